@@ -1,0 +1,94 @@
+# Shared build rules for the Vantrose libraries, programs and tests.
+
+function(vantrose_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(VANTROSE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(VANTROSE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A static library, or an interface library while its folder has no sources yet.
+function(vantrose_add_library name sources libs)
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${libs})
+    vantrose_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${libs})
+  endif()
+endfunction()
+
+# A headless library: Qt Core (and Gui where fonts or images are needed), never Widgets.
+# SOURCES are listed by each folder's CMakeLists.
+function(vantrose_headless_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  vantrose_add_library(${name} "${ARG_SOURCES}" "${ARG_LIBS}")
+  set_property(GLOBAL APPEND PROPERTY VANTROSE_HEADLESS_LIBS ${name})
+endfunction()
+
+# A widgets library (a ui/ folder): only built with VANTROSE_BUILD_UI.
+function(vantrose_ui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  vantrose_add_library(${name} "${ARG_SOURCES}" "${ARG_LIBS};Qt6::Widgets")
+endfunction()
+
+# One GoogleTest executable per tests/ folder. APP chooses the application object its main makes:
+# core (QCoreApplication, the default), gui (QGuiApplication: fonts, images) or widgets (QApplication).
+# gui and widgets tests run on the offscreen platform, so no display is needed.
+function(vantrose_test name)
+  cmake_parse_arguments(ARG "" "APP" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_APP)
+    set(ARG_APP core)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vantrose_test_main_${ARG_APP} vantrose_test_support
+                                        GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VANTROSE_TEST_DATA_DIR="${VANTROSE_TEST_DATA_DIR}"
+    VANTROSE_SHIPPED_DATA_DIR="${VANTROSE_SHIPPED_DATA_DIR}"
+    VANTROSE_REFERENCE_DATA_DIR="${VANTROSE_REFERENCE_DATA_DIR}"
+    VANTROSE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  vantrose_warnings(${name})
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(VANTROSE_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+                    "ASAN_OPTIONS=detect_leaks=1")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# Fails the configure when a headless library links Qt6::Widgets, directly or through another library.
+function(vantrose_check_headless)
+  get_property(libs GLOBAL PROPERTY VANTROSE_HEADLESS_LIBS)
+  foreach(lib IN LISTS libs)
+    set(seen "")
+    set(todo ${lib})
+    while(todo)
+      list(POP_FRONT todo cur)
+      if(cur IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${cur})
+      if(cur STREQUAL "Qt6::Widgets")
+        message(FATAL_ERROR "Headless library ${lib} links Qt6::Widgets")
+      endif()
+      if(TARGET ${cur})
+        get_target_property(deps ${cur} INTERFACE_LINK_LIBRARIES)
+        if(deps)
+          list(APPEND todo ${deps})
+        endif()
+      endif()
+    endwhile()
+  endforeach()
+endfunction()

@@ -1,0 +1,53 @@
+#include "core/UserPrompts.h"
+
+#include <cstdio>
+
+namespace vt {
+
+namespace {
+DefaultAnswerPrompts g_defaultPrompts;
+UserPrompts* g_prompts = nullptr;
+
+void toStderr(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fprintf(stderr, "%s\n", bytes.constData());
+}
+} // namespace
+
+int DefaultAnswerPrompts::defaultAnswer(PromptButtons buttons)
+{
+    if (buttons & pbOk) return mrOk;
+    if (buttons & pbYes) return mrYes;
+    if (buttons & pbClose) return mrClose;
+    if (buttons & pbNo) return mrNo;
+    if (buttons & pbCancel) return mrCancel;
+    if (buttons & pbRetry) return mrRetry;
+    return mrOk;
+}
+
+int DefaultAnswerPrompts::taskMessage(const TaskMessageArgs& args)
+{
+    QString line = args.title;
+    if (!args.text.isEmpty()) line += QStringLiteral(": ") + args.text;
+    if (!args.footer.isEmpty()) line += QStringLiteral(" (") + args.footer + QStringLiteral(")");
+    toStderr(line);
+    return defaultAnswer(args.buttons);
+}
+
+int DefaultAnswerPrompts::messageDlgCentred(const QString& text, MsgDlgType, PromptButtons buttons, int)
+{
+    toStderr(text);
+    return defaultAnswer(buttons);
+}
+
+void DefaultAnswerPrompts::flashMessage(const QString& line1, const QString& line2, int)
+{
+    toStderr(line2.isEmpty() ? line1 : line1 + QStringLiteral(" ") + line2);
+}
+
+UserPrompts& Prompts() { return g_prompts ? *g_prompts : g_defaultPrompts; }
+
+void SetPrompts(UserPrompts* prompts) { g_prompts = prompts; }
+
+} // namespace vt

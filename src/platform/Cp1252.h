@@ -1,0 +1,29 @@
+#pragma once
+
+// Windows-1252 ("ANSI") text, the encoding of project files, QA files and settings files.
+// 0x80..0x9F carry the Windows characters ("€" at 0x80); the five bytes Windows leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as U+FFFD. Never Latin-1: that would misread 0x80..0x9F.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vt {
+
+// Decodes Windows-1252 bytes; undefined bytes become U+FFFD.
+QString DecodeCp1252(const QByteArray& bytes);
+
+struct Cp1252Encoded {
+    QByteArray bytes;
+    int unencodable = 0;   // characters with no Windows-1252 byte, each written as '?'
+    int firstUnencodableIndex = -1;  // index in the text of the first such character, -1 for none
+};
+
+// Encodes text as Windows-1252; characters outside it are written as '?' and counted.
+Cp1252Encoded EncodeCp1252(const QString& text);
+
+// The byte for one character, or -1 when Windows-1252 has none.
+int Cp1252ByteFor(char32_t ch);
+// The character of one byte (U+FFFD for the undefined bytes).
+char32_t Cp1252CharFor(unsigned char byte);
+
+} // namespace vt

@@ -1,0 +1,154 @@
+#include "core/MainLink.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace vt {
+namespace {
+
+class MainLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearMsgStr();
+        MainLink::setCurrent(&link);
+    }
+    void TearDown() override
+    {
+        MainLink::setCurrent(nullptr);
+        ClearMsgStr();
+    }
+    MainLink link;
+};
+
+TEST(MsgIndex, NumbersAndNamesAreUnique)
+{
+    std::set<int> numbers;
+    std::set<std::string_view> names;
+    for (const auto& m : kMsgIndex) {
+        EXPECT_TRUE(numbers.insert(static_cast<int>(m.id)).second) << m.name;
+        EXPECT_TRUE(names.insert(m.name).second) << m.name;
+    }
+    EXPECT_EQ(numbers.size(), std::size(kMsgIndex));
+    // Spot checks of numbers that report-window commands and stored tags rely on.
+    EXPECT_EQ(static_cast<int>(Msg::wmExitSizeMove), 562);
+    EXPECT_EQ(static_cast<int>(Msg::wmGetItemR1Total), 0x894);
+    EXPECT_EQ(static_cast<int>(Msg::wmGetCanClose), 0x851);
+}
+
+TEST_F(MainLinkTest, UnregisteredIdAnswersZero)
+{
+    for (const auto& m : kMsgIndex)
+        EXPECT_EQ(SendToMain(m.id, 1, 2), 0) << m.name;
+}
+
+TEST_F(MainLinkTest, ResultsArePointerWide)
+{
+    int object = 42;
+    link.setHandler(Msg::wmGetItem, [&](MsgParam, MsgParam) { return ObjectResult(&object); });
+    EXPECT_EQ(ResultAsObject<int>(SendToMain(Msg::wmGetItem, 1)), &object);
+}
+
+TEST_F(MainLinkTest, FloatRepliesKeepTheirBitPatterns)
+{
+    link.setHandler(Msg::wmGetItemR1Total, [](MsgParam w, MsgParam) {
+        return w == 1 ? FloatResult(12.5f) : FloatMissingResult();
+    });
+    EXPECT_EQ(SendToMainFloat(Msg::wmGetItemR1Total, 1), 12.5f);
+    const float missing = SendToMainFloat(Msg::wmGetItemR1Total, 99);
+    EXPECT_TRUE(std::isnan(missing));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(missing), 0xFFC00000u);
+    // The integer -1 also reads as a NaN (all bits set).
+    link.setHandler(Msg::wmGetBeamLHCantLen, [](MsgParam, MsgParam) { return MsgResult(-1); });
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(SendToMainFloat(Msg::wmGetBeamLHCantLen, 1)), 0xFFFFFFFFu);
+}
+
+TEST_F(MainLinkTest, TextRepliesBelongToTheirOwnExchange)
+{
+    link.setHandler(Msg::wmGetItemCaption, [](MsgParam w, MsgParam) {
+        if (w == 1)
+            SetMsgStr(QStringLiteral("Beam 1"));
+        return MsgResult(0);
+    });
+    QString text = QStringLiteral("old");
+    EXPECT_EQ(SendToMainStr(Msg::wmGetItemCaption, 1, text), 0);
+    EXPECT_EQ(text, QStringLiteral("Beam 1"));
+    EXPECT_EQ(SendToMainStr(Msg::wmGetItemCaption, 2, text), 0);
+    EXPECT_EQ(text, QString()); // nothing stored: empty, not the previous reply
+}
+
+TEST_F(MainLinkTest, UntakenSentTextNeverBecomesALaterReply)
+{
+    // The handler ignores the text it was sent.
+    link.setHandler(Msg::wmSetBeamLocation, [](MsgParam, MsgParam) { return MsgResult(5); });
+    link.setHandler(Msg::wmGetItemCaption, [](MsgParam, MsgParam) { return MsgResult(0); });
+    EXPECT_EQ(SendStrToMain(Msg::wmSetBeamLocation, 1, QStringLiteral("left over")), 5);
+    QString text;
+    SendToMainStr(Msg::wmGetItemCaption, 1, text);
+    EXPECT_TRUE(text.isEmpty());
+
+    QString taken;
+    link.setHandler(Msg::wmSetBeamLocation, [&](MsgParam, MsgParam) {
+        TakeMsgStr(taken);
+        return MsgResult(0);
+    });
+    SendStrToMain(Msg::wmSetBeamLocation, 1, QStringLiteral("job 12"));
+    EXPECT_EQ(taken, QStringLiteral("job 12"));
+    EXPECT_TRUE(PeekMsgStr().isEmpty());
+}
+
+TEST_F(MainLinkTest, WithoutMainFormHelpersAnswerTheirDefaults)
+{
+    link.setHandler(Msg::wmGetItem, [](MsgParam, MsgParam) { return MsgResult(7); });
+    MainLink::setCurrent(nullptr);
+    SetMsgStr(QStringLiteral("kept"));
+    QString text = QStringLiteral("unchanged");
+    EXPECT_EQ(SendToMain(Msg::wmGetItem, 1), 0);
+    EXPECT_EQ(SendToMainStr(Msg::wmGetItemCaption, 1, text), -1);
+    EXPECT_EQ(text, QStringLiteral("unchanged"));
+    EXPECT_EQ(SendStrToMain(Msg::wmSetBeamLocation, 1, QStringLiteral("x")), -1);
+    EXPECT_EQ(PeekMsgStr(), QStringLiteral("kept"));
+    EXPECT_EQ(SendToMainFloat(Msg::wmGetItemR1Total, 1), 0.0f);
+    EXPECT_FALSE(std::isnan(SendToMainFloat(Msg::wmGetItemR1Total, 1)));
+    EXPECT_EQ(MainViewCentreX(), 0);
+    PostToMain(Msg::wmGetItem, 1); // nothing posted, nothing crashes
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MainLinkTest, PostsArriveInOrderAfterTheCurrentStep)
+{
+    std::vector<MsgParam> seen;
+    link.setHandler(Msg::wmRefreshActiveItem, [&](MsgParam w, MsgParam) {
+        seen.push_back(w);
+        return MsgResult(0);
+    });
+    PostToMain(Msg::wmRefreshActiveItem, 1);
+    PostToMain(Msg::wmRefreshActiveItem, 2);
+    PostToMain(Msg::wmRefreshActiveItem, 3);
+    EXPECT_TRUE(seen.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<MsgParam>{1, 2, 3}));
+}
+
+TEST_F(MainLinkTest, DestroyedLinkDropsItsQueueAndDetaches)
+{
+    int calls = 0;
+    {
+        MainLink other;
+        MainLink::setCurrent(&other);
+        other.setHandler(Msg::wmRefreshActiveItem, [&](MsgParam, MsgParam) { return MsgResult(++calls); });
+        PostToMain(Msg::wmRefreshActiveItem, 1);
+    }
+    EXPECT_EQ(MainLink::current(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+}
+
+} // namespace
+} // namespace vt

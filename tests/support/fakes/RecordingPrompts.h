@@ -1,0 +1,83 @@
+#pragma once
+
+// Records every prompt and answers from a script (then with the default answer); installs
+// itself while it lives.
+
+#include "core/UserPrompts.h"
+
+#include <deque>
+#include <vector>
+
+namespace vt::test {
+
+class RecordingPrompts : public UserPrompts {
+public:
+    struct Shown {
+        enum Kind { Task, Dialog, Flash } kind;
+        QString title;
+        QString text;
+        QString footer;
+        PromptButtons buttons = 0;
+        int helpContext = 0;
+        int timeToLiveSec = 0;
+    };
+
+    RecordingPrompts() { SetPrompts(this); }
+    ~RecordingPrompts() override { SetPrompts(nullptr); }
+
+    int taskMessage(const TaskMessageArgs& a) override
+    {
+        shown.push_back({Shown::Task, a.title, a.text, a.footer, a.buttons, a.helpContext, a.timeToLiveSec});
+        return next(a.buttons);
+    }
+    int messageDlgCentred(const QString& text, MsgDlgType, PromptButtons buttons, int helpContext) override
+    {
+        shown.push_back({Shown::Dialog, {}, text, {}, buttons, helpContext, 0});
+        return next(buttons);
+    }
+    void flashMessage(const QString& line1, const QString& line2, int) override
+    {
+        shown.push_back({Shown::Flash, line1, line2, {}, 0, 0, 0});
+    }
+    bool killFlashMessages() override { return false; }
+    QString askOpenFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QStringList askOpenFileNames(const QString&, const QString&, const QString&) override
+    {
+        const QString f = nextFile();
+        return f.isEmpty() ? QStringList{} : QStringList{f};
+    }
+    QString askSaveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+
+    // Scripted answers, used in order; when they run out the default answer is given.
+    std::deque<int> answers;
+    std::deque<QString> files;
+    std::vector<Shown> shown;
+
+    int count(Shown::Kind kind) const
+    {
+        int n = 0;
+        for (const auto& s : shown)
+            n += s.kind == kind ? 1 : 0;
+        return n;
+    }
+
+private:
+    int next(PromptButtons buttons)
+    {
+        if (answers.empty())
+            return DefaultAnswerPrompts::defaultAnswer(buttons);
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString nextFile()
+    {
+        if (files.empty())
+            return {};
+        QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+} // namespace vt::test
