@@ -4,7 +4,8 @@
 // flags, colours, font descriptions, integers and texts. Ids without a name are reserved: no part
 // reads them, though the store gives some of them start values.
 
-namespace vt {
+namespace vt
+{
 
 // The five typed id ranges (inclusive).
 inline constexpr int kFirstFlagId = 4000;
@@ -190,10 +191,10 @@ inline constexpr int cfgWebSite = 4293;
 
 // Series of like settings. Each checks its index and throws SettingRangeError outside it;
 // nothing else in the program computes these ids.
-int ViewerColourId(int colourNo);  // report-window colour number 21..39
-int DrawingColourId(int k);        // drawing colour 1..14
-int TabColourId(int t);            // tab colour 0..7
-int CopyAllocId(int n);            // copy allocation 1..8
-int LoadDescId(int i);             // standard load description 0..39
+int ViewerColourId(int colourNo); // report-window colour number 21..39
+int DrawingColourId(int k);       // drawing colour 1..14
+int TabColourId(int t);           // tab colour 0..7
+int CopyAllocId(int n);           // copy allocation 1..8
+int LoadDescId(int i);            // standard load description 0..39
 
 } // namespace vt

@@ -4,9 +4,11 @@
 
 #include <QFont>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 void checkRange(int id, int first, int last)
 {
@@ -159,25 +161,82 @@ void SettingsStore::setLoadTimeStartValues(ScreenSize screen)
         int value;
     };
     const IntStart ints[] = {
-        {cfgAutoSaveMinutes, 0}, {cfgBMSFDiagHeight, 400}, {cfgBMSFDiagLeft, 140}, {cfgBMSFDiagTop, 120},
-        {cfgBMSFDiagWidth, 500}, {cfgBeamEditLeft, W}, {cfgBeamEditTop, H}, {cfgBeamEditSplit, 400},
-        {4104, 0}, {4105, 330}, {4106, 300}, {4107, 200}, {4108, 0}, {4109, 2}, {4110, 0}, {4111, 50},
-        {4112, 0}, {4113, 80}, {cfgColourPicker, 0}, {cfgConnDwgBorder, 1}, {cfgConnEditHeight, 600},
-        {cfgConnEditLeft, W}, {cfgConnEditTop, H}, {cfgEPSpliceEditHeight, 600}, {cfgEditorHeight, 400},
-        {cfgEditorLeft, W}, {cfgEditorTop, H}, {cfgEditorWidth, 500}, {cfgFPSpliceEditHeight, 600},
-        {4125, 1000}, {4126, 400}, {4127, W}, {4128, H}, {4129, 5}, {4130, 5}, {cfgHistoryCount, 10},
-        {cfgLibraryHeight, 200}, {cfgLibraryTop, 100}, {cfgLoadDiagHeight, 300}, {cfgLoadDiagLeft, W},
-        {cfgLoadDiagTop, H}, {cfgLoadDiagWidth, 400}, {cfgPDFBlankLinePC, 30}, {cfgPDFLineSpacePC, 100},
-        {cfgPostEditHeight, 440}, {cfgPostEditLeft, W}, {cfgPostEditTop, H}, {4148, 400}, {4149, 400},
-        {cfgPrjMgrDockWidth, 0}, {cfgPrinterBlankLinePC, 30}, {cfgPrinterLineSpacePC, 100},
-        {cfgBlankLinePC, 30}, {4156, 0}, {cfgLineSpacePC, 100}, {cfgScriptEditorHeight, 650},
-        {cfgScriptEditorLeft, 100}, {cfgScriptEditorOutputHeight, 200}, {cfgScriptEditorLeftPanelWidth, 160},
-        {cfgScriptEditorTop, 110}, {cfgScriptEditorWidth, 800}, {cfgScriptPageEditorHeight, 700},
-        {cfgScriptPageEditorLeft, 100}, {cfgScriptPageEditorLeftPanelWidth, 160},
-        {cfgScriptPageEditorOutputHeight, 200}, {cfgScriptPageEditorRightPanelWidth, 160},
-        {cfgScriptPageEditorTop, 100}, {cfgScriptPageEditorWidth, 800}, {cfgStanchionEditHeight, 550},
-        {cfgStanchionEditLeft, W}, {cfgStanchionEditTop, H}, {cfgStlChkHeight, 400}, {cfgStlChkLeft, W},
-        {cfgStlChkTop, H}, {cfgTileCount, 12}, {cfgUserStatus, 0},
+        {cfgAutoSaveMinutes, 0},
+        {cfgBMSFDiagHeight, 400},
+        {cfgBMSFDiagLeft, 140},
+        {cfgBMSFDiagTop, 120},
+        {cfgBMSFDiagWidth, 500},
+        {cfgBeamEditLeft, W},
+        {cfgBeamEditTop, H},
+        {cfgBeamEditSplit, 400},
+        {4104, 0},
+        {4105, 330},
+        {4106, 300},
+        {4107, 200},
+        {4108, 0},
+        {4109, 2},
+        {4110, 0},
+        {4111, 50},
+        {4112, 0},
+        {4113, 80},
+        {cfgColourPicker, 0},
+        {cfgConnDwgBorder, 1},
+        {cfgConnEditHeight, 600},
+        {cfgConnEditLeft, W},
+        {cfgConnEditTop, H},
+        {cfgEPSpliceEditHeight, 600},
+        {cfgEditorHeight, 400},
+        {cfgEditorLeft, W},
+        {cfgEditorTop, H},
+        {cfgEditorWidth, 500},
+        {cfgFPSpliceEditHeight, 600},
+        {4125, 1000},
+        {4126, 400},
+        {4127, W},
+        {4128, H},
+        {4129, 5},
+        {4130, 5},
+        {cfgHistoryCount, 10},
+        {cfgLibraryHeight, 200},
+        {cfgLibraryTop, 100},
+        {cfgLoadDiagHeight, 300},
+        {cfgLoadDiagLeft, W},
+        {cfgLoadDiagTop, H},
+        {cfgLoadDiagWidth, 400},
+        {cfgPDFBlankLinePC, 30},
+        {cfgPDFLineSpacePC, 100},
+        {cfgPostEditHeight, 440},
+        {cfgPostEditLeft, W},
+        {cfgPostEditTop, H},
+        {4148, 400},
+        {4149, 400},
+        {cfgPrjMgrDockWidth, 0},
+        {cfgPrinterBlankLinePC, 30},
+        {cfgPrinterLineSpacePC, 100},
+        {cfgBlankLinePC, 30},
+        {4156, 0},
+        {cfgLineSpacePC, 100},
+        {cfgScriptEditorHeight, 650},
+        {cfgScriptEditorLeft, 100},
+        {cfgScriptEditorOutputHeight, 200},
+        {cfgScriptEditorLeftPanelWidth, 160},
+        {cfgScriptEditorTop, 110},
+        {cfgScriptEditorWidth, 800},
+        {cfgScriptPageEditorHeight, 700},
+        {cfgScriptPageEditorLeft, 100},
+        {cfgScriptPageEditorLeftPanelWidth, 160},
+        {cfgScriptPageEditorOutputHeight, 200},
+        {cfgScriptPageEditorRightPanelWidth, 160},
+        {cfgScriptPageEditorTop, 100},
+        {cfgScriptPageEditorWidth, 800},
+        {cfgStanchionEditHeight, 550},
+        {cfgStanchionEditLeft, W},
+        {cfgStanchionEditTop, H},
+        {cfgStlChkHeight, 400},
+        {cfgStlChkLeft, W},
+        {cfgStlChkTop, H},
+        {cfgTileCount, 12},
+        {cfgUserStatus, 0},
     };
     for (const IntStart& s : ints)
         setInteger(s.id, s.value);
@@ -186,8 +245,8 @@ void SettingsStore::setLoadTimeStartValues(ScreenSize screen)
         int id;
         const char* value;
     };
-    static const char* const kTimDepths =
-        "?,70mm,75mm,95mm,100mm,120mm,125mm,145mm,150mm,170mm,175mm,195mm,200mm,220mm,225mm,245mm,250mm,300mm";
+    static const char* const kTimDepths = "?,70mm,75mm,95mm,100mm,120mm,125mm,145mm,150mm,170mm,175mm,195mm,"
+                                          "200mm,220mm,225mm,245mm,250mm,300mm";
     static const char* const kTimWidths = "?,38,45,47,50,63,75,100,2no 47,3no 47";
     const TextStart texts[] = {
         {4185, "S355"},
@@ -353,7 +412,8 @@ QString FontDescriptionText(const QFont& font, int colour)
     return QStringLiteral("%1,%2,%3,%4").arg(font.family()).arg(font.pointSize()).arg(styles).arg(colour);
 }
 
-namespace {
+namespace
+{
 
 // Sets a font from its description: the part after the last "=" (at most 255 characters), then
 // name, size (not a whole number above 0: 10), styles (upper-case B, I, U) and colour (not a whole
@@ -396,12 +456,30 @@ SettingsStore& Settings()
     return store;
 }
 
-bool SettingFlag(int id) { return Settings().flag(id); }
-void SetSettingFlag(int id, bool value) { Settings().setFlag(id, value); }
-int SettingColor(int id) { return Settings().colour(id); }
-void SetSettingColor(int id, int value) { Settings().setColour(id, value); }
-QString GetSettingFontStr(int id) { return Settings().fontStr(id); }
-void SetSettingFontStr(int id, const QString& description) { Settings().setFontStr(id, description); }
+bool SettingFlag(int id)
+{
+    return Settings().flag(id);
+}
+void SetSettingFlag(int id, bool value)
+{
+    Settings().setFlag(id, value);
+}
+int SettingColor(int id)
+{
+    return Settings().colour(id);
+}
+void SetSettingColor(int id, int value)
+{
+    Settings().setColour(id, value);
+}
+QString GetSettingFontStr(int id)
+{
+    return Settings().fontStr(id);
+}
+void SetSettingFontStr(int id, const QString& description)
+{
+    Settings().setFontStr(id, description);
+}
 
 void ApplySettingFont(int id, QFont* font, int* colour)
 {
@@ -415,10 +493,25 @@ void SetSettingFont(int id, const QFont& font, int colour)
     Settings().setFontStr(id, FontDescriptionText(font, colour));
 }
 
-int SettingInt(int id) { return Settings().integer(id); }
-void SetSettingInt(int id, int value) { Settings().setInteger(id, value); }
-QString GetSettingStr(int id) { return Settings().text(id); }
-void SetSettingStr(int id, const QString& value) { Settings().setText(id, value); }
-QString MultSectPrefix(int members) { return Settings().multSectPrefix(members); }
+int SettingInt(int id)
+{
+    return Settings().integer(id);
+}
+void SetSettingInt(int id, int value)
+{
+    Settings().setInteger(id, value);
+}
+QString GetSettingStr(int id)
+{
+    return Settings().text(id);
+}
+void SetSettingStr(int id, const QString& value)
+{
+    Settings().setText(id, value);
+}
+QString MultSectPrefix(int members)
+{
+    return Settings().multSectPrefix(members);
+}
 
 } // namespace vt

@@ -21,10 +21,12 @@
 
 class QFont;
 
-namespace vt {
+namespace vt
+{
 
 // The run-time range error of the store's accessors.
-class SettingRangeError : public std::out_of_range {
+class SettingRangeError : public std::out_of_range
+{
 public:
     explicit SettingRangeError(int id);
     int id() const { return id_; }
@@ -42,7 +44,8 @@ struct ScreenSize {
 // The default steel section data file in the program folder.
 inline constexpr const char* kDefaultSteelDataFileName = "UKSections.dta";
 
-class SettingsStore {
+class SettingsStore
+{
 public:
     // Every flag off, every colour and integer 0, every text empty.
     SettingsStore() = default;
@@ -70,8 +73,9 @@ public:
     void setUnitStartValues(ScreenSize screen);
     // Stage 3a: main-window rectangle, project-details position, project extensions, the steel
     // and timber data files (programDir + "/" + steel data file name, "DEFAULT").
-    void setInitConfigStartValues(ScreenSize screen, const QString& programDir,
-                                  const QString& steelDataFileName = QString::fromLatin1(kDefaultSteelDataFileName));
+    void setInitConfigStartValues(
+        ScreenSize screen, const QString& programDir,
+        const QString& steelDataFileName = QString::fromLatin1(kDefaultSteelDataFileName));
     // Stage 3b: the report-window ground colours 21..39 (ids 4036..4054).
     void setViewerColourStartValues();
     // Stage 3d: the default fonts 4085..4094 from the installed font families.
@@ -79,7 +83,7 @@ public:
 
 private:
     std::array<bool, kLastFlagId - kFirstFlagId + 1> flags_{};
-    std::array<int, kLastIntId - kFirstColourId + 1> cells_{};   // colours and integers
+    std::array<int, kLastIntId - kFirstColourId + 1> cells_{}; // colours and integers
     std::array<QString, kLastFontId - kFirstFontId + 1> fonts_{};
     std::array<QString, kLastTextId - kFirstTextId + 1> texts_{};
     std::array<QString, 3> multSectPrefixes_{};

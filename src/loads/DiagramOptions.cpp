@@ -1,8 +1,10 @@
 #include "loads/DiagramOptions.h"
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 ChartOptions g_screen;
 ChartOptions g_printer;
@@ -33,10 +35,22 @@ ChartOptions mediumDefaults(int medium)
 
 } // namespace
 
-ChartOptions& ScnChartOps() { return g_screen; }
-ChartOptions& PtrChartOps() { return g_printer; }
-ChartOptions& PDFChartOps() { return g_pdf; }
-ChartOptions& ChartOps() { return g_inForce; }
+ChartOptions& ScnChartOps()
+{
+    return g_screen;
+}
+ChartOptions& PtrChartOps()
+{
+    return g_printer;
+}
+ChartOptions& PDFChartOps()
+{
+    return g_pdf;
+}
+ChartOptions& ChartOps()
+{
+    return g_inForce;
+}
 
 void InitChartOptions(int screenPixelsPerInch)
 {
@@ -96,8 +110,14 @@ void CreateChartFonts()
         g_chartFonts[i] = QFont(QStringLiteral("Arial"), sizes[i]);
 }
 
-void FreeChartFonts() { g_chartFonts = {}; }
+void FreeChartFonts()
+{
+    g_chartFonts = {};
+}
 
-const std::array<QFont, 4>& ChartFonts() { return g_chartFonts; }
+const std::array<QFont, 4>& ChartFonts()
+{
+    return g_chartFonts;
+}
 
 } // namespace vt

@@ -9,7 +9,8 @@
 
 #include <array>
 
-namespace vt {
+namespace vt
+{
 
 // A diagram font: face, size and styles, and its colour.
 struct DiagramFont {
@@ -25,17 +26,17 @@ struct ChartOptions {
     int BMLineColour = 0;
     int LoadBackColour = 0;
     int BMSFBackColour = 0;
-    int Medium = 0;              // 0 screen, 1 printer, 2 PDF
+    int Medium = 0; // 0 screen, 1 printer, 2 PDF
     DiagramFont TitleFont;
     DiagramFont LegendFont;
-    int SFLineWidth = 0;         // on screen, of both lines
+    int SFLineWidth = 0; // on screen, of both lines
     int BMLineWidth = 0;
-    int ExtraLineWidth = 0;      // kept with the others; no drawing reads it
-    bool SideBySide = false;     // print both diagrams side by side, else one above the other
-    bool PrintColours = false;   // output is being made for print or a picture
-    int BorderWidth = 0;         // pixels, 0 for none
-    int Resolution = 0;          // dots per inch of the medium
-    int WidthMm = 0;             // printed diagram size
+    int ExtraLineWidth = 0;    // kept with the others; no drawing reads it
+    bool SideBySide = false;   // print both diagrams side by side, else one above the other
+    bool PrintColours = false; // output is being made for print or a picture
+    int BorderWidth = 0;       // pixels, 0 for none
+    int Resolution = 0;        // dots per inch of the medium
+    int WidthMm = 0;           // printed diagram size
     int HeightMm = 0;
 };
 

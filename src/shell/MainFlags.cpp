@@ -1,6 +1,7 @@
 #include "shell/MainFlags.h"
 
-namespace vt {
+namespace vt
+{
 
 MainFlags& Flags()
 {

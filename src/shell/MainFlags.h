@@ -2,7 +2,8 @@
 
 // Program-wide flags of the main window, read by several parts of the program.
 
-namespace vt {
+namespace vt
+{
 
 struct MainFlags {
     bool StartingUp = false;    // the program is starting

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vt {
+namespace vt
+{
 
 struct StartupProjectInputs {
     // The program's path followed by its parameters, as the program was started.

@@ -1,6 +1,7 @@
 #include "shell/StatusTexts.h"
 
-namespace vt {
+namespace vt
+{
 
 QString DayMonthYearText(const QDate& date, const NumberLocale& locale)
 {

@@ -7,7 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace vt {
+namespace vt
+{
 
 // Day without leading zero, blank, the locale's short month name, blank, four-digit year.
 QString DayMonthYearText(const QDate& date, const NumberLocale& locale);

@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 vt::ScreenSize primaryScreenSize()
 {

@@ -10,7 +10,8 @@
 
 using namespace vt;
 
-namespace {
+namespace
+{
 
 // ---- id ranges ---------------------------------------------------------------------------
 
@@ -141,7 +142,8 @@ TEST(SettingsMultSect, StoringTheWordRebuildsThePrefixes)
         const char* p2;
         const char* p3;
     };
-    const Row rows[] = {{"x", "2x ", "3x "}, {"", "2 ", "3 "}, {"No", "2No ", "3No "}, {" of", "2 of ", "3 of "}};
+    const Row rows[] = {
+        {"x", "2x ", "3x "}, {"", "2 ", "3 "}, {"No", "2No ", "3No "}, {" of", "2 of ", "3 of "}};
     SettingsStore s;
     for (const Row& r : rows) {
         s.setText(cfgMultSectDesc, QString::fromUtf8(r.word));
@@ -183,11 +185,11 @@ TEST(SettingsFonts, ApplyTakesTheDescriptionWithItsFallbacks)
         int colour;
     };
     const Row rows[] = {
-        {"Arial,x,,-5", "Arial", 10, false, false, false, 0},        // bad size and negative colour
+        {"Arial,x,,-5", "Arial", 10, false, false, false, 0}, // bad size and negative colour
         {"Tahoma,9,BI,255", "Tahoma", 9, true, true, false, 255},
         {"Normal font=Verdana,11,U,16711680", "Verdana", 11, false, false, true, 0xFF0000},
         {"Courier New,10,B", "Courier New", 10, true, false, false, 0}, // missing colour: black
-        {"Arial,12,bi,0", "Arial", 12, false, false, false, 0},        // styles are upper case only
+        {"Arial,12,bi,0", "Arial", 12, false, false, false, 0},         // styles are upper case only
         {"Arial 10", "Arial 10", 10, false, false, false, 0},           // one field only
     };
     for (const Row& r : rows) {
@@ -241,10 +243,16 @@ TEST(SettingsFonts, DefaultFontsFromTheInstalledFamilies)
         {{}, "Arial,10,,0", "Arial,11,B,0", "Arial,10,,0", "Arial,8,,0"},
         // Tahoma first in the list still counts as installed.
         {{"Tahoma", "Arial"}, "Tahoma,10,,0", "Tahoma,11,B,0", "Tahoma,10,,0", "Tahoma,8,,0"},
-        {{"DejaVu Sans", "Trebuchet MS"}, "Trebuchet MS,10,,0", "Trebuchet MS,11,B,0", "Trebuchet MS,10,,0",
+        {{"DejaVu Sans", "Trebuchet MS"},
+         "Trebuchet MS,10,,0",
+         "Trebuchet MS,11,B,0",
+         "Trebuchet MS,10,,0",
          "Arial,8,,0"},
-        {{"Trebuchet MS", "Tahoma", "Segoe UI", "QuickType II Condensed"}, "Tahoma,10,,0",
-         "QuickType II Condensed,11,B,0", "QuickType II Condensed,10,,0", "Segoe UI,9,,0"},
+        {{"Trebuchet MS", "Tahoma", "Segoe UI", "QuickType II Condensed"},
+         "Tahoma,10,,0",
+         "QuickType II Condensed,11,B,0",
+         "QuickType II Condensed,10,,0",
+         "Segoe UI,9,,0"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.installed.join(QLatin1Char('|')).toStdString());
@@ -288,8 +296,8 @@ TEST(SettingsStart, ScreenDerivedIntegers)
     };
     const Row rows[] = {
         {{1920, 1080}, 768, 216, 700, 695, 660, 226, 1820, 980, 722},
-        {{1366, 768}, 546, 153, 423, 418, 383, 122, 1266, 668, 445},  // 546.4, 153.6, 122.67 truncated
-        {{500, 300}, 200, 60, -10, -15, -50, -33, 400, 200, 12},      // narrow screen: -33.3 -> -33
+        {{1366, 768}, 546, 153, 423, 418, 383, 122, 1266, 668, 445}, // 546.4, 153.6, 122.67 truncated
+        {{500, 300}, 200, 60, -10, -15, -50, -33, 400, 200, 12},     // narrow screen: -33.3 -> -33
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.width);
@@ -314,15 +322,43 @@ TEST(SettingsStart, FixedIntegers)
 {
     const SettingsStore s = startedStore({1280, 1024});
     const std::pair<int, int> rows[] = {
-        {cfgAutoSaveMinutes, 0}, {cfgBMSFDiagHeight, 400}, {cfgBMSFDiagLeft, 140}, {cfgBMSFDiagTop, 120},
-        {cfgBMSFDiagWidth, 500}, {cfgBeamEditHeight, 475}, {cfgBeamEditSplit, 400}, {4105, 330},
-        {4109, 2}, {4113, 80}, {cfgConnDwgBorder, 1}, {cfgEPSpliceEditHeight, 600}, {cfgFPSpliceEditHeight, 600},
-        {4125, 1000}, {4129, 5}, {4130, 5}, {cfgHistoryCount, 10}, {cfgLoadDiagHeight, 300},
-        {cfgLoadDiagWidth, 400}, {cfgMainLeft, 50}, {cfgMainTop, 40}, {cfgPostEditHeight, 440},
-        {4148, 400}, {4149, 400}, {cfgPrjMgrDockWidth, 0}, {cfgPrjInfTop, 200}, {cfgBlankLinePC, 30},
-        {cfgLineSpacePC, 100}, {cfgScriptEditorLeftPanelWidth, 160}, {cfgScriptEditorWidth, 800},
-        {cfgScriptPageEditorHeight, 700}, {cfgSpliceEditTop, 200}, {cfgStanchionEditHeight, 550},
-        {cfgStlDataViewerHeight, 400}, {cfgStlDataViewerWidth, 750}, {cfgTileCount, 12}, {cfgUserStatus, 0},
+        {cfgAutoSaveMinutes, 0},
+        {cfgBMSFDiagHeight, 400},
+        {cfgBMSFDiagLeft, 140},
+        {cfgBMSFDiagTop, 120},
+        {cfgBMSFDiagWidth, 500},
+        {cfgBeamEditHeight, 475},
+        {cfgBeamEditSplit, 400},
+        {4105, 330},
+        {4109, 2},
+        {4113, 80},
+        {cfgConnDwgBorder, 1},
+        {cfgEPSpliceEditHeight, 600},
+        {cfgFPSpliceEditHeight, 600},
+        {4125, 1000},
+        {4129, 5},
+        {4130, 5},
+        {cfgHistoryCount, 10},
+        {cfgLoadDiagHeight, 300},
+        {cfgLoadDiagWidth, 400},
+        {cfgMainLeft, 50},
+        {cfgMainTop, 40},
+        {cfgPostEditHeight, 440},
+        {4148, 400},
+        {4149, 400},
+        {cfgPrjMgrDockWidth, 0},
+        {cfgPrjInfTop, 200},
+        {cfgBlankLinePC, 30},
+        {cfgLineSpacePC, 100},
+        {cfgScriptEditorLeftPanelWidth, 160},
+        {cfgScriptEditorWidth, 800},
+        {cfgScriptPageEditorHeight, 700},
+        {cfgSpliceEditTop, 200},
+        {cfgStanchionEditHeight, 550},
+        {cfgStlDataViewerHeight, 400},
+        {cfgStlDataViewerWidth, 750},
+        {cfgTileCount, 12},
+        {cfgUserStatus, 0},
     };
     for (const auto& [id, value] : rows)
         EXPECT_EQ(s.integer(id), value) << id;
@@ -343,14 +379,30 @@ TEST(SettingsStart, Texts)
 {
     const SettingsStore s = startedStore({1280, 1024});
     const std::pair<int, const char*> rows[] = {
-        {4185, "S355"}, {CopyAllocId(1), "File copy"}, {CopyAllocId(3), "L.A. copy"}, {CopyAllocId(4), ""},
-        {CopyAllocId(8), ""}, {cfgDefMasonry, "20000_7.00_000"}, {LoadDescId(0), "o.w.|U|G|0.5"},
-        {LoadDescId(4), "Floor live|U|QA|1.5x!/2"}, {LoadDescId(14), "CONFIG, LIBRARY"}, {LoadDescId(15), ""},
-        {LoadDescId(39), ""}, {cfgMultSectDesc, ""}, {cfgPDFDir, ""}, {cfgPrjDir, ""},
-        {cfgPrjExtensions, "vt7;vt5;vtw"}, {cfgProjectField1, "Site address"}, {cfgProjectField4, "Job number"},
-        {cfgSteelDataFile, "/opt/vantrose/UKSections.dta"}, {cfgSteelSecTypes, "BCPRSTUVWYZ"},
-        {cfgTimberDataFile, "DEFAULT"}, {cfgTimPostWidths, "?,38,45,47,50,63,75,100,2no 47,3no 47"},
-        {cfgWebSiteCaption, "Orvandell website"}, {4291, "0.20"}, {4270, "qvxv;vt7;vtw"},
+        {4185, "S355"},
+        {CopyAllocId(1), "File copy"},
+        {CopyAllocId(3), "L.A. copy"},
+        {CopyAllocId(4), ""},
+        {CopyAllocId(8), ""},
+        {cfgDefMasonry, "20000_7.00_000"},
+        {LoadDescId(0), "o.w.|U|G|0.5"},
+        {LoadDescId(4), "Floor live|U|QA|1.5x!/2"},
+        {LoadDescId(14), "CONFIG, LIBRARY"},
+        {LoadDescId(15), ""},
+        {LoadDescId(39), ""},
+        {cfgMultSectDesc, ""},
+        {cfgPDFDir, ""},
+        {cfgPrjDir, ""},
+        {cfgPrjExtensions, "vt7;vt5;vtw"},
+        {cfgProjectField1, "Site address"},
+        {cfgProjectField4, "Job number"},
+        {cfgSteelDataFile, "/opt/vantrose/UKSections.dta"},
+        {cfgSteelSecTypes, "BCPRSTUVWYZ"},
+        {cfgTimberDataFile, "DEFAULT"},
+        {cfgTimPostWidths, "?,38,45,47,50,63,75,100,2no 47,3no 47"},
+        {cfgWebSiteCaption, "Orvandell website"},
+        {4291, "0.20"},
+        {4270, "qvxv;vt7;vtw"},
     };
     for (const auto& [id, value] : rows)
         EXPECT_EQ(s.text(id), QString::fromUtf8(value)) << id;
@@ -398,7 +450,8 @@ TEST(SettingsStart, DerivedDrawingColoursByHand)
         {cfgConnColBeamFlangeEdge, 0xAD7382, "x0.9: 129.6->130, 115.2->115, 172.8->173"},
         {cfgConnColBeamFace, 0xE0C0C8, "+(255-c)/2: 199.5->200, 191.5->192, 223.5->224"},
         {cfgConnColConnectorEdge, 0x32C8FA, "R250 G200 B50"},
-        {cfgConnColConnectorFace, 0x70D9FC, "+0.3(255-c): 251.5000001->252, 216.5000007->217, 111.5000002->112"},
+        {cfgConnColConnectorFace, 0x70D9FC,
+         "+0.3(255-c): 251.5000001->252, 216.5000007->217, 111.5000002->112"},
         {cfgConnColWeld, 0xD870D8, "as given"},
         {cfgConnColBoltSection, 0x303080, "R128 G48 B48"},
         {cfgConnColBoltEnd, 0x22225A, "x0.7: 89.6->90, 33.6->34"},

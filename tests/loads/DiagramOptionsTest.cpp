@@ -5,7 +5,8 @@
 
 using namespace vt;
 
-namespace {
+namespace
+{
 
 TEST(DiagramOptions, DefaultsOfTheThreeMedia)
 {
@@ -16,12 +17,12 @@ TEST(DiagramOptions, DefaultsOfTheThreeMedia)
         int fill, dead, live, sf, bm, loadBack, bmsfBack, mediumNo, sfW, bmW, extraW, resolution, wMm, hMm;
     };
     const Row rows[] = {
-        {"screen", ScnChartOps(), 0x80FFFF, 0x804000, 0x0000FF, 0xFF80FF, 0x0000FF, 0xF3FEF5, 0xFBF2FA, 0, 1, 1, 0,
-         96, 0, 0},
-        {"printer", PtrChartOps(), 0xD8D8D8, 0x0000FF, 0xFF0000, 0x800000, 0x800080, 0xFFFFFF, 0xFFFFFF, 1, 3, 5,
-         3, 600, 80, 60},
-        {"PDF", PDFChartOps(), 0xC0C0C0, 0x0000FF, 0xFF0000, 0x800000, 0x800080, 0xFFFFFF, 0xFFFFFF, 2, 3, 5, 3,
-         72, 80, 60},
+        {"screen", ScnChartOps(), 0x80FFFF, 0x804000, 0x0000FF, 0xFF80FF, 0x0000FF, 0xF3FEF5, 0xFBF2FA, 0, 1,
+         1, 0, 96, 0, 0},
+        {"printer", PtrChartOps(), 0xD8D8D8, 0x0000FF, 0xFF0000, 0x800000, 0x800080, 0xFFFFFF, 0xFFFFFF, 1, 3,
+         5, 3, 600, 80, 60},
+        {"PDF", PDFChartOps(), 0xC0C0C0, 0x0000FF, 0xFF0000, 0x800000, 0x800080, 0xFFFFFF, 0xFFFFFF, 2, 3, 5,
+         3, 72, 80, 60},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.medium);

@@ -9,9 +9,11 @@
 
 using namespace vt;
 
-namespace {
+namespace
+{
 
-class StartupProjectTest : public ::testing::Test {
+class StartupProjectTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -48,16 +50,33 @@ TEST_F(StartupProjectTest, ChoiceTable)
         {"project folder given with its separator", {}, false, {}, at("prj/"), at("prj/DEFAULT.vt7")},
         {"one existing file", {at("a.vt7")}, false, {}, at("prj"), at("a.vt7")},
         {"two existing files: the second", {at("a.vt7"), at("b.vt7")}, false, {}, at("prj"), at("b.vt7")},
-        {"existing then missing: the existing one", {at("a.vt7"), at("missing.vt7")}, false, {}, {}, at("a.vt7")},
-        {"a path with a blank passed unquoted", {at("with"), QStringLiteral("blank.vt7")}, false, {}, {},
+        {"existing then missing: the existing one",
+         {at("a.vt7"), at("missing.vt7")},
+         false,
+         {},
+         {},
+         at("a.vt7")},
+        {"a path with a blank passed unquoted",
+         {at("with"), QStringLiteral("blank.vt7")},
+         false,
+         {},
+         {},
          at("with blank.vt7")},
         {"a folder is not a file", {at("folder.vt7")}, false, {}, at("emptyprj"), {}},
-        {"missing file on the command line falls through to reload", {at("missing.vt7")}, true, at("last.vt7"),
-         at("prj"), at("last.vt7")},
+        {"missing file on the command line falls through to reload",
+         {at("missing.vt7")},
+         true,
+         at("last.vt7"),
+         at("prj"),
+         at("last.vt7")},
         {"command line wins over reload", {at("a.vt7")}, true, at("last.vt7"), at("prj"), at("a.vt7")},
         {"reload on, file exists", {}, true, at("last.vt7"), at("prj"), at("last.vt7")},
         {"reload off ignores the reload file", {}, false, at("last.vt7"), at("prj"), at("prj/DEFAULT.vt7")},
-        {"reload on but the file has gone: default project", {}, true, at("gone.vt7"), at("prj"),
+        {"reload on but the file has gone: default project",
+         {},
+         true,
+         at("gone.vt7"),
+         at("prj"),
          at("prj/DEFAULT.vt7")},
         {"reload on, file gone, no default project", {}, true, at("gone.vt7"), at("emptyprj"), {}},
     };

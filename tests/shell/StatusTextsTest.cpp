@@ -5,7 +5,8 @@
 
 using namespace vt;
 
-namespace {
+namespace
+{
 
 TEST(StatusTexts, DatePanel)
 {
@@ -20,7 +21,7 @@ TEST(StatusTexts, DatePanel)
 TEST(StatusTexts, ClockTimes)
 {
     const std::pair<QTime, const char*> rows[] = {
-        {QTime(0, 5, 9), "0:05:09 a.m."},   // midnight hour shows as 0
+        {QTime(0, 5, 9), "0:05:09 a.m."}, // midnight hour shows as 0
         {QTime(9, 0, 0), "9:00:00 a.m."},
         {QTime(11, 59, 59), "11:59:59 a.m."},
         {QTime(12, 0, 0), "12:00:00 p.m."},

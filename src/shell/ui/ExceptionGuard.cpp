@@ -2,7 +2,8 @@
 
 #include "core/UserPrompts.h"
 
-namespace vt {
+namespace vt
+{
 
 void ReportUnhandledException(const std::exception_ptr& error)
 {

@@ -8,7 +8,8 @@
 #include <exception>
 #include <functional>
 
-namespace vt {
+namespace vt
+{
 
 // Shows an exception that nothing else handled ("Error" box with its message).
 void ReportUnhandledException(const std::exception_ptr& error);
@@ -16,7 +17,8 @@ void ReportUnhandledException(const std::exception_ptr& error);
 // Runs the delivery; an exception escaping it is reported and false is returned.
 bool RunGuarded(const std::function<bool()>& deliver);
 
-class GuardedApplication : public QApplication {
+class GuardedApplication : public QApplication
+{
     Q_OBJECT
 public:
     GuardedApplication(int& argc, char** argv);

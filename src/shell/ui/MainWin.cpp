@@ -26,11 +26,16 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
-QString todayPanelText() { return StatusDatePanelText(CurrentClock().now().date(), CurrentNumberLocale()); }
+QString todayPanelText()
+{
+    return StatusDatePanelText(CurrentClock().now().date(), CurrentNumberLocale());
+}
 
 // Time of day as a fraction of a day, the reference of the autosave interval.
 double timeOfDayFraction()
@@ -40,26 +45,29 @@ double timeOfDayFraction()
 
 // Steps of start-up whose parts are built elsewhere. Each does the least that start-up needs
 // until its part lands; the names say which part completes it.
-void LocateSettingsFiles() {}               // settings files and their locator files
-void SetItemListCapacity(int) {}            // item list
-void InitPageHeadings() {}                  // page headings: names, picture cache, folder scan
-void ResetItemClipboard() {}                // one-item clipboard
-void InitProjectManager() {}                // project manager: list font
-void ConfigRead() {}                        // reading the configuration from the settings files
-void SetPrjMgrExpandLock(bool) {}           // project manager's expand lock
-void AttachProjectManager(QWidget*) {}      // project manager hosted in its panel
-void ApplyTheme(int index) { Flags().ThemeIndex = index; } // themes
-void ApplySplitterColour() {}               // themes: the splitter takes the hot-button colour
-void ChooseImageLists(int) {}               // toolbar and menu images by pixels per inch
-void ShowSplash() {}                        // splash window
-void RebuildReopenMenu() {}                 // recent-files menu
-void AskUserInitialsIfNeeded() {}           // user initials and status
-void RebuildOtherDocsMenu() {}              // Help > Other Documents
-void InstallActiveFormChange() {}           // child-window tracking
-void RunActiveFormHandler() {}              // child-window tracking
-void RestoreTopMosts() {}                   // top-most windows
-void NormalizeTopMosts() {}                 // top-most windows
-void AutosaveTick() {}                      // autosave (runs only for a named, modified project)
+void LocateSettingsFiles() {}          // settings files and their locator files
+void SetItemListCapacity(int) {}       // item list
+void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
+void ResetItemClipboard() {}           // one-item clipboard
+void InitProjectManager() {}           // project manager: list font
+void ConfigRead() {}                   // reading the configuration from the settings files
+void SetPrjMgrExpandLock(bool) {}      // project manager's expand lock
+void AttachProjectManager(QWidget*) {} // project manager hosted in its panel
+void ApplyTheme(int index)
+{
+    Flags().ThemeIndex = index;
+} // themes
+void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
+void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
+void ShowSplash() {}              // splash window
+void RebuildReopenMenu() {}       // recent-files menu
+void AskUserInitialsIfNeeded() {} // user initials and status
+void RebuildOtherDocsMenu() {}    // Help > Other Documents
+void InstallActiveFormChange() {} // child-window tracking
+void RunActiveFormHandler() {}    // child-window tracking
+void RestoreTopMosts() {}         // top-most windows
+void NormalizeTopMosts() {}       // top-most windows
+void AutosaveTick() {}            // autosave (runs only for a named, modified project)
 
 } // namespace
 
@@ -198,7 +206,10 @@ void MainWin::SetModified(bool modified)
                                      : QStringLiteral("Current project has been saved"));
 }
 
-void MainWin::SetProjectFileName(const QString& name) { fileName_ = name; }
+void MainWin::SetProjectFileName(const QString& name)
+{
+    fileName_ = name;
+}
 
 void MainWin::CloseProject()
 {
@@ -285,7 +296,8 @@ void MainWin::FormActivate()
     if (ActivatePreviousInstance()) {
         CloseSplash();
         Prompts().flashMessage(QStringLiteral("Vantrose 7 is already running. You can only run one copy"),
-                               QStringLiteral(" at a time. The currently running copy is being restored."), 1500);
+                               QStringLiteral(" at a time. The currently running copy is being restored."),
+                               1500);
         flags.ClosingNow = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
@@ -318,7 +330,10 @@ void MainWin::FormActivate()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void MainWin::FormDeactivate() { NormalizeTopMosts(); }
+void MainWin::FormDeactivate()
+{
+    NormalizeTopMosts();
+}
 
 // Steps 9, 10 and 16: a failure is shown with its step's number and ends the start-up.
 void MainWin::GuardedStep(int errorNo, const std::function<void()>& step)
@@ -326,7 +341,8 @@ void MainWin::GuardedStep(int errorNo, const std::function<void()>& step)
     try {
         step();
     } catch (const std::exception& e) {
-        const QString text = QStringLiteral("MainForm customise error %1: ").arg(errorNo) + QString::fromUtf8(e.what());
+        const QString text =
+            QStringLiteral("MainForm customise error %1: ").arg(errorNo) + QString::fromUtf8(e.what());
         Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
         throw std::runtime_error(text.toStdString());
     }
@@ -337,6 +353,7 @@ void MainWin::StartUp()
     inStartUp_ = true;
     startupDone_ = true;
     lastClientWidth_ = -1;
+    SetSettingFlag(4004, true); // reserved flag that the start-up switches on
 
     // Window geometry from the settings, fitted to the screen.
     setGeometry(SettingInt(cfgMainLeft), SettingInt(cfgMainTop), SettingInt(cfgMainWidth),
@@ -359,10 +376,25 @@ void MainWin::StartUp()
     ApplySettingFont(cfgToolbarFont, &tf);
     toolbar_->setFont(tf);
 
-    // Steel section data; a changed path that loads is kept.
+    // Steel section data. The loader may fall back to another file; when the first load gives
+    // nothing and the path has changed, the new path is tried and, when it loads, kept.
     if (!GetSettingStr(cfgSteelDataFile).isEmpty() && !SectionsLoaded()) {
         QCoreApplication::processEvents();
-        LoadSteelDataFile();
+        QString path = GetSettingStr(cfgSteelDataFile);
+        LoadSteelDataFile(path);
+        if (!SectionsLoaded() && path != GetSettingStr(cfgSteelDataFile)) {
+            QString again = path;
+            LoadSteelDataFile(again);
+            if (SectionsLoaded()) {
+                SetSettingStr(cfgSteelDataFile, path);
+                TaskMessageArgs args;
+                args.title = QStringLiteral("Data fix");
+                args.text = QStringLiteral("The steel data file name has been changed");
+                args.footer = QStringLiteral("New file: ") + GetSettingStr(cfgSteelDataFile);
+                args.icon = PromptIcon::Information;
+                Prompts().taskMessage(args);
+            }
+        }
     }
     QCoreApplication::processEvents();
 
@@ -445,7 +477,8 @@ void MainWin::EnableSectionActions()
 // The folder for PDF output, made under the user's documents on first run.
 void MainWin::CreatePdfFolder()
 {
-    if (!GetSettingStr(cfgPDFDir).isEmpty() || env_.documentsDir.isEmpty() || !QFileInfo(env_.documentsDir).isDir())
+    if (!GetSettingStr(cfgPDFDir).isEmpty() || env_.documentsDir.isEmpty() ||
+        !QFileInfo(env_.documentsDir).isDir())
         return;
     const QString path = QDir(env_.documentsDir).filePath(QStringLiteral("Orvandell/Vantrose PDFs"));
     if (QDir().mkpath(path) && QFileInfo(path).isDir()) {
@@ -467,7 +500,10 @@ bool MainWin::WaitForSplash()
     return true;
 }
 
-void MainWin::CloseSplash() { Flags().SplashShowing = false; }
+void MainWin::CloseSplash()
+{
+    Flags().SplashShowing = false;
+}
 
 // ---- running ------------------------------------------------------------------------------------
 
@@ -520,16 +556,22 @@ void MainWin::TimerTick()
 
 // ---- steps completed by their own parts ------------------------------------------------------
 
-bool MainWin::LoadSteelDataFile() { return SectionsLoaded(); }
+void MainWin::LoadSteelDataFile(QString&) {}
 
-bool MainWin::SectionsLoaded() const { return false; }
+bool MainWin::SectionsLoaded() const
+{
+    return false;
+}
 
 void MainWin::OpenProjectFile(const QString& path)
 {
     throw std::runtime_error("Project files cannot be opened by this build yet: " + path.toStdString());
 }
 
-bool MainWin::ActivatePreviousInstance() { return false; }
+bool MainWin::ActivatePreviousInstance()
+{
+    return false;
+}
 
 void MainWin::LoadNotesLibrary() {}
 

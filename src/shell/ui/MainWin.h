@@ -22,7 +22,8 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 
-namespace vt {
+namespace vt
+{
 
 // What the main window needs to know about the machine it starts on.
 struct MainWinEnv {
@@ -34,7 +35,8 @@ struct MainWinEnv {
     int screenPixelsPerInch = 96;
 };
 
-class MainWin : public QMainWindow {
+class MainWin : public QMainWindow
+{
     Q_OBJECT
 public:
     static constexpr int kStatusPanelCount = 7;
@@ -70,8 +72,8 @@ protected:
     bool event(QEvent* event) override;
 
     // Start-up steps whose own parts are built elsewhere; each does the least start-up needs.
-    // Steel section data file: true when sections are loaded afterwards.
-    virtual bool LoadSteelDataFile();
+    // Loads the steel section data file; may replace the path by the default data file.
+    virtual void LoadSteelDataFile(QString& path);
     virtual bool SectionsLoaded() const;
     // Reads a project file; throws on failure.
     virtual void OpenProjectFile(const QString& path);

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 struct ButtonMap {
     PromptButton ours;
@@ -14,11 +16,16 @@ struct ButtonMap {
 };
 
 const ButtonMap kButtons[] = {
-    {pbOk, QMessageBox::Ok, mrOk},          {pbYes, QMessageBox::Yes, mrYes},
-    {pbNo, QMessageBox::No, mrNo},          {pbCancel, QMessageBox::Cancel, mrCancel},
-    {pbRetry, QMessageBox::Retry, mrRetry}, {pbClose, QMessageBox::Close, mrClose},
-    {pbAbort, QMessageBox::Abort, mrAbort}, {pbIgnore, QMessageBox::Ignore, mrIgnore},
-    {pbHelp, QMessageBox::Help, mrHelp},    {pbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+    {pbOk, QMessageBox::Ok, mrOk},
+    {pbYes, QMessageBox::Yes, mrYes},
+    {pbNo, QMessageBox::No, mrNo},
+    {pbCancel, QMessageBox::Cancel, mrCancel},
+    {pbRetry, QMessageBox::Retry, mrRetry},
+    {pbClose, QMessageBox::Close, mrClose},
+    {pbAbort, QMessageBox::Abort, mrAbort},
+    {pbIgnore, QMessageBox::Ignore, mrIgnore},
+    {pbHelp, QMessageBox::Help, mrHelp},
+    {pbYesToAll, QMessageBox::YesToAll, mrYesToAll},
     {pbNoToAll, QMessageBox::NoToAll, mrNoToAll},
 };
 
@@ -49,11 +56,16 @@ int run(QMessageBox::Icon icon, const QString& title, const QString& text, const
 QMessageBox::Icon iconOf(PromptIcon icon)
 {
     switch (icon) {
-    case PromptIcon::None: return QMessageBox::NoIcon;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::None:
+        return QMessageBox::NoIcon;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Error:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -70,11 +82,25 @@ int PlainPrompts::messageDlgCentred(const QString& text, MsgDlgType type, Prompt
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     switch (type) {
-    case MsgDlgType::Warning: icon = QMessageBox::Warning; title = QStringLiteral("Warning"); break;
-    case MsgDlgType::Error: icon = QMessageBox::Critical; title = QStringLiteral("Error"); break;
-    case MsgDlgType::Information: icon = QMessageBox::Information; title = QStringLiteral("Information"); break;
-    case MsgDlgType::Confirmation: icon = QMessageBox::Question; title = QStringLiteral("Confirm"); break;
-    case MsgDlgType::Custom: title = QApplication::applicationName(); break;
+    case MsgDlgType::Warning:
+        icon = QMessageBox::Warning;
+        title = QStringLiteral("Warning");
+        break;
+    case MsgDlgType::Error:
+        icon = QMessageBox::Critical;
+        title = QStringLiteral("Error");
+        break;
+    case MsgDlgType::Information:
+        icon = QMessageBox::Information;
+        title = QStringLiteral("Information");
+        break;
+    case MsgDlgType::Confirmation:
+        icon = QMessageBox::Question;
+        title = QStringLiteral("Confirm");
+        break;
+    case MsgDlgType::Custom:
+        title = QApplication::applicationName();
+        break;
     }
     return run(icon, title, text, {}, {}, buttons);
 }

@@ -5,12 +5,15 @@
 
 #include "core/UserPrompts.h"
 
-namespace vt {
+namespace vt
+{
 
-class PlainPrompts : public DefaultAnswerPrompts {
+class PlainPrompts : public DefaultAnswerPrompts
+{
 public:
     int taskMessage(const TaskMessageArgs& args) override;
-    int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons, int helpContext) override;
+    int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
+                          int helpContext) override;
 };
 
 } // namespace vt

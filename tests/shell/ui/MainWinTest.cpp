@@ -28,7 +28,8 @@
 
 using namespace vt;
 
-namespace {
+namespace
+{
 
 bool waitFor(const std::function<bool()>& done, int limitMs = 5000)
 {
@@ -40,7 +41,8 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000)
 }
 
 // A main window whose later-built steps are scripted.
-class ScriptedMainWin : public MainWin {
+class ScriptedMainWin : public MainWin
+{
 public:
     using MainWin::MainWin;
 
@@ -48,10 +50,21 @@ public:
     bool otherCopyRunning = false;
     QString openFailure; // non-empty: opening throws with this text
     QStringList opened;
+    QStringList loadedFrom;
+    QString fallbackFile; // non-empty: only this file loads, any other path is replaced by it
     int startHereShown = 0;
 
 protected:
-    bool LoadSteelDataFile() override { return sectionsLoaded; }
+    void LoadSteelDataFile(QString& path) override
+    {
+        loadedFrom << path;
+        if (fallbackFile.isEmpty())
+            return;
+        if (path == fallbackFile)
+            sectionsLoaded = true;
+        else
+            path = fallbackFile;
+    }
     bool SectionsLoaded() const override { return sectionsLoaded; }
     void OpenProjectFile(const QString& path) override
     {
@@ -63,7 +76,8 @@ protected:
     void ShowStartHereDlg(const QString&) override { ++startHereShown; }
 };
 
-class MainWinTest : public ::testing::Test {
+class MainWinTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -266,12 +280,38 @@ TEST_F(MainWinTest, SecondCopyClosesWithoutStartingUp)
     EXPECT_FALSE(win.StartupDone());
     EXPECT_FALSE(win.Timer1().isActive());
     ASSERT_EQ(prompts.count(test::RecordingPrompts::Shown::Flash), 1);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Vantrose 7 is already running. You can only run one copy"));
+    EXPECT_EQ(prompts.shown[0].title,
+              QStringLiteral("Vantrose 7 is already running. You can only run one copy"));
+}
+
+TEST_F(MainWinTest, SteelDataFallbackThatLoadsIsKept)
+{
+    ScriptedMainWin win(env);
+    win.fallbackFile = QStringLiteral("/opt/vantrose/data/UKSections.dta");
+    start(win);
+    EXPECT_EQ(win.loadedFrom,
+              (QStringList{QStringLiteral("/opt/vantrose/UKSections.dta"), win.fallbackFile}));
+    EXPECT_EQ(GetSettingStr(cfgSteelDataFile), win.fallbackFile);
+    ASSERT_EQ(prompts.count(test::RecordingPrompts::Shown::Task), 1);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Data fix"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("The steel data file name has been changed"));
+    EXPECT_EQ(prompts.shown[0].footer, QStringLiteral("New file: ") + win.fallbackFile);
+    EXPECT_TRUE(win.FileOpenAction()->isEnabled());
+}
+
+TEST_F(MainWinTest, SteelDataThatDoesNotLoadLeavesTheSetting)
+{
+    ScriptedMainWin win(env);
+    start(win);
+    EXPECT_EQ(win.loadedFrom, QStringList{QStringLiteral("/opt/vantrose/UKSections.dta")});
+    EXPECT_EQ(GetSettingStr(cfgSteelDataFile), QStringLiteral("/opt/vantrose/UKSections.dta"));
+    EXPECT_FALSE(win.FileOpenAction()->isEnabled());
 }
 
 // ---- exception guard -------------------------------------------------------------------------
 
-class ThrowingObject : public QObject {
+class ThrowingObject : public QObject
+{
 public:
     bool event(QEvent* e) override
     {
