@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 ItemWindowPort& nullPort()
 {
@@ -37,7 +39,8 @@ void ShowError(const QString& text)
 // Code characters of the report markup: "<", one of these, ">" is a code.
 const QString& MarkupCodeChars()
 {
-    static const QString chars = QStringLiteral("-neshr!@123456789cOoUuBbIi/\\<>\u00AC*]}`#$\u2013'\u00A8g\u00BD");
+    static const QString chars =
+        QStringLiteral("-neshr!@123456789cOoUuBbIi/\\<>\u00AC*]}`#$\u2013'\u00A8g\u00BD");
     return chars;
 }
 
@@ -137,10 +140,9 @@ void TBaseItem::SetScripterVars(ScriptScope& scripter)
     scripter.addConstant(QStringLiteral("ProductCode"), QStringLiteral("VT"));
     scripter.addConstant(QStringLiteral("pi"), 3.1415926535897932385);
     const std::pair<const char*, int> ints[] = {
-        {"mrOK", 1},       {"mrCancel", 2},      {"mrYes", 6},   {"mrNo", 7},
-        {"mtWarning", 0},  {"mtError", 1},       {"mtInformation", 2},
-        {"mtConfirmation", 3}, {"mbYes", 0},     {"mbNo", 1},    {"mbOK", 2},
-        {"mbCancel", 3},   {"mbYesNo", 13},
+        {"mrOK", 1},    {"mrCancel", 2},      {"mrYes", 6},          {"mrNo", 7},  {"mtWarning", 0},
+        {"mtError", 1}, {"mtInformation", 2}, {"mtConfirmation", 3}, {"mbYes", 0}, {"mbNo", 1},
+        {"mbOK", 2},    {"mbCancel", 3},      {"mbYesNo", 13},
     };
     for (const auto& [name, value] : ints)
         scripter.addConstant(QString::fromLatin1(name), value);
@@ -339,7 +341,8 @@ bool HasMarkupCode(const QString& line)
 {
     const QString& codes = MarkupCodeChars();
     for (qsizetype i = 0; i + 2 < line.size(); ++i)
-        if (line.at(i) == QLatin1Char('<') && line.at(i + 2) == QLatin1Char('>') && codes.contains(line.at(i + 1)))
+        if (line.at(i) == QLatin1Char('<') && line.at(i + 2) == QLatin1Char('>') &&
+            codes.contains(line.at(i + 1)))
             return true;
     return false;
 }
@@ -429,7 +432,8 @@ TBaseStlSection* GetStlSec(int id)
 {
     auto* sec = ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, id, 79));
     if (!sec)
-        throw TItemAssertion(QStringLiteral("GetStlSec item ") + QString::number(id) + QStringLiteral(" failed"),
+        throw TItemAssertion(QStringLiteral("GetStlSec item ") + QString::number(id) +
+                                 QStringLiteral(" failed"),
                              "DataShortcuts", __LINE__);
     return sec;
 }

@@ -19,7 +19,8 @@
 #include <memory>
 #include <stdexcept>
 
-namespace vt {
+namespace vt
+{
 
 class TBeamLoadList;
 class TBeamSteelData;
@@ -52,7 +53,8 @@ struct TValPos {
 // A programming error: an operation every item kind must supply was not supplied, or an internal
 // query found nothing where something must exist. what() is the operation's text followed by the
 // source unit and line, e.g. "TBaseItem.AddSaveLines called (ItemBase, line 120)".
-class TItemAssertion : public std::logic_error {
+class TItemAssertion : public std::logic_error
+{
 public:
     TItemAssertion(const QString& text, const char* unit, int line);
     // The text without the unit and line.
@@ -64,7 +66,8 @@ private:
 
 // What a running script sees of an item: constants and variables bound to item texts. The script
 // engine implements it; tests record what is registered.
-class ScriptScope {
+class ScriptScope
+{
 public:
     virtual ~ScriptScope() = default;
     virtual void addConstant(const QString& name, const QVariant& value) = 0;
@@ -75,7 +78,8 @@ public:
 // The window side of items: what the main window does with an item's windows beyond the numbered
 // messages. Every method does nothing by default; the Qt main window installs its own.
 // `window` is the object answered by wmFindItemWindow.
-class ItemWindowPort {
+class ItemWindowPort
+{
 public:
     virtual ~ItemWindowPort() = default;
     virtual void setWindowTag(MsgResult window, int newTag) {}
@@ -94,7 +98,8 @@ ItemWindowPort& ItemWindows();
 void SetItemWindowPort(ItemWindowPort* port);
 
 // Embedded-document items implement this as well, so that the item list can save and close them.
-class EmbeddedDocOps {
+class EmbeddedDocOps
+{
 public:
     virtual ~EmbeddedDocOps() = default;
     virtual void SaveToStore() = 0;
@@ -102,7 +107,8 @@ public:
     virtual void ForceCloseWindow() = 0;
 };
 
-class TBaseItem {
+class TBaseItem
+{
 public:
     // Kind, item number, window number and window kind. The default report-window rectangle is
     // cascaded over the main window's item area (wmGetWorkAreaWidth, wmGetWorkAreaHeight).

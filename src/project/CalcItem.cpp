@@ -1,8 +1,10 @@
 #include "project/CalcItem.h"
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 [[noreturn]] void Assert(const QString& text, int line)
 {
     throw TItemAssertion(text, "ItemCalc", line);
@@ -86,8 +88,10 @@ QString TCalcItem::FlagMsg(int FlagPC) const
     if (text.isEmpty())
         return {};
     if (text.contains(QLatin1String(" and ")))
-        return text + QStringLiteral(" exceed ") + QString::number(FlagPC) + QStringLiteral("% of allowable values");
-    return text + QStringLiteral(" exceeds ") + QString::number(FlagPC) + QStringLiteral("% of allowable value");
+        return text + QStringLiteral(" exceed ") + QString::number(FlagPC) +
+               QStringLiteral("% of allowable values");
+    return text + QStringLiteral(" exceeds ") + QString::number(FlagPC) +
+           QStringLiteral("% of allowable value");
 }
 
 } // namespace vt

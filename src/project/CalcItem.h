@@ -6,9 +6,11 @@
 
 #include "project/BaseItem.h"
 
-namespace vt {
+namespace vt
+{
 
-class TCalcItem : public TBaseItem {
+class TCalcItem : public TBaseItem
+{
 public:
     using TBaseItem::TBaseItem;
 

@@ -1,6 +1,7 @@
 #include "project/ItemKindRegistry.h"
 
-namespace vt {
+namespace vt
+{
 
 bool ItemKindRegistry::Register(TItemTypes kind, Factory factory)
 {

@@ -7,17 +7,20 @@
 
 #include "project/BaseItem.h"
 
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
-class ItemKindRegistry {
+class ItemKindRegistry
+{
 public:
     // Makes an item from the kind, item number, window number and window kind.
-    using Factory = std::function<std::unique_ptr<TBaseItem>(TItemTypes kind, int id, int winNo, TWinOps wco)>;
+    using Factory =
+        std::function<std::unique_ptr<TBaseItem>(TItemTypes kind, int id, int winNo, TWinOps wco)>;
 
     struct CreateResult {
         std::unique_ptr<TBaseItem> item; // null when nothing was made

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <set>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 QString ErrorText(const std::exception& e)
 {
@@ -174,9 +176,11 @@ void TItemList::CopyItem(int IPos)
         if (!item)
             return;
         if (item->What() == OLE) {
-            ShowInfo(QStringLiteral("Sorry"),
-                     QStringLiteral("Copy and paste of OLE pages is not supported. Please create a new page from scratch"),
-                     QStringLiteral("Item ") + item->PrjMgrLine(), 10);
+            ShowInfo(
+                QStringLiteral("Sorry"),
+                QStringLiteral(
+                    "Copy and paste of OLE pages is not supported. Please create a new page from scratch"),
+                QStringLiteral("Item ") + item->PrjMgrLine(), 10);
             return;
         }
         // The copy is made before the old clipboard item goes, so a failed copy loses nothing.
@@ -209,10 +213,11 @@ void TItemList::CutItem(int IPos)
                 users += QLatin1Char(' ') + QString::number(other->Id()) + QLatin1Char(',');
         if (!users.isEmpty()) {
             users.chop(1);
-            ShowInfo(QStringLiteral("Cannot cut item ") + QString::number(n),
-                     QStringLiteral("This item cannot currently be removed from this project as it is referenced "
-                                    "by item(s)") +
-                         users + QStringLiteral(" (B/F loads and/or connections)"));
+            ShowInfo(
+                QStringLiteral("Cannot cut item ") + QString::number(n),
+                QStringLiteral("This item cannot currently be removed from this project as it is referenced "
+                               "by item(s)") +
+                    users + QStringLiteral(" (B/F loads and/or connections)"));
             return;
         }
         if (item->What() == OLE) {
@@ -285,6 +290,14 @@ void TItemList::FreeAndDelete(int Index)
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager FreeAndDelete error: ") + ErrorText(e));
     }
+}
+
+bool TItemList::Exchange(int a, int b)
+{
+    if (!GetItem(a) || !GetItem(b))
+        return false;
+    std::swap(items_[static_cast<std::size_t>(a)], items_[static_cast<std::size_t>(b)]);
+    return true;
 }
 
 void TItemList::renumberFrom(int k, int oldId, int newId)
@@ -466,10 +479,13 @@ QStringList TItemList::PrtPrjListLines()
     QStringList head;
     if (sheets > 0) {
         head << QStringLiteral("The ") +
-                    (sheets == 1 ? QStringLiteral("sheet") : QString::number(sheets) + QStringLiteral(" sheets")) +
-                    QStringLiteral(" listed below ") + (sheets == 1 ? QStringLiteral("has") : QStringLiteral("have")) +
+                    (sheets == 1 ? QStringLiteral("sheet")
+                                 : QString::number(sheets) + QStringLiteral(" sheets")) +
+                    QStringLiteral(" listed below ") +
+                    (sheets == 1 ? QStringLiteral("has") : QStringLiteral("have")) +
                     QStringLiteral(" been marked for printing:")
-             << QString() << QStringLiteral("<n>Press the toolbar Edit button [Alt+E] to add or remove items ")
+             << QString()
+             << QStringLiteral("<n>Press the toolbar Edit button [Alt+E] to add or remove items ")
              << QStringLiteral("<n>Press the toolbar Print button [Alt+P] to print these items");
     } else {
         head << QStringLiteral("Nothing has been marked for printing") << QString()

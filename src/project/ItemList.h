@@ -14,12 +14,14 @@
 #include <memory>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 // Progress of a bulk operation: items done out of total. Called between items; never required.
 using ProgressFn = std::function<void(int done, int total)>;
 
-class TItemList {
+class TItemList
+{
 public:
     explicit TItemList(const ItemKindRegistry& registry = ItemKinds());
     ~TItemList();
@@ -71,6 +73,9 @@ public:
     void ClearItemClipboard();
     void FreeItemClipboard();
     void FreeAndDelete(int Index);
+    // Exchanges the items at two positions (the main window's Move Up and Move Down renumber
+    // afterwards); false when either position is out of range.
+    bool Exchange(int a, int b);
     // Makes unique ids distinct and item numbers 1..n in list order; references follow.
     void Renumber(const ProgressFn& progress = {});
     // Before every save and export: every item gets a unique id above 0, none repeated by the counter.

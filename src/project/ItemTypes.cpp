@@ -5,9 +5,11 @@
 
 #include <QRandomGenerator>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 struct KindInfo {
     const char* name;
@@ -17,27 +19,13 @@ struct KindInfo {
 
 // In the order of TItemTypes.
 const std::array<KindInfo, kItemTypeCount> kKinds{{
-    {"???", woUnknown, false},
-    {"Loads", woLoads, true},
-    {"Steel beam", woLoads, true},
-    {"Timber beam", woUnknown, false},
-    {"StlTim beam", woUnknown, false},
-    {"RC beam", woUnknown, false},
-    {"Column", woStanch, true},
-    {"Post", woUnknown, false},
-    {"Text page", woText, true},
-    {"Text page", woText, true},
-    {"Script page", woUnknown, false},
-    {"Web opening", woUnknown, false},
-    {"Connection", woUnknown, false},
-    {"Web cleat conn", woConn, true},
-    {"End plate conn", woConn, true},
-    {"Fin plate conn", woConn, true},
-    {"Splice", woUnknown, false},
-    {"Splice", woUnknown, false},
-    {"FP splice", woSplice, true},
-    {"EP splice", woSplice, true},
-    {"OLE item", woOLE, true},
+    {"???", woUnknown, false},         {"Loads", woLoads, true},          {"Steel beam", woLoads, true},
+    {"Timber beam", woUnknown, false}, {"StlTim beam", woUnknown, false}, {"RC beam", woUnknown, false},
+    {"Column", woStanch, true},        {"Post", woUnknown, false},        {"Text page", woText, true},
+    {"Text page", woText, true},       {"Script page", woUnknown, false}, {"Web opening", woUnknown, false},
+    {"Connection", woUnknown, false},  {"Web cleat conn", woConn, true},  {"End plate conn", woConn, true},
+    {"Fin plate conn", woConn, true},  {"Splice", woUnknown, false},      {"Splice", woUnknown, false},
+    {"FP splice", woSplice, true},     {"EP splice", woSplice, true},     {"OLE item", woOLE, true},
 }};
 
 const std::array<const char*, kLoadDurCount> kDurCodes{"D", "L", "T", "-", "BF"};
@@ -200,7 +188,8 @@ QString TPRJInfo::GetProjectId()
             month = Started.mid(3, 3);
             year = Started.mid(7, 4);
         }
-        const QString monthNo = QString::number(MonthFromShortName(month)).rightJustified(2, QLatin1Char('0'));
+        const QString monthNo =
+            QString::number(MonthFromShortName(month)).rightJustified(2, QLatin1Char('0'));
         date = year + monthNo + day.rightJustified(2, QLatin1Char('0'));
     } else {
         const QDate today = CurrentClock().now().date();

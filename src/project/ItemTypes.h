@@ -14,7 +14,8 @@
 #include <functional>
 #include <initializer_list>
 
-namespace vt {
+namespace vt
+{
 
 // Item kinds of the project format (stored as one byte; the order is part of the file format).
 enum TItemTypes : std::uint8_t {
@@ -76,7 +77,8 @@ enum TLoadDur : std::uint8_t { duDead, duLive, duTotal, duNone, duBF };
 inline constexpr int kLoadDurCount = 5;
 
 // A set of load durations (bit n = duration n).
-class TLoadDurs {
+class TLoadDurs
+{
 public:
     constexpr TLoadDurs() = default;
     constexpr TLoadDurs(std::initializer_list<TLoadDur> durs)
@@ -101,7 +103,8 @@ bool IsDeadCode(const QString& code);
 
 // One single-precision value per load duration, all 0 when made. A brought-forward value always
 // reads 0: brought-forward loads are already held in their dead and live parts.
-class TDurValueArray {
+class TDurValueArray
+{
 public:
     float GetDurVal(TLoadDur ld) const;
     void SetDurVal(TLoadDur ld, float value);
@@ -144,7 +147,8 @@ inline constexpr int kFailModeCount = 25;
 QString FailModeText(TFailMode mode);
 
 // A set of failure modes in one 32-bit word (bit n = mode n). Modes at or above 32 are ignored.
-class TFailModes {
+class TFailModes
+{
 public:
     constexpr TFailModes() = default;
     constexpr TFailModes(std::initializer_list<TFailMode> modes)
@@ -222,10 +226,11 @@ struct TColumnLoadRec {
 };
 
 // The project details. One global instance (PRJInfo()) for the whole run.
-class TPRJInfo {
+class TPRJInfo
+{
 public:
-    QString Started;                 // date + " by " + initials
-    std::array<QString, 5> Field{};  // project fields 1..4 (index 0 unused)
+    QString Started;                // date + " by " + initials
+    std::array<QString, 5> Field{}; // project fields 1..4 (index 0 unused)
     bool SummaryNotes = false;
     bool PrtLoadDiagram = false;
     bool PrtBMSFDiagram = false;
