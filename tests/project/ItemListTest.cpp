@@ -215,8 +215,11 @@ TEST_F(ItemList, PasteAppendsACopyWithANewUniqueId)
         if (s.kind == RecordingPrompts::Shown::Flash)
             flashes << s.title;
     EXPECT_EQ(flashes, (QStringList{"Item 2: B copied", "Pasting Steel beam: please wait", "Item pasted"}));
+    // The posts of the three creations are still queued: nothing ran the event loop.
+    EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 0);
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 1236), 0);
     QCoreApplication::processEvents();
+    EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 3);
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 1236), 1);
 
     // A second paste makes another distinct copy.
@@ -343,6 +346,10 @@ TEST_F(ItemList, RefreshAllWalksTheListAndStopsAtTheFirstError)
     });
     EXPECT_EQ(refreshLog, (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(calls, 4);
+    list.NoteLoadChange(1);
+    list.Renumber();
+    // Bulk operations never run the event loop: the creations' posts are still queued.
+    EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 0);
 
     refreshLog.clear();
     at(2)->failRefresh = true;
