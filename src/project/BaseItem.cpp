@@ -402,11 +402,11 @@ void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blan
             prefix = QStringLiteral("<}>");
         prefix += QStringLiteral("<n><@>");
 
-        const QStringList pieces = text.split(para);
-        for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
-            list->append(pieces[i].isEmpty() ? QString() : prefix + pieces[i]);
-        if (!pieces.last().isEmpty())
-            list->append(prefix + pieces.last());
+        const QStringList paragraphs = text.split(para);
+        for (qsizetype i = 0; i + 1 < paragraphs.size(); ++i)
+            list->append(paragraphs[i].isEmpty() ? QString() : prefix + paragraphs[i]);
+        if (!paragraphs.last().isEmpty())
+            list->append(prefix + paragraphs.last());
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Error merging untagged notes: ") + QString::fromStdString(e.what()));
     }
