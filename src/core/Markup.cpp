@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 // Reference set: "-neshr!@123456789cOoUuBbIi/\<>¬*]}`#$–'¨g½"
 const QString& ViewerCodes()
@@ -29,8 +31,14 @@ const QString& PaneCodes()
     return s;
 }
 
-bool IsViewerHiddenChar(QChar c) { return c.unicode() >= 0x15 && c.unicode() <= 0x19; }
-bool IsPaneHiddenChar(QChar c) { return c.unicode() >= 0x10 && c.unicode() <= 0x17; }
+bool IsViewerHiddenChar(QChar c)
+{
+    return c.unicode() >= 0x15 && c.unicode() <= 0x19;
+}
+bool IsPaneHiddenChar(QChar c)
+{
+    return c.unicode() >= 0x10 && c.unicode() <= 0x17;
+}
 
 constexpr char16_t kEuro = 0x20AC;
 
@@ -41,7 +49,10 @@ QStringView MarkupCodeSet(MarkupDialect dialect)
     return dialect == MarkupDialect::Viewer ? QStringView(ViewerCodes()) : QStringView(PaneCodes());
 }
 
-bool IsMarkupCodeChar(QChar c, MarkupDialect dialect) { return MarkupCodeSet(dialect).contains(c); }
+bool IsMarkupCodeChar(QChar c, MarkupDialect dialect)
+{
+    return MarkupCodeSet(dialect).contains(c);
+}
 
 int MarkupMulDiv(int a, int b, int c)
 {
@@ -56,7 +67,10 @@ int MarkupMulDiv(int a, int b, int c)
     return static_cast<int>(q);
 }
 
-int RoundPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundPixel(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // --- Line kinds --------------------------------------------------------------------------------
 
@@ -93,7 +107,10 @@ MarkupLineKind ClassifyMarkupLine(const QString& line, MarkupDialect dialect)
     return MarkupLineKind::Text;
 }
 
-QString StripLinePrefix(const QString& line) { return line.mid(2); }
+QString StripLinePrefix(const QString& line)
+{
+    return line.mid(2);
+}
 
 // --- Tab stops ---------------------------------------------------------------------------------
 
@@ -106,7 +123,10 @@ TabField TabFieldFromValue(int value)
     return {value, TTabAlign::TabLeft};
 }
 
-bool IsCodedTabLine(const QString& line) { return !line.isEmpty() && line.at(0).unicode() == kEuro; }
+bool IsCodedTabLine(const QString& line)
+{
+    return !line.isEmpty() && line.at(0).unicode() == kEuro;
+}
 
 std::vector<int> DecimalTabValues(const QString& line, MarkupDialect dialect)
 {
@@ -239,17 +259,28 @@ QChar SymbolFontToUnicode(QChar c)
 {
     const char16_t u = c.unicode();
     switch (u) {
-    case '"': return QChar(0x2200); // for all
-    case '$': return QChar(0x2203); // there exists
-    case '\'': return QChar(0x220B);
-    case '*': return QChar(0x2217);
-    case '-': return QChar(0x2212); // minus
-    case '@': return QChar(0x2245);
-    case '\\': return QChar(0x2234);
-    case '^': return QChar(0x22A5);
-    case '`': return QChar(0xF8E5); // radical extender: no standard code point
-    case '~': return QChar(0x223C);
-    default: break;
+    case '"':
+        return QChar(0x2200); // for all
+    case '$':
+        return QChar(0x2203); // there exists
+    case '\'':
+        return QChar(0x220B);
+    case '*':
+        return QChar(0x2217);
+    case '-':
+        return QChar(0x2212); // minus
+    case '@':
+        return QChar(0x2245);
+    case '\\':
+        return QChar(0x2234);
+    case '^':
+        return QChar(0x22A5);
+    case '`':
+        return QChar(0xF8E5); // radical extender: no standard code point
+    case '~':
+        return QChar(0x223C);
+    default:
+        break;
     }
     static const char16_t upper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
                                        0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,

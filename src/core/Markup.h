@@ -11,7 +11,8 @@
 #include <array>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 enum class MarkupDialect { Viewer, ViewPane };
 
@@ -75,7 +76,7 @@ bool IsCodedTabLine(const QString& line);
 
 struct TabLineResult {
     int fieldsUsed = 0;
-    int fieldsIgnored = 0; // fields beyond the 21st: not applied, never indexed
+    int fieldsIgnored = 0;  // fields beyond the 21st: not applied, never indexed
     int lastFieldChars = 0; // position of the last stop applied, in character widths
 };
 // Applies a tab-stop line (either form) to the stops: every X becomes 0 (alignments of stops not

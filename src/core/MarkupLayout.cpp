@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace vt {
+namespace vt
+{
 
 QString MarkupStyle::plain(const QString& line) const
 {
@@ -57,7 +58,8 @@ std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice
     return rows;
 }
 
-namespace {
+namespace
+{
 
 // The font a wrapped line is measured in: subhead, section, emphasis, note, else normal.
 const QFont& WrapFont(const QString& line, const MarkupStyle& style)
@@ -158,7 +160,8 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
         case MarkupLineKind::Masked:
         case MarkupLineKind::Text: {
             const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line;
-            const bool wraps = viewer ? (text.contains(kWrapCode) || text.contains(kCrLf)) : text.contains(kWrapCode);
+            const bool wraps =
+                viewer ? (text.contains(kWrapCode) || text.contains(kCrLf)) : text.contains(kWrapCode);
             if (wraps) {
                 int indent = 0;
                 if (viewer) {

@@ -18,7 +18,8 @@
 
 class QPaintDevice;
 
-namespace vt {
+namespace vt
+{
 
 // A font description as the report font settings hold it: the font and its colour.
 struct MarkupFont {
@@ -53,11 +54,11 @@ struct MarkupStyle {
 };
 
 struct MarkupMetrics {
-    int textHeight = 0;  // tmHeight of the normal font (TextHeight of any text)
-    int lineSpace = 0;   // (tmHeight + tmExternalLeading) scaled by lineSpacePC
-    int blankLine = 0;   // the same scaled by blankLinePC
+    int textHeight = 0;   // tmHeight of the normal font (TextHeight of any text)
+    int lineSpace = 0;    // (tmHeight + tmExternalLeading) scaled by lineSpacePC
+    int blankLine = 0;    // the same scaled by blankLinePC
     double charWidth = 0; // viewer: width of "1234567890eettaaooiinshrl" / 25; pane: an integer
-    int originX = 0;     // text origin before scrolling: 5 (viewer) or the left margin (pane)
+    int originX = 0;      // text origin before scrolling: 5 (viewer) or the left margin (pane)
 };
 
 MarkupMetrics ComputeMarkupMetrics(const MarkupStyle& style, QPaintDevice* device);
@@ -65,7 +66,8 @@ MarkupMetrics ComputeMarkupMetrics(const MarkupStyle& style, QPaintDevice* devic
 // Whole words of text (blank-separated), as many per row as fit in width, at least one per row.
 std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice* device, int width);
 
-class MarkupLayout {
+class MarkupLayout
+{
 public:
     // Lays the lines out for a client area clientWidth pixels wide (wrapping of "<@>" lines).
     void compute(const QStringList& lines, const MarkupStyle& style, QPaintDevice* device, int clientWidth);

@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
-int FontSize(const QFont& f) { return f.pointSize() > 0 ? f.pointSize() : f.pixelSize(); }
+int FontSize(const QFont& f)
+{
+    return f.pointSize() > 0 ? f.pointSize() : f.pixelSize();
+}
 
 void SetFontSize(QFont& f, int size)
 {
@@ -27,12 +32,12 @@ enum class Align { Left, Right, Center };
 // One renderer's drawing state during a paint. Anchors of underline, overline, box and root, the
 // ground mode, the pen and the one save slot of size and y live across lines, as on a canvas;
 // the rest is reset at the start of every line.
-class LineDrawer {
+class LineDrawer
+{
 public:
     LineDrawer(QPainter& p, const MarkupLayout& layout, const MarkupStyle& style, const MarkupViewport& vp)
         : m_p(p), m_layout(layout), m_style(style), m_vp(vp), m_m(layout.metrics()),
-          m_viewer(style.dialect == MarkupDialect::Viewer),
-          m_origin(layout.metrics().originX - vp.hScroll)
+          m_viewer(style.dialect == MarkupDialect::Viewer), m_origin(layout.metrics().originX - vp.hScroll)
     {
     }
 
@@ -184,7 +189,8 @@ void LineDrawer::segment(const QString& raw, bool lastSegment)
         if (m_viewer)
             width = m_vp.clientWidth - 5 - m_indent;
         else
-            width = lastSegment ? m_vp.clientWidth - m_style.leftMargin - m_style.rightMargin : m_vp.clientWidth;
+            width =
+                lastSegment ? m_vp.clientWidth - m_style.leftMargin - m_style.rightMargin : m_vp.clientWidth;
         const std::vector<QString> rows = WrapWords(shown, m_font, m_p.device(), width);
         if (rows.empty())
             return;
@@ -200,8 +206,8 @@ void LineDrawer::segment(const QString& raw, bool lastSegment)
     }
     const int w = textWidth(shown);
     if (m_centring) {
-        const int extent = m_viewer ? m_layout.horizontalExtent()
-                                    : RoundPixel(m_layout.longestLine() * m_m.charWidth);
+        const int extent =
+            m_viewer ? m_layout.horizontalExtent() : RoundPixel(m_layout.longestLine() * m_m.charWidth);
         const int W = std::min(m_vp.clientWidth, extent);
         m_x = (m_viewer ? m_origin : 0) + (W - w) / 2;
     }

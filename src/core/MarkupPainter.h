@@ -12,7 +12,8 @@
 
 class QPainter;
 
-namespace vt {
+namespace vt
+{
 
 struct MarkupViewport {
     int hScroll = 0;      // horizontal scroll position, pixels

@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 const QChar kHalf(0x00BD);
 const QChar kDiaeresis(0x00A8);
 const QChar kEnDash(0x2013);
 const QChar kEuro(0x20AC);
 
-QString Ctl(char16_t c) { return QString(QChar(c)); }
+QString Ctl(char16_t c)
+{
+    return QString(QChar(c));
+}
 
 struct KindCase {
     QString line;
@@ -102,7 +107,7 @@ TEST(MarkupRounding, MulDivRoundsHalfAwayFromZeroAndPixelsHalfToEven)
     struct Case {
         int a, b, c, expected;
     } const cases[] = {
-        {5, 1, 2, 3},   {-5, 1, 2, -3}, {5, -1, 2, -3}, {7, 3, 10, 2}, {15, 1, 10, 2},
+        {5, 1, 2, 3},   {-5, 1, 2, -3},     {5, -1, 2, -3},    {7, 3, 10, 2}, {15, 1, 10, 2},
         {14, 1, 10, 1}, {19, 120, 100, 23}, {19, 50, 100, 10}, {1, 1, 0, -1},
     };
     for (const Case& c : cases)
@@ -139,7 +144,9 @@ TEST(MarkupTabStops, FieldsReadLikeTheReportsWriteThem)
         MarkupDialect dialect;
         std::vector<int> values;
     } const cases[] = {
-        {"!-15,-22,-35,-42,-55,-62,-75,-82, 90", MarkupDialect::Viewer, {-15, -22, -35, -42, -55, -62, -75, -82, 90}},
+        {"!-15,-22,-35,-42,-55,-62,-75,-82, 90",
+         MarkupDialect::Viewer,
+         {-15, -22, -35, -42, -55, -62, -75, -82, 90}},
         {"!1005,-20,-29,1038", MarkupDialect::Viewer, {1005, -20, -29, 1038}},
         {"!1 2,x,,-3", MarkupDialect::Viewer, {12, 0, 0, -3}},  // blanks inside ignored, junk is 0
         {"!1 2,x,,-3", MarkupDialect::ViewPane, {0, 0, 0, -3}}, // the pane trims trailing blanks only
