@@ -115,7 +115,7 @@ void TCustomBeamLoad::SetDur(TLoadDur d)
 void TCustomBeamLoad::SetDurXP(const QString& code)
 {
     if (code != DurCode(fData.Dur))
-        SetDur(IsDeadCode(code));
+        SetDur(IsDeadCode(code) ? duDead : duLive);
 }
 
 void TCustomBeamLoad::SetLdName(const QString& name)

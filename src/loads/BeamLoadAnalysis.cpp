@@ -163,10 +163,12 @@ double TBeamLoadList::R2UnfAllLoads()
     return sum;
 }
 
-void TBeamLoadList::FillReacts(int reactNo, LoadDurValues& byDur)
+void TBeamLoadList::FillReacts(int reactNo, TDurValueArray& byDur)
 {
-    for (auto& up : fLoads)
-        byDur[up->Dur()] += reactNo == 1 ? up->LdR1comp() : up->LdR2comp();
+    for (auto& up : fLoads) {
+        const double v = reactNo == 1 ? up->LdR1comp() : up->LdR2comp();
+        byDur.SetDurVal(up->Dur(), static_cast<float>(byDur.GetDurVal(up->Dur()) + v));
+    }
 }
 
 // ---- moments ------------------------------------------------------------------------------------------

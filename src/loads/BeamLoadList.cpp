@@ -135,13 +135,24 @@ std::unique_ptr<TBeamLoadList> TBeamLoadList::CopyOfLoadList() const
 void TBeamLoadList::FillBuffer(TBeamLoadBuffer& buf, int start)
 {
     start = std::max(0, start);
+    TBeamLoadRec empty;
+    empty.TypChr = QLatin1Char('-');
+    for (size_t i = static_cast<size_t>(std::min<int>(start, static_cast<int>(buf.size()))); i < buf.size(); ++i) {
+        const int x = static_cast<int>(i) - start;
+        buf[i] = x < Count() ? fLoads[static_cast<size_t>(x)]->DataRec() : empty;
+    }
+}
+
+void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
+{
+    start = std::max(0, start);
     const size_t need = std::max<size_t>(kEditorLoadRows, static_cast<size_t>(start + Count()));
     if (buf.size() < need)
         buf.resize(need);
     for (int i = 0; i < Count(); ++i)
         buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
     for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
-        buf[i] = TBeamLoadRec{};
+        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}};
 }
 
 TNoteFormat TBeamLoadList::NoteFormat() const

@@ -39,8 +39,11 @@ public:
     void ZapLoads();
     void Assign(const TBeamLoadList& src);
     std::unique_ptr<TBeamLoadList> CopyOfLoadList() const;
-    // Rows of inputs from row `start`; the buffer grows to hold every load (at least 51 rows).
+    // The editor's rows of inputs from row `start` (rows beyond the buffer are not written; a
+    // list longer than the editor holds is edited in parts), the rest emptied.
     void FillBuffer(TBeamLoadBuffer& buf, int start);
+    // Every load's inputs from row `start`; the rows grow to hold them (at least 51 rows).
+    void FillRows(LoadRecRows& rows, int start);
 
     // ---- member ----
     double Span() const { return fSpan; }
@@ -114,7 +117,7 @@ public:
     // increases that reaction (never reduced by live load on the opposite cantilever).
     double R1UnfLiveBroughtForward();
     double R2UnfLiveBroughtForward();
-    void FillReacts(int reactNo, LoadDurValues& byDur);
+    void FillReacts(int reactNo, TDurValueArray& byDur);
 
     // ---- moments and shears ----
     double BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq);

@@ -6,20 +6,6 @@ namespace vt {
 
 // ---- shared types -------------------------------------------------------------------------
 
-QString DurCode(TLoadDur d)
-{
-    switch (d) {
-    case duDead: return QStringLiteral("D");
-    case duLive: return QStringLiteral("L");
-    case duTotal: return QStringLiteral("T");
-    case duNone: return QStringLiteral("-");
-    case duBF: return QStringLiteral("BF");
-    }
-    return QStringLiteral("-");
-}
-
-TLoadDur IsDeadCode(const QString& text) { return text.toUpper() == QLatin1String("D") ? duDead : duLive; }
-
 QChar TypCharOf(TBeamLoadTyp t)
 {
     static const char letters[] = "OURVP-";

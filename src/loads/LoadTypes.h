@@ -8,6 +8,8 @@
 // in kNm (sagging positive), shears in kN (the sum of the upward forces left of the position),
 // deflections as EI x deflection in kN m^3 (downward positive). Everything is computed in double.
 
+#include "project/ItemTypes.h"
+
 #include <QString>
 
 #include <array>
@@ -16,22 +18,15 @@
 
 namespace vt {
 
-// Load duration; codes "D", "L", "T", "-", "BF". Only dead counts as dead: every other duration
-// is treated as imposed (live) load in factors and patterns.
-enum TLoadDur { duDead, duLive, duTotal, duNone, duBF };
+// Load durations (TLoadDur, TLoadDurs) and the load input record (TBeamLoadRec) are the
+// project model's. Only dead counts as dead: every other duration is treated as imposed (live)
+// load in factors and patterns.
+inline constexpr TLoadDurs kAllDurs{duDead, duLive, duTotal, duBF};
+inline bool DurIn(TLoadDur d, TLoadDurs set) { return set.contains(d); }
 
-// A set of durations (bit per TLoadDur).
-using TLoadDurs = unsigned;
-constexpr TLoadDurs DurBit(TLoadDur d) { return 1u << static_cast<unsigned>(d); }
-inline constexpr TLoadDurs kAllDurs = DurBit(duDead) | DurBit(duLive) | DurBit(duTotal) | DurBit(duBF);
-inline bool DurIn(TLoadDur d, TLoadDurs set) { return (set & DurBit(d)) != 0; }
-
-// Unfactored with the live-load pattern, unfactored with all loads, factored (1.4 dead, 1.6 imposed).
-enum TEquation { eqNoFactor, eqNoFactorAllLoads, eqFactored };
+// TEquation (unfactored with the live-load pattern, unfactored with all loads, factored) and
+// TLiveOn (where live load is taken to act) are the project model's too.
 inline constexpr int kEquationCount = 3;
-
-// Where live load is taken to act.
-enum TLiveOn { loMax, loSpanOnly, loCantOnly, loAll };
 inline constexpr int kLiveOnCount = 4;
 
 enum TBeamLoadTyp { aOW, aUDL, aRL, aVL, aPL, aUndefined };
@@ -60,28 +55,12 @@ struct TValPos {
     TEquation Eqn = eqNoFactor;
 };
 
-// The inputs of one load (one row of the editor's load grid).
-struct TBeamLoadRec {
-    QChar TypChr = QLatin1Char('-');
-    TLoadDur Dur = duDead;
-    QString LdName;
-    QString Ld1XP;  // value, or the start intensity of a varying load
-    QString FromXP; // start position; the position of a point load
-    QString Ld2XP;  // end intensity of a varying load
-    QString ThruXP; // end position
-};
-
-// Rows of load inputs; grows with the list (the 50-row limit belongs to the editor only).
-using TBeamLoadBuffer = std::vector<TBeamLoadRec>;
+// Rows of load inputs that grow with the list (the 51 rows of TBeamLoadBuffer are the editor's).
+using LoadRecRows = std::vector<TBeamLoadRec>;
 inline constexpr int kEditorLoadRows = 51;
 
-// One value per duration (dead, live, total, none, brought forward).
-using LoadDurValues = std::array<double, 5>;
-
 // Duration code text: "D", "L", "T", "-", "BF".
-QString DurCode(TLoadDur d);
-// "D" in any case is dead; every other text is live.
-TLoadDur IsDeadCode(const QString& text);
+inline QString DurCode(TLoadDur d) { return LoadDurCode(d); }
 // Kind letter: "O", "U", "R", "V", "P", "-".
 QChar TypCharOf(TBeamLoadTyp t);
 

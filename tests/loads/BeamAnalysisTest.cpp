@@ -361,9 +361,13 @@ TEST(Containers, MoreThanFiftyLoadsAreKept)
     b.redo();
     EXPECT_EQ(b.list.Count(), 60);
     EXPECT_NEAR(b.list.ReactR1(eqNoFactor) + b.list.ReactR2(eqNoFactor), 60.0, 1e-9);
-    TBeamLoadBuffer buf;
-    b.list.FillBuffer(buf, 0);
-    EXPECT_EQ(buf.size(), 60u);
+    LoadRecRows rows;
+    b.list.FillRows(rows, 0);
+    ASSERT_EQ(rows.size(), 60u);
+    EXPECT_EQ(rows[59].FromXP, QStringLiteral("6"));
+    TBeamLoadBuffer editor;
+    b.list.FillBuffer(editor, 0);
+    EXPECT_EQ(editor[50].FromXP, QStringLiteral("5.1"));
 }
 
 // ---- patterns, messages, table ------------------------------------------------------------------------
