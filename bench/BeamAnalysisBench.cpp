@@ -10,9 +10,11 @@
 // Until the expression evaluator is merged.
 #include "../tests/loads/EvaluatorStandIn.cpp"
 
-namespace {
+namespace
+{
 
-vt::TBeamLoadRec Rec(char typ, vt::TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
+vt::TBeamLoadRec Rec(char typ, vt::TLoadDur dur, QString v1, QString from = {}, QString thru = {},
+                     QString v2 = {})
 {
     vt::TBeamLoadRec r;
     r.TypChr = QLatin1Char(typ);

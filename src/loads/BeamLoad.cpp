@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 // ---- construction and inputs --------------------------------------------------------------------
 
@@ -133,9 +134,15 @@ void TCustomBeamLoad::SetEdited(bool changed)
     fEdited = changed;
 }
 
-int TCustomBeamLoad::OwnerId() const { return fOwnerList ? fOwnerList->OwnerId() : 0; }
+int TCustomBeamLoad::OwnerId() const
+{
+    return fOwnerList ? fOwnerList->OwnerId() : 0;
+}
 
-QString TCustomBeamLoad::ItemFooter() const { return QStringLiteral("Item %1").arg(OwnerId()); }
+QString TCustomBeamLoad::ItemFooter() const
+{
+    return QStringLiteral("Item %1").arg(OwnerId());
+}
 
 double TCustomBeamLoad::GetFrom()
 {
@@ -200,7 +207,8 @@ void TCustomBeamLoad::Redo()
     if (fTyp == aPL && fData.FromXP.trimmed().isEmpty()) {
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"), ItemFooter());
+                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
+                        ItemFooter());
     }
     if (fData.Ld1XP.isEmpty())
         fData.Ld1XP = QStringLiteral("0");
@@ -296,8 +304,8 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     QString probe = ref;
     const ReactionRefResult r = ReactionRefValue(probe, OwnerId());
     if (!r.ok || !std::isfinite(r.value)) {
-        LoadTaskMessage(QStringLiteral("Point load data error"), QStringLiteral("Invalid load expression ") + xp,
-                        ItemFooter());
+        LoadTaskMessage(QStringLiteral("Point load data error"),
+                        QStringLiteral("Invalid load expression ") + xp, ItemFooter());
         xp = (r.ok ? QStringLiteral("? ") : QStringLiteral("?")) + xp;
         fLd1Val = 0.0;
         fInvalidReason = QStringLiteral("brought-forward reaction not available");
@@ -403,7 +411,8 @@ double TCustomBeamLoad::factorFor(TEquation eq) const
     return 1.0;
 }
 
-namespace {
+namespace
+{
 enum class Where { Left, Span, Right };
 Where PartAt(double p, double span)
 {
@@ -422,9 +431,12 @@ double TCustomBeamLoad::LHCantFactor(double p, TEquation eq)
     ensure();
     const bool f = eq == eqFactored;
     switch (PartAt(p, fSpan)) {
-    case Where::Left: return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
-    case Where::Span: return fLdIsDead ? 1.0 : 0.0;
-    case Where::Right: return 0.0;
+    case Where::Left:
+        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+    case Where::Span:
+        return fLdIsDead ? 1.0 : 0.0;
+    case Where::Right:
+        return 0.0;
     }
     return 0.0;
 }
@@ -442,9 +454,12 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
     ensure();
     const bool f = eq == eqFactored;
     switch (PartAt(p, fSpan)) {
-    case Where::Left: return 0.0;
-    case Where::Span: return fLdIsDead ? 1.0 : 0.0;
-    case Where::Right: return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+    case Where::Left:
+        return 0.0;
+    case Where::Span:
+        return fLdIsDead ? 1.0 : 0.0;
+    case Where::Right:
+        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
     }
     return 0.0;
 }
@@ -589,8 +604,12 @@ double TCustomBeamLoad::LdLHCantLoadLHCantDef(double p)
         return 0.0;
     const double t = -p, L = fSpan;
     // Rotation of R1 under the root moment plus the cantilever's own bending.
-    return pt.integrate([t, L](double xi) { const double d = -xi; return t * d * L / 3.0 + CantileverUnitDeflection(d, t); },
-                        p, p);
+    return pt.integrate(
+        [t, L](double xi) {
+            const double d = -xi;
+            return t * d * L / 3.0 + CantileverUnitDeflection(d, t);
+        },
+        p, p);
 }
 
 double TCustomBeamLoad::LdRHCantLoadRHCantDef(double p)
@@ -602,8 +621,11 @@ double TCustomBeamLoad::LdRHCantLoadRHCantDef(double p)
         return 0.0;
     const double t = p - L;
     return pt.integrate(
-        [t, L](double xi) { const double d = xi - L; return t * d * L / 3.0 + CantileverUnitDeflection(d, t); }, p,
-        p);
+        [t, L](double xi) {
+            const double d = xi - L;
+            return t * d * L / 3.0 + CantileverUnitDeflection(d, t);
+        },
+        p, p);
 }
 
 double TCustomBeamLoad::LdLHCantLoadRHCantDef(double p)
@@ -682,7 +704,8 @@ bool TCustomBeamLoad::Renumber(int oldId, int newId)
     return changed;
 }
 
-namespace {
+namespace
+{
 QString Fixed(double v, int dec)
 {
     const NumberLocale& loc = CurrentNumberLocale();

@@ -22,7 +22,8 @@
 #include <memory>
 #include <utility>
 
-namespace vt {
+namespace vt
+{
 
 class TBeamLoadList;
 using TCustomBeamLoadList = TBeamLoadList;
@@ -51,7 +52,8 @@ struct LoadPart {
 
 enum PartIdx { pLH = 0, pSpan = 1, pRH = 2 };
 
-class TCustomBeamLoad {
+class TCustomBeamLoad
+{
 public:
     TCustomBeamLoad(const TBeamLoadRec& source, TCustomBeamLoadList* owner);
     virtual ~TCustomBeamLoad();
@@ -94,23 +96,59 @@ public:
     virtual double GetThru();
     double From() const { return fFrom; } // the stored value
     double Thru() const { return fThru; }
-    bool IsDead() { ensure(); return fLdIsDead; }
-    bool IsLive() { ensure(); return !fLdIsDead; }
-    double Ld1Val() { ensure(); return fLd1Val; }
-    double Ld2Val() { ensure(); return fLd2Val; }
-    double LdRoC() { ensure(); return fLdRoC; }
-    TWhereActs LdWhereActs() { ensure(); return fLdWhereActs; }
+    bool IsDead()
+    {
+        ensure();
+        return fLdIsDead;
+    }
+    bool IsLive()
+    {
+        ensure();
+        return !fLdIsDead;
+    }
+    double Ld1Val()
+    {
+        ensure();
+        return fLd1Val;
+    }
+    double Ld2Val()
+    {
+        ensure();
+        return fLd2Val;
+    }
+    double LdRoC()
+    {
+        ensure();
+        return fLdRoC;
+    }
+    TWhereActs LdWhereActs()
+    {
+        ensure();
+        return fLdWhereActs;
+    }
     virtual bool GetIsOWLoad() const { return false; }
     // A member without span (the load describes its whole self as the right-hand cantilever).
     virtual bool IsCantileverKind() const { return false; }
 
     // A load that cannot be analysed as entered (it then contributes nothing); the reason is
     // for the report, e.g. "enter positions for cantilever loads".
-    bool IsInvalid() { ensure(); return !fInvalidReason.isEmpty(); }
-    QString InvalidReason() { ensure(); return fInvalidReason; }
+    bool IsInvalid()
+    {
+        ensure();
+        return !fInvalidReason.isEmpty();
+    }
+    QString InvalidReason()
+    {
+        ensure();
+        return fInvalidReason;
+    }
 
     // Parts.
-    const LoadPart& Part(PartIdx k) { ensure(); return fParts[k]; }
+    const LoadPart& Part(PartIdx k)
+    {
+        ensure();
+        return fParts[k];
+    }
     double LdLHCantLoadUnf() { return Part(pLH).unf; }
     double LdSpanLoadUnf() { return Part(pSpan).unf; }
     double LdRHCantLoadUnf() { return Part(pRH).unf; }
@@ -125,16 +163,32 @@ public:
     double LdRHCantLoadThru() { return Part(pRH).thru; }
 
     // Unfactored reaction components of each part at R1 and R2, and their sums.
-    double LdR1Part(PartIdx k) { ensure(); return fR1[k]; }
-    double LdR2Part(PartIdx k) { ensure(); return fR2[k]; }
+    double LdR1Part(PartIdx k)
+    {
+        ensure();
+        return fR1[k];
+    }
+    double LdR2Part(PartIdx k)
+    {
+        ensure();
+        return fR2[k];
+    }
     double LdR1UnfLHCantLoad() { return LdR1Part(pLH); }
     double LdR1UnfSpanLoad() { return LdR1Part(pSpan); }
     double LdR1UnfRHCantLoad() { return LdR1Part(pRH); }
     double LdR2UnfLHCantLoad() { return LdR2Part(pLH); }
     double LdR2UnfSpanLoad() { return LdR2Part(pSpan); }
     double LdR2UnfRHCantLoad() { return LdR2Part(pRH); }
-    double LdR1comp() { ensure(); return fR1[0] + fR1[1] + fR1[2]; }
-    double LdR2comp() { ensure(); return fR2[0] + fR2[1] + fR2[2]; }
+    double LdR1comp()
+    {
+        ensure();
+        return fR1[0] + fR1[1] + fR1[2];
+    }
+    double LdR2comp()
+    {
+        ensure();
+        return fR2[0] + fR2[1] + fR2[2];
+    }
 
     // Cantilever root actions (unfactored): moments hogging negative; shears signed.
     double LdRootBMUnfLHCant();
@@ -143,13 +197,33 @@ public:
     double LdRootSFUnfRHCant() { return LdRHCantLoadUnf(); }
 
     // EI x end slopes of the simply supported span under the span part (positive for downward load).
-    double LdSpanLoadSlopeR1() { ensure(); return fSlopeR1; }
-    double LdSpanLoadSlopeR2() { ensure(); return fSlopeR2; }
+    double LdSpanLoadSlopeR1()
+    {
+        ensure();
+        return fSlopeR1;
+    }
+    double LdSpanLoadSlopeR2()
+    {
+        ensure();
+        return fSlopeR2;
+    }
     // EI x midspan deflection from each part, and the load's dead, live and total contributions
     // (live load on a cantilever never adds to the span deflection).
-    double LdLHCantLoadSpanDef() { ensure(); return fSpanDef[pLH]; }
-    double LdSpanLoadSpanDef() { ensure(); return fSpanDef[pSpan]; }
-    double LdRHCantLoadSpanDef() { ensure(); return fSpanDef[pRH]; }
+    double LdLHCantLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pLH];
+    }
+    double LdSpanLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pSpan];
+    }
+    double LdRHCantLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pRH];
+    }
     double LdSpanDefDead();
     double LdSpanDefLive();
     double LdSpanDefTotal() { return LdSpanDefDead() + LdSpanDefLive(); }
@@ -199,7 +273,11 @@ public:
     // The load table line: ten columns joined by "<!>".
     QString TableLine();
     QString CantLine() { return TableLine(); }
-    const std::array<QString, 10>& Txt() { ensure(); return fTxt; }
+    const std::array<QString, 10>& Txt()
+    {
+        ensure();
+        return fTxt;
+    }
     void SetDeflectionText(const QString& t) { fTxt[9] = t; }
 
 protected:

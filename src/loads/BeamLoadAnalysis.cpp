@@ -7,8 +7,10 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 double Factor(TCustomBeamLoad& ld, TEquation eq)
 {
@@ -17,7 +19,10 @@ double Factor(TCustomBeamLoad& ld, TEquation eq)
     return ld.IsDead() ? kDeadFactor : kLiveFactor;
 }
 
-double RoundHundredth(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+double RoundHundredth(double v)
+{
+    return std::nearbyint(v * 100.0) / 100.0;
+}
 
 } // namespace
 
@@ -35,9 +40,15 @@ double TBeamLoadList::ReactR1(TEquation eq)
             continue;
         }
         switch (eq) {
-        case eqNoFactor: sum += dead ? l + s + r : l + s; break;
-        case eqNoFactorAllLoads: sum += l + s + r; break;
-        case eqFactored: sum += dead ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s); break;
+        case eqNoFactor:
+            sum += dead ? l + s + r : l + s;
+            break;
+        case eqNoFactorAllLoads:
+            sum += l + s + r;
+            break;
+        case eqFactored:
+            sum += dead ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s);
+            break;
         }
     }
     return sum;
@@ -53,9 +64,15 @@ double TBeamLoadList::ReactR2(TEquation eq)
         const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
         const bool dead = ld.IsDead();
         switch (eq) {
-        case eqNoFactor: sum += dead ? l + s + r : s + r; break;
-        case eqNoFactorAllLoads: sum += l + s + r; break;
-        case eqFactored: sum += dead ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r); break;
+        case eqNoFactor:
+            sum += dead ? l + s + r : s + r;
+            break;
+        case eqNoFactorAllLoads:
+            sum += l + s + r;
+            break;
+        case eqFactored:
+            sum += dead ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r);
+            break;
         }
     }
     return sum;
@@ -135,12 +152,30 @@ double TBeamLoadList::sumR(int reactNo, bool live, bool worst)
     return sum;
 }
 
-double TBeamLoadList::R1UnfAllDeadLoads() { return sumR(1, false, false); }
-double TBeamLoadList::R1UnfAllLiveLoads() { return sumR(1, true, false); }
-double TBeamLoadList::R2UnfAllDeadLoads() { return sumR(2, false, false); }
-double TBeamLoadList::R2UnfAllLiveLoads() { return sumR(2, true, false); }
-double TBeamLoadList::R1UnfLiveBroughtForward() { return sumR(1, true, true); }
-double TBeamLoadList::R2UnfLiveBroughtForward() { return sumR(2, true, true); }
+double TBeamLoadList::R1UnfAllDeadLoads()
+{
+    return sumR(1, false, false);
+}
+double TBeamLoadList::R1UnfAllLiveLoads()
+{
+    return sumR(1, true, false);
+}
+double TBeamLoadList::R2UnfAllDeadLoads()
+{
+    return sumR(2, false, false);
+}
+double TBeamLoadList::R2UnfAllLiveLoads()
+{
+    return sumR(2, true, false);
+}
+double TBeamLoadList::R1UnfLiveBroughtForward()
+{
+    return sumR(1, true, true);
+}
+double TBeamLoadList::R2UnfLiveBroughtForward()
+{
+    return sumR(2, true, true);
+}
 
 double TBeamLoadList::R1UnfAllLoads()
 {
@@ -201,9 +236,15 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
             else
                 sum += e + g + h;
             break;
-        case loSpanOnly: sum += g; break;
-        case loCantOnly: sum += e + h; break;
-        case loAll: sum += e + g + h; break;
+        case loSpanOnly:
+            sum += g;
+            break;
+        case loCantOnly:
+            sum += e + h;
+            break;
+        case loAll:
+            sum += e + g + h;
+            break;
         }
     }
     return sum;
@@ -360,9 +401,10 @@ TValPos TBeamLoadList::SpanMaxBMunf()
 TValPos TBeamLoadList::SFatMaxBMRec()
 {
     const double x = SpanMaxBM().LdPos;
-    const double left = std::abs(x > 0.001 ? SFat(x - 0.001, loSpanOnly, eqFactored) : SFat(x, loSpanOnly, eqFactored));
-    const double right =
-        std::abs(x <= fSpan - 0.001 ? SFat(x + 0.001, loSpanOnly, eqFactored) : SFat(x, loSpanOnly, eqFactored));
+    const double left =
+        std::abs(x > 0.001 ? SFat(x - 0.001, loSpanOnly, eqFactored) : SFat(x, loSpanOnly, eqFactored));
+    const double right = std::abs(x <= fSpan - 0.001 ? SFat(x + 0.001, loSpanOnly, eqFactored)
+                                                     : SFat(x, loSpanOnly, eqFactored));
     return {left > right ? left : right, x, eqFactored};
 }
 

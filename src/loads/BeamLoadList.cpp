@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 TBeamLoadList::TBeamLoadList() = default;
 TBeamLoadList::~TBeamLoadList() = default;
@@ -72,7 +73,10 @@ TCustomBeamLoad* TBeamLoadList::AddLoad(const TBeamLoadRec& rec)
     return ld;
 }
 
-void TBeamLoadList::ZapLoads() { fLoads.clear(); }
+void TBeamLoadList::ZapLoads()
+{
+    fLoads.clear();
+}
 
 bool TBeamLoadList::SetSpan(double spanM)
 {
@@ -137,7 +141,8 @@ void TBeamLoadList::FillBuffer(TBeamLoadBuffer& buf, int start)
     start = std::max(0, start);
     TBeamLoadRec empty;
     empty.TypChr = QLatin1Char('-');
-    for (size_t i = static_cast<size_t>(std::min<int>(start, static_cast<int>(buf.size()))); i < buf.size(); ++i) {
+    for (size_t i = static_cast<size_t>(std::min<int>(start, static_cast<int>(buf.size()))); i < buf.size();
+         ++i) {
         const int x = static_cast<int>(i) - start;
         buf[i] = x < Count() ? fLoads[static_cast<size_t>(x)]->DataRec() : empty;
     }
@@ -335,7 +340,10 @@ bool TBeamLoadList::SetOWkgm(double kgPerM)
     return false;
 }
 
-double TBeamLoadList::OWLoadkNm() { return OWLoad(true)->Ld1Val(); }
+double TBeamLoadList::OWLoadkNm()
+{
+    return OWLoad(true)->Ld1Val();
+}
 
 bool TBeamLoadList::RemoveCants()
 {
@@ -404,7 +412,8 @@ QString TBeamLoadList::LoadTypesKey() const
     QString s;
     if (!fLoads.empty()) {
         s = QStringLiteral("Load types: ");
-        const char* names[] = {"O:Beam o.w.; ", "U:UDL; ", "R:Part UDL; ", "V:Variable load; ", "P:Point load; "};
+        const char* names[] = {"O:Beam o.w.; ", "U:UDL; ", "R:Part UDL; ", "V:Variable load; ",
+                               "P:Point load; "};
         for (int t = aOW; t <= aPL; ++t)
             if (present[t])
                 s += QLatin1String(names[t]);
@@ -418,7 +427,9 @@ QStringList TBeamLoadList::InvalidLoadLines()
     for (int i = 0; i < Count(); ++i) {
         TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
         if (ld->IsInvalid())
-            out << QStringLiteral("Load %1 (%2): invalid - %3").arg(i + 1).arg(ld->LdName(), ld->InvalidReason());
+            out << QStringLiteral("Load %1 (%2): invalid - %3")
+                       .arg(i + 1)
+                       .arg(ld->LdName(), ld->InvalidReason());
     }
     return out;
 }

@@ -18,11 +18,13 @@
 #include <memory>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 enum TNoteFormat { nfText, nfPascal };
 
-class TBeamLoadList {
+class TBeamLoadList
+{
 public:
     TBeamLoadList();
     ~TBeamLoadList();

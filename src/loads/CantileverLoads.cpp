@@ -4,9 +4,13 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
-QString CantileverPositionsReason() { return QStringLiteral("enter positions for cantilever loads"); }
+QString CantileverPositionsReason()
+{
+    return QStringLiteral("enter positions for cantilever loads");
+}
 
 double TCantLoadBase::BMat(double p, TEquation eq)
 {
@@ -43,8 +47,8 @@ bool TCantLoadBase::CheckBlankPositions(const QString& kindText)
     }
     if (fData.ThruXP.trimmed().isEmpty()) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": ") + kindText + QStringLiteral(" end position not entered: ") +
-                            CantileverPositionsReason(),
+                        fData.LdName + QStringLiteral(": ") + kindText +
+                            QStringLiteral(" end position not entered: ") + CantileverPositionsReason(),
                         ItemFooter());
         fInvalidReason = CantileverPositionsReason();
         return false;
@@ -56,14 +60,16 @@ void TCantLoadBase::RefuseNegativePositions(bool endToZero)
 {
     if (fFrom < 0.0 || std::isnan(fFrom)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(":  negative load start positions not valid for cantilevers"),
+                        fData.LdName +
+                            QStringLiteral(":  negative load start positions not valid for cantilevers"),
                         ItemFooter());
         fData.FromXP = QStringLiteral("? 0");
         fFrom = 0.0;
     }
     if (fThru < 0.0 || std::isnan(fThru)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": negative load end positions not valid for cantilevers"),
+                        fData.LdName +
+                            QStringLiteral(": negative load end positions not valid for cantilevers"),
                         ItemFooter());
         fData.ThruXP = endToZero ? QStringLiteral("? 0") : QStringLiteral("? ") + fData.ThruXP;
         fThru = 0.0;
@@ -167,7 +173,8 @@ void TCantLoadPL::EvalInputs()
     if (fData.FromXP.trimmed().isEmpty()) {
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"), ItemFooter());
+                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
+                        ItemFooter());
     }
     fFrom = EvalFromXP();
     fThru = fFrom;
@@ -179,7 +186,8 @@ void TCantLoadPL::CalcParts()
 {
     if (fFrom < 0.0 || std::isnan(fFrom)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(":  negative load start positions not valid for cantilevers"),
+                        fData.LdName +
+                            QStringLiteral(":  negative load start positions not valid for cantilevers"),
                         ItemFooter());
         fData.FromXP = QStringLiteral("? 0");
         fFrom = fThru = 0.0;

@@ -11,9 +11,11 @@
 
 #include "loads/BeamLoad.h"
 
-namespace vt {
+namespace vt
+{
 
-class TCantLoadBase : public TCustomBeamLoad {
+class TCantLoadBase : public TCustomBeamLoad
+{
 public:
     using TCustomBeamLoad::TCustomBeamLoad;
     bool IsCantileverKind() const override { return true; }
@@ -30,7 +32,8 @@ protected:
     void RefuseNegativePositions(bool endToZero);
 };
 
-class TCantLoadRL : public TCantLoadBase {
+class TCantLoadRL : public TCantLoadBase
+{
 public:
     using TCantLoadBase::TCantLoadBase;
 
@@ -39,13 +42,15 @@ protected:
     void CalcParts() override;
 };
 
-class TCantLoadOW : public TCantLoadRL {
+class TCantLoadOW : public TCantLoadRL
+{
 public:
     TCantLoadOW(const TBeamLoadRec& source, TCustomBeamLoadList* owner);
     bool GetIsOWLoad() const override { return true; }
 };
 
-class TCantLoadVL : public TCantLoadBase {
+class TCantLoadVL : public TCantLoadBase
+{
 public:
     using TCantLoadBase::TCantLoadBase;
 
@@ -54,7 +59,8 @@ protected:
     void CalcParts() override;
 };
 
-class TCantLoadPL : public TCantLoadBase {
+class TCantLoadPL : public TCantLoadBase
+{
 public:
     using TCantLoadBase::TCantLoadBase;
     void CheckStatus() override;

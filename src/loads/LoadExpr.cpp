@@ -6,10 +6,15 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
-bool IsLetter(QChar c) { return c.isLetter(); }
+bool IsLetter(QChar c)
+{
+    return c.isLetter();
+}
 
 // "-12.5", "+3", ".5": a plain number needs no evaluator.
 bool ParsePlainNumber(const QString& t, double& out)

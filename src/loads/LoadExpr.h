@@ -16,7 +16,8 @@
 
 #include <QString>
 
-namespace vt {
+namespace vt
+{
 
 // The span as text: fixed-point with trailing zeros and a trailing "." removed (6.000 gives 6).
 QString SpanText(double span);

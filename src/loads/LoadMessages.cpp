@@ -1,7 +1,9 @@
 #include "loads/LoadMessages.h"
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 std::vector<LoadNotice>* g_sink = nullptr; // the innermost quiet scope's store
 std::vector<LoadNotice> g_unshown;
@@ -16,7 +18,10 @@ void Record(LoadNotice n)
 
 } // namespace
 
-bool LoadMessagesQuiet() { return g_sink != nullptr; }
+bool LoadMessagesQuiet()
+{
+    return g_sink != nullptr;
+}
 
 void LoadTaskMessage(const QString& title, const QString& text, const QString& footer)
 {
@@ -56,7 +61,10 @@ void LoadExpressionNotice(const QString& text, const QString& message)
     Record({LoadNotice::Expression, text, message, {}});
 }
 
-QuietLoadMessages::QuietLoadMessages() : previous_(g_sink) { g_sink = &own_; }
+QuietLoadMessages::QuietLoadMessages() : previous_(g_sink)
+{
+    g_sink = &own_;
+}
 
 QuietLoadMessages::~QuietLoadMessages()
 {
@@ -66,10 +74,19 @@ QuietLoadMessages::~QuietLoadMessages()
     g_sink = previous_;
 }
 
-const std::vector<LoadNotice>& QuietLoadMessages::notices() const { return own_; }
+const std::vector<LoadNotice>& QuietLoadMessages::notices() const
+{
+    return own_;
+}
 
-std::vector<LoadNotice> QuietLoadMessages::take() { return std::exchange(own_, {}); }
+std::vector<LoadNotice> QuietLoadMessages::take()
+{
+    return std::exchange(own_, {});
+}
 
-std::vector<LoadNotice> TakeUnshownLoadNotices() { return std::exchange(g_unshown, {}); }
+std::vector<LoadNotice> TakeUnshownLoadNotices()
+{
+    return std::exchange(g_unshown, {});
+}
 
 } // namespace vt

@@ -12,7 +12,8 @@
 
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 struct LoadNotice {
     enum Kind { Task, Warning, Flash, Expression } kind = Task;
@@ -35,7 +36,8 @@ void LoadExpressionNotice(const QString& text, const QString& message);
 bool LoadMessagesQuiet();
 
 // Collects instead of showing for its lifetime (scopes nest; the outermost one owns the notices).
-class QuietLoadMessages {
+class QuietLoadMessages
+{
 public:
     QuietLoadMessages();
     ~QuietLoadMessages();

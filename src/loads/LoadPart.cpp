@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 // ---- shared types -------------------------------------------------------------------------
 

@@ -16,13 +16,17 @@
 #include <limits>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 // Load durations (TLoadDur, TLoadDurs) and the load input record (TBeamLoadRec) are the
 // project model's. Only dead counts as dead: every other duration is treated as imposed (live)
 // load in factors and patterns.
 inline constexpr TLoadDurs kAllDurs{duDead, duLive, duTotal, duBF};
-inline bool DurIn(TLoadDur d, TLoadDurs set) { return set.contains(d); }
+inline bool DurIn(TLoadDur d, TLoadDurs set)
+{
+    return set.contains(d);
+}
 
 // TEquation (unfactored with the live-load pattern, unfactored with all loads, factored) and
 // TLiveOn (where live load is taken to act) are the project model's too.
@@ -60,7 +64,10 @@ using LoadRecRows = std::vector<TBeamLoadRec>;
 inline constexpr int kEditorLoadRows = 51;
 
 // Duration code text: "D", "L", "T", "-", "BF".
-inline QString DurCode(TLoadDur d) { return LoadDurCode(d); }
+inline QString DurCode(TLoadDur d)
+{
+    return LoadDurCode(d);
+}
 // Kind letter: "O", "U", "R", "V", "P", "-".
 QChar TypCharOf(TBeamLoadTyp t);
 

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 void TBeamLoadPL::CheckStatus()
 {
@@ -12,7 +13,10 @@ void TBeamLoadPL::CheckStatus()
         SetDur(duLive);
 }
 
-void TBeamLoadPL::SetLd2XP(const QString&) { TCustomBeamLoad::SetLd2XP(QString()); }
+void TBeamLoadPL::SetLd2XP(const QString&)
+{
+    TCustomBeamLoad::SetLd2XP(QString());
+}
 
 void TBeamLoadPL::EvalInputs()
 {
@@ -21,7 +25,8 @@ void TBeamLoadPL::EvalInputs()
     if (fData.FromXP.trimmed().isEmpty()) {
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"), ItemFooter());
+                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
+                        ItemFooter());
     }
     fFrom = EvalFromXP();
     fThru = fFrom;

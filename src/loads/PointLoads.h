@@ -6,9 +6,11 @@
 
 #include "loads/BeamLoad.h"
 
-namespace vt {
+namespace vt
+{
 
-class TBeamLoadPL : public TCustomBeamLoad {
+class TBeamLoadPL : public TCustomBeamLoad
+{
 public:
     using TCustomBeamLoad::TCustomBeamLoad;
     void CheckStatus() override;

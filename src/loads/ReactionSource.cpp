@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 MainWindowReactionSource g_mainSource;
 ReactionSource* g_source = nullptr;
@@ -68,9 +70,15 @@ double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind
     return static_cast<double>(SendToMainFloat(id, item, 0));
 }
 
-ReactionSource& Reactions() { return g_source ? *g_source : g_mainSource; }
+ReactionSource& Reactions()
+{
+    return g_source ? *g_source : g_mainSource;
+}
 
-void SetReactions(ReactionSource* source) { g_source = source; }
+void SetReactions(ReactionSource* source)
+{
+    g_source = source;
+}
 
 ReactionRefResult ReactionRefValue(QString& text, int ownerId)
 {

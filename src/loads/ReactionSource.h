@@ -6,21 +6,23 @@
 
 #include <QString>
 
-namespace vt {
+namespace vt
+{
 
 enum class ReactionKind { Total, Dead, Live };
 
 struct ReactionRef {
     bool valid = false;
-    int item = 0;       // the referenced item's number
-    int reaction = 1;   // 1 or 2
+    int item = 0;     // the referenced item's number
+    int reaction = 1; // 1 or 2
     ReactionKind kind = ReactionKind::Total;
 };
 
 // Parses "#nR1", "#nR2D", "#nR1L" (blanks ignored). Anything else is not valid.
 ReactionRef ParseReactionRef(const QString& text);
 
-class ReactionSource {
+class ReactionSource
+{
 public:
     virtual ~ReactionSource() = default;
     // The unfactored dead or live reaction, or the maximum factored (Total) reaction, in kN;
@@ -29,7 +31,8 @@ public:
 };
 
 // Asks the main window: wmGetItemR1Dead/Live/Total or wmGetItemR2Dead/Live/Total.
-class MainWindowReactionSource : public ReactionSource {
+class MainWindowReactionSource : public ReactionSource
+{
 public:
     double reaction(int item, int reactionNo, ReactionKind kind) override;
 };

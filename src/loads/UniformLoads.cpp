@@ -1,9 +1,10 @@
 #include "loads/UniformLoads.h"
 
-namespace vt {
+namespace vt
+{
 
-void SplitLinearLoad(std::array<LoadPart, 3>& parts, TWhereActs wa, double from, double thru, double w1, double roc,
-                     double span)
+void SplitLinearLoad(std::array<LoadPart, 3>& parts, TWhereActs wa, double from, double thru, double w1,
+                     double roc, double span)
 {
     auto w = [&](double x) { return w1 + (x - from) * roc; };
     auto add = [&](PartIdx k, double s, double e) {
@@ -20,9 +21,15 @@ void SplitLinearLoad(std::array<LoadPart, 3>& parts, TWhereActs wa, double from,
 
 // ---- full-span load -------------------------------------------------------------------------------
 
-void TBeamLoadUDL::SetFromXP(const QString&) { TCustomBeamLoad::SetFromXP(QStringLiteral("0")); }
+void TBeamLoadUDL::SetFromXP(const QString&)
+{
+    TCustomBeamLoad::SetFromXP(QStringLiteral("0"));
+}
 
-void TBeamLoadUDL::SetThruXP(const QString&) { TCustomBeamLoad::SetThruXP(QStringLiteral("L")); }
+void TBeamLoadUDL::SetThruXP(const QString&)
+{
+    TCustomBeamLoad::SetThruXP(QStringLiteral("L"));
+}
 
 void TBeamLoadUDL::EvalInputs()
 {
@@ -62,7 +69,10 @@ void TBeamLoadRL::EvalInputs()
     fLd2Val = fLd1Val;
 }
 
-void TBeamLoadRL::CalcParts() { SplitLinearLoad(fParts, fLdWhereActs, fFrom, fThru, fLd1Val, 0.0, fSpan); }
+void TBeamLoadRL::CalcParts()
+{
+    SplitLinearLoad(fParts, fLdWhereActs, fFrom, fThru, fLd1Val, 0.0, fSpan);
+}
 
 TBeamLoadOW::TBeamLoadOW(const TBeamLoadRec& source, TCustomBeamLoadList* owner) : TBeamLoadRL(source, owner)
 {

@@ -7,9 +7,11 @@
 
 #include "loads/BeamLoad.h"
 
-namespace vt {
+namespace vt
+{
 
-class TBeamLoadUDL : public TCustomBeamLoad {
+class TBeamLoadUDL : public TCustomBeamLoad
+{
 public:
     using TCustomBeamLoad::TCustomBeamLoad;
     double GetFrom() override { return 0.0; }
@@ -24,7 +26,8 @@ protected:
     bool DistIncludesEnd() const override { return true; }
 };
 
-class TBeamLoadRL : public TCustomBeamLoad {
+class TBeamLoadRL : public TCustomBeamLoad
+{
 public:
     using TCustomBeamLoad::TCustomBeamLoad;
 
@@ -33,7 +36,8 @@ protected:
     void CalcParts() override;
 };
 
-class TBeamLoadOW : public TBeamLoadRL {
+class TBeamLoadOW : public TBeamLoadRL
+{
 public:
     TBeamLoadOW(const TBeamLoadRec& source, TCustomBeamLoadList* owner);
     bool GetIsOWLoad() const override { return true; }
@@ -41,7 +45,7 @@ public:
 
 // The parts of a load from `from` to `thru` with the linear law w(x) = w1 + (x - from) roc,
 // cut at the supports 0 and span.
-void SplitLinearLoad(std::array<LoadPart, 3>& parts, TWhereActs wa, double from, double thru, double w1, double roc,
-                     double span);
+void SplitLinearLoad(std::array<LoadPart, 3>& parts, TWhereActs wa, double from, double thru, double w1,
+                     double roc, double span);
 
 } // namespace vt

@@ -2,7 +2,8 @@
 
 #include "loads/UniformLoads.h"
 
-namespace vt {
+namespace vt
+{
 
 void TBeamLoadVL::EvalInputs()
 {
@@ -14,6 +15,9 @@ void TBeamLoadVL::EvalInputs()
     fLdRoC = fThru == fFrom ? 0.0 : (fLd2Val - fLd1Val) / (fThru - fFrom);
 }
 
-void TBeamLoadVL::CalcParts() { SplitLinearLoad(fParts, fLdWhereActs, fFrom, fThru, fLd1Val, fLdRoC, fSpan); }
+void TBeamLoadVL::CalcParts()
+{
+    SplitLinearLoad(fParts, fLdWhereActs, fFrom, fThru, fLd1Val, fLdRoC, fSpan);
+}
 
 } // namespace vt

@@ -6,9 +6,11 @@
 
 #include "loads/BeamLoad.h"
 
-namespace vt {
+namespace vt
+{
 
-class TBeamLoadVL : public TCustomBeamLoad {
+class TBeamLoadVL : public TCustomBeamLoad
+{
 public:
     using TCustomBeamLoad::TCustomBeamLoad;
 

@@ -10,8 +10,10 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
 {
@@ -44,13 +46,15 @@ struct SpanCase {
     const char* source;
     double span;
     TBeamLoadRec load;
-    double r1, r2;       // unfactored reactions, kN
-    double mAt, m;       // unfactored moment at a position
-    double defMid;       // EI x midspan deflection
+    double r1, r2; // unfactored reactions, kN
+    double mAt, m; // unfactored moment at a position
+    double defMid; // EI x midspan deflection
     double slope1, slope2;
 };
 
-class SimpleSpan : public ::testing::TestWithParam<SpanCase> {};
+class SimpleSpan : public ::testing::TestWithParam<SpanCase>
+{
+};
 
 TEST_P(SimpleSpan, ReactionsMomentDeflection)
 {
@@ -149,7 +153,9 @@ struct RightCantCase {
     double rootM, tipDef;
 };
 
-class RightCantilever : public ::testing::TestWithParam<RightCantCase> {};
+class RightCantilever : public ::testing::TestWithParam<RightCantCase>
+{
+};
 
 TEST_P(RightCantilever, RootMomentAndTipWithFarSupportRotation)
 {
@@ -183,7 +189,9 @@ struct CantOnlyCase {
     double r1, rootM, tipDef;
 };
 
-class CantileverOnly : public ::testing::TestWithParam<CantOnlyCase> {};
+class CantileverOnly : public ::testing::TestWithParam<CantOnlyCase>
+{
+};
 
 TEST_P(CantileverOnly, RootAndTip)
 {
@@ -279,7 +287,8 @@ TEST(BroughtForwardLive, WorstPatternIgnoresUpliftFromOppositeCantilever)
     EXPECT_NEAR(b.list.R2UnfLiveBroughtForward(), 15.0 + 6 * 7 / 6.0, 1e-9);
 }
 
-class FakeReactions : public ReactionSource {
+class FakeReactions : public ReactionSource
+{
 public:
     FakeReactions() { SetReactions(this); }
     ~FakeReactions() override { SetReactions(nullptr); }

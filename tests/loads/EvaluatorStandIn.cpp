@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 ExprCorrector* g_corrector = nullptr;
 EvalResult g_last;
 struct P {
@@ -64,9 +66,18 @@ struct P {
 };
 } // namespace
 
-QString EvalErrorMessage(int code, const QString& info) { return QStringLiteral("error %1: %2").arg(code).arg(info); }
-ExprCorrector* CurrentExprCorrector() { return g_corrector; }
-void SetExprCorrector(ExprCorrector* c) { g_corrector = c; }
+QString EvalErrorMessage(int code, const QString& info)
+{
+    return QStringLiteral("error %1: %2").arg(code).arg(info);
+}
+ExprCorrector* CurrentExprCorrector()
+{
+    return g_corrector;
+}
+void SetExprCorrector(ExprCorrector* c)
+{
+    g_corrector = c;
+}
 EvalResult TryEvaluateExpression(const QString& text)
 {
     P p;
@@ -94,6 +105,12 @@ double EvaluateExpression(QString& text, int)
         g_last = r;
     return r.ok ? r.value : 0.0;
 }
-const EvalResult& LastEvalError() { return g_last; }
-void ClearLastEvalError() { g_last = EvalResult{}; }
+const EvalResult& LastEvalError()
+{
+    return g_last;
+}
+void ClearLastEvalError()
+{
+    g_last = EvalResult{};
+}
 } // namespace vt

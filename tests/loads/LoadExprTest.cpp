@@ -1,13 +1,15 @@
 // Position and value texts with "L" for the span.
 
-#include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
+#include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 
 #include <gtest/gtest.h>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 struct ExprCase {
     const char* text;
@@ -16,7 +18,9 @@ struct ExprCase {
     double value;
 };
 
-class PositionTexts : public ::testing::TestWithParam<ExprCase> {};
+class PositionTexts : public ::testing::TestWithParam<ExprCase>
+{
+};
 
 TEST_P(PositionTexts, SpanSubstitutedTokenByToken)
 {
@@ -36,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PositionTexts,
                          ::testing::Values(ExprCase{"2L/3+L/6", 6, true, 5}, ExprCase{"l-0.5", 6, true, 5.5},
                                            ExprCase{"0.5l", 6, true, 3}, ExprCase{"L/2", 6, true, 3},
                                            ExprCase{"L", 5.25, true, 5.25}, ExprCase{"(1+1)L", 6, true, 12},
-                                           ExprCase{"L/2 ?", 6, true, 3}, ExprCase{"0 {! changed}", 6, true, 0},
+                                           ExprCase{"L/2 ?", 6, true, 3},
+                                           ExprCase{"0 {! changed}", 6, true, 0},
                                            ExprCase{"2.5", 6, true, 2.5}, ExprCase{"ELSE", 6, false, 0},
                                            ExprCase{"2LL", 6, false, 0}, ExprCase{"3m", 6, false, 0},
                                            ExprCase{"", 6, true, 0}));
