@@ -2,6 +2,8 @@
 
 #include "core/FileOps.h"
 #include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "core/ui/FlashMessage.h"
 #include "core/ui/TaskDialog.h"
 
@@ -184,7 +186,8 @@ void QtUserPrompts::flashMessageOn(QWidget* form, const QString& line1, const QS
         return;
     if (!flash_)
         flash_ = new FlashMessage(form);
-    flash_->showMessage(line1, line2, ms, flashFrom_, flashTo_);
+    flash_->showMessage(line1, line2, ms, flashFrom_.value_or(Settings().colour(cfgFlashColour)),
+                        flashTo_.value_or(Settings().colour(cfgFlashColourTo)));
 }
 
 bool QtUserPrompts::killFlashMessages()

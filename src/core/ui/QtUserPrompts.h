@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QMessageBox;
 
@@ -29,7 +30,8 @@ public:
     // active window stands in (dialogs then keep their own place).
     void setMainWindow(QWidget* main) { main_ = main; }
     QWidget* mainWindow() const { return main_; }
-    // The flash blend: ground colour and end colour (settings "Flash colour", "Flash colour to").
+    // The flash blend: ground colour and end colour. Taken from the settings store (4069 and 4070)
+    // at every flash unless set here.
     void setFlashColours(Colour from, Colour to);
     // Opens the help at a context number (the Help buttons of the dialogs).
     void setHelpHandler(std::function<void(int)> handler) { help_ = std::move(handler); }
@@ -68,8 +70,8 @@ private:
 
     QPointer<QWidget> main_;
     QPointer<FlashMessage> flash_;
-    Colour flashFrom_ = 0x00A5FF;
-    Colour flashTo_ = 0x00FFFF;
+    std::optional<Colour> flashFrom_;
+    std::optional<Colour> flashTo_;
     std::function<void(int)> help_;
     std::function<void(QDialog*)> beforeModal_;
 };
