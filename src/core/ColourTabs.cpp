@@ -1,5 +1,9 @@
 #include "core/ColourTabs.h"
 
+#include "core/Fonts.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -89,6 +93,18 @@ void DrawColourTab(QPainter& painter, int index, const QRect& rect, bool active,
     const QPoint topLeft = ColourTabCaptionPos(rect, fm.horizontalAdvance(caption), fm.height());
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + fm.ascent()), caption);
     painter.restore();
+}
+
+Colour TabColour(int index)
+{
+    if (!validIndex(index))
+        return ResolveColor(clBtnFace);
+    return SettingColor(cfgTabColourBase + index);
+}
+
+void DrawColourTab(QPainter& painter, int index, const QRect& rect, bool active, const QString& caption)
+{
+    DrawColourTab(painter, index, rect, active, caption, TabColour(index), InterfaceFont());
 }
 
 } // namespace vt

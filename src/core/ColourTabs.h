@@ -44,8 +44,14 @@ ColourTabLook ColourTabLookFor(Colour tabColour, bool enabled, bool active, cons
 // height) div 2, with right = left + width (the first pixel past the rectangle).
 QPoint ColourTabCaptionPos(const QRect& rect, int textWidth, int textHeight);
 
+// The ground colour of tab `index` from the settings (cfgTabColourBase + index); an index outside
+// 0..7 has no setting and takes the button-face colour.
+Colour TabColour(int index);
+
 // Draws one tab with the given ground colour and interface font.
 void DrawColourTab(QPainter& painter, int index, const QRect& rect, bool active, const QString& caption,
                    Colour tabColour, const QFont& interfaceFont);
+// Draws one tab in its colour of the settings and the interface font of the settings.
+void DrawColourTab(QPainter& painter, int index, const QRect& rect, bool active, const QString& caption);
 
 } // namespace vt

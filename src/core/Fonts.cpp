@@ -1,5 +1,8 @@
 #include "core/Fonts.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -62,20 +65,10 @@ QStringList InstalledFontFamilies()
 
 QFont DialogFontFor(const QStringList& installedFamilies)
 {
-    auto installed = [&](const char* name) {
-        return installedFamilies.contains(QLatin1String(name), Qt::CaseInsensitive);
-    };
+    const FontChoice choice = DialogFontChoice(installedFamilies);
     QFont f;
-    if (installed("Segoe UI")) {
-        f.setFamily(QStringLiteral("Segoe UI"));
-        f.setPointSize(9);
-    } else if (installed("Tahoma")) {
-        f.setFamily(QStringLiteral("Tahoma"));
-        f.setPointSize(8);
-    } else {
-        f.setFamily(QStringLiteral("Arial"));
-        f.setPointSize(8);
-    }
+    f.setFamily(choice.family);
+    f.setPointSize(choice.pointSize);
     return f;
 }
 
@@ -96,6 +89,19 @@ const StyledFont& StyleUIFont(const QString& interfaceFontDescription)
     f.font.setPointSize(std::max(1, pointSizeOf(f.font) - 1));
     fonts.style = f;
     return *fonts.style;
+}
+
+const StyledFont& StyleUIFont()
+{
+    return StyleUIFont(GetSettingFontStr(cfgDialogFont));
+}
+
+QFont InterfaceFont()
+{
+    QFont f = DefaultUIFont();
+    Colour ignored = clBlack;
+    StrToFont(f, ignored, GetSettingFontStr(cfgDialogFont));
+    return f;
 }
 
 const StyledFont& StyleEmphFont()

@@ -42,6 +42,11 @@ const QFont& DefaultUIFont();
 // colour and its size one point smaller. Rebuilt on every call; the shared copy is kept for
 // StyleEmphFont.
 const StyledFont& StyleUIFont(const QString& interfaceFontDescription);
+// The same with the interface font of the settings (cfgDialogFont).
+const StyledFont& StyleUIFont();
+
+// The interface font of the settings (cfgDialogFont) applied to the dialog font.
+QFont InterfaceFont();
 
 // The emphasis font: the style font as it last stood, one point smaller when above 8 points, bold,
 // navy when the style's button face is light, else yellow. Rebuilt on every call. When no style

@@ -4,8 +4,12 @@
 
 #include "core/ColourTabs.h"
 #include "core/GridColours.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -143,6 +147,54 @@ TEST_F(GridColours, LightAndDarkStyles)
         EXPECT_EQ(GridCellColor(1, false), c.fixed) << c.what;
         EXPECT_EQ(GridCellColor(2, false), c.fixed) << c.what;
     }
+}
+
+} // namespace
+} // namespace vt
+
+namespace vt
+{
+namespace
+{
+
+// Runs with the program's settings store at its start values, restored afterwards.
+class TabSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_ = Settings();
+        Settings() = SettingsStore{};
+        Settings().setUnitStartValues(ScreenSize{1920, 1080});
+        SetSettingFontStr(cfgDialogFont, QStringLiteral("Arial,10,,0"));
+    }
+    void TearDown() override { Settings() = saved_; }
+
+private:
+    SettingsStore saved_;
+};
+
+TEST_F(TabSettings, TabColoursComeFromTheSettings)
+{
+    // Start values of "Tab colour 0" .. "Tab colour 7".
+    const Colour start[] = {0x2020FF, 0xFFFF60, 0x80FF00, 0x00FFFF, 0xFC89E2, 0x3399FF, 0xFF0000, 0xC0C0C0};
+    for (int i = 0; i < kColourTabCount; ++i)
+        EXPECT_EQ(TabColour(i), start[i]) << i;
+    SetSettingColor(cfgTabColourBase + 5, 0x123456);
+    EXPECT_EQ(TabColour(5), 0x123456);
+    EXPECT_EQ(TabColour(8), ResolveColor(clBtnFace)); // no setting: never another id's value
+    EXPECT_EQ(TabColour(-1), ResolveColor(clBtnFace));
+}
+
+TEST_F(TabSettings, DrawsFromTheSettings)
+{
+    QImage image(120, 30, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawColourTab(painter, 0, QRect(0, 0, 120, 30), true, QStringLiteral("Beam"));
+    painter.end();
+    EXPECT_EQ(FromQColor(image.pixelColor(1, 1)), RGBColour(255, 144, 144)); // frame of 0x2020FF
+    EXPECT_EQ(FromQColor(image.pixelColor(5, 5)), 0x2020FF);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "core/Fonts.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -160,6 +163,28 @@ TEST(SharedFonts, StyleAndEmphasisFonts)
     EXPECT_TRUE(fresh.font.bold());
     EXPECT_EQ(&DefaultUIFont(), &DefaultUIFont()); // kept for the run
     FreeStyleFonts();
+}
+
+TEST(SharedFonts, StyleFontFollowsTheInterfaceFontSetting)
+{
+    const SettingsStore saved = Settings();
+    FreeStyleFonts();
+    SetSettingFontStr(cfgDialogFont, QStringLiteral("Tahoma,11,B,255"));
+    const StyledFont& style = StyleUIFont();
+    EXPECT_EQ(style.font.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(style.font.pointSize(), 10);
+    EXPECT_TRUE(style.font.bold());
+    EXPECT_EQ(style.colour, ResolveColor(clWindowText));
+
+    const QFont ui = InterfaceFont();
+    EXPECT_EQ(ui.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(ui.pointSize(), 11);
+
+    SetSettingFontStr(cfgDialogFont, QString()); // no description: the dialog font
+    EXPECT_EQ(InterfaceFont().family(), DefaultUIFont().family());
+    EXPECT_EQ(InterfaceFont().pointSize(), DefaultUIFont().pointSize());
+    FreeStyleFonts();
+    Settings() = saved;
 }
 
 TEST(SvgWords, StyleAndWeight)

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "core/Fonts.h"
+
 namespace vt
 {
 
@@ -40,7 +42,7 @@ void ColourTabBar::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const QFont font = interfaceFont_ ? *interfaceFont_ : this->font();
+    const QFont font = interfaceFont_ ? *interfaceFont_ : InterfaceFont();
     for (int i = 0; i < count(); ++i) {
         const QRect r = tabRect(i);
         if (!r.isValid() || !event->rect().intersects(r))

@@ -1,8 +1,9 @@
 #pragma once
 
 // A tab bar whose tabs are drawn in their own colours (DrawColourTab) while owner drawing is on.
-// The ground colour of each tab index comes from a colour source; tabs without a colour (no
-// source, or an index outside 0..7) take the button-face colour.
+// The ground colour of each tab index comes from a colour source, the tab colours of the settings
+// unless another is set; tabs without a colour (no source, or an index outside 0..7) take the
+// button-face colour. Captions use the interface font of the settings unless another is set.
 
 #include "core/ColourTabs.h"
 
@@ -26,7 +27,7 @@ public:
     void setOwnerDraw(bool on);
     void setTabColourSource(TabColourSource source);
     bool hasTabColourSource() const { return static_cast<bool>(source_); }
-    // The font the captions are drawn in (the interface font); the bar's own font by default.
+    // The font the captions are drawn in instead of the interface font of the settings.
     void setInterfaceFont(const QFont& font);
 
     // The ground colour tab `index` is drawn on.
@@ -37,7 +38,7 @@ protected:
 
 private:
     bool ownerDraw_ = true;
-    TabColourSource source_;
+    TabColourSource source_ = TabColour;
     std::optional<QFont> interfaceFont_;
 };
 

@@ -5,6 +5,8 @@
 #include "core/ui/GridBands.h"
 
 #include "core/GridColours.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 
 #include <QImage>
 #include <QTableWidget>
@@ -75,6 +77,26 @@ TEST_F(ColourTabBarTest, ResetGoesBackToTheStyle)
     const QImage image = bar.grab().toImage();
     EXPECT_NE(pixelAt(image, bar.tabRect(1).topLeft() + QPoint(5, 5)), clYellow);
     ResetTabOwnerDraw(nullptr); // harmless
+}
+
+TEST(ColourTabBarSettings, DrawsTheTabColoursOfTheSettingsByDefault)
+{
+    const SettingsStore saved = Settings();
+    Settings().setUnitStartValues(ScreenSize{1920, 1080});
+    SetSettingFontStr(cfgDialogFont, QStringLiteral("Arial,9,,0"));
+    SetSettingColor(cfgTabColourBase + 0, clBlue);
+    ColourTabBar bar;
+    bar.addTab(QStringLiteral("Loads"));
+    bar.addTab(QStringLiteral("Section"));
+    bar.setCurrentIndex(0);
+    bar.resize(bar.sizeHint());
+    const QImage image = bar.grab().toImage();
+    EXPECT_EQ(pixelAt(image, bar.tabRect(0).topLeft() + QPoint(5, 5)), clBlue);
+    // Tab 1 keeps its start colour 0xFFFF60, inactive: grey (96 + 255 + 255) div 3 = 202,
+    // 202 + 53 x 0.7 = 239.1 -> 239; blend 80 %: red (80 x 96 + 20 x 239) div 100 = 124,
+    // green and blue (80 x 255 + 20 x 239) div 100 = 251.
+    EXPECT_EQ(pixelAt(image, bar.tabRect(1).topLeft() + QPoint(2, 2)), RGBColour(124, 251, 251));
+    Settings() = saved;
 }
 
 TEST(GridBands, SetClearAndNumber)
