@@ -7,8 +7,7 @@
 
 #include <QString>
 
-namespace vt
-{
+namespace vt {
 
 // The numbered evaluator messages (codes 0..12).
 enum class EvalError : int {
@@ -31,8 +30,7 @@ enum class EvalError : int {
 QString EvalErrorMessage(int code, const QString& info);
 
 // Asks the engineer to correct an expression. The Qt dialog lives in core/ui; tests script it.
-class ExprCorrector
-{
+class ExprCorrector {
 public:
     virtual ~ExprCorrector() = default;
     // Shows `message` for `text` and returns the corrected text (never longer than maxLength).
@@ -68,8 +66,7 @@ void ClearLastEvalError();
 // While one of these lives on the calling thread, CurrentExprCorrector() answers nullptr: every
 // EvaluateExpression on that thread follows the "no dialog" policy (used for the trial passes of
 // an automatic section selection, and while painting). Scopes nest.
-class EvalNoDialogScope
-{
+class EvalNoDialogScope {
 public:
     EvalNoDialogScope();
     ~EvalNoDialogScope();

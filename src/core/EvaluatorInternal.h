@@ -15,8 +15,7 @@
 
 #include <vector>
 
-namespace vt::evaldetail
-{
+namespace vt::evaldetail {
 
 inline constexpr char16_t kGreaterEqual = u'\u00D9';
 inline constexpr char16_t kLessEqual = u'\u00DA';
@@ -29,14 +28,8 @@ inline constexpr char16_t kPi = u'\u00DE';
 
 // 1..23 for an operator code, 0 for any other character.
 int OperatorPriority(QChar c);
-inline bool IsOperatorChar(QChar c)
-{
-    return OperatorPriority(c) != 0;
-}
-inline bool IsAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
+inline bool IsOperatorChar(QChar c) { return OperatorPriority(c) != 0; }
+inline bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // The decimal separator in use.
 QChar DecimalSeparator();

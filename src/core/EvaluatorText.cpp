@@ -7,89 +7,55 @@
 
 #include <cmath>
 
-namespace vt
-{
+namespace vt {
 
 using namespace evaldetail;
 
-namespace evaldetail
-{
+namespace evaldetail {
 
 int OperatorPriority(QChar c)
 {
     // Plain ASCII operators first, the rest through the table.
     switch (c.unicode()) {
-    case u'|':
-        return 1;
-    case u':':
-        return 2;
-    case u'i':
-        return 3;
-    case u'&':
-        return 4;
-    case u'>':
-        return 5;
-    case u'<':
-        return 6;
-    case u'=':
-        return 7;
-    case kGreaterEqual:
-        return 8;
-    case kLessEqual:
-        return 9;
-    case kNotEqual:
-        return 10;
-    case u'-':
-        return 11;
-    case u'+':
-        return 12;
-    case u'/':
-        return 13;
-    case u'\\':
-        return 14;
-    case u'*':
-        return 15;
-    case u'^':
-        return 16;
-    case kSqrt:
-        return 17;
-    case kArcSin:
-        return 18;
-    case kArcCos:
-        return 19;
-    case kArcTan:
-        return 20;
-    case u's':
-        return 21;
-    case u'c':
-        return 22;
-    case u't':
-        return 23;
-    default:
-        return 0;
+    case u'|': return 1;
+    case u':': return 2;
+    case u'i': return 3;
+    case u'&': return 4;
+    case u'>': return 5;
+    case u'<': return 6;
+    case u'=': return 7;
+    case kGreaterEqual: return 8;
+    case kLessEqual: return 9;
+    case kNotEqual: return 10;
+    case u'-': return 11;
+    case u'+': return 12;
+    case u'/': return 13;
+    case u'\\': return 14;
+    case u'*': return 15;
+    case u'^': return 16;
+    case kSqrt: return 17;
+    case kArcSin: return 18;
+    case kArcCos: return 19;
+    case kArcTan: return 20;
+    case u's': return 21;
+    case u'c': return 22;
+    case u't': return 23;
+    default: return 0;
     }
 }
 
-QChar DecimalSeparator()
-{
-    return CurrentNumberLocale().decimalSeparator;
-}
+QChar DecimalSeparator() { return CurrentNumberLocale().decimalSeparator; }
 
-namespace
-{
+namespace {
 
 // Upper case for a-z only: letters such as "ù" or "þ" must not turn into operator codes.
 void AsciiUpper(QString& s)
 {
     for (QChar& c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
 }
 
-void ReplaceAll(QString& s, const QString& from, const QString& to)
-{
-    s.replace(from, to);
-}
+void ReplaceAll(QString& s, const QString& from, const QString& to) { s.replace(from, to); }
 
 // The minus rule: scanning from the last but one character back to the second, a "-" that is
 // not followed by "(", whose nearest operator to the right is not "^", and which follows an
@@ -122,8 +88,7 @@ MarkedText ApplyMinusRule(const QString& s)
                 marks.push_back(true);
             }
         }
-        if (IsOperatorChar(c))
-            nearestOp = c;
+        if (IsOperatorChar(c)) nearestOp = c;
     }
     chars.push_back(s.at(0));
     marks.push_back(false);
@@ -144,8 +109,7 @@ MarkedText NormaliseMarked(const QString& input)
     QString s = input;
 
     // N1: "." typed in a locale with another separator is read as that separator.
-    if (sep != u'.')
-        s.replace(u'.', sep);
+    if (sep != u'.') s.replace(u'.', sep);
     // N2: "x" and "X" multiply ("2x3").
     s.replace(u'x', u'*');
     s.replace(u'X', u'*');
@@ -155,8 +119,7 @@ MarkedText NormaliseMarked(const QString& input)
     // N4
     AsciiUpper(s);
     // N5: exponent notation is not accepted; "1E5" becomes "1e5", which the character check refuses.
-    if (s.indexOf(u'E', 1) >= 0)
-        LowerExponentE(s);
+    if (s.indexOf(u'E', 1) >= 0) LowerExponentE(s);
     // N6: words that stand for one, and units that are dropped.
     ReplaceAll(s, QStringLiteral("ITEM"), QStringLiteral("1"));
     ReplaceAll(s, QStringLiteral("UNIT"), QStringLiteral("1"));
@@ -181,8 +144,7 @@ MarkedText NormaliseMarked(const QString& input)
     ReplaceAll(s, QStringLiteral("ELSE"), QStringLiteral("|"));
     ReplaceAll(s, QStringLiteral("NO."), QStringLiteral("*"));
     // "3 no. 4" in a locale whose separator is not "." reads the same (N1 has turned "." over).
-    if (sep != u'.')
-        ReplaceAll(s, QStringLiteral("NO") + sepStr, QStringLiteral("*"));
+    if (sep != u'.') ReplaceAll(s, QStringLiteral("NO") + sepStr, QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("NO"), QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("--"), QStringLiteral("+"));
     ReplaceAll(s, QStringLiteral("PI"), pi);
@@ -209,13 +171,10 @@ MarkedText NormaliseMarked(const QString& input)
     }
     // N13 to N15: the start of the text.
     if (!s.isEmpty()) {
-        if (s.at(0) == u'+' || s.at(0) == u'*')
-            s.remove(0, 1);
+        if (s.at(0) == u'+' || s.at(0) == u'*') s.remove(0, 1);
         if (!s.isEmpty()) {
-            if (s.at(0) == u'/')
-                s.prepend(u'0');
-            if (s.at(0) == u'i')
-                s.prepend(u'1');
+            if (s.at(0) == u'/') s.prepend(u'0');
+            if (s.at(0) == u'i') s.prepend(u'1');
         }
     }
     // N16
@@ -245,8 +204,7 @@ int InvalidCharacterIndex(const QString& s)
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         if (IsAsciiDigit(c) || c == sep) {
-            if (letterMark)
-                return static_cast<int>(i);
+            if (letterMark) return static_cast<int>(i);
             numberMark = true;
         } else if (IsOperatorChar(c)) {
             numberMark = false;
@@ -267,22 +225,17 @@ QString InvalidCharacterInfo(const QString& s, int index)
 
 } // namespace evaldetail
 
-void NormaliseExpression(QString& text)
-{
-    text = NormaliseMarked(text).text;
-}
+void NormaliseExpression(QString& text) { text = NormaliseMarked(text).text; }
 
 bool IsFormulaText(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     const QChar sep = DecimalSeparator();
     const qsizetype start = text.at(0) == u'-' ? 1 : 0;
     int seps = 0;
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (IsAsciiDigit(c) || c == u' ')
-            continue;
+        if (IsAsciiDigit(c) || c == u' ') continue;
         if (c == sep) {
             ++seps;
             continue;
@@ -294,15 +247,13 @@ bool IsFormulaText(const QString& text)
 
 bool IsPlainNumber(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     const QChar sep = DecimalSeparator();
     const qsizetype start = text.at(0) == u'-' ? 1 : 0;
     int seps = 0;
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (IsAsciiDigit(c))
-            continue;
+        if (IsAsciiDigit(c)) continue;
         if (c == sep) {
             ++seps;
             continue;
@@ -315,15 +266,11 @@ bool IsPlainNumber(const QString& text)
 QString ExprEqualsPrefix(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (IsFormulaText(trimmed) && !trimmed.startsWith(u'#'))
-        return trimmed + QStringLiteral(" = ");
+    if (IsFormulaText(trimmed) && !trimmed.startsWith(u'#')) return trimmed + QStringLiteral(" = ");
     return {};
 }
 
-bool IsWholeNumber(float value)
-{
-    return value == std::trunc(value);
-}
+bool IsWholeNumber(float value) { return value == std::trunc(value); }
 
 QString KeepExpressionChars(const QString& text)
 {
@@ -336,41 +283,26 @@ QString KeepExpressionChars(const QString& text)
 void LowerExponentE(QString& text)
 {
     for (qsizetype i = 1; i < text.size(); ++i)
-        if (text.at(i) == u'E' && IsAsciiDigit(text.at(i - 1)))
-            text[i] = QChar(u'e');
+        if (text.at(i) == u'E' && IsAsciiDigit(text.at(i - 1))) text[i] = QChar(u'e');
 }
 
 QString EvalErrorMessage(int code, const QString& info)
 {
     switch (code) {
-    case 0:
-        return QStringLiteral("Expression cannot start with an operator");
-    case 1:
-        return QStringLiteral("Expression cannot end with an operator");
-    case 2:
-        return QStringLiteral("Division by zero");
-    case 3:
-        return QStringLiteral("Multiple decimal points found (") + info + u')';
-    case 4:
-        return QStringLiteral("Consecutive operators not permitted (") + info + u')';
-    case 5:
-        return QStringLiteral("Expression too complex");
-    case 6:
-        return QStringLiteral("Missing '(' in expression");
-    case 7:
-        return QStringLiteral("Missing ')' in expression");
-    case 8:
-        return QStringLiteral("Overflow");
-    case 9:
-        return QStringLiteral("Square root of negative number not valid");
-    case 10:
-        return QStringLiteral("Out of range error");
-    case 11:
-        return QStringLiteral("Expression cannot contain upper case 'O'");
-    case 12:
-        return QStringLiteral("Invalid character found (") + info + u')';
-    default:
-        return QStringLiteral("Unknown error ");
+    case 0: return QStringLiteral("Expression cannot start with an operator");
+    case 1: return QStringLiteral("Expression cannot end with an operator");
+    case 2: return QStringLiteral("Division by zero");
+    case 3: return QStringLiteral("Multiple decimal points found (") + info + u')';
+    case 4: return QStringLiteral("Consecutive operators not permitted (") + info + u')';
+    case 5: return QStringLiteral("Expression too complex");
+    case 6: return QStringLiteral("Missing '(' in expression");
+    case 7: return QStringLiteral("Missing ')' in expression");
+    case 8: return QStringLiteral("Overflow");
+    case 9: return QStringLiteral("Square root of negative number not valid");
+    case 10: return QStringLiteral("Out of range error");
+    case 11: return QStringLiteral("Expression cannot contain upper case 'O'");
+    case 12: return QStringLiteral("Invalid character found (") + info + u')';
+    default: return QStringLiteral("Unknown error ");
     }
 }
 

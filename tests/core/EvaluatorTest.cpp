@@ -16,16 +16,13 @@
 #include <numbers>
 #include <vector>
 
-namespace vt
-{
-namespace
-{
+namespace vt {
+namespace {
 
 constexpr double kPi = std::numbers::pi;
 
 // Puts every global the evaluator reads back to its start state around each test.
-class EvaluatorTest : public ::testing::Test
-{
+class EvaluatorTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
@@ -428,8 +425,7 @@ TEST_F(EvaluatorTest, ErrorMessagesForTheDialogAreEscaped)
 }
 
 // A corrector that answers from a script and records what it was shown.
-class ScriptedCorrector : public ExprCorrector
-{
+class ScriptedCorrector : public ExprCorrector {
 public:
     struct Call {
         int code;

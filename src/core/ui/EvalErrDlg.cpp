@@ -7,20 +7,17 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-namespace vt
-{
+namespace vt {
 
 // Refuses an edit that would make the text longer than the limit, while a text that is already
 // too long (as given to the dialog) may still be shortened.
-class EvalExprLengthValidator : public QValidator
-{
+class EvalExprLengthValidator : public QValidator {
 public:
     explicit EvalExprLengthValidator(TEvalErrDlg* dlg) : QValidator(dlg), dlg_(dlg) {}
     State validate(QString& input, int&) const override
     {
         const int max = dlg_->maxLength_;
-        if (max < 1 || input.size() <= max)
-            return Acceptable;
+        if (max < 1 || input.size() <= max) return Acceptable;
         return input.size() > dlg_->lastLength_ ? Invalid : Intermediate;
     }
 
@@ -89,15 +86,9 @@ void TEvalErrDlg::setup(const QString& messageHtml, const QString& text, int max
     updateCount();
 }
 
-QString TEvalErrDlg::expressionText() const
-{
-    return ExprLine_->text();
-}
+QString TEvalErrDlg::expressionText() const { return ExprLine_->text(); }
 
-bool TEvalErrDlg::textFits() const
-{
-    return maxLength_ < 1 || ExprLine_->text().size() <= maxLength_;
-}
+bool TEvalErrDlg::textFits() const { return maxLength_ < 1 || ExprLine_->text().size() <= maxLength_; }
 
 void TEvalErrDlg::updateCount()
 {
@@ -114,15 +105,11 @@ void TEvalErrDlg::updateCount()
 
 void TEvalErrDlg::accept()
 {
-    if (!textFits())
-        return;
+    if (!textFits()) return;
     QDialog::accept();
 }
 
-void TEvalErrDlg::reject()
-{
-    accept();
-}
+void TEvalErrDlg::reject() { accept(); }
 
 EvalErrDlgCorrector::EvalErrDlgCorrector(QWidget* parent, HelpOpener openHelp)
     : parent_(parent), openHelp_(std::move(openHelp))

@@ -19,13 +19,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace vt
-{
+namespace vt {
 
 inline constexpr int kEvalErrDlgHelpContext = 100062;
 
-class TEvalErrDlg : public QDialog
-{
+class TEvalErrDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TEvalErrDlg(QWidget* parent = nullptr);
@@ -65,8 +63,7 @@ private:
 };
 
 // The corrector the program installs (SetExprCorrector): one modal TEvalErrDlg per error.
-class EvalErrDlgCorrector : public ExprCorrector
-{
+class EvalErrDlgCorrector : public ExprCorrector {
 public:
     using HelpOpener = std::function<void(int helpContext)>;
     // parent: the dialogs' parent (the main window); openHelp: what the Help button does.

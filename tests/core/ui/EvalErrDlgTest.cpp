@@ -16,10 +16,8 @@
 
 #include <functional>
 
-namespace vt
-{
-namespace
-{
+namespace vt {
+namespace {
 
 void Key(QWidget* w, int key, const QString& text = {})
 {
@@ -42,8 +40,7 @@ QString RenderedText(const QString& html)
     return doc.toPlainText();
 }
 
-class EvalErrDlgTest : public ::testing::Test
-{
+class EvalErrDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -143,8 +140,7 @@ void WhenDialogShows(std::function<void(TEvalErrDlg*)> act)
         auto* dlg = qobject_cast<TEvalErrDlg*>(QApplication::activeModalWidget());
         if (dlg == nullptr) {
             ADD_FAILURE() << "no correction dialog shown";
-            if (auto* w = QApplication::activeModalWidget())
-                w->close();
+            if (auto* w = QApplication::activeModalWidget()) w->close();
             return;
         }
         act(dlg);
