@@ -1,0 +1,274 @@
+#pragma once
+
+// The base class of every project item (beams, columns, connections, splices, text pages and
+// embedded documents): kind, item number, unique id, window number and rectangles, report lines,
+// edited flag, and the virtual operations every kind supplies. Operations a kind must supply stop
+// with a TItemAssertion naming the operation, so that a kind which forgets one fails loudly.
+//
+// Items never hold references to one another: they ask the main window by message number
+// (core/MainLink.h), and reach the window side only through ItemWindowPort.
+
+#include "core/MainLink.h"
+#include "project/ItemTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace vt
+{
+
+class TBeamLoadList;
+class TBeamSteelData;
+class TBaseStlSection;
+class TJPEG;
+class TXmlNode;
+
+// A window rectangle in pixels (right and bottom are the far edges, as the window system keeps them).
+struct TItemRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const TItemRect&) const = default;
+};
+
+// A picture size for the items' picture operations.
+struct TBMPRect {
+    std::uint16_t Width = 0;
+    std::uint16_t Height = 0;
+};
+
+// A value with its position and equation text, as load inputs hold them.
+struct TValPos {
+    float LdValue = 0;
+    float LdPos = 0;
+    QString Eqn;
+};
+
+// A programming error: an operation every item kind must supply was not supplied, or an internal
+// query found nothing where something must exist. what() is the operation's text followed by the
+// source unit and line, e.g. "TBaseItem.AddSaveLines called (ItemBase, line 120)".
+class TItemAssertion : public std::logic_error
+{
+public:
+    TItemAssertion(const QString& text, const char* unit, int line);
+    // The text without the unit and line.
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// What a running script sees of an item: constants and variables bound to item texts. The script
+// engine implements it; tests record what is registered.
+class ScriptScope
+{
+public:
+    virtual ~ScriptScope() = default;
+    virtual void addConstant(const QString& name, const QVariant& value) = 0;
+    // A variable the script reads and writes; `bound` outlives the script run.
+    virtual void addVariable(const QString& name, QString* bound) = 0;
+};
+
+// The window side of items: what the main window does with an item's windows beyond the numbered
+// messages. Every method does nothing by default; the Qt main window installs its own.
+// `window` is the object answered by wmFindItemWindow.
+class ItemWindowPort
+{
+public:
+    virtual ~ItemWindowPort() = default;
+    virtual void setWindowTag(MsgResult window, int newTag) {}
+    virtual void setWindowCaption(MsgResult window, const QString& caption) {}
+    // The default position of the next report viewer (left, top, width, height).
+    virtual void setNextViewerPos(int left, int top, int width, int height) {}
+    // Frees every report viewer among the main window's child windows.
+    virtual void closeAllReportViewers() {}
+    // Shows (creating when needed) the "Print Project" viewer, window number 17, with these lines.
+    virtual void showPrtPrjList(const QStringList& lines) {}
+};
+
+// The port in use (never null: a port that does nothing until the main window installs one).
+ItemWindowPort& ItemWindows();
+// Installs the port; nullptr restores the do-nothing port. Not owned.
+void SetItemWindowPort(ItemWindowPort* port);
+
+// Embedded-document items implement this as well, so that the item list can save and close them.
+class EmbeddedDocOps
+{
+public:
+    virtual ~EmbeddedDocOps() = default;
+    virtual void SaveToStore() = 0;
+    virtual void PrepareToClose() = 0;
+    virtual void ForceCloseWindow() = 0;
+};
+
+class TBaseItem
+{
+public:
+    // Kind, item number, window number and window kind. The default report-window rectangle is
+    // cascaded over the main window's item area (wmGetWorkAreaWidth, wmGetWorkAreaHeight).
+    // PrtPrjOps is left 0: a kind's DefPrint is only callable once the item is whole, so the
+    // item kind registry sets PrtPrjOps := DefPrint() after construction.
+    TBaseItem(TItemTypes Wht, int xId, int wn, TWinOps wco);
+    virtual ~TBaseItem();
+    TBaseItem(const TBaseItem&) = delete;
+    TBaseItem& operator=(const TBaseItem&) = delete;
+
+    // --- virtual operations ---
+    virtual bool GetHasOpenings() const { return false; }
+    virtual bool GetIfSpliced() const { return false; }
+    virtual QStringList& GetNotes();
+    virtual int GetUniqueId();
+    virtual QString GetHoleFailMsg(int openingNo) const { return {}; }
+    // Text to show instead of the report lines, or null.
+    virtual const QStringList* ViewText() const { return nullptr; }
+    virtual void SetEdited(bool value) { fEdited = value; }
+    virtual void SetId(int value) { fId = value; }
+    virtual void SetWhat(TItemTypes value) { fWhat = value; }
+    virtual void SetWinNo(int value) { fWinNo = value; }
+    virtual void SetWinRect(const TItemRect& value) { fWinRect = value; }
+    virtual void UpdateCaption();
+    virtual void SetScripterVars(ScriptScope& scripter);
+    virtual bool AutoAddOW() const { return false; }
+    virtual bool CanShowRC() const { return false; }
+    virtual bool CanShowStl() const { return false; }
+    virtual bool CanShowTim() const { return false; }
+    // A new item of the same kind, item number 0, window number 0, window kind woUnknown
+    // (kinds override it with a full copy).
+    virtual std::unique_ptr<TBaseItem> CreateCopy() const;
+    virtual int DefPrint() const;
+    virtual QStringList DefPrintLines() const { return {QStringLiteral("TBaseItem.DefPrintLines called")}; }
+    virtual QString GetCaption() const { return QStringLiteral("ITEM ") + QString::number(fId); }
+    virtual QStringList GetPrintLines(int PrintWhat) const
+    {
+        return {QStringLiteral("TBaseItem.GetPrintLines called")};
+    }
+    virtual QString ItemName() const { return QStringLiteral("Item ") + QString::number(fId); }
+    virtual std::unique_ptr<TJPEG> JPEG(int ImageNo, TBMPRect Sz);
+    virtual int NoteLines() const { return 0; }
+    virtual QString PrintDesc(int Op) const { return QStringLiteral("N/A"); }
+    virtual QString PrjMgrLine() const { return QStringLiteral("Item ") + QString::number(fId); }
+    virtual QString ProgramCodeStr() const { return QStringLiteral("ZU100"); }
+    // Item number OldId becomes NewId: true when this was item OldId. Kinds that refer to other
+    // items override it and also move their references from OldId to NewId.
+    virtual bool Renumber(int OldId, int NewId);
+    virtual bool SetVal(int Key, bool Value) { return false; }
+    virtual bool SetVal(int Key, const QString& Value) { return false; }
+    virtual bool SetVal(int Key, int Value) { return false; }
+    bool SetVal(int Key, const char* Value) = delete; // would pick the flag overload
+    virtual QString GetStlSecName() const { return {}; }
+    // True when this item takes loads or data from item xId.
+    virtual bool UsesId(int xId) const { return false; }
+    virtual int ValidPrtOps() const { return 0; }
+    virtual void AddQALines(QStringList& ts);
+    virtual void AddSaveLines(QStringList& ts);
+    virtual void AddSummaryLines(QStringList& ts);
+    virtual void Clear();
+    virtual void ClearNotes();
+    virtual void CopyFrom(const TBaseItem& other);
+    virtual void CreatePDF(const QString& fn);
+    virtual void DeleteAllWindows();
+    virtual void PrintDiag(int DiagNo) {}
+    virtual void RCDisp(TDispOps TDO) {}
+    virtual void ReadUTP(const QString& fn) {}
+    virtual void Refresh(int DebugTrack);
+    virtual void RetagWin(int NewTag);
+    virtual void SetLinks() { fLinksSet = true; }
+    virtual void StlDisp(TDispOps TDO) {}
+    virtual void TimDisp(TDispOps TDO) {}
+    virtual void Touch() { SetEdited(false); }
+    virtual void XMLSaveToNode(TXmlNode& Node);
+    virtual void Disp(bool BTF);
+    virtual void Edit();
+    virtual void MakeLoads() {}
+    // Reads one line of the item's project-file block and clears it when consumed.
+    virtual void Process(QString& lcm);
+
+    // --- properties ---
+    int Id() const { return fId; }
+    int UniqueId() { return GetUniqueId(); }
+    // The stored unique id without making one (0 = not yet made).
+    int StoredUniqueId() const { return fUniqueId; }
+    int WinNo() const { return fWinNo; }
+    TItemTypes What() const { return fWhat; }
+    bool Edited() const { return fEdited; }
+    bool LinksSet() const { return fLinksSet; }
+    const TItemRect& WinRect() const { return fWinRect; }
+    const TItemRect& DwgWinRect() const { return fDwgWinRect; }
+    QStringList& Notes() { return GetNotes(); }
+    QString StlSecName() const { return GetStlSecName(); }
+    bool HasOpenings() const { return GetHasOpenings(); }
+    bool IsSpliced() const { return GetIfSpliced(); }
+    bool DeadLive() const { return GetDeadLive(); }
+
+    // --- report lines ---
+    void AddLine(const QString& line);
+    void AddSpacedLine(const QString& line);
+    void AddSpacedPrintLine(const QString& line);
+    // Trims the notes; when a line is left, a blank line then the notes merged into both lists.
+    void AddNoteLines(QStringList* notes);
+
+    // Makes the item's window rectangle the default position of the next report viewer.
+    void SetViewerPos() const;
+    // Stores the id and raises the unique-id counter to at least it.
+    void SetUniqueId(int value);
+    void SetDwgWinRect(const TItemRect& rect) { fDwgWinRect = rect; }
+    bool GetDeadLive() const { return true; }
+
+    // Value of a reaction reference "#<item>R1|R2[D|L]": the total, dead (D) or live (L) reaction
+    // of an earlier item. An invalid reference (bad form, no such item, this item or a later one,
+    // or no finite value) gets "?" appended and gives 0: the "?" marks the input as in error for
+    // the calling input, which must not use the value. A NaN never comes back.
+    float ReactionRefValue(QString& ref) const;
+
+    // --- fields kept for the kinds ---
+    int LastWinId = 0;
+    bool ShowLinkLoads = false;
+    TWinOps WinCloseOp = woUnknown;
+    int PrtPrjOps = 0;
+    bool Chk = false;
+    bool MemberOK = false;
+    bool IsNew = false;
+    QStringList DispLines;
+    QStringList PrintLines;
+    QString ScriptCaption;
+    QString ScriptPrjMgrLine;
+
+private:
+    TItemRect fWinRect;
+    TItemRect fDwgWinRect;
+    int fId = 0;
+    int fUniqueId = 0;
+    bool fLinksSet = false;
+    int fWinNo = 0;
+    TItemTypes fWhat = Nul;
+    bool fEdited = false;
+};
+
+// Right-trims the notes from the last line backwards, deleting empty lines, up to the first
+// non-empty one.
+void TrimNotes(QStringList& notes);
+// Appends the notes to `list`. Notes holding a markup code are copied line by line; others are
+// re-flowed: a single line break is a blank, a blank line starts a new paragraph, two blank lines
+// leave one empty line between paragraphs. prefixKind 1 indents by tab stop 0 ("<]>"), 2 by tab
+// stop 1 ("<}>"). Either pointer may be null (then nothing happens).
+void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst);
+// True when the line holds a three-character report markup code "<c>".
+bool HasMarkupCode(const QString& line);
+
+// Cross-item queries through the main window (wParam = the other item's number).
+// The beam load list of item id, or null after the error box "Could not find beam load list ...".
+TBeamLoadList* GetBeamLoads(int id);
+// The beam steel data of item id, or null after the error box "Could not find beam steel data ...".
+TBeamSteelData* GetBeamSteelData(int id);
+// The steel section of item id; a missing one is a programming error ("GetStlSec item <id> failed").
+TBaseStlSection* GetStlSec(int id);
+// True when item id is of grade S355.
+bool ItemIsS355(int id);
+
+} // namespace vt

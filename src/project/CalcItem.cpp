@@ -1,0 +1,97 @@
+#include "project/CalcItem.h"
+
+namespace vt
+{
+
+namespace
+{
+[[noreturn]] void Assert(const QString& text, int line)
+{
+    throw TItemAssertion(text, "ItemCalc", line);
+}
+} // namespace
+
+QString FailModeList(TFailModes modes)
+{
+    QStringList texts;
+    for (int m = 0; m < kFailModeCount; ++m)
+        if (modes.contains(static_cast<TFailMode>(m)))
+            texts.append(FailModeText(static_cast<TFailMode>(m)));
+    QString text = texts.join(QStringLiteral(", "));
+    const qsizetype lastComma = text.lastIndexOf(QLatin1Char(','));
+    if (lastComma >= 0)
+        text.replace(lastComma, 1, QStringLiteral(" and"));
+    if (!text.isEmpty() && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z'))
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+void TCalcItem::AddQALines(QStringList& ts)
+{
+    Assert(QStringLiteral("TCalcItem.AddQALines called!"), __LINE__);
+}
+
+void TCalcItem::FillReacts(int ReactNo, TDurValueArray& values)
+{
+    values.SetDurVal(duDead, 0);
+    values.SetDurVal(duLive, 0);
+    values.SetDurVal(duTotal, 0);
+    values.SetDurVal(duBF, 0);
+}
+
+QString TCalcItem::FailMsg(int Op) const
+{
+    const QString text = FailModeList(FailModes);
+    return text.isEmpty() ? QString() : QStringLiteral("Member fails: ") + text;
+}
+
+int TCalcItem::GetStlGrade() const
+{
+    Assert(QStringLiteral("TCalcItem.SteelGrade called"), __LINE__);
+}
+
+void TCalcItem::RCDesign()
+{
+    Assert(QStringLiteral("TCalcItem.RCDesign called"), __LINE__);
+}
+
+void TCalcItem::StlCheck()
+{
+    Assert(QStringLiteral("TCalcItem.StlCheck called"), __LINE__);
+}
+
+void TCalcItem::StlDesign()
+{
+    Assert(QStringLiteral("TCalcItem.StlDesign called"), __LINE__);
+}
+
+void TCalcItem::TimDesign()
+{
+    Assert(QStringLiteral("TCalcItem.TimDesign called"), __LINE__);
+}
+
+void TCalcItem::ClearFailModes()
+{
+    FailModes.clear();
+    FlagModes.clear();
+}
+
+void TCalcItem::ZapFailModes()
+{
+    FailModes.clear();
+    FlagModes.clear();
+}
+
+QString TCalcItem::FlagMsg(int FlagPC) const
+{
+    const QString text = FailModeList(FlagModes);
+    if (text.isEmpty())
+        return {};
+    if (text.contains(QLatin1String(" and ")))
+        return text + QStringLiteral(" exceed ") + QString::number(FlagPC) +
+               QStringLiteral("% of allowable values");
+    return text + QStringLiteral(" exceeds ") + QString::number(FlagPC) +
+           QStringLiteral("% of allowable value");
+}
+
+} // namespace vt

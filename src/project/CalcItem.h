@@ -1,0 +1,65 @@
+#pragma once
+
+// The base of the project items that calculate (beams, columns, stand-alone splices): the record
+// of the checks a member fails or comes close to failing, the messages built from it, and the
+// design operations every calculation kind supplies.
+
+#include "project/BaseItem.h"
+
+namespace vt
+{
+
+class TCalcItem : public TBaseItem
+{
+public:
+    using TBaseItem::TBaseItem;
+
+    TFailModes FailModes; // checks the member fails
+    TFailModes FlagModes; // checks whose utilisation exceeds the flagging limit without failing
+    ABlock CBV;           // section values kept for the kind's calculation
+
+    void AddQALines(QStringList& ts) override;
+
+    // --- design operations ---
+    virtual bool Calc(bool CheckAll) { return true; }
+    // Steel grade as the steel tables number it (0 S275, 1 S355).
+    virtual void SetStlGrade(int Gr) {}
+    // Fills the dead, live, total and brought-forward values of reaction ReactNo (1 or 2) with 0;
+    // duNone is left as it is.
+    virtual void FillReacts(int ReactNo, TDurValueArray& values);
+    virtual QString ExtSectName() const { return {}; }
+    virtual QString ExtSectNameTagged() const { return {}; }
+    // "Member fails: " + the failed modes, or empty when none fails. Op does not change it.
+    virtual QString FailMsg(int Op) const;
+    virtual int GetStlGrade() const;
+    virtual double NetWidth() const { return 0; }
+    virtual double OAWidth() const { return 0; }
+    // Own weight in kg/m.
+    virtual double OWkgm() const { return 0; }
+    virtual bool Recalc(bool CheckAll) { return false; }
+    virtual QString ShortSectName() const { return {}; }
+    virtual void RCDesign();
+    virtual void StlCheck();
+    virtual void StlDesign();
+    virtual void TimDesign();
+
+    int StlGrade() const { return GetStlGrade(); }
+
+    void AddFailMode(TFailMode fm) { FailModes.include(fm); }
+    void AddFlagMode(TFailMode fm) { FlagModes.include(fm); }
+    void ClearFailModes();
+    void ZapFailModes();
+    bool MemberFails() const { return !FailModes.empty(); }
+    bool MemberFlagged() const { return !FlagModes.empty(); }
+    // True when no check fails; flagged checks do not count.
+    bool MemberOK() const { return FailModes.empty(); }
+    // The flagged modes + " exceeds <FlagPC>% of allowable value" (" exceed ... values" for a
+    // list); empty when nothing is flagged.
+    QString FlagMsg(int FlagPC) const;
+};
+
+// The report texts of the modes in the set, in enumeration order, as "A, b and c" (first letter
+// upper case); empty for an empty set.
+QString FailModeList(TFailModes modes);
+
+} // namespace vt

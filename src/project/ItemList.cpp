@@ -1,0 +1,608 @@
+#include "project/ItemList.h"
+
+#include "core/UserPrompts.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace vt
+{
+
+namespace
+{
+
+QString ErrorText(const std::exception& e)
+{
+    return QString::fromStdString(e.what());
+}
+
+void ShowError(const QString& text, const QString& expanded = {})
+{
+    TaskMessageArgs args;
+    args.title = QStringLiteral("Error");
+    args.text = text;
+    args.expandedText = expanded;
+    args.icon = PromptIcon::Error;
+    Prompts().taskMessage(args);
+}
+
+void ShowInfo(const QString& title, const QString& text, const QString& footer = {}, int timeToLiveSec = 0)
+{
+    TaskMessageArgs args;
+    args.title = title;
+    args.text = text;
+    args.footer = footer;
+    args.icon = PromptIcon::Information;
+    args.timeToLiveSec = timeToLiveSec;
+    Prompts().taskMessage(args);
+}
+
+void Flash(const QString& text)
+{
+    Prompts().flashMessage(text, QString(), 0);
+}
+
+bool IsBeamKind(TItemTypes kind)
+{
+    return kind == whLdOnlyBeam || kind == whStlBeam || kind == whStlTimBeam;
+}
+
+// Clears a flag when the scope ends, also by an exception.
+struct FlagGuard {
+    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    ~FlagGuard() { flag = false; }
+    bool& flag;
+};
+
+std::unique_ptr<TItemList>& globalList()
+{
+    static std::unique_ptr<TItemList> list;
+    return list;
+}
+
+} // namespace
+
+TItemList::TItemList(const ItemKindRegistry& registry) : registry_(registry) {}
+
+TItemList::~TItemList()
+{
+    // Items leave from the last to the first, as when the project is emptied.
+    while (!items_.empty())
+        items_.pop_back();
+}
+
+TBaseItem* TItemList::createKind(TItemTypes kind, MsgParam trackCode)
+{
+    lastCreateError_.clear();
+    const int id = NextItemNo();
+    TBaseItem* made = nullptr;
+    if (ItemTypeIsCreatable(kind) && registry_.IsRegistered(kind)) {
+        int winNo = NextWinNo();
+        if (kind == FPSplice || kind == EPSplice)
+            winNo += 7;
+        ItemKindRegistry::CreateResult r;
+        try {
+            r = registry_.Create(kind, id, winNo, ItemTypeWinOp(kind));
+        } catch (...) {
+            --itemCounter_;
+            throw;
+        }
+        if (r.item) {
+            made = r.item.get();
+            items_.push_back(std::move(r.item));
+            made->SetLinks();
+        } else {
+            lastCreateError_ = r.error;
+        }
+    } else {
+        lastCreateError_ = registry_.Create(kind, id, 0, woUnknown).error;
+    }
+    if (!made)
+        --itemCounter_;
+    if (!refreshSuspended_) {
+        RefreshPrtPrjList();
+        PostToMain(Msg::wmPrjMgrUpdate);
+    }
+    PostToMain(Msg::wmProjectChanged, trackCode);
+    return made;
+}
+
+TBaseItem* TItemList::CreateItem(TItemTypes IWhat)
+{
+    return createKind(IWhat, 442);
+}
+
+TBaseItem* TItemList::CreateOLEItem()
+{
+    return createKind(OLE, 466);
+}
+
+TBaseItem* TItemList::GetItem(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return nullptr;
+    return items_[static_cast<std::size_t>(index)].get();
+}
+
+TBaseItem* TItemList::ItemId(int id) const
+{
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if ((*it)->Id() == id)
+            return it->get();
+    return nullptr;
+}
+
+TBaseItem* TItemList::ItemWithWinNo(int wn) const
+{
+    if (items_.empty() || std::abs(wn) <= 99)
+        return nullptr;
+    const int block = std::abs(wn) / 20;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if (std::abs((*it)->WinNo()) / 20 == block)
+            return it->get();
+    return nullptr;
+}
+
+TBaseItem* TItemList::FirstBeam() const
+{
+    for (const auto& item : items_)
+        if (IsBeamKind(item->What()))
+            return item.get();
+    return nullptr;
+}
+
+TBaseItem* TItemList::LastItem() const
+{
+    return items_.empty() ? nullptr : items_.back().get();
+}
+
+int TItemList::IndexOf(const TBaseItem* item) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].get() == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TItemList::removeAt(int index)
+{
+    items_.erase(items_.begin() + index);
+}
+
+void TItemList::CopyItem(int IPos)
+{
+    try {
+        TBaseItem* item = GetItem(IPos);
+        if (!item)
+            return;
+        if (item->What() == OLE) {
+            ShowInfo(
+                QStringLiteral("Sorry"),
+                QStringLiteral(
+                    "Copy and paste of OLE pages is not supported. Please create a new page from scratch"),
+                QStringLiteral("Item ") + item->PrjMgrLine(), 10);
+            return;
+        }
+        // The copy is made before the old clipboard item goes, so a failed copy loses nothing.
+        std::unique_ptr<TBaseItem> copy = item->CreateCopy();
+        QString name = copy->ItemName();
+        const qsizetype colon = name.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            name.remove(0, colon + 1);
+        clipItem_ = std::move(copy);
+        clipKind_ = item->What();
+        clipName_ = name;
+        Flash(item->ItemName() + QStringLiteral(" copied"));
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("CopyItem error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::CutItem(int IPos)
+{
+    try {
+        TBaseItem* item = GetItem(IPos);
+        if (!item)
+            return;
+        const int n = item->Id();
+        // Every other item is asked, not only later ones: an imported or hand-edited project may
+        // hold a reference forwards.
+        QString users;
+        for (const auto& other : items_)
+            if (other.get() != item && other->UsesId(n))
+                users += QLatin1Char(' ') + QString::number(other->Id()) + QLatin1Char(',');
+        if (!users.isEmpty()) {
+            users.chop(1);
+            ShowInfo(
+                QStringLiteral("Cannot cut item ") + QString::number(n),
+                QStringLiteral("This item cannot currently be removed from this project as it is referenced "
+                               "by item(s)") +
+                    users + QStringLiteral(" (B/F loads and/or connections)"));
+            return;
+        }
+        if (item->What() == OLE) {
+            TaskMessageArgs args;
+            args.title = QStringLiteral("Delete item ") + QString::number(n) + QLatin1Char('?');
+            args.text = QStringLiteral("You are about to delete this item from this project.") +
+                        QStringLiteral(" THIS OPERATION CANNOT BE UNDONE.") + QStringLiteral("\r\n") +
+                        QStringLiteral(" PROCEED ?");
+            args.footer = QStringLiteral("Item ") + item->PrjMgrLine();
+            args.buttons = pbYes | pbNo;
+            args.icon = PromptIcon::Question;
+            if (Prompts().taskMessage(args) != mrYes)
+                return;
+        } else {
+            CopyItem(IPos);
+        }
+        removeAt(IPos);
+        Renumber();
+        PostToMain(Msg::wmProjectChanged, 904);
+        PostToMain(Msg::wmPrjMgrUpdate);
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager CutItem error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::PasteItem()
+{
+    if (!clipItem_)
+        return;
+    try {
+        // The flash is shown without letting other messages run: nothing else may act on the
+        // list while the pasted item is half made.
+        Flash(QStringLiteral("Pasting ") + ItemTypeName(clipKind_) + QStringLiteral(": please wait"));
+        std::unique_ptr<TBaseItem> item = clipItem_->CreateCopy();
+        item->SetWhat(clipKind_);
+        item->SetId(0);
+        item->SetUniqueId(NextUniqueId());
+        item->IsNew = false;
+        item->SetWinNo(NextWinNo());
+        item->SetEdited(true);
+        TBaseItem* pasted = item.get();
+        items_.push_back(std::move(item));
+        pasted->SetLinks();
+        Renumber();
+        pasted->Disp(true);
+        PostToMain(Msg::wmProjectChanged, 1236);
+        Flash(QStringLiteral("Item pasted"));
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager paste item error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::ClearItemClipboard()
+{
+    clipItem_.reset();
+    clipKind_ = Nul;
+    clipName_.clear();
+}
+
+void TItemList::FreeItemClipboard()
+{
+    ClearItemClipboard();
+}
+
+void TItemList::FreeAndDelete(int Index)
+{
+    try {
+        if (GetItem(Index))
+            removeAt(Index);
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager FreeAndDelete error: ") + ErrorText(e));
+    }
+}
+
+bool TItemList::Exchange(int a, int b)
+{
+    if (!GetItem(a) || !GetItem(b))
+        return false;
+    std::swap(items_[static_cast<std::size_t>(a)], items_[static_cast<std::size_t>(b)]);
+    return true;
+}
+
+void TItemList::renumberFrom(int k, int oldId, int newId)
+{
+    TBaseItem* moved = items_[static_cast<std::size_t>(k)].get();
+    // References follow only when oldId named this item alone; a number held twice (or none, as a
+    // pasted item's 0) names no item for certain, so only the item itself moves.
+    bool unique = oldId > 0;
+    for (std::size_t i = 0; unique && i < items_.size(); ++i)
+        if (items_[i].get() != moved && items_[i]->Id() == oldId)
+            unique = false;
+    if (!unique) {
+        moved->Renumber(oldId, newId);
+        return;
+    }
+    for (const auto& item : items_)
+        item->Renumber(oldId, newId);
+}
+
+void TItemList::Renumber(const ProgressFn& progress)
+{
+    if (items_.empty() || renumbering_)
+        return;
+    FlagGuard guard(renumbering_);
+    try {
+        // 1. Unique ids made distinct; the first holder of an id keeps it.
+        std::set<int> seen;
+        for (const auto& item : items_) {
+            if (seen.count(item->UniqueId()))
+                item->SetUniqueId(NextUniqueId());
+            seen.insert(item->UniqueId());
+        }
+
+        // 2. The first item out of place.
+        int j = -1;
+        for (int k = 0; k < ItemCount(); ++k)
+            if (items_[static_cast<std::size_t>(k)]->Id() != k + 1) {
+                j = k;
+                break;
+            }
+        if (j < 0)
+            return;
+
+        // 3. First pass: every item from j to numbers above every number in use, so that no
+        // number is ever held by two items while references move.
+        for (const auto& item : items_)
+            if (item->Id() > itemCounter_)
+                itemCounter_ = item->Id();
+        for (int k = j; k < ItemCount(); ++k) {
+            const int oldId = items_[static_cast<std::size_t>(k)]->Id();
+            renumberFrom(k, oldId, NextItemNo());
+        }
+        // 4. Second pass: down to 1..n.
+        itemCounter_ = 0;
+        for (int k = 0; k < ItemCount(); ++k) {
+            const int newId = NextItemNo();
+            const int oldId = items_[static_cast<std::size_t>(k)]->Id();
+            if (oldId != newId)
+                renumberFrom(k, oldId, newId);
+        }
+
+        // 5. The "Print Project" list follows the new numbers.
+        RefreshPrtPrjList();
+        // 6. Every moved item takes a fresh window number and shows its new number.
+        const int total = ItemCount() - j;
+        for (int k = j; k < ItemCount(); ++k) {
+            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
+            item->SetEdited(true);
+            item->RetagWin(NextWinNo());
+            item->Refresh(1844);
+            if (progress)
+                progress(k - j + 1, total);
+        }
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager renumber error:") + QStringLiteral("\r\n") + ErrorText(e));
+    }
+}
+
+void TItemList::AssignItemIds()
+{
+    int highest = 0;
+    for (const auto& item : items_)
+        highest = std::max(highest, item->UniqueId());
+    RaiseUniqueIdCounter(highest);
+    for (const auto& item : items_)
+        if (item->UniqueId() <= 0)
+            item->SetUniqueId(NextUniqueId());
+}
+
+void TItemList::RefreshAll(const ProgressFn& progress)
+{
+    if (refreshing_)
+        return;
+    FlagGuard guard(refreshing_);
+    const int total = ItemCount();
+    try {
+        for (int k = 0; k < total && k < ItemCount(); ++k) {
+            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
+            if (item->What() != OLE)
+                item->Refresh(1635);
+            if (progress)
+                progress(k + 1, total);
+        }
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager RefreshAll error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
+{
+    if (ItemCount() <= 1 || refreshing_)
+        return;
+    FlagGuard guard(refreshing_);
+    try {
+        TBaseItem* from = ItemId(FromId);
+        if (!from || from->What() == OLE)
+            return;
+        from->SetEdited(true);
+        const int start = IndexOf(from);
+        if (start == ItemCount() - 1)
+            return;
+        Flash(QStringLiteral("Please wait"));
+        const int total = ItemCount() - start;
+        for (int k = start; k < ItemCount(); ++k) {
+            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
+            item->SetEdited(true);
+            if (item->What() != OLE)
+                item->Refresh(0);
+            if (progress)
+                progress(k - start + 1, total);
+        }
+        Prompts().killFlashMessages();
+        from->Refresh(0);
+    } catch (const std::exception& e) {
+        Prompts().killFlashMessages();
+        ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::RefreshPrtPrjList()
+{
+    try {
+        if (SendToMain(Msg::wmFindItemWindow, 0, 17) != 0)
+            ShowPrtPrjList();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager RefreshPrtPrjList error: ") + ErrorText(e));
+    }
+}
+
+QStringList TItemList::PrtPrjListLines()
+{
+    Renumber();
+    QStringList lines;
+    int sheets = 0;
+    if (PRJInfo().PrtPrjIncSummary) {
+        lines << QString() << QStringLiteral("    <e>Project Summary");
+        sheets = 1;
+    }
+    for (const auto& item : items_) {
+        if (item->PrtPrjOps <= 0)
+            continue;
+        lines << QString();
+        QString head = item->PrjMgrLine();
+        qsizetype i = 0;
+        while (i < head.size() && head.at(i) == QLatin1Char('!'))
+            ++i;
+        while (i < head.size() && head.at(i) == QLatin1Char('?'))
+            ++i;
+        while (i < head.size() && head.at(i).unicode() <= u' ')
+            ++i;
+        lines << head.mid(i);
+        for (int bit = 0; bit <= 9; ++bit) {
+            if (item->PrtPrjOps & (1 << bit)) {
+                lines << QStringLiteral("    <e>") + item->PrintDesc(1 << bit);
+                ++sheets;
+            }
+        }
+    }
+    QStringList head;
+    if (sheets > 0) {
+        head << QStringLiteral("The ") +
+                    (sheets == 1 ? QStringLiteral("sheet")
+                                 : QString::number(sheets) + QStringLiteral(" sheets")) +
+                    QStringLiteral(" listed below ") +
+                    (sheets == 1 ? QStringLiteral("has") : QStringLiteral("have")) +
+                    QStringLiteral(" been marked for printing:")
+             << QString()
+             << QStringLiteral("<n>Press the toolbar Edit button [Alt+E] to add or remove items ")
+             << QStringLiteral("<n>Press the toolbar Print button [Alt+P] to print these items");
+    } else {
+        head << QStringLiteral("Nothing has been marked for printing") << QString()
+             << QStringLiteral("Press Alt+E or the toolbar Edit button to add items");
+    }
+    return head + lines;
+}
+
+void TItemList::ShowPrtPrjList()
+{
+    try {
+        ItemWindows().showPrtPrjList(PrtPrjListLines());
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager ShowPrtPrjList error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::AddSummaryLines(QStringList& ts)
+{
+    try {
+        ts << QStringLiteral("<h>Vantrose 7 Project Summary") << QString();
+        for (int f = 1; f <= 4; ++f) {
+            const QString label = TextSetting(4272 + f);
+            if (!label.isEmpty())
+                ts << label + QStringLiteral(": ") + PRJInfo().Field[static_cast<std::size_t>(f)];
+        }
+        ts << QString() << QStringLiteral("<e>ITEMS:") << QString();
+        if (items_.empty()) {
+            ts << QStringLiteral("No items yet added");
+            return;
+        }
+        for (const auto& item : items_) {
+            ts << QStringLiteral("!4,7,10");
+            item->AddSummaryLines(ts);
+            ts << QStringLiteral("<\u00A8>");
+        }
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager build summary error: ") + ErrorText(e));
+    }
+}
+
+QString TItemList::ProgramCodeStr() const
+{
+    QString best = QStringLiteral("ZU100");
+    for (const auto& item : items_) {
+        const QString code = item->ProgramCodeStr();
+        if (code > best)
+            best = code;
+    }
+    return best;
+}
+
+void TItemList::SaveOLEData()
+{
+    try {
+        for (const auto& item : items_)
+            if (auto* doc = dynamic_cast<EmbeddedDocOps*>(item.get()))
+                doc->SaveToStore();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager SaveOLEData error: ") + ErrorText(e));
+    }
+}
+
+void TItemList::CloseOLEWindows()
+{
+    for (const auto& item : items_)
+        if (auto* doc = dynamic_cast<EmbeddedDocOps*>(item.get()))
+            doc->PrepareToClose();
+    for (const auto& item : items_)
+        if (auto* doc = dynamic_cast<EmbeddedDocOps*>(item.get()))
+            doc->ForceCloseWindow();
+}
+
+void TItemList::ZapItems()
+{
+    CloseOLEWindows();
+    ItemWindows().closeAllReportViewers();
+    try {
+        while (!items_.empty())
+            items_.pop_back();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("ZapItems item free error"), ErrorText(e));
+    }
+    try {
+        itemCounter_ = 0;
+        winCounter_ = 100;
+        CurrentItemIndex = -1;
+        SendToMain(Msg::wmPrjMgrUpdate, 1799);
+        SendToMain(Msg::wmCloseItemWindows, 1797, 18);
+        SendToMain(Msg::wmCloseItemWindows, 1798, 17);
+        registry_.RunProjectResetHooks();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("ZapItems error"), ErrorText(e));
+    }
+}
+
+TItemList& GetItemList()
+{
+    auto& list = globalList();
+    if (!list)
+        list = std::make_unique<TItemList>();
+    return *list;
+}
+
+void ItemsFreeOnClose()
+{
+    try {
+        globalList().reset();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager ItemsFreeOnClose error: ") + ErrorText(e));
+    }
+}
+
+int ItemCount()
+{
+    const auto& list = globalList();
+    return list ? list->ItemCount() : 0;
+}
+
+} // namespace vt

@@ -1,0 +1,127 @@
+#pragma once
+
+// The project: the one ordered list of its items. It creates items by kind with the next item and
+// window numbers, finds them by position, item number or window number, keeps item numbers equal
+// to list positions (telling every item, so that references to other items follow), holds a
+// one-item clipboard, refreshes items in list order, and builds the project summary and the
+// "Print Project" list. List order is calculation order: an item takes reactions only from earlier
+// items. Everything runs on the user-interface thread; no operation here pumps the event loop.
+
+#include "project/BaseItem.h"
+#include "project/ItemKindRegistry.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vt
+{
+
+// Progress of a bulk operation: items done out of total. Called between items; never required.
+using ProgressFn = std::function<void(int done, int total)>;
+
+class TItemList
+{
+public:
+    explicit TItemList(const ItemKindRegistry& registry = ItemKinds());
+    ~TItemList();
+    TItemList(const TItemList&) = delete;
+    TItemList& operator=(const TItemList&) = delete;
+
+    // --- creation and lookup ---
+    // Makes an item of the kind with the next item number and window number (stand-alone splices
+    // take window number + 7), appends it and sets its links. A kind that the list does not create
+    // or that no subsystem registered makes nothing (LastCreateError says why) and the item
+    // counter steps back.
+    TBaseItem* CreateItem(TItemTypes IWhat);
+    TBaseItem* CreateOLEItem();
+    const QString& LastCreateError() const { return lastCreateError_; }
+
+    TBaseItem* GetItem(int index) const;
+    TBaseItem* ItemAt(int index) const { return GetItem(index); }
+    // The last item (searching from the end) whose item number is id.
+    TBaseItem* ItemId(int id) const;
+    // The item owning the block of 20 window numbers that holds |wn|; none for |wn| <= 99.
+    TBaseItem* ItemWithWinNo(int wn) const;
+    // The first beam (loads-only, steel or steel/timber), none when there is none.
+    TBaseItem* FirstBeam() const;
+    TBaseItem* LastItem() const;
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+    int IndexOf(const TBaseItem* item) const;
+
+    // --- counters ---
+    int NextItemNo() { return ++itemCounter_; }
+    int NextWinNo() { return winCounter_ += 20; }
+    int ItemCounter() const { return itemCounter_; }
+    int WinCounter() const { return winCounter_; }
+    // The item most recently created by the project-file reader; -1 after the project is emptied.
+    int CurrentItemIndex = -1;
+    // While set (opening a project, tiling windows), creating an item does not refresh the
+    // "Print Project" list nor post wmPrjMgrUpdate.
+    void SetListRefreshSuspended(bool value) { refreshSuspended_ = value; }
+    bool ListRefreshSuspended() const { return refreshSuspended_; }
+
+    // --- editing ---
+    void CopyItem(int IPos);
+    // Removes the item at IPos, copying it to the clipboard first (embedded documents are asked
+    // about instead). Refused while any other item uses it.
+    void CutItem(int IPos);
+    void PasteItem();
+    bool HasClipboardItem() const { return static_cast<bool>(clipItem_); }
+    TItemTypes ClipboardKind() const { return clipKind_; }
+    QString ClipboardItemName() const { return clipName_; }
+    void ClearItemClipboard();
+    void FreeItemClipboard();
+    void FreeAndDelete(int Index);
+    // Exchanges the items at two positions (the main window's Move Up and Move Down renumber
+    // afterwards); false when either position is out of range.
+    bool Exchange(int a, int b);
+    // Makes unique ids distinct and item numbers 1..n in list order; references follow.
+    void Renumber(const ProgressFn& progress = {});
+    // Before every save and export: every item gets a unique id above 0, none repeated by the counter.
+    void AssignItemIds();
+
+    // --- refreshing ---
+    void RefreshAll(const ProgressFn& progress = {});
+    // After item FromId's data changed: it and every later item are marked edited and refreshed.
+    void NoteLoadChange(int FromId, const ProgressFn& progress = {});
+    void RefreshPrtPrjList();
+    void ShowPrtPrjList();
+    // The lines of the "Print Project" list (renumbers first).
+    QStringList PrtPrjListLines();
+    void AddSummaryLines(QStringList& ts);
+    QString ProgramCodeStr() const;
+    void SaveOLEData();
+    void CloseOLEWindows();
+    // Empties the project: closes windows, frees every item, resets the counters.
+    void ZapItems();
+
+    QStringList UserNotes;
+
+private:
+    TBaseItem* createKind(TItemTypes kind, MsgParam trackCode);
+    void removeAt(int index);
+    // Item k's number old becomes new; every item's references follow when old named item k alone.
+    void renumberFrom(int k, int oldId, int newId);
+
+    const ItemKindRegistry& registry_;
+    std::vector<std::unique_ptr<TBaseItem>> items_;
+    int itemCounter_ = 0;
+    int winCounter_ = 100;
+    bool refreshSuspended_ = false;
+    bool renumbering_ = false;
+    bool refreshing_ = false;
+    QString lastCreateError_;
+    std::unique_ptr<TBaseItem> clipItem_;
+    TItemTypes clipKind_ = Nul;
+    QString clipName_;
+};
+
+// The project of the running program, made on first request.
+TItemList& GetItemList();
+// Frees every item and the list (program end).
+void ItemsFreeOnClose();
+// Number of items of the program's project; 0 when it does not exist.
+int ItemCount();
+
+} // namespace vt

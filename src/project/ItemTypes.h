@@ -1,0 +1,274 @@
+#pragma once
+
+// The enumerations and plain records every project item, the item list and the project-file code
+// share: item kinds with their kind letters, window kinds, load durations with a value per
+// duration, failure modes with their report texts, the project details record, the counter of
+// unique item ids and the names of the standard loads. No objects live here; the globals last for
+// the whole run.
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+namespace vt
+{
+
+// Item kinds of the project format (stored as one byte; the order is part of the file format).
+enum TItemTypes : std::uint8_t {
+    Nul,
+    whLdOnlyBeam,
+    whStlBeam,
+    whTimBeam,
+    whStlTimBeam,
+    whRCBeam,
+    whStlCol,
+    whTimPost,
+    UTP,
+    PTP,
+    ScriptPage,
+    WebHole,
+    Conn,
+    WebCleat,
+    EndPlate,
+    FinPlate,
+    BeamFPSplice,
+    BeamEPSplice,
+    FPSplice,
+    EPSplice,
+    OLE,
+};
+inline constexpr int kItemTypeCount = 21;
+
+// The kind of an item's window, passed to the item constructor and kept in the item.
+enum TWinOps : std::uint8_t {
+    woUnknown,
+    woLoads,
+    woStlBeam,
+    woStlA,
+    woTimBeam,
+    woTimA,
+    woRCBeam,
+    woStanch,
+    woPost,
+    woText,
+    woScriptPage,
+    woHole,
+    woConn,
+    woOLE,
+    woSplice,
+};
+
+// Display name of a kind ("Steel beam", "Column", ...); "???" for Nul and out-of-range values.
+QString ItemTypeName(TItemTypes kind);
+// The window kind the item list gives a new item of this kind; woUnknown for kinds it never creates.
+TWinOps ItemTypeWinOp(TItemTypes kind);
+// True for the kinds the item list creates (beams, columns, text pages, connections, stand-alone
+// splices and embedded documents); web openings and beam splices belong to their beam.
+bool ItemTypeIsCreatable(TItemTypes kind);
+// The kind named by the first character of an item header text, case-insensitive; Nul otherwise.
+TItemTypes ItemTypeFromLetter(QChar letter);
+
+// Load durations; duBF is a load brought forward from another item.
+enum TLoadDur : std::uint8_t { duDead, duLive, duTotal, duNone, duBF };
+inline constexpr int kLoadDurCount = 5;
+
+// A set of load durations (bit n = duration n).
+class TLoadDurs
+{
+public:
+    constexpr TLoadDurs() = default;
+    constexpr TLoadDurs(std::initializer_list<TLoadDur> durs)
+    {
+        for (TLoadDur d : durs)
+            bits_ |= static_cast<std::uint8_t>(1u << d);
+    }
+    constexpr bool contains(TLoadDur d) const { return (bits_ >> d) & 1u; }
+    constexpr void include(TLoadDur d) { bits_ |= static_cast<std::uint8_t>(1u << d); }
+    constexpr void exclude(TLoadDur d) { bits_ &= static_cast<std::uint8_t>(~(1u << d)); }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr bool operator==(const TLoadDurs&) const = default;
+
+private:
+    std::uint8_t bits_ = 0;
+};
+
+// Short code of a duration: "D", "L", "T", "-", "BF".
+QString LoadDurCode(TLoadDur d);
+// A duration code text counts as dead when, upper-cased, it is "D".
+bool IsDeadCode(const QString& code);
+
+// One single-precision value per load duration, all 0 when made. A brought-forward value always
+// reads 0: brought-forward loads are already held in their dead and live parts.
+class TDurValueArray
+{
+public:
+    float GetDurVal(TLoadDur ld) const;
+    void SetDurVal(TLoadDur ld, float value);
+
+private:
+    std::array<float, kLoadDurCount> values_{};
+};
+
+// The ways a member fails or comes close to failing, in report order.
+enum TFailMode : std::uint8_t {
+    fmBending,
+    fmBuckling,
+    fmShear,
+    fmBendShear,
+    fmShearBuck,
+    fmBrittle,
+    fmDeflection,
+    fmCantDef,
+    fmWebCapac,
+    fmCompression,
+    fmCombined,
+    fmFPBending,
+    fmSlenderness,
+    fmNoSection,
+    fmSN048limit,
+    fmSlenderSection,
+    fmTimBearing,
+    fmSpliceDims,
+    fmSpliceBending,
+    fmSpliceShear,
+    fmCover,
+    fmUplift,
+    fmCannotHandle,
+    fmTeeAxial,
+    fmVierendeel,
+};
+inline constexpr int kFailModeCount = 25;
+
+// Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
+QString FailModeText(TFailMode mode);
+
+// A set of failure modes in one 32-bit word (bit n = mode n). Modes at or above 32 are ignored.
+class TFailModes
+{
+public:
+    constexpr TFailModes() = default;
+    constexpr TFailModes(std::initializer_list<TFailMode> modes)
+    {
+        for (TFailMode m : modes)
+            include(m);
+    }
+    static constexpr TFailModes fromBits(std::uint32_t bits)
+    {
+        TFailModes s;
+        s.bits_ = bits;
+        return s;
+    }
+    constexpr std::uint32_t bits() const { return bits_; }
+    constexpr bool contains(TFailMode m) const { return m < 32 && ((bits_ >> m) & 1u); }
+    constexpr void include(TFailMode m)
+    {
+        if (m < 32)
+            bits_ |= 1u << m;
+    }
+    constexpr void exclude(TFailMode m)
+    {
+        if (m < 32)
+            bits_ &= ~(1u << m);
+    }
+    constexpr void clear() { bits_ = 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr bool operator==(const TFailModes&) const = default;
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
+// How sections of the Advance range are treated by section selection.
+enum TUseAdvSteel : std::uint8_t { uAdvUse, uAdvFlag, uAdvIgnore };
+
+enum TLiveOn : std::uint8_t { loMax, loSpanOnly, loCantOnly, loAll };
+enum TDispOps : std::uint8_t { doDefault, doSummary, doDetails, doOpp };
+enum TConcGrade : std::uint8_t { C1620, C2025, C2530, C2835, C3037, C3240, C3545, C4050 };
+// "C16/20" .. "C40/50"; empty out of range.
+QString ConcGradeText(TConcGrade grade);
+enum TBeamType : std::uint8_t { btSteel, btTimber };
+enum TEquation : std::uint8_t { eqNoFactor, eqNoFactorAllLoads, eqFactored };
+enum TUseEquation : std::uint8_t { ueqUnf, ueqFact };
+enum TSpliceType : std::uint8_t { sptNone, sptBeamEndPlate, sptBeamFlangePlate, sptEndPlate, sptFlangePlate };
+enum TRestraintConditions : std::uint8_t { srcUnknown, srcFull, srcNone, srcSome, srcUser };
+
+// Section values kept by a calculation item: elastic modulus, shear area, flexural rigidity.
+struct ABlock {
+    float Z = 0;
+    float ShrArea = 0;
+    float EI = 0;
+    bool IsTimber = false;
+};
+
+// One beam load as entered (texts are the input expressions).
+struct TBeamLoadRec {
+    QChar TypChr;
+    TLoadDur Dur = duDead;
+    QString LdName;
+    QString Ld1XP;
+    QString FromXP;
+    QString Ld2XP;
+    QString ThruXP;
+};
+using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
+
+// One column load as entered.
+struct TColumnLoadRec {
+    QChar ActsAt;
+    TLoadDur Dur = duDead;
+    QString LdName;
+    QString LoadXP;
+    QString OffsetXP;
+};
+
+// The project details. One global instance (PRJInfo()) for the whole run.
+class TPRJInfo
+{
+public:
+    QString Started;                // date + " by " + initials
+    std::array<QString, 5> Field{}; // project fields 1..4 (index 0 unused)
+    bool SummaryNotes = false;
+    bool PrtLoadDiagram = false;
+    bool PrtBMSFDiagram = false;
+    bool PrtPrjIncSummary = false;
+    bool NewBeamAutoOW = false;
+    TUseEquation UseEq = ueqUnf;
+    TUseAdvSteel UseAdvSteel = uAdvUse;
+    bool MakeQAFile = false;
+
+    // The project id "VT-yyyymmdd-nnnnn", made from Started (or today) when empty.
+    QString GetProjectId();
+    // Forgets the id so that the next request makes a new one.
+    void ResetProjectId() { fProjectId.clear(); }
+    void SetProjectId(const QString& id) { fProjectId = id; }
+    // Loads are always entered as dead and live.
+    bool DeadLive() const { return true; }
+
+private:
+    QString fProjectId;
+};
+
+TPRJInfo& PRJInfo();
+
+// Unique item ids: the counter never goes below 2000, so the first id of a run is 2001.
+int NextUniqueId();
+// Raises the counter to at least `value` (never lowers it).
+void RaiseUniqueIdCounter(int value);
+// Sets the counter to exactly 2000 (a project file header line does this).
+void ResetUniqueIdCounter();
+int UniqueIdCounter();
+
+// Text settings read by this unit (standard load descriptions 4228..4267, project field labels
+// 4273..4276). The settings store installs its reader at start-up; without one every text is empty.
+using TextSettingReader = std::function<QString(int id)>;
+void SetTextSettingReader(TextSettingReader reader);
+QString TextSetting(int id);
+
+// Name of standard load `index` (0..39): its description up to the first "|"; empty out of range.
+QString StdLoadName(int index);
+
+} // namespace vt
