@@ -338,6 +338,8 @@ Value Apply(QChar op, const Value& l, const Value& r, std::optional<Failure>& fa
     return out;
 }
 
+bool IsFunctionCode(QChar op) { return OperatorPriority(op) >= OperatorPriority(QChar(kSqrt)); }
+
 // Evaluates the tokens by priority, left to right at equal priority (an operator-precedence
 // reduction with explicit stacks: no recursion, whatever the bracket depth).
 std::optional<Failure> Evaluate(const std::vector<Token>& tokens, long double& result)
@@ -369,7 +371,10 @@ std::optional<Failure> Evaluate(const std::vector<Token>& tokens, long double& r
             values.push_back(Value{t.value, false, false});
             continue;
         }
-        if (t.kind == Token::Operator) {
+        // A function's left operand is its dummy sign, which starts the argument of a function
+        // just before it: "sqrt sqrt 16" is sqrt(sqrt(16)), "sin arcsin 0.5" is sin(arcsin(0.5)).
+        // So a function closes nothing on its left.
+        if (t.kind == Token::Operator && !IsFunctionCode(t.op)) {
             while (!ops.empty() && ops.back()->priority >= t.priority) {
                 if (!reduce()) return broken;
                 if (failure) return failure;
