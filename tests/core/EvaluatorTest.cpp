@@ -264,6 +264,47 @@ TEST_F(EvaluatorTest, ChecksRunInTheirOrder)
               static_cast<int>(EvalError::DivisionByZero));
 }
 
+TEST_F(EvaluatorTest, AnyTextGivesAFiniteValueOrANumberedMessage)
+{
+    // Odd texts of the kind the fuzz target feeds: control characters, operator codes typed
+    // directly, runs of operators and brackets, huge and tiny numbers.
+    const QString odd[] = {
+        QString(QChar(0)) + QStringLiteral("8"),
+        QStringLiteral("\u00AC\u00AC\u00AC3"),
+        QStringLiteral("\u00DE\u00DE6\u00DE"),
+        QStringLiteral("(-8)^(1)^3"),
+        QStringLiteral("()()()"),
+        QStringLiteral("-()"),
+        QStringLiteral("(.)"),
+        QStringLiteral("2*."),
+        QStringLiteral(".(3)"),
+        QStringLiteral("-.-"),
+        QStringLiteral("1:2:3|4|5"),
+        QStringLiteral("if if 1"),
+        QStringLiteral("0.") + QString(6000, u'0') + u'1',
+        QString(6000, u'9'),
+        QString(6000, u'9') + QStringLiteral("+1"),
+        QStringLiteral("9^9^9^9^9"),
+        QStringLiteral("tan(1e999)"),
+        QStringLiteral("sqrt(0)^-1"),
+        QStringLiteral("arctan(") + QString(400, u'9') + u')',
+        QStringLiteral("(((((((((("),
+        QStringLiteral("))))"),
+        QStringLiteral("[(])"),
+    };
+    for (const QString& text : odd) {
+        const EvalResult r = TryEvaluateExpression(text);
+        if (r.ok) {
+            EXPECT_TRUE(std::isfinite(r.value)) << text.left(40).toStdString();
+        } else {
+            EXPECT_GE(r.errorCode, 0) << text.left(40).toStdString();
+            EXPECT_LE(r.errorCode, 12) << text.left(40).toStdString();
+        }
+    }
+    EXPECT_EQ(TryEvaluateExpression(QString(6000, u'9')).errorCode, static_cast<int>(EvalError::Overflow));
+    EXPECT_EQ(TryEvaluateExpression(QStringLiteral("0.") + QString(6000, u'0') + u'1').value, 0.0);
+}
+
 QString Operands(int count, const QString& op)
 {
     QString s = QStringLiteral("1");
