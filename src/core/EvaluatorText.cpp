@@ -108,48 +108,47 @@ MarkedText NormaliseMarked(const QString& input)
     const QString pi(QChar{kPi});
     QString s = input;
 
-    // N1: "." typed in a locale with another separator is read as that separator.
+    // "." typed in a locale with another separator is read as that separator.
     if (sep != u'.') s.replace(u'.', sep);
-    // N2: "x" and "X" multiply ("2x3").
+    // "x" and "X" multiply ("2x3").
     s.replace(u'x', u'*');
     s.replace(u'X', u'*');
-    // N3: vulgar fractions after a number ("1½").
+    // Vulgar fractions after a number ("1½").
     s.replace(QChar(u'\u00BD'), sepStr + u'5');
     s.replace(QChar(u'\u00BC'), sepStr + QStringLiteral("25"));
-    // N4
     AsciiUpper(s);
-    // N5: exponent notation is not accepted; "1E5" becomes "1e5", which the character check refuses.
+    // Exponent notation is not accepted; "1E5" becomes "1e5", which the character check refuses.
     if (s.indexOf(u'E', 1) >= 0) LowerExponentE(s);
-    // N6: words that stand for one, and units that are dropped.
+    // Words that stand for one, and units that are dropped.
     ReplaceAll(s, QStringLiteral("ITEM"), QStringLiteral("1"));
     ReplaceAll(s, QStringLiteral("UNIT"), QStringLiteral("1"));
     s.remove(QStringLiteral("N/A"));
     s.remove(QStringLiteral("M2"));
     s.remove(QStringLiteral("M3"));
-    // N7
+    // Blanks go, then "M." (metres).
     s.remove(u' ');
     s.remove(QStringLiteral("M."));
-    // N8
+    // Square brackets are brackets.
     s.replace(u'[', u'(');
     s.replace(u']', u')');
-    // N9: two-character comparisons.
+    // Two-character comparisons.
     if (s.contains(u'>')) {
         ReplaceAll(s, QStringLiteral(">="), QString(QChar{kGreaterEqual}));
         ReplaceAll(s, QStringLiteral("<>"), QString(QChar{kNotEqual}));
     }
     ReplaceAll(s, QStringLiteral("<="), QString(QChar{kLessEqual}));
-    // N10: words.
+    // Words.
     ReplaceAll(s, QStringLiteral("IF"), QStringLiteral("i"));
     ReplaceAll(s, QStringLiteral("THEN"), QStringLiteral(":"));
     ReplaceAll(s, QStringLiteral("ELSE"), QStringLiteral("|"));
     ReplaceAll(s, QStringLiteral("NO."), QStringLiteral("*"));
-    // "3 no. 4" in a locale whose separator is not "." reads the same (N1 has turned "." over).
+    // "3 no. 4" reads the same in a locale whose separator is not "." (turned over above).
     if (sep != u'.') ReplaceAll(s, QStringLiteral("NO") + sepStr, QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("NO"), QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("--"), QStringLiteral("+"));
     ReplaceAll(s, QStringLiteral("PI"), pi);
     ReplaceAll(s, pi, QStringLiteral("*") + pi);
-    // N11: functions, each with its dummy left operand 1.
+    // Functions, each with its dummy left operand 1.
     ReplaceAll(s, QStringLiteral("ARCSIN"), QStringLiteral("*1") + QChar(kArcSin));
     ReplaceAll(s, QStringLiteral("ARCCOS"), QStringLiteral("*1") + QChar(kArcCos));
     ReplaceAll(s, QStringLiteral("ARCTAN"), QStringLiteral("*1") + QChar(kArcTan));
@@ -158,7 +157,7 @@ MarkedText NormaliseMarked(const QString& input)
     ReplaceAll(s, QStringLiteral("TAN"), QStringLiteral("*1t"));
     ReplaceAll(s, QString(QChar{kSqrt}), QStringLiteral("*1") + QChar(kSqrt));
     ReplaceAll(s, QStringLiteral("SQRT"), QStringLiteral("*1") + QChar(kSqrt));
-    // N12: a "*" put in front of a function or pi after an operator or "(" is dropped.
+    // A "*" put in front of a function or pi after an operator or "(" is dropped.
     if (s.contains(u'*')) {
         ReplaceAll(s, QStringLiteral("+*"), QStringLiteral("+"));
         ReplaceAll(s, QStringLiteral("-*"), QStringLiteral("-"));
@@ -169,7 +168,7 @@ MarkedText NormaliseMarked(const QString& input)
         ReplaceAll(s, QStringLiteral("(*"), QStringLiteral("("));
         ReplaceAll(s, QStringLiteral(":*"), QStringLiteral(":"));
     }
-    // N13 to N15: the start of the text.
+    // The start of the text: a leading "+" or "*" is dropped, "/" reads "0/", IF gets its 1.
     if (!s.isEmpty()) {
         if (s.at(0) == u'+' || s.at(0) == u'*') s.remove(0, 1);
         if (!s.isEmpty()) {
@@ -177,7 +176,7 @@ MarkedText NormaliseMarked(const QString& input)
             if (s.at(0) == u'i') s.prepend(u'1');
         }
     }
-    // N16
+    // Last, the minus rule.
     return ApplyMinusRule(s);
 }
 
