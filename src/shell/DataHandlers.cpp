@@ -112,9 +112,8 @@ MsgResult MoveItem(DataContext& ctx, MsgParam p, bool down)
 
 void RegisterItemFacts(MainLink& link, DataContext& ctx)
 {
-    RegisterGuarded(link, Msg::wmGetItem, kNone, [&ctx](MsgParam w, MsgParam) {
-        return ObjectResult(ItemByNumberParam(ctx.Items, w));
-    });
+    RegisterGuarded(link, Msg::wmGetItem, kNone,
+                    [&ctx](MsgParam w, MsgParam) { return ObjectResult(ItemByNumberParam(ctx.Items, w)); });
     RegisterGuarded(link, Msg::wmGetCalcItem, kNone, [&ctx](MsgParam w, MsgParam) {
         return ObjectResult(dynamic_cast<TCalcItem*>(ItemByNumberParam(ctx.Items, w)));
     });
@@ -330,7 +329,8 @@ void RegisterProject(MainLink& link, DataContext& ctx)
                 ctx.Port.OpenProjectFile(path);
             }
         } else {
-            const QString mask = PlainText(text.mid(text.lastIndexOf(QLatin1Char(':')) + 1).left(255)).trimmed();
+            const QString mask =
+                PlainText(text.mid(text.lastIndexOf(QLatin1Char(':')) + 1).left(255)).trimmed();
             if (!mask.isEmpty())
                 ctx.Port.RunProjectFileCatalogue();
         }

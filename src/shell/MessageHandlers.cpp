@@ -22,7 +22,8 @@ QString MsgName(Msg id)
     return QString::number(static_cast<int>(id));
 }
 
-void RegisterGuarded(MainLink& link, Msg id, MsgResult none, std::function<MsgResult(MsgParam, MsgParam)> body)
+void RegisterGuarded(MainLink& link, Msg id, MsgResult none,
+                     std::function<MsgResult(MsgParam, MsgParam)> body)
 {
     link.setHandler(id, [id, none, body = std::move(body)](MsgParam w, MsgParam l) -> MsgResult {
         try {

@@ -28,19 +28,23 @@ struct ProjectSession;
 // What the data handlers work on. Everything is owned elsewhere and outlives the registration.
 struct DataContext {
     TItemList& Items;
-    TSteelCatalogue& Catalogue;
+    TSteelCatalogue* Catalogue; // the program's section catalogue (null in tests that need none)
     TPRJInfo& Info;
     ProjectSession& Session;
     MainWindowPort& Port;
     MainFlags& Flags;
 };
 
+// The program's steel section catalogue (SteelCatalogue()), reachable without its header.
+TSteelCatalogue* ProgramSteelCatalogue();
+
 // The name of a message id from the index ("wmCutItem"); the number as text for an unknown id.
 QString MsgName(Msg id);
 
 // Registers a handler that catches what its body throws: the standard message box titled "Error"
 // shows "<message name> error: " and the exception's text, and the message answers `none`.
-void RegisterGuarded(MainLink& link, Msg id, MsgResult none, std::function<MsgResult(MsgParam, MsgParam)> body);
+void RegisterGuarded(MainLink& link, Msg id, MsgResult none,
+                     std::function<MsgResult(MsgParam, MsgParam)> body);
 
 // The frame's own handlers: wmRunCommand, the forwarding of wmPrjMgrUpdate (dropped while Busy or
 // Loading) and wmShowItem (ignored while an edit is requested).

@@ -14,14 +14,26 @@
 namespace vt
 {
 
-inline bool PrjMgrUpdateAllowed(const MainFlags& f) { return !f.Busy && !f.Loading; }
-inline bool ActiveFormChangeFollowed(const MainFlags& f) { return !f.Busy; }
+inline bool PrjMgrUpdateAllowed(const MainFlags& f)
+{
+    return !f.Busy && !f.Loading;
+}
+inline bool ActiveFormChangeFollowed(const MainFlags& f)
+{
+    return !f.Busy;
+}
 inline bool PageMayShowItself(const MainFlags& f, const TItemList& items)
 {
     return !f.Loading && !items.Renumbering();
 }
-inline bool ExitPendingBlocks(const MainFlags& f) { return f.ExitPending; }
-inline bool ShowItemAllowed(bool editRequested) { return !editRequested; }
+inline bool ExitPendingBlocks(const MainFlags& f)
+{
+    return f.ExitPending;
+}
+inline bool ShowItemAllowed(bool editRequested)
+{
+    return !editRequested;
+}
 
 // Sets Busy for the duration of a step and puts back the value it had before (a nested step
 // does not clear the flag of the step around it).
