@@ -60,9 +60,13 @@ public:
     // "Print Project" list nor post wmPrjMgrUpdate.
     void SetListRefreshSuspended(bool value) { refreshSuspended_ = value; }
     bool ListRefreshSuspended() const { return refreshSuspended_; }
+    // True while Renumber runs (pages do not show themselves meanwhile).
+    bool Renumbering() const { return renumbering_; }
 
     // --- editing ---
-    void CopyItem(int IPos);
+    // Copies the item at IPos into the clipboard; true when the copy was made (false: bad position,
+    // an embedded document, or a failed copy, each already reported; the clipboard is unchanged).
+    bool CopyItem(int IPos);
     // Removes the item at IPos, copying it to the clipboard first (embedded documents are asked
     // about instead). Refused while any other item uses it.
     void CutItem(int IPos);
