@@ -1,10 +1,14 @@
 #include "core/UserPrompts.h"
 
+#include <QDir>
+
 #include <cstdio>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 DefaultAnswerPrompts g_defaultPrompts;
 UserPrompts* g_prompts = nullptr;
 
@@ -17,20 +21,28 @@ void toStderr(const QString& text)
 
 int DefaultAnswerPrompts::defaultAnswer(PromptButtons buttons)
 {
-    if (buttons & pbOk) return mrOk;
-    if (buttons & pbYes) return mrYes;
-    if (buttons & pbClose) return mrClose;
-    if (buttons & pbNo) return mrNo;
-    if (buttons & pbCancel) return mrCancel;
-    if (buttons & pbRetry) return mrRetry;
+    if (buttons & pbOk)
+        return mrOk;
+    if (buttons & pbYes)
+        return mrYes;
+    if (buttons & pbClose)
+        return mrClose;
+    if (buttons & pbNo)
+        return mrNo;
+    if (buttons & pbCancel)
+        return mrCancel;
+    if (buttons & pbRetry)
+        return mrRetry;
     return mrOk;
 }
 
 int DefaultAnswerPrompts::taskMessage(const TaskMessageArgs& args)
 {
     QString line = args.title;
-    if (!args.text.isEmpty()) line += QStringLiteral(": ") + args.text;
-    if (!args.footer.isEmpty()) line += QStringLiteral(" (") + args.footer + QStringLiteral(")");
+    if (!args.text.isEmpty())
+        line += QStringLiteral(": ") + args.text;
+    if (!args.footer.isEmpty())
+        line += QStringLiteral(" (") + args.footer + QStringLiteral(")");
     toStderr(line);
     return defaultAnswer(args.buttons);
 }
@@ -46,8 +58,37 @@ void DefaultAnswerPrompts::flashMessage(const QString& line1, const QString& lin
     toStderr(line2.isEmpty() ? line1 : line1 + QStringLiteral(" ") + line2);
 }
 
-UserPrompts& Prompts() { return g_prompts ? *g_prompts : g_defaultPrompts; }
+QString FileDialogInitialPath(const FileDialogArgs& args)
+{
+    if (args.fileName.isEmpty())
+        return args.defaultFolder;
+    if (args.defaultFolder.isEmpty() || QDir::isAbsolutePath(args.fileName))
+        return args.fileName;
+    return QDir(args.defaultFolder).filePath(args.fileName);
+}
 
-void SetPrompts(UserPrompts* prompts) { g_prompts = prompts; }
+QStringList UserPrompts::openFileDialog(const FileDialogArgs& args)
+{
+    const QString initial = FileDialogInitialPath(args);
+    if (args.multiSelect)
+        return askOpenFileNames(args.title, args.filter, initial);
+    const QString file = askOpenFileName(args.title, args.filter, initial);
+    return file.isEmpty() ? QStringList{} : QStringList{file};
+}
+
+QString UserPrompts::saveFileDialog(const FileDialogArgs& args)
+{
+    return askSaveFileName(args.title, args.filter, FileDialogInitialPath(args));
+}
+
+UserPrompts& Prompts()
+{
+    return g_prompts ? *g_prompts : g_defaultPrompts;
+}
+
+void SetPrompts(UserPrompts* prompts)
+{
+    g_prompts = prompts;
+}
 
 } // namespace vt

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vt {
+namespace vt
+{
 
 // Modal results, numbered as the program's stored answers expect.
 enum ModalResult : int {
@@ -53,39 +54,73 @@ enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
 struct TaskMessageArgs {
     QString title;
     QString text;
-    QString footer;           // empty: none
+    QString footer; // empty: none
     PromptButtons buttons = pbOk;
     PromptIcon icon = PromptIcon::Warning;
-    int helpContext = 0;      // 0: no help
-    QString expandedText;     // empty: none ("More" expands it)
-    int timeToLiveSec = 0;    // > 0: answers itself with the default button after this many seconds
+    int helpContext = 0;   // 0: no help
+    QString expandedText;  // empty: none ("More" expands it)
+    int timeToLiveSec = 0; // > 0: answers itself with the default button after this many seconds
 };
 
-class UserPrompts {
+// The open and save dialogs. filter: the program's comma-separated pairs, each a display name
+// followed by its masks ("Vantrose projects,*.vt7,All files,*.*").
+struct FileDialogArgs {
+    QString title;
+    QString defaultFolder;    // the folder the dialog opens in (empty: the dialog's own choice)
+    QString fileName;         // the name proposed (may carry a folder)
+    QString defaultExtension; // without the dot; added to a typed name that has none
+    QString filter;
+    bool mustExist = true;    // open dialog: the chosen file (and its folder) must exist
+    bool multiSelect = false; // open dialog: several files may be chosen
+};
+
+class UserPrompts
+{
 public:
     virtual ~UserPrompts() = default;
 
     // The standard message box; returns the modal result, 0 when it could not be shown.
     virtual int taskMessage(const TaskMessageArgs& args) = 0;
     // A message dialog centred on the main window; returns the modal result.
-    virtual int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons, int helpContext) = 0;
+    virtual int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
+                                  int helpContext) = 0;
     // The two-line flash message; durationMs <= 0 takes the flash time setting.
     virtual void flashMessage(const QString& line1, const QString& line2, int durationMs) = 0;
     // Removes any flash message on screen; true when one was removed.
     virtual bool killFlashMessages() = 0;
     // File dialogs. filter: the program's comma-separated pairs "Description,*.ext,...".
     // An empty result (or list) means the user cancelled.
-    virtual QString askOpenFileName(const QString& title, const QString& filter, const QString& initialPath) = 0;
-    virtual QStringList askOpenFileNames(const QString& title, const QString& filter, const QString& initialPath) = 0;
-    virtual QString askSaveFileName(const QString& title, const QString& filter, const QString& initialPath) = 0;
+    virtual QString askOpenFileName(const QString& title, const QString& filter,
+                                    const QString& initialPath) = 0;
+    virtual QStringList askOpenFileNames(const QString& title, const QString& filter,
+                                         const QString& initialPath) = 0;
+    virtual QString askSaveFileName(const QString& title, const QString& filter,
+                                    const QString& initialPath) = 0;
+
+    // The full open dialog: every chosen file, in order (empty: cancelled). The base class maps
+    // it onto askOpenFileName(s) with the default folder and proposed name as the initial path.
+    virtual QStringList openFileDialog(const FileDialogArgs& args);
+    // The full save dialog: the chosen file (empty: cancelled).
+    virtual QString saveFileDialog(const FileDialogArgs& args);
+    // True while a flash message is on screen.
+    virtual bool flashShowing() const { return false; }
+    // Returns when no flash message is on screen any more. User input is not processed while it
+    // waits (timers and paints are). Nothing to wait for without a screen.
+    virtual void waitFlashMessage() {}
 };
+
+// The initial path of a file dialog: the proposed name inside the default folder (a name that
+// carries its own folder is kept as it is).
+QString FileDialogInitialPath(const FileDialogArgs& args);
 
 // The answering policy of a run without a user (the headless report tool, start-up before the
 // main window): every question gets its default, every text goes to standard error.
-class DefaultAnswerPrompts : public UserPrompts {
+class DefaultAnswerPrompts : public UserPrompts
+{
 public:
     int taskMessage(const TaskMessageArgs& args) override;
-    int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons, int helpContext) override;
+    int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
+                          int helpContext) override;
     void flashMessage(const QString& line1, const QString& line2, int durationMs) override;
     bool killFlashMessages() override { return false; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }

@@ -1,13 +1,67 @@
-// The vantrose program: makes the application and its main window and runs the event loop.
-#include <QApplication>
-#include <QMainWindow>
+// The vantrose program: starts every part that keeps global state, makes the main window and
+// runs the event loop until the main window closes.
+#include "core/MessageBoxes.h"
+#include "core/NumberLocale.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "core/ui/QtUserPrompts.h"
+#include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/MainWin.h"
+
+#include <QFontDatabase>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace
+{
+
+vt::ScreenSize primaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize size = screen->size();
+    return {size.width(), size.height()};
+}
+
+// The program's visual style; a style that cannot be set is ignored.
+void SetDefaultStyle() {}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    vt::GuardedApplication app(argc, argv);
+    vt::ui::QtUserPrompts prompts;
+    vt::SetPrompts(&prompts);
+    vt::SetNumberLocale(vt::NumberLocale::fromSystem());
+
+    // Start values of the settings store: its own, then those of the units that own them.
+    const vt::ScreenSize screen = primaryScreenSize();
+    vt::Settings().setLoadTimeStartValues(screen);
+    vt::Settings().setUnitStartValues(screen);
+
     QApplication::setApplicationName(QStringLiteral("Vantrose"));
-    QMainWindow win;
-    win.setWindowTitle(QStringLiteral("Vantrose 7"));
-    win.show();
-    return app.exec();
+    vt::SetDialogCaption(QStringLiteral("Vantrose 7"));
+    SetDefaultStyle();
+
+    vt::MainWinEnv env;
+    env.arguments = QCoreApplication::arguments();
+    env.programDir = QCoreApplication::applicationDirPath();
+    env.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    env.installedFamilies = QFontDatabase::families();
+    env.screen = screen;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        env.screenPixelsPerInch = static_cast<int>(s->logicalDotsPerInch());
+
+    int result = 0;
+    {
+        vt::MainWin win(env);
+        prompts.setMainWindow(&win);
+        win.show();
+        result = app.exec();
+        prompts.setMainWindow(nullptr);
+    }
+    vt::SetPrompts(nullptr);
+    return result;
 }

@@ -8,9 +8,11 @@
 #include <deque>
 #include <vector>
 
-namespace vt::test {
+namespace vt::test
+{
 
-class RecordingPrompts : public UserPrompts {
+class RecordingPrompts : public UserPrompts
+{
 public:
     struct Shown {
         enum Kind { Task, Dialog, Flash } kind;
@@ -20,6 +22,10 @@ public:
         PromptButtons buttons = 0;
         int helpContext = 0;
         int timeToLiveSec = 0;
+        int durationMs = 0; // flash: the duration asked for
+        PromptIcon icon = PromptIcon::None;
+        QString expandedText;
+        MsgDlgType dlgType = MsgDlgType::Custom;
     };
 
     RecordingPrompts() { SetPrompts(this); }
@@ -27,19 +33,27 @@ public:
 
     int taskMessage(const TaskMessageArgs& a) override
     {
-        shown.push_back({Shown::Task, a.title, a.text, a.footer, a.buttons, a.helpContext, a.timeToLiveSec});
+        shown.push_back({Shown::Task, a.title, a.text, a.footer, a.buttons, a.helpContext, a.timeToLiveSec, 0,
+                         a.icon, a.expandedText, MsgDlgType::Custom});
         return next(a.buttons);
     }
-    int messageDlgCentred(const QString& text, MsgDlgType, PromptButtons buttons, int helpContext) override
+    int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
+                          int helpContext) override
     {
-        shown.push_back({Shown::Dialog, {}, text, {}, buttons, helpContext, 0});
+        shown.push_back(
+            {Shown::Dialog, {}, text, {}, buttons, helpContext, 0, 0, PromptIcon::None, {}, type});
         return next(buttons);
     }
-    void flashMessage(const QString& line1, const QString& line2, int) override
+    void flashMessage(const QString& line1, const QString& line2, int durationMs) override
     {
-        shown.push_back({Shown::Flash, line1, line2, {}, 0, 0, 0});
+        shown.push_back(
+            {Shown::Flash, line1, line2, {}, 0, 0, 0, durationMs, PromptIcon::None, {}, MsgDlgType::Custom});
     }
-    bool killFlashMessages() override { return false; }
+    bool killFlashMessages() override
+    {
+        ++flashKills;
+        return false;
+    }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
     QStringList askOpenFileNames(const QString&, const QString&, const QString&) override
     {
@@ -47,11 +61,31 @@ public:
         return f.isEmpty() ? QStringList{} : QStringList{f};
     }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    // The full dialogs: recorded; a scripted list from fileLists answers first, else the
+    // single-file script as the base class maps it.
+    QStringList openFileDialog(const FileDialogArgs& args) override
+    {
+        fileDialogs.push_back(args);
+        if (!fileLists.empty()) {
+            QStringList l = fileLists.front();
+            fileLists.pop_front();
+            return l;
+        }
+        return UserPrompts::openFileDialog(args);
+    }
+    QString saveFileDialog(const FileDialogArgs& args) override
+    {
+        fileDialogs.push_back(args);
+        return UserPrompts::saveFileDialog(args);
+    }
 
     // Scripted answers, used in order; when they run out the default answer is given.
     std::deque<int> answers;
     std::deque<QString> files;
+    std::deque<QStringList> fileLists;
+    std::vector<FileDialogArgs> fileDialogs;
     std::vector<Shown> shown;
+    int flashKills = 0;
 
     int count(Shown::Kind kind) const
     {

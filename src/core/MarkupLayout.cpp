@@ -1,0 +1,221 @@
+#include "core/MarkupLayout.h"
+
+#include <QFontMetrics>
+#include <QList>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vt
+{
+
+QString MarkupStyle::plain(const QString& line) const
+{
+    return plainText ? plainText(line) : ViewPanePlainText(line);
+}
+
+MarkupMetrics ComputeMarkupMetrics(const MarkupStyle& style, QPaintDevice* device)
+{
+    MarkupMetrics m;
+    const QFontMetrics fm(style.font(MarkupFontSlot::Normal).font, device);
+    m.textHeight = fm.height();
+    const int full = fm.height() + fm.leading();
+    if (style.dialect == MarkupDialect::Viewer) {
+        m.lineSpace = MarkupMulDiv(full, style.lineSpacePC, 100);
+        m.blankLine = MarkupMulDiv(full, style.blankLinePC, 100);
+        m.charWidth = fm.horizontalAdvance(QStringLiteral("1234567890eettaaooiinshrl")) / 25.0;
+        m.originX = 5;
+    } else {
+        m.lineSpace = full * style.lineSpacePC / 100;
+        m.blankLine = full * style.blankLinePC / 100;
+        m.charWidth = std::max(fm.horizontalAdvance(QLatin1Char('0')), fm.averageCharWidth());
+        m.originX = style.leftMargin;
+    }
+    return m;
+}
+
+std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice* device, int width)
+{
+    std::vector<QString> rows;
+    const QFontMetrics fm(font, device);
+    QString row;
+    for (QStringView word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (row.isEmpty()) {
+            row = word.toString();
+            continue;
+        }
+        const QString trial = row + QLatin1Char(' ') + word.toString();
+        if (fm.horizontalAdvance(trial) <= width) {
+            row = trial;
+        } else {
+            rows.push_back(row);
+            row = word.toString();
+        }
+    }
+    if (!row.isEmpty())
+        rows.push_back(row);
+    return rows;
+}
+
+namespace
+{
+
+// The font a wrapped line is measured in: subhead, section, emphasis, note, else normal.
+const QFont& WrapFont(const QString& line, const MarkupStyle& style)
+{
+    if (LineHasCode(line, QLatin1Char('h')))
+        return style.font(MarkupFontSlot::Subhead).font;
+    if (LineHasCode(line, QLatin1Char('s')))
+        return style.font(MarkupFontSlot::Section).font;
+    if (LineHasCode(line, QLatin1Char('e')))
+        return style.font(MarkupFontSlot::Emphasis).font;
+    if (LineHasCode(line, QLatin1Char('n')))
+        return style.font(MarkupFontSlot::Note).font;
+    return style.font(MarkupFontSlot::Normal).font;
+}
+
+int LongestWord(const QString& text)
+{
+    int longest = 0;
+    for (QStringView w : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, static_cast<int>(w.size()));
+    return longest;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kWrapCode = QStringLiteral("<@>");
+
+} // namespace
+
+void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, QPaintDevice* device,
+                           int clientWidth)
+{
+    m_style = style;
+    m_clientWidth = clientWidth;
+    m_metrics = ComputeMarkupMetrics(style, device);
+    const bool viewer = style.dialect == MarkupDialect::Viewer;
+    const int n = static_cast<int>(lines.size());
+    m_lineY.assign(static_cast<std::size_t>(n), 0);
+    m_wrapRows.assign(static_cast<std::size_t>(n), 0);
+    m_checkpoints.clear();
+    m_checkpoints.reserve(static_cast<std::size_t>(n / kCheckpointEvery + 1));
+    TArrayTabs tabs{};
+    int longest = 0;
+    int y = viewer ? m_metrics.textHeight + 2 : m_metrics.textHeight;
+
+    // Rows of a "<@>" line: its plain text wrapped in the font its codes pick.
+    auto wrappedHeight = [&](int i, const QString& text, int indent) {
+        const QString plain = style.plain(text);
+        const QFont& font = WrapFont(text, style);
+        const int width = viewer ? clientWidth - 5 - indent : clientWidth;
+        int rows = 0;
+        if (viewer) {
+            for (const QString& para : plain.split(kCrLf))
+                rows += static_cast<int>(WrapWords(para, font, device, width).size());
+        } else {
+            rows = static_cast<int>(WrapWords(plain, font, device, width).size());
+        }
+        m_wrapRows[static_cast<std::size_t>(i)] = rows;
+        if (plain.trimmed().isEmpty())
+            return m_metrics.blankLine;
+        return rows * m_metrics.lineSpace;
+    };
+
+    for (int i = 0; i < n; ++i) {
+        if (i % kCheckpointEvery == 0)
+            m_checkpoints.push_back(tabs);
+        const QString& line = lines.at(i);
+        m_lineY[static_cast<std::size_t>(i)] = y;
+        const MarkupLineKind kind = ClassifyMarkupLine(line, style.dialect);
+        switch (kind) {
+        case MarkupLineKind::Empty:
+            y += m_metrics.blankLine;
+            break;
+        case MarkupLineKind::TabStops: {
+            const TabLineResult r = ApplyTabStopLine(line, m_metrics.charWidth, style.dialect, tabs);
+            if (viewer)
+                longest = std::max(longest, r.lastFieldChars);
+            break;
+        }
+        case MarkupLineKind::Directive:
+            if (viewer) {
+                ApplyDirectiveLine(tabs);
+                longest = std::max(longest, static_cast<int>(line.size()));
+            } else {
+                y += m_metrics.lineSpace;
+                longest = std::max(longest, static_cast<int>(style.plain(line).size()));
+            }
+            break;
+        case MarkupLineKind::Half:
+            y += m_metrics.lineSpace / 2;
+            break;
+        case MarkupLineKind::Hidden:
+            if (viewer) {
+                longest = std::max(longest, static_cast<int>(style.plain(line).size()));
+                break;
+            }
+            [[fallthrough]]; // the pane keeps a hidden line's height
+        case MarkupLineKind::Prefixed:
+        case MarkupLineKind::Masked:
+        case MarkupLineKind::Text: {
+            const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line;
+            const bool wraps =
+                viewer ? (text.contains(kWrapCode) || text.contains(kCrLf)) : text.contains(kWrapCode);
+            if (wraps) {
+                int indent = 0;
+                if (viewer) {
+                    if (LineHasCode(text, QLatin1Char(']')))
+                        indent = std::abs(tabs[0].TabX);
+                    else if (LineHasCode(text, QLatin1Char('}')))
+                        indent = std::abs(tabs[1].TabX);
+                    longest = std::max(longest, LongestWord(style.plain(line)));
+                }
+                y += wrappedHeight(i, text, indent);
+            } else {
+                y += m_metrics.lineSpace;
+                longest = std::max(longest, static_cast<int>(style.plain(line).size()));
+            }
+            break;
+        }
+        }
+    }
+    m_finalTabs = tabs;
+    m_finalY = y;
+    m_longestLine = longest;
+    m_horizontalExtent = RoundPixel(longest * m_metrics.charWidth);
+    m_contentHeight = viewer ? y - m_metrics.blankLine : y;
+}
+
+int MarkupLayout::lineHeight(int i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    const int next = (k + 1 < m_lineY.size()) ? m_lineY[k + 1] : m_finalY;
+    return next - m_lineY.at(k);
+}
+
+int MarkupLayout::firstLineFrom(int top) const
+{
+    const auto it = std::lower_bound(m_lineY.begin(), m_lineY.end(), top);
+    return static_cast<int>(it - m_lineY.begin());
+}
+
+TArrayTabs MarkupLayout::tabsBefore(int i, const QStringList& lines) const
+{
+    if (m_checkpoints.empty() || i <= 0)
+        return TArrayTabs{};
+    i = std::min(i, static_cast<int>(lines.size()));
+    const int k = std::min((i - 1) / kCheckpointEvery, static_cast<int>(m_checkpoints.size()) - 1);
+    TArrayTabs tabs = m_checkpoints[static_cast<std::size_t>(k)];
+    for (int j = k * kCheckpointEvery; j < i; ++j) {
+        const QString& line = lines.at(j);
+        const MarkupLineKind kind = ClassifyMarkupLine(line, m_style.dialect);
+        if (kind == MarkupLineKind::TabStops)
+            ApplyTabStopLine(line, m_metrics.charWidth, m_style.dialect, tabs);
+        else if (kind == MarkupLineKind::Directive && m_style.dialect == MarkupDialect::Viewer)
+            ApplyDirectiveLine(tabs);
+    }
+    return tabs;
+}
+
+} // namespace vt

@@ -1,0 +1,261 @@
+#include "core/ui/QtUserPrompts.h"
+
+#include "core/FileOps.h"
+#include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/ui/FlashMessage.h"
+#include "core/ui/TaskDialog.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vt::ui
+{
+
+namespace
+{
+
+struct Mapping {
+    PromptButton flag;
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+const Mapping kMap[] = {
+    {pbOk, QMessageBox::Ok, mrOk},
+    {pbYes, QMessageBox::Yes, mrYes},
+    {pbNo, QMessageBox::No, mrNo},
+    {pbCancel, QMessageBox::Cancel, mrCancel},
+    {pbRetry, QMessageBox::Retry, mrRetry},
+    {pbClose, QMessageBox::Close, mrClose},
+    {pbAbort, QMessageBox::Abort, mrAbort},
+    {pbIgnore, QMessageBox::Ignore, mrIgnore},
+    {pbHelp, QMessageBox::Help, mrHelp},
+    {pbNoToAll, QMessageBox::NoToAll, mrNoToAll},
+    {pbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+};
+
+QMessageBox::Icon dlgIcon(MsgDlgType type)
+{
+    switch (type) {
+    case MsgDlgType::Warning:
+        return QMessageBox::Warning;
+    case MsgDlgType::Error:
+        return QMessageBox::Critical;
+    case MsgDlgType::Information:
+        return QMessageBox::Information;
+    case MsgDlgType::Confirmation:
+        return QMessageBox::Question;
+    case MsgDlgType::Custom:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString dlgCaption(MsgDlgType type)
+{
+    switch (type) {
+    case MsgDlgType::Warning:
+        return QStringLiteral("Warning");
+    case MsgDlgType::Error:
+        return QStringLiteral("Error");
+    case MsgDlgType::Information:
+        return QStringLiteral("Information");
+    case MsgDlgType::Confirmation:
+        return QStringLiteral("Confirm");
+    case MsgDlgType::Custom:
+        break;
+    }
+    return DialogCaption();
+}
+
+} // namespace
+
+QtUserPrompts::~QtUserPrompts()
+{
+    if (&Prompts() == this)
+        SetPrompts(nullptr);
+}
+
+void QtUserPrompts::setFlashColours(Colour from, Colour to)
+{
+    flashFrom_ = from;
+    flashTo_ = to;
+}
+
+QWidget* QtUserPrompts::owner() const
+{
+    if (main_)
+        return main_;
+    return QApplication::activeWindow();
+}
+
+int QtUserPrompts::runModal(QDialog& dialog)
+{
+    if (beforeModal_)
+        beforeModal_(&dialog);
+    return dialog.exec();
+}
+
+int QtUserPrompts::taskMessage(const TaskMessageArgs& args)
+{
+    QPointer<TaskDialog> dialog = new TaskDialog(args, owner());
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(dialog, &TaskDialog::helpRequested, dialog, [this](int context) {
+        if (help_)
+            help_(context);
+    });
+    const int result = runModal(*dialog);
+    // The owner may have gone while the dialog ran (its children go with it).
+    delete dialog.data();
+    return result;
+}
+
+std::unique_ptr<QMessageBox> QtUserPrompts::makeMessageDlg(const QString& text, MsgDlgType type,
+                                                           PromptButtons buttons, int helpContext) const
+{
+    auto box =
+        std::make_unique<QMessageBox>(dlgIcon(type), dlgCaption(type), text, QMessageBox::NoButton, owner());
+    if (helpContext == 0)
+        buttons &= ~static_cast<PromptButtons>(pbHelp);
+    if (buttons == 0)
+        buttons = pbOk;
+    for (const Mapping& m : kMap) {
+        if (buttons & m.flag)
+            box->addButton(m.button)->setProperty("vtResult", m.result);
+    }
+    if (buttons & pbAll)
+        box->addButton(QStringLiteral("&All"), QMessageBox::AcceptRole)->setProperty("vtResult", int(mrAll));
+    const int def = DefaultAnswerPrompts::defaultAnswer(buttons);
+    for (const Mapping& m : kMap)
+        if (m.result == def && box->button(m.button))
+            box->setDefaultButton(m.button);
+    return box;
+}
+
+QPoint QtUserPrompts::CentreOn(const QRect& main, const QSize& dialog)
+{
+    return {main.left() + main.width() / 2 - dialog.width() / 2,
+            main.top() + main.height() / 2 - dialog.height() / 2};
+}
+
+int QtUserPrompts::messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
+                                     int helpContext)
+{
+    killFlashMessages();
+    std::unique_ptr<QMessageBox> box = makeMessageDlg(text, type, buttons, helpContext);
+    QPointer<QMessageBox> guard = box.get();
+    if (QPushButton* help = qobject_cast<QPushButton*>(box->button(QMessageBox::Help))) {
+        // Help opens the help and leaves the question open.
+        QObject::disconnect(help, nullptr, box.get(), nullptr);
+        QObject::connect(help, &QPushButton::clicked, box.get(), [this, helpContext] {
+            if (help_)
+                help_(helpContext);
+        });
+    }
+    if (main_) {
+        box->adjustSize();
+        box->move(CentreOn(main_->frameGeometry(), box->frameGeometry().size()));
+    }
+    if (beforeModal_)
+        beforeModal_(box.get());
+    box->exec();
+    if (!guard) {
+        box.release(); // went with its owner
+        return mrCancel;
+    }
+    QAbstractButton* clicked = box->clickedButton();
+    if (clicked && clicked->property("vtResult").isValid())
+        return clicked->property("vtResult").toInt();
+    return mrCancel;
+}
+
+void QtUserPrompts::flashMessage(const QString& line1, const QString& line2, int durationMs)
+{
+    flashMessageOn(owner(), line1, line2, durationMs);
+}
+
+void QtUserPrompts::flashMessageOn(QWidget* form, const QString& line1, const QString& line2, int durationMs)
+{
+    const int ms = ResolveFlashDurationMs(durationMs);
+    if (ms <= 0 || !form)
+        return;
+    if (!flash_)
+        flash_ = new FlashMessage(form);
+    flash_->showMessage(line1, line2, ms, flashFrom_.value_or(Settings().colour(cfgFlashColour)),
+                        flashTo_.value_or(Settings().colour(cfgFlashColourTo)));
+}
+
+bool QtUserPrompts::killFlashMessages()
+{
+    if (!flash_)
+        return false;
+    delete flash_.data();
+    return true;
+}
+
+bool QtUserPrompts::flashShowing() const
+{
+    return flash_ && flash_->isShowing();
+}
+
+void QtUserPrompts::waitFlashMessage()
+{
+    if (!flashShowing())
+        return;
+    // Timers and paints run; user input waits until the flash has gone.
+    QEventLoop loop;
+    QObject::connect(flash_, &FlashMessage::flashClosed, &loop, &QEventLoop::quit);
+    QObject::connect(flash_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString QtUserPrompts::askOpenFileName(const QString& title, const QString& filter,
+                                       const QString& initialPath)
+{
+    return QFileDialog::getOpenFileName(owner(), title, initialPath, QtFileDialogFilter(filter));
+}
+
+QStringList QtUserPrompts::askOpenFileNames(const QString& title, const QString& filter,
+                                            const QString& initialPath)
+{
+    return QFileDialog::getOpenFileNames(owner(), title, initialPath, QtFileDialogFilter(filter));
+}
+
+QString QtUserPrompts::askSaveFileName(const QString& title, const QString& filter,
+                                       const QString& initialPath)
+{
+    return QFileDialog::getSaveFileName(owner(), title, initialPath, QtFileDialogFilter(filter));
+}
+
+QStringList QtUserPrompts::openFileDialog(const FileDialogArgs& args)
+{
+    QFileDialog dialog(owner(), args.title, FileDialogInitialPath(args), QtFileDialogFilter(args.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(args.multiSelect
+                           ? QFileDialog::ExistingFiles
+                           : (args.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dialog.setDefaultSuffix(args.defaultExtension);
+    if (runModal(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString QtUserPrompts::saveFileDialog(const FileDialogArgs& args)
+{
+    QFileDialog dialog(owner(), args.title, FileDialogInitialPath(args), QtFileDialogFilter(args.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The program asks its own overwrite question (ConfirmOverwrite / the backup) before writing.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(args.defaultExtension);
+    if (runModal(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace vt::ui

@@ -1,0 +1,758 @@
+#include "loads/BeamLoad.h"
+
+#include "core/NumberLocale.h"
+#include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
+#include "loads/LoadMessages.h"
+#include "loads/ReactionSource.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace vt
+{
+
+// ---- construction and inputs --------------------------------------------------------------------
+
+TCustomBeamLoad::TCustomBeamLoad(const TBeamLoadRec& source, TCustomBeamLoadList* owner) : fOwnerList(owner)
+{
+    Zero();
+    if (owner) {
+        fSpan = owner->Span();
+        fLHCantLen = owner->LHCantLen();
+        fRHCantLen = owner->RHCantLen();
+    }
+    SetData(source);
+    fEdited = true;
+}
+
+TCustomBeamLoad::~TCustomBeamLoad() = default;
+
+void TCustomBeamLoad::Zero()
+{
+    fData = TBeamLoadRec{};
+    fData.Dur = duDead;
+    fData.TypChr = QLatin1Char('-');
+}
+
+void TCustomBeamLoad::SetData(const TBeamLoadRec& rec)
+{
+    fData = rec;
+    const QChar c = rec.TypChr.toUpper();
+    fData.TypChr = c;
+    if (c == QLatin1Char('P')) {
+        fData.ThruXP.clear();
+        fData.Ld2XP.clear();
+    } else if (c == QLatin1Char('R')) {
+        fData.Ld2XP.clear();
+    } else if (c == QLatin1Char('U')) {
+        fData.FromXP = QStringLiteral("0");
+        fData.ThruXP = QStringLiteral("L");
+        fData.Ld2XP.clear();
+    }
+    SetEdited(true);
+}
+
+TBeamLoadRec TCustomBeamLoad::DataRec()
+{
+    ensure();
+    return fData;
+}
+
+void TCustomBeamLoad::SetSpans(double spanM, double lhcM, double rhcM)
+{
+    const bool spanChanged = spanM != fSpan;
+    fLHCantLen = lhcM;
+    fRHCantLen = rhcM;
+    if (spanChanged) {
+        fSpan = spanM;
+        // Positions and values may be written in L: evaluate again.
+        fEdited = true;
+        fResultsValid = false;
+    }
+}
+
+void TCustomBeamLoad::SetLd1XP(const QString& t)
+{
+    if (t != fData.Ld1XP) {
+        fData.Ld1XP = t;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetLd2XP(const QString& t)
+{
+    if (t != fData.Ld2XP) {
+        fData.Ld2XP = t;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetFromXP(const QString& t)
+{
+    if (t != fData.FromXP) {
+        fData.FromXP = t;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetThruXP(const QString& t)
+{
+    if (t != fData.ThruXP) {
+        fData.ThruXP = t;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetDur(TLoadDur d)
+{
+    if (d != fData.Dur) {
+        fData.Dur = d;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetDurXP(const QString& code)
+{
+    if (code != DurCode(fData.Dur))
+        SetDur(IsDeadCode(code) ? duDead : duLive);
+}
+
+void TCustomBeamLoad::SetLdName(const QString& name)
+{
+    if (name != fData.LdName) {
+        fData.LdName = name;
+        SetEdited(true);
+    }
+}
+
+void TCustomBeamLoad::SetEdited(bool changed)
+{
+    if (changed)
+        fResultsValid = false;
+    fEdited = changed;
+}
+
+int TCustomBeamLoad::OwnerId() const
+{
+    return fOwnerList ? fOwnerList->OwnerId() : 0;
+}
+
+QString TCustomBeamLoad::ItemFooter() const
+{
+    return QStringLiteral("Item %1").arg(OwnerId());
+}
+
+double TCustomBeamLoad::GetFrom()
+{
+    ensure();
+    return fFrom;
+}
+
+double TCustomBeamLoad::GetThru()
+{
+    ensure();
+    return fThru;
+}
+
+void TCustomBeamLoad::CheckStatus()
+{
+    if (fData.Dur == duBF) {
+        SetDur(duLive);
+        SetEdited(true);
+    }
+}
+
+// ---- evaluation ---------------------------------------------------------------------------------
+
+void TCustomBeamLoad::ensure()
+{
+    if (fInRedo)
+        return;
+    if (fEdited)
+        Redo();
+    else if (!fResultsValid)
+        computeResults();
+}
+
+void TCustomBeamLoad::Redo()
+{
+    fInRedo = true;
+    fEdited = false;
+    fInvalidReason.clear();
+    if (fOwnerList)
+        fSpan = fOwnerList->Span();
+    // Kind from the letter.
+    const QChar c = fData.TypChr.toUpper();
+    if (c == QLatin1Char('O'))
+        fTyp = aOW;
+    else if (c == QLatin1Char('P'))
+        fTyp = aPL;
+    else if (c == QLatin1Char('R'))
+        fTyp = aRL;
+    else if (c == QLatin1Char('U'))
+        fTyp = aUDL;
+    else if (c == QLatin1Char('V'))
+        fTyp = aVL;
+    else {
+        fTyp = aUndefined;
+        Zero();
+    }
+    if (fTyp != aPL && fTyp != aUndefined && fData.Ld1XP.startsWith(QLatin1Char('#'))) {
+        fData.Ld1XP.prepend(QLatin1Char('?'));
+        LoadTaskMessage(QStringLiteral("Invalid load expression"),
+                        fData.LdName + QStringLiteral(": # (B/F) only valid for point loads"), ItemFooter());
+    }
+    if (fTyp == aPL && fData.FromXP.trimmed().isEmpty()) {
+        fData.FromXP = QStringLiteral("L/2 ?");
+        LoadTaskMessage(QStringLiteral("Invalid load position"),
+                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
+                        ItemFooter());
+    }
+    if (fData.Ld1XP.isEmpty())
+        fData.Ld1XP = QStringLiteral("0");
+    const int brace = fData.LdName.indexOf(QLatin1Char('{'));
+    if (brace > 0)
+        fData.LdName = fData.LdName.left(brace).trimmed();
+    // Dead is dead; every other duration counts as imposed load.
+    fLdIsDead = fData.Dur == duDead;
+    fLdRoC = 0.0;
+    fParts = {};
+    if (fTyp != aUndefined) {
+        EvalInputs();
+        CalcWhereActs();
+        CalcParts();
+    } else {
+        fFrom = fThru = 0.0;
+        fLd1Val = fLd2Val = 0.0;
+        fLdWhereActs = waSpanOnly;
+    }
+    fInRedo = false;
+    computeResults();
+}
+
+double TCustomBeamLoad::EvalValue(QString& xp)
+{
+    if (xp.startsWith(QLatin1Char('?')))
+        return 0.0; // an input the program could not read: taken as 0 without asking again
+    const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
+    if (r.failed)
+        fInvalidReason = QStringLiteral("invalid load expression");
+    return r.value;
+}
+
+double TCustomBeamLoad::EvalFromXP()
+{
+    const LoadExprResult r = EvaluateLoadText(fData.FromXP, kLoadPosMaxLength, fSpan);
+    if (r.corrected)
+        LoadWarning(QStringLiteral("Beam load start position has been changed"));
+    if (r.failed)
+        fInvalidReason = QStringLiteral("invalid load position");
+    return r.value;
+}
+
+double TCustomBeamLoad::EvalThruXP()
+{
+    const LoadExprResult r = EvaluateLoadText(fData.ThruXP, kLoadPosMaxLength, fSpan);
+    if (r.corrected)
+        LoadWarning(QStringLiteral("Beam load end position has been changed"));
+    if (r.failed)
+        fInvalidReason = QStringLiteral("invalid load position");
+    return r.value;
+}
+
+void TCustomBeamLoad::SwapPositionsIfReversed()
+{
+    if (fThru < fFrom) {
+        std::swap(fData.FromXP, fData.ThruXP);
+        std::swap(fFrom, fThru);
+        LoadTaskMessage(QStringLiteral("Invalid load position"),
+                        fData.LdName + QStringLiteral(": start cannot be greater than end. ") +
+                            QStringLiteral("Positions have been swapped"),
+                        ItemFooter());
+    }
+}
+
+// The value of a point load: a number, an expression, or a reaction brought forward ("#").
+void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
+{
+    QString& xp = fData.Ld1XP;
+    if (xp.startsWith(QLatin1Char('?'))) {
+        fLd1Val = 0.0;
+        return;
+    }
+    if (!xp.startsWith(QLatin1Char('#'))) {
+        fLd1Val = EvalValue(xp);
+        return;
+    }
+    // The suffix follows the load's duration: a dead load takes the dead reaction.
+    QString ref = xp.trimmed();
+    if (fLdIsDead) {
+        if (!ref.endsWith(QLatin1Char('D'))) {
+            while (ref.endsWith(QLatin1Char('L')))
+                ref.chop(1);
+            ref += QLatin1Char('D');
+        }
+    } else if (!ref.endsWith(QLatin1Char('L'))) {
+        while (ref.endsWith(QLatin1Char('D')))
+            ref.chop(1);
+        ref += QLatin1Char('L');
+    }
+    if (storeSuffix)
+        xp = ref;
+    QString probe = ref;
+    const ReactionRefResult r = ReactionRefValue(probe, OwnerId());
+    if (!r.ok || !std::isfinite(r.value)) {
+        LoadTaskMessage(QStringLiteral("Point load data error"),
+                        QStringLiteral("Invalid load expression ") + xp, ItemFooter());
+        xp = (r.ok ? QStringLiteral("? ") : QStringLiteral("?")) + xp;
+        fLd1Val = 0.0;
+        fInvalidReason = QStringLiteral("brought-forward reaction not available");
+        return;
+    }
+    fLd1Val = r.value;
+}
+
+void TCustomBeamLoad::CalcWhereActs()
+{
+    const double L = fSpan;
+    if (fFrom >= 0.0 && fThru <= L)
+        fLdWhereActs = waSpanOnly;
+    else if (fFrom < 0.0 && fThru <= 0.0)
+        fLdWhereActs = waLHCant;
+    else if (fFrom > L && fThru > L)
+        fLdWhereActs = waRHCant;
+    else if (fFrom < 0.0 && fThru > L)
+        fLdWhereActs = waSpanBothCants;
+    else if (fFrom < 0.0)
+        fLdWhereActs = waLHCantSpan;
+    else
+        fLdWhereActs = waSpanRHCant;
+}
+
+// Reactions, span deflections and end slopes from the parts.
+void TCustomBeamLoad::computeResults()
+{
+    fResultsValid = true;
+    const double L = fSpan;
+    fR1 = {};
+    fR2 = {};
+    fSpanDef = {};
+    fSlopeR1 = fSlopeR2 = 0.0;
+    if (IsCantileverKind()) {
+        fR1[pRH] = fParts[pRH].unf; // the root carries the whole load
+    } else if (L > 0.0) {
+        for (int k = 0; k < 3; ++k) {
+            if (!fParts[k].used)
+                continue;
+            fR2[k] = fParts[k].m0 / L;
+            fR1[k] = fParts[k].unf - fR2[k];
+        }
+        // The cantilever root moments bend the span: midspan M L^2 / 16.
+        fSpanDef[pLH] = fParts[pLH].m0 * L * L / 16.0;
+        fSpanDef[pRH] = (L * fParts[pRH].unf - fParts[pRH].m0) * L * L / 16.0;
+        const LoadPart& sp = fParts[pSpan];
+        if (sp.used) {
+            const double h = L / 2.0;
+            if (sp.point && std::abs(sp.from - h) < 0.01) {
+                fSpanDef[pSpan] = sp.unf * L * L * L / 48.0;
+            } else {
+                fSpanDef[pSpan] = sp.integrate(
+                    [L, h](double a) {
+                        const double d = a < h ? a : L - a;
+                        return (3.0 * L * L - 4.0 * d * d) * d / 48.0;
+                    },
+                    h, h);
+            }
+            fSlopeR1 = sp.integrate([L](double a) { return a * (L - a) * (2.0 * L - a) / (6.0 * L); }, L, L);
+            fSlopeR2 = sp.integrate([L](double a) { return a * (L - a) * (L + a) / (6.0 * L); }, L, L);
+        }
+    }
+    MakeTableTexts();
+}
+
+// ---- results ------------------------------------------------------------------------------------
+
+double TCustomBeamLoad::LdRootBMUnfLHCant()
+{
+    ensure();
+    return fParts[pLH].m0;
+}
+
+double TCustomBeamLoad::LdRootBMUnfRHCant()
+{
+    ensure();
+    if (IsCantileverKind())
+        return -fParts[pRH].m0;
+    return fSpan * fParts[pRH].unf - fParts[pRH].m0;
+}
+
+double TCustomBeamLoad::LdSpanDefDead()
+{
+    ensure();
+    if (fSpan == 0.0 || !fLdIsDead)
+        return 0.0;
+    return fSpanDef[0] + fSpanDef[1] + fSpanDef[2];
+}
+
+double TCustomBeamLoad::LdSpanDefLive()
+{
+    ensure();
+    if (fSpan == 0.0 || fLdIsDead)
+        return 0.0;
+    return fSpanDef[pSpan];
+}
+
+double TCustomBeamLoad::factorFor(TEquation eq) const
+{
+    if (eq == eqFactored)
+        return fLdIsDead ? kDeadFactor : kLiveFactor;
+    return 1.0;
+}
+
+namespace
+{
+enum class Where { Left, Span, Right };
+Where PartAt(double p, double span)
+{
+    if (p < 0.0 || std::isnan(p))
+        return Where::Left;
+    if (p <= span || std::isnan(span))
+        return Where::Span;
+    return Where::Right;
+}
+} // namespace
+
+// Moment pattern at p: full factored load on the part where p lies, dead load alone (x 1.0)
+// on the span for a cantilever position's neighbours and no live load elsewhere.
+double TCustomBeamLoad::LHCantFactor(double p, TEquation eq)
+{
+    ensure();
+    const bool f = eq == eqFactored;
+    switch (PartAt(p, fSpan)) {
+    case Where::Left:
+        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+    case Where::Span:
+        return fLdIsDead ? 1.0 : 0.0;
+    case Where::Right:
+        return 0.0;
+    }
+    return 0.0;
+}
+
+double TCustomBeamLoad::SpanFactor(double p, TEquation eq)
+{
+    ensure();
+    if (PartAt(p, fSpan) != Where::Span)
+        return 0.0;
+    return factorFor(eq);
+}
+
+double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
+{
+    ensure();
+    const bool f = eq == eqFactored;
+    switch (PartAt(p, fSpan)) {
+    case Where::Left:
+        return 0.0;
+    case Where::Span:
+        return fLdIsDead ? 1.0 : 0.0;
+    case Where::Right:
+        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+    }
+    return 0.0;
+}
+
+double TCustomBeamLoad::SFMaxFactor(TEquation)
+{
+    ensure();
+    return fLdIsDead ? kDeadFactor : kLiveFactor;
+}
+
+double TCustomBeamLoad::SFMinFactor()
+{
+    ensure();
+    return fLdIsDead ? 1.0 : 0.0;
+}
+
+double TCustomBeamLoad::RawBM(PartIdx k, double x)
+{
+    ensure();
+    const LoadPart& pt = fParts[k];
+    if (!pt.used)
+        return 0.0;
+    double w = 0.0, mx = 0.0;
+    if (IsCantileverKind()) {
+        if (x < 0.0)
+            return 0.0;
+        pt.rightOf(x, w, mx);
+        return -mx;
+    }
+    const double L = fSpan;
+    if (x < 0.0) {
+        pt.leftOf(x, w, mx);
+        return -mx;
+    }
+    if (x > L || L <= 0.0) {
+        pt.rightOf(x, w, mx);
+        return -mx;
+    }
+    pt.leftOf(x, w, mx);
+    return fR1[k] * x - mx;
+}
+
+double TCustomBeamLoad::RawSF(PartIdx k, double x)
+{
+    ensure();
+    const LoadPart& pt = fParts[k];
+    if (!pt.used)
+        return 0.0;
+    double w = 0.0, mx = 0.0;
+    if (IsCantileverKind()) {
+        if (x < 0.0)
+            return 0.0;
+        pt.rightOf(x, w, mx);
+        return w;
+    }
+    const double L = fSpan;
+    if (x < 0.0) {
+        pt.leftOf(x, w, mx);
+        return -w;
+    }
+    if (x > L || L <= 0.0) {
+        pt.rightOf(x, w, mx);
+        return w;
+    }
+    pt.leftOf(x, w, mx);
+    return fR1[k] - w;
+}
+
+double TCustomBeamLoad::BMat(double p, TEquation eq)
+{
+    ensure();
+    if (eq == eqNoFactorAllLoads)
+        return RawBM(pLH, p) + RawBM(pSpan, p) + RawBM(pRH, p);
+    if (fLdWhereActs == waSpanOnly)
+        return RawBM(pSpan, p) * SpanFactor(p, eq);
+    return RawBM(pLH, p) * LHCantFactor(p, eq) + RawBM(pSpan, p) * SpanFactor(p, eq) +
+           RawBM(pRH, p) * RHCantFactor(p, eq);
+}
+
+double TCustomBeamLoad::BMatEx(double, TLiveOn, TEquation)
+{
+    Q_ASSERT_X(false, "TCustomBeamLoad.BMatEx", "TCustomBeamLoad.BMatEx called");
+    return 0.0;
+}
+
+double TCustomBeamLoad::DistLoadAt(double p, TLoadDurs durs, TEquation eq)
+{
+    ensure();
+    if (!DurIn(fData.Dur, durs) || p < fFrom || p > fThru || (!DistIncludesEnd() && p >= fThru))
+        return 0.0;
+    double w = fLd1Val;
+    if (fTyp == aVL)
+        w = fLd1Val + (p - fFrom) * fLdRoC;
+    else if (fTyp == aPL)
+        return 0.0;
+    return factorFor(eq) * w;
+}
+
+double TCustomBeamLoad::HoggingSpanBMat(double p, TEquation eq)
+{
+    ensure();
+    if (IsCantileverKind() || p < 0.0 || p > fSpan)
+        return 0.0;
+    double fs = 1.0, fc = 1.0;
+    if (eq == eqFactored) {
+        // Hogging in the span: least load on the span, most on the cantilevers.
+        fs = fLdIsDead ? 1.0 : 0.0;
+        fc = fLdIsDead ? kDeadFactor : kLiveFactor;
+    }
+    const double span = fs * RawBM(pSpan, p);
+    if (fLdWhereActs == waSpanOnly)
+        return span;
+    return span + fc * (RawBM(pLH, p) + RawBM(pRH, p));
+}
+
+double TCustomBeamLoad::LdUnfLoadBetween(double p1, double p2)
+{
+    ensure();
+    double total = 0.0;
+    for (const LoadPart& pt : fParts) {
+        if (!pt.used)
+            continue;
+        if (pt.point) {
+            if (p1 < pt.from && pt.from < p2)
+                total += pt.unf;
+            continue;
+        }
+        const double a = std::max(p1, pt.from), b = std::min(p2, pt.thru);
+        if (b > a)
+            total += (pt.intensityAt(a) + pt.intensityAt(b)) * (b - a) / 2.0;
+    }
+    return total;
+}
+
+// ---- deflections of the cantilever tips -----------------------------------------------------------
+
+double TCustomBeamLoad::LdLHCantLoadLHCantDef(double p)
+{
+    ensure();
+    const LoadPart& pt = fParts[pLH];
+    if (!(p < 0.0) || !pt.used)
+        return 0.0;
+    const double t = -p, L = fSpan;
+    // Rotation of R1 under the root moment plus the cantilever's own bending.
+    return pt.integrate(
+        [t, L](double xi) {
+            const double d = -xi;
+            return t * d * L / 3.0 + CantileverUnitDeflection(d, t);
+        },
+        p, p);
+}
+
+double TCustomBeamLoad::LdRHCantLoadRHCantDef(double p)
+{
+    ensure();
+    const LoadPart& pt = fParts[pRH];
+    const double L = fSpan;
+    if (!(p > L) || !pt.used)
+        return 0.0;
+    const double t = p - L;
+    return pt.integrate(
+        [t, L](double xi) {
+            const double d = xi - L;
+            return t * d * L / 3.0 + CantileverUnitDeflection(d, t);
+        },
+        p, p);
+}
+
+double TCustomBeamLoad::LdLHCantLoadRHCantDef(double p)
+{
+    ensure();
+    if (p < fSpan)
+        return 0.0;
+    return (fSpan - p) * (fParts[pLH].m0 * fSpan / 6.0);
+}
+
+double TCustomBeamLoad::LdRHCantLoadLHCantDef(double p)
+{
+    ensure();
+    if (p > 0.0)
+        return 0.0;
+    return p * (LdRootBMUnfRHCant() * fSpan / 6.0);
+}
+
+double TCustomBeamLoad::LdSpanLoadLHCantDef(double p)
+{
+    ensure();
+    return p > 0.0 ? 0.0 : p * fSlopeR1;
+}
+
+double TCustomBeamLoad::LdSpanLoadRHCantDef(double p)
+{
+    ensure();
+    return p < fSpan ? 0.0 : fSlopeR2 * (fSpan - p);
+}
+
+// ---- reactions of the load alone -------------------------------------------------------------------
+
+double TCustomBeamLoad::ReactR1(TEquation eq)
+{
+    ensure();
+    const double ls = fR1[pLH] + fR1[pSpan], r = fR1[pRH];
+    if (eq == eqFactored)
+        return fLdIsDead ? kDeadFactor * ls + r : kLiveFactor * ls;
+    return fLdIsDead ? ls + r : ls;
+}
+
+double TCustomBeamLoad::ReactR2(TEquation eq)
+{
+    ensure();
+    const double sr = fR2[pSpan] + fR2[pRH], l = fR2[pLH];
+    if (eq == eqFactored)
+        return fLdIsDead ? kDeadFactor * sr + l : kLiveFactor * sr;
+    return fLdIsDead ? sr + l : sr;
+}
+
+// ---- references and table line ------------------------------------------------------------------
+
+bool TCustomBeamLoad::UsesId(int x) const
+{
+    const QString key = QStringLiteral("#%1R").arg(x);
+    return fData.Ld1XP.startsWith(key) || fData.Ld2XP.startsWith(key);
+}
+
+bool TCustomBeamLoad::Renumber(int oldId, int newId)
+{
+    if (oldId == newId)
+        return false;
+    bool changed = false;
+    if (fData.Ld1XP.startsWith(QLatin1Char('#')) || fData.Ld2XP.startsWith(QLatin1Char('#'))) {
+        const QString from = QStringLiteral("#%1R").arg(oldId);
+        const QString to = newId < 1 ? QStringLiteral("#?R") : QStringLiteral("#%1R").arg(newId);
+        for (QString* t : {&fData.Ld1XP, &fData.Ld2XP}) {
+            // Whole item numbers only: "#3R" must not match inside "#13R".
+            if (t->startsWith(from)) {
+                t->replace(0, from.size(), to);
+                changed = true;
+            }
+        }
+        SetEdited(true);
+    }
+    return changed;
+}
+
+namespace
+{
+QString Fixed(double v, int dec)
+{
+    const NumberLocale& loc = CurrentNumberLocale();
+    QString s = QString::number(v, 'f', dec);
+    if (loc.decimalSeparator != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), loc.decimalSeparator);
+    return s;
+}
+} // namespace
+
+void TCustomBeamLoad::MakeTableTexts()
+{
+    fTxt[0] = QString(fData.TypChr);
+    fTxt[1] = DurCode(fData.Dur);
+    fTxt[2] = fData.LdName;
+    if (fData.Ld1XP.startsWith(QLatin1Char('#'))) {
+        QString v = Fixed(fLd1Val, 2);
+        if (CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
+            v = QLocale(QLocale::English).toString(fLd1Val, 'f', 2);
+        fTxt[3] = v + QStringLiteral(" [B/F]");
+    } else {
+        fTxt[3] = fData.Ld1XP;
+    }
+    fTxt[4] = fData.FromXP;
+    fTxt[5] = fData.Ld2XP;
+    fTxt[6] = fData.ThruXP;
+    if (fSpan > 0.0 || std::isnan(fSpan)) {
+        fTxt[7] = Fixed(fR1[0] + fR1[1] + fR1[2], 2);
+        fTxt[8] = Fixed(fR2[0] + fR2[1] + fR2[2], 2);
+        fTxt[9] = Fixed(LdSpanDefTotal(), 1);
+    } else {
+        fTxt[7] = Fixed(fParts[pRH].unf, 2);
+        fTxt[8].clear();
+        fTxt[9] = Fixed(LdRHCantLoadRHCantDef(fRHCantLen), 1);
+    }
+}
+
+QString TCustomBeamLoad::TableLine()
+{
+    ensure();
+    QString s;
+    for (int i = 0; i < 10; ++i) {
+        if (i)
+            s += QStringLiteral("<!>");
+        s += fTxt[i];
+    }
+    return s;
+}
+
+} // namespace vt

@@ -1,0 +1,352 @@
+#pragma once
+
+// One load on a beam's load list: its inputs as texts (kind letter, duration, name, value and
+// position expressions with "L" for the span), their evaluation, the split into up to three parts
+// (left-hand cantilever, span between R1 and R2, right-hand cantilever) and, per part and
+// unfactored, the reactions, moments, shears and deflections from which the list builds the
+// member's results with the BS 5950-1:2000 load factors (1.4 dead, 1.6 imposed) and patterns.
+//
+// Every part is either a point load or a linearly varying distributed load; the statics of the
+// simply supported span (or, for a member without span, of a cantilever fixed at 0) are worked out
+// from the part's total load and its first moment about R1, so a part whose intensities cancel
+// (a couple) keeps its moment. Deflections (EI x deflection, kN m^3, downward positive) are the
+// exact integrals of the unit-load influence functions over the load (Gauss-Legendre on the
+// pieces between kinks), which equals the closed forms for uniform, varying and point loads.
+// Units and sign conventions: see LoadTypes.h.
+
+#include "loads/LoadTypes.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace vt
+{
+
+class TBeamLoadList;
+using TCustomBeamLoadList = TBeamLoadList;
+
+// One part of a load: a point load or a linearly varying distributed load.
+struct LoadPart {
+    bool used = false;
+    bool point = false;
+    double from = 0.0, thru = 0.0; // extent (a point load: from = thru = its position)
+    double ws = 0.0, we = 0.0;     // intensities at from and thru (kN/m); a point load: ws = P
+    double unf = 0.0;              // total load (kN)
+    double m0 = 0.0;               // first moment about R1 (kNm)
+    double actsAt = 0.0;           // position of the resultant (the midpoint when unf is 0)
+
+    static LoadPart Point(double a, double p);
+    static LoadPart Linear(double s, double e, double wStart, double wEnd);
+    double intensityAt(double x) const;
+    // Load with positions < x: its total and its moment about x (sum of w (x - xi)).
+    void leftOf(double x, double& w, double& mx) const;
+    // Load with positions >= x: its total and its moment about x (sum of w (xi - x)).
+    void rightOf(double x, double& w, double& mx) const;
+    // The integral of intensity x f over the part, exact for f of degree <= 3 on each piece
+    // between the kinks k1, k2 of f.
+    template <class F> double integrate(F f, double k1, double k2) const;
+};
+
+enum PartIdx { pLH = 0, pSpan = 1, pRH = 2 };
+
+class TCustomBeamLoad
+{
+public:
+    TCustomBeamLoad(const TBeamLoadRec& source, TCustomBeamLoadList* owner);
+    virtual ~TCustomBeamLoad();
+    TCustomBeamLoad(const TCustomBeamLoad&) = delete;
+    TCustomBeamLoad& operator=(const TCustomBeamLoad&) = delete;
+
+    // Inputs.
+    void SetData(const TBeamLoadRec& rec);
+    TBeamLoadRec DataRec(); // evaluates first when edited
+    const TBeamLoadRec& Data() const { return fData; }
+    void Zero();
+    void SetSpans(double spanM, double lhcM, double rhcM);
+    void SetLd1XP(const QString& t);
+    virtual void SetLd2XP(const QString& t);
+    virtual void SetFromXP(const QString& t);
+    virtual void SetThruXP(const QString& t);
+    virtual void SetDur(TLoadDur d);
+    void SetDurXP(const QString& code);
+    void SetLdName(const QString& name);
+
+    TCustomBeamLoadList* OwnerList() const { return fOwnerList; }
+    int OwnerId() const;
+    TBeamLoadTyp Typ() const { return fTyp; }
+    QChar TypChar() const { return fData.TypChr; }
+    TLoadDur Dur() const { return fData.Dur; }
+    QString DurXP() const { return DurCode(fData.Dur); }
+    const QString& LdName() const { return fData.LdName; }
+    const QString& Ld1XP() const { return fData.Ld1XP; }
+    const QString& Ld2XP() const { return fData.Ld2XP; }
+    const QString& FromXP() const { return fData.FromXP; }
+    const QString& ThruXP() const { return fData.ThruXP; }
+    bool Edited() const { return fEdited; }
+    virtual void SetEdited(bool changed);
+    double Span() const { return fSpan; }
+    double LHCantLen() const { return fLHCantLen; }
+    double RHCantLen() const { return fRHCantLen; }
+
+    // Evaluated inputs (evaluated first when edited).
+    virtual double GetFrom();
+    virtual double GetThru();
+    double From() const { return fFrom; } // the stored value
+    double Thru() const { return fThru; }
+    bool IsDead()
+    {
+        ensure();
+        return fLdIsDead;
+    }
+    bool IsLive()
+    {
+        ensure();
+        return !fLdIsDead;
+    }
+    double Ld1Val()
+    {
+        ensure();
+        return fLd1Val;
+    }
+    double Ld2Val()
+    {
+        ensure();
+        return fLd2Val;
+    }
+    double LdRoC()
+    {
+        ensure();
+        return fLdRoC;
+    }
+    TWhereActs LdWhereActs()
+    {
+        ensure();
+        return fLdWhereActs;
+    }
+    virtual bool GetIsOWLoad() const { return false; }
+    // A member without span (the load describes its whole self as the right-hand cantilever).
+    virtual bool IsCantileverKind() const { return false; }
+
+    // A load that cannot be analysed as entered (it then contributes nothing); the reason is
+    // for the report, e.g. "enter positions for cantilever loads".
+    bool IsInvalid()
+    {
+        ensure();
+        return !fInvalidReason.isEmpty();
+    }
+    QString InvalidReason()
+    {
+        ensure();
+        return fInvalidReason;
+    }
+
+    // Parts.
+    const LoadPart& Part(PartIdx k)
+    {
+        ensure();
+        return fParts[k];
+    }
+    double LdLHCantLoadUnf() { return Part(pLH).unf; }
+    double LdSpanLoadUnf() { return Part(pSpan).unf; }
+    double LdRHCantLoadUnf() { return Part(pRH).unf; }
+    double LdLHCantLoadActsAt() { return Part(pLH).actsAt; }
+    double LdSpanLoadActsAt() { return Part(pSpan).actsAt; }
+    double LdRHCantLoadActsAt() { return Part(pRH).actsAt; }
+    double LdLHCantLoadFrom() { return Part(pLH).from; }
+    double LdLHCantLoadThru() { return Part(pLH).thru; }
+    double LdSpanLoadFrom() { return Part(pSpan).from; }
+    double LdSpanLoadThru() { return Part(pSpan).thru; }
+    double LdRHCantLoadFrom() { return Part(pRH).from; }
+    double LdRHCantLoadThru() { return Part(pRH).thru; }
+
+    // Unfactored reaction components of each part at R1 and R2, and their sums.
+    double LdR1Part(PartIdx k)
+    {
+        ensure();
+        return fR1[k];
+    }
+    double LdR2Part(PartIdx k)
+    {
+        ensure();
+        return fR2[k];
+    }
+    double LdR1UnfLHCantLoad() { return LdR1Part(pLH); }
+    double LdR1UnfSpanLoad() { return LdR1Part(pSpan); }
+    double LdR1UnfRHCantLoad() { return LdR1Part(pRH); }
+    double LdR2UnfLHCantLoad() { return LdR2Part(pLH); }
+    double LdR2UnfSpanLoad() { return LdR2Part(pSpan); }
+    double LdR2UnfRHCantLoad() { return LdR2Part(pRH); }
+    double LdR1comp()
+    {
+        ensure();
+        return fR1[0] + fR1[1] + fR1[2];
+    }
+    double LdR2comp()
+    {
+        ensure();
+        return fR2[0] + fR2[1] + fR2[2];
+    }
+
+    // Cantilever root actions (unfactored): moments hogging negative; shears signed.
+    double LdRootBMUnfLHCant();
+    double LdRootBMUnfRHCant();
+    double LdRootSFUnfLHCant() { return -LdLHCantLoadUnf(); }
+    double LdRootSFUnfRHCant() { return LdRHCantLoadUnf(); }
+
+    // EI x end slopes of the simply supported span under the span part (positive for downward load).
+    double LdSpanLoadSlopeR1()
+    {
+        ensure();
+        return fSlopeR1;
+    }
+    double LdSpanLoadSlopeR2()
+    {
+        ensure();
+        return fSlopeR2;
+    }
+    // EI x midspan deflection from each part, and the load's dead, live and total contributions
+    // (live load on a cantilever never adds to the span deflection).
+    double LdLHCantLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pLH];
+    }
+    double LdSpanLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pSpan];
+    }
+    double LdRHCantLoadSpanDef()
+    {
+        ensure();
+        return fSpanDef[pRH];
+    }
+    double LdSpanDefDead();
+    double LdSpanDefLive();
+    double LdSpanDefTotal() { return LdSpanDefDead() + LdSpanDefLive(); }
+
+    // Load factors for the moment at p (the pattern that maximises the moment there).
+    double LHCantFactor(double p, TEquation eq);
+    double SpanFactor(double p, TEquation eq);
+    double RHCantFactor(double p, TEquation eq);
+    double SFMaxFactor(TEquation eq);
+    double SFMinFactor();
+
+    // Raw unfactored actions of each part alone (span simply supported at R1 and R2).
+    double RawBM(PartIdx k, double x);
+    double RawSF(PartIdx k, double x);
+    double RawBMLHCantLoadOnly(double x) { return RawBM(pLH, x); }
+    double RawBMSpanLoadOnly(double x) { return RawBM(pSpan, x); }
+    double RawBMRHCantLoadOnly(double x) { return RawBM(pRH, x); }
+    double RawSFLHCantLoadOnly(double x) { return RawSF(pLH, x); }
+    double RawSFSpanLoadOnly(double x) { return RawSF(pSpan, x); }
+    double RawSFRHCantLoadOnly(double x) { return RawSF(pRH, x); }
+
+    virtual void CheckStatus();
+    virtual double BMat(double p, TEquation eq);
+    virtual double BMatEx(double p, TLiveOn ll, TEquation eq);
+    virtual double DistLoadAt(double p, TLoadDurs durs, TEquation eq);
+    // The span moment under the hogging pattern: dead load on the span x 1.0 and on the
+    // cantilevers x 1.4; imposed load on the span 0 and on the cantilevers x 1.6.
+    virtual double HoggingSpanBMat(double p, TEquation eq);
+    virtual double LdUnfLoadBetween(double p1, double p2);
+
+    // Tip deflections (EI x) at p caused by each part; left tip p <= 0, right tip p >= span.
+    virtual double LdLHCantLoadLHCantDef(double p);
+    double LdLHCantLoadRHCantDef(double p);
+    double LdRHCantLoadLHCantDef(double p);
+    virtual double LdRHCantLoadRHCantDef(double p);
+    double LdSpanLoadLHCantDef(double p);
+    double LdSpanLoadRHCantDef(double p);
+
+    // The load's own reactions with the maximum-reaction pattern.
+    virtual double ReactR1(TEquation eq);
+    virtual double ReactR2(TEquation eq);
+
+    void Redo();
+    bool Renumber(int oldId, int newId);
+    bool UsesId(int x) const;
+
+    // The load table line: ten columns joined by "<!>".
+    QString TableLine();
+    QString CantLine() { return TableLine(); }
+    const std::array<QString, 10>& Txt()
+    {
+        ensure();
+        return fTxt;
+    }
+    void SetDeflectionText(const QString& t) { fTxt[9] = t; }
+
+protected:
+    virtual void EvalInputs() = 0;
+    virtual void CalcParts() = 0;
+    virtual void CalcWhereActs();
+    virtual bool DistIncludesEnd() const { return false; }
+
+    void ensure();
+    void computeResults();
+    double EvalValue(QString& xp);
+    double EvalFromXP();
+    double EvalThruXP();
+    void SwapPositionsIfReversed();
+    QString ItemFooter() const;
+    void EvalPointValue(bool storeSuffix);
+    void MakeTableTexts();
+    double factorFor(TEquation eq) const;
+
+    bool fEdited = true;
+    bool fResultsValid = false;
+    bool fInRedo = false;
+    TBeamLoadRec fData;
+    double fSpan = 0.0, fLHCantLen = 0.0, fRHCantLen = 0.0;
+    TWhereActs fLdWhereActs = waUnknown;
+    TBeamLoadTyp fTyp = aUndefined;
+    double fFrom = 0.0, fThru = 0.0;
+    double fLdRoC = 0.0;
+    bool fLdIsDead = true;
+    double fLd1Val = 0.0, fLd2Val = 0.0;
+    std::array<LoadPart, 3> fParts{};
+    std::array<double, 3> fR1{}, fR2{}, fSpanDef{};
+    double fSlopeR1 = 0.0, fSlopeR2 = 0.0;
+    std::array<QString, 10> fTxt;
+    QString fInvalidReason;
+    TCustomBeamLoadList* fOwnerList;
+};
+
+// EI x deflection at distance t from the root of a cantilever under a unit load at distance d.
+double CantileverUnitDeflection(double d, double t);
+
+template <class F> double LoadPart::integrate(F f, double k1, double k2) const
+{
+    if (!used)
+        return 0.0;
+    if (point)
+        return ws * f(from);
+    if (!(thru > from))
+        return 0.0;
+    // Three-point Gauss-Legendre on each piece: exact for intensity x cubic.
+    static constexpr double g = 0.7745966692414834; // sqrt(3/5)
+    static constexpr double w0 = 8.0 / 9.0, w1 = 5.0 / 9.0;
+    double cuts[4] = {from, 0.0, 0.0, thru};
+    int n = 1;
+    if (k1 > from && k1 < thru)
+        cuts[n++] = k1;
+    if (k2 > from && k2 < thru && k2 != k1)
+        cuts[n++] = k2;
+    if (n == 3 && cuts[1] > cuts[2])
+        std::swap(cuts[1], cuts[2]);
+    cuts[n] = thru;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double a = cuts[i], b = cuts[i + 1];
+        const double m = 0.5 * (a + b), h = 0.5 * (b - a);
+        const double xa = m - g * h, xb = m + g * h;
+        sum += h * (w1 * intensityAt(xa) * f(xa) + w0 * intensityAt(m) * f(m) + w1 * intensityAt(xb) * f(xb));
+    }
+    return sum;
+}
+
+} // namespace vt

@@ -1,0 +1,681 @@
+// The results of a load list: reactions under the load patterns, moments, shears, their maxima,
+// cantilever root actions and deflections (BS 5950-1:2000 Table 2 factors 1.4 dead, 1.6 imposed).
+
+#include "loads/BeamLoadList.h"
+
+#include "core/NumberLocale.h"
+
+#include <cmath>
+
+namespace vt
+{
+namespace
+{
+
+double Factor(TCustomBeamLoad& ld, TEquation eq)
+{
+    if (eq != eqFactored)
+        return 1.0;
+    return ld.IsDead() ? kDeadFactor : kLiveFactor;
+}
+
+double RoundHundredth(double v)
+{
+    return std::nearbyint(v * 100.0) / 100.0;
+}
+
+} // namespace
+
+// ---- reactions ------------------------------------------------------------------------------------------
+
+double TBeamLoadList::ReactR1(TEquation eq)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        const bool dead = ld.IsDead();
+        if (ld.IsCantileverKind()) {
+            sum += Factor(ld, eq) * r; // the root carries all of it
+            continue;
+        }
+        switch (eq) {
+        case eqNoFactor:
+            sum += dead ? l + s + r : l + s;
+            break;
+        case eqNoFactorAllLoads:
+            sum += l + s + r;
+            break;
+        case eqFactored:
+            sum += dead ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s);
+            break;
+        }
+    }
+    return sum;
+}
+
+double TBeamLoadList::ReactR2(TEquation eq)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsCantileverKind())
+            continue;
+        const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
+        const bool dead = ld.IsDead();
+        switch (eq) {
+        case eqNoFactor:
+            sum += dead ? l + s + r : s + r;
+            break;
+        case eqNoFactorAllLoads:
+            sum += l + s + r;
+            break;
+        case eqFactored:
+            sum += dead ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r);
+            break;
+        }
+    }
+    return sum;
+}
+
+// Maximum: full factored load where it adds to the reaction, dead load x 1.0 on the far
+// cantilever (which lifts the support), no imposed load there. Minimum (uplift): the far
+// cantilever fully factored, the rest at its dead value only.
+double TBeamLoadList::R1FactMax()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        if (ld.IsCantileverKind())
+            sum += (ld.IsDead() ? kDeadFactor : kLiveFactor) * r;
+        else
+            sum += ld.IsDead() ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s);
+    }
+    return sum;
+}
+
+double TBeamLoadList::R1FactMin()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        if (ld.IsCantileverKind())
+            sum += ld.IsDead() ? r : 0.0;
+        else
+            sum += ld.IsDead() ? (l + s) + kDeadFactor * r : kLiveFactor * r;
+    }
+    return sum;
+}
+
+double TBeamLoadList::R2FactMax()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsCantileverKind())
+            continue;
+        const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
+        sum += ld.IsDead() ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r);
+    }
+    return sum;
+}
+
+double TBeamLoadList::R2FactMin()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsCantileverKind())
+            continue;
+        const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
+        sum += ld.IsDead() ? (s + r) + kDeadFactor * l : kLiveFactor * l;
+    }
+    return sum;
+}
+
+// Sums of the reaction components of dead or live loads; `worst` keeps only the live parts that
+// increase the reaction.
+double TBeamLoadList::sumR(int reactNo, bool live, bool worst)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsDead() == live)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const double c = reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k));
+            sum += worst ? std::max(0.0, c) : c;
+        }
+    }
+    return sum;
+}
+
+double TBeamLoadList::R1UnfAllDeadLoads()
+{
+    return sumR(1, false, false);
+}
+double TBeamLoadList::R1UnfAllLiveLoads()
+{
+    return sumR(1, true, false);
+}
+double TBeamLoadList::R2UnfAllDeadLoads()
+{
+    return sumR(2, false, false);
+}
+double TBeamLoadList::R2UnfAllLiveLoads()
+{
+    return sumR(2, true, false);
+}
+double TBeamLoadList::R1UnfLiveBroughtForward()
+{
+    return sumR(1, true, true);
+}
+double TBeamLoadList::R2UnfLiveBroughtForward()
+{
+    return sumR(2, true, true);
+}
+
+double TBeamLoadList::R1UnfAllLoads()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        sum += (!ld.IsDead() && !ld.IsCantileverKind()) ? l + s : l + s + r;
+    }
+    return sum;
+}
+
+double TBeamLoadList::R2UnfAllLoads()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        sum += ld.LdR2Part(pSpan) + ld.LdR2Part(pRH) + (ld.IsDead() ? ld.LdR2Part(pLH) : 0.0);
+    }
+    return sum;
+}
+
+void TBeamLoadList::FillReacts(int reactNo, TDurValueArray& byDur)
+{
+    for (auto& up : fLoads) {
+        const double v = reactNo == 1 ? up->LdR1comp() : up->LdR2comp();
+        byDur.SetDurVal(up->Dur(), static_cast<float>(byDur.GetDurVal(up->Dur()) + v));
+    }
+}
+
+// ---- moments ------------------------------------------------------------------------------------------
+
+double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (!DurIn(ld.Dur(), durs))
+            continue;
+        if (ld.IsCantileverKind()) {
+            // A member without span is all cantilever: its loads act in full.
+            sum += Factor(ld, eq) * ld.RawBM(pRH, p);
+            continue;
+        }
+        const double e = ld.RawBM(pLH, p) * ld.LHCantFactor(p, eq);
+        const double g = ld.RawBM(pSpan, p) * ld.SpanFactor(p, eq);
+        const double h = ld.RawBM(pRH, p) * ld.RHCantFactor(p, eq);
+        if (ld.IsDead()) {
+            sum += e + g + h;
+            continue;
+        }
+        switch (ll) {
+        case loMax:
+            if (std::abs(e + g + h) < std::abs(e + h))
+                sum += e + h;
+            else if (std::abs(e + g + h) < std::abs(g))
+                sum += g;
+            else
+                sum += e + g + h;
+            break;
+        case loSpanOnly:
+            sum += g;
+            break;
+        case loCantOnly:
+            sum += e + h;
+            break;
+        case loAll:
+            sum += e + g + h;
+            break;
+        }
+    }
+    return sum;
+}
+
+double TBeamLoadList::PatternBMat(double p, TEquation eq)
+{
+    if ((fMinFrom <= p && p < 0.0) || (fSpan < p && p <= fMaxThru))
+        return BMat(p, loCantOnly, kAllDurs, eq);
+    if (p >= 0.0 && p <= fSpan)
+        return BMat(p, fIsCantOnly ? loAll : loSpanOnly, kAllDurs, eq);
+    return 0.0;
+}
+
+double TBeamLoadList::ChartBMat(double p)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        sum += (ld.RawBM(pLH, p) + ld.RawBM(pSpan, p) + ld.RawBM(pRH, p)) * Factor(ld, eqFactored);
+    }
+    return sum;
+}
+
+double TBeamLoadList::HoggingSpanBMat(double p, TLoadDurs durs, TEquation eq)
+{
+    double sum = 0.0;
+    for (auto& up : fLoads)
+        if (DurIn(up->Dur(), durs))
+            sum += up->HoggingSpanBMat(p, eq);
+    return sum;
+}
+
+// ---- shear ---------------------------------------------------------------------------------------------
+
+// The factored worst shear at p: each part of each load at its greatest (1.4 dead, 1.6 imposed)
+// or least (1.0 dead, 0 imposed) value, the combination of greatest magnitude.
+double TBeamLoadList::SFat(double p, TLiveOn, TEquation)
+{
+    double mx[3] = {0, 0, 0}, mn[3] = {0, 0, 0};
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double fmax = ld.SFMaxFactor(eqFactored), fmin = ld.SFMinFactor();
+        for (int k = 0; k < 3; ++k) {
+            const double v = ld.RawSF(PartIdx(k), p);
+            mx[k] += v * fmax;
+            mn[k] += v * fmin;
+        }
+    }
+    // Order of trial: max-max-max first, then the others; a strictly greater magnitude replaces.
+    static const int order[8][3] = {{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0},
+                                    {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
+    double best = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        double v = 0.0;
+        for (int k = 0; k < 3; ++k)
+            v += order[i][k] ? mx[k] : mn[k];
+        if (i == 0 || std::abs(v) > std::abs(best))
+            best = v;
+    }
+    return best;
+}
+
+// ---- maxima ----------------------------------------------------------------------------------------------
+
+TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
+{
+    const TEquation e = factored ? eqFactored : eqNoFactor;
+    const double L = fSpan;
+    auto M = [&](double x) { return BMat(x, loAll, kAllDurs, e); };
+    TValPos best{M(L / 2.0), L / 2.0, e};
+    auto consider = [&](double x) {
+        const double m = M(x);
+        if (std::abs(m) > std::abs(best.LdValue))
+            best = {m, x, e};
+    };
+    for (auto& up : fLoads)
+        if (up->Typ() == aPL) {
+            const double a = up->From();
+            if (a > 0.0 && a < L)
+                consider(a);
+        }
+    if (fIsLHCantBeam)
+        consider(0.0);
+    if (fIsRHCantBeam)
+        consider(L);
+    const double h = L / 120.0;
+    for (int i = 0; i <= 120; ++i)
+        consider(i * h);
+    // Refinement in 1 mm steps from the best position rounded to 10 mm.
+    const double r = RoundHundredth(best.LdPos);
+    const double upTo = std::min(r + h, L - 0.001);
+    for (int k = 1;; ++k) {
+        const double x = r + k * 0.001;
+        if (!(x - 0.001 < upTo - 1e-12))
+            break;
+        const double m = M(x);
+        if (std::abs(m) > std::abs(best.LdValue))
+            best = {m, x, e};
+        else if (std::abs(m) < std::abs(best.LdValue))
+            break;
+    }
+    const double downTo = std::max(r - h, 0.001);
+    for (int k = 1;; ++k) {
+        const double x = r - k * 0.001;
+        if (!(x + 0.001 > downTo + 1e-12))
+            break;
+        const double m = M(x);
+        if (std::abs(m) > std::abs(best.LdValue))
+            best = {m, x, e};
+        else if (std::abs(m) < std::abs(best.LdValue))
+            break;
+    }
+    return best;
+}
+
+TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
+{
+    const double L = fSpan;
+    TValPos best{SFat(0.0, ll, eq), 0.0, eq};
+    auto consider = [&](double x) {
+        const double v = SFat(x, ll, eq);
+        if (std::abs(v) > std::abs(best.LdValue))
+            best = {v, x, eq};
+    };
+    if (fIsRHCantBeam)
+        consider(L + 0.00001);
+    consider(L - 0.00001);
+    consider(0.00001);
+    if (fIsLHCantBeam)
+        consider(-0.00001);
+    for (int i = 1; i <= 119; ++i)
+        consider(i * L / 120.0);
+    return best;
+}
+
+TValPos TBeamLoadList::SpanMaxBM()
+{
+    if (!fMaxBMValid) {
+        fSpanMaxBMUnf = CalcSpanMaxBM(false);
+        fSpanMaxBM = CalcSpanMaxBM(true);
+        fMaxBMValid = true;
+        fSFatMaxBM = SFatMaxBMRec();
+    }
+    return fSpanMaxBM;
+}
+
+TValPos TBeamLoadList::SpanMaxBMunf()
+{
+    SpanMaxBM();
+    return fSpanMaxBMUnf;
+}
+
+TValPos TBeamLoadList::SFatMaxBMRec()
+{
+    const double x = SpanMaxBM().LdPos;
+    const double left =
+        std::abs(x > 0.001 ? SFat(x - 0.001, loSpanOnly, eqFactored) : SFat(x, loSpanOnly, eqFactored));
+    const double right = std::abs(x <= fSpan - 0.001 ? SFat(x + 0.001, loSpanOnly, eqFactored)
+                                                     : SFat(x, loSpanOnly, eqFactored));
+    return {left > right ? left : right, x, eqFactored};
+}
+
+double TBeamLoadList::SFatMaxBM()
+{
+    SpanMaxBM();
+    return fSFatMaxBM.LdValue;
+}
+
+// The shear does not depend on the selector or the equation (always the factored worst), so one
+// search fills every record; the records keep the equation each stands for.
+TValPos TBeamLoadList::SpanMaxSF(TLiveOn ll)
+{
+    if (!fMaxSFValid) {
+        const TValPos s = CalcSpanMaxSF(loSpanOnly, eqFactored);
+        const bool cant = fIsLHCantBeam || fIsRHCantBeam;
+        for (int i = 0; i < kLiveOnCount; ++i) {
+            fSpanMaxSF[i] = s;
+            fSpanMaxSFUnf[i] = {s.LdValue, s.LdPos, eqNoFactor};
+        }
+        if (cant) {
+            fSpanMaxSFUnf[loAll].Eqn = eqNoFactorAllLoads;
+        } else {
+            fSpanMaxSF[loCantOnly] = {0.0, 0.0, eqFactored};
+            fSpanMaxSFUnf[loCantOnly] = {0.0, 0.0, eqNoFactor};
+        }
+        fMaxSFValid = true;
+    }
+    return fSpanMaxSF[ll];
+}
+
+TValPos TBeamLoadList::SpanMaxSFUnf(TLiveOn ll)
+{
+    SpanMaxSF(ll);
+    return fSpanMaxSFUnf[ll];
+}
+
+// ---- cantilever root actions ------------------------------------------------------------------------------
+
+double TBeamLoadList::RootBMLHCant(TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->LdRootBMUnfLHCant() * Factor(*up, eq);
+    return s;
+}
+
+double TBeamLoadList::RootBMRHCant(TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->LdRootBMUnfRHCant() * Factor(*up, eq);
+    return s;
+}
+
+double TBeamLoadList::RootSFLHCant(TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->LdRootSFUnfLHCant() * Factor(*up, eq);
+    return s;
+}
+
+double TBeamLoadList::RootSFRHCant(TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->LdRootSFUnfRHCant() * Factor(*up, eq);
+    return s;
+}
+
+TValPos TBeamLoadList::cantMax(bool left, bool moment, bool factored)
+{
+    const TEquation eq = factored ? eqFactored : eqNoFactor;
+    double s = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        const double f = Factor(ld, eq);
+        if (left)
+            s += f * (moment ? ld.LdRootBMUnfLHCant() : ld.LdLHCantLoadUnf());
+        else
+            s += f * (moment ? ld.LdRootBMUnfRHCant() : ld.LdRHCantLoadUnf());
+    }
+    return {s, left ? 0.0 : fSpan, eq};
+}
+
+// ---- deflections ---------------------------------------------------------------------------------------
+
+void TBeamLoadList::calcSpanDefs()
+{
+    double dead = 0.0, live = 0.0;
+    for (auto& up : fLoads) {
+        if (up->IsDead())
+            dead += up->LdSpanDefDead();
+        else
+            live += up->LdSpanDefLive();
+    }
+    if (dead > 1.0 && live > 1.0) {
+        dead = RoundHundredth(dead);
+        live = RoundHundredth(live);
+    }
+    fSpanDef[0] = dead;
+    fSpanDef[1] = live;
+    fSpanDef[2] = dead + live;
+    fSpanDefValid = true;
+}
+
+double TBeamLoadList::SpanDefDead()
+{
+    if (!fSpanDefValid)
+        calcSpanDefs();
+    return fSpanDef[0];
+}
+
+double TBeamLoadList::SpanDefLive()
+{
+    if (!fSpanDefValid)
+        calcSpanDefs();
+    return fSpanDef[1];
+}
+
+double TBeamLoadList::SpanDefTotal()
+{
+    if (!fSpanDefValid)
+        calcSpanDefs();
+    return fSpanDef[2];
+}
+
+// Left tip (p = MinFrom): a live load counts with its cantilever parts only (live load on the
+// span lifts the tip), a dead load with all three.
+void TBeamLoadList::calcLHCantDefs()
+{
+    fLHDef[0] = fLHDef[1] = 0.0;
+    if (fIsLHCantBeam) {
+        const double p = fMinFrom;
+        for (auto& up : fLoads) {
+            TCustomBeamLoad& ld = *up;
+            const double c = ld.LdLHCantLoadLHCantDef(p) + ld.LdRHCantLoadLHCantDef(p);
+            if (ld.IsDead())
+                fLHDef[0] += c + ld.LdSpanLoadLHCantDef(p);
+            else
+                fLHDef[1] += c;
+        }
+    }
+    fLHDefValid = true;
+}
+
+double TBeamLoadList::LHCantDefDead()
+{
+    if (!fLHDefValid)
+        calcLHCantDefs();
+    return fLHDef[0];
+}
+
+double TBeamLoadList::LHCantDefLive()
+{
+    if (!fLHDefValid)
+        calcLHCantDefs();
+    return fLHDef[1];
+}
+
+void TBeamLoadList::calcRHCantDefs()
+{
+    fRHDef[0] = fRHDef[1] = 0.0;
+    const double p = fMaxThru;
+    if (fIsRHCantBeam) {
+        for (auto& up : fLoads) {
+            TCustomBeamLoad& ld = *up;
+            const double c = ld.LdLHCantLoadRHCantDef(p) + ld.LdRHCantLoadRHCantDef(p);
+            if (ld.IsDead())
+                fRHDef[0] += c + ld.LdSpanLoadRHCantDef(p);
+            else
+                fRHDef[1] += c;
+        }
+    } else if (fIsCantOnly) {
+        for (auto& up : fLoads)
+            fRHDef[up->IsDead() ? 0 : 1] += up->LdRHCantLoadRHCantDef(p);
+    }
+    fRHDefValid = true;
+}
+
+double TBeamLoadList::RHCantDefDead()
+{
+    if (!fRHDefValid)
+        calcRHCantDefs();
+    return fRHDef[0];
+}
+
+double TBeamLoadList::RHCantDefLive()
+{
+    if (!fRHDefValid)
+        calcRHCantDefs();
+    return fRHDef[1];
+}
+
+void TBeamLoadList::formatLoadDefs()
+{
+    const double gov = fSpan > 0.0 ? SpanDefTotal() : RHCantDefTotal();
+    const double a = std::abs(gov);
+    fDefDP = a > 100.0 ? 0 : a > 25.0 ? 1 : a > 0.1 ? 2 : 3;
+    for (auto& up : fLoads) {
+        const double v = fSpan > 0.0 ? up->LdSpanDefTotal() : up->LdRHCantLoadRHCantDef(fRHCantLen);
+        up->Txt(); // evaluated texts first
+        QString s = QString::number(v, 'f', fDefDP);
+        s.replace(QLatin1Char('.'), CurrentNumberLocale().decimalSeparator);
+        up->SetDeflectionText(s);
+    }
+}
+
+// ---- loads and positions ----------------------------------------------------------------------------------
+
+double TBeamLoadList::TotLoad(TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += (up->LdLHCantLoadUnf() + up->LdSpanLoadUnf() + up->LdRHCantLoadUnf()) * Factor(*up, eq);
+    return s;
+}
+
+double TBeamLoadList::DistLoadAt(double p, TLoadDurs durs, TEquation eq)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->DistLoadAt(p, durs, eq);
+    return s;
+}
+
+double TBeamLoadList::LoadBetweenUnf(double p1, double p2)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        s += up->LdUnfLoadBetween(p1, p2);
+    return s;
+}
+
+double TBeamLoadList::PLDeadAt(double p)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        if (up->Typ() == aPL && up->IsDead() && std::abs(up->From() - p) <= 0.0005)
+            s += up->Ld1Val();
+    return s;
+}
+
+double TBeamLoadList::PLLiveAt(double p)
+{
+    double s = 0.0;
+    for (auto& up : fLoads)
+        if (up->Typ() == aPL && !up->IsDead() && std::abs(up->From() - p) <= 0.0005)
+            s += up->Ld1Val();
+    return s;
+}
+
+bool TBeamLoadList::HasPLBetween(double x1, double x2)
+{
+    for (auto& up : fLoads)
+        if (up->Typ() == aPL && x1 <= up->From() && up->From() <= x2)
+            return true;
+    return false;
+}
+
+double TBeamLoadList::PLpercent()
+{
+    double pl = 0.0, all = 0.0;
+    for (auto& up : fLoads) {
+        const double v = std::abs(up->LdSpanLoadUnf());
+        all += v;
+        if (up->Typ() == aPL)
+            pl += v;
+    }
+    return all == 0.0 ? 0.0 : std::abs(100.0 * pl / all);
+}
+
+} // namespace vt

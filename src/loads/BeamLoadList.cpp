@@ -1,0 +1,445 @@
+#include "loads/BeamLoadList.h"
+
+#include "loads/CantileverLoads.h"
+#include "loads/LoadMessages.h"
+#include "loads/PointLoads.h"
+#include "loads/UniformLoads.h"
+#include "loads/VaryingLoads.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+TBeamLoadList::TBeamLoadList() = default;
+TBeamLoadList::~TBeamLoadList() = default;
+
+TCustomBeamLoad* TBeamLoadList::Load(int x) const
+{
+    Q_ASSERT_X(x >= 0 && x < Count(), "TBeamLoadList::Load",
+               qPrintable(QStringLiteral("Cannot get beam %1 load %2").arg(fOwnerId).arg(x)));
+    if (x < 0 || x >= Count())
+        return nullptr;
+    return fLoads[static_cast<size_t>(x)].get();
+}
+
+TCustomBeamLoad* TBeamLoadList::makeLoad(const TBeamLoadRec& rec, bool cantOnly)
+{
+    const QChar c = rec.TypChr.toUpper();
+    if (c == QLatin1Char('O')) {
+        TBeamLoadRec r = rec;
+        r.Dur = duDead;
+        if (cantOnly)
+            return new TCantLoadOW(r, this);
+        return new TBeamLoadOW(r, this);
+    }
+    if (!cantOnly) {
+        if (c == QLatin1Char('P'))
+            return new TBeamLoadPL(rec, this);
+        if (c == QLatin1Char('R'))
+            return new TBeamLoadRL(rec, this);
+        if (c == QLatin1Char('U'))
+            return new TBeamLoadUDL(rec, this);
+        if (c == QLatin1Char('V'))
+            return new TBeamLoadVL(rec, this);
+        return nullptr;
+    }
+    if (c == QLatin1Char('P'))
+        return new TCantLoadPL(rec, this);
+    if (c == QLatin1Char('R'))
+        return new TCantLoadRL(rec, this);
+    if (c == QLatin1Char('V'))
+        return new TCantLoadVL(rec, this);
+    if (c == QLatin1Char('U')) {
+        // "L" is 0 on a cantilever: the row is kept as a part load waiting for its positions.
+        LoadFlash(QStringLiteral("Please enter UDL on cantilever as a part UDL"));
+        TBeamLoadRec r = rec;
+        r.TypChr = QLatin1Char('R');
+        r.FromXP = QStringLiteral("0 ?");
+        r.ThruXP.clear();
+        return new TCantLoadRL(r, this);
+    }
+    return nullptr;
+}
+
+TCustomBeamLoad* TBeamLoadList::AddLoad(const TBeamLoadRec& rec)
+{
+    TCustomBeamLoad* ld = makeLoad(rec, !(fSpan > 0.0) && !std::isnan(fSpan));
+    if (!ld)
+        return nullptr;
+    ld->SetEdited(true);
+    fLoads.emplace_back(ld);
+    fEdited = true;
+    return ld;
+}
+
+void TBeamLoadList::ZapLoads()
+{
+    fLoads.clear();
+}
+
+bool TBeamLoadList::SetSpan(double spanM)
+{
+    if (spanM < 0.0 || std::isnan(spanM)) {
+        LoadTaskMessage(QStringLiteral("Invalid span"),
+                        QStringLiteral("The span cannot be negative: %1 m was not accepted").arg(spanM),
+                        QStringLiteral("Item %1").arg(fOwnerId));
+        return false;
+    }
+    if (spanM == fSpan)
+        return true;
+    const bool wasCant = !(fSpan > 0.0);
+    const bool isCant = !(spanM > 0.0);
+    fSpan = spanM;
+    fEdited = true;
+    if (wasCant != isCant && !fLoads.empty()) {
+        // The kinds differ between a beam and a cantilever on its own: make them again.
+        std::vector<std::unique_ptr<TCustomBeamLoad>> old;
+        old.swap(fLoads);
+        for (auto& ld : old) {
+            TBeamLoadRec r = ld->Data();
+            if (ld->GetIsOWLoad())
+                r.TypChr = QLatin1Char('O');
+            if (TCustomBeamLoad* n = makeLoad(r, isCant))
+                fLoads.emplace_back(n);
+        }
+    }
+    for (auto& ld : fLoads)
+        ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
+    return true;
+}
+
+void TBeamLoadList::Assign(const TBeamLoadList& src)
+{
+    if (&src == this)
+        return;
+    ZapLoads();
+    fLocation = src.fLocation;
+    SetSpan(src.fSpan);
+    fOwnerId = src.fOwnerId;
+    fPrintLoadDiagram = src.fPrintLoadDiagram;
+    fPrintBMSFDiagram = src.fPrintBMSFDiagram;
+    fAutoOW = src.fAutoOW;
+    for (const auto& ld : src.fLoads) {
+        TBeamLoadRec r = ld->DataRec();
+        if (ld->GetIsOWLoad())
+            r.TypChr = QLatin1Char('O');
+        AddLoad(r);
+    }
+    fNotes = src.fNotes;
+}
+
+std::unique_ptr<TBeamLoadList> TBeamLoadList::CopyOfLoadList() const
+{
+    auto copy = std::make_unique<TBeamLoadList>();
+    copy->Assign(*this);
+    return copy;
+}
+
+void TBeamLoadList::FillBuffer(TBeamLoadBuffer& buf, int start)
+{
+    start = std::max(0, start);
+    TBeamLoadRec empty;
+    empty.TypChr = QLatin1Char('-');
+    for (size_t i = static_cast<size_t>(std::min<int>(start, static_cast<int>(buf.size()))); i < buf.size();
+         ++i) {
+        const int x = static_cast<int>(i) - start;
+        buf[i] = x < Count() ? fLoads[static_cast<size_t>(x)]->DataRec() : empty;
+    }
+}
+
+void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
+{
+    start = std::max(0, start);
+    const size_t need = std::max<size_t>(kEditorLoadRows, static_cast<size_t>(start + Count()));
+    if (buf.size() < need)
+        buf.resize(need);
+    for (int i = 0; i < Count(); ++i)
+        buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
+    for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
+        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}};
+}
+
+TNoteFormat TBeamLoadList::NoteFormat() const
+{
+    for (const QString& line : fNotes) {
+        const QString t = line.trimmed().toUpper();
+        if (t.isEmpty())
+            continue;
+        if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
+            t.contains(QLatin1String("OUTPUT.ADD")))
+            return nfPascal;
+    }
+    return nfText;
+}
+
+// ---- recalculation --------------------------------------------------------------------------------------
+
+void TBeamLoadList::ResetFields()
+{
+    fMaxBMValid = fMaxSFValid = false;
+    fSpanDefValid = fLHDefValid = fRHDefValid = false;
+}
+
+void TBeamLoadList::MarkAllChanged()
+{
+    ResetFields();
+    for (auto& ld : fLoads)
+        ld->SetEdited(true);
+}
+
+void TBeamLoadList::CheckListStatus()
+{
+    for (auto& ld : fLoads)
+        ld->CheckStatus();
+}
+
+void TBeamLoadList::RedoAll()
+{
+    fEdited = false;
+    ResetFields();
+    CheckListStatus();
+    for (auto& ld : fLoads) {
+        ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
+        ld->Redo();
+    }
+    CalcLoadCount();
+    CalcExtents();
+    // The own weight runs over the member as this recalculation finds it.
+    placeOWLoad();
+    for (auto& ld : fLoads)
+        ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
+    fSpanMaxBMUnf = CalcSpanMaxBM(false);
+    fSpanMaxBM = CalcSpanMaxBM(true);
+    fMaxBMValid = true;
+    fSFatMaxBM = SFatMaxBMRec();
+    SpanMaxSF(loMax);
+    formatLoadDefs();
+}
+
+void TBeamLoadList::sortByType()
+{
+    std::stable_sort(fLoads.begin(), fLoads.end(),
+                     [](const auto& a, const auto& b) { return a->Typ() < b->Typ(); });
+}
+
+void TBeamLoadList::CalcLoadCount()
+{
+    std::array<int, 6> counts{};
+    for (auto& ld : fLoads)
+        counts[ld->Typ()] += ld->Typ() == aUndefined ? 0 : 1;
+    sortByType();
+    int first = 0;
+    for (int t = aOW; t <= aPL; ++t) {
+        fFirst[t] = first;
+        fLast[t] = first + counts[t] - 1;
+        first += counts[t];
+    }
+    fPLCount = counts[aPL];
+}
+
+void TBeamLoadList::CalcExtents()
+{
+    bool any = false;
+    fMinFrom = fMaxFrom = fMinThru = fMaxThru = 0.0;
+    for (auto& ld : fLoads) {
+        if (ld->GetIsOWLoad() || ld->Typ() == aUndefined || ld->IsInvalid())
+            continue;
+        const double f = ld->GetFrom(), t = ld->GetThru();
+        if (!any) {
+            fMinFrom = fMaxFrom = f;
+            fMinThru = fMaxThru = t;
+            any = true;
+        } else {
+            fMinFrom = std::min(fMinFrom, f);
+            fMaxFrom = std::max(fMaxFrom, f);
+            fMinThru = std::min(fMinThru, t);
+            fMaxThru = std::max(fMaxThru, t);
+        }
+    }
+    fLHCantLen = fMinFrom < 0.0 ? -fMinFrom : 0.0;
+    fRHCantLen = fMaxThru > fSpan ? fMaxThru - fSpan : 0.0;
+    if (fSpan > 0.0)
+        fIsBeam = true;
+    else if (fSpan == 0.0)
+        fIsBeam = fLoads.empty() || (Count() == 1 && fLoads[0]->GetIsOWLoad());
+    else
+        fIsBeam = false;
+    fIsCantOnly = fSpan == 0.0 && !fLoads.empty() && !fIsBeam;
+    fIsLHCantBeam = fIsBeam && fLHCantLen > 0.0;
+    fIsRHCantBeam = fIsBeam && fRHCantLen > 0.0;
+    fIsCantBeam = fIsLHCantBeam || fIsRHCantBeam;
+    fIsBeamNoCants = fIsBeam && !fIsCantBeam;
+}
+
+// ---- own weight -------------------------------------------------------------------------------------------
+
+TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
+{
+    const bool cantOnly = fSpan == 0.0;
+    TCustomBeamLoad* ow = nullptr;
+    for (int i = Count() - 1; i >= 0; --i) {
+        TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
+        if (ld->GetIsOWLoad() && ld->IsCantileverKind() == cantOnly) {
+            ow = ld;
+            break;
+        }
+    }
+    if (!ow && create) {
+        TBeamLoadRec r;
+        r.TypChr = QLatin1Char('O');
+        r.Dur = duDead;
+        r.LdName = QStringLiteral("o.w.");
+        r.Ld1XP = QStringLiteral("0.1");
+        ow = makeLoad(r, cantOnly);
+        if (cantOnly)
+            fLoads.emplace(fLoads.begin(), ow);
+        else
+            fLoads.emplace_back(ow);
+    }
+    if (ow) {
+        if (ow->Dur() != duDead)
+            ow->SetDur(duDead);
+        ow->SetLdName(QStringLiteral("o.w."));
+        if (ow->Ld1XP().trimmed().isEmpty())
+            ow->SetLd1XP(QStringLiteral("0.1"));
+        ow->SetLd2XP(QString());
+        placeOWLoad();
+    }
+    return ow;
+}
+
+// Puts the own-weight load over the whole member: from the left tip (or 0) to the right tip (or L).
+void TBeamLoadList::placeOWLoad()
+{
+    for (auto& ld : fLoads) {
+        if (!ld->GetIsOWLoad())
+            continue;
+        const QString from = fLHCantLen > 0.0 ? QString::number(fMinFrom, 'f', 3) : QStringLiteral("0");
+        const QString thru = fRHCantLen > 0.0 ? QString::number(fMaxThru, 'f', 3) : QStringLiteral("L");
+        ld->SetFromXP(from);
+        ld->SetThruXP(thru);
+        if (ld->Edited())
+            ld->Redo();
+    }
+}
+
+bool TBeamLoadList::SetOWkgm(double kgPerM)
+{
+    const double v = std::ceil(kgPerM * 20.0 * 9.81 / 1000.0 - 1e-9) / 20.0;
+    TCustomBeamLoad* ow = OWLoad(true);
+    const double now = ow->Ld1Val();
+    if (now < v - 1e-12 || std::isnan(now)) {
+        QString t = QString::number(v, 'f', 2);
+        while (t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1String(".0")))
+            t.chop(1);
+        ow->SetLd1XP(t);
+        ow->Redo();
+        return true;
+    }
+    return false;
+}
+
+double TBeamLoadList::OWLoadkNm()
+{
+    return OWLoad(true)->Ld1Val();
+}
+
+bool TBeamLoadList::RemoveCants()
+{
+    bool changed = false;
+    for (auto& ld : fLoads) {
+        if (ld->From() < 0.0) {
+            ld->SetFromXP(QStringLiteral("0 {! changed}"));
+            changed = true;
+        }
+        if (ld->GetThru() > fSpan) {
+            ld->SetThruXP(QStringLiteral("L {! changed}"));
+            changed = true;
+        }
+        if (changed)
+            ld->Redo();
+    }
+    return changed;
+}
+
+// ---- references -------------------------------------------------------------------------------------------
+
+bool TBeamLoadList::UsesId(int x)
+{
+    bool uses = false;
+    for (auto& ld : fLoads)
+        uses = ld->UsesId(x) || uses;
+    if (uses)
+        MarkAllChanged();
+    return uses;
+}
+
+bool TBeamLoadList::CheckHash(int chId) const
+{
+    const QString key = QStringLiteral("#%1").arg(chId);
+    for (const auto& ld : fLoads)
+        if (ld->Ld1XP().contains(key) || ld->Ld2XP().contains(key))
+            return true;
+    return false;
+}
+
+bool TBeamLoadList::Renumber(int oldId, int newId)
+{
+    bool changed = false;
+    for (auto& ld : fLoads)
+        changed = ld->Renumber(oldId, newId) || changed;
+    if (fOwnerId == oldId) {
+        fOwnerId = newId;
+        changed = true;
+    }
+    return changed;
+}
+
+// ---- table --------------------------------------------------------------------------------------------
+
+void TBeamLoadList::AddTableLines(QStringList& ts)
+{
+    for (auto& ld : fLoads)
+        ts << ld->TableLine();
+}
+
+QString TBeamLoadList::LoadTypesKey() const
+{
+    std::array<bool, 6> present{};
+    for (const auto& ld : fLoads)
+        present[ld->Typ()] = true;
+    QString s;
+    if (!fLoads.empty()) {
+        s = QStringLiteral("Load types: ");
+        const char* names[] = {"O:Beam o.w.; ", "U:UDL; ", "R:Part UDL; ", "V:Variable load; ",
+                               "P:Point load; "};
+        for (int t = aOW; t <= aPL; ++t)
+            if (present[t])
+                s += QLatin1String(names[t]);
+    }
+    return s + QStringLiteral("  Load positions: m. from R1");
+}
+
+QStringList TBeamLoadList::InvalidLoadLines()
+{
+    QStringList out;
+    for (int i = 0; i < Count(); ++i) {
+        TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
+        if (ld->IsInvalid())
+            out << QStringLiteral("Load %1 (%2): invalid - %3")
+                       .arg(i + 1)
+                       .arg(ld->LdName(), ld->InvalidReason());
+    }
+    return out;
+}
+
+int TBeamLoadList::LoadNameMaxLength() const
+{
+    int n = 9;
+    for (const auto& ld : fLoads)
+        n = std::max(n, static_cast<int>(ld->LdName().size()));
+    return n;
+}
+
+} // namespace vt

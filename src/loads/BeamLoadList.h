@@ -1,0 +1,228 @@
+#pragma once
+
+// The ordered, owning list of the loads of one beam or cantilever with the member's span, and
+// the only source of its results: reactions at R1 and R2 under the load patterns, the greatest
+// span moment and shear with their positions, cantilever root actions, deflections at midspan and
+// at the cantilever tips, and the load table.
+//
+// Load factors BS 5950-1:2000 Table 2: 1.4 dead, 1.6 imposed ("live"); patterns give the worst
+// effect: full factored load where it increases the effect, dead load alone at 1.0 where it
+// reduces it. The cantilever lengths are not inputs: a cantilever exists where loads lie beyond
+// the supports and ends at the farthest load end. A member with span 0 is a cantilever on its own.
+// Units and signs: LoadTypes.h. Results are valid after RedoAll.
+
+#include "loads/BeamLoad.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace vt
+{
+
+enum TNoteFormat { nfText, nfPascal };
+
+class TBeamLoadList
+{
+public:
+    TBeamLoadList();
+    ~TBeamLoadList();
+    TBeamLoadList(const TBeamLoadList&) = delete;
+    TBeamLoadList& operator=(const TBeamLoadList&) = delete;
+
+    // ---- loads ----
+    int Count() const { return static_cast<int>(fLoads.size()); }
+    TCustomBeamLoad* Load(int x) const;
+    // The factory: the kind follows the letter and whether the member has a span; nullptr for
+    // an unknown letter. A "U" on a member without span becomes a part load with a blank end
+    // (reported invalid until positions are entered).
+    TCustomBeamLoad* AddLoad(const TBeamLoadRec& rec);
+    void ZapLoads();
+    void Assign(const TBeamLoadList& src);
+    std::unique_ptr<TBeamLoadList> CopyOfLoadList() const;
+    // The editor's rows of inputs from row `start` (rows beyond the buffer are not written; a
+    // list longer than the editor holds is edited in parts), the rest emptied.
+    void FillBuffer(TBeamLoadBuffer& buf, int start);
+    // Every load's inputs from row `start`; the rows grow to hold them (at least 51 rows).
+    void FillRows(LoadRecRows& rows, int start);
+
+    // ---- member ----
+    double Span() const { return fSpan; }
+    // A negative span is refused (reported; false). Crossing between 0 and a span re-creates the
+    // loads as the kinds of the new shape.
+    bool SetSpan(double spanM);
+    double LHCantLen() const { return fLHCantLen; }
+    double RHCantLen() const { return fRHCantLen; }
+    int OwnerId() const { return fOwnerId; }
+    void SetOwnerId(int id) { fOwnerId = id; }
+    QString Location() const { return fLocation; }
+    void SetLocation(const QString& s) { fLocation = s; }
+    bool AutoOW() const { return fAutoOW; }
+    void SetAutoOW(bool b) { fAutoOW = b; }
+    bool PrintLoadDiagram() const { return fPrintLoadDiagram; }
+    void SetPrintLoadDiagram(bool b) { fPrintLoadDiagram = b; }
+    bool PrintBMSFDiagram() const { return fPrintBMSFDiagram; }
+    void SetPrintBMSFDiagram(bool b) { fPrintBMSFDiagram = b; }
+    bool Edited() const { return fEdited; }
+    void SetEdited(bool b) { fEdited = b; }
+    bool DeadLive() const { return true; }
+    QStringList& Notes() { return fNotes; }
+    TNoteFormat NoteFormat() const;
+
+    bool IsBeam() const { return fIsBeam; }
+    bool IsBeamNoCants() const { return fIsBeamNoCants; }
+    bool IsCantOnly() const { return fIsCantOnly; }
+    bool IsCantBeam() const { return fIsCantBeam; }
+    bool IsLHCantBeam() const { return fIsLHCantBeam; }
+    bool IsRHCantBeam() const { return fIsRHCantBeam; }
+    double MinFrom() const { return fMinFrom; }
+    double MaxFrom() const { return fMaxFrom; }
+    double MinThru() const { return fMinThru; }
+    double MaxThru() const { return fMaxThru; }
+    int PLCount() const { return fPLCount; }
+    int FirstOWLoad() const { return fFirst[aOW]; }
+    int FirstUDL() const { return fFirst[aUDL]; }
+    int FirstRL() const { return fFirst[aRL]; }
+    int FirstVL() const { return fFirst[aVL]; }
+    int FirstPL() const { return fFirst[aPL]; }
+    int LastOWLoad() const { return fLast[aOW]; }
+    int LastUDL() const { return fLast[aUDL]; }
+    int LastRL() const { return fLast[aRL]; }
+    int LastVL() const { return fLast[aVL]; }
+    int LastPL() const { return fLast[aPL]; }
+    int LastLoad() const { return Count() - 1; }
+    int LoadCount() const { return Count(); }
+
+    // ---- recalculation ----
+    void RedoAll();
+    void ResetFields();
+    void MarkAllChanged();
+    void CheckListStatus();
+    void CalcLoadCount();
+    void CalcExtents();
+
+    // ---- reactions ----
+    double ReactR1(TEquation eq);
+    double ReactR2(TEquation eq);
+    double R1FactMax();
+    double R1FactMin();
+    double R2FactMax();
+    double R2FactMin();
+    double R1UnfAllDeadLoads();
+    double R1UnfAllLiveLoads();
+    double R1UnfAllLoads();
+    double R2UnfAllDeadLoads();
+    double R2UnfAllLiveLoads();
+    double R2UnfAllLoads();
+    // The unfactored live reactions given to other items ("#nR1L"): live load only where it
+    // increases that reaction (never reduced by live load on the opposite cantilever).
+    double R1UnfLiveBroughtForward();
+    double R2UnfLiveBroughtForward();
+    void FillReacts(int reactNo, TDurValueArray& byDur);
+
+    // ---- moments and shears ----
+    double BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq);
+    double PatternBMat(double p, TEquation eq);
+    double ChartBMat(double p);
+    double HoggingSpanBMat(double p, TLoadDurs durs, TEquation eq);
+    double SFat(double p, TLiveOn ll = loAll, TEquation eq = eqFactored);
+    double ChartSFat(double p) { return SFat(p, loAll, eqFactored); }
+    TValPos SpanMaxBM();
+    TValPos SpanMaxBMunf();
+    TValPos SpanMaxSF(TLiveOn ll);
+    TValPos SpanMaxSFUnf(TLiveOn ll);
+    TValPos SFatMaxBMRec();
+    double SFatMaxBM();
+    TValPos CalcSpanMaxBM(bool factored);
+    TValPos CalcSpanMaxSF(TLiveOn ll, TEquation eq);
+
+    // Cantilever root actions per equation, and the cantilever maxima.
+    double RootBMLHCant(TEquation eq);
+    double RootBMRHCant(TEquation eq);
+    double RootSFLHCant(TEquation eq);
+    double RootSFRHCant(TEquation eq);
+    TValPos LHCantMaxBM() { return cantMax(true, true, true); }
+    TValPos LHCantMaxSF() { return cantMax(true, false, true); }
+    TValPos RHCantMaxBM() { return cantMax(false, true, true); }
+    TValPos RHCantMaxSF() { return cantMax(false, false, true); }
+    TValPos LHCantMaxBMUnf() { return cantMax(true, true, false); }
+    TValPos LHCantMaxSFUnf() { return cantMax(true, false, false); }
+    TValPos RHCantMaxBMUnf() { return cantMax(false, true, false); }
+    TValPos RHCantMaxSFUnf() { return cantMax(false, false, false); }
+
+    // ---- deflections (EI x, kN m^3, downward positive) ----
+    double SpanDefDead();
+    double SpanDefLive();
+    double SpanDefTotal();
+    double LHCantDefDead();
+    double LHCantDefLive();
+    double LHCantDefTotal() { return LHCantDefDead() + LHCantDefLive(); }
+    double RHCantDefDead();
+    double RHCantDefLive();
+    double RHCantDefTotal() { return RHCantDefDead() + RHCantDefLive(); }
+    int DefDP() const { return fDefDP; }
+
+    // ---- loads and positions ----
+    double TotLoad(TEquation eq);
+    double DistLoadAt(double p, TLoadDurs durs, TEquation eq);
+    double LoadBetweenUnf(double p1, double p2);
+    double PLDeadAt(double p);
+    double PLLiveAt(double p);
+    bool HasPLBetween(double x1, double x2);
+    double PLpercent();
+    int LoadNameMaxLength() const;
+
+    // ---- own weight ----
+    TCustomBeamLoad* OWLoad(bool create);
+    bool SetOWkgm(double kgPerM);
+    double OWLoadkNm();
+    bool RemoveCants();
+
+    // ---- references to other items ----
+    bool UsesId(int x);
+    bool CheckHash(int chId) const;
+    bool Renumber(int oldId, int newId);
+
+    // ---- load table ----
+    void AddTableLines(QStringList& ts);
+    void AddCantLines(QStringList& ts) { AddTableLines(ts); }
+    QString LoadTypesKey() const;
+    static QString LoadDurationsKey() { return QStringLiteral("Load durations: D: Dead; L: Live"); }
+    // One line per load that cannot be analysed as entered: "Load n (name): invalid - reason".
+    QStringList InvalidLoadLines();
+
+private:
+    TCustomBeamLoad* makeLoad(const TBeamLoadRec& rec, bool cantOnly);
+    void sortByType();
+    void placeOWLoad();
+    TValPos cantMax(bool left, bool moment, bool factored);
+    void calcSpanDefs();
+    void calcLHCantDefs();
+    void calcRHCantDefs();
+    void formatLoadDefs();
+    double sumR(int reactNo, bool live, bool worst);
+
+    std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;
+    QString fLocation;
+    QStringList fNotes;
+    double fSpan = 0.0, fLHCantLen = 0.0, fRHCantLen = 0.0;
+    double fMinFrom = 0.0, fMaxFrom = 0.0, fMinThru = 0.0, fMaxThru = 0.0;
+    int fOwnerId = 0;
+    bool fEdited = false, fAutoOW = false, fPrintLoadDiagram = false, fPrintBMSFDiagram = false;
+    bool fIsBeam = true, fIsBeamNoCants = true, fIsCantOnly = false, fIsCantBeam = false;
+    bool fIsLHCantBeam = false, fIsRHCantBeam = false;
+    std::array<int, 6> fFirst{}, fLast{};
+    int fPLCount = 0;
+    int fDefDP = 3;
+    // Cached results (NaN: not computed since the last change).
+    TValPos fSpanMaxBM, fSpanMaxBMUnf, fSFatMaxBM;
+    std::array<TValPos, kLiveOnCount> fSpanMaxSF{}, fSpanMaxSFUnf{};
+    bool fMaxBMValid = false, fMaxSFValid = false;
+    double fSpanDef[3] = {0, 0, 0}, fLHDef[2] = {0, 0}, fRHDef[2] = {0, 0};
+    bool fSpanDefValid = false, fLHDefValid = false, fRHDefValid = false;
+};
+
+using TCustomBeamLoadList = TBeamLoadList;
+
+} // namespace vt

@@ -1,0 +1,176 @@
+#include "loads/LoadExpr.h"
+
+#include "core/Evaluator.h"
+#include "core/NumberLocale.h"
+#include "loads/LoadMessages.h"
+
+#include <cmath>
+
+namespace vt
+{
+namespace
+{
+
+bool IsLetter(QChar c)
+{
+    return c.isLetter();
+}
+
+// "-12.5", "+3", ".5": a plain number needs no evaluator.
+bool ParsePlainNumber(const QString& t, double& out)
+{
+    const QChar dec = CurrentNumberLocale().decimalSeparator;
+    int i = 0;
+    const int n = t.size();
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    int digits = 0;
+    int seps = 0;
+    QString norm;
+    norm.reserve(n);
+    if (t.startsWith(QLatin1Char('-')))
+        norm += QLatin1Char('-');
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            ++digits;
+            norm += c;
+        } else if (c == QLatin1Char('.') || c == dec) {
+            if (++seps > 1)
+                return false;
+            norm += QLatin1Char('.');
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    out = norm.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+
+// The text the evaluator sees: comment and "?" marks removed, blanks trimmed.
+QString Cleaned(const QString& text)
+{
+    QString t = text;
+    const int brace = t.indexOf(QLatin1Char('{'));
+    if (brace >= 0)
+        t.truncate(brace);
+    t.remove(QLatin1Char('?'));
+    return t.trimmed();
+}
+
+} // namespace
+
+QString SpanText(double span)
+{
+    QString s = QString::number(span, 'f', 6);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+SpanSubstitution SubstituteSpan(const QString& text, double span)
+{
+    SpanSubstitution r;
+    const QString s = SpanText(span);
+    const int n = text.size();
+    r.text.reserve(n + 8);
+    int i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (!IsLetter(c)) {
+            r.text += c;
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && IsLetter(text[j]))
+            ++j;
+        const QString word = text.mid(i, j - i);
+        if (word == QLatin1String("L") || word == QLatin1String("l")) {
+            // The previous character that is not a blank decides whether a "*" goes in front.
+            int k = r.text.size() - 1;
+            while (k >= 0 && r.text[k].isSpace())
+                --k;
+            if (k >= 0 && (r.text[k].isDigit() || r.text[k] == QLatin1Char(')')))
+                r.text += QLatin1Char('*');
+            r.text += s;
+            int m = j;
+            while (m < n && text[m].isSpace())
+                ++m;
+            if (m < n && (text[m].isDigit() || text[m] == QLatin1Char('.') || text[m] == QLatin1Char('(')))
+                r.text += QLatin1Char('*');
+        } else if (word.count(QLatin1Char('x')) + word.count(QLatin1Char('X')) == word.size()) {
+            r.text += word; // the evaluator's multiplication sign
+        } else {
+            r.ok = false;
+            r.badWord = word;
+            return r;
+        }
+        i = j;
+    }
+    return r;
+}
+
+LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
+{
+    LoadExprResult res;
+    // The engineer may correct the text any number of times; a corrector that hands back the
+    // same text ends the loop (the error is then recorded).
+    for (int round = 0; round < 50; ++round) {
+        const QString t = Cleaned(text);
+        if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
+            res.value = 0.0;
+            return res;
+        }
+        const SpanSubstitution sub = SubstituteSpan(t, span);
+        int code = -1;
+        QString message;
+        if (!sub.ok) {
+            code = static_cast<int>(EvalError::InvalidCharacter);
+            message = EvalErrorMessage(code, sub.badWord);
+        } else {
+            double v = 0.0;
+            if (ParsePlainNumber(sub.text, v)) {
+                res.value = v;
+                return res;
+            }
+            const EvalResult e = TryEvaluateExpression(sub.text);
+            if (e.ok && std::isfinite(e.value)) {
+                res.value = e.value;
+                return res;
+            }
+            code = e.errorCode;
+            message = e.message;
+        }
+        ExprCorrector* corrector = CurrentExprCorrector();
+        if (LoadMessagesQuiet() || !corrector) {
+            LoadExpressionNotice(text, message);
+            res.value = 0.0;
+            res.failed = true;
+            return res;
+        }
+        const QString fixed = corrector->correct(code, message, text, maxLength).left(maxLength);
+        if (fixed == text) {
+            LoadExpressionNotice(text, message);
+            res.value = 0.0;
+            res.failed = true;
+            return res;
+        }
+        text = fixed;
+        res.corrected = true;
+    }
+    res.value = 0.0;
+    res.failed = true;
+    return res;
+}
+
+} // namespace vt

@@ -1,0 +1,46 @@
+#pragma once
+
+// Evaluation of the load value and position texts. Every load value and position goes through
+// EvaluateLoadText, which
+//  - reads a standalone "L" or "l" (a one-letter word, not part of a word such as ELSE) as the
+//    span, inserting "*" when it follows a digit or ")" ("2L/3" is 2*6/3 on a 6 m span) and
+//    when a digit, "." or "(" follows it;
+//  - refuses any other letter (except "x" or "X", the evaluator's multiplication sign) before
+//    evaluation, with the evaluator's invalid-character message;
+//  - ignores a trailing comment "{...}" and the "?" marks of inputs the program filled in;
+//  - substitutes the span in a temporary text that is never cut: only the engineer's own text
+//    has its length limit (maxLength, applied when the engineer corrects it);
+//  - on an error asks the evaluator's corrector (ExprCorrector) for a corrected text of the
+//    engineer's own expression, unless load messages are quiet or there is no corrector: then
+//    the error is recorded as a notice and the value is 0.
+
+#include <QString>
+
+namespace vt
+{
+
+// The span as text: fixed-point with trailing zeros and a trailing "." removed (6.000 gives 6).
+QString SpanText(double span);
+
+// The text with the span substituted; ok false (and badWord set) when another letter is found.
+struct SpanSubstitution {
+    bool ok = true;
+    QString text;
+    QString badWord;
+};
+SpanSubstitution SubstituteSpan(const QString& text, double span);
+
+struct LoadExprResult {
+    double value = 0.0;     // always finite
+    bool corrected = false; // the engineer's text was changed by the corrector
+    bool failed = false;    // the text could not be evaluated; value is 0
+};
+
+// Evaluates a value or position text with "L" the span; `text` receives any correction.
+LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span);
+
+// The lengths of the engineer's texts: load values 20, positions 14.
+inline constexpr int kLoadValueMaxLength = 20;
+inline constexpr int kLoadPosMaxLength = 14;
+
+} // namespace vt

@@ -1,0 +1,333 @@
+#include "project/SteelUtils.h"
+
+#include "core/NumberLocale.h"
+#include "core/UserPrompts.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+namespace vt {
+
+const std::array<const char*, 2> StlGradeStr{"S275", "S355"};
+const std::array<const char*, 2> BoltGradeStr{"8.8", "10.9"};
+const std::array<const char*, 6> SectClassStr{"?", "plastic", "compact", "semi-compact", "slender", "non-slender"};
+const std::array<float, 2> GradeFyNominal{275.0f, 355.0f};
+const std::array<int, 2> GradePbs{460, 550};
+const std::array<float, 2> GradeKe{1.2f, 1.1f};
+const std::array<int, 2> GradeUs{410, 490};
+const std::array<int, 2> BoltPs{375, 400};
+const std::array<int, 2> BoltPt{560, 700};
+
+namespace {
+bool gAdvanceNames = false;
+
+struct BoltRow {
+    int d;
+    float at;
+    std::uint8_t washer;
+};
+// Tensile stress areas (BS EN ISO 898-1) and washer diameters (BS EN 7091 / ISO 7091).
+constexpr BoltRow kBolts[] = {{8, 36.6f, 17},  {10, 58.0f, 21},  {12, 84.3f, 24},
+                              {16, 157.0f, 30}, {20, 245.0f, 37}, {22, 303.0f, 39},
+                              {24, 353.0f, 44}, {27, 459.0f, 50}, {30, 561.0f, 56}};
+
+const BoltRow* findBolt(int d)
+{
+    for (const auto& b : kBolts)
+        if (b.d == d)
+            return &b;
+    return nullptr;
+}
+
+void unknownBolt(int d)
+{
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Error");
+    a.text = QStringLiteral("Unknown bolt size %1mm").arg(d);
+    a.icon = PromptIcon::Error;
+    Prompts().taskMessage(a);
+}
+
+// Inserts the thousands separator into the integer part of a "." formatted number.
+QString groupThousands(const QString& s, QChar thousands)
+{
+    int start = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int dot = s.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        dot = int(s.size());
+    QString out = s.left(start);
+    const QString intPart = s.mid(start, dot - start);
+    for (int i = 0; i < intPart.size(); ++i) {
+        if (i > 0 && (intPart.size() - i) % 3 == 0)
+            out += thousands;
+        out += intPart[i];
+    }
+    out += s.mid(dot);
+    return out;
+}
+
+QString fixedDot(double v, int decimals)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    QString s = QString::fromLatin1(buf);
+    if (s.startsWith(QLatin1Char('-'))) {
+        // "-0.0" is written as "0.0"
+        bool allZero = true;
+        for (QChar c : s)
+            if (c.isDigit() && c != QLatin1Char('0'))
+                allZero = false;
+        if (allZero)
+            s.remove(0, 1);
+    }
+    return s;
+}
+} // namespace
+
+QString& SecCodes()
+{
+    static QString codes;
+    return codes;
+}
+
+bool SteelAdvanceNames() { return gAdvanceNames; }
+void SetSteelAdvanceNames(bool on) { gAdvanceNames = on; }
+
+QString SpacedSizeText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String("x"), QLatin1String(" x "));
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
+    return s;
+}
+
+QString CompactSizeText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String(" x "), QLatin1String("x"));
+    return s;
+}
+
+TStlGrade TextToStlGrade(const QString& text)
+{
+    return text == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
+}
+TStlGrade StrToStlGrade(const QString& text) { return TextToStlGrade(text); }
+
+int RoundUpTo25(int mm)
+{
+    if (mm % 25 == 0)
+        return mm;
+    if (mm >= 230)
+        return mm / 50 * 50 + 50;
+    return mm / 25 * 25 + 25;
+}
+
+int RoundUpPlateThickness(float mm)
+{
+    static constexpr int kSizes[] = {5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
+    for (int s : kSizes)
+        if (mm <= float(s))
+            return s;
+    return int(std::ceil(mm));
+}
+
+int RoundUpWeldSize(float mm)
+{
+    static constexpr int kSizes[] = {4, 5, 6, 8, 10};
+    for (int s : kSizes)
+        if (mm <= float(s))
+            return s;
+    return int(std::ceil(mm));
+}
+
+float BoltTensileArea(int d)
+{
+    if (const BoltRow* b = findBolt(d))
+        return b->at;
+    unknownBolt(d);
+    return 0.1f;
+}
+
+std::uint8_t WasherDiameter(int d)
+{
+    if (const BoltRow* b = findBolt(d))
+        return b->washer;
+    unknownBolt(d);
+    return 1;
+}
+
+int BoltHoleDiameter(int d)
+{
+    if (d <= 13)
+        return d + 1;
+    if (d <= 24)
+        return d + 2;
+    return d + 3;
+}
+
+QString SectionTypeCode(QChar letter)
+{
+    const bool adv = SteelAdvanceNames();
+    switch (letter.unicode()) {
+    case 'A': return QStringLiteral("BSB");
+    case 'B': return adv ? QStringLiteral("UKB") : QStringLiteral("UB");
+    case 'C': return adv ? QStringLiteral("UKC") : QStringLiteral("UC");
+    case 'D': return QStringLiteral("IPN");
+    case 'E': return QStringLiteral("IPE");
+    case 'F': return QStringLiteral("SFB");
+    case 'G': return QStringLiteral("ASB");
+    case 'H': return QStringLiteral("HE");
+    case 'J': return QStringLiteral("RSJ");
+    case 'N': return QStringLiteral("CH");
+    case 'P': return adv ? QStringLiteral("UKPFC") : QStringLiteral("PFC");
+    case 'R': return QStringLiteral("RHS");
+    case 'S': return QStringLiteral("SHS");
+    case 'T': return QStringLiteral("CHS");
+    case 'U': return QStringLiteral("CF RHS");
+    case 'V': return QStringLiteral("CF SHS");
+    case 'W': return QStringLiteral("CF CHS");
+    case 'Y': return QStringLiteral("RHS*");
+    case 'Z': return QStringLiteral("CF RHS*");
+    default: return QStringLiteral("?") + letter;
+    }
+}
+
+QString SectionTypeName(QChar letter)
+{
+    const QString reg = QString(QChar(0x00AE));
+    switch (letter.unicode()) {
+    case 'A': return QStringLiteral("British Standard Beam");
+    case 'B': return QStringLiteral("Universal Beam");
+    case 'C': return QStringLiteral("Universal Column");
+    case 'D': return QStringLiteral("Euronorm section");
+    case 'E': return QStringLiteral("Euronorm beam");
+    case 'F': return QStringLiteral("Slimflor fabricated beam");
+    case 'G': return QStringLiteral("Asymmetric beam");
+    case 'H': return QStringLiteral("Euronorm wide flange beam");
+    case 'J': return QStringLiteral("Rolled steel joist");
+    case 'N': return QStringLiteral("Taper flange channel");
+    case 'P': return QStringLiteral("Parallel flange channel");
+    case 'R': return QStringLiteral("Hot-finished rectangular hollow section");
+    case 'S': return QStringLiteral("Hot-finished square hollow section");
+    case 'T': return QStringLiteral("Hot-finished circular hollow section");
+    case 'U': return QStringLiteral("Cold-formed rectangular\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
+    case 'V': return QStringLiteral("Cold-formed square\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
+    case 'W': return QStringLiteral("Cold-formed circular\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
+    case 'Y': return QStringLiteral("Hot-finished rectangular hollow\rsection bent about minor axis");
+    case 'Z':
+        return QStringLiteral("Cold-formed rectangular hollow\rsection bent about minor axis (Hybox") + reg +
+               QStringLiteral(" 355)");
+    default: return SectionTypeCode(letter);
+    }
+}
+
+QChar SectionTypeLetter(const QString& code)
+{
+    const QString whole = code.toUpper().trimmed();
+    // The five-character Advance code must be matched before the text is cut to three characters.
+    if (whole == QLatin1String("UKPFC"))
+        return QLatin1Char('P');
+    const QString c = code.toUpper().left(3).trimmed();
+    struct Row {
+        const char* code;
+        char letter;
+    };
+    static constexpr Row kRows[] = {{"BSB", 'A'}, {"UB", 'B'},  {"UKB", 'B'}, {"UC", 'C'},  {"UKC", 'C'},
+                                    {"IPN", 'D'}, {"IPE", 'E'}, {"SFB", 'F'}, {"ASB", 'G'}, {"HE", 'H'},
+                                    {"RSJ", 'J'}, {"CH", 'N'},  {"PFC", 'P'}, {"RHS", 'R'}, {"SHS", 'S'},
+                                    {"CHS", 'T'}, {"RHY", 'Y'}, {"RHZ", 'Y'}, {"RHC", 'U'}, {"SHC", 'V'},
+                                    {"CHC", 'W'}, {"RHD", 'Z'}};
+    for (const auto& r : kRows)
+        if (c == QLatin1String(r.code))
+            return QLatin1Char(r.letter);
+    return QChar(0);
+}
+
+void StripSecCodesFGYZ(QString& codes)
+{
+    QString out;
+    for (QChar c : codes)
+        if (c != QLatin1Char('F') && c != QLatin1Char('G') && c != QLatin1Char('Y') && c != QLatin1Char('Z'))
+            out += c;
+    codes = out;
+}
+
+void KeepSecCodesABCDEHJ(QString& codes)
+{
+    QString out;
+    for (QChar c : codes)
+        if (QStringLiteral("ABCDEHJ").contains(c))
+            out += c;
+    codes = out;
+}
+
+int SteelFy(TStlGrade grade, float t)
+{
+    // BS 5950-1:2000 Table 9, BS EN 10025 grades.
+    static constexpr float kBounds[] = {16.0f, 40.0f, 63.0f, 80.0f, 100.0f};
+    static constexpr int kPy[2][6] = {{275, 265, 255, 245, 235, 225}, {355, 345, 335, 325, 315, 295}};
+    const int g = static_cast<int>(grade);
+    if (g < 0 || g > 1) {
+        assert(!"SteelFy unknown grade");
+        return 0;
+    }
+    int band = 5;
+    for (int i = 0; i < 5; ++i)
+        if (t <= kBounds[i]) {
+            band = i;
+            break;
+        }
+    return kPy[g][band];
+}
+
+QString SteelFixedStr(double value, int decimals)
+{
+    QString s = fixedDot(value, decimals);
+    s.replace(QLatin1Char('.'), CurrentNumberLocale().decimalSeparator);
+    return s;
+}
+
+QString SteelNumberStr(double value, int decimals)
+{
+    const NumberLocale& loc = CurrentNumberLocale();
+    QString s = groupThousands(fixedDot(value, decimals), QLatin1Char(','));
+    // Swap to the locale's separators in one pass.
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        out += c == QLatin1Char(',') ? loc.thousandSeparator : c == QLatin1Char('.') ? loc.decimalSeparator : c;
+    return out;
+}
+
+QString SteelMagnitudeStr(double v)
+{
+    if (v == 0.0)
+        return SteelFixedStr(0.0, 2);
+    const double a = std::fabs(v);
+    const int dec = a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
+    return SteelNumberStr(v, dec);
+}
+
+QString SteelSizeStr(double v)
+{
+    const double a = std::fabs(v);
+    const int dec = a < 0.5 ? 3 : a < 25.0 ? 2 : a < 100.0 ? 1 : 0;
+    return SteelFixedStr(v, dec);
+}
+
+QString SteelTrimStr(double v)
+{
+    QString s = fixedDot(v, 1);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s;
+}
+
+} // namespace vt

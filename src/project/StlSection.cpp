@@ -1,0 +1,398 @@
+#include "project/StlSection.h"
+
+#include "project/SteelSectionProps.h"
+#include "project/StlSectionHollow.h"
+#include "project/StlSectionI.h"
+
+#include "core/NumberLocale.h"
+#include "core/UserPrompts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace vt {
+
+namespace {
+
+double readNumber(const QString& field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok); // always "." whatever the locale
+    return ok ? v : 0.0;
+}
+
+bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
+
+QString dotFixed(double v, int decimals)
+{
+    QString s = SteelFixedStr(v, decimals);
+    s.replace(CurrentNumberLocale().decimalSeparator, QLatin1Char('.'));
+    return s;
+}
+
+QString stripBlanks(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+QString padLeft5(const QString& s) { return s.rightJustified(5, QLatin1Char(' '), false); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Data line
+
+bool TBaseStlSection::ProcessFileDataLine(TSteelDataFileFormat fmt, const QString& qData)
+{
+    ZapName();
+    const QStringList f = qData.split(QLatin1Char(','));
+    const int need = fmt == TSteelDataFileFormat::SDF24 ? 23 : 20;
+    if (f.size() < need || (fmt != TSteelDataFileFormat::SDF20 && fmt != TSteelDataFileFormat::SDF24))
+        return false;
+
+    SecFamily = f[0];
+    SecFamily.remove(QLatin1Char('"'));
+    NomD = f[1];
+    NomD.replace(QLatin1Char('_'), QLatin1Char(' '));
+    NomW = f[2];
+    const double wt = readNumber(f[3]);
+    NomWt = QString::number(static_cast<long long>(std::nearbyint(wt))); // halves to even
+    SetSecCode(SectionTypeLetter(f[0]));
+    CheckAdvance();
+
+    auto num = [&](int i) { return static_cast<float>(readNumber(f[i])); };
+    Depth = num(4);
+    Width = num(5);
+    WebT = num(6);
+    FlangeT = num(7);
+    RootRad = num(8);
+    DBF = num(9);
+    CSA = num(10);
+    Wt = CSA * 0.785f;
+    IMajor = num(11);
+    IMinor = num(12);
+    RadMajor = num(13);
+    RadMinor = num(14);
+    ZMajor = num(15);
+    SMajor = num(16);
+    fZGoverns = SMajor > 1.2f * ZMajor;
+    if (fmt == TSteelDataFileFormat::SDF20) {
+        BuckP = num(17);
+        if (BuckP == 0.0f)
+            BuckP = 1E-7f;
+        TorsIdx = num(18);
+        CentroidFmWeb = num(19);
+    } else {
+        BuckP = 0.0f;
+        TorsIdx = num(19);
+        CentroidFmWeb = num(22);
+    }
+
+    SizeIdx = 0;
+    if (SecFamily == QLatin1String("HE")) {
+        SizeIdx = static_cast<std::uint32_t>(NomD.toInt() * 1000000 + NomW.toInt() * 1000 +
+                                             static_cast<int>(std::trunc(FlangeT * 10.0f)));
+    } else if (!NomD.isEmpty() && QStringLiteral("ABM").contains(NomD[0])) {
+        const int base = NomD[0] == QLatin1Char('A') ? 10000 : NomD[0] == QLatin1Char('B') ? 20000 : 30000;
+        SizeIdx = static_cast<std::uint32_t>(NomD.mid(2).toInt() + base);
+    }
+
+    // A section with a zero or missing dimension or property would divide by zero in every
+    // check that reads it; such a line is refused.
+    for (float v : {Depth, Width, WebT, FlangeT, CSA, IMajor, IMinor, RadMajor, RadMinor, ZMajor, SMajor})
+        if (!positive(v))
+            return false;
+    if (fIsCHS && Width != Depth)
+        return false;
+
+    fillBucklingProperties();
+    return true;
+}
+
+void TBaseStlSection::fillBucklingProperties()
+{
+    // A missing u or x must not switch off lateral-torsional buckling (BS 5950-1 4.3.6).
+    fBucklingFilledIn = false;
+    if (!fIsIBeam && !fIsChannel)
+        return;
+    if (!(BuckP > 1E-6f) || !std::isfinite(BuckP)) {
+        float u = 0.9f; // conservative value of 4.3.6.8 for rolled I sections and channels
+        if (fIsIBeam) {
+            const double uc = BucklingParameterI(SMajor, CSA, IMajor, IMinor, Depth, FlangeT);
+            if (std::isfinite(uc) && uc > 0.0 && uc <= 1.0)
+                u = static_cast<float>(uc);
+        }
+        BuckP = u;
+        fBucklingFilledIn = true;
+    }
+    if (!(TorsIdx > 0.0f) || !std::isfinite(TorsIdx)) {
+        TorsIdx = Depth / FlangeT; // x = D/T, BS 5950-1 4.3.6.8
+        fBucklingFilledIn = true;
+    }
+}
+
+void TBaseStlSection::SetSecCode(QChar code)
+{
+    fSecCode = code;
+    const char c = static_cast<char>(code.unicode() < 128 ? code.unicode() : 0);
+    auto in = [c](const char* set) { return c != 0 && std::strchr(set, c) != nullptr; };
+    fIsIBeam = in("ABCDEFGHJ");
+    fIsChannel = in("NP");
+    fIsHE = c == 'H';
+    fIsEuroI = in("EH");
+    fIsSFB = c == 'F';
+    fIsASB = c == 'G';
+    fIsHFHollow = in("RSTY");
+    fIsCFHollow = in("UVWZ");
+    fIsHollow = fIsHFHollow || fIsCFHollow;
+    fIsHFCHS = c == 'T';
+    fIsHFSHS = c == 'S';
+    fIsHFRHS = in("RSY");
+    fIsHFRHSz = c == 'Y';
+    fIsHFRHSyy = c == 'Y';
+    fIsCFCHS = c == 'W';
+    fIsCFSHS = c == 'V';
+    fIsCFRHS = in("UVZ");
+    fIsCFRHSz = c == 'Z';
+    fIsCFRHSyy = c == 'Z';
+    fIsCHS = in("TW");
+    fIsRHS = in("RSYUVZ");
+    fIsSHS = in("SV");
+}
+
+void TBaseStlSection::CheckAdvance()
+{
+    // Sections of the Advance range only (Tata Steel), by designation.
+    static const char* const kB[] = {"406x140x53", "406x178x85",  "457x191x106", "457x191x133",
+                                     "457x191x161", "533x165x66", "533x165x75",  "533x165x85",
+                                     "533x210x138", "533x312x150", "533x312x182", "533x312x219",
+                                     "533x312x273", "610x178x82", "610x178x92",  "610x178x100"};
+    static const char* const kC[] = {"152x152x44",  "152x152x51",  "203x203x100", "203x203x113",
+                                     "203x203x114", "203x203x127", "203x203x128"};
+    fIsAdvance = false;
+    const QString key = NomD.trimmed() + QLatin1Char('x') + NomW.trimmed() + QLatin1Char('x') + NomWt;
+    if (fSecCode == QLatin1Char('B')) {
+        for (const char* k : kB)
+            fIsAdvance = fIsAdvance || key == QLatin1String(k);
+    } else if (fSecCode == QLatin1Char('C')) {
+        for (const char* k : kC)
+            fIsAdvance = fIsAdvance || key == QLatin1String(k);
+    }
+}
+
+void TBaseStlSection::ZapName()
+{
+    fExtendedName = {};
+    fCheckListName.clear();
+    fLongName.clear();
+    fName.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names
+
+QString TBaseStlSection::thicknessText(float v) { return SteelTrimStr(v); }
+
+QString TBaseStlSection::Name()
+{
+    if (!fName.isEmpty())
+        return fName;
+    const QString code = SectionTypeCode(fSecCode);
+    const QString tStar = thicknessText(WebT);
+    const char c = static_cast<char>(fSecCode.unicode() < 128 ? fSecCode.unicode() : 0);
+    if (c == 'Y')
+        fName = stripBlanks(NomD + "x" + NomW + "x" + tStar) + QStringLiteral(" RHS*");
+    else if (c == 'R' || c == 'U' || c == 'Z')
+        fName = stripBlanks(NomD + "x" + NomW + "x" + tStar) + " " + code;
+    else if (fIsHollow)
+        fName = thicknessText(Depth) + "x" + tStar + " " + code;
+    else if (c == 'E' || c == 'H')
+        fName = SecFamily + " " + NomD;
+    else if (c == 'F')
+        fName = NomW + " SFB " + NomWt;
+    else if (c == 'G')
+        fName = NomD + " ASB " + NomWt;
+    else
+        fName = stripBlanks(NomD + "x" + NomW + "x" + NomWt) + " " + code;
+    return fName;
+}
+
+QString TBaseStlSection::GetTrimName()
+{
+    const char c = static_cast<char>(fSecCode.unicode() < 128 ? fSecCode.unicode() : 0);
+    if (fIsSHS)
+        return stripBlanks(NomD + "x" + NomW + "x" + thicknessText(WebT)) + " " + SectionTypeCode(fSecCode);
+    if (c == 'E' || c == 'F' || c == 'G' || c == 'H')
+        return stripBlanks(NomD + "x" + NomW + "x" + NomWt) + " " + SectionTypeCode(fSecCode);
+    return Name();
+}
+
+QString TBaseStlSection::LongName()
+{
+    if (fLongName.isEmpty())
+        fLongName = SpacedSizeText(Name());
+    return fLongName;
+}
+
+QString TBaseStlSection::ExtendedName(TStlGrade grade)
+{
+    QString& cached = fExtendedName[static_cast<std::size_t>(grade)];
+    if (!cached.isEmpty())
+        return cached;
+    QString s = LongName();
+    if (fIsHFHollow) {
+        s.replace(QLatin1String("CHS"), QLatin1String("HF CHS"));
+        s.replace(QLatin1String("SHS"), QLatin1String("HF SHS"));
+        s.replace(QLatin1String("RHS"), QLatin1String("HF RHS"));
+    } else if (fIsCFHollow) {
+        s.replace(QLatin1String("HYC"), QLatin1String("CF CHS"));
+        s.replace(QLatin1String("HYS"), QLatin1String("CF SHS"));
+        s.replace(QLatin1String("HYR"), QLatin1String("CF RHS"));
+    }
+    s += QStringLiteral("<->") + (grade == TStlGrade::S355 ? QStringLiteral("  S355") : QStringLiteral("  S275"));
+    if (fIsEuroI || fIsHollow)
+        s += QStringLiteral("<-><I>  (") + SteelMagnitudeStr(Wt) + QStringLiteral("kg/m)");
+    if (SteelAdvanceNames()) {
+        s.replace(QLatin1String("UB"), QLatin1String("UKB"));
+        s.replace(QLatin1String("UC"), QLatin1String("UKC"));
+        s.replace(QLatin1String("PFC"), QLatin1String("UKPFC"));
+        s.replace(QLatin1String("UKUK"), QLatin1String("UK"));
+    }
+    cached = s;
+    return cached;
+}
+
+QString TBaseStlSection::CheckListName()
+{
+    if (fCheckListName.isEmpty())
+        fCheckListName = LongName() + (fIsAdvance ? QStringLiteral(" #,") : QStringLiteral(",")) +
+                         dotFixed(Width, 1) + "," + dotFixed(Depth, 1) + "," + QString::number(fIdxNo);
+    return fCheckListName;
+}
+
+QString TBaseStlSection::WeightStr() const
+{
+    return QStringLiteral("(") + SteelMagnitudeStr(Wt) + QStringLiteral(" kg/m) ");
+}
+
+// Fixed-point keys: text order equals numeric order for the catalogue's values.
+QString TBaseStlSection::SortNameWeight() const { return dotFixed(double(CSA) + 1000.0, 1); }
+
+QString TBaseStlSection::SortNameDepth() const
+{
+    return dotFixed(double(Depth) + 1000.0, 1) + "-" + SortNameWeight();
+}
+
+QString TBaseStlSection::SortNameTable() const
+{
+    const QString letter(fSecCode);
+    if (SecFamily == QLatin1String("HE")) {
+        QString n = NomD;
+        n.replace(QLatin1String("AA"), QLatin1String("@")); // AA types before A types
+        return letter + n;
+    }
+    if (SecFamily == QLatin1String("IPE")) {
+        QString s = letter + NomD;
+        if (NomD.isEmpty() || NomD.back() < QLatin1Char('A'))
+            s += QLatin1Char('B');
+        return s;
+    }
+    return letter + "-" + padLeft5(NomD) + "-" + padLeft5(NomW) + "-" + SortNameWeight();
+}
+
+QString TBaseStlSection::BarDataHeaderLine()
+{
+    return QStringLiteral("Sec|D|B|Wt|T|t|r|d|ix|iy|Ix|Iy|Sx|Zx|CSA");
+}
+
+QString TBaseStlSection::BarDataLine(bool) const
+{
+    QString s = const_cast<TBaseStlSection*>(this)->LongName();
+    for (float v : {Depth, Width, Wt, FlangeT, WebT, RootRad, DBF})
+        s += "|" + SteelFixedStr(v, 1);
+    for (float v : {RadMajor, RadMinor})
+        s += "|" + SteelFixedStr(v, 2);
+    for (float v : {IMajor, IMinor, SMajor, ZMajor, CSA})
+        s += "|" + SteelMagnitudeStr(v);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Derived values of the record
+
+int TBaseStlSection::GetPy(TStlGrade grade)
+{
+    int& py = fPy[static_cast<std::size_t>(grade)];
+    if (py == 0)
+        py = SteelFy(grade, FlangeT);
+    return py;
+}
+
+int TBaseStlSection::GetWebPy(TStlGrade grade)
+{
+    int& py = fWebPy[static_cast<std::size_t>(grade)];
+    if (py < 0)
+        py = (fIsCFHollow && grade == TStlGrade::S275) ? 0 : SteelFy(grade, WebT);
+    return py;
+}
+
+float TBaseStlSection::GetSecEps(TStlGrade grade)
+{
+    float& e = fSecEps[static_cast<std::size_t>(grade)];
+    if (std::isnan(e))
+        e = std::sqrt(275.0f / float(GetPy(grade)));
+    return e;
+}
+
+float TBaseStlSection::SBL()
+{
+    if (std::isnan(fSBL)) {
+        if (fIsCHS)
+            fSBL = 0.0f;
+        else if (fIsHFRHS)
+            fSBL = Width - 3.0f * WebT;
+        else if (fIsCFRHS)
+            fSBL = Width - 5.0f * WebT;
+        else if (fIsChannel)
+            fSBL = FlangeT + WebT + 0.8f * RootRad;
+        else
+            fSBL = 1.6f * RootRad + WebT + 2.0f * FlangeT;
+    }
+    return fSBL;
+}
+
+float TBaseStlSection::Zy()
+{
+    if (std::isnan(fZy)) {
+        if (fIsHFCHS || fIsHFSHS)
+            fZy = ZMajor;
+        else if (fIsChannel)
+            fZy = IMinor * 10.0f / (Width - 10.0f * CentroidFmWeb);
+        else
+            fZy = IMinor * 10.0f / (Width / 2.0f);
+    }
+    return fZy;
+}
+
+float TBaseStlSection::GetOffsetAdj(int x)
+{
+    if (x < 1 || x > 4)
+        throw std::logic_error("Cannot get column offset " + std::to_string(x));
+    float& v = fOffsetAdj[static_cast<std::size_t>(x - 1)];
+    if (std::isnan(v)) {
+        if (x <= 2)
+            v = Depth / 2.0f;
+        else if (fIsChannel)
+            v = x == 3 ? 10.0f * CentroidFmWeb : -(10.0f * CentroidFmWeb - WebT);
+        else if (fIsHollow)
+            v = Width / 2.0f;
+        else
+            v = WebT / 2.0f;
+    }
+    return v;
+}
+
+} // namespace vt

@@ -1,0 +1,580 @@
+#include "shell/ui/MainWin.h"
+
+#include "core/Clock.h"
+#include "core/NumberLocale.h"
+#include "core/UserPrompts.h"
+#include "loads/DiagramOptions.h"
+#include "shell/MainFlags.h"
+#include "shell/StartupProject.h"
+#include "shell/StatusTexts.h"
+#include "shell/ui/ExceptionGuard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+QString todayPanelText()
+{
+    return StatusDatePanelText(CurrentClock().now().date(), CurrentNumberLocale());
+}
+
+// Time of day as a fraction of a day, the reference of the autosave interval.
+double timeOfDayFraction()
+{
+    return CurrentClock().now().time().msecsSinceStartOfDay() / (24.0 * 60.0 * 60.0 * 1000.0);
+}
+
+// Steps of start-up whose parts are built elsewhere. Each does the least that start-up needs
+// until its part lands; the names say which part completes it.
+void LocateSettingsFiles() {}          // settings files and their locator files
+void SetItemListCapacity(int) {}       // item list
+void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
+void ResetItemClipboard() {}           // one-item clipboard
+void InitProjectManager() {}           // project manager: list font
+void ConfigRead() {}                   // reading the configuration from the settings files
+void SetPrjMgrExpandLock(bool) {}      // project manager's expand lock
+void AttachProjectManager(QWidget*) {} // project manager hosted in its panel
+void ApplyTheme(int index)
+{
+    Flags().ThemeIndex = index;
+} // themes
+void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
+void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
+void ShowSplash() {}              // splash window
+void RebuildReopenMenu() {}       // recent-files menu
+void AskUserInitialsIfNeeded() {} // user initials and status
+void RebuildOtherDocsMenu() {}    // Help > Other Documents
+void InstallActiveFormChange() {} // child-window tracking
+void RunActiveFormHandler() {}    // child-window tracking
+void RestoreTopMosts() {}         // top-most windows
+void NormalizeTopMosts() {}       // top-most windows
+void AutosaveTick() {}            // autosave (runs only for a named, modified project)
+
+} // namespace
+
+MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
+{
+    setObjectName(QStringLiteral("MainWin"));
+    MainLink::setCurrent(&link_);
+    link_.setHandler(Msg::wmExitSizeMove, [this](MsgParam, MsgParam) {
+        ExitSizeMove();
+        return MsgResult{0};
+    });
+    link_.setHandler(Msg::wmStartupReady, [](MsgParam, MsgParam) { return MsgResult{0}; });
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    pnPrjMgr_ = new QWidget(splitter_);
+    pnPrjMgr_->setObjectName(QStringLiteral("pnPrjMgr"));
+    mdiArea_ = new QMdiArea(splitter_);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    splitter_->addWidget(pnPrjMgr_);
+    splitter_->addWidget(mdiArea_);
+    splitter_->setStretchFactor(1, 1);
+    setCentralWidget(splitter_);
+
+    CreateActionsAndMenus();
+
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        auto* panel = new QLabel(statusBar());
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setAlignment(i == 0 || i == 6 ? Qt::AlignLeft | Qt::AlignVCenter
+                            : i == 5         ? Qt::AlignRight | Qt::AlignVCenter
+                                             : Qt::AlignCenter);
+        panels_[static_cast<std::size_t>(i)] = panel;
+        if (i == 0)
+            statusBar()->addWidget(panel, 1);
+        else
+            statusBar()->addPermanentWidget(panel);
+    }
+
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
+
+    FormCreate();
+}
+
+MainWin::~MainWin()
+{
+    timer1_.stop();
+    FreeChartOptions();
+    FreeChartFonts();
+    if (MainLink::current() == &link_)
+        MainLink::setCurrent(nullptr);
+}
+
+QLabel* MainWin::StatusPanel(int index) const
+{
+    if (index < 0 || index >= kStatusPanelCount)
+        return nullptr;
+    return panels_[static_cast<std::size_t>(index)];
+}
+
+void MainWin::CreateActionsAndMenus()
+{
+    const char* names[] = {"&File", "&Project", "&Window", "&Configuration", "&Miscellaneous", "&Help"};
+    for (const char* name : names)
+        topMenus_.append(menuBar()->addMenu(QString::fromUtf8(name)));
+    acFileNew_ = topMenus_[0]->addAction(QStringLiteral("&New"));
+    acFileOpen_ = topMenus_[0]->addAction(QStringLiteral("&Open ..."));
+    acFileNew_->setEnabled(false);
+    acFileOpen_->setEnabled(false);
+
+    toolbar_ = addToolBar(QStringLiteral("Main"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    toolbar_->addAction(acFileNew_);
+    toolbar_->addAction(acFileOpen_);
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+void MainWin::FormCreate()
+{
+    MainFlags& flags = Flags();
+    flags.StartingUp = true;
+    flags.ClosingNow = false;
+
+    LocateSettingsFiles();
+    SetItemListCapacity(16);
+
+    // Start values that depend on the screen and the program folder.
+    try {
+        Settings().setInitConfigStartValues(env_.screen, env_.programDir);
+        helpFile_ = QDir(env_.programDir).filePath(QStringLiteral("vt7.chm"));
+    } catch (const std::exception& e) {
+        Prompts().messageDlgCentred(QStringLiteral("InitConfig error: ") + QString::fromUtf8(e.what()),
+                                    MsgDlgType::Warning, pbOk, 0);
+    }
+
+    // Force the caption, the Save action and the status hint into their no-project state.
+    SetModified(true);
+    SetModified(false);
+    SetProjectFileName(QStringLiteral("*"));
+    SetProjectFileName(QString());
+    flags.ExitPending = false;
+
+    FitStatusPanels();
+    SetStatusPanel(5, todayPanelText());
+    SetStatusPanel(6, QStringLiteral(" Please wait "));
+
+    InitPageHeadings();
+    ResetItemClipboard();
+    InitProjectManager();
+    Settings().setViewerColourStartValues();
+    InitChartOptions(env_.screenPixelsPerInch);
+    CreateChartFonts();
+    Settings().setDefaultFonts(env_.installedFamilies);
+    ConfigRead();
+
+    SetPrjMgrExpandLock(SettingFlag(cfgExpandLock));
+    QFont f = font();
+    ApplySettingFont(cfgDialogFont, &f);
+    setFont(f);
+    toolbar_->setToolButtonStyle(SettingFlag(cfgToolbarCaptions) ? Qt::ToolButtonTextUnderIcon
+                                                                 : Qt::ToolButtonIconOnly);
+    AttachProjectManager(pnPrjMgr_);
+
+    // Applying "none" first makes the configured theme apply even when it is the same.
+    const int configured = flags.ThemeIndex;
+    flags.ThemeIndex = 24;
+    ApplyTheme(configured);
+}
+
+void MainWin::SetModified(bool modified)
+{
+    modified_ = modified;
+    statusBar()->setToolTip(modified ? QStringLiteral("Current project has not been saved")
+                                     : QStringLiteral("Current project has been saved"));
+}
+
+void MainWin::SetProjectFileName(const QString& name)
+{
+    fileName_ = name;
+}
+
+void MainWin::CloseProject()
+{
+    SetProjectFileName(QString());
+    SetModified(false);
+}
+
+void MainWin::SetStatusPanel(int index, const QString& text)
+{
+    if (QLabel* panel = StatusPanel(index))
+        panel->setText(text);
+}
+
+// Panel widths measured with the status bar's font: 1 200, 2 "6.10a/6.10b" + 20, 3 50, 4 180,
+// 5 "XXX   " + the date, 6 "XXX   " + the time + the height of "X"; panel 0 takes the rest.
+void MainWin::FitStatusPanels()
+{
+    const QFontMetrics fm(statusBar()->font());
+    const QString date = DayMonthYearText(CurrentClock().now().date(), CurrentNumberLocale());
+    const QString time = AmPmTimeText(CurrentClock().now().time());
+    const int widths[kStatusPanelCount] = {
+        0,
+        200,
+        fm.horizontalAdvance(QStringLiteral("6.10a/6.10b")) + 20,
+        50,
+        180,
+        fm.horizontalAdvance(QStringLiteral("XXX   ") + date),
+        fm.horizontalAdvance(QStringLiteral("XXX   ") + time) + fm.height(),
+    };
+    for (int i = 1; i < kStatusPanelCount; ++i)
+        panels_[static_cast<std::size_t>(i)]->setFixedWidth(widths[i]);
+}
+
+// ---- showing ---------------------------------------------------------------------------------
+
+void MainWin::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void MainWin::FormShow()
+{
+    if (Flags().ClosingNow) {
+        WaitForSplash();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    setWindowTitle(QStringLiteral("Vantrose 7"));
+
+    StartupProjectInputs in;
+    in.arguments = env_.arguments;
+    in.reloadLastProject = SettingFlag(cfgReloadLastProject);
+    in.reloadProject = QString(); // kept by the configuration reader once it reads the settings files
+    in.projectDir = GetSettingStr(cfgPrjDir);
+    in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
+    startupProject_ = ChooseStartupProject(in);
+
+    ApplySplitterColour();
+    ChooseImageLists(env_.screenPixelsPerInch);
+}
+
+// ---- activation --------------------------------------------------------------------------------
+
+bool MainWin::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        FormDeactivate();
+    return handled;
+}
+
+void MainWin::FormActivate()
+{
+    // Messages processed inside the start-up may activate the window again: that activation
+    // waits for the start-up to finish.
+    if (inStartUp_)
+        return;
+
+    MainFlags& flags = Flags();
+    if (ActivatePreviousInstance()) {
+        CloseSplash();
+        Prompts().flashMessage(QStringLiteral("Vantrose 7 is already running. You can only run one copy"),
+                               QStringLiteral(" at a time. The currently running copy is being restored."),
+                               1500);
+        flags.ClosingNow = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+
+    flags.Busy = true;
+    if (!startupDone_) {
+        try {
+            StartUp();
+        } catch (...) {
+            inStartUp_ = false;
+            ReportUnhandledException(std::current_exception());
+        }
+    }
+
+    if (started_) {
+        EnableSectionActions();
+        appIdleInstalled_ = true;
+        flags.Busy = false;
+        RestoreTopMosts();
+    }
+
+    SetStatusPanel(5, todayPanelText());
+    toolbar_->setEnabled(true);
+    RunActiveFormHandler();
+
+    if (started_)
+        link_.dispatch(Msg::wmExitSizeMove, 0, 0);
+    else
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWin::FormDeactivate()
+{
+    NormalizeTopMosts();
+}
+
+// Steps 9, 10 and 16: a failure is shown with its step's number and ends the start-up.
+void MainWin::GuardedStep(int errorNo, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        const QString text =
+            QStringLiteral("MainForm customise error %1: ").arg(errorNo) + QString::fromUtf8(e.what());
+        Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
+        throw std::runtime_error(text.toStdString());
+    }
+}
+
+void MainWin::StartUp()
+{
+    inStartUp_ = true;
+    startupDone_ = true;
+    lastClientWidth_ = -1;
+    SetSettingFlag(4004, true); // reserved flag that the start-up switches on
+
+    // Window geometry from the settings, fitted to the screen.
+    setGeometry(SettingInt(cfgMainLeft), SettingInt(cfgMainTop), SettingInt(cfgMainWidth),
+                SettingInt(cfgMainHeight));
+    if (QScreen* screen = this->screen()) {
+        const QRect avail = screen->availableGeometry();
+        QRect r = geometry();
+        r.setWidth(std::min(r.width(), avail.width()));
+        r.setHeight(std::min(r.height(), avail.height()));
+        r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() - r.width() + 1));
+        r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() - r.height() + 1));
+        setGeometry(r);
+    }
+    if (SettingFlag(cfgMainMaximized))
+        showMaximized();
+
+    ShowSplash();
+
+    QFont tf = toolbar_->font();
+    ApplySettingFont(cfgToolbarFont, &tf);
+    toolbar_->setFont(tf);
+
+    // Steel section data. The loader may fall back to another file; when the first load gives
+    // nothing and the path has changed, the new path is tried and, when it loads, kept.
+    if (!GetSettingStr(cfgSteelDataFile).isEmpty() && !SectionsLoaded()) {
+        QCoreApplication::processEvents();
+        QString path = GetSettingStr(cfgSteelDataFile);
+        LoadSteelDataFile(path);
+        if (!SectionsLoaded() && path != GetSettingStr(cfgSteelDataFile)) {
+            QString again = path;
+            LoadSteelDataFile(again);
+            if (SectionsLoaded()) {
+                SetSettingStr(cfgSteelDataFile, path);
+                TaskMessageArgs args;
+                args.title = QStringLiteral("Data fix");
+                args.text = QStringLiteral("The steel data file name has been changed");
+                args.footer = QStringLiteral("New file: ") + GetSettingStr(cfgSteelDataFile);
+                args.icon = PromptIcon::Information;
+                Prompts().taskMessage(args);
+            }
+        }
+    }
+    QCoreApplication::processEvents();
+
+    LoadNotesLibrary();
+    CreatePdfFolder();
+
+    GuardedStep(1, [this] {
+        const QList<int> sizes{std::max(0, SettingInt(cfgPrjMgrDockWidth)),
+                               std::max(0, width() - SettingInt(cfgPrjMgrDockWidth))};
+        splitter_->setSizes(sizes);
+    });
+
+    GuardedStep(4, [this] {
+        QFont f = font();
+        ApplySettingFont(cfgDialogFont, &f);
+        setFont(f);
+        const QFontMetrics fm(font());
+        statusBar()->setFixedHeight(static_cast<int>(std::nearbyint(fm.height() * 3.0 / 2.0)));
+        FitStatusPanels();
+    });
+
+    RebuildReopenMenu();
+    AskUserInitialsIfNeeded();
+    RebuildOtherDocsMenu();
+    SetStatusPanel(6, QStringLiteral(" Waiting "));
+
+    started_ = true;
+    SetPrjMgrExpandLock(SettingFlag(cfgExpandLock));
+    autosaveRef_ = timeOfDayFraction();
+    appIdleInstalled_ = true;
+    SetStatusPanel(6, QStringLiteral("  "));
+
+    EnableSectionActions();
+    for (QMenu* menu : topMenus_)
+        menu->setEnabled(true);
+
+    GuardedStep(5, [this] {
+        PostToMain(Msg::wmStartupReady);
+        RebuildReopenMenu();
+        setAcceptDrops(true);
+    });
+
+    // First project. A failure to open it is shown and start-up goes on with an empty project,
+    // so that the clock and autosave still run.
+    if (SectionsLoaded()) {
+        if (SettingFlag(cfgShowStartupDlg)) {
+            ShowStartHereDlg(QString());
+        } else if (!startupProject_.isEmpty() && QFileInfo(startupProject_).isFile()) {
+            try {
+                Prompts().flashMessage(QStringLiteral("Reloading project file"), startupProject_, 0);
+                OpenProjectFile(startupProject_);
+            } catch (const std::exception& e) {
+                TaskMessageArgs args;
+                args.title = QStringLiteral("Error");
+                args.text = QStringLiteral("Project reload error: ") + QString::fromUtf8(e.what());
+                args.footer = QStringLiteral("File: ") + startupProject_;
+                args.icon = PromptIcon::Error;
+                Prompts().taskMessage(args);
+                CloseProject();
+            }
+        } else {
+            startupProject_.clear();
+        }
+    }
+
+    InstallActiveFormChange();
+    WaitForSplash();
+    timer1_.start(1000);
+    Flags().StartingUp = false;
+    inStartUp_ = false;
+}
+
+void MainWin::EnableSectionActions()
+{
+    const bool loaded = SectionsLoaded();
+    acFileNew_->setEnabled(loaded);
+    acFileOpen_->setEnabled(loaded);
+}
+
+// The folder for PDF output, made under the user's documents on first run.
+void MainWin::CreatePdfFolder()
+{
+    if (!GetSettingStr(cfgPDFDir).isEmpty() || env_.documentsDir.isEmpty() ||
+        !QFileInfo(env_.documentsDir).isDir())
+        return;
+    const QString path = QDir(env_.documentsDir).filePath(QStringLiteral("Orvandell/Vantrose PDFs"));
+    if (QDir().mkpath(path) && QFileInfo(path).isDir()) {
+        SetSettingStr(cfgPDFDir, path);
+        return;
+    }
+    TaskMessageArgs args;
+    args.title = QStringLiteral("Error creating folder");
+    args.text = QStringLiteral("Could not create PDF file folder");
+    args.footer = QStringLiteral("Folder: ") + path;
+    args.icon = PromptIcon::Error;
+    Prompts().taskMessage(args);
+}
+
+bool MainWin::WaitForSplash()
+{
+    while (Flags().SplashShowing)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return true;
+}
+
+void MainWin::CloseSplash()
+{
+    Flags().SplashShowing = false;
+}
+
+// ---- running ------------------------------------------------------------------------------------
+
+void MainWin::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    needRefit_ = true;
+    if (appIdleInstalled_ && !idleQueued_) {
+        idleQueued_ = true;
+        QTimer::singleShot(0, this, &MainWin::AppIdle);
+    }
+}
+
+// Runs when the event queue is empty after a resize: the layout is refitted once.
+void MainWin::AppIdle()
+{
+    idleQueued_ = false;
+    if (needRefit_)
+        PostToMain(Msg::wmExitSizeMove);
+}
+
+void MainWin::ExitSizeMove()
+{
+    needRefit_ = false;
+    lastClientWidth_ = width();
+    FitStatusPanels();
+}
+
+int MainWin::AutosaveSecondsLeft() const
+{
+    const int interval = SettingInt(cfgAutoSaveMinutes) * 60;
+    if (interval <= 0 || !modified_)
+        return -1;
+    const double elapsed = std::nearbyint((timeOfDayFraction() - autosaveRef_) * 24.0 * 60.0 * 60.0);
+    return interval - static_cast<int>(std::max(0.0, elapsed));
+}
+
+void MainWin::TimerTick()
+{
+    SetStatusPanel(6, StatusClockPanelText(CurrentClock().now().time()));
+    if (SettingInt(cfgAutoSaveMinutes) > 0 && !fileName_.isEmpty()) {
+        AutosaveTick();
+    } else {
+        autosaveMax_ = 100;
+        autosavePos_ = 0;
+        autosaveHint_ = QStringLiteral("Autosave off: click on progress bar to enable");
+    }
+    statusBar()->update();
+}
+
+// ---- steps completed by their own parts ------------------------------------------------------
+
+void MainWin::LoadSteelDataFile(QString&) {}
+
+bool MainWin::SectionsLoaded() const
+{
+    return false;
+}
+
+void MainWin::OpenProjectFile(const QString& path)
+{
+    throw std::runtime_error("Project files cannot be opened by this build yet: " + path.toStdString());
+}
+
+bool MainWin::ActivatePreviousInstance()
+{
+    return false;
+}
+
+void MainWin::LoadNotesLibrary() {}
+
+void MainWin::ShowStartHereDlg(const QString&) {}
+
+} // namespace vt

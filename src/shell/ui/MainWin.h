@@ -1,0 +1,137 @@
+#pragma once
+
+// The main window: one multiple-document window with the project-manager panel on the left,
+// the toolbar, the status bar and the one-second timer. Its creation starts every part that
+// keeps global state (FormCreate), showing it chooses the start-up project (FormShow), and its
+// first activation runs the one-time start-up (StartUp). The window owns the message link and is
+// the main form while it lives.
+
+#include "core/MainLink.h"
+#include "core/Settings.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+namespace vt
+{
+
+// What the main window needs to know about the machine it starts on.
+struct MainWinEnv {
+    QStringList arguments;         // the program's path, then its parameters
+    QString programDir;            // folder of the program and its shipped files
+    QString documentsDir;          // the user's documents folder; empty when unknown
+    QStringList installedFamilies; // installed font families
+    ScreenSize screen;
+    int screenPixelsPerInch = 96;
+};
+
+class MainWin : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kStatusPanelCount = 7;
+
+    explicit MainWin(MainWinEnv env, QWidget* parent = nullptr);
+    ~MainWin() override;
+
+    const QString& StartupProject() const { return startupProject_; }
+    bool StartupDone() const { return startupDone_; }
+    bool Started() const { return started_; }
+    bool Modified() const { return modified_; }
+    const QString& FileName() const { return fileName_; }
+    const QString& HelpFile() const { return helpFile_; }
+    double AutosaveRef() const { return autosaveRef_; }
+
+    QLabel* StatusPanel(int index) const;
+    const QTimer& Timer1() const { return timer1_; }
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    QWidget* PrjMgrPanel() const { return pnPrjMgr_; }
+    QToolBar* Toolbar() const { return toolbar_; }
+    QAction* FileNewAction() const { return acFileNew_; }
+    QAction* FileOpenAction() const { return acFileOpen_; }
+    const QList<QMenu*>& TopMenus() const { return topMenus_; }
+
+    // The one-second tick: clock and autosave.
+    void TimerTick();
+    // Seconds to the next autosave, or -1 when autosave is off or the project is not modified.
+    int AutosaveSecondsLeft() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // Start-up steps whose own parts are built elsewhere; each does the least start-up needs.
+    // Loads the steel section data file; may replace the path by the default data file.
+    virtual void LoadSteelDataFile(QString& path);
+    virtual bool SectionsLoaded() const;
+    // Reads a project file; throws on failure.
+    virtual void OpenProjectFile(const QString& path);
+    // True when another copy of the program runs (it is then restored).
+    virtual bool ActivatePreviousInstance();
+    virtual void LoadNotesLibrary();
+    // The "Start here" dialog, offered the newest recent file (empty: none).
+    virtual void ShowStartHereDlg(const QString& recentFile);
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormDeactivate();
+    void StartUp();
+    void AppIdle();
+    bool WaitForSplash();
+    void CloseSplash();
+
+    void SetModified(bool modified);
+    void SetProjectFileName(const QString& name);
+    void CloseProject();
+    void FitStatusPanels();
+    void SetStatusPanel(int index, const QString& text);
+    void ExitSizeMove();
+    void EnableSectionActions();
+    void CreatePdfFolder();
+    void GuardedStep(int errorNo, const std::function<void()>& step);
+    void CreateActionsAndMenus();
+
+    MainWinEnv env_;
+    MainLink link_;
+
+    QString startupProject_;
+    bool startupDone_ = false;
+    bool started_ = false;
+    bool inStartUp_ = false;
+    bool needRefit_ = false;
+    bool appIdleInstalled_ = false;
+    bool idleQueued_ = false;
+    int lastClientWidth_ = 0;
+    bool modified_ = false;
+    QString fileName_;
+    QString helpFile_;
+    double autosaveRef_ = 0.0;
+    int autosaveMax_ = 100;
+    int autosavePos_ = 0;
+    QString autosaveHint_;
+
+    QSplitter* splitter_ = nullptr;
+    QWidget* pnPrjMgr_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QAction* acFileNew_ = nullptr;
+    QAction* acFileOpen_ = nullptr;
+    QList<QMenu*> topMenus_;
+    std::array<QLabel*, kStatusPanelCount> panels_{};
+    QTimer timer1_;
+};
+
+} // namespace vt

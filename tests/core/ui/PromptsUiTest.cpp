@@ -1,0 +1,241 @@
+#include "core/MessageBoxes.h"
+#include "core/ui/FlashMessage.h"
+#include "core/ui/QtUserPrompts.h"
+#include "core/ui/TaskDialog.h"
+
+#include "fakes/FakeClock.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace vt::ui
+{
+namespace
+{
+
+TaskMessageArgs args(PromptButtons buttons, int ttl = 0, int help = 0)
+{
+    TaskMessageArgs a;
+    a.title = "Title";
+    a.text = "Text";
+    a.buttons = buttons;
+    a.timeToLiveSec = ttl;
+    a.helpContext = help;
+    return a;
+}
+
+TEST(TaskDialog, TimeToLiveAnswersWithTheDefaultButtonOnTheTenthTick)
+{
+    TaskDialog d(args(pbOk, 2));
+    EXPECT_EQ(d.ticksLeft(), 10);
+    ASSERT_NE(d.progressBar(), nullptr);
+    EXPECT_EQ(d.progressBar()->maximum(), 10);
+    EXPECT_EQ(d.ttlTimer().interval(), 200);
+    d.show();
+    EXPECT_TRUE(d.ttlTimer().isActive());
+    for (int i = 0; i < 9; ++i)
+        d.tick();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.progressBar()->value(), 9);
+    d.tick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), mrOk);
+    EXPECT_FALSE(d.ttlTimer().isActive());
+}
+
+TEST(TaskDialog, YesNoQuestionAnswersYesAndHasNoCancelRoute)
+{
+    TaskDialog d(args(pbYes | pbNo, 1));
+    d.show();
+    d.reject(); // Escape / close box: no Cancel button, so nothing happens
+    EXPECT_TRUE(d.isVisible());
+    for (int i = 0; i < 5; ++i)
+        d.tick();
+    EXPECT_EQ(d.result(), mrYes);
+
+    TaskDialog c(args(pbOk | pbCancel));
+    c.show();
+    c.reject();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(c.result(), mrCancel);
+}
+
+TEST(TaskDialog, HelpButtonOnlyWithAHelpContext)
+{
+    EXPECT_EQ(TaskDialog(args(pbOk | pbHelp, 0, 0)).helpButton(), nullptr);
+    TaskDialog d(args(pbOk, 0, 1234));
+    ASSERT_NE(d.helpButton(), nullptr);
+    int asked = 0;
+    QObject::connect(&d, &TaskDialog::helpRequested, [&](int ctx) { asked = ctx; });
+    d.show();
+    d.helpButton()->click();
+    EXPECT_EQ(asked, 1234);
+    EXPECT_TRUE(d.isVisible()); // help leaves the question open
+}
+
+TEST(TaskDialog, ExpandedTextBehindMoreAndLinksKept)
+{
+    TaskMessageArgs a = args(pbOk);
+    a.expandedText = "details <b>not bold</b>";
+    a.text = "See <a href=\"https://example.com\">our site</a> & more";
+    TaskDialog d(a);
+    ASSERT_NE(d.moreButton(), nullptr);
+    EXPECT_EQ(d.moreButton()->text(), "More");
+    d.show();
+    EXPECT_FALSE(d.expandedLabel()->isVisible());
+    d.moreButton()->click();
+    EXPECT_TRUE(d.expandedLabel()->isVisible());
+    EXPECT_EQ(d.expandedLabel()->text(), "details &lt;b&gt;not bold&lt;/b&gt;");
+    EXPECT_EQ(d.textLabel()->text(), "See <a href=\"https://example.com\">our site</a> &amp; more");
+    EXPECT_EQ(TaskDialog(args(pbOk)).moreButton(), nullptr);
+}
+
+TEST(QtUserPrompts, TaskMessageRunsModallyAndAnswersItselfOnInjectedTicks)
+{
+    QtUserPrompts prompts;
+    prompts.setBeforeModal([](QDialog* d) {
+        QTimer::singleShot(0, d, [d] {
+            auto* t = qobject_cast<TaskDialog*>(d);
+            t->ttlTimer().stop(); // the test drives the ticks itself
+            for (int i = 0; i < 10; ++i)
+                t->tick();
+        });
+    });
+    SetPrompts(&prompts);
+    EXPECT_TRUE(WarnEditDialogOpen());
+    SetPrompts(nullptr);
+}
+
+TEST(QtUserPrompts, MessageDialogButtonsAndCentring)
+{
+    QtUserPrompts prompts;
+    auto box = prompts.makeMessageDlg("x", MsgDlgType::Information, pbOk | pbHelp, 0);
+    EXPECT_EQ(box->button(QMessageBox::Help), nullptr);
+    EXPECT_NE(box->button(QMessageBox::Ok), nullptr);
+    box = prompts.makeMessageDlg("x", MsgDlgType::Confirmation, pbYes | pbNo | pbHelp, 55);
+    EXPECT_NE(box->button(QMessageBox::Help), nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    // Main window at (100, 50) 800 x 600, dialog 300 x 120: 100 + 400 - 150, 50 + 300 - 60.
+    EXPECT_EQ(QtUserPrompts::CentreOn(QRect(100, 50, 800, 600), QSize(300, 120)), QPoint(350, 290));
+
+    QWidget main;
+    main.show();
+    prompts.setMainWindow(&main);
+    prompts.setBeforeModal([](QDialog* d) {
+        QTimer::singleShot(0, d, [d] { qobject_cast<QMessageBox*>(d)->button(QMessageBox::No)->click(); });
+    });
+    prompts.flashMessageOn(&main, "a", "b", 1000);
+    ASSERT_NE(prompts.flashForm(), nullptr);
+    EXPECT_EQ(prompts.messageDlgCentred("Sure?", MsgDlgType::Confirmation, pbYes | pbNo, 0), mrNo);
+    EXPECT_EQ(prompts.flashForm(), nullptr); // the flash went first
+}
+
+class FlashTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetFlashTimeMs(kDefaultFlashTimeMs);
+        main.resize(600, 400);
+        main.show();
+        prompts.setMainWindow(&main);
+        SetPrompts(&prompts);
+    }
+    void TearDown() override
+    {
+        SetPrompts(nullptr);
+        SetFlashTimeMs(kDefaultFlashTimeMs);
+    }
+    test::FakeClock clock;
+    QWidget main;
+    QtUserPrompts prompts;
+};
+
+TEST_F(FlashTest, OffWithFlashTimeZero)
+{
+    SetFlashTimeMs(0);
+    ShowFlashMessage("Saved", "x");
+    EXPECT_EQ(prompts.flashForm(), nullptr);
+    EXPECT_FALSE(FlashShowing());
+}
+
+TEST_F(FlashTest, FlashTimeAboveFiveSecondsIsCut)
+{
+    SetFlashTimeMs(7000);
+    ShowFlashMessage("Saved", "Beam.vt7");
+    FlashMessage* f = prompts.flashForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ticksLeft(), 50);
+    EXPECT_EQ(FlashTimeMs(), 5000);
+    EXPECT_TRUE(FlashShowing());
+}
+
+TEST_F(FlashTest, OneFormReusedAndAtLeastOneSecondShown)
+{
+    ShowFlashMessage("First", "", 300);
+    QPointer<FlashMessage> f = prompts.flashForm();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ticksLeft(), 3);
+    EXPECT_EQ(f->line2()->height(), 1); // one-line flash
+    const int oneLine = f->height();
+
+    // A second flash while the first shows: the same form, the countdown restarted.
+    ShowFlashMessage("Second", "line two", 2000);
+    EXPECT_EQ(prompts.flashForm(), f.data());
+    EXPECT_EQ(f->ticksLeft(), 20);
+    EXPECT_EQ(f->line1()->text(), "Second");
+    EXPECT_GT(f->height(), oneLine);
+
+    // 300 ms asked for: after three ticks it still waits for the full second.
+    ShowFlashMessage("Third", "", 300);
+    clock.advanceMs(300);
+    f->tick();
+    f->tick();
+    f->tick();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->closeTimer().isActive());
+    EXPECT_EQ(f->closeTimer().interval(), 700);
+    f->finishClose(); // fired early: still not a second
+    EXPECT_TRUE(f->isVisible());
+    clock.advanceMs(700);
+    f->finishClose();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(FlashShowing());
+
+    // After it closed, the next flash shows the same form again.
+    ShowFlashMessage("Fourth", "");
+    EXPECT_EQ(prompts.flashForm(), f.data());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(KillFlashMessages());
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(KillFlashMessages());
+}
+
+TEST_F(FlashTest, TextColourContrastsWithTheBlend)
+{
+    prompts.setFlashColours(0x000000, 0x202020);
+    ShowFlashMessage("a", "b");
+    EXPECT_EQ(prompts.flashForm()->textColour(), QColor(Qt::white));
+    prompts.setFlashColours(0x00A5FF, 0x00FFFF);
+    ShowFlashMessage("a", "b");
+    EXPECT_EQ(prompts.flashForm()->textColour(), QColor(Qt::black));
+}
+
+TEST_F(FlashTest, WaitReturnsWhenTheFlashHasGone)
+{
+    ShowFlashMessage("a", "", 100);
+    clock.advanceMs(1000); // the second has passed: the first tick closes it
+    WaitFlashMessage();
+    EXPECT_FALSE(FlashShowing());
+    WaitFlashMessage(); // nothing showing: returns at once
+}
+
+} // namespace
+} // namespace vt::ui

@@ -1,0 +1,444 @@
+// Beam load analysis against textbook formulas (each row names its formula) and the regression
+// checks of decided faults. Deflections are EI x deflection (kN m^3).
+
+#include "fakes/RecordingPrompts.h"
+#include "loads/BeamLoadList.h"
+#include "loads/LoadMessages.h"
+#include "loads/ReactionSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vt
+{
+namespace
+{
+
+TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char(typ);
+    r.Dur = dur;
+    r.LdName = QStringLiteral("load");
+    r.Ld1XP = std::move(v1);
+    r.FromXP = std::move(from);
+    r.ThruXP = std::move(thru);
+    r.Ld2XP = std::move(v2);
+    return r;
+}
+
+struct Beam {
+    explicit Beam(double span, int owner = 5)
+    {
+        list.SetOwnerId(owner);
+        list.SetSpan(span);
+    }
+    TCustomBeamLoad* add(const TBeamLoadRec& r) { return list.AddLoad(r); }
+    void redo() { list.RedoAll(); }
+    TBeamLoadList list;
+    test::RecordingPrompts prompts;
+};
+
+// ---- simply supported spans ------------------------------------------------------------------------
+
+struct SpanCase {
+    const char* source;
+    double span;
+    TBeamLoadRec load;
+    double r1, r2; // unfactored reactions, kN
+    double mAt, m; // unfactored moment at a position
+    double defMid; // EI x midspan deflection
+    double slope1, slope2;
+};
+
+class SimpleSpan : public ::testing::TestWithParam<SpanCase>
+{
+};
+
+TEST_P(SimpleSpan, ReactionsMomentDeflection)
+{
+    const SpanCase& c = GetParam();
+    Beam b(c.span);
+    TCustomBeamLoad* ld = b.add(c.load);
+    b.redo();
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactorAllLoads), c.r1, 1e-3) << c.source;
+    EXPECT_NEAR(b.list.ReactR2(eqNoFactorAllLoads), c.r2, 1e-3) << c.source;
+    EXPECT_NEAR(b.list.BMat(c.mAt, loAll, kAllDurs, eqNoFactor), c.m, 1e-3) << c.source;
+    EXPECT_NEAR(b.list.SpanDefTotal(), c.defMid, std::max(1e-4 * std::abs(c.defMid), 0.006)) << c.source;
+    if (!std::isnan(c.slope1)) { // slopes of the other rows: SimpleSpanSlopes
+        EXPECT_NEAR(ld->LdSpanLoadSlopeR1(), c.slope1, 1e-4 * std::abs(c.slope1)) << c.source;
+        EXPECT_NEAR(ld->LdSpanLoadSlopeR2(), c.slope2, 1e-4 * std::abs(c.slope2)) << c.source;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, SimpleSpan,
+    ::testing::Values(
+        // w = 10, L = 6: R = wL/2 = 30, M = wL^2/8 = 45, 5wL^4/384 = 168.75, wL^3/24 = 90
+        SpanCase{"UDL wL/2, wL^2/8, 5wL^4/384", 6, Rec('U', duDead, "10"), 30, 30, 3, 45, 168.75, 90, 90},
+        // part UDL 10 kN/m 1..4: R1 = 30*3.5/6; max at 1 + 17.5/10; midspan by integrating Pa(3L^2-4a^2)/48
+        SpanCase{"part UDL statics, Macaulay", 6, Rec('R', duDead, "10", "1", "4"), 17.5, 12.5, 2.75, 32.8125,
+                 116.0416667, kNaN, kNaN},
+        // P = 10 at a = 2, L = 6: Pb/L, Pab/L, Pa(3L^2-4a^2)/48, Pab(L+b)/6L, Pab(L+a)/6L
+        SpanCase{"point load Pab/L", 6, Rec('P', duDead, "10", "2"), 10.0 * 4 / 6, 10.0 * 2 / 6, 2,
+                 10.0 * 2 * 4 / 6, 10.0 * 2 * (108 - 16) / 48, 10.0 * 2 * 4 * 10 / 36, 10.0 * 2 * 4 * 8 / 36},
+        // trapezoid 10..20 over the span: R1 = 40, R2 = 50; midspan 5(w0+wL)L^4/768
+        SpanCase{"trapezoid, 5(w0+wL)L^4/768", 6, Rec('V', duDead, "10", "0", "6", "20"), 40, 50, 3, 67.5,
+                 253.125, kNaN, kNaN},
+        // triangle 0..10: R1 = wL/6 = 10, R2 = wL/3 = 20; midspan 5wL^4/768
+        SpanCase{"triangle wL/6, wL/3, 5wL^4/768", 6, Rec('V', duDead, "0", "0", "6", "10"), 10, 20, 3,
+                 10 * 3 - 10.0 * 27 / 36, 84.375, kNaN, kNaN}));
+
+// End slopes of the uniform and triangular loads.
+TEST(SimpleSpanSlopes, UniformAndVaryingClosedForms)
+{
+    Beam b(6);
+    TCustomBeamLoad* udl = b.add(Rec('U', duDead, "10"));
+    TCustomBeamLoad* tri = b.add(Rec('V', duDead, "0", "0", "6", "10"));
+    b.redo();
+    EXPECT_NEAR(udl->LdSpanLoadSlopeR1(), 90.0, 1e-9); // wL^3/24
+    // triangle rising to w at R2: theta1 = 7wL^3/360, theta2 = 8wL^3/360
+    EXPECT_NEAR(tri->LdSpanLoadSlopeR1(), 7.0 * 10 * 216 / 360, 1e-6);
+    EXPECT_NEAR(tri->LdSpanLoadSlopeR2(), 8.0 * 10 * 216 / 360, 1e-6);
+}
+
+TEST(SpanMaxima, UdlAtMidspanAndShearEqualsReaction)
+{
+    Beam b(6);
+    b.add(Rec('U', duDead, "10"));
+    b.redo();
+    const TValPos m = b.list.SpanMaxBM();
+    EXPECT_NEAR(m.LdPos, 3.0, 1e-9);
+    EXPECT_NEAR(m.LdValue, 1.4 * 45, 1e-9);
+    EXPECT_NEAR(b.list.SFat(0.00001), b.list.ReactR1(eqFactored), 1e-3);
+    EXPECT_NEAR(std::abs(b.list.SpanMaxSF(loMax).LdValue), 42.0, 1e-3);
+}
+
+TEST(SpanMaxima, TriangleOffCentreMaximumFoundToTheMillimetre)
+{
+    // Triangle 0..w over L: Mmax = wL^2/(9 sqrt 3) at L/sqrt 3 = 3.4641 m.
+    Beam b(6);
+    b.add(Rec('V', duLive, "0", "0", "6", "10"));
+    b.redo();
+    const TValPos m = b.list.SpanMaxBMunf();
+    EXPECT_NEAR(m.LdPos, 6 / std::sqrt(3.0), 0.0011);
+    EXPECT_NEAR(m.LdValue, 10.0 * 36 / (9 * std::sqrt(3.0)), 1e-4);
+    EXPECT_NEAR(b.list.SpanMaxBM().LdValue, 1.6 * m.LdValue, 1e-4);
+}
+
+// ---- cantilevers of a beam --------------------------------------------------------------------------
+
+TEST(BeamCantilevers, LeftUdlReactionsRootMomentTipDeflection)
+{
+    // 5 kN/m from -2 to 0 on a 6 m span: W = 10 at -1; R1 = 10*7/6, R2 = -10/6.
+    // Tip: wa^4/8 + (wa^2/2) a L / 3 = 10 + 40 = 50 (cantilever plus rotation of R1).
+    Beam b(6);
+    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "5", "-2", "0"));
+    b.redo();
+    EXPECT_NEAR(ld->LdR1comp(), 70.0 / 6, 1e-9);
+    EXPECT_NEAR(ld->LdR2comp(), -10.0 / 6, 1e-9);
+    EXPECT_NEAR(b.list.RootBMLHCant(eqNoFactor), -10.0, 1e-9);
+    EXPECT_NEAR(b.list.LHCantDefTotal(), 50.0, 1e-6);
+    EXPECT_NEAR(b.list.SFat(-1.0), -1.4 * 5, 1e-9);
+    EXPECT_TRUE(b.list.IsLHCantBeam());
+    EXPECT_NEAR(b.list.LHCantLen(), 2.0, 1e-12);
+    // Midspan: root moment M L^2/16 (hogging lifts the span).
+    EXPECT_NEAR(ld->LdLHCantLoadSpanDef(), -10.0 * 36 / 16, 1e-9);
+}
+
+struct RightCantCase {
+    const char* source;
+    TBeamLoadRec load;
+    double rootM, tipDef;
+};
+
+class RightCantilever : public ::testing::TestWithParam<RightCantCase>
+{
+};
+
+TEST_P(RightCantilever, RootMomentAndTipWithFarSupportRotation)
+{
+    const RightCantCase& c = GetParam();
+    Beam b(6);
+    b.add(c.load);
+    b.redo();
+    EXPECT_NEAR(b.list.RootBMRHCant(eqNoFactor), c.rootM, 1e-9) << c.source;
+    EXPECT_NEAR(b.list.RHCantDefTotal(), c.tipDef, 1e-4 * c.tipDef) << c.source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, RightCantilever,
+    ::testing::Values(
+        // wa^4/8 + (wa^2/2) a L/3 = 10 + 40
+        RightCantCase{"UDL over cantilever wa^4/8 + Ma L/3", Rec('R', duDead, "5", "6", "8"), -10, 50},
+        // part 0.5..2 from R2: w(3a^4 - 4b^3 a + b^4)/24 + |M| a L/3 with M = 7.5*1.25
+        RightCantCase{"part UDL on cantilever", Rec('R', duDead, "5", "6.5", "8"), -9.375,
+                      5.0 / 24 * (48 - 1 + 0.0625) + 9.375 * 2 * 6 / 3},
+        // P at the tip: Pa^3/3 + Pa^2 L/3
+        RightCantCase{"tip point load Pa^3/3 + Pa^2L/3", Rec('P', duDead, "10", "8"), -20, 80.0 / 3 + 80},
+        // triangle rising to w at the tip over a: 11wa^4/120 + (wa^2/3) a L/3
+        RightCantCase{"triangle on cantilever 11wa^4/120", Rec('V', duDead, "0", "6", "8", "6"), -8,
+                      11.0 * 6 * 16 / 120 + 8.0 * 2 * 6 / 3}));
+
+// ---- cantilever-only members ------------------------------------------------------------------------
+
+struct CantOnlyCase {
+    const char* source;
+    TBeamLoadRec load;
+    double r1, rootM, tipDef;
+};
+
+class CantileverOnly : public ::testing::TestWithParam<CantOnlyCase>
+{
+};
+
+TEST_P(CantileverOnly, RootAndTip)
+{
+    const CantOnlyCase& c = GetParam();
+    Beam b(0);
+    b.add(c.load);
+    b.redo();
+    EXPECT_TRUE(b.list.IsCantOnly()) << c.source;
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactor), c.r1, 1e-9) << c.source;
+    EXPECT_NEAR(b.list.ReactR2(eqFactored), 0.0, 1e-12) << c.source;
+    EXPECT_NEAR(b.list.RootBMRHCant(eqNoFactor), c.rootM, 1e-9) << c.source;
+    EXPECT_NEAR(b.list.BMat(0.0, loAll, kAllDurs, eqNoFactor), c.rootM, 1e-9) << c.source;
+    EXPECT_NEAR(b.list.RHCantDefTotal(), c.tipDef, 1e-4 * c.tipDef) << c.source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, CantileverOnly,
+    ::testing::Values(CantOnlyCase{"UDL wL^4/8", Rec('R', duDead, "4", "0", "3"), 12, -18, 40.5},
+                      CantOnlyCase{"part UDL w(3L^4-4a^3L+a^4)/24", Rec('R', duDead, "4", "1", "3"), 8, -16,
+                                   4.0 / 24 * (243 - 12 + 1)},
+                      CantOnlyCase{"triangle to tip 11wL^4/120", Rec('V', duDead, "0", "0", "3", "6"), 9, -18,
+                                   11.0 * 6 * 81 / 120},
+                      CantOnlyCase{"point load Pa^3/3", Rec('P', duDead, "10", "2"), 10, -20, 80.0 / 3}));
+
+TEST(CantileverOnlyFault, LiveLoadKeptInReactions)
+{
+    // Dead P 10 and live P 5 at 2 m: 1.4*10 + 1.6*5 = 22; least 1.0*10 = 10.
+    Beam b(0);
+    b.add(Rec('P', duDead, "10", "2"));
+    b.add(Rec('P', duLive, "5", "2"));
+    b.redo();
+    EXPECT_NEAR(b.list.R1FactMax(), 22.0, 1e-9);
+    EXPECT_NEAR(b.list.R1FactMin(), 10.0, 1e-9);
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactor), 15.0, 1e-9);
+    EXPECT_NEAR(b.list.R1UnfAllLoads(), 15.0, 1e-9);
+    EXPECT_NEAR(b.list.R1UnfAllLiveLoads(), 5.0, 1e-9);
+    // Point load deflection beyond and short of the load: Pa^3/3 + (x-a)Pa^2/2; Px^2(3a-x)/6.
+    EXPECT_NEAR(b.list.Load(0)->LdRHCantLoadRHCantDef(3), 80.0 / 3 + 20, 1e-9);
+    EXPECT_NEAR(b.list.Load(0)->LdRHCantLoadRHCantDef(1), 10.0 * (6 - 1) / 6, 1e-9);
+}
+
+TEST(CantileverOnlyFault, UdlWithoutPositionsStaysAndIsMarkedInvalid)
+{
+    Beam b(0);
+    b.add(Rec('P', duDead, "10", "2"));
+    TCustomBeamLoad* u = b.add(Rec('U', duDead, "4"));
+    b.redo();
+    ASSERT_EQ(b.list.Count(), 2);
+    EXPECT_TRUE(u->IsInvalid());
+    EXPECT_EQ(u->InvalidReason(), QStringLiteral("enter positions for cantilever loads"));
+    EXPECT_EQ(b.prompts.count(test::RecordingPrompts::Shown::Flash), 1);
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactor), 10.0, 1e-12);
+    EXPECT_EQ(b.list.InvalidLoadLines().size(), 1);
+}
+
+// ---- decided faults ---------------------------------------------------------------------------------
+
+TEST(HoggingPattern, DeadOnSpanAtOneLoadsOnCantileverFactored)
+{
+    // Span 6, right cantilever 2; dead 5 kN/m over [0, 8], live 3 kN/m over [6, 8].
+    // At 6: -(1.4*10 + 1.6*6)*1 = -23.6. At 4.5: 1.0*5*4.5*1.5/2 - 23.6*4.5/6 = -0.825.
+    Beam b(6);
+    b.add(Rec('R', duDead, "5", "0", "8"));
+    b.add(Rec('R', duLive, "3", "6", "8"));
+    b.redo();
+    EXPECT_NEAR(b.list.HoggingSpanBMat(6.0, kAllDurs, eqFactored), -23.6, 1e-9);
+    EXPECT_NEAR(b.list.HoggingSpanBMat(4.5, kAllDurs, eqFactored), -0.825, 1e-9);
+}
+
+TEST(VaryingLoadCouple, EndIntensitiesSummingToZeroKeepTheirMoment)
+{
+    // +10 to -10 kN/m over a 6 m span: no net load, but a couple of 60 kNm: R1 = 10, R2 = -10.
+    Beam b(6);
+    TCustomBeamLoad* ld = b.add(Rec('V', duDead, "10", "0", "6", "-10"));
+    b.redo();
+    EXPECT_NEAR(ld->LdR1comp(), 10.0, 1e-9);
+    EXPECT_NEAR(ld->LdR2comp(), -10.0, 1e-9);
+    EXPECT_NEAR(ld->LdR1comp() + ld->LdR2comp(), 0.0, 1e-9);
+    EXPECT_NEAR(b.list.BMat(3.0, loAll, kAllDurs, eqNoFactor), 0.0, 1e-9);
+    EXPECT_NEAR(b.list.BMat(1.5, loAll, kAllDurs, eqNoFactor), 15 - (7.5 * 1.0 + 3.75 * 0.5), 1e-9);
+}
+
+TEST(BroughtForwardLive, WorstPatternIgnoresUpliftFromOppositeCantilever)
+{
+    // Live 5 kN/m on the 6 m span, live 3 kN/m on the right cantilever [6, 8]:
+    // all-loads R1 = 15 - 6*1/6 = 14; the supporting member must carry 15.
+    Beam b(6);
+    b.add(Rec('U', duLive, "5"));
+    b.add(Rec('R', duLive, "3", "6", "8"));
+    b.redo();
+    EXPECT_NEAR(b.list.R1UnfAllLiveLoads(), 14.0, 1e-9);
+    EXPECT_NEAR(b.list.R1UnfLiveBroughtForward(), 15.0, 1e-9);
+    EXPECT_NEAR(b.list.R2UnfLiveBroughtForward(), 15.0 + 6 * 7 / 6.0, 1e-9);
+}
+
+class FakeReactions : public ReactionSource
+{
+public:
+    FakeReactions() { SetReactions(this); }
+    ~FakeReactions() override { SetReactions(nullptr); }
+    double reaction(int item, int r, ReactionKind k) override
+    {
+        asked.push_back({item, r, k});
+        return item == 4 ? std::nan("") : 10.0 * item + r + (k == ReactionKind::Dead ? 0.5 : 0.25);
+    }
+    struct Ask {
+        int item, r;
+        ReactionKind k;
+    };
+    std::vector<Ask> asked;
+};
+
+TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
+{
+    FakeReactions src;
+    Beam b(6, 5);
+    TCustomBeamLoad* dead = b.add(Rec('P', duDead, "#2R1", "3"));
+    TCustomBeamLoad* live = b.add(Rec('P', duLive, "#2R1DD", "3"));
+    TCustomBeamLoad* self = b.add(Rec('P', duDead, "#5R1", "3"));
+    TCustomBeamLoad* later = b.add(Rec('P', duDead, "#7R2", "3"));
+    TCustomBeamLoad* gone = b.add(Rec('P', duDead, "#4R2", "3"));
+    b.redo();
+    EXPECT_EQ(dead->Ld1XP(), QStringLiteral("#2R1D"));
+    EXPECT_NEAR(dead->Ld1Val(), 21.5, 1e-9);
+    EXPECT_EQ(live->Ld1XP(), QStringLiteral("#2R1L"));
+    EXPECT_NEAR(live->Ld1Val(), 21.25, 1e-9);
+    EXPECT_TRUE(self->Ld1XP().startsWith(QLatin1Char('?')));
+    EXPECT_EQ(self->Ld1Val(), 0.0);
+    EXPECT_TRUE(later->Ld1XP().startsWith(QLatin1Char('?')));
+    EXPECT_EQ(gone->Ld1XP(), QStringLiteral("? #4R2D"));
+    EXPECT_EQ(gone->Ld1Val(), 0.0);
+    for (const auto& a : src.asked)
+        EXPECT_LT(a.item, 5);
+    // Marked texts are read as 0 again without asking.
+    const size_t n = src.asked.size();
+    b.list.MarkAllChanged();
+    b.redo();
+    EXPECT_EQ(src.asked.size(), n + 2);
+}
+
+TEST(SpanInput, NegativeSpanRefusedAndReported)
+{
+    Beam b(6);
+    EXPECT_FALSE(b.list.SetSpan(-2));
+    EXPECT_EQ(b.list.Span(), 6.0);
+    EXPECT_EQ(b.prompts.count(test::RecordingPrompts::Shown::Task), 1);
+}
+
+TEST(OwnWeight, TakesTheExtentsOfThisRecalculationAndIsFoundByKind)
+{
+    Beam b(6);
+    b.list.OWLoad(true);
+    TCustomBeamLoad* named = b.add(Rec('P', duDead, "4", "-1"));
+    named->SetLdName(QStringLiteral("o.w."));
+    b.add(Rec('R', duDead, "2", "6", "8"));
+    b.redo();
+    TCustomBeamLoad* ow = b.list.OWLoad(false);
+    ASSERT_NE(ow, nullptr);
+    EXPECT_TRUE(ow->GetIsOWLoad());
+    // The point load named "o.w." is a load like any other: it makes the left cantilever.
+    EXPECT_NEAR(b.list.LHCantLen(), 1.0, 1e-12);
+    EXPECT_NEAR(ow->GetFrom(), -1.0, 1e-9);
+    EXPECT_NEAR(ow->GetThru(), 8.0, 1e-9);
+    EXPECT_NEAR(ow->LdRHCantLoadUnf(), 0.2, 1e-9);
+    EXPECT_TRUE(b.list.SetOWkgm(37.1));
+    EXPECT_NEAR(b.list.OWLoadkNm(), 0.4, 1e-12);
+    EXPECT_FALSE(b.list.SetOWkgm(20));
+    EXPECT_NEAR(b.list.OWLoadkNm(), 0.4, 1e-12);
+}
+
+TEST(Containers, MoreThanFiftyLoadsAreKept)
+{
+    Beam b(6);
+    for (int i = 0; i < 60; ++i)
+        b.add(Rec('P', duDead, "1", QString::number(0.1 * (i + 1))));
+    b.redo();
+    EXPECT_EQ(b.list.Count(), 60);
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactor) + b.list.ReactR2(eqNoFactor), 60.0, 1e-9);
+    LoadRecRows rows;
+    b.list.FillRows(rows, 0);
+    ASSERT_EQ(rows.size(), 60u);
+    EXPECT_EQ(rows[59].FromXP, QStringLiteral("6"));
+    TBeamLoadBuffer editor;
+    b.list.FillBuffer(editor, 0);
+    EXPECT_EQ(editor[50].FromXP, QStringLiteral("5.1"));
+}
+
+// ---- patterns, messages, table ------------------------------------------------------------------------
+
+TEST(Patterns, ReactionPatternsWithCantileverUplift)
+{
+    // Span 6; dead UDL 2 over [0, 8]; live P 10 at 8 on the right cantilever.
+    Beam b(6);
+    b.add(Rec('R', duDead, "2", "0", "8"));
+    b.add(Rec('P', duLive, "10", "8"));
+    b.redo();
+    const double r1SpanDead = 6.0, r1CantDead = -4.0 * 1.0 / 6.0, r1Live = -10.0 * 2 / 6;
+    EXPECT_NEAR(b.list.R1FactMax(), 1.4 * r1SpanDead + r1CantDead, 1e-9);
+    EXPECT_NEAR(b.list.R1FactMin(), r1SpanDead + 1.4 * r1CantDead + 1.6 * r1Live, 1e-9);
+    EXPECT_LT(b.list.R1FactMin(), b.list.R1UnfAllDeadLoads());
+    const double r2Span = 6.0, r2Cant = 4.0 * 7 / 6, r2Live = 10.0 * 8 / 6;
+    EXPECT_NEAR(b.list.R2FactMax(), 1.4 * (r2Span + r2Cant) + 1.6 * r2Live, 1e-9);
+}
+
+TEST(Messages, SwappedPositionsAreCollectedDuringQuietPasses)
+{
+    Beam b(6);
+    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "10", "4", "1"));
+    QuietLoadMessages quiet;
+    b.redo();
+    EXPECT_EQ(b.prompts.shown.size(), 0u);
+    ASSERT_EQ(quiet.notices().size(), 1u);
+    EXPECT_EQ(quiet.notices()[0].title, QStringLiteral("Invalid load position"));
+    EXPECT_EQ(ld->FromXP(), QStringLiteral("1"));
+    EXPECT_NEAR(ld->LdR1comp(), 17.5, 1e-9);
+}
+
+TEST(Table, TenColumnsAndRenumbering)
+{
+    FakeReactions src;
+    Beam b(6, 20);
+    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "10", "1", "4"));
+    b.add(Rec('P', duDead, "#13R1", "2"));
+    b.redo();
+    EXPECT_EQ(ld->TableLine().count(QStringLiteral("<!>")), 9);
+    EXPECT_EQ(ld->Txt()[7], QStringLiteral("17.50"));
+    EXPECT_FALSE(b.list.UsesId(1));
+    EXPECT_TRUE(b.list.CheckHash(1));
+    b.list.Renumber(3, 5);
+    EXPECT_TRUE(b.list.Load(1)->Ld1XP().startsWith(QStringLiteral("#13R")));
+    b.list.Renumber(13, 0);
+    EXPECT_TRUE(b.list.Load(1)->Ld1XP().startsWith(QStringLiteral("#?R")));
+}
+
+TEST(Sorting, LoadsOrderedByKind)
+{
+    Beam b(6);
+    b.add(Rec('P', duDead, "1", "1"));
+    b.add(Rec('U', duDead, "1"));
+    b.list.OWLoad(true);
+    b.add(Rec('P', duDead, "1", "2"));
+    b.redo();
+    EXPECT_EQ(b.list.Load(0)->Typ(), aOW);
+    EXPECT_EQ(b.list.Load(1)->Typ(), aUDL);
+    EXPECT_EQ(b.list.FirstPL(), 2);
+    EXPECT_EQ(b.list.LastPL(), 3);
+}
+
+} // namespace
+} // namespace vt
