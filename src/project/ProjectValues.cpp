@@ -1,7 +1,9 @@
 #include "project/ProjectValues.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "project/ItemTypes.h"
 
 #include <array>
@@ -14,18 +16,10 @@ namespace vt
 namespace
 {
 
-constexpr std::array<const char*, 12> kEnglishMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 InitialsReader& initialsReader()
 {
     static InitialsReader reader;
     return reader;
-}
-
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
@@ -59,63 +53,16 @@ QChar PrjValueChar(const QString& line)
 
 int PrjValueInt(const QString& line)
 {
-    const QString t = PrjValueText(line).trimmed();
-    if (t.isEmpty() || t == QLatin1String("-"))
-        return 0;
-    if (!IsDigit(t.at(0)) && t.at(0) != QLatin1Char('-'))
-        return 0;
-    const QChar thousands = CurrentNumberLocale().thousandSeparator;
-    const bool negative = t.at(0) == QLatin1Char('-');
-    long long value = 0;
-    for (qsizetype k = negative ? 1 : 0; k < t.size(); ++k) {
-        const QChar c = t.at(k);
-        if (c == thousands && c != QLatin1Char('-'))
-            continue;
-        if (!IsDigit(c))
-            break;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > std::numeric_limits<int>::max())
-            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(negative ? -value : value);
+    return ParseIntStr(PrjValueText(line));
 }
 
 float PrjValueFloat(const QString& line)
 {
-    QString t = PrjValueText(line).trimmed();
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    if (t.isEmpty() || t == QLatin1String("-"))
+    const double v = ParseDotFloatStr(PrjValueText(line));
+    // Digits beyond the single-precision range read as 0 rather than infinity.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
         return 0;
-    if (!IsDigit(t.at(0)) && t.at(0) != QLatin1Char('-'))
-        return 0;
-    const bool negative = t.at(0) == QLatin1Char('-');
-    const QChar thousands = CurrentNumberLocale().thousandSeparator;
-    double value = 0;
-    double scale = 0; // 0 while in the integer part
-    for (qsizetype k = negative ? 1 : 0; k < t.size(); ++k) {
-        const QChar c = t.at(k);
-        if (c == QLatin1Char('.')) {
-            if (scale > 0)
-                break;
-            scale = 1;
-            continue;
-        }
-        if (c == thousands)
-            continue;
-        if (!IsDigit(c))
-            break;
-        const int d = c.unicode() - u'0';
-        if (scale == 0) {
-            value = value * 10 + d;
-        } else {
-            scale /= 10;
-            value += d * scale;
-        }
-    }
-    if (!std::isfinite(value))
-        value = 0;
-    return static_cast<float>(negative ? -value : value);
+    return static_cast<float>(v);
 }
 
 QString PrjEscapeText(const QString& text)
@@ -211,48 +158,15 @@ QString VersionTagOfHeader(char16_t code)
     return QString::fromLatin1(tag);
 }
 
-QString FileDateText(const QDate& date)
-{
-    if (!date.isValid())
-        return {};
-    return QString::number(date.day()) + QLatin1Char(' ') +
-           QLatin1String(kEnglishMonths[static_cast<std::size_t>(date.month() - 1)]) + QLatin1Char(' ') +
-           QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
-}
-
 QString FileTodayText()
 {
-    return FileDateText(CurrentClock().now().date());
-}
-
-QString FileTimeHMS()
-{
-    return CurrentClock().now().time().toString(QStringLiteral("HHmmss"));
-}
-
-QString TimeTextAmPm(const QTime& time)
-{
-    const int h = time.hour();
-    const QString ms = QStringLiteral(":%1:%2")
-                           .arg(time.minute(), 2, 10, QLatin1Char('0'))
-                           .arg(time.second(), 2, 10, QLatin1Char('0'));
-    if (h <= 12)
-        return QString::number(h) + ms + (h == 12 ? QStringLiteral(" p.m.") : QStringLiteral(" a.m."));
-    return QString::number(h - 12).rightJustified(2, QLatin1Char(' ')) + ms + QStringLiteral(" p.m.");
+    return TodayStr(CurrentClock(), NumberLocale::english());
 }
 
 int MonthFromFileName(const QString& text)
 {
-    const QString key = text.left(3);
-    for (int i = 0; i < 12; ++i)
-        if (key == QLatin1String(kEnglishMonths[static_cast<std::size_t>(i)]))
-            return i + 1;
-    int month = 0;
-    const auto& names = CurrentNumberLocale().shortMonthNames;
-    for (int i = 0; i < 12; ++i)
-        if (!names[static_cast<std::size_t>(i)].isEmpty() && names[static_cast<std::size_t>(i)].left(3) == key)
-            month = i + 1;
-    return month;
+    const int english = MonthFromName(text, NumberLocale::english());
+    return english != 0 ? english : MonthFromName(text, CurrentNumberLocale());
 }
 
 void SetUserInitialsReader(InitialsReader reader)

@@ -55,15 +55,9 @@ QChar FileKindOfHeader(char16_t code);
 QString VersionTagOfHeader(char16_t code);
 
 // --- dates and times in files ---
-// "<day> <English short month> <four-digit year>", e.g. "5 Mar 2021" (no leading zero).
-QString FileDateText(const QDate& date);
-// Today by the current clock, as FileDateText.
+// Today by the current clock with the English short month name ("5 Mar 2021"), whatever the
+// locale: the form every date in a project file, XML export or QA file takes.
 QString FileTodayText();
-// The current time as six digits hhmmss.
-QString FileTimeHMS();
-// The current time as "h:mm:ss a.m." / " h:mm:ss p.m." (hours 13-23 less 12, one leading blank
-// when one digit; midnight shows as 0).
-QString TimeTextAmPm(const QTime& time);
 // Month 1..12 of a short month name (first three characters): English names, then the locale's
 // (so a file saved under one locale opens under another); 0 when neither matches.
 int MonthFromFileName(const QString& text);

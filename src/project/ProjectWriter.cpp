@@ -1,5 +1,7 @@
 #include "project/ProjectWriter.h"
 
+#include "core/DateText.h"
+#include "core/FileOps.h"
 #include "core/MainLink.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
@@ -77,24 +79,6 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString& error)
 QString ProjectIndexLine(const TBaseItem& item)
 {
     return IndexLine(item);
-}
-
-QString BackupFileName(const QString& path)
-{
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    QString name;
-    if (dot > sep && dot >= 0) {
-        if (dot == path.size() - 1)
-            name = path + QLatin1Char('~');
-        else
-            name = path.left(dot + 1) + QLatin1Char('~') + path.mid(dot + 2);
-    } else {
-        name = path + QStringLiteral(".~");
-    }
-    if (name == path)
-        name += QLatin1Char('~');
-    return name;
 }
 
 AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes, bool makeBackup)
@@ -180,7 +164,7 @@ void TItemList::AddSaveLines(QStringList& ts)
     const QString by = date + QStringLiteral(" by ") + initials;
 
     ts << QChar(kHeaderCodeCurrent) + QStringLiteral(" Vantrose 7 project file created ") + date + QLatin1Char(' ') +
-              FileTimeHMS() + QStringLiteral(" by ") + initials + QLatin1Char(' ') +
+              TimeStrHMS() + QStringLiteral(" by ") + initials + QLatin1Char(' ') +
               VersionTagOfHeader(kHeaderCodeCurrent);
     ts << QStringLiteral("{Version ") + ProgramBuildText() + QLatin1Char('}') << QString();
 

@@ -21,11 +21,6 @@ class TBaseItem;
 // trimmed: the items index of the file and the XML item list.
 QString ProjectIndexLine(const TBaseItem& item);
 
-// The backup name of a file: the first character of the extension becomes "~" ("Beam.vt7" gives
-// "Beam.~t7"); a name ending in "." gets "~"; a name without extension gets ".~"; when that equals
-// the name (the extension already began with "~") one more "~" is appended.
-QString BackupFileName(const QString& path);
-
 struct AtomicSaveResult {
     enum Stage { Done, NoFolder, ReadOnlyRefused, Write, Backup, Rename };
     Stage stage = Done;
@@ -34,7 +29,7 @@ struct AtomicSaveResult {
 };
 
 // Writes bytes to fn through a temporary file in the same folder. With makeBackup, an existing fn
-// is first copied to its backup name (the older backup replaced), so that fn names either the old
+// is first copied to its backup name (BackupFileName of core/FileOps.h; the older backup replaced), so that fn names either the old
 // or the new file at every moment. A read-only fn is confirmed first (the "OVERWRITE?" question).
 AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes, bool makeBackup);
 

@@ -1,6 +1,8 @@
 #include "project/XmlExport.h"
 
 #include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/Scramble.h"
 #include "core/MainLink.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
@@ -34,56 +36,7 @@ const char* AdvanceText(TUseAdvSteel u)
     }
 }
 
-// Key of the scrambler: a byte per position, so equal characters do not show as equal groups.
-unsigned char KeyByte(qsizetype i)
-{
-    return static_cast<unsigned char>(0x5A + 7 * i + (i >> 8));
-}
-
-constexpr char kAlphabet[] = "KQMZRBTXHWDPLGVF"; // 16 letters, one per half byte
-
 } // namespace
-
-QString XmlScrambleText(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    QString out;
-    out.reserve(utf8.size() * 2 + 6);
-    out += QStringLiteral("(((");
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(utf8.at(i)) ^ KeyByte(i);
-        out += QLatin1Char(kAlphabet[b >> 4]);
-        out += QLatin1Char(kAlphabet[b & 0x0F]);
-    }
-    out += QStringLiteral(")))");
-    return out;
-}
-
-QString XmlUnscrambleText(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char('('))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(')'))
-        --to;
-    QByteArray utf8;
-    utf8.reserve((to - from) / 2);
-    auto nibble = [](QChar c) -> int {
-        for (int k = 0; k < 16; ++k)
-            if (c == QLatin1Char(kAlphabet[k]))
-                return k;
-        return -1;
-    };
-    for (qsizetype k = from; k + 1 < to; k += 2) {
-        const int hi = nibble(text.at(k));
-        const int lo = nibble(text.at(k + 1));
-        if (hi < 0 || lo < 0)
-            break;
-        utf8 += static_cast<char>(static_cast<unsigned char>((hi << 4) | lo) ^ KeyByte(utf8.size()));
-    }
-    return QString::fromUtf8(utf8);
-}
 
 bool BuildProjectXML(TItemList& list, XmlDoc& xml)
 {
@@ -104,7 +57,7 @@ bool BuildProjectXML(TItemList& list, XmlDoc& xml)
         file.SetAttr(QStringLiteral("ProgramCode"), list.ProgramCodeStr());
         file.SetAttr(QStringLiteral("Originator"), QStringLiteral("VT") + build);
         file.SetAttr(QStringLiteral("FileDate"), FileTodayText());
-        file.SetAttr(QStringLiteral("FileTime"), TimeTextAmPm(CurrentClock().now().time()));
+        file.SetAttr(QStringLiteral("FileTime"), TimeStrAmPm());
         file.SetAttr(QStringLiteral("Author"), initials);
 
         TXmlNode project = root.AddChild(QStringLiteral("PROJECT"));
@@ -193,7 +146,7 @@ bool TItemList::SaveFileAsXML(const QString& fn)
     QString text;
     if (!XMLSaveToString(text))
         return false;
-    const AtomicSaveResult r = SaveBytesAtomically(fn, XmlScrambleText(text).toUtf8(), false);
+    const AtomicSaveResult r = SaveBytesAtomically(fn, ScrambleText(text).toUtf8(), false);
     if (!r.ok()) {
         ShowBox(QStringLiteral("Save error"), QStringLiteral("Project save error: ") + r.error,
                 QStringLiteral("File: ") + fn);

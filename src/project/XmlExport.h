@@ -5,7 +5,8 @@
 // the item's XMLSaveToNode (TItemList::SaveFileAsXML, TItemList::XMLSaveToString).
 //
 // A name ending exactly in ".qnz6" gets readable XML (Windows-1252 bytes, declared so); any other
-// name gets the XML text passed through the reversible text scrambler, written as UTF-8. The
+// name gets the XML text passed through the reversible text scrambler (ScrambleText of
+// core/Scramble.h), written as UTF-8. The
 // scrambler only keeps the sibling program's format: it is obfuscation, not protection. Both
 // forms are written atomically (temporary file, then rename); the ".qnz6" form keeps the "~"
 // backup of the file it replaces.
@@ -22,10 +23,5 @@ class TItemList;
 // Fills a document with the project (renumbers first). False after the error box
 // "Item manager XML save error: ..." when an item's export fails.
 bool BuildProjectXML(TItemList& list, XmlDoc& xml);
-
-// The reversible scrambling of the export's text: "(((" + printable characters + ")))", no line
-// breaks. (The shared text utilities' ScrambleText takes its place when they land.)
-QString XmlScrambleText(const QString& text);
-QString XmlUnscrambleText(const QString& text);
 
 } // namespace vt

@@ -3,6 +3,7 @@
 
 #include "ProjectFileFakes.h"
 
+#include "core/FileOps.h"
 #include "project/ProjectWriter.h"
 
 #include <QDirIterator>

@@ -8,8 +8,8 @@
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
-#include "PlainText.h"
-
+#include "core/PlainText.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -70,6 +70,9 @@ int Run(const QStringList& args)
     if (!info.exists() || !info.isFile())
         return Refuse(QStringLiteral("cannot read %1: no such file").arg(project));
 
+    // The settings' start values, as the program has them before its settings files are read.
+    vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
+    vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
     vt::TItemList& list = vt::GetItemList();
     list.SetListRefreshSuspended(true);
@@ -101,7 +104,7 @@ int Run(const QStringList& args)
         }
         const QStringList* view = item->ViewText();
         for (const QString& line : view ? *view : item->DispLines)
-            out << vt::ReportLinePlainText(line) << "\n";
+            out << vt::MarkupToPlainText(line) << "\n";
     }
     out.flush();
 
