@@ -575,6 +575,8 @@ void TItemList::ZapItems()
         itemCounter_ = 0;
         winCounter_ = 100;
         CurrentItemIndex = -1;
+        ReadWithErrors = false;
+        PinnedBackupOf.clear();
         SendToMain(Msg::wmPrjMgrUpdate, 1799);
         SendToMain(Msg::wmCloseItemWindows, 1797, 18);
         SendToMain(Msg::wmCloseItemWindows, 1798, 17);

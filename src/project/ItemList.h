@@ -102,6 +102,27 @@ public:
 
     QStringList UserNotes;
 
+    // --- project files (ProjectWriter.cpp, ProjectReader.cpp, XmlExport.cpp, QaFile.cpp) ---
+    // Saves the project to fn atomically; true only when the new file replaced the old one.
+    bool SaveFile(const QString& fn);
+    // Appends the whole file's lines (renumbers first).
+    void AddSaveLines(QStringList& ts);
+    // Loads fn and queues its lines for ProcessCommandLines; false when it cannot be read.
+    bool ReadProjectFile(const QString& fn);
+    // The XML export; true when written.
+    bool SaveFileAsXML(const QString& fn);
+    bool XMLSaveToString(QString& qProj);
+    // Writes the QA file beside the project file fn unless it exists; false when it was not written
+    // (the error has been reported).
+    bool MakeQAFile(const QString& fn);
+    // Set when the last project read met errors in item lines: the next save keeps the file as it
+    // was read in its "~" backup, and later saves to that name leave the backup alone (the path is
+    // in PinnedBackupOf). Both are cleared when the project is emptied.
+    bool ReadWithErrors = false;
+    QString PinnedBackupOf;
+    // The folder of the project file being read (relative text-page file names resolve there).
+    QString ReadFolder;
+
 private:
     TBaseItem* createKind(TItemTypes kind, MsgParam trackCode);
     void removeAt(int index);
