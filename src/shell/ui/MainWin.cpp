@@ -118,6 +118,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
+    disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     FreeChartOptions();
     FreeChartFonts();
     if (MainLink::current() == &link_)
