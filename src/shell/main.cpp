@@ -1,11 +1,12 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
+#include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/QtUserPrompts.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/PlainPrompts.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -31,7 +32,7 @@ void SetDefaultStyle() {}
 int main(int argc, char** argv)
 {
     vt::GuardedApplication app(argc, argv);
-    vt::PlainPrompts prompts;
+    vt::ui::QtUserPrompts prompts;
     vt::SetPrompts(&prompts);
     vt::SetNumberLocale(vt::NumberLocale::fromSystem());
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     vt::Settings().setUnitStartValues(screen);
 
     QApplication::setApplicationName(QStringLiteral("Vantrose"));
+    vt::SetDialogCaption(QStringLiteral("Vantrose 7"));
     SetDefaultStyle();
 
     vt::MainWinEnv env;
@@ -55,8 +57,10 @@ int main(int argc, char** argv)
     int result = 0;
     {
         vt::MainWin win(env);
+        prompts.setMainWindow(&win);
         win.show();
         result = app.exec();
+        prompts.setMainWindow(nullptr);
     }
     vt::SetPrompts(nullptr);
     return result;
