@@ -53,7 +53,8 @@ QString PrjMgrButtonPanelHint(bool collapsed)
 QString PrjMgrButtonPanelCaption(bool collapsed)
 {
     return QStringLiteral("<span style=\"font-family:'Tahoma'; font-size:8pt; color:%1\">%2</span>")
-        .arg(collapsed ? QStringLiteral("#ff0000") : QStringLiteral("#000080"), PrjMgrButtonPanelHint(collapsed));
+        .arg(collapsed ? QStringLiteral("#ff0000") : QStringLiteral("#000080"),
+             PrjMgrButtonPanelHint(collapsed));
 }
 
 } // namespace vt

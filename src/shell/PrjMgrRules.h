@@ -43,7 +43,8 @@ struct PrjField {
 QString PrjInfoHint(const std::array<PrjField, 4>& fields);
 
 // The collapsible button panel's caption for its state: the words in Tahoma 8 points, red when
-// collapsed and navy when shown, as rich text; and its hint ("Show buttons" when collapsed, else "Hide buttons").
+// collapsed and navy when shown, as rich text; and its hint ("Show buttons" when collapsed, else "Hide
+// buttons").
 QString PrjMgrButtonPanelHint(bool collapsed);
 QString PrjMgrButtonPanelCaption(bool collapsed);
 

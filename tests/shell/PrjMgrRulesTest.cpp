@@ -50,13 +50,15 @@ TEST(PrjMgrRules, ProjectDetailsHintSkipsEmptyFields)
     EXPECT_EQ(PrjInfoHint(fields), QStringLiteral("Site: Leeds|Site: Leeds"));
     fields[0].value = QStringLiteral("J1024");
     fields[3].value = QStringLiteral("AB");
-    EXPECT_EQ(PrjInfoHint(fields), QStringLiteral("Job: J1024\nSite: Leeds\nEngineer: AB|Job: J1024; Site: Leeds; Engineer: AB"));
+    EXPECT_EQ(PrjInfoHint(fields),
+              QStringLiteral("Job: J1024\nSite: Leeds\nEngineer: AB|Job: J1024; Site: Leeds; Engineer: AB"));
     EXPECT_EQ(PrjInfoHint({}), QStringLiteral("|"));
 }
 
 TEST(PrjMgrRules, PasteHintNamesTheClipboardItem)
 {
-    EXPECT_EQ(PrjMgrPasteHint(QStringLiteral("  Item 3: Beam B1 ")), QStringLiteral("Adds a copy of 'Item 3: Beam B1' to project"));
+    EXPECT_EQ(PrjMgrPasteHint(QStringLiteral("  Item 3: Beam B1 ")),
+              QStringLiteral("Adds a copy of 'Item 3: Beam B1' to project"));
     EXPECT_TRUE(PrjMgrPasteHint(QStringLiteral("   ")).isEmpty());
     EXPECT_EQ(PrjMgrButtonPanelHint(true), QStringLiteral("Show buttons"));
     EXPECT_EQ(PrjMgrButtonPanelHint(false), QStringLiteral("Hide buttons"));

@@ -30,9 +30,8 @@ TEST(ViewerContent, ThirtyFiveValuesInTheirFixedOrder)
     const struct {
         TViewerContent vc;
         int ordinal;
-    } rows[] = {{vcUnknown, 0},      {vcReport, 2},     {vcSummary, 6},  {vcPrtPrj, 8},
-                {vcStlAnalysis, 15}, {vcStanchion, 20}, {vcPrjText, 28}, {vcUTP, 29},
-                {vcOLE, 31},         {vcBMSFDiagram, 34}};
+    } rows[] = {{vcUnknown, 0},    {vcReport, 2},   {vcSummary, 6}, {vcPrtPrj, 8}, {vcStlAnalysis, 15},
+                {vcStanchion, 20}, {vcPrjText, 28}, {vcUTP, 29},    {vcOLE, 31},   {vcBMSFDiagram, 34}};
     for (const auto& r : rows)
         EXPECT_EQ(static_cast<int>(r.vc), r.ordinal);
 }

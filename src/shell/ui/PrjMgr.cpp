@@ -13,11 +13,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <functional>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include <array>
 

@@ -251,7 +251,8 @@ void TViewer::AddMenuLine(const QString& Cap, const QString& SC, const QString& 
             a->setProperty("imageIndex", ImgIdx);
         view1_->setToolTipsVisible(!Hnt.isEmpty());
         if (TagNo > 0)
-            connect(a, &QAction::triggered, this, [this, TagNo] { PostToMain(Msg::wmRunCommand, TagNo, tag_); });
+            connect(a, &QAction::triggered, this,
+                    [this, TagNo] { PostToMain(Msg::wmRunCommand, TagNo, tag_); });
     } catch (const std::exception&) {
         throw std::runtime_error("TViewer AddMenuLine error");
     }
@@ -267,7 +268,8 @@ void TViewer::AddPopupLine(const QString& Cap, int TagNo, int ImgIdx)
         if (ImgIdx >= 0)
             a->setProperty("imageIndex", ImgIdx);
         if (TagNo > 0)
-            connect(a, &QAction::triggered, this, [this, TagNo] { PostToMain(Msg::wmRunCommand, TagNo, tag_); });
+            connect(a, &QAction::triggered, this,
+                    [this, TagNo] { PostToMain(Msg::wmRunCommand, TagNo, tag_); });
     } catch (const std::exception&) {
         throw std::runtime_error("TViewer AddPopupLine error");
     }
@@ -297,7 +299,8 @@ void TViewer::RebuildMenu()
             SetExpanded(!expanded_);
         });
         fixed(QStringLiteral("Copy as RTF"), QString(), [] { SendToMain(Msg::wmCopyViewerAsRTF, 0, 0); });
-        fixed(QStringLiteral("Next"), QStringLiteral("F6"), [this] { SendToMain(Msg::wmShowNextItem, 1, tag_); });
+        fixed(QStringLiteral("Next"), QStringLiteral("F6"),
+              [this] { SendToMain(Msg::wmShowNextItem, 1, tag_); });
         fixed(QStringLiteral("Previous"), QStringLiteral("F7"),
               [this] { SendToMain(Msg::wmShowNextItem, 0, tag_); });
     }
@@ -311,9 +314,8 @@ void TViewer::RebuildMenu()
         pops[i]->deleteLater();
     }
     pops = popup1_->actions();
-    const bool hasSource = std::any_of(pops.begin(), pops.end(), [](QAction* a) {
-        return a->text() == QStringLiteral("Copy page source");
-    });
+    const bool hasSource = std::any_of(
+        pops.begin(), pops.end(), [](QAction* a) { return a->text() == QStringLiteral("Copy page source"); });
     if (pops.size() < fixedPopup || hasSource != CanCopySource) {
         for (QAction* a : pops) {
             popup1_->removeAction(a);
@@ -325,13 +327,14 @@ void TViewer::RebuildMenu()
                 showNormal();
             SetExpanded(!expanded_);
         });
-        QAction* print = popup1_->addAction(QStringLiteral("Print"), this,
-                                            [this] { SendToMain(Msg::wmPrint, 0, tag_); });
+        QAction* print =
+            popup1_->addAction(QStringLiteral("Print"), this, [this] { SendToMain(Msg::wmPrint, 0, tag_); });
         print->setProperty("imageIndex", 17);
         if (CanCopySource)
             popup1_->addAction(QStringLiteral("Copy page source"), this,
                                [] { SendToMain(Msg::wmCopyViewerSource, 0, 0); });
-        popup1_->addAction(QStringLiteral("Copy as RTF"), this, [] { SendToMain(Msg::wmCopyViewerAsRTF, 0, 0); });
+        popup1_->addAction(QStringLiteral("Copy as RTF"), this,
+                           [] { SendToMain(Msg::wmCopyViewerAsRTF, 0, 0); });
     }
     view1_->setEnabled(true);
 }
@@ -343,7 +346,8 @@ MarkupStyle TViewer::reportStyle()
     MarkupStyle st;
     st.dialect = MarkupDialect::Viewer;
     st.plainText = &ViewerPlainText;
-    const int ids[6] = {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont, cfgECRefFont};
+    const int ids[6] = {cfgNormalFont,  cfgNoteFont,    cfgEmphasisFont,
+                        cfgSectionFont, cfgSubheadFont, cfgECRefFont};
     try {
         for (int k = 0; k < 6; ++k) {
             QFont f = body_->font();
@@ -353,7 +357,8 @@ MarkupStyle TViewer::reportStyle()
         }
     } catch (const std::exception& e) {
         noteFailure(QStringLiteral("Error reading font data"),
-                    QStringLiteral("The font data appears to be corrupted. Error: ") + QString::fromUtf8(e.what()),
+                    QStringLiteral("The font data appears to be corrupted. Error: ") +
+                        QString::fromUtf8(e.what()),
                     QStringLiteral("Font: !!!"));
     }
     st.lineSpacePC = SettingInt(cfgLineSpacePC);
@@ -378,8 +383,8 @@ bool TViewer::CalcLayout()
                     QStringLiteral("Error calculating scroll bar range: ") + QString::fromUtf8(e.what()), {});
     }
     const QFontMetrics fm(style_.font(MarkupFontSlot::Normal).font, body_);
-    horz_ = HorzViewerBar(layout_.horizontalExtent(), layout_.metrics().charWidth, clientW, fm.averageCharWidth(),
-                          horz_.position);
+    horz_ = HorzViewerBar(layout_.horizontalExtent(), layout_.metrics().charWidth, clientW,
+                          fm.averageCharWidth(), horz_.position);
     vert_ = VertViewerBar(layout_.contentHeight(), layout_.metrics().lineSpace, clientH, fm.height(),
                           vert_.position);
     applyBarsToWidgets();
@@ -459,7 +464,8 @@ void TViewer::FormPaint(QPainter& painter)
                         QString::fromUtf8(e.what()));
         }
     } catch (const std::exception& e) {
-        noteFailure(QStringLiteral("FormPaint error"), QStringLiteral("Error: ") + QString::fromUtf8(e.what()), {});
+        noteFailure(QStringLiteral("FormPaint error"),
+                    QStringLiteral("Error: ") + QString::fromUtf8(e.what()), {});
     }
     inPaint_ = false;
 }

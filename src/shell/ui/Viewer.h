@@ -56,7 +56,8 @@ public:
     // An item-menu entry; TagNo > 0 makes it post wmRunCommand with TagNo. "-" is a separator;
     // an empty caption adds nothing. SC names the shortcut ("Alt+E"); ImgIdx >= 0 is kept as the
     // entry's image number.
-    void AddMenuLine(const QString& Cap, const QString& SC, const QString& Hnt, int hc, int TagNo, int ImgIdx);
+    void AddMenuLine(const QString& Cap, const QString& SC, const QString& Hnt, int hc, int TagNo,
+                     int ImgIdx);
     void AddPopupLine(const QString& Cap, int TagNo, int ImgIdx);
     void RebuildMenu();
     QMenu* ItemMenu() const { return view1_; }

@@ -235,7 +235,8 @@ TEST_F(PrjMgrTest, MovesAreRefusedWhenTheNextItemUsesThisOne)
 
 TEST_F(PrjMgrTest, HintShowsTheFullLine)
 {
-    main.items[1].name = QStringLiteral("Steel beam B1, 533x210x92 UB in S355, spanning 9.6 m between columns C1 and C2");
+    main.items[1].name =
+        QStringLiteral("Steel beam B1, 533x210x92 UB in S355, spanning 9.6 m between columns C1 and C2");
     pane->Perform(Msg::wmPrjMgrUpdate);
     ui::THintList* list = pane->ListBox1();
     const QRect r = list->visualItemRect(list->item(1));

@@ -98,7 +98,8 @@ TEST(ViewerScreenshot, MainWindowWithProjectManagerAndTwoReportWindows)
     loads->SetMenuName(QStringLiteral("&Loads"));
     loads->SetColorNo(21);
     QStringList loadLines{"<h>Loads on roof beam RB1", "!20,-35,40", "Span<!>L<!>= 6.00<!>m",
-                          "Reaction at A<!>R<\\>A</><!>= 61.5<!>kN", "Reaction at B<!>R<\\>B</><!>= 61.5<!>kN"};
+                          "Reaction at A<!>R<\\>A</><!>= 61.5<!>kN",
+                          "Reaction at B<!>R<\\>B</><!>= 61.5<!>kN"};
     loadLines << QString(200, QLatin1Char('-'));
     loads->AddLines(&loadLines, true, true);
 

@@ -3,8 +3,8 @@
 #include "shell/ui/Viewer.h"
 
 #include "ViewerTestSupport.h"
-#include "fakes/RecordingPrompts.h"
 #include "core/Markup.h"
+#include "fakes/RecordingPrompts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -60,7 +60,8 @@ protected:
         QFont f;
         ApplySettingFont(cfgNormalFont, &f);
         return QFontMetrics(f, v->ClientArea())
-                   .horizontalAdvance(QStringLiteral("1234567890eettaaooiinshrl")) / 25.0;
+                   .horizontalAdvance(QStringLiteral("1234567890eettaaooiinshrl")) /
+               25.0;
     }
 
     test::RecordingPrompts prompts;
