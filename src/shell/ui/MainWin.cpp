@@ -13,6 +13,8 @@
 #include "shell/StartupProject.h"
 #include "shell/StatusTexts.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/PrjMgr.h"
+#include "shell/ui/Viewer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,10 +57,7 @@ void LocateSettingsFiles() {}          // settings files and their locator files
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void InitProjectManager() {}           // project manager: list font
 void ConfigRead() {}                   // reading the configuration from the settings files
-void SetPrjMgrExpandLock(bool) {}      // project manager's expand lock
-void AttachProjectManager(QWidget*) {} // project manager hosted in its panel
 void ApplyTheme(int index)
 {
     Flags().ThemeIndex = index;
@@ -140,6 +139,9 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     setCentralWidget(splitter_);
 
     CreateActionsAndMenus();
+    // The active report window's item menu stands before the Window menu.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { MergeViewerMenu(menuBar(), w, 2); });
 
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());
@@ -164,6 +166,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
+    disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     FreeChartOptions();
     FreeChartFonts();
     if (MainLink::current() == &link_)
@@ -226,8 +229,8 @@ void MainWin::FormCreate()
 
     InitPageHeadings();
     ResetItemClipboard();
-    InitProjectManager();
-    Settings().setViewerColourStartValues();
+    InitProjectManager(env_.installedFamilies);
+    InitViewWin();
     InitChartOptions(env_.screenPixelsPerInch);
     CreateChartFonts();
     Settings().setDefaultFonts(env_.installedFamilies);
@@ -239,7 +242,7 @@ void MainWin::FormCreate()
     setFont(f);
     toolbar_->setToolButtonStyle(SettingFlag(cfgToolbarCaptions) ? Qt::ToolButtonTextUnderIcon
                                                                  : Qt::ToolButtonIconOnly);
-    AttachProjectManager(pnPrjMgr_);
+    SetProjectManagerHost(pnPrjMgr_);
 
     // Applying "none" first makes the configured theme apply even when it is the same.
     const int configured = flags.ThemeIndex;
