@@ -11,6 +11,7 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ protected:
     }
     void TearDown() override
     {
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
         items.ZapItems();
         ClearPrjLines();
         MainLink::setCurrent(nullptr);
@@ -81,13 +84,16 @@ protected:
         a->Loads().AddLoad(Rec('U', duDead, "Floor dead", "10"));
         a->Loads().AddLoad(Rec('U', duLive, "Floor live", "5"));
         TBeam* b = addBeam(4, QStringLiteral("Grid B balcony"));
-        b->Loads().AddLoad(Rec('U', duDead, "Slab", "6", "0", "5.5"));
+        b->Loads().AddLoad(Rec('U', duDead, "Slab", "6"));
         b->Loads().AddLoad(Rec('P', duLive, "Balustrade", "3", "5.5"));
         TBeam* c = addBeam(5, QStringLiteral("Trimmer"));
         c->Loads().AddLoad(Rec('P', duDead, "Beam 1 R2", "#1R2D", "2"));
         c->Loads().AddLoad(Rec('P', duLive, "Beam 1 R2", "#1R2L", "2"));
         items.RefreshAll();
     }
+
+    void expectShipped(const QString& shipped);
+    void sampleDetails();
 
     bool readInto(const QString& path)
     {
@@ -206,7 +212,7 @@ TEST_F(BeamProject, ProjectManagerLines)
     EXPECT_TRUE(b->FlagModes.contains(fmUplift));
     // Taken away again: the flag goes.
     b->Loads().ZapLoads();
-    b->Loads().AddLoad(Rec('U', duDead, "Slab", "6", "0", "5.5"));
+    b->Loads().AddLoad(Rec('U', duDead, "Slab", "6"));
     b->SetEdited(true);
     EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("?")));
     EXPECT_FALSE(b->MemberFlagged());
@@ -373,6 +379,95 @@ TEST_F(BeamProject, FlagsSpanAndNotesLines)
     EXPECT_TRUE(a->Edited());
     QString empty;
     EXPECT_THROW(a->Process(empty), TItemAssertion);
+}
+
+// ---- project files the program writes: the shipped sample and the report fixture -------------------
+
+// Writes the project to `shipped` when VANTROSE_WRITE_PROJECTS is set (so that these files are
+// always written by the program itself), then checks that the program writes exactly them.
+void BeamProject::expectShipped(const QString& shipped)
+{
+    const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
+    ASSERT_TRUE(items.SaveFile(fresh));
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+        QFile::remove(shipped);
+        ASSERT_TRUE(QFile::copy(fresh, shipped));
+    }
+    EXPECT_EQ(bytes(fresh), bytes(shipped)) << qPrintable(shipped);
+}
+
+void BeamProject::sampleDetails()
+{
+    clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+    SetUserInitialsReader([] { return QString(); });
+    SetTextSettingReader([](int id) {
+        switch (id) {
+        case 4273:
+            return QStringLiteral("Site address");
+        case 4274:
+            return QStringLiteral("Job");
+        case 4275:
+            return QStringLiteral("Client");
+        case 4276:
+            return QStringLiteral("Job number");
+        default:
+            return QString();
+        }
+    });
+    TPRJInfo& prj = PRJInfo();
+    prj.Field[1] = QStringLiteral("Unit 4; rear");
+    prj.Field[2] = QStringLiteral("Warehouse extension");
+    prj.Field[3] = QStringLiteral("Sample client");
+    prj.Field[4] = QStringLiteral("S-001");
+    prj.Started = QStringLiteral("13 Dec 2026 by ");
+    prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
+}
+
+// The sample project: the three beams above (the third carries the first one's R2 by "#1R2D"
+// and "#1R2L").
+TEST_F(BeamProject, ShippedSampleIsWrittenByTheProgram)
+{
+    sampleDetails();
+    threeBeams();
+    expectShipped(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+}
+
+// One beam of each report layout, for the golden report (tests/data/loads/layouts-report.txt,
+// printed by vantrose-report; the sample's report is sample-report.txt). Checked by hand once:
+//  1. 5 m span, dead 8 kN/m, live 4 kN/m: R = wL/2 = 20 dead, 10 live each end (sums 40.0,
+//     20.0, total 60.0); factored 1.4 x 20 + 1.6 x 10 = 44.00 each, 88.0 in all; M = 17.6 x 25 /
+//     8 = 55.0 kNm at 2.50 m, V = 44.0 kN at R1 (mean 49.5: 1 decimal); EI x midspan deflection
+//     5wL^4/384 = 65.1 dead, 32.6 live, 97.7 total.
+//  2. 5 m span, cantilevers of 1 m each side made by live point loads of 5 kN at both tips, dead
+//     3 kN/m on the span (a "U" load is the span's). Dead R = 7.50 each; the left tip load gives
+//     R1 = 5 x 6/5 = 6, R2 = -1 (the right one the mirror): live 5.00 each, 6.00 brought forward.
+//     Worst R1 = 1.4 x 7.5 + 1.6 x 6 = 20.10 (the right tip's live load left off); uplift at R1 =
+//     7.5 - 1.6 x 1 = 5.90 OK (R2 the mirror). Span M = 1.4 x 3 x 25/8 = 13.13 at 2.50 m; V at R1 =
+//     20.1 - 8 = 12.10. Roots -8.00 kNm. Tip EI x deflection: dead -(wL^3/24) x 1 = -15.63; live
+//     Pa^2(a + L)/3 = 10 from its own tip load plus (5 x 1) x 5/6 x 1 = 4.17 from the other = 14.17.
+//  3. A 2 m cantilever alone with dead 10 kN and live 5 kN at the tip: root M = -(14 + 8) x 2 =
+//     -44.0 kNm, V = 22.0 kN; tip EI x deflection Pa^3/3 = 26.7 dead, 13.3 live, 40.0 total.
+// The sample's beams: beam 2 (4 m + 1.5 m, slab 6 kN/m, balustrade 3 kN live at the tip): R2 live
+// 3 x 5.5/4 = 4.13, R1 -1.13; worst R2 = 1.4 x 12 + 1.6 x 4.125 = 23.40; uplift at R1 = 12 - 1.8 =
+// 10.20 OK; tip EI x deflection dead -(6 x 64/24) x 1.5 = -24.00, live 3 x 2.25 x 5.5/3 = 12.38.
+// Beam 3 (5 m, beam 1's R2 at 2 m: 30 dead, 15 live): R1 18/9, R2 12/6; M = 39.6 x 2 = 79.2 kNm;
+// midspan EI x deflection Pa(L - x)(2Lx - x^2 - a^2)/6L = 2.458 P: 74 dead, 37 live, 111 total.
+TEST_F(BeamProject, LayoutsFixtureIsWrittenByTheProgram)
+{
+    sampleDetails();
+    PRJInfo().Field[2] = QStringLiteral("Report layouts");
+    TBeam* a = addBeam(5, QStringLiteral("Span only"));
+    a->Loads().AddLoad(Rec('U', duDead, "Dead", "8"));
+    a->Loads().AddLoad(Rec('U', duLive, "Live", "4"));
+    TBeam* b = addBeam(5, QStringLiteral("Two cantilevers"));
+    b->Loads().AddLoad(Rec('U', duDead, "Dead", "3", "-1", "6"));
+    b->Loads().AddLoad(Rec('P', duLive, "LH tip", "5", "-1"));
+    b->Loads().AddLoad(Rec('P', duLive, "RH tip", "5", "6"));
+    TBeam* c = addBeam(0, QStringLiteral("Canopy"));
+    c->Loads().AddLoad(Rec('P', duDead, "Tip dead", "10", "2"));
+    c->Loads().AddLoad(Rec('P', duLive, "Tip live", "5", "2"));
+    items.RefreshAll();
+    expectShipped(QStringLiteral(VANTROSE_TEST_DATA_DIR "/loads/layouts.vt7"));
 }
 
 } // namespace
