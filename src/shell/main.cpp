@@ -32,7 +32,7 @@ void SetDefaultStyle() {}
 int main(int argc, char** argv)
 {
     vt::GuardedApplication app(argc, argv);
-    vt::QtUserPrompts prompts;
+    vt::ui::QtUserPrompts prompts;
     vt::SetPrompts(&prompts);
     vt::SetNumberLocale(vt::NumberLocale::fromSystem());
 

@@ -6,6 +6,7 @@
 
 #include "core/Colours.h"
 #include "core/UserPrompts.h"
+#include "core/ui/FlashMessage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,7 @@ class QMessageBox;
 namespace vt::ui
 {
 
-class FlashMessage;
+
 
 class QtUserPrompts : public UserPrompts
 {

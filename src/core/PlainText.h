@@ -1,0 +1,38 @@
+#pragma once
+
+// Reducing a marked-up report line to plain text, and finding inline codes.
+//
+// An inline code is three characters: "<", one character of the code set, ">". The code set is
+// the 42 characters - n e s h r ! @ 1..9 c O o U u B b I i / \ < > U+00AC * ] } ` # $ U+2013 '
+// U+00A8 g U+00BD ("0", "P" and "~" are not in it). Plain text goes to summaries, QA lines,
+// captions, the clipboard and width measurement.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace vt
+{
+
+// True when c is one of the 42 code characters.
+bool IsMarkupCodeChar(QChar c);
+
+// The plain text of one report line:
+//  - a line starting with U+001F loses its first two characters; otherwise a line starting with
+//    U+20AC or a "!" tab-stop line (IsBangNumber) gives an empty text;
+//  - a result of two characters or fewer is returned as it stands;
+//  - "<2>" and "<3>" become the superscripts U+00B2 and U+00B3, other "<d>" (d a digit) become "^d";
+//  - the first "<P>" and what follows it up to the next "<" are removed (kept when no "<" follows);
+//  - "<!>" becomes a blank; every other code is removed, scanning from the end of the line;
+//    other text in angle brackets stays.
+QString MarkupToPlainText(const QString& line);
+// True when the text holds an inline code.
+bool HasMarkupCode(const QString& s);
+// True when any line holds an inline code (looked for from the last line up).
+bool LinesHaveMarkupCode(const QStringList& lines);
+// Position (1-based) of the "<" of the first code, 0 when none.
+int MarkupCodePos(const QString& s);
+// The code character of the first code, U+0000 when none.
+QChar MarkupCodeChar(const QString& s);
+
+} // namespace vt

@@ -1,0 +1,118 @@
+// Reducing report lines to plain text and finding inline codes.
+
+#include "core/PlainText.h"
+
+#include "LocaleCases.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+using test::LocaleTest;
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+class PlainText : public LocaleTest
+{
+};
+
+TEST_P(PlainText, MarkupToPlainText)
+{
+    struct Case {
+        const char* line;
+        const char* plain;
+    } const cases[] = {
+        {"", ""},
+        {"<b>Mx<2> = 12<n>", "Mx² = 12"},
+        {"N/mm<2>", "N/mm²"},
+        {"cm<3> and cm<4>", "cm³ and cm^4"},
+        {"<5>", "^5"},
+        {"<0>", "^0"}, // "0" is no code, but digits still read as powers
+        {"!10,20", ""},
+        {"!", ""},
+        {"!abc", "!abc"}, // not a tab-stop line
+        {"€ab", ""},
+        {"\x1F\x03Hello<b>", "Hello"},
+        {"\x1F\x03"
+         "ab",
+         "ab"},
+        {"\x1F\x03<b>", ""},
+        {"\x1F\x03!10", "!10"}, // the prefix is taken off first
+        {"\x1F", ""},
+        {"<P>abc", "<P>abc"},      // no "<" follows: the code stays
+        {"<P>abc<b>def", "def"},   // hidden up to the next "<"
+        {"<P>a<P>b<n>c", "<P>bc"}, // only the first "<P>" hides
+        {"a<!>b", "a b"},
+        {"<e>Total<!><!>12.5<!>kN", "Total  12.5 kN"},
+        {"Totals<!><O>250<o><!>kN", "Totals 250 kN"},
+        {"<~>x", "<~>x"},
+        {"x<\xE2\x80\x93>y<\xC2\xBD>z<\xC2\xA8><\xC2\xAC>", "xyz"},
+        {"<*>l<->", "l"},
+        {"b<\\>1</>", "b1"},
+        {"<<>>", "<"}, // codes are taken out from the end of the line
+        {"<<b>>", "<>"},
+        {"ab", "ab"},
+        {"<b>", ""},
+        {"<x>", "<x>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarkupToPlainText(U(c.line)), U(c.plain)) << c.line;
+}
+
+TEST_P(PlainText, FindingCodes)
+{
+    struct Case {
+        const char* text;
+        bool has;
+        int pos;
+        QChar code;
+    } const cases[] = {
+        {"abc", false, 0, QChar(0)},
+        {"x<b>", true, 2, QLatin1Char('b')},
+        {"<P><n>", true, 4, QLatin1Char('n')},
+        {"<0>", false, 0, QChar(0)},
+        {"<~>", false, 0, QChar(0)},
+        {"<P>", false, 0, QChar(0)},
+        {"<<>", true, 1, QLatin1Char('<')},
+        {"a<\xC2\xBD>", true, 2, QChar(0x00BD)},
+        {"a<\xE2\x80\x93>", true, 2, QChar(0x2013)},
+        {"<b", false, 0, QChar(0)},
+        {"", false, 0, QChar(0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasMarkupCode(U(c.text)), c.has) << c.text;
+        EXPECT_EQ(MarkupCodePos(U(c.text)), c.pos) << c.text;
+        EXPECT_EQ(MarkupCodeChar(U(c.text)), c.code) << c.text;
+    }
+    EXPECT_FALSE(LinesHaveMarkupCode({}));
+    EXPECT_FALSE(LinesHaveMarkupCode({U("<P>"), U("plain")}));
+    EXPECT_TRUE(LinesHaveMarkupCode({U("a"), U("b<n>")}));
+    EXPECT_TRUE(LinesHaveMarkupCode({U("<s>a"), U("b")}));
+}
+
+TEST(MarkupCodeSet, HoldsExactlyTheFortyTwoCodeCharacters)
+{
+    const QString set = QString::fromUtf8("-neshr!@123456789cOoUuBbIi/\\<>¬*]}`#$–'¨g½");
+    ASSERT_EQ(set.size(), 42);
+    int members = 0;
+    for (char16_t u = 0; u < 0x3000; ++u) {
+        if (IsMarkupCodeChar(QChar(u))) {
+            ++members;
+            EXPECT_TRUE(set.contains(QChar(u))) << "unexpected code character U+" << std::hex << int(u);
+        }
+    }
+    EXPECT_EQ(members, 42);
+    for (char c : {'0', 'P', '~'})
+        EXPECT_FALSE(IsMarkupCodeChar(QLatin1Char(c))) << c;
+}
+
+VT_INSTANTIATE_LOCALES(PlainText);
+
+} // namespace
+} // namespace vt
