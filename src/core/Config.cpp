@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 namespace vt
 {
@@ -112,6 +113,29 @@ QString FilterInitials(const QString& text)
             ch == QLatin1Char('+'))
             out += ch;
     }
+    return out;
+}
+
+int InitialsStatusKey(QChar key)
+{
+    if (key >= QLatin1Char('1') && key <= QLatin1Char('3'))
+        return key.unicode() - '1';
+    return -1;
+}
+
+void CheckInitials(const QString& initials)
+{
+    if (initials == QLatin1String("ZZZ"))
+        throw std::invalid_argument("Invalid initials");
+}
+
+std::array<UserDocument, kUserDocumentCount> PackUserDocuments(const std::array<UserDocument, kUserDocumentCount>& rows)
+{
+    std::array<UserDocument, kUserDocumentCount> out{};
+    std::size_t j = 0;
+    for (const UserDocument& d : rows)
+        if (!d.title.trimmed().isEmpty())
+            out[j++] = d;
     return out;
 }
 

@@ -198,4 +198,11 @@ void SaveHistory(TNWQIniFile& ini);
 // follows "M" ("McD"); then every character other than A-Z, that "c", "-" and "+" is dropped.
 QString FilterInitials(const QString& text);
 
+// The status a key typed into the initials selects: "1", "2", "3" give 0, 1, 2; -1 for others.
+int InitialsStatusKey(QChar key);
+// Initials after the dialog: "ZZZ" is refused (std::invalid_argument "Invalid initials").
+void CheckInitials(const QString& initials);
+// The user documents kept on OK: the rows with a title, packed to the front in row order.
+std::array<UserDocument, kUserDocumentCount> PackUserDocuments(const std::array<UserDocument, kUserDocumentCount>& rows);
+
 } // namespace vt

@@ -599,3 +599,34 @@ TEST(InitialsFilter, TypedAndReadInitials)
 
 } // namespace
 } // namespace vt
+
+namespace vt
+{
+namespace
+{
+
+TEST(SmallDialogRules, DigitsSelectTheStatusAndZZZIsRefused)
+{
+    EXPECT_EQ(InitialsStatusKey(QLatin1Char('1')), 0);
+    EXPECT_EQ(InitialsStatusKey(QLatin1Char('3')), 2);
+    EXPECT_EQ(InitialsStatusKey(QLatin1Char('4')), -1);
+    EXPECT_EQ(InitialsStatusKey(QLatin1Char('A')), -1);
+    EXPECT_THROW(CheckInitials(QStringLiteral("ZZZ")), std::invalid_argument);
+    EXPECT_NO_THROW(CheckInitials(QStringLiteral("ZZ")));
+}
+
+TEST(SmallDialogRules, UserDocumentsWithoutATitleAreDroppedAndTheRestPacked)
+{
+    std::array<UserDocument, kUserDocumentCount> rows{};
+    rows[0] = {QString(), QStringLiteral("/orphan.pdf")};
+    rows[2] = {QStringLiteral("Guide"), QStringLiteral("https://example.org")};
+    rows[5] = {QStringLiteral("Notes"), QString()};
+    const auto packed = PackUserDocuments(rows);
+    EXPECT_EQ(packed[0].title, QStringLiteral("Guide"));
+    EXPECT_EQ(packed[1].title, QStringLiteral("Notes"));
+    for (std::size_t i = 2; i < packed.size(); ++i)
+        EXPECT_TRUE(packed[i].title.isEmpty() && packed[i].file.isEmpty()) << i;
+}
+
+} // namespace
+} // namespace vt
