@@ -7,9 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-// Until the expression evaluator is merged.
-#include "../tests/loads/EvaluatorStandIn.cpp"
-
 namespace
 {
 

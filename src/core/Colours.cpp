@@ -1,6 +1,6 @@
 #include "core/Colours.h"
 
-#include "core/NumberLocale.h"
+#include "core/NumberText.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -200,34 +200,6 @@ QString ColorToRGBStr(Colour c)
     return QStringLiteral("RGB(%1,%2,%3)").arg(RValue(c)).arg(GValue(c)).arg(BValue(c));
 }
 
-namespace {
-// Lenient integer: trimmed; optional "-", digits, thousands separators skipped, stops at any
-// other character; 0 when it does not start with a digit or "-".
-long long lenientInt(const QString& text)
-{
-    const QString t = text.trimmed();
-    long long v = 0;
-    int i = 0;
-    bool neg = false;
-    if (i < t.size() && t[i] == QLatin1Char('-')) {
-        neg = true;
-        ++i;
-    }
-    const QChar thousands = CurrentNumberLocale().thousandSeparator;
-    for (; i < t.size(); ++i) {
-        const QChar ch = t[i];
-        if (ch == thousands)
-            continue;
-        if (!ch.isDigit() || ch.unicode() > 127)
-            break;
-        v = v * 10 + (ch.unicode() - '0');
-        if (v > 0x7FFFFFFF)
-            v = 0x7FFFFFFF;
-    }
-    return neg ? -v : v;
-}
-} // namespace
-
 Colour RGBStrToColor(const QString& text)
 {
     if (!text.startsWith(QLatin1String("RGB(")))
@@ -240,8 +212,8 @@ Colour RGBStrToColor(const QString& text)
     const QString rs = c1 < 0 ? rest : rest.left(c1);
     const QString gs = c1 < 0 ? QString() : (c2 < 0 ? rest.mid(c1 + 1) : rest.mid(c1 + 1, c2 - c1 - 1));
     const QString bs = c2 < 0 ? QString() : rest.mid(c2 + 1);
-    return RGBColour(static_cast<int>(lenientInt(rs) & 0xFF), static_cast<int>(lenientInt(gs) & 0xFF),
-                     static_cast<int>(lenientInt(bs) & 0xFF));
+    return RGBColour(static_cast<int>(ParseIntStr(rs) & 0xFF), static_cast<int>(ParseIntStr(gs) & 0xFF),
+                     static_cast<int>(ParseIntStr(bs) & 0xFF));
 }
 
 } // namespace vt

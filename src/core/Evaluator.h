@@ -44,9 +44,9 @@ void SetExprCorrector(ExprCorrector* corrector);
 // Outcome of an evaluation that never opens a dialog.
 struct EvalResult {
     bool ok = false;
-    double value = 0.0;   // finite whenever ok
-    int errorCode = -1;   // the message code when !ok
-    QString message;      // the message text when !ok
+    double value = 0.0; // finite whenever ok
+    int errorCode = -1; // the message code when !ok
+    QString message;    // the message text when !ok
 };
 
 // Evaluates without any dialog: the first error is returned, the text is left as it is.
@@ -62,5 +62,49 @@ double EvaluateExpression(QString& text, int maxLength);
 // ClearLastEvalError resets it.
 const EvalResult& LastEvalError();
 void ClearLastEvalError();
+
+// While one of these lives on the calling thread, CurrentExprCorrector() answers nullptr: every
+// EvaluateExpression on that thread follows the "no dialog" policy (used for the trial passes of
+// an automatic section selection, and while painting). Scopes nest.
+class EvalNoDialogScope {
+public:
+    EvalNoDialogScope();
+    ~EvalNoDialogScope();
+    EvalNoDialogScope(const EvalNoDialogScope&) = delete;
+    EvalNoDialogScope& operator=(const EvalNoDialogScope&) = delete;
+};
+
+// ---- Text helpers of the evaluator (the decimal separator is CurrentNumberLocale()'s) ----
+
+// Rewrites an input text into the evaluator's internal form: "x" to "*", words and functions to
+// their one-character operator codes, blanks and units removed, and so on.
+void NormaliseExpression(QString& text);
+
+// False for an empty text. After an optional leading "-" ("-" alone gives false): true when the
+// text holds a character other than a digit, a blank and the decimal separator, or holds the
+// separator more than once.
+bool IsFormulaText(const QString& text);
+
+// False for an empty text. After an optional leading "-" ("-" alone gives true): true when every
+// character is a digit or the decimal separator and the separator occurs at most once.
+bool IsPlainNumber(const QString& text);
+
+// The trimmed text followed by " = " when it is a formula (IsFormulaText) and not an item
+// reference (a leading "#"); else empty. Reports write it in front of an evaluated value.
+QString ExprEqualsPrefix(const QString& text);
+
+// True when the value equals its integer part.
+bool IsWholeNumber(float value);
+
+// The text without every character that is not an operator code, a digit, the decimal
+// separator, a bracket or the pi code.
+QString KeepExpressionChars(const QString& text);
+
+// Every "E" directly after a digit becomes "e" (so exponent notation reads as a letter).
+void LowerExponentE(QString& text);
+
+// The message of an error as rich text for the correction dialog: everything the engineer typed
+// is HTML-escaped; for code 12 the offending character (found again from `text`) is bold.
+QString EvalErrorHtml(int code, const QString& message, const QString& text);
 
 } // namespace vt

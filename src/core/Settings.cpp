@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include "core/Fonts.h"
+
 #include "core/Colours.h"
 
 #include <QFont>
@@ -19,14 +21,6 @@ void checkRange(int id, int first, int last)
 bool installed(const QStringList& families, const QString& name)
 {
     return families.contains(name, Qt::CaseInsensitive);
-}
-
-// Reads a whole text as a decimal integer; false for anything else.
-bool strictInt(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok, 10);
-    return ok;
 }
 
 QString fontText(const QString& name, int size, const char* styles)
@@ -402,51 +396,8 @@ FontChoice DialogFontChoice(const QStringList& installedFamilies)
 
 QString FontDescriptionText(const QFont& font, int colour)
 {
-    QString styles;
-    if (font.bold())
-        styles += QLatin1Char('B');
-    if (font.italic())
-        styles += QLatin1Char('I');
-    if (font.underline())
-        styles += QLatin1Char('U');
-    return QStringLiteral("%1,%2,%3,%4").arg(font.family()).arg(font.pointSize()).arg(styles).arg(colour);
+    return FontToStr(font, colour);
 }
-
-namespace
-{
-
-// Sets a font from its description: the part after the last "=" (at most 255 characters), then
-// name, size (not a whole number above 0: 10), styles (upper-case B, I, U) and colour (not a whole
-// number, or negative: black). Missing fields are empty and take these fallbacks.
-void applyDescription(const QString& description, QFont& font, int* colour)
-{
-    QString text = description;
-    if (text.isEmpty())
-        return;
-    while (text.contains(QLatin1Char('=')))
-        text = text.mid(text.indexOf(QLatin1Char('=')) + 1);
-    text.truncate(255);
-    const QStringList fields = text.split(QLatin1Char(','));
-    auto field = [&](int i) { return i < fields.size() ? fields[i] : QString(); };
-
-    font.setFamily(field(0));
-    int size = 0;
-    if (!strictInt(field(1), size) || size <= 0)
-        size = 10;
-    font.setPointSize(size);
-    const QString styles = field(2);
-    font.setBold(styles.contains(QLatin1Char('B')));
-    font.setItalic(styles.contains(QLatin1Char('I')));
-    font.setUnderline(styles.contains(QLatin1Char('U')));
-    if (colour) {
-        int c = 0;
-        if (!strictInt(field(3), c) || c < 0)
-            c = 0;
-        *colour = c;
-    }
-}
-
-} // namespace
 
 // ---- the program's store and its free accessors --------------------------------------------
 
@@ -485,7 +436,10 @@ void ApplySettingFont(int id, QFont* font, int* colour)
 {
     if (!font)
         return;
-    applyDescription(Settings().fontStr(id), *font, colour);
+    Colour c = colour ? *colour : clBlack;
+    StrToFont(*font, c, Settings().fontStr(id));
+    if (colour)
+        *colour = c;
 }
 
 void SetSettingFont(int id, const QFont& font, int colour)
