@@ -278,7 +278,11 @@ void TBeam::RedoAll()
 
 void TBeam::RedoAndNotify()
 {
-    RedoAll();
+    // Refresh below recalculates every load from scratch; a loads-only beam has nothing that needs
+    // the results before it (a steel beam's section selection does), so it recalculates once and
+    // an error in its report is shown once.
+    if (What() != whLdOnlyBeam)
+        RedoAll();
     PostToMain(Msg::wmProjectChanged, 0, 0);
     Refresh(0);
     BeamWindows().noteLoadsChanged(*this);

@@ -194,6 +194,29 @@ TEST_F(BeamProject, CopyAndRenumberKeepReferences)
     EXPECT_FALSE(copy->Renumber(5, 5));
 }
 
+// A failure inside the recalculation (here the main window failing to answer a reaction) is shown
+// once per failing group with the beam's number, and the rest of the report still stands.
+TEST_F(BeamProject, RecalculationErrorShownOncePerGroup)
+{
+    threeBeams();
+    link.setHandler(Msg::wmGetItemR2Dead,
+                    [](MsgParam, MsgParam) -> MsgResult { throw std::runtime_error("no answer"); });
+    prompts.shown.clear();
+    TBeam* c = beam(2);
+    c->SetEdited(true);
+    c->RedoAndNotify();
+    QStringList boxes;
+    for (const auto& p : prompts.shown)
+        boxes << p.title + QStringLiteral(" | ") + p.text;
+    ASSERT_FALSE(boxes.isEmpty());
+    for (const QString& b : boxes)
+        EXPECT_EQ(boxes.count(b), 1) << qPrintable(boxes.join('\n'));
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("Beam 3 error | "))) << qPrintable(boxes.join('\n'));
+    EXPECT_TRUE(c->DispLines.first().startsWith(QStringLiteral("<e>Beam 3: ")))
+        << qPrintable(c->DispLines.join('\n'));
+    EXPECT_TRUE(c->DispLines.join('\n').contains(QStringLiteral("Maximum S.F. = ")));
+}
+
 TEST_F(BeamProject, ProjectManagerLines)
 {
     threeBeams();
