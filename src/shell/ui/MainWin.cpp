@@ -4,10 +4,14 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
+#include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/StartupProject.h"
 #include "shell/StatusTexts.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/MainActions.h"
+#include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -60,11 +65,8 @@ void ApplyTheme(int index)
 void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
 void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
 void ShowSplash() {}              // splash window
-void RebuildReopenMenu() {}       // recent-files menu
 void AskUserInitialsIfNeeded() {} // user initials and status
 void RebuildOtherDocsMenu() {}    // Help > Other Documents
-void InstallActiveFormChange() {} // child-window tracking
-void RunActiveFormHandler() {}    // child-window tracking
 void RestoreTopMosts() {}         // top-most windows
 void NormalizeTopMosts() {}       // top-most windows
 void AutosaveTick() {}            // autosave (runs only for a named, modified project)
@@ -116,6 +118,8 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
     FreeChartFonts();
     if (MainLink::current() == &link_)
@@ -131,18 +135,26 @@ QLabel* MainWin::StatusPanel(int index) const
 
 void MainWin::CreateActionsAndMenus()
 {
-    const char* names[] = {"&File", "&Project", "&Window", "&Configuration", "&Miscellaneous", "&Help"};
-    for (const char* name : names)
-        topMenus_.append(menuBar()->addMenu(QString::fromUtf8(name)));
-    acFileNew_ = topMenus_[0]->addAction(QStringLiteral("&New"));
-    acFileOpen_ = topMenus_[0]->addAction(QStringLiteral("&Open ..."));
-    acFileNew_->setEnabled(false);
-    acFileOpen_->setEnabled(false);
-
     toolbar_ = addToolBar(QStringLiteral("Main"));
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->addAction(acFileNew_);
-    toolbar_->addAction(acFileOpen_);
+    children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, GetItemList());
+    MainActionHooks hooks;
+    hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
+    hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
+    hooks.setModified = [this](bool modified) { SetModified(modified); };
+    hooks.setProgress = [this](int position, int maximum) {
+        autosavePos_ = position;
+        autosaveMax_ = maximum;
+        statusBar()->update();
+    };
+    hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    actions_ = new MainActions(this, toolbar_, *children_, GetItemList(), std::move(hooks));
+    topMenus_ = actions_->TopMenus();
+    acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
+    acFileOpen_ = actions_->Action(QStringLiteral("acFileOpen"));
+    EnableSectionActions();
+    RegisterWindowHandlers(link_, *children_, *actions_);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { children_->SplitterMoved(); });
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -322,7 +334,7 @@ void MainWin::FormActivate()
 
     SetStatusPanel(5, todayPanelText());
     toolbar_->setEnabled(true);
-    RunActiveFormHandler();
+    children_->ActiveFormChange();
 
     if (started_)
         link_.dispatch(Msg::wmExitSizeMove, 0, 0);
@@ -416,7 +428,7 @@ void MainWin::StartUp()
         FitStatusPanels();
     });
 
-    RebuildReopenMenu();
+    actions_->RebuildReopenMenu();
     AskUserInitialsIfNeeded();
     RebuildOtherDocsMenu();
     SetStatusPanel(6, QStringLiteral(" Waiting "));
@@ -433,7 +445,7 @@ void MainWin::StartUp()
 
     GuardedStep(5, [this] {
         PostToMain(Msg::wmStartupReady);
-        RebuildReopenMenu();
+        actions_->RebuildReopenMenu();
         setAcceptDrops(true);
     });
 
@@ -460,7 +472,7 @@ void MainWin::StartUp()
         }
     }
 
-    InstallActiveFormChange();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { children_->ActiveFormChange(); });
     WaitForSplash();
     timer1_.start(1000);
     Flags().StartingUp = false;
@@ -469,9 +481,7 @@ void MainWin::StartUp()
 
 void MainWin::EnableSectionActions()
 {
-    const bool loaded = SectionsLoaded();
-    acFileNew_->setEnabled(loaded);
-    acFileOpen_->setEnabled(loaded);
+    actions_->EnableSectionActions();
 }
 
 // The folder for PDF output, made under the user's documents on first run.

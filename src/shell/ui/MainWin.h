@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
@@ -24,6 +25,9 @@ class QToolBar;
 
 namespace vt
 {
+
+class ChildWindows;
+class MainActions;
 
 // What the main window needs to know about the machine it starts on.
 struct MainWinEnv {
@@ -60,6 +64,8 @@ public:
     QAction* FileNewAction() const { return acFileNew_; }
     QAction* FileOpenAction() const { return acFileOpen_; }
     const QList<QMenu*>& TopMenus() const { return topMenus_; }
+    MainActions& Actions() const { return *actions_; }
+    ChildWindows& Children() const { return *children_; }
 
     // The one-second tick: clock and autosave.
     void TimerTick();
@@ -106,6 +112,9 @@ private:
 
     MainWinEnv env_;
     MainLink link_;
+    // Child windows and actions; the actions belong to the window as a child object.
+    std::unique_ptr<ChildWindows> children_;
+    MainActions* actions_ = nullptr;
 
     QString startupProject_;
     bool startupDone_ = false;
