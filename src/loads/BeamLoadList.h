@@ -23,6 +23,8 @@ namespace vt
 
 enum TNoteFormat { nfText, nfPascal };
 
+class LoadXmlElement;
+
 class TBeamLoadList
 {
 public:
@@ -183,6 +185,15 @@ public:
     bool UsesId(int x);
     bool CheckHash(int chId) const;
     bool Renumber(int oldId, int newId);
+
+    // ---- project-file lines and XML (LoadLines.cpp, LoadXml.cpp) ----
+    // Appends the list's load block: an empty line before every load, one at the end.
+    void AddSaveLines(QStringList& ts) const;
+    // Consumes a load line ("ld" + load number + key) and empties lcm; other lines are left.
+    void Process(QString& lcm);
+    // Writes the "Loads", "NoteLines" and "NoteFormat" attributes and the LOAD_n and NOTES
+    // children into the beam's element.
+    void XMLSaveToNode(LoadXmlElement& node) const;
 
     // ---- load table ----
     void AddTableLines(QStringList& ts);

@@ -43,13 +43,6 @@ struct TBMPRect {
     std::uint16_t Height = 0;
 };
 
-// A value with its position and equation text, as load inputs hold them.
-struct TValPos {
-    float LdValue = 0;
-    float LdPos = 0;
-    QString Eqn;
-};
-
 // A programming error: an operation every item kind must supply was not supplied, or an internal
 // query found nothing where something must exist. what() is the operation's text followed by the
 // source unit and line, e.g. "TBaseItem.AddSaveLines called (ItemBase, line 120)".

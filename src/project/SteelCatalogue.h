@@ -11,6 +11,7 @@
 // of an I section or channel is filled in (BS 5950-1 B.2.3 or u = 0.9; x = D/T). Both are
 // reported once, after the load.
 
+#include "core/Settings.h"
 #include "project/StlSection.h"
 
 #include <QString>
@@ -27,8 +28,7 @@ namespace vt {
 // a window may repaint from here.
 using SteelLoadProgress = std::function<void(int line, int count)>;
 
-// The default steel data file name, in the program folder.
-inline constexpr const char* kDefaultSteelDataFileName = "UKSections.dta";
+// The default steel data file name, in the program folder: kDefaultSteelDataFileName (core/Settings.h).
 
 class TSteelCatalogue {
 public:

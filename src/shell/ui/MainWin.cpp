@@ -1,5 +1,7 @@
 #include "shell/ui/MainWin.h"
 
+#include "project/SteelCatalogue.h"
+
 #include "core/Clock.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
@@ -566,11 +568,14 @@ void MainWin::TimerTick()
 
 // ---- steps completed by their own parts ------------------------------------------------------
 
-void MainWin::LoadSteelDataFile(QString&) {}
+void MainWin::LoadSteelDataFile(QString& path)
+{
+    vt::LoadSteelDataFile(path);
+}
 
 bool MainWin::SectionsLoaded() const
 {
-    return false;
+    return SectionCount() > 0;
 }
 
 void MainWin::OpenProjectFile(const QString& path)

@@ -1,0 +1,61 @@
+#pragma once
+
+// The point lists from which the loading diagram draws a beam's distributed loads and point-load
+// markers. Each list is kept in position order: an entry's key is the position x (m from R1) plus
+// 500 with 4 decimals, left-padded with blanks to 8 characters (x = 2.5 gives "502.5000"), and a
+// position whose key is already held is not added again.
+//
+// The analysis table itself (TCustomBeam::AnalysisLines, AnalysisRow, DeflectionProfile and
+// FillChartData) is built in AnalysisTable.cpp.
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace vt
+{
+
+// Fixed-point text with `decimals` decimals in the user's locale, no thousands separators; a
+// value that rounds to zero has no minus sign, a figure that is not finite reads "-".
+QString FixedText(int decimals, double value);
+// Three decimals with trailing zeros removed, at least one decimal kept (5 gives "5.0").
+QString Min1DecText(double value);
+
+// A distributed-load ordinate: position (m) and intensity (kN/m, unfactored).
+struct TChartPoint {
+    double Dist = 0.0;
+    double Value = 0.0;
+    virtual ~TChartPoint() = default;
+};
+
+// A point-load marker: the dead, live and total point load at the position (kN) and the height
+// of the distributed load under it (kN/m), where its arrow starts.
+struct TChartPLPoint : TChartPoint {
+    double PLDead = 0.0;
+    double PLLive = 0.0;
+    double PLTot = 0.0;
+    double DLTot = 0.0;
+};
+
+class TChartDataList
+{
+public:
+    // "502.5000" for x = 2.5.
+    static QString KeyOf(double x);
+
+    int Count() const { return static_cast<int>(fPoints.size()); }
+    bool HasKey(double x) const { return fPoints.count(KeyOf(x)) > 0; }
+    // Adds a point at its Dist unless the key is held; true when added.
+    bool Add(std::unique_ptr<TChartPoint> point);
+    void Clear() { fPoints.clear(); }
+    // The points in position order.
+    const std::map<QString, std::unique_ptr<TChartPoint>>& Points() const { return fPoints; }
+    // Point i in position order (0-based); null out of range.
+    TChartPoint* At(int i) const;
+
+private:
+    std::map<QString, std::unique_ptr<TChartPoint>> fPoints;
+};
+
+} // namespace vt

@@ -1,0 +1,302 @@
+#include "loads/CustomBeam.h"
+
+#include "core/MainLink.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+TCustomBeam::TCustomBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp)
+    : TCalcItem(What, Id, WinNo, WinOp)
+{
+    GetBeamData();
+    IsNew = true;
+    SetEdited(true);
+    TBeamLoadList& l = Loads();
+    l.SetPrintLoadDiagram(PRJInfo().PrtLoadDiagram);
+    l.SetPrintBMSFDiagram(PRJInfo().PrtBMSFDiagram);
+    l.SetAutoOW(PRJInfo().NewBeamAutoOW);
+    AddSpacedLine(QStringLiteral("Press [Alt+E] to enter loads"));
+}
+
+TCustomBeam::~TCustomBeam() = default;
+
+TBeamData& TCustomBeam::GetBeamData()
+{
+    if (!fBeamData)
+        fBeamData = std::make_unique<TBeamData>(Id());
+    return *fBeamData;
+}
+
+QStringList& TCustomBeam::GetNotes()
+{
+    return Loads().Notes();
+}
+
+int TCustomBeam::NoteLines() const
+{
+    return fBeamData ? static_cast<int>(fBeamData->Loads().Notes().size()) : 0;
+}
+
+int TCustomBeam::DefPrint() const
+{
+    return What() == whStlBeam ? 4 : 2;
+}
+
+QStringList TCustomBeam::DefPrintLines() const
+{
+    if (What() == whLdOnlyBeam)
+        return GetPrintLines(2);
+    if (What() == whStlBeam)
+        return GetPrintLines(4);
+    return {};
+}
+
+QString TCustomBeam::GetCaption() const
+{
+    return QStringLiteral("ITEM ") + QString::number(Id()) + QStringLiteral(": BEAM LOADS");
+}
+
+void TCustomBeam::SetEdited(bool value)
+{
+    TCalcItem::SetEdited(value);
+    if (value && fBeamData) {
+        // Loads may take reactions of earlier items: evaluate every one again.
+        fBeamData->Loads().MarkAllChanged();
+        fBeamData->Loads().SetEdited(true);
+    }
+}
+
+void TCustomBeam::SetId(int value)
+{
+    TCalcItem::SetId(value);
+    GetBeamData().SetId(value);
+}
+
+void TCustomBeam::EnsureCalc()
+{
+    if (fInRecalc)
+        return;
+    fInRecalc = true;
+    try {
+        if (Edited())
+            RedoAll();
+        if (Loads().Edited())
+            Loads().RedoAll();
+    } catch (...) {
+        fInRecalc = false;
+        throw;
+    }
+    fInRecalc = false;
+}
+
+// ---- beam data and flags --------------------------------------------------------------------------
+
+float TCustomBeam::GetSpan()
+{
+    return static_cast<float>(Loads().Span());
+}
+
+QString TCustomBeam::GetLocation()
+{
+    return Loads().Location();
+}
+
+void TCustomBeam::SetLocation(const QString& text)
+{
+    if (text == Loads().Location())
+        return;
+    Loads().SetLocation(text);
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+}
+
+bool TCustomBeam::GetPrintLoadDiagram() const
+{
+    return fBeamData && fBeamData->Loads().PrintLoadDiagram();
+}
+
+void TCustomBeam::SetPrintLoadDiagram(bool value)
+{
+    if (value == GetPrintLoadDiagram())
+        return;
+    Loads().SetPrintLoadDiagram(value);
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+}
+
+bool TCustomBeam::GetPrintBMSFDiagram() const
+{
+    return fBeamData && fBeamData->Loads().PrintBMSFDiagram();
+}
+
+void TCustomBeam::SetPrintBMSFDiagram(bool value)
+{
+    if (value == GetPrintBMSFDiagram())
+        return;
+    Loads().SetPrintBMSFDiagram(value);
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+}
+
+bool TCustomBeam::GetAutoOW() const
+{
+    return fBeamData && fBeamData->Loads().AutoOW();
+}
+
+void TCustomBeam::SetAutoOW(bool value)
+{
+    if (value == GetAutoOW())
+        return;
+    Loads().SetAutoOW(value);
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+}
+
+QString TCustomBeam::StlFailMsg()
+{
+    TBeamSteelSide* s = SteelSide();
+    return s ? s->FailMsg() : QString();
+}
+
+// ---- reactions and actions ----------------------------------------------------------------------------
+
+namespace
+{
+float F(double v)
+{
+    return static_cast<float>(v);
+}
+} // namespace
+
+float TCustomBeam::R1FactMax()
+{
+    EnsureCalc();
+    return F(Loads().R1FactMax());
+}
+float TCustomBeam::R2FactMax()
+{
+    EnsureCalc();
+    return F(Loads().R2FactMax());
+}
+float TCustomBeam::R1FactMin()
+{
+    EnsureCalc();
+    return F(Loads().R1FactMin());
+}
+float TCustomBeam::R2FactMin()
+{
+    EnsureCalc();
+    return F(Loads().R2FactMin());
+}
+float TCustomBeam::R1UnfAllDeadLoads()
+{
+    EnsureCalc();
+    return F(Loads().R1UnfAllDeadLoads());
+}
+float TCustomBeam::R2UnfAllDeadLoads()
+{
+    EnsureCalc();
+    return F(Loads().R2UnfAllDeadLoads());
+}
+float TCustomBeam::R1UnfAllLiveLoads()
+{
+    EnsureCalc();
+    return F(Loads().R1UnfAllLiveLoads());
+}
+float TCustomBeam::R2UnfAllLiveLoads()
+{
+    EnsureCalc();
+    return F(Loads().R2UnfAllLiveLoads());
+}
+float TCustomBeam::R1UnfLiveBroughtForward()
+{
+    EnsureCalc();
+    return F(Loads().R1UnfLiveBroughtForward());
+}
+float TCustomBeam::R2UnfLiveBroughtForward()
+{
+    EnsureCalc();
+    return F(Loads().R2UnfLiveBroughtForward());
+}
+float TCustomBeam::LHCantLen()
+{
+    EnsureCalc();
+    return F(Loads().LHCantLen());
+}
+float TCustomBeam::RHCantLen()
+{
+    EnsureCalc();
+    return F(Loads().RHCantLen());
+}
+
+void TCustomBeam::FillReacts(int ReactNo, TDurValueArray& values)
+{
+    EnsureCalc();
+    Loads().FillReacts(ReactNo, values);
+}
+
+float TCustomBeam::BMat(TLiveOn part, TLoadDurs durs, TEquation eqn, float x)
+{
+    EnsureCalc();
+    return F(Loads().BMat(x, part, durs, eqn));
+}
+
+float TCustomBeam::ChartBMat(float x)
+{
+    EnsureCalc();
+    return F(Loads().ChartBMat(x));
+}
+
+float TCustomBeam::ChartSFat(float x)
+{
+    EnsureCalc();
+    return F(Loads().ChartSFat(x));
+}
+
+float TCustomBeam::SFat(float x)
+{
+    EnsureCalc();
+    return F(Loads().SFat(x, loAll, eqFactored));
+}
+
+float TCustomBeam::DesignBMat(float x)
+{
+    EnsureCalc();
+    TBeamLoadList& l = Loads();
+    const float m1 = F(l.PatternBMat(x, eqFactored));
+    const float m2 = F(l.HoggingSpanBMat(x, kAllDurs, l.SpanMaxBM().Eqn));
+    return std::abs(m2) >= std::abs(m1) ? m2 : m1;
+}
+
+float TCustomBeam::PLpercent()
+{
+    EnsureCalc();
+    return F(Loads().PLpercent());
+}
+
+int TCustomBeam::PLCount()
+{
+    EnsureCalc();
+    return Loads().PLCount();
+}
+
+float TCustomBeam::PLPosition(int n)
+{
+    EnsureCalc();
+    TBeamLoadList& l = Loads();
+    if (n < 1 || n > l.PLCount())
+        return 0.0f;
+    const int x = l.FirstPL() + n - 1;
+    if (x < 0 || x >= l.Count())
+        return 0.0f;
+    return F(l.Load(x)->GetFrom());
+}
+
+QString TCustomBeam::PositionText(double x)
+{
+    if (x == 0.0)
+        return QStringLiteral(" at R1");
+    if (std::abs(x - Loads().Span()) < 0.0005)
+        return QStringLiteral(" at R2");
+    return QStringLiteral(" at ") + FixedText(2, x) + QStringLiteral(" m.") + QStringLiteral(" from R1");
+}
+
+} // namespace vt

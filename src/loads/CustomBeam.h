@@ -1,0 +1,166 @@
+#pragma once
+
+// The base of beam project items: the item's beam data (item number and load list), the four
+// point lists of the loading diagram, and the accessors through which the main window's message
+// handlers, the beam editor, the diagrams and the steel calculation read a beam's span, location,
+// flags, reactions and actions without touching the load list. The beam item kind (TBeam) fills
+// in the recalculation, the steel calculation and the web-opening list.
+//
+// Units: positions in m from R1, forces in kN, moments in kNm (sagging positive), reported as
+// single precision. Results are read after the item's recalculation: every accessor first
+// recalculates an edited item.
+
+#include "loads/AnalysisTable.h"
+#include "loads/BeamData.h"
+#include "project/CalcItem.h"
+
+#include <array>
+#include <memory>
+
+namespace vt
+{
+
+class TBaseStlSection;
+class TBeamSteelData;
+class TVTHoleList;
+struct THolePosData;
+
+// What the main window asks of a steel beam's steel calculation (made by the beam item kind).
+class TBeamSteelSide
+{
+public:
+    virtual ~TBeamSteelSide() = default;
+    virtual TBeamSteelData* SteelData() = 0;
+    // Lateral-restraint code of the steel data (1 full restraint, 4 effective length entered).
+    virtual int RestCond() = 0;
+    // Number of members side by side, 1 to 3.
+    virtual int NoOfSecs() = 0;
+    // Values other than 1, 2 and 3 are ignored.
+    virtual void SetNoOfSecs(int n) = 0;
+    // The current section; null when there is none.
+    virtual const TBaseStlSection* ThisStl() = 0;
+    // The bearings (made on first use), the splice (null when none) and the section selection.
+    virtual void* Bearings() = 0;
+    virtual void* Splice() = 0;
+    virtual void* AutoSelect() = 0;
+    // Makes, replaces or drops the splice; the splice after the change (null when none).
+    virtual void* SetSpliceType(TSpliceType type) = 0;
+    virtual QString FailMsg() = 0;
+};
+
+class TCustomBeam : public TCalcItem
+{
+public:
+    // A new beam: its beam data with the item number, print and own-weight flags from the project
+    // details, the point lists, and the line "Press [Alt+E] to enter loads" in its window.
+    TCustomBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp);
+    ~TCustomBeam() override;
+
+    // --- operations the beam item kind supplies ---
+    virtual QStringList StlAnalysisLines() = 0;
+    // Recalculates and tells the open windows.
+    virtual void RedoAndNotify() = 0;
+    // Recalculates the loads and rebuilds the report; leaves the item not edited.
+    virtual void RedoAll() = 0;
+    virtual void ShowStlAnalysis() = 0;
+    // The steel calculation's side seen by the main window; null for a beam without one.
+    virtual TBeamSteelSide* SteelSide() { return nullptr; }
+
+    // --- web openings (the beam item kind owns the opening list; a beam without it has none) ---
+    virtual TVTHoleList* HoleList() { return nullptr; }
+    virtual int HoleCount() const { return 0; }
+    virtual bool GetAddIntroNotes() const { return false; }
+    virtual void SetAddIntroNotes(bool) {}
+    virtual bool GetAddDiag() const { return false; }
+    virtual void SetAddDiag(bool) {}
+    // Opening Index (from 0); null when there is no list or Index is not below the count.
+    virtual THolePosData* HolePosData(int) { return nullptr; }
+    virtual void* AddHole() { return nullptr; }
+    virtual void CopyHoleList(QStringList&) {}
+    virtual void DeleteHole(int) {}
+    virtual void MoveHoleUp(int) {}
+    virtual void DispHoles() {}
+
+    // --- overrides ---
+    bool GetHasOpenings() const override { return HoleCount() > 0; }
+    bool GetIfSpliced() const override { return false; }
+    QStringList& GetNotes() override;
+    int NoteLines() const override;
+    bool AutoAddOW() const override { return GetAutoOW(); }
+    bool CanShowStl() const override { return false; }
+    bool CanShowTim() const override { return false; }
+    int DefPrint() const override;
+    QStringList DefPrintLines() const override;
+    QString GetCaption() const override;
+    void SetEdited(bool value) override;
+    void SetId(int value) override;
+    void Touch() override { RedoAndNotify(); }
+    void FillReacts(int ReactNo, TDurValueArray& values) override;
+
+    // --- beam data and flags ---
+    TBeamData& GetBeamData();
+    TBeamLoadList& Loads() { return GetBeamData().Loads(); }
+    float GetSpan();
+    QString GetLocation();
+    // Stores a different text and posts wmProjectChanged.
+    void SetLocation(const QString& text);
+    bool GetPrintLoadDiagram() const;
+    void SetPrintLoadDiagram(bool value);
+    bool GetPrintBMSFDiagram() const;
+    void SetPrintBMSFDiagram(bool value);
+    bool GetAutoOW() const;
+    void SetAutoOW(bool value);
+    // The steel calculation's failure message; empty when the beam has none.
+    QString StlFailMsg();
+
+    // --- reactions and actions (recalculating an edited beam first) ---
+    float R1FactMax();
+    float R2FactMax();
+    float R1FactMin();
+    float R2FactMin();
+    float R1UnfAllDeadLoads();
+    float R2UnfAllDeadLoads();
+    float R1UnfAllLiveLoads();
+    float R2UnfAllLiveLoads();
+    // The live reactions given to later items: live load only where it increases the reaction.
+    float R1UnfLiveBroughtForward();
+    float R2UnfLiveBroughtForward();
+    float LHCantLen();
+    float RHCantLen();
+    float BMat(TLiveOn part, TLoadDurs durs, TEquation eqn, float x);
+    float ChartBMat(float x);
+    float ChartSFat(float x);
+    float SFat(float x);
+    // The factored design moment: the pattern moment at x (cantilever or span part by the
+    // position) or the span moment under the hogging pattern, whichever is larger in magnitude
+    // (the hogging one when equal).
+    float DesignBMat(float x);
+    float PLpercent();
+    int PLCount();
+    // Position of point load n (from 1); 0 beyond the count.
+    float PLPosition(int n);
+    // " at R1", " at R2" or " at 2.35 m. from R1".
+    QString PositionText(double x);
+
+    // --- analysis table and diagram data ---
+    QStringList AnalysisLines(const ABlock& block);
+    QString AnalysisRow(int row, const ABlock& block);
+    void DeflectionProfile(TLiveOn part, TLoadDurs durs, std::array<float, 21>& values);
+    void FillChartData();
+    TChartDataList& DeadPoints() { return fDeadPoints; }
+    TChartDataList& LivePoints() { return fLivePoints; }
+    TChartDataList& PLPoints() { return fPLPoints; }
+    TChartDataList& AllPoints() { return fAllPoints; }
+
+protected:
+    // Runs the item's recalculation when it is edited, then the load list's when that is.
+    void EnsureCalc();
+
+private:
+    std::unique_ptr<TBeamData> fBeamData;
+    TChartDataList fDeadPoints, fLivePoints, fPLPoints, fAllPoints;
+    std::array<std::array<float, 21>, 3> fProfiles{}; // dead, live, total of the span part
+    bool fInRecalc = false;
+};
+
+} // namespace vt

@@ -1,0 +1,228 @@
+#include "loads/LoadLines.h"
+
+#include "core/NumberLocale.h"
+#include "loads/BeamLoadList.h"
+#include "loads/CantileverLoads.h"
+#include "loads/LoadMessages.h"
+#include "loads/PointLoads.h"
+#include "loads/UniformLoads.h"
+#include "loads/VaryingLoads.h"
+#include "project/BaseItem.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace vt
+{
+
+QString LoadDotText(const QString& text)
+{
+    const NumberLocale& loc = CurrentNumberLocale();
+    QString s = text;
+    const bool heldInError = s.trimmed().startsWith(QLatin1Char('?'));
+    if (!heldInError && !loc.thousandSeparator.isNull() && loc.thousandSeparator != loc.decimalSeparator)
+        s.remove(loc.thousandSeparator);
+    if (loc.decimalSeparator != QLatin1Char('.'))
+        s.replace(loc.decimalSeparator, QLatin1Char('.'));
+    return s;
+}
+
+QString LoadSysText(const QString& text, bool& ok)
+{
+    ok = !text.contains(QLatin1Char(','));
+    if (!ok)
+        return text;
+    QString s = text;
+    const QChar dec = CurrentNumberLocale().decimalSeparator;
+    if (dec != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), dec);
+    return s;
+}
+
+QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo)
+{
+    const QString cut = value.left(maxLength);
+    bool ok = true;
+    const QString s = LoadSysText(cut, ok);
+    if (ok)
+        return s;
+    LoadWarning(
+        QStringLiteral("Item %1, load %2: the value \"%3\" cannot be read as a number text; it is kept "
+                       "marked \"?\" for correction")
+            .arg(itemId)
+            .arg(loadNo)
+            .arg(cut));
+    if (cut.trimmed().startsWith(QLatin1Char('?')))
+        return cut;
+    return QStringLiteral("? ") + cut;
+}
+
+namespace
+{
+
+QString Escaped(QString name)
+{
+    return name.replace(QLatin1Char(';'), QLatin1Char('`'));
+}
+
+// The letters of the start and end lines each kind writes.
+struct KindLines {
+    bool start = false, endLoad = false, end = false;
+};
+
+KindLines LinesOf(const TCustomBeamLoad& ld)
+{
+    if (ld.GetIsOWLoad())
+        return {true, false, true};
+    switch (ld.TypChar().unicode()) {
+    case 'R':
+        return {true, false, true};
+    case 'V':
+        return {true, true, true};
+    case 'P':
+        return {true, false, false};
+    default:
+        return {};
+    }
+}
+
+bool IsLoadLetter(QChar c)
+{
+    return c == QLatin1Char('U') || c == QLatin1Char('R') || c == QLatin1Char('O') || c == QLatin1Char('V') ||
+           c == QLatin1Char('P');
+}
+
+} // namespace
+
+void TBeamLoadList::AddSaveLines(QStringList& ts) const
+{
+    const bool simpleSpan = (fSpan > 0.0 || std::isnan(fSpan)) && fLHCantLen == 0.0 && fRHCantLen == 0.0;
+    int n = 0;
+    for (const auto& up : fLoads) {
+        const TCustomBeamLoad& ld = *up;
+        const QChar letter = ld.TypChar();
+        if (!IsLoadLetter(letter))
+            continue; // an undefined row holds no load
+        ++n;
+        const QString ldn = QStringLiteral("ld") + QString::number(n);
+        const QString dur = ld.Dur() == duDead ? QStringLiteral("D") : QStringLiteral("L");
+        ts << QString();
+        if (ld.GetIsOWLoad())
+            ts << ldn + (simpleSpan ? QStringLiteral("U") : QStringLiteral("R")) + dur +
+                      QStringLiteral(" [ow load]");
+        else
+            ts << ldn + letter + dur + QStringLiteral(" [new load]");
+        ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
+        ts << ldn +
+                  (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
+                                              : QStringLiteral("w1 [load]=")) +
+                  LoadDotText(ld.Ld1XP());
+        const KindLines k = LinesOf(ld);
+        if (k.start)
+            ts << ldn + QStringLiteral("x1 [start pos]=") + LoadDotText(ld.FromXP());
+        if (k.endLoad)
+            ts << ldn + QStringLiteral("w2 [end load]=") + LoadDotText(ld.Ld2XP());
+        if (k.end)
+            ts << ldn + QStringLiteral("x2 [end pos]=") + LoadDotText(ld.ThruXP());
+    }
+    ts << QString();
+}
+
+void TBeamLoadList::Process(QString& lcm)
+{
+    if (lcm.isEmpty())
+        throw TItemAssertion(QStringLiteral("TBeamLoadList.Process nul string"), "LoadLines", __LINE__);
+    if (!lcm.startsWith(QLatin1String("ld")))
+        return;
+    fEdited = true;
+    int i = 2;
+    while (i < lcm.size() && lcm[i].isDigit() && lcm[i].unicode() < 128)
+        ++i;
+    QString s = lcm.mid(i);
+    if (s.size() < 2)
+        s += QStringLiteral("  ");
+    const QChar c0 = s[0];
+    if (IsLoadLetter(c0)) {
+        TBeamLoadRec rec;
+        rec.TypChr = s.contains(QLatin1String(" [ow load]")) ? QLatin1Char('O') : c0;
+        rec.Dur = (s[1] == QLatin1Char('D') || s[1] == QLatin1Char('d')) ? duDead : duLive;
+        const bool hasSpan = fSpan > 0.0 || std::isnan(fSpan);
+        TCustomBeamLoad* ld = nullptr;
+        switch (rec.TypChr.unicode()) {
+        case 'O':
+            // The own weight of a member without span is the cantilever's own-weight kind: a beam
+            // kind there would carry nothing, and the list would add a second own weight.
+            ld = hasSpan ? static_cast<TCustomBeamLoad*>(new TBeamLoadOW(rec, this))
+                         : new TCantLoadOW(rec, this);
+            break;
+        case 'P':
+            ld = hasSpan ? static_cast<TCustomBeamLoad*>(new TBeamLoadPL(rec, this))
+                         : new TCantLoadPL(rec, this);
+            break;
+        case 'V':
+            ld = hasSpan ? static_cast<TCustomBeamLoad*>(new TBeamLoadVL(rec, this))
+                         : new TCantLoadVL(rec, this);
+            break;
+        case 'R':
+            ld = hasSpan ? static_cast<TCustomBeamLoad*>(new TBeamLoadRL(rec, this))
+                         : new TCantLoadRL(rec, this);
+            break;
+        default: // 'U'
+            if (hasSpan) {
+                ld = new TBeamLoadUDL(rec, this);
+            } else {
+                // On a member without span a uniform load is a part load; its x1/x2 lines follow.
+                rec.TypChr = QLatin1Char('R');
+                ld = new TCantLoadRL(rec, this);
+            }
+            break;
+        }
+        ld->SetEdited(true);
+        fLoads.emplace_back(ld);
+        lcm.clear();
+        return;
+    }
+    const QChar c1 = s[1];
+    if (c0 != QLatin1Char('d') && c0 != QLatin1Char('w') && c0 != QLatin1Char('x'))
+        return;
+    const QString line = lcm;
+    lcm.clear();
+    const int q = static_cast<int>(s.indexOf(QLatin1Char('='))) + 1; // 1-based, 0 when none
+    if (fLoads.empty()) {
+        // A value line before any load header: nothing to set. The file is damaged; say so once.
+        LoadWarning(
+            QStringLiteral("Item %1: the project-file line \"%2\" comes before any load and was ignored")
+                .arg(fOwnerId)
+                .arg(line));
+        return;
+    }
+    if (q <= 2)
+        return;
+    TCustomBeamLoad& ld = *fLoads.back();
+    const int loadNo = Count();
+    const QString v = s.mid(q);
+    if (c0 == QLatin1Char('d')) {
+        if (c1 == QLatin1Char('e')) {
+            QString name = v;
+            int b = 0;
+            while (b < name.size() && name[b] == QLatin1Char(' '))
+                ++b;
+            name = name.mid(b).left(24);
+            name.replace(QLatin1Char('`'), QLatin1Char(';'));
+            ld.SetLdName(name);
+        }
+    } else if (c0 == QLatin1Char('w')) {
+        if (c1 == QLatin1Char('1'))
+            ld.SetLd1XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
+        else if (c1 == QLatin1Char('2'))
+            ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
+    } else {
+        if (c1 == QLatin1Char('1'))
+            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo));
+        else if (c1 == QLatin1Char('2'))
+            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo));
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,35 @@
+#pragma once
+
+// The load block of a beam's project-file lines. Each load n (from 1, list order) is written as
+//   (empty line)
+//   ld<n><type letter><duration letter> [new load]      own weight: "U" or "R" ... [ow load]
+//   ld<n>de [load desc]=<name, ";" written as "`">
+//   ld<n>w1 [load]=<value>                            varying load: "w1 [start load]="
+//   ld<n>x1 [start pos]=<start>                       own weight, part UDL, varying, point load
+//   ld<n>w2 [end load]=<end value>                    varying load
+//   ld<n>x2 [end pos]=<end>                           own weight, part UDL, varying load
+// and one empty line ends the block. Expressions are kept as typed ("L" is the span) with "." as
+// decimal separator whatever the locale. The reader and writer are TBeamLoadList::Process and
+// TBeamLoadList::AddSaveLines; these helpers convert the number texts.
+
+#include <QString>
+
+namespace vt
+{
+
+// An expression text in the user's locale made file-ready: the decimal separator becomes "." and
+// thousands separators are removed. A text held in error (marked with a leading "?") keeps its
+// other characters, so that writing it never turns "2,5" into a different number.
+QString LoadDotText(const QString& text);
+
+// A "."-decimal text from a file made locale-ready: every "." becomes the locale's decimal
+// separator. A text holding a comma cannot be read as a number text: ok is false and the text is
+// returned unchanged.
+QString LoadSysText(const QString& text, bool& ok);
+
+// The value of a file line read as an expression: LoadSysText of the text cut to maxLength. A
+// text that cannot be read keeps its characters behind a "? " marker (once) and one warning names
+// the item, the load and the line; the read goes on.
+QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo);
+
+} // namespace vt

@@ -1,0 +1,381 @@
+// The load block of the project file: every kind and duration written, read and written again
+// identically, and the reader's rules for headers, names, values and damaged lines.
+
+#include "loads/LoadLines.h"
+#include "BeamTestSupport.h"
+#include "core/NumberLocale.h"
+#include "loads/CantileverLoads.h"
+#include "loads/PointLoads.h"
+#include "loads/ReactionSource.h"
+#include "loads/UniformLoads.h"
+#include "loads/VaryingLoads.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+using test::Rec;
+
+QStringList Write(TBeamLoadList& l)
+{
+    QStringList ts;
+    l.AddSaveLines(ts);
+    return ts;
+}
+
+// Reads the lines into a new list of the given span; lines not consumed are returned.
+QStringList Read(TBeamLoadList& l, const QStringList& lines)
+{
+    QStringList rest;
+    for (QString line : lines) {
+        if (line.isEmpty())
+            continue;
+        l.Process(line);
+        if (!line.isEmpty())
+            rest << line;
+    }
+    return rest;
+}
+
+struct RoundTripCase {
+    const char* what;
+    double span;
+    std::vector<TBeamLoadRec> loads;
+    bool autoOW;
+};
+
+// Item 1's reactions for the brought-forward loads.
+class FixedReactions : public ReactionSource
+{
+public:
+    FixedReactions() { SetReactions(this); }
+    ~FixedReactions() override { SetReactions(nullptr); }
+    double reaction(int, int reactionNo, ReactionKind kind) override
+    {
+        return reactionNo == 2 && kind == ReactionKind::Dead ? 12.5 : 7.25;
+    }
+};
+
+class LoadLinesRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
+};
+
+TEST_P(LoadLinesRoundTrip, WriteReadWriteIdentical)
+{
+    test::RecordingPrompts prompts;
+    FixedReactions reactions;
+    const RoundTripCase& c = GetParam();
+    TBeamLoadList a;
+    a.SetOwnerId(4);
+    a.SetSpan(c.span);
+    for (const auto& r : c.loads)
+        ASSERT_NE(a.AddLoad(r), nullptr) << c.what;
+    if (c.autoOW)
+        a.OWLoad(true);
+    a.RedoAll();
+    const QStringList first = Write(a);
+
+    TBeamLoadList b;
+    b.SetOwnerId(4);
+    b.SetSpan(c.span);
+    EXPECT_TRUE(Read(b, first).isEmpty()) << c.what;
+    ASSERT_EQ(b.Count(), a.Count()) << c.what;
+    b.RedoAll();
+    EXPECT_EQ(Write(b), first) << c.what;
+    for (int i = 0; i < a.Count(); ++i) {
+        EXPECT_EQ(typeid(*b.Load(i)), typeid(*a.Load(i))) << c.what << " load " << i;
+        EXPECT_NEAR(b.Load(i)->Ld1Val(), a.Load(i)->Ld1Val(), 1e-9) << c.what << " load " << i;
+    }
+    EXPECT_NEAR(b.R1FactMax(), a.R1FactMax(), 1e-9) << c.what;
+    EXPECT_NEAR(b.R2UnfAllLiveLoads(), a.R2UnfAllLiveLoads(), 1e-9) << c.what;
+    for (const auto& s : prompts.shown)
+        ADD_FAILURE() << c.what << ": " << s.title.toStdString() << " " << s.text.toStdString();
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {"full UDL dead and live, point loads dead and live",
+     6.0,
+     {Rec('U', duDead, "Roof", "2.5"), Rec('U', duLive, "Imposed", "1.5"),
+      Rec('P', duDead, "Wall", "10", "L/3"), Rec('P', duLive, "Plant", "4.25", "2")},
+     false},
+    {"part UDL, varying load and own weight on a simple span",
+     5.0,
+     {Rec('R', duDead, "Floor", "3", "0", "L/2"), Rec('V', duLive, "Drift", "0", "1", "4", "2.4")},
+     true},
+    {"loads on both cantilevers with the own weight",
+     6.0,
+     {Rec('R', duDead, "Parapet", "1.2", "-1.5", "7.5"), Rec('P', duLive, "Sign", "3", "-1.5"),
+      Rec('V', duDead, "Bank", "2", "6", "8", "0")},
+     true},
+    {"total and brought-forward durations are written as live",
+     4.0,
+     {Rec('U', duTotal, "Total", "2"), Rec('P', duBF, "From 1", "#1R2L", "1")},
+     false},
+    {"brought-forward reactions dead and live",
+     8.0,
+     {Rec('P', duDead, "Beam 1 R2", "#1R2D", "3"), Rec('P', duLive, "Beam 1 R2", "#1R2L", "3")},
+     false},
+    {"a cantilever on its own",
+     0.0,
+     {Rec('R', duDead, "Slab", "4", "0", "1.8"), Rec('V', duLive, "Snow", "0.6", "0", "1.8", "0"),
+      Rec('P', duDead, "Edge", "2", "1.8")},
+     true},
+    {"no loads", 5.0, {}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndDuration, LoadLinesRoundTrip, ::testing::ValuesIn(kRoundTrips));
+
+TEST(LoadLines, UdlAndPointLoadWriteTenLines)
+{
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    l.AddLoad(Rec('U', duDead, "Roof", "2.5"));
+    l.AddLoad(Rec('P', duDead, "Wall", "10", "L/3"));
+    const QStringList expected{QString(),
+                               QStringLiteral("ld1UD [new load]"),
+                               QStringLiteral("ld1de [load desc]=Roof"),
+                               QStringLiteral("ld1w1 [load]=2.5"),
+                               QString(),
+                               QStringLiteral("ld2PD [new load]"),
+                               QStringLiteral("ld2de [load desc]=Wall"),
+                               QStringLiteral("ld2w1 [load]=10"),
+                               QStringLiteral("ld2x1 [start pos]=L/3"),
+                               QString()};
+    EXPECT_EQ(Write(l), expected);
+}
+
+TEST(LoadLines, PartUdlAndBroughtForwardPointLoadAsPrinted)
+{
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    l.AddLoad(Rec('R', duDead, "Floor", "2.5", "0", "L/2"));
+    l.AddLoad(Rec('P', duLive, "Plant", "#3R1L", "L/3"));
+    const QStringList expected{QString(),
+                               QStringLiteral("ld1RD [new load]"),
+                               QStringLiteral("ld1de [load desc]=Floor"),
+                               QStringLiteral("ld1w1 [load]=2.5"),
+                               QStringLiteral("ld1x1 [start pos]=0"),
+                               QStringLiteral("ld1x2 [end pos]=L/2"),
+                               QString(),
+                               QStringLiteral("ld2PL [new load]"),
+                               QStringLiteral("ld2de [load desc]=Plant"),
+                               QStringLiteral("ld2w1 [load]=#3R1L"),
+                               QStringLiteral("ld2x1 [start pos]=L/3"),
+                               QString()};
+    EXPECT_EQ(Write(l), expected);
+}
+
+TEST(LoadLines, VaryingLoadLinesInOrder)
+{
+    TBeamLoadList l;
+    l.SetSpan(5.0);
+    l.AddLoad(Rec('V', duLive, "Drift", "0", "1", "4", "2.4"));
+    const QStringList lines = Write(l);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[3], QStringLiteral("ld1w1 [start load]=0"));
+    EXPECT_EQ(lines[4], QStringLiteral("ld1x1 [start pos]=1"));
+    EXPECT_EQ(lines[5], QStringLiteral("ld1w2 [end load]=2.4"));
+    EXPECT_EQ(lines[6], QStringLiteral("ld1x2 [end pos]=4"));
+}
+
+TEST(LoadLines, OwnWeightHeaderFollowsTheShape)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList simple;
+    simple.SetSpan(6.0);
+    simple.OWLoad(true);
+    simple.RedoAll();
+    EXPECT_EQ(Write(simple)[1], QStringLiteral("ld1UD [ow load]"));
+
+    TBeamLoadList cant;
+    cant.SetSpan(6.0);
+    cant.AddLoad(Rec('P', duDead, "Tip", "5", "7"));
+    cant.OWLoad(true);
+    cant.RedoAll();
+    const QStringList lines = Write(cant);
+    EXPECT_TRUE(lines.contains(QStringLiteral("ld2RD [ow load]")) ||
+                lines.contains(QStringLiteral("ld1RD [ow load]")))
+        << lines.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(LoadLines, NameSemicolonEscapedAndRestored)
+{
+    TBeamLoadList l;
+    l.SetSpan(4.0);
+    l.AddLoad(Rec('U', duDead, "a;b", "1"));
+    const QStringList lines = Write(l);
+    EXPECT_EQ(lines[2], QStringLiteral("ld1de [load desc]=a`b"));
+    TBeamLoadList r;
+    r.SetSpan(4.0);
+    Read(r, lines);
+    EXPECT_EQ(r.Load(0)->LdName(), QStringLiteral("a;b"));
+}
+
+TEST(LoadLines, DecimalCommaLocaleWritesPointAndReadsComma)
+{
+    NumberLocale comma = NumberLocale::english();
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    SetNumberLocale(comma);
+    TBeamLoadList l;
+    l.SetSpan(4.0);
+    l.AddLoad(Rec('R', duDead, "Floor", "2,5", "0,5", "L/2"));
+    const QStringList lines = Write(l);
+    EXPECT_EQ(lines[3], QStringLiteral("ld1w1 [load]=2.5"));
+    EXPECT_EQ(lines[4], QStringLiteral("ld1x1 [start pos]=0.5"));
+    TBeamLoadList r;
+    r.SetSpan(4.0);
+    Read(r, lines);
+    EXPECT_EQ(r.Load(0)->Ld1XP(), QStringLiteral("2,5"));
+    EXPECT_EQ(r.Load(0)->FromXP(), QStringLiteral("0,5"));
+    SetNumberLocale(NumberLocale::english());
+}
+
+struct HeaderCase {
+    const char* line;
+    double span;
+    const std::type_info& kind;
+    TLoadDur dur;
+};
+
+TEST(LoadLines, HeadersMakeTheKindOfTheMember)
+{
+    test::RecordingPrompts prompts;
+    const HeaderCase cases[] = {
+        {"ld1OD [ow load]", 6.0, typeid(TBeamLoadOW), duDead},
+        {"ld1UD [ow load]", 6.0, typeid(TBeamLoadOW), duDead},
+        {"ld1UD [ow load]", 0.0, typeid(TCantLoadOW), duDead},
+        {"ld4UT [new load]", 0.0, typeid(TCantLoadRL), duLive},
+        {"ld2ud [new load]", 6.0, typeid(TBeamLoadUDL), duDead},
+        {"ld1UL [new load]", 6.0, typeid(TBeamLoadUDL), duLive},
+        {"ld1RD [new load]", 6.0, typeid(TBeamLoadRL), duDead},
+        {"ld1VL [new load]", 6.0, typeid(TBeamLoadVL), duLive},
+        {"ld1VL [new load]", 0.0, typeid(TCantLoadVL), duLive},
+        {"ld1PD [new load]", 6.0, typeid(TBeamLoadPL), duDead},
+        {"ld1PL [new load]", 0.0, typeid(TCantLoadPL), duLive},
+        {"ld1P", 6.0, typeid(TBeamLoadPL), duLive},
+    };
+    for (const auto& c : cases) {
+        TBeamLoadList l;
+        l.SetSpan(c.span);
+        QString line = QString::fromLatin1(c.line);
+        l.Process(line);
+        if (QString::fromLatin1(c.line).startsWith(QLatin1String("ld2ud"))) {
+            // Lower-case letters are not headers: the line is left for the caller.
+            EXPECT_EQ(l.Count(), 0);
+            EXPECT_FALSE(line.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(line.isEmpty()) << c.line;
+        ASSERT_EQ(l.Count(), 1) << c.line;
+        EXPECT_EQ(typeid(*l.Load(0)), c.kind) << c.line << " span " << c.span;
+        EXPECT_EQ(l.Load(0)->Dur(), c.dur) << c.line;
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST(LoadLines, ValueLinesSetTheLastLoad)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    Read(l, {QStringLiteral("ld1UD [new load]"), QStringLiteral("ld1x1 [start pos]=L/2"),
+             QStringLiteral("ld1de [load desc]=  abcdefghijklmnopqrstuvwxyz"),
+             QStringLiteral("ld1w1 [load]=3")});
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.Load(0)->FromXP(), QStringLiteral("0")); // a full UDL keeps its positions
+    EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("abcdefghijklmnopqrstuvwx"));
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
+
+    // Lines of other owners are left alone; "d", "w" and "x" lines are always consumed.
+    QString other = QStringLiteral("ox1 [opening]=3");
+    l.Process(other);
+    EXPECT_EQ(other, QStringLiteral("ox1 [opening]=3"));
+    QString odd = QStringLiteral("ld1zz=4");
+    l.Process(odd);
+    EXPECT_EQ(odd, QStringLiteral("ld1zz=4"));
+    QString noEq = QStringLiteral("ld1w1");
+    l.Process(noEq);
+    EXPECT_TRUE(noEq.isEmpty());
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST(LoadLines, ValueThatCannotBeReadIsKeptMarkedWithOneWarning)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetOwnerId(7);
+    l.SetSpan(6.0);
+    QStringList rest = Read(l, {QStringLiteral("ld1RD [new load]"), QStringLiteral("ld1w1 [load]=2,5"),
+                                QStringLiteral("ld1x1 [start pos]=0"), QStringLiteral("ld1x2 [end pos]=4"),
+                                QStringLiteral("ld2PD [new load]"), QStringLiteral("ld2w1 [load]=5"),
+                                QStringLiteral("ld2x1 [start pos]=3")});
+    EXPECT_TRUE(rest.isEmpty());
+    ASSERT_EQ(l.Count(), 2); // the read went on
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("? 2,5"));
+    EXPECT_EQ(l.Load(0)->ThruXP(), QStringLiteral("4"));
+    EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("5"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Item 7, load 1")))
+        << prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("2,5")));
+
+    // Written again it keeps its characters (never "25") and reads back marked once.
+    const QStringList lines = Write(l);
+    EXPECT_TRUE(lines.contains(QStringLiteral("ld1w1 [load]=? 2,5")));
+    TBeamLoadList again;
+    again.SetSpan(6.0);
+    Read(again, lines);
+    EXPECT_EQ(again.Load(0)->Ld1XP(), QStringLiteral("? 2,5"));
+}
+
+TEST(LoadLines, ValueLineBeforeAnyLoadIsIgnoredWithAWarning)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    QString line = QStringLiteral("ld1w1 [load]=3");
+    l.Process(line);
+    EXPECT_TRUE(line.isEmpty());
+    EXPECT_EQ(l.Count(), 0);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
+TEST(LoadLines, EmptyLineIsAProgrammingError)
+{
+    TBeamLoadList l;
+    QString empty;
+    try {
+        l.Process(empty);
+        FAIL() << "no assertion";
+    } catch (const TItemAssertion& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("TBeamLoadList.Process nul string"));
+    }
+}
+
+TEST(LoadLines, SpanCrossingZeroRemakesEveryLoadAsTheNewShapesKind)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(0.0);
+    Read(l, {QStringLiteral("ld1RD [new load]"), QStringLiteral("ld1w1 [load]=2"),
+             QStringLiteral("ld1x1 [start pos]=0"), QStringLiteral("ld1x2 [end pos]=1.5"),
+             QStringLiteral("ld2PL [new load]"), QStringLiteral("ld2w1 [load]=3"),
+             QStringLiteral("ld2x1 [start pos]=1.5")});
+    EXPECT_EQ(typeid(*l.Load(0)), typeid(TCantLoadRL));
+    EXPECT_EQ(typeid(*l.Load(1)), typeid(TCantLoadPL));
+    l.SetSpan(5.0);
+    EXPECT_EQ(typeid(*l.Load(0)), typeid(TBeamLoadRL));
+    EXPECT_EQ(typeid(*l.Load(1)), typeid(TBeamLoadPL));
+    EXPECT_EQ(l.Load(1)->FromXP(), QStringLiteral("1.5"));
+    l.SetSpan(0.0);
+    EXPECT_EQ(typeid(*l.Load(0)), typeid(TCantLoadRL));
+    EXPECT_EQ(typeid(*l.Load(1)), typeid(TCantLoadPL));
+}
+
+} // namespace
+} // namespace vt
