@@ -1,5 +1,7 @@
 #include "project/BaseItem.h"
 
+#include "core/PlainText.h"
+
 #include "core/UserPrompts.h"
 
 #include <cmath>
@@ -34,14 +36,6 @@ void ShowError(const QString& text)
     args.text = text;
     args.icon = PromptIcon::Error;
     Prompts().taskMessage(args);
-}
-
-// Code characters of the report markup: "<", one of these, ">" is a code.
-const QString& MarkupCodeChars()
-{
-    static const QString chars =
-        QStringLiteral("-neshr!@123456789cOoUuBbIi/\\<>\u00AC*]}`#$\u2013'\u00A8g\u00BD");
-    return chars;
 }
 
 // Delphi-style TrimRight: drops trailing characters at or below the blank.
@@ -335,16 +329,6 @@ float TBaseItem::ReactionRefValue(QString& ref) const
     if (!std::isfinite(value))
         return invalid();
     return value;
-}
-
-bool HasMarkupCode(const QString& line)
-{
-    const QString& codes = MarkupCodeChars();
-    for (qsizetype i = 0; i + 2 < line.size(); ++i)
-        if (line.at(i) == QLatin1Char('<') && line.at(i + 2) == QLatin1Char('>') &&
-            codes.contains(line.at(i + 1)))
-            return true;
-    return false;
 }
 
 void TrimNotes(QStringList& notes)

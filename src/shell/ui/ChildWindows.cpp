@@ -60,6 +60,11 @@ TItemRect toItemRect(const QRect& r)
 
 } // namespace
 
+TItemList& ProgramItems()
+{
+    return GetItemList();
+}
+
 // ---- what a child window carries ----------------------------------------------------------------
 
 int ChildTag(const QMdiSubWindow* w)

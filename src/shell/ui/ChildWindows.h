@@ -29,6 +29,9 @@ class ProjectManagerView;
 class TBaseItem;
 class TItemList;
 
+// The program's project (GetItemList), reachable without the item list's header.
+TItemList& ProgramItems();
+
 // Tag and content of a child window, kept as the properties "Tag" and "Content" unless the window
 // is a report viewer, which keeps its own.
 int ChildTag(const QMdiSubWindow* w);

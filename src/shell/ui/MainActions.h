@@ -6,7 +6,6 @@
 // project, item and window actions that belong to the main window itself. Opening and saving,
 // configuration dialogs, themes and help are reached through the hooks their parts install.
 
-#include "project/ItemTypes.h"
 #include "shell/ActionRules.h"
 
 #include <QHash>
@@ -14,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -27,6 +27,7 @@ class QToolButton;
 namespace vt
 {
 
+enum TItemTypes : std::uint8_t;
 class ChildWindows;
 class TBaseItem;
 class TItemList;

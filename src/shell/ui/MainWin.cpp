@@ -6,7 +6,6 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
-#include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/StartupProject.h"
 #include "shell/StatusTexts.h"
@@ -139,7 +138,7 @@ void MainWin::CreateActionsAndMenus()
 {
     toolbar_ = addToolBar(QStringLiteral("Main"));
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, GetItemList());
+    children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
     MainActionHooks hooks;
     hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
     hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
@@ -150,7 +149,7 @@ void MainWin::CreateActionsAndMenus()
         statusBar()->update();
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
-    actions_ = new MainActions(this, toolbar_, *children_, GetItemList(), std::move(hooks));
+    actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
     acFileOpen_ = actions_->Action(QStringLiteral("acFileOpen"));

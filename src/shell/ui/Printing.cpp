@@ -100,7 +100,15 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString&
         vp.clientHeight = e > s ? std::min(pageH, layout.lineY()[static_cast<std::size_t>(e - 1)] - vScroll + descent)
                                 : pageH;
         vp.fillGround = false;
-        PaintMarkup(painter, lines, layout, style, vp);
+        // Only this page's lines go on the page: the painter also visits a line or two either
+        // side of the view, which would leave hidden copies of them in the file.
+        QStringList pageLines = lines.mid(0, e);
+        for (int i = std::max(0, s - 4); i < s; ++i) {
+            const MarkupLineKind kind = ClassifyMarkupLine(pageLines[i], style.dialect);
+            if (kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed)
+                pageLines[i].clear();
+        }
+        PaintMarkup(painter, pageLines, layout, style, vp);
         ++pages;
         s = e;
     } while (s < n);

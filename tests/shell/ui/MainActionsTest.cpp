@@ -265,7 +265,8 @@ TEST_F(WindowsFixture, SplitterAtOneHundredPixelsOrLessHidesThePane)
     auto* pane = new QWidget(panel);
     children->SetPrjMgr(std::make_unique<PaneView>(pane));
     pane->show();
-    splitter->setSizes({100, 700});
+    const int room = splitter->width() - splitter->handleWidth();
+    splitter->setSizes({100, room - 100});
     QCoreApplication::processEvents();
     ASSERT_EQ(panel->width(), 100);
     children->SplitterMoved();
@@ -274,7 +275,7 @@ TEST_F(WindowsFixture, SplitterAtOneHundredPixelsOrLessHidesThePane)
     EXPECT_EQ(panel->width(), 3);
     EXPECT_EQ(splitter->toolTip(), QStringLiteral("Drag to right to show Project Manager"));
 
-    splitter->setSizes({240, 560});
+    splitter->setSizes({240, room - 240});
     QCoreApplication::processEvents();
     children->SplitterMoved();
     EXPECT_TRUE(pane->isVisible());
@@ -286,6 +287,9 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    Settings() = SettingsStore{};
+    SetSettingInt(cfgPrinterLineSpacePC, 100); // the store's start values
+    SetSettingInt(cfgPrinterBlankLinePC, 30);
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -293,7 +297,7 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
     QStringList lines;
     lines << QStringLiteral("<s>STEEL BEAM 7 DESIGN CHECK") << QStringLiteral("<h>Loading");
     for (int i = 1; i <= 150; ++i) // enough for three pages
-        lines << QStringLiteral("Load %1<:>udl<:>%2 kN/m").arg(i).arg(i * 0.5);
+        lines << QStringLiteral("Load %1 udl %2 kN/m").arg(i).arg(i * 0.5);
     const int pages = PrintReportLines(printer, lines, QStringLiteral("BEAM 7"));
     EXPECT_GE(pages, 2);
     QFile f(pdf);
@@ -301,6 +305,9 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
     EXPECT_GT(f.size(), 1000);
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     f.close();
+    // A copy to look at (rendered with pdftoppm) when asked for.
+    if (const QString keep = qEnvironmentVariable("VANTROSE_KEEP_TEST_PDF"); !keep.isEmpty())
+        QFile::copy(pdf, keep);
 
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
@@ -312,6 +319,7 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
     EXPECT_TRUE(text.contains(QStringLiteral("STEEL BEAM 7 DESIGN CHECK"))) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Load 150")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), pages); // one form feed per page
+    EXPECT_EQ(text.count(QStringLiteral("Load 76 ")), 1); // no line twice at a page break
 }
 
 } // namespace
