@@ -9,6 +9,7 @@
 // (core/MainLink.h), and reach the window side only through ItemWindowPort.
 
 #include "core/MainLink.h"
+#include "core/PlainText.h" // HasMarkupCode
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -251,8 +252,6 @@ void TrimNotes(QStringList& notes);
 // leave one empty line between paragraphs. prefixKind 1 indents by tab stop 0 ("<]>"), 2 by tab
 // stop 1 ("<}>"). Either pointer may be null (then nothing happens).
 void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst);
-// True when the line holds a three-character report markup code "<c>".
-bool HasMarkupCode(const QString& line);
 
 // Cross-item queries through the main window (wParam = the other item's number).
 // The beam load list of item id, or null after the error box "Could not find beam load list ...".

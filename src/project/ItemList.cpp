@@ -169,19 +169,19 @@ void TItemList::removeAt(int index)
     items_.erase(items_.begin() + index);
 }
 
-void TItemList::CopyItem(int IPos)
+bool TItemList::CopyItem(int IPos)
 {
     try {
         TBaseItem* item = GetItem(IPos);
         if (!item)
-            return;
+            return false;
         if (item->What() == OLE) {
             ShowInfo(
                 QStringLiteral("Sorry"),
                 QStringLiteral(
                     "Copy and paste of OLE pages is not supported. Please create a new page from scratch"),
                 QStringLiteral("Item ") + item->PrjMgrLine(), 10);
-            return;
+            return false;
         }
         // The copy is made before the old clipboard item goes, so a failed copy loses nothing.
         std::unique_ptr<TBaseItem> copy = item->CreateCopy();
@@ -193,9 +193,11 @@ void TItemList::CopyItem(int IPos)
         clipKind_ = item->What();
         clipName_ = name;
         Flash(item->ItemName() + QStringLiteral(" copied"));
+        return true;
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("CopyItem error: ") + ErrorText(e));
     }
+    return false;
 }
 
 void TItemList::CutItem(int IPos)
@@ -573,6 +575,8 @@ void TItemList::ZapItems()
         itemCounter_ = 0;
         winCounter_ = 100;
         CurrentItemIndex = -1;
+        ReadWithErrors = false;
+        PinnedBackupOf.clear();
         SendToMain(Msg::wmPrjMgrUpdate, 1799);
         SendToMain(Msg::wmCloseItemWindows, 1797, 18);
         SendToMain(Msg::wmCloseItemWindows, 1798, 17);

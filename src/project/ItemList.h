@@ -60,9 +60,13 @@ public:
     // "Print Project" list nor post wmPrjMgrUpdate.
     void SetListRefreshSuspended(bool value) { refreshSuspended_ = value; }
     bool ListRefreshSuspended() const { return refreshSuspended_; }
+    // True while Renumber runs (pages do not show themselves meanwhile).
+    bool Renumbering() const { return renumbering_; }
 
     // --- editing ---
-    void CopyItem(int IPos);
+    // Copies the item at IPos into the clipboard; true when the copy was made (false: bad position,
+    // an embedded document, or a failed copy, each already reported; the clipboard is unchanged).
+    bool CopyItem(int IPos);
     // Removes the item at IPos, copying it to the clipboard first (embedded documents are asked
     // about instead). Refused while any other item uses it.
     void CutItem(int IPos);
@@ -97,6 +101,27 @@ public:
     void ZapItems();
 
     QStringList UserNotes;
+
+    // --- project files (ProjectWriter.cpp, ProjectReader.cpp, XmlExport.cpp, QaFile.cpp) ---
+    // Saves the project to fn atomically; true only when the new file replaced the old one.
+    bool SaveFile(const QString& fn);
+    // Appends the whole file's lines (renumbers first).
+    void AddSaveLines(QStringList& ts);
+    // Loads fn and queues its lines for ProcessCommandLines; false when it cannot be read.
+    bool ReadProjectFile(const QString& fn);
+    // The XML export; true when written.
+    bool SaveFileAsXML(const QString& fn);
+    bool XMLSaveToString(QString& qProj);
+    // Writes the QA file beside the project file fn unless it exists; false when it was not written
+    // (the error has been reported).
+    bool MakeQAFile(const QString& fn);
+    // Set when the last project read met errors in item lines: the next save keeps the file as it
+    // was read in its "~" backup, and later saves to that name leave the backup alone (the path is
+    // in PinnedBackupOf). Both are cleared when the project is emptied.
+    bool ReadWithErrors = false;
+    QString PinnedBackupOf;
+    // The folder of the project file being read (relative text-page file names resolve there).
+    QString ReadFolder;
 
 private:
     TBaseItem* createKind(TItemTypes kind, MsgParam trackCode);

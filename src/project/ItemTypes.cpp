@@ -74,6 +74,12 @@ TextSettingReader& settingReader()
 int MonthFromShortName(const QString& text)
 {
     const QString key = text.left(3);
+    // Project files carry English month names; older files may carry the locale's.
+    static const char* const english[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        if (key == QLatin1String(english[i]))
+            return i + 1;
     int month = 0;
     const auto& names = CurrentNumberLocale().shortMonthNames;
     for (int i = 0; i < 12; ++i)

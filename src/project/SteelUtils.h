@@ -8,6 +8,8 @@
 // Units: mm, N/mm2. Nothing here keeps state except the program-wide family letters `SecCodes`
 // found in the steel data file and the Advance designation switch.
 
+#include "project/ItemTypes.h"
+
 #include <QString>
 
 #include <array>
@@ -18,7 +20,7 @@ namespace vt {
 enum class TStlGrade : int { S275 = 0, S355 = 1 };
 enum class TBoltGrade : int { bg88 = 0, bg109 = 1 };
 enum class TSectClass : int { seUnknown, sePlastic, seCompact, seSemiCompact, seSlender, seNonSlender };
-enum class TUseAdvSteel : int { uAdvUse, uAdvFlag, uAdvIgnore };
+// TUseAdvSteel (use, flag or ignore Advance sections) lives with the project details in ItemTypes.h.
 enum class TStlOrder : int { soCheck = 0, soWeight = 1, soDepth = 2, soTable = 3 };
 enum class TStlTable : int { Table3, Table4 };
 enum class TBFExposure : int {

@@ -6,12 +6,17 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
+#include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/MainWindowPort.h"
+#include "shell/MessageHandlers.h"
 #include "shell/StartupProject.h"
 #include "shell/StatusTexts.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainActions.h"
+#include "shell/ui/PrjMgr.h"
+#include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
@@ -55,10 +60,7 @@ void LocateSettingsFiles() {}          // settings files and their locator files
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void InitProjectManager() {}           // project manager: list font
 void ConfigRead() {}                   // reading the configuration from the settings files
-void SetPrjMgrExpandLock(bool) {}      // project manager's expand lock
-void AttachProjectManager(QWidget*) {} // project manager hosted in its panel
 void ApplyTheme(int index)
 {
     Flags().ThemeIndex = index;
@@ -74,10 +76,52 @@ void AutosaveTick() {}            // autosave (runs only for a named, modified p
 
 } // namespace
 
+// Child windows carry their window number in the dynamic property "Tag".
+class MainWin::Port : public MainWindowPort
+{
+public:
+    explicit Port(MainWin& w) : win_(w) {}
+
+    bool HasChildWindows() const override { return !win_.mdiArea_->subWindowList().isEmpty(); }
+    int ActiveWindowTag() const override
+    {
+        const QMdiSubWindow* active = win_.mdiArea_->activeSubWindow();
+        return active ? active->property("Tag").toInt() : 0;
+    }
+    void CloseWindowsWithTag(int winNo) override
+    {
+        if (winNo <= 0)
+            return;
+        const QList<QMdiSubWindow*> windows = win_.mdiArea_->subWindowList();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            if (std::abs((*it)->property("Tag").toInt()) != winNo)
+                continue;
+            (*it)->setProperty("Tag", 0);
+            delete *it;
+        }
+    }
+    void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
+    void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
+    void RunFileNew() override { win_.acFileNew_->trigger(); }
+    void OpenProjectFile(const QString& path) override
+    {
+        // Asking for a file (an empty path) comes with the open action.
+        if (!path.isEmpty())
+            win_.OpenProjectFile(path);
+    }
+
+private:
+    MainWin& win_;
+};
+
 MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
     setObjectName(QStringLiteral("MainWin"));
+    port_ = std::make_unique<Port>(*this);
+    dataContext_ = std::make_unique<DataContext>(
+        DataContext{GetItemList(), ProgramSteelCatalogue(), PRJInfo(), session_, *port_, Flags()});
     MainLink::setCurrent(&link_);
+    RegisterDataHandlers(link_, *dataContext_);
     link_.setHandler(Msg::wmExitSizeMove, [this](MsgParam, MsgParam) {
         ExitSizeMove();
         return MsgResult{0};
@@ -95,6 +139,9 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     setCentralWidget(splitter_);
 
     CreateActionsAndMenus();
+    // The active report window's item menu stands before the Window menu.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { MergeViewerMenu(menuBar(), w, 2); });
 
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());
@@ -119,7 +166,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
-    disconnect(mdiArea_, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
     FreeChartFonts();
@@ -191,8 +238,8 @@ void MainWin::FormCreate()
 
     InitPageHeadings();
     ResetItemClipboard();
-    InitProjectManager();
-    Settings().setViewerColourStartValues();
+    InitProjectManager(env_.installedFamilies);
+    InitViewWin();
     InitChartOptions(env_.screenPixelsPerInch);
     CreateChartFonts();
     Settings().setDefaultFonts(env_.installedFamilies);
@@ -204,7 +251,7 @@ void MainWin::FormCreate()
     setFont(f);
     toolbar_->setToolButtonStyle(SettingFlag(cfgToolbarCaptions) ? Qt::ToolButtonTextUnderIcon
                                                                  : Qt::ToolButtonIconOnly);
-    AttachProjectManager(pnPrjMgr_);
+    SetProjectManagerHost(pnPrjMgr_);
 
     // Applying "none" first makes the configured theme apply even when it is the same.
     const int configured = flags.ThemeIndex;
@@ -214,14 +261,30 @@ void MainWin::FormCreate()
 
 void MainWin::SetModified(bool modified)
 {
-    modified_ = modified;
-    statusBar()->setToolTip(modified ? QStringLiteral("Current project has not been saved")
-                                     : QStringLiteral("Current project has been saved"));
+    session_.Modified = modified;
+    ShowProjectState();
 }
 
 void MainWin::SetProjectFileName(const QString& name)
 {
-    fileName_ = name;
+    session_.FileName = name;
+    if (!name.startsWith(QLatin1Char('*')))
+        ShowProjectState();
+}
+
+void MainWin::ShowProjectState()
+{
+    QString caption = QStringLiteral("Vantrose 7");
+    const QString& name = session_.FileName;
+    if (!name.isEmpty() && !name.startsWith(QLatin1Char('*')))
+        caption +=
+            QStringLiteral(": ") + (SettingFlag(cfgFullPathCaption) ? name : QFileInfo(name).fileName());
+    if (session_.Modified)
+        caption += QStringLiteral(" *");
+    setWindowTitle(caption);
+    statusBar()->setToolTip(session_.Modified ? QStringLiteral("Current project has not been saved")
+                                              : QStringLiteral("Current project has been saved"));
+    statusBar()->update();
 }
 
 void MainWin::CloseProject()
@@ -436,7 +499,7 @@ void MainWin::StartUp()
 
     started_ = true;
     SetPrjMgrExpandLock(SettingFlag(cfgExpandLock));
-    autosaveRef_ = timeOfDayFraction();
+    session_.AutosaveRef = timeOfDayFraction();
     appIdleInstalled_ = true;
     SetStatusPanel(6, QStringLiteral("  "));
 
@@ -546,16 +609,16 @@ void MainWin::ExitSizeMove()
 int MainWin::AutosaveSecondsLeft() const
 {
     const int interval = SettingInt(cfgAutoSaveMinutes) * 60;
-    if (interval <= 0 || !modified_)
+    if (interval <= 0 || !session_.Modified)
         return -1;
-    const double elapsed = std::nearbyint((timeOfDayFraction() - autosaveRef_) * 24.0 * 60.0 * 60.0);
+    const double elapsed = std::nearbyint((timeOfDayFraction() - session_.AutosaveRef) * 24.0 * 60.0 * 60.0);
     return interval - static_cast<int>(std::max(0.0, elapsed));
 }
 
 void MainWin::TimerTick()
 {
     SetStatusPanel(6, StatusClockPanelText(CurrentClock().now().time()));
-    if (SettingInt(cfgAutoSaveMinutes) > 0 && !fileName_.isEmpty()) {
+    if (SettingInt(cfgAutoSaveMinutes) > 0 && !session_.FileName.isEmpty()) {
         AutosaveTick();
     } else {
         autosaveMax_ = 100;

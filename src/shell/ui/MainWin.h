@@ -8,6 +8,7 @@
 
 #include "core/MainLink.h"
 #include "core/Settings.h"
+#include "shell/ProjectSession.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,6 +29,7 @@ namespace vt
 
 class ChildWindows;
 class MainActions;
+struct DataContext;
 
 // What the main window needs to know about the machine it starts on.
 struct MainWinEnv {
@@ -51,10 +53,10 @@ public:
     const QString& StartupProject() const { return startupProject_; }
     bool StartupDone() const { return startupDone_; }
     bool Started() const { return started_; }
-    bool Modified() const { return modified_; }
-    const QString& FileName() const { return fileName_; }
+    bool Modified() const { return session_.Modified; }
+    const QString& FileName() const { return session_.FileName; }
     const QString& HelpFile() const { return helpFile_; }
-    double AutosaveRef() const { return autosaveRef_; }
+    double AutosaveRef() const { return session_.AutosaveRef; }
 
     QLabel* StatusPanel(int index) const;
     const QTimer& Timer1() const { return timer1_; }
@@ -90,6 +92,10 @@ protected:
     virtual void ShowStartHereDlg(const QString& recentFile);
 
 private:
+    // The window side of the message data handlers.
+    class Port;
+    friend class Port;
+
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -101,6 +107,8 @@ private:
 
     void SetModified(bool modified);
     void SetProjectFileName(const QString& name);
+    // Caption and status-bar hint from the project's name and modified state.
+    void ShowProjectState();
     void CloseProject();
     void FitStatusPanels();
     void SetStatusPanel(int index, const QString& text);
@@ -111,6 +119,10 @@ private:
     void CreateActionsAndMenus();
 
     MainWinEnv env_;
+    // The project session, the window port and the data handlers' context outlive the link.
+    ProjectSession session_;
+    std::unique_ptr<Port> port_;
+    std::unique_ptr<DataContext> dataContext_;
     MainLink link_;
     // Child windows and actions; the actions belong to the window as a child object.
     std::unique_ptr<ChildWindows> children_;
@@ -124,10 +136,7 @@ private:
     bool appIdleInstalled_ = false;
     bool idleQueued_ = false;
     int lastClientWidth_ = 0;
-    bool modified_ = false;
-    QString fileName_;
     QString helpFile_;
-    double autosaveRef_ = 0.0;
     int autosaveMax_ = 100;
     int autosavePos_ = 0;
     QString autosaveHint_;

@@ -1,0 +1,508 @@
+#include "project/ProjectReader.h"
+
+#include "core/MainLink.h"
+#include "core/UserPrompts.h"
+#include "platform/Cp1252.h"
+#include "project/ItemList.h"
+#include "project/ProjectValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <deque>
+#include <set>
+
+namespace vt
+{
+
+namespace
+{
+
+struct ReaderState {
+    std::deque<QString> queue;
+    bool loading = false;
+    QString lastCommandFile;
+    std::set<QString> commandFilesRead; // in the current run of the interpreter
+    int commandFilesInRun = 0;
+};
+
+ReaderState& state()
+{
+    static ReaderState s;
+    return s;
+}
+
+// At most this many command files in one run of the interpreter.
+constexpr int kMaxCommandFiles = 16;
+// Lines longer than this are cut when an error names them.
+constexpr int kShownLineLength = 60;
+// Errors listed by name in the one report at the end of a read.
+constexpr int kListedErrors = 20;
+
+void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
+             const QString& expanded = {})
+{
+    TaskMessageArgs args;
+    args.title = title;
+    args.text = text;
+    args.footer = footer;
+    args.icon = icon;
+    args.expandedText = expanded;
+    Prompts().taskMessage(args);
+}
+
+void Warn(const QString& text)
+{
+    Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
+}
+
+QString Shown(const QString& line)
+{
+    return line.size() > kShownLineLength ? line.left(kShownLineLength) + QStringLiteral("...") : line;
+}
+
+bool IsUpperAZ(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+QString LeftTrimBlanks(const QString& s)
+{
+    qsizetype k = 0;
+    while (k < s.size() && s.at(k) == QLatin1Char(' '))
+        ++k;
+    return s.mid(k);
+}
+
+// Inline comments: "{!...}" in files of the current format (the only inline form our writers
+// emit); any "{...}" in older files, as they were always read.
+QString StripInlineComments(const QString& line, bool currentFormat)
+{
+    if (line.startsWith(QLatin1String("l/")) || line.startsWith(QLatin1Char('"')))
+        return line;
+    if (currentFormat) {
+        QString s = line;
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype open = s.indexOf(QLatin1String("{!"), from);
+            if (open < 0)
+                break;
+            const qsizetype close = s.indexOf(QLatin1Char('}'), open);
+            if (close < 0)
+                break;
+            s.remove(open, close - open + 1);
+            from = open;
+        }
+        return s;
+    }
+    const qsizetype open = line.indexOf(QLatin1Char('{'));
+    if (open < 0)
+        return line;
+    const qsizetype close = line.indexOf(QLatin1Char('}'), open);
+    if (close < 0)
+        return line;
+    return line.left(open) + line.mid(close + 1);
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QChar c = text.at(k);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, k - start);
+            if (c == QLatin1Char('\r') && k + 1 < n && text.at(k + 1) == QLatin1Char('\n'))
+                ++k;
+            start = k + 1;
+        }
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+QString ResolveAgainst(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || QFileInfo(name).isAbsolute() || folder.isEmpty())
+        return name;
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+void PushPrjLine(const QString& line)
+{
+    if (line.isEmpty() || line.startsWith(QLatin1Char('{')))
+        return;
+    state().queue.push_front(line);
+}
+
+void AppendPrjLine(const QString& line)
+{
+    state().queue.push_back(line);
+}
+
+int TokenizePrjLine(const QString& line)
+{
+    if (line.startsWith(QLatin1Char('"'))) {
+        state().queue.push_back(line);
+        return 1;
+    }
+    if (line.startsWith(QLatin1Char('$'))) {
+        Warn(QStringLiteral("System error 233"));
+        return 0;
+    }
+    int added = 0;
+    for (const QString& part : line.split(QLatin1Char(';'))) {
+        if (part.isEmpty() || part.startsWith(QLatin1Char('$')) || part.startsWith(QLatin1Char('{')))
+            continue;
+        state().queue.push_back(part);
+        ++added;
+    }
+    return added;
+}
+
+void ClearPrjLines()
+{
+    state().queue.clear();
+}
+
+int PendingPrjLineCount()
+{
+    return static_cast<int>(state().queue.size());
+}
+
+QStringList PendingPrjLines()
+{
+    QStringList out;
+    for (const QString& l : state().queue)
+        out << l;
+    return out;
+}
+
+bool ProjectLoading()
+{
+    return state().loading;
+}
+
+QString LastCommandFile()
+{
+    return state().lastCommandFile;
+}
+
+bool ConvertProjectLines(QStringList& list)
+{
+    if (list.isEmpty() || list.first().isEmpty())
+        return false;
+    const bool currentFormat = LeftTrimBlanks(list.first()).startsWith(QChar(kHeaderCodeCurrent));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QString s = LeftTrimBlanks(list.at(i));
+        if (s.contains(QLatin1Char('{')) && s.contains(QLatin1Char('}')))
+            s = StripInlineComments(s, currentFormat);
+        // An older header is recognised on the first line only.
+        if (i == 0 && (s.startsWith(QLatin1Char('o')) || s.startsWith(QLatin1Char('?'))) &&
+            s.indexOf(QLatin1String("project file"), 1) >= 1) {
+            if (s.indexOf(QLatin1String("Quorvanex"), 1) >= 1)
+                s[0] = QChar(23);
+            else if (s.indexOf(QLatin1String("Vantrose"), 1) >= 1)
+                s[0] = QChar(24);
+        }
+        if (s.startsWith(QLatin1String("a "))) {
+            if (s.contains(QLatin1String("project started")))
+                s = QChar(0xE0) + QStringLiteral("=") + PrjValueText(s);
+            else if (s.contains(QLatin1String("last saved")))
+                s.clear();
+        }
+        if (s.size() >= 2 && !s.startsWith(QLatin1Char('"'))) {
+            if (IsUpperAZ(s.at(0)))
+                s[0] = QChar(s.at(0).unicode() + 32);
+            if (IsUpperAZ(s.at(1)))
+                s[1] = QChar(s.at(1).unicode() + 32);
+        }
+        if (s.startsWith(QLatin1String("bj")))
+            s = QStringLiteral("lj") + s.mid(2);
+        else if (s.startsWith(QLatin1String("sp")))
+            s = QStringLiteral("l:") + s.mid(2);
+        list[i] = s;
+    }
+    list.removeAll(QString());
+    return true;
+}
+
+bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
+{
+    QStringList lines = SplitLines(DecodeCp1252(bytes));
+    if (!ConvertProjectLines(lines)) {
+        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
+                PromptIcon::Error);
+        return false;
+    }
+    for (const QString& l : lines)
+        if (!l.isEmpty() && !l.startsWith(QLatin1Char('{')))
+            state().queue.push_back(l);
+    return true;
+}
+
+bool TItemList::ReadProjectFile(const QString& fn)
+{
+    PRJInfo().MakeQAFile = false;
+    ReadWithErrors = false;
+    PinnedBackupOf.clear();
+    ReadFolder = QFileInfo(fn).absolutePath();
+    QFile f(fn);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fn,
+                PromptIcon::Error, f.errorString());
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fn,
+                PromptIcon::Error, f.errorString());
+        return false;
+    }
+    return QueueProjectBytes(bytes, fn);
+}
+
+void ReadProjectJLine(QString& line)
+{
+    if (line.size() < 2 || !line.startsWith(QLatin1Char('j')))
+        return;
+    TPRJInfo& prj = PRJInfo();
+    const QChar c2 = line.at(1);
+    const QChar c3 = line.size() > 2 ? line.at(2) : QChar(0);
+    if (c2 == QLatin1Char('g')) {
+        prj.PrtLoadDiagram = line.indexOf(QLatin1Char('L'), 1) >= 1;
+        prj.PrtBMSFDiagram = line.indexOf(QLatin1Char('B'), 1) >= 1;
+    } else if (c2 == QLatin1Char('i')) {
+        prj.SetProjectId(PrjValueText(line));
+    } else if (c2 == QLatin1Char('q') && c3 == QLatin1Char('a')) {
+        prj.MakeQAFile = PrjValueText(line).startsWith(QLatin1Char('Y'));
+    } else if (c2 == QLatin1Char('s')) {
+        const QString v = PrjValueText(line).toUpper();
+        if (!v.isEmpty()) {
+            prj.SummaryNotes = v.contains(QLatin1Char('N'));
+            prj.PrtPrjIncSummary = v.contains(QLatin1Char('S'));
+            prj.NewBeamAutoOW = v.contains(QLatin1Char('O'));
+            prj.UseAdvSteel = v.contains(QLatin1Char('I'))   ? uAdvIgnore
+                              : v.contains(QLatin1Char('F')) ? uAdvFlag
+                                                             : uAdvUse;
+        } else if (line.size() >= 4) {
+            const bool plus = line.at(3) == QLatin1Char('+');
+            if (c3 == QLatin1Char('n'))
+                prj.SummaryNotes = plus;
+            else if (c3 == QLatin1Char('s'))
+                prj.PrtPrjIncSummary = plus;
+        }
+    } else if (c2 == QLatin1Char('t') && c3 >= QLatin1Char('1') && c3 <= QLatin1Char('4')) {
+        prj.Field[static_cast<std::size_t>(c3.unicode() - u'0')] = PrjUnescapeField(PrjValueText(line));
+    }
+    // "jp" is read and ignored; "jl" and anything else need nothing.
+    line.clear();
+}
+
+void ReadPrjTextFile(const QString& name, const QString& what)
+{
+    if (name.isEmpty())
+        return;
+    ReaderState& s = state();
+    const QFileInfo info(name);
+    if (!info.exists()) {
+        Warn(QStringLiteral("File ") + name + QStringLiteral(" not found"));
+        return;
+    }
+    const QString key = info.canonicalFilePath();
+    if (s.commandFilesRead.count(key) > 0 || s.commandFilesInRun >= kMaxCommandFiles) {
+        Warn(QStringLiteral("File ") + name + QStringLiteral(" has already been read or too many files are named: not read again"));
+        return;
+    }
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Warn(QStringLiteral("Cannot access ") + name);
+        return;
+    }
+    s.commandFilesRead.insert(key);
+    ++s.commandFilesInRun;
+    Prompts().flashMessage(QStringLiteral(" Reading ") + what + QLatin1Char(' '),
+                           QStringLiteral("  ") + name + QStringLiteral("  "), 0);
+    for (const QString& l : SplitLines(DecodeCp1252(f.readAll())))
+        TokenizePrjLine(l);
+    s.lastCommandFile = name;
+}
+
+void ProcessCommandLines()
+{
+    ProcessCommandLines(GetItemList());
+}
+
+void ProcessCommandLines(TItemList& list)
+{
+    ReaderState& s = state();
+    s.loading = true;
+    int total = 0;
+    for (const QString& l : s.queue)
+        total += l.startsWith(QLatin1Char('i')) ? 1 : 0;
+
+    QStringList ignoredCommands;
+    QStringList lineErrors;
+    int errorCount = 0;
+    QStringList skippedItems;
+    bool skipping = false; // inside the block of an item that could not be made
+    bool first = true;
+    // A guard against a line reader that keeps putting lines back.
+    const std::size_t limit = 64 * s.queue.size() + 100000;
+    std::size_t taken = 0;
+
+    auto noteError = [&](const QString& where, const QString& line, const QString& why) {
+        ++errorCount;
+        if (lineErrors.size() < kListedErrors)
+            lineErrors << where + QStringLiteral(", line \"") + Shown(line) + QStringLiteral("\": ") + why;
+    };
+
+    while (!s.queue.empty()) {
+        if (++taken > limit) {
+            noteError(QStringLiteral("Project"), s.queue.front(), QStringLiteral("the lines could not be read to the end"));
+            s.queue.clear();
+            break;
+        }
+        QString line = s.queue.front();
+        const qsizetype semi = line.startsWith(QLatin1Char('"')) ? -1 : line.indexOf(QLatin1Char(';'));
+        if (semi >= 0) {
+            s.queue.front() = line.mid(semi + 1).trimmed();
+            line.truncate(semi);
+        } else {
+            s.queue.pop_front();
+        }
+        const bool isFirst = first;
+        first = false;
+        if (line.isEmpty())
+            continue;
+
+        const QChar c0 = line.at(0);
+        if (c0 == QLatin1Char('#')) {
+            s.queue.push_back(line.mid(1));
+            continue;
+        }
+        if (c0 == QLatin1Char('I') || c0 == QLatin1Char('i')) {
+            const TItemTypes kind = ItemTypeFromLetter(PrjValueChar(line));
+            skipping = false;
+            if (kind != Nul) {
+                TBaseItem* made = nullptr;
+                try {
+                    made = list.CreateItem(kind);
+                } catch (const std::exception& e) {
+                    noteError(QStringLiteral("Project"), line, QString::fromUtf8(e.what()));
+                } catch (...) {
+                    noteError(QStringLiteral("Project"), line, QStringLiteral("unknown error"));
+                }
+                if (!made && ItemTypeIsCreatable(kind)) {
+                    // Its lines must not reach the item before it.
+                    skipping = true;
+                    skippedItems << Shown(line);
+                }
+            }
+            SendToMain(Msg::wmSetProgress, list.ItemCount(), total);
+            list.CurrentItemIndex = list.ItemCount() - 1;
+            continue;
+        }
+        if (skipping)
+            continue;
+
+        if (list.ItemCount() > 0) {
+            TBaseItem* item = list.LastItem();
+            const QString original = line;
+            try {
+                item->Process(line);
+            } catch (const std::exception& e) {
+                noteError(QStringLiteral("Item %1").arg(item->Id()), original, QString::fromUtf8(e.what()));
+                line.clear();
+            } catch (...) {
+                noteError(QStringLiteral("Item %1").arg(item->Id()), original, QStringLiteral("unknown error"));
+                line.clear();
+            }
+            if (line.isEmpty())
+                continue;
+        }
+
+        const char16_t c = line.at(0).unicode();
+        if (IsHeaderCode(c)) {
+            // A header counts only as the first line of a file; later it is an unknown line.
+            if (!isFirst)
+                continue;
+            ResetUniqueIdCounter();
+            const QChar kind = FileKindOfHeader(c);
+            list.ZapItems();
+            if (kind == QLatin1Char('S'))
+                ShowBox(QStringLiteral("Warning"),
+                        QStringLiteral("This is a Quorvanex file: some data may not be recognised"), {},
+                        PromptIcon::Warning);
+            continue;
+        }
+        switch (c) {
+        case u'*':
+        case u'x':
+        case 0x00FE: // "þ": read another project
+            ignoredCommands << Shown(line);
+            break;
+        case u'-':
+            PostToMain(Msg::wmProjectSaved);
+            s.loading = false;
+            PostToMain(Msg::wmStatusTotal);
+            PostToMain(Msg::wmRebuildReopenMenu);
+            PostToMain(Msg::wmPrjMgrUpdate);
+            break;
+        case u'j':
+            ReadProjectJLine(line);
+            break;
+        case u'u':
+            if (line.size() >= 3 && line.at(1) == QLatin1Char('r') && list.CurrentItemIndex >= 0) {
+                TBaseItem* item = list.GetItem(list.CurrentItemIndex);
+                if (item && item->What() == UTP) {
+                    const QString name = ResolveAgainst(list.ReadFolder, line.mid(2, 255));
+                    try {
+                        item->ReadUTP(name);
+                        item->Disp(false);
+                    } catch (const std::exception& e) {
+                        noteError(QStringLiteral("Item %1").arg(item->Id()), line, QString::fromUtf8(e.what()));
+                    }
+                }
+            }
+            break;
+        case 0x00E0: // "à": project started
+            PRJInfo().Started = PrjValueText(line);
+            break;
+        default:
+            // "!", "c", "e", "w", "á" (last saved), "a", "b", "s", "t" and anything unknown.
+            break;
+        }
+    }
+    s.loading = false;
+    s.commandFilesRead.clear();
+    s.commandFilesInRun = 0;
+
+    if (!ignoredCommands.isEmpty())
+        ShowBox(QStringLiteral("Warning"),
+                QStringLiteral("This project holds command lines, which a project file may not run. They were "
+                               "ignored."),
+                {}, PromptIcon::Warning, ignoredCommands.mid(0, kListedErrors).join(QLatin1Char('\n')));
+    if (!skippedItems.isEmpty())
+        ShowBox(QStringLiteral("Warning"),
+                QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
+                PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
+    if (errorCount > 0) {
+        list.ReadWithErrors = true;
+        QString details = lineErrors.join(QLatin1Char('\n'));
+        if (errorCount > lineErrors.size())
+            details += QStringLiteral("\n... and %1 more").arg(errorCount - lineErrors.size());
+        ShowBox(QStringLiteral("Project read with errors"),
+                QStringLiteral("Some lines of this project could not be read (%1). Check the items named below; "
+                               "the file as read is kept as the backup when you next save.")
+                    .arg(errorCount),
+                {}, PromptIcon::Error, details);
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,190 @@
+#include "project/ProjectValues.h"
+
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+#include "project/ItemTypes.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace vt
+{
+
+namespace
+{
+
+InitialsReader& initialsReader()
+{
+    static InitialsReader reader;
+    return reader;
+}
+
+} // namespace
+
+QString ProgramBuildText()
+{
+    return QStringLiteral("7.0.0");
+}
+
+QString PrjValueText(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    qsizetype k = eq + 1;
+    while (k < line.size() && line.at(k) == QLatin1Char(' '))
+        ++k;
+    return line.mid(k);
+}
+
+QChar PrjValueChar(const QString& line)
+{
+    const QString v = PrjValueText(line);
+    if (v.isEmpty())
+        return QChar(0);
+    const QChar c = v.at(0);
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        return QChar(c.unicode() - 32);
+    return c;
+}
+
+int PrjValueInt(const QString& line)
+{
+    return ParseIntStr(PrjValueText(line));
+}
+
+float PrjValueFloat(const QString& line)
+{
+    const double v = ParseDotFloatStr(PrjValueText(line));
+    // Digits beyond the single-precision range read as 0 rather than infinity.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return 0;
+    return static_cast<float>(v);
+}
+
+QString PrjEscapeText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(';'), QLatin1Char('`'));
+    return t;
+}
+
+QString PrjUnescapeText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('`'), QLatin1Char(';'));
+    return t;
+}
+
+QString PrjValueFreeText(const QString& line)
+{
+    return PrjUnescapeText(PrjValueText(line));
+}
+
+QString PrjEscapeField(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(';'), QChar(0x00AC));
+    return t;
+}
+
+QString PrjUnescapeField(const QString& text)
+{
+    QString t = text;
+    t.replace(QChar(0x00AC), QLatin1Char(';'));
+    return t;
+}
+
+bool IsHeaderCode(char16_t code)
+{
+    return !FileKindOfHeader(code).isNull();
+}
+
+QChar FileKindOfHeader(char16_t code)
+{
+    switch (code) {
+    case 23:
+    case 240:
+    case 241:
+    case 242:
+    case 244:
+    case 245:
+    case 247:
+    case 250:
+        return QLatin1Char('S');
+    case 24:
+    case 161:
+    case 236:
+    case 237:
+    case 238:
+    case 243:
+    case 246:
+    case 248:
+    case 251:
+    case 252:
+        return QLatin1Char('P');
+    default:
+        return QChar(0);
+    }
+}
+
+QString VersionTagOfHeader(char16_t code)
+{
+    const char* tag = "[unknown]";
+    switch (code) {
+    case 23: tag = "[Quorvanex 7]"; break;
+    case 24: tag = "[Vantrose 7]"; break;
+    case 236: tag = "[VT2]"; break;
+    case 237: tag = "[VT4]"; break;
+    case 238: tag = "[VT5]"; break;
+    case 240: tag = "[QX2]"; break;
+    case 241: tag = "[QX3]"; break;
+    case 242: tag = "[QX4]"; break;
+    case 243: tag = "[VT5.1]"; break;
+    case 244: tag = "[QX4.25]"; break;
+    case 245: tag = "[QX4.3]"; break;
+    case 246: tag = "[VT5.10e]"; break;
+    case 247: tag = "[QX4.4]"; break;
+    case 248: tag = "[VT5.2]"; break;
+    case 249: tag = "[QX6USA]"; break;
+    case 250: tag = "[QX4.53]"; break;
+    case 251: tag = "[VT5.33]"; break;
+    case 252: tag = "[VT5.42]"; break;
+    default: break;
+    }
+    return QString::fromLatin1(tag);
+}
+
+QString FileTodayText()
+{
+    return TodayStr(CurrentClock(), NumberLocale::english());
+}
+
+int MonthFromFileName(const QString& text)
+{
+    const int english = MonthFromName(text, NumberLocale::english());
+    return english != 0 ? english : MonthFromName(text, CurrentNumberLocale());
+}
+
+void SetUserInitialsReader(InitialsReader reader)
+{
+    initialsReader() = std::move(reader);
+}
+
+QString CurrentUserInitials()
+{
+    const auto& reader = initialsReader();
+    return reader ? reader() : QString();
+}
+
+QString ProjectFieldLabel(int n)
+{
+    if (n < 1 || n > 4)
+        return {};
+    return TextSetting(4272 + n);
+}
+
+} // namespace vt

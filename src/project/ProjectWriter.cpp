@@ -1,0 +1,289 @@
+#include "project/ProjectWriter.h"
+
+#include "core/DateText.h"
+#include "core/FileOps.h"
+#include "core/MainLink.h"
+#include "core/UserPrompts.h"
+#include "platform/Cp1252.h"
+#include "project/ItemList.h"
+#include "project/ProjectValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vt
+{
+
+namespace
+{
+
+const QString kRule = QLatin1Char('{') + QString(50, QLatin1Char('=')) + QLatin1Char('}');
+
+void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
+             const QString& expanded = {})
+{
+    TaskMessageArgs args;
+    args.title = title;
+    args.text = text;
+    args.footer = footer;
+    args.icon = icon;
+    args.expandedText = expanded;
+    Prompts().taskMessage(args);
+}
+
+// The project-manager line of an item as the file's index and the XML item list show it.
+QString IndexLine(const TBaseItem& item)
+{
+    QString s = item.PrjMgrLine();
+    qsizetype k = 0;
+    while (k < s.size() && s.at(k) == QLatin1Char('!'))
+        ++k;
+    while (k < s.size() && s.at(k) == QLatin1Char('?'))
+        ++k;
+    return s.mid(k).trimmed();
+}
+
+bool CopyFileAtomically(const QString& from, const QString& to, QString& error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    const QByteArray old = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        error = in.errorString();
+        return false;
+    }
+    in.close();
+    if (QFileInfo::exists(to) && !QFileInfo(to).isWritable())
+        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+    QSaveFile out(to);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly) || out.write(old) != old.size() || !out.flush()) {
+        error = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ProjectIndexLine(const TBaseItem& item)
+{
+    return IndexLine(item);
+}
+
+AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes, bool makeBackup)
+{
+    AtomicSaveResult r;
+    const QFileInfo info(fn);
+    if (!info.absoluteDir().exists()) {
+        r.stage = AtomicSaveResult::NoFolder;
+        r.error = QStringLiteral("folder not found");
+        return r;
+    }
+    const bool exists = info.exists();
+    if (exists && !info.isWritable()) {
+        const int answer = Prompts().messageDlgCentred(
+            QStringLiteral("File ") + fn + QStringLiteral(" exists\nand is marked as read-only\n OVERWRITE?"),
+            MsgDlgType::Warning, pbYes | pbNo, 0);
+        if (answer != mrYes ||
+            !QFile::setPermissions(fn, QFile::permissions(fn) | QFileDevice::WriteOwner)) {
+            r.stage = AtomicSaveResult::ReadOnlyRefused;
+            r.error = QStringLiteral("the file is read-only");
+            return r;
+        }
+    }
+    QSaveFile out(fn);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        r.stage = AtomicSaveResult::Write;
+        r.error = out.errorString();
+        return r;
+    }
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        r.stage = AtomicSaveResult::Write;
+        r.error = out.errorString();
+        out.cancelWriting();
+        return r;
+    }
+    if (makeBackup && exists) {
+        QString error;
+        if (!CopyFileAtomically(fn, BackupFileName(fn), error)) {
+            r.stage = AtomicSaveResult::Backup;
+            r.error = error;
+            out.cancelWriting();
+            return r;
+        }
+    }
+    if (!out.commit()) {
+        r.stage = AtomicSaveResult::Rename;
+        r.error = out.errorString();
+        return r;
+    }
+    return r;
+}
+
+EncodedLines EncodeFileLines(const QStringList& lines)
+{
+    EncodedLines out;
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + 2;
+    out.bytes.reserve(total);
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
+            line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        const Cp1252Encoded e = EncodeCp1252(line);
+        if (e.unencodable > 0)
+            out.linesWithUnencodable.append(i);
+        out.bytes += e.bytes;
+        out.bytes += "\r\n";
+    }
+    return out;
+}
+
+void TItemList::AddSaveLines(QStringList& ts)
+{
+    Renumber();
+    TPRJInfo& prj = PRJInfo();
+    const QString date = FileTodayText();
+    const QString initials = CurrentUserInitials();
+    const QString by = date + QStringLiteral(" by ") + initials;
+
+    ts << QChar(kHeaderCodeCurrent) + QStringLiteral(" Vantrose 7 project file created ") + date + QLatin1Char(' ') +
+              TimeStrHMS() + QStringLiteral(" by ") + initials + QLatin1Char(' ') +
+              VersionTagOfHeader(kHeaderCodeCurrent);
+    ts << QStringLiteral("{Version ") + ProgramBuildText() + QLatin1Char('}') << QString();
+
+    if (prj.Started.isEmpty())
+        prj.Started = by;
+    ts << QChar(0xE0) + QStringLiteral("  [project started]=") + prj.Started;
+    ts << QChar(0xE1) + QStringLiteral("  [last saved]=") + by << QString();
+
+    ts << QStringLiteral("{PROJECT DATA}") << QString();
+    for (int n = 1; n <= 4; ++n)
+        ts << QStringLiteral("jt%1 [%2]=").arg(n).arg(ProjectFieldLabel(n)) +
+                  PrjEscapeField(prj.Field[static_cast<std::size_t>(n)]);
+    ts << QString();
+    ts << QStringLiteral("jid [ProjectId]=") + prj.GetProjectId();
+    QString opts;
+    if (prj.SummaryNotes)
+        opts += QLatin1Char('N');
+    if (prj.PrtPrjIncSummary)
+        opts += QLatin1Char('S');
+    if (prj.NewBeamAutoOW)
+        opts += QLatin1Char('O');
+    if (prj.UseAdvSteel == uAdvFlag)
+        opts += QLatin1Char('F');
+    else if (prj.UseAdvSteel == uAdvIgnore)
+        opts += QLatin1Char('I');
+    ts << QStringLiteral("js [project options]=") + opts << QString();
+    ts << QStringLiteral("jl [load entry]=dead/live");
+    ts << QStringLiteral("jqa [QA file]=") + (prj.MakeQAFile ? QLatin1Char('Y') : QLatin1Char('N')) << QString();
+
+    const int n = ItemCount();
+    ts << QStringLiteral("{ ITEMS }") << QString();
+    for (int i = 0; i < n; ++i)
+        ts << QLatin1Char('{') + IndexLine(*GetItem(i)) + QLatin1Char('}');
+    ts << QString();
+    ts << QStringLiteral("{ITEM DATA [%1 item%2] }").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"))
+       << QString();
+    for (int i = 0; i < n; ++i) {
+        SendToMain(Msg::wmSetProgress, i + 1, n);
+        ts << QString() << kRule << QString();
+        GetItem(i)->AddSaveLines(ts);
+    }
+    ts << QString() << kRule << QString();
+    ts << QStringLiteral("{Vantrose 7 structural design software. Copyright (c) the makers of Vantrose.}");
+    ts << QStringLiteral("{https://www.vantrose.example}");
+    ts << QString();
+    ts << QStringLiteral("- END OF FILE - [%1 lines written]").arg(ts.size() + 1);
+}
+
+bool TItemList::SaveFile(const QString& fn)
+{
+    if (fn.isEmpty())
+        return false;
+    const QString footer = QStringLiteral("File name: ") + fn;
+    if (!QFileInfo(fn).absoluteDir().exists()) {
+        ShowBox(QStringLiteral("Project save not possible"),
+                QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
+                               "different name or to a different drive or folder"),
+                footer, PromptIcon::Error);
+        return false;
+    }
+    Prompts().flashMessage(QStringLiteral("Saving project as"), fn, 0);
+    AssignItemIds();
+
+    // Every line is built before the disk is touched: an item's error ends the save here.
+    QStringList lines;
+    AddSaveLines(lines);
+    const EncodedLines encoded = EncodeFileLines(lines);
+    if (!encoded.linesWithUnencodable.isEmpty()) {
+        // Name the blocks (items, or the project details) that held such characters.
+        QStringList where;
+        QString block = QStringLiteral("Project details");
+        int next = 0;
+        for (int i = 0; i < lines.size() && next < encoded.linesWithUnencodable.size(); ++i) {
+            const QString& l = lines.at(i);
+            if (l.startsWith(QLatin1String("Item "), Qt::CaseInsensitive) && l.contains(QLatin1Char('=')))
+                block = l.section(QLatin1Char('='), 0, 0).trimmed();
+            if (encoded.linesWithUnencodable.at(next) == i) {
+                if (!where.contains(block))
+                    where << block;
+                ++next;
+            }
+        }
+        ShowBox(QStringLiteral("Warning"),
+                QStringLiteral("Some characters cannot be stored in a project file and were saved as \"?\": ") +
+                    where.join(QStringLiteral(", ")),
+                footer, PromptIcon::Warning);
+    }
+
+    // After a read with errors the file as read stays in the backup: the first save makes it, and
+    // later saves to the same name do not replace it.
+    const QString abs = QFileInfo(fn).absoluteFilePath();
+    const bool keepPinned = ReadWithErrors && PinnedBackupOf == abs;
+    const AtomicSaveResult r = SaveBytesAtomically(fn, encoded.bytes, !keepPinned);
+    switch (r.stage) {
+    case AtomicSaveResult::Done:
+        break;
+    case AtomicSaveResult::NoFolder:
+        ShowBox(QStringLiteral("Project save not possible"),
+                QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
+                               "different name or to a different drive or folder"),
+                footer, PromptIcon::Error);
+        return false;
+    case AtomicSaveResult::ReadOnlyRefused:
+    case AtomicSaveResult::Backup:
+        ShowBox(QStringLiteral("Project save cancelled"),
+                QStringLiteral("File could not be backed up. Please try saving under a different name or to a "
+                               "different drive or folder"),
+                footer, PromptIcon::Error, r.error);
+        return false;
+    case AtomicSaveResult::Write:
+    case AtomicSaveResult::Rename:
+        ShowBox(QStringLiteral("Project not saved"), QStringLiteral("Could not create file"), fn, PromptIcon::Error,
+                r.error);
+        return false;
+    }
+    if (ReadWithErrors)
+        PinnedBackupOf = abs;
+    SaveOLEData();
+    return true;
+}
+
+} // namespace vt

@@ -1,0 +1,12 @@
+#include "shell/MainWindowPort.h"
+
+namespace vt
+{
+
+MainWindowPort& NullMainWindowPort()
+{
+    static MainWindowPort port;
+    return port;
+}
+
+} // namespace vt

@@ -1,0 +1,97 @@
+#include "shell/MessageHandlers.h"
+
+#include "core/UserPrompts.h"
+#include "project/CalcItem.h"
+#include "project/ItemList.h"
+#include "shell/DataHandlers.h"
+#include "shell/MainWindowPort.h"
+#include "shell/MsgFinders.h"
+#include "shell/MsgGates.h"
+#include "shell/MsgRunCommand.h"
+
+#include <utility>
+
+namespace vt
+{
+
+QString MsgName(Msg id)
+{
+    for (const MsgInfo& info : kMsgIndex)
+        if (info.id == id)
+            return QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size()));
+    return QString::number(static_cast<int>(id));
+}
+
+void RegisterGuarded(MainLink& link, Msg id, MsgResult none,
+                     std::function<MsgResult(MsgParam, MsgParam)> body)
+{
+    link.setHandler(id, [id, none, body = std::move(body)](MsgParam w, MsgParam l) -> MsgResult {
+        try {
+            return body(w, l);
+        } catch (const std::exception& e) {
+            TaskMessageArgs args;
+            args.title = QStringLiteral("Error");
+            args.text = MsgName(id) + QStringLiteral(" error: ") + QString::fromUtf8(e.what());
+            args.icon = PromptIcon::Error;
+            Prompts().taskMessage(args);
+            return none;
+        }
+    });
+}
+
+void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
+{
+    // The command is run with the active window as context; LParam (the window's Tag) is not read.
+    RegisterGuarded(link, Msg::wmRunCommand, 0, [&link, &ctx](MsgParam w, MsgParam) {
+        RunCommand(w, link, ctx.Port);
+        return MsgResult{0};
+    });
+
+    RegisterGuarded(link, Msg::wmPrjMgrUpdate, 0, [&ctx](MsgParam w, MsgParam) {
+        if (PrjMgrUpdateAllowed(ctx.Flags))
+            ctx.Port.ForwardPrjMgrUpdate(static_cast<int>(w));
+        return MsgResult{0};
+    });
+
+    // View 0 the item's own view; 1 and 2 a calculation item's steel view; 3 a beam's openings
+    // (acting on the active item); 4 a beam's splice (acting on the active item).
+    RegisterGuarded(link, Msg::wmShowItem, 0, [&link, &ctx](MsgParam w, MsgParam view) {
+        if (!ShowItemAllowed(ctx.Port.EditRequested()))
+            return MsgResult{0};
+        TBaseItem* item = ItemByNumberParam(ctx.Items, w);
+        if (!item)
+            return MsgResult{0};
+        switch (view) {
+        case 0:
+            item->Disp(true);
+            break;
+        case 1:
+        case 2:
+            if (dynamic_cast<TCalcItem*>(item))
+                item->StlDisp(doDefault);
+            else
+                item->Disp(true);
+            break;
+        case 3:
+            if (IsBeamItem(item))
+                link.dispatch(Msg::wmShowBeamOpenings, 0, 0);
+            break;
+        case 4:
+            if (IsBeamItem(item))
+                ctx.Port.RunSpliceAction();
+            break;
+        default:
+            item->Disp(true);
+            break;
+        }
+        return MsgResult{0};
+    });
+}
+
+void RegisterDataHandlers(MainLink& link, DataContext& ctx)
+{
+    RegisterFrameHandlers(link, ctx);
+    RegisterProjectItemHandlers(link, ctx);
+}
+
+} // namespace vt

@@ -1,0 +1,85 @@
+// The main window answers the project and item messages from its creation: its data handlers are
+// registered on its message link with the window's own port.
+#include "shell/ui/MainWin.h"
+
+#include "core/MainLink.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "project/ItemList.h"
+#include "shell/MainFlags.h"
+#include "shell/MsgCalls.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace
+{
+
+class MainWinMessages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        env.programDir = QStringLiteral("/opt/vantrose");
+        env.installedFamilies = {QStringLiteral("Tahoma")};
+        env.screen = screen;
+    }
+
+    const ScreenSize screen{800, 600};
+    MainWinEnv env;
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+};
+
+TEST_F(MainWinMessages, AnswersProjectMessagesFromCreation)
+{
+    MainWin win(env);
+    EXPECT_EQ(ProgramTitle(), QStringLiteral("Vantrose 7"));
+    EXPECT_EQ(ProjectFilePath(), QString());
+    EXPECT_EQ(ItemByNumber(1), nullptr); // the program's project is empty
+
+    ProjectChanged(42);
+    EXPECT_TRUE(win.Modified());
+    EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7 *"));
+    SendToMain(Msg::wmProjectSaved);
+    EXPECT_FALSE(win.Modified());
+    EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7"));
+}
+
+// A catalogue link to an existing project closes the catalogue windows (number 16, compared by
+// absolute value) and opens the file; this build cannot open project files yet, which the guard
+// of the handler reports in the standard box.
+TEST_F(MainWinMessages, CatalogueLinkClosesTheCatalogueWindows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.vt7"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    MainWin win(env);
+    for (int tag : {16, -16, 160}) {
+        auto* sub = win.MdiArea()->addSubWindow(new QWidget);
+        sub->setProperty("Tag", tag);
+    }
+    SendStrToMain(Msg::wmCatalogueLink, 0, QStringLiteral("file://") + file);
+    const QList<QMdiSubWindow*> left = win.MdiArea()->subWindowList();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0]->property("Tag").toInt(), 160);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("wmCatalogueLink error: ")));
+}
+
+} // namespace
