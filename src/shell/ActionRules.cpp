@@ -27,7 +27,8 @@ ItemActionStates ItemActionRules(const ActionContext& ctx)
 {
     const int c = ctx.content;
     ItemActionStates s;
-    s.showLoads = oneOf(c, {vcStlAnalysis, vcTimAnalysis, vcBeamSplice, vcWebHoles, vcLoadDiagram, vcBMSFDiagram});
+    s.showLoads =
+        oneOf(c, {vcStlAnalysis, vcTimAnalysis, vcBeamSplice, vcWebHoles, vcLoadDiagram, vcBMSFDiagram});
     s.showStl = oneOf(c, {vcTimABeam, vcBeamSplice, vcWebHoles});
     s.showOpenings = oneOf(c, {vcLoads, vcStlBeam, vcStlABeam, vcStlAnalysis, vcBeamSplice, vcSpliceDwg,
                                vcLoadDiagram, vcBMSFDiagram}) &&
@@ -43,7 +44,8 @@ ItemActionStates ItemActionRules(const ActionContext& ctx)
                (oneOf(c, {vcEPSplice, vcFPSplice}) || (ctx.hasActiveItem && ctx.activeIsSpliced));
     s.spliceCaption =
         oneOf(c, {vcBeamSplice, vcEPSplice, vcFPSplice}) ? QStringLiteral("Dwg") : QStringLiteral("Splice");
-    s.spliceHint = c == vcBeamSplice ? QStringLiteral("Splice drawing") : QStringLiteral("Splice calculation");
+    s.spliceHint =
+        c == vcBeamSplice ? QStringLiteral("Splice drawing") : QStringLiteral("Splice calculation");
     s.summary = ctx.projectHasItems;
     s.printProject = ctx.projectHasItems;
     s.tileAll = ctx.projectHasItems;
@@ -106,25 +108,39 @@ std::optional<QString> PrintOptionText(long long option, int content, const QStr
     switch (option) {
     case 0:
         switch (content) {
-        case vcReport: return activeCaption;
-        case vcSummary: return QStringLiteral("Project summary");
-        case vcCatalogue: return QStringLiteral("Catalogue");
-        case vcPrtPrj: return QStringLiteral("Project");
-        default: return QStringLiteral("Page heading only");
+        case vcReport:
+            return activeCaption;
+        case vcSummary:
+            return QStringLiteral("Project summary");
+        case vcCatalogue:
+            return QStringLiteral("Catalogue");
+        case vcPrtPrj:
+            return QStringLiteral("Project");
+        default:
+            return QStringLiteral("Page heading only");
         }
-    case 1: return loadsOnlyDesc ? *loadsOnlyDesc : QStringLiteral("Loads only");
-    case 2: return QStringLiteral("Loads + steel beam");
-    case 3: return QStringLiteral("Steel beam analysis");
-    case 4: return QStringLiteral("Beam web openings");
+    case 1:
+        return loadsOnlyDesc ? *loadsOnlyDesc : QStringLiteral("Loads only");
+    case 2:
+        return QStringLiteral("Loads + steel beam");
+    case 3:
+        return QStringLiteral("Steel beam analysis");
+    case 4:
+        return QStringLiteral("Beam web openings");
     case 5:
         return content == vcEPSplice   ? QStringLiteral("End plate splice")
                : content == vcFPSplice ? QStringLiteral("Flange plate splice")
                                        : QStringLiteral("Splice(s)");
-    case 6: return QStringLiteral("Steel column");
-    case 7: return QStringLiteral("Connection");
-    case 8: return QStringLiteral("Text page/OLE object");
-    case 9: return QStringLiteral("N/A");
-    default: return std::nullopt;
+    case 6:
+        return QStringLiteral("Steel column");
+    case 7:
+        return QStringLiteral("Connection");
+    case 8:
+        return QStringLiteral("Text page/OLE object");
+    case 9:
+        return QStringLiteral("N/A");
+    default:
+        return std::nullopt;
     }
 }
 

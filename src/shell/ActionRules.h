@@ -5,22 +5,7 @@
 // captions of the recent-files menu, and the small rules of the window messages (the progress
 // panel, stepping to the next item, the print-option texts).
 
-#if __has_include("shell/ViewerCore.h")
 #include "shell/ViewerCore.h"
-#else
-// Until the report window lands: what a report window shows, in its fixed order.
-namespace vt
-{
-enum TViewerContent {
-    vcUnknown, vcData, vcReport, vcGroup, vcMAP, vcErrorMsg, vcSummary, vcCatalogue, vcPrtPrj,
-    vcLoads, vcStlBeam, vcTimBeam, vcStlABeam, vcTimABeam, vcRCBeam, vcStlAnalysis, vcTimAnalysis,
-    vcRCAnalysis, vcBeamSplice, vcSpliceDwg, vcStanchion, vcTimPost, vcWebHoles, vcConnection,
-    vcEPBeamSplice, vcFPBeamSplice, vcEPSplice, vcFPSplice, vcPrjText, vcUTP, vcScriptPage, vcOLE,
-    vcConnDwg, vcLoadDiagram, vcBMSFDiagram,
-};
-inline constexpr int kViewerContentCount = vcBMSFDiagram + 1;
-} // namespace vt
-#endif
 
 #include <QString>
 #include <QStringList>

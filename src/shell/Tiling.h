@@ -51,8 +51,8 @@ TileGroup PlanTileGroup(TileState& state, int now, int tileCount, int itemCount)
 // next press start again from the first group (resetsCycle).
 struct TileColumns {
     int columns = 1;
-    int perColumn = 1;   // windows in each column but the last
-    int lastColumn = 1;  // windows in the last column (it takes the remainder)
+    int perColumn = 1;  // windows in each column but the last
+    int lastColumn = 1; // windows in the last column (it takes the remainder)
     bool resetsCycle = false;
 };
 TileColumns ChooseTileColumns(int m, bool fresh);

@@ -16,9 +16,9 @@ namespace
 // C connection toggle, P splice.
 std::string enabledLetters(const ItemActionStates& s)
 {
-    const std::pair<bool, char> flags[] = {{s.showLoads, 'L'}, {s.showStl, 'S'}, {s.showOpenings, 'O'},
-                                           {s.steelCheck, 'K'}, {s.loadDiag, 'D'}, {s.bmsfDiag, 'B'},
-                                           {s.edit, 'E'},      {s.connToggle, 'C'}, {s.splice, 'P'}};
+    const std::pair<bool, char> flags[] = {{s.showLoads, 'L'},  {s.showStl, 'S'},    {s.showOpenings, 'O'},
+                                           {s.steelCheck, 'K'}, {s.loadDiag, 'D'},   {s.bmsfDiag, 'B'},
+                                           {s.edit, 'E'},       {s.connToggle, 'C'}, {s.splice, 'P'}};
     std::string out;
     for (const auto& [on, ch] : flags)
         out += on ? ch : '.';
@@ -33,18 +33,18 @@ TEST(ActionRules, ItemActionsPerContent)
         const char* letters;
     };
     const Row rows[] = {
-        {vcUnknown, "........."},    {vcData, "........."},       {vcReport, "........."},
-        {vcGroup, "........."},      {vcMAP, "........."},        {vcErrorMsg, "........."},
-        {vcSummary, "........."},    {vcCatalogue, "........."},  {vcPrtPrj, "......E.."},
-        {vcLoads, "..O.DBE.."},      {vcStlBeam, "..OKDBE.."},    {vcTimBeam, "....DBE.."},
-        {vcStlABeam, "..OKDBE.."},   {vcTimABeam, ".S..DBE.."},   {vcRCBeam, "....DBE.."},
-        {vcStlAnalysis, "L.O.DBE.."}, {vcTimAnalysis, "L...DBE.."}, {vcRCAnalysis, "........."},
-        {vcBeamSplice, "LSO...E.."}, {vcSpliceDwg, "..O...E.."},  {vcStanchion, "...K..E.."},
-        {vcTimPost, "......E.."},    {vcWebHoles, "LS....E.."},   {vcConnection, "......EC."},
+        {vcUnknown, "........."},      {vcData, "........."},         {vcReport, "........."},
+        {vcGroup, "........."},        {vcMAP, "........."},          {vcErrorMsg, "........."},
+        {vcSummary, "........."},      {vcCatalogue, "........."},    {vcPrtPrj, "......E.."},
+        {vcLoads, "..O.DBE.."},        {vcStlBeam, "..OKDBE.."},      {vcTimBeam, "....DBE.."},
+        {vcStlABeam, "..OKDBE.."},     {vcTimABeam, ".S..DBE.."},     {vcRCBeam, "....DBE.."},
+        {vcStlAnalysis, "L.O.DBE.."},  {vcTimAnalysis, "L...DBE.."},  {vcRCAnalysis, "........."},
+        {vcBeamSplice, "LSO...E.."},   {vcSpliceDwg, "..O...E.."},    {vcStanchion, "...K..E.."},
+        {vcTimPost, "......E.."},      {vcWebHoles, "LS....E.."},     {vcConnection, "......EC."},
         {vcEPBeamSplice, "........."}, {vcFPBeamSplice, "........."}, {vcEPSplice, "......E.P"},
-        {vcFPSplice, "......E.P"},   {vcPrjText, "......E.."},    {vcUTP, "......E.."},
-        {vcScriptPage, "......E.."}, {vcOLE, "......E.."},        {vcConnDwg, "......EC."},
-        {vcLoadDiagram, "L.O..BE.."}, {vcBMSFDiagram, "L.O.D.E.."},
+        {vcFPSplice, "......E.P"},     {vcPrjText, "......E.."},      {vcUTP, "......E.."},
+        {vcScriptPage, "......E.."},   {vcOLE, "......E.."},          {vcConnDwg, "......EC."},
+        {vcLoadDiagram, "L.O..BE.."},  {vcBMSFDiagram, "L.O.D.E.."},
     };
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kViewerContentCount));
     for (const Row& r : rows) {
@@ -158,8 +158,12 @@ TEST(ActionRules, ProgressIsKeptOnThePanel)
         int wantPos, wantMax;
     };
     const Row rows[] = {
-        {5, 10, 5, 10},  {10, 10, 10, 10}, {11, 10, 10, 10}, // above the maximum: clamped
-        {-3, 10, 0, 10}, {4, 0, 1, 1},      {0, -7, 0, 1},    // no maximum: 1
+        {5, 10, 5, 10},
+        {10, 10, 10, 10},
+        {11, 10, 10, 10}, // above the maximum: clamped
+        {-3, 10, 0, 10},
+        {4, 0, 1, 1},
+        {0, -7, 0, 1}, // no maximum: 1
         {1LL << 40, 1LL << 40, 0x7FFFFFFF, 0x7FFFFFFF},
     };
     for (const Row& r : rows) {
@@ -195,7 +199,8 @@ TEST(ActionRules, PrintOptionTexts)
     EXPECT_EQ(PrintOptionText(0, vcPrtPrj, cap, {}), QStringLiteral("Project"));
     EXPECT_EQ(PrintOptionText(0, vcLoads, cap, {}), QStringLiteral("Page heading only"));
     EXPECT_EQ(PrintOptionText(1, vcLoads, cap, {}), QStringLiteral("Loads only"));
-    EXPECT_EQ(PrintOptionText(1, vcLoads, cap, QStringLiteral("Loads: 2 spans")), QStringLiteral("Loads: 2 spans"));
+    EXPECT_EQ(PrintOptionText(1, vcLoads, cap, QStringLiteral("Loads: 2 spans")),
+              QStringLiteral("Loads: 2 spans"));
     EXPECT_EQ(PrintOptionText(5, vcEPSplice, cap, {}), QStringLiteral("End plate splice"));
     EXPECT_EQ(PrintOptionText(5, vcFPSplice, cap, {}), QStringLiteral("Flange plate splice"));
     EXPECT_EQ(PrintOptionText(5, vcLoads, cap, {}), QStringLiteral("Splice(s)"));

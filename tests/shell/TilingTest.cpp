@@ -24,12 +24,11 @@ TEST(Tiling, PressesWithinTenSecondsStepThroughTheGroups)
         bool fresh;
     };
     const Press presses[] = {
-        {100000, 0, 11, true},   // first press: items 1-12
-        {100500, 12, 23, false}, // 5 s later: 13-24
-        {101400, 24, 29, false}, // 9 s later: 25-30 (the rest)
-        {102300, 0, 11, false},  // wraps to 1-12
-        {103000, 12, 23, false},
-        {104001, 0, 11, true},   // 10.01 s after the last: starts again at 1
+        {100000, 0, 11, true},                          // first press: items 1-12
+        {100500, 12, 23, false},                        // 5 s later: 13-24
+        {101400, 24, 29, false},                        // 9 s later: 25-30 (the rest)
+        {102300, 0, 11, false},                         // wraps to 1-12
+        {103000, 12, 23, false}, {104001, 0, 11, true}, // 10.01 s after the last: starts again at 1
     };
     TileState st;
     for (const Press& p : presses) {
@@ -76,18 +75,16 @@ TEST(Tiling, ColumnsPerGroupSize)
         bool resets;
     };
     const Row rows[] = {
-        {1, true, 1, 1, 1, false},
-        {1, false, 1, 1, 1, false},  // one window never resets the cycle
-        {2, true, 1, 2, 2, false},   // one column of two
-        {2, false, 2, 1, 1, true},   // repeated press: one row, next press from item 1
-        {3, false, 3, 1, 1, true},
-        {4, false, 2, 2, 2, false},  // sqrt 4 = 2
-        {7, true, 2, 3, 4, false},   // int(sqrt 7) = 2: 3 + last column 4
-        {10, true, 3, 3, 4, false},  // int(sqrt 10) = 3
-        {11, true, 3, 3, 5, false},  // int(3.32 + 0.5) = 3
-        {12, true, 3, 4, 4, false},  // int(3.46 + 0.5) = 3: three columns of four
-        {13, true, 4, 3, 4, false},  // int(3.61 + 0.5) = 4
-        {50, true, 7, 7, 8, false},  // int(7.07 + 0.5) = 7
+        {1, true, 1, 1, 1, false},  {1, false, 1, 1, 1, false}, // one window never resets the cycle
+        {2, true, 1, 2, 2, false},                              // one column of two
+        {2, false, 2, 1, 1, true}, // repeated press: one row, next press from item 1
+        {3, false, 3, 1, 1, true},  {4, false, 2, 2, 2, false}, // sqrt 4 = 2
+        {7, true, 2, 3, 4, false},                              // int(sqrt 7) = 2: 3 + last column 4
+        {10, true, 3, 3, 4, false},                             // int(sqrt 10) = 3
+        {11, true, 3, 3, 5, false},                             // int(3.32 + 0.5) = 3
+        {12, true, 3, 4, 4, false},                             // int(3.46 + 0.5) = 3: three columns of four
+        {13, true, 4, 3, 4, false},                             // int(3.61 + 0.5) = 4
+        {50, true, 7, 7, 8, false},                             // int(7.07 + 0.5) = 7
     };
     for (const Row& r : rows) {
         const TileColumns c = ChooseTileColumns(r.m, r.fresh);

@@ -225,8 +225,8 @@ QMdiSubWindow* ChildWindows::FindItemWindow(int winNo) const
     QMdiSubWindow* found = nullptr;
     for (QMdiSubWindow* w : Children()) {
         const QString kind = kindOf(w);
-        const bool itemWindow = IsReportViewer(w) || kind == QLatin1String("ConnDrawing") ||
-                                kind == QLatin1String("OLEPage");
+        const bool itemWindow =
+            IsReportViewer(w) || kind == QLatin1String("ConnDrawing") || kind == QLatin1String("OLEPage");
         if (itemWindow && std::abs(ChildTag(w)) == want)
             found = w; // the last such window
     }
@@ -401,8 +401,8 @@ void ChildWindows::SetPrjMgr(std::unique_ptr<ProjectManagerView> view)
 
 void ChildWindows::CloseEditors()
 {
-    const Msg order[] = {Msg::wmCloseBeamEditor,   Msg::wmClosePostEditor,     Msg::wmCloseColumnEditor,
-                         Msg::wmCloseConnEditor,   Msg::wmCloseSteelCheckDlg,  Msg::wmCloseTextEditor,
+    const Msg order[] = {Msg::wmCloseBeamEditor,     Msg::wmClosePostEditor,    Msg::wmCloseColumnEditor,
+                         Msg::wmCloseConnEditor,     Msg::wmCloseSteelCheckDlg, Msg::wmCloseTextEditor,
                          Msg::wmCloseEPSpliceEditor, Msg::wmCloseFPSpliceEditor};
     for (Msg m : order)
         SendToMain(m);
@@ -551,8 +551,8 @@ void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
         QMainWindow* win = cw.Window();
         const int status = win->statusBar() ? win->statusBar()->height() : 0;
         const QToolBar* tb = win->findChild<QToolBar*>();
-        ViewerDefaultRect() = ViewerRect{20, 20, win->width() - 140,
-                                         win->height() - status - (tb ? tb->height() : 0) - 40};
+        ViewerDefaultRect() =
+            ViewerRect{20, 20, win->width() - 140, win->height() - status - (tb ? tb->height() : 0) - 40};
         viewer = new TViewer(cw.Area());
         viewer->SetMenuName(QStringLiteral("S&ummary"));
         viewer->AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
@@ -574,7 +574,8 @@ void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
 #else
     (void)cw;
     (void)lines;
-    Prompts().flashMessage(QStringLiteral("Project summary"), QStringLiteral("This build cannot do this yet"), 0);
+    Prompts().flashMessage(QStringLiteral("Project summary"), QStringLiteral("This build cannot do this yet"),
+                           0);
 #endif
 }
 

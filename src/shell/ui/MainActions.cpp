@@ -50,17 +50,25 @@ QString kindName(TItemTypes k)
 {
     switch (k) {
     case whLdOnlyBeam:
-    case whStlBeam: return QStringLiteral("Beams");
-    case whStlCol: return QStringLiteral("Steel columns");
+    case whStlBeam:
+        return QStringLiteral("Beams");
+    case whStlCol:
+        return QStringLiteral("Steel columns");
     case WebCleat:
     case EndPlate:
-    case FinPlate: return QStringLiteral("Connections");
+    case FinPlate:
+        return QStringLiteral("Connections");
     case FPSplice:
-    case EPSplice: return QStringLiteral("Splices");
-    case PTP: return QStringLiteral("Project text pages");
-    case UTP: return QStringLiteral("User text pages");
-    case OLE: return QStringLiteral("Embedded documents");
-    default: return QStringLiteral("Items of this kind");
+    case EPSplice:
+        return QStringLiteral("Splices");
+    case PTP:
+        return QStringLiteral("Project text pages");
+    case UTP:
+        return QStringLiteral("User text pages");
+    case OLE:
+        return QStringLiteral("Embedded documents");
+    default:
+        return QStringLiteral("Items of this kind");
     }
 }
 
@@ -114,7 +122,8 @@ void MainActions::createActions()
 {
     // File (11).
     add("acFileNew", "New", kFile, nullptr, "Start a new project");
-    add("acFileOpen", "Open ...", kFile, "Ctrl+O", "Open a project file")->setIconText(QStringLiteral("Open"));
+    add("acFileOpen", "Open ...", kFile, "Ctrl+O", "Open a project file")
+        ->setIconText(QStringLiteral("Open"));
     add("acFileOpenEW", "Open web project", kFile, nullptr, nullptr, false);
     add("acFileCatalogue", "Project File Catalogue", kFile);
     add("acFileSave", "Save", kFile, "Ctrl+S", "Save the project");
@@ -152,7 +161,8 @@ void MainActions::createActions()
     add("acProjectAddScriptPage", "... Script Page", kProject);
     add("acProjectAddOLEPage", "OLE Page", kProject);
     add("acProjectImportItem", "Import item(s) from another project", kProject);
-    add("acProjectTileAll", "Tile All", kProject, nullptr, "Tile all item windows")->setIconText(QStringLiteral("All"));
+    add("acProjectTileAll", "Tile All", kProject, nullptr, "Tile all item windows")
+        ->setIconText(QStringLiteral("All"));
     add("acViewSource", "View Project Source", kProject, nullptr, nullptr, false);
 
     // Item (10): toolbar only.
@@ -177,9 +187,11 @@ void MainActions::createActions()
     add("acWindowCloseAll", "Close all", kWindow);
     add("acWindowExpandAll", "Expand All", kWindow, "Shift+F8")->setCheckable(true);
     QAction* larger = add("acWindowFontIncSize", "Make larger", kWindow);
-    larger->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
+    larger->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
     QAction* smaller = add("acWindowFontDecSize", "Make smaller", kWindow);
-    smaller->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
+    smaller->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
 
     // Configuration (12), miscellaneous (13) and help (6): their effects come with their dialogs.
     add("acConfigHeading", "Page Heading Designer ...", kConfig, nullptr, "Page heading designer");
@@ -191,7 +203,8 @@ void MainActions::createActions()
     add("acConfigColors", "Window Colours ...", kConfig, nullptr, "Change window colours");
     add("acConfigBMSFDiagOps", "Beam Diagram Options", kConfig, nullptr, "Beam diagram options");
     add("acConfigChartOps", "BM/SF Diag Ops", kConfig, nullptr, "Beam diagram options", false);
-    add("acConfigConnDwgOps", "Connection Drawing Colours ...", kConfig, nullptr, "Connection drawing options");
+    add("acConfigConnDwgOps", "Connection Drawing Colours ...", kConfig, nullptr,
+        "Connection drawing options");
     add("acConfigUserSetup", "User Setup ...", kConfig, nullptr, "User setup options");
     add("acConfigInfo", "Information", kConfig, nullptr, "Program configuration data");
     add("acMiscExplorer", "Windows Explorer", kMisc);
@@ -351,8 +364,8 @@ void MainActions::buildToolbar()
     toolbar_->addSeparator();
     group({"acProjectSummary"});
     toolbar_->addSeparator();
-    group({"acProjectAddBeam", "acProjectAddStanch", "acProjectAddConn", "acProjectAddPost", "acProjectAddText",
-           "acProjectAddUTP"});
+    group({"acProjectAddBeam", "acProjectAddStanch", "acProjectAddConn", "acProjectAddPost",
+           "acProjectAddText", "acProjectAddUTP"});
     toolbar_->addSeparator();
     group({"acItemShowLoads", "acItemShowStl", "acItemShowTim", "acItemShowOpenings", "acItemSteelCheck",
            "acItemLoadDiag", "acItemBMSFDiag", "acItemConnToggle", "acItemSplice", "acItemEdit"});
@@ -434,17 +447,19 @@ void MainActions::RebuildReopenMenu()
         }
         reopenMenu_->setEnabled(!entries.empty());
     } catch (const std::exception& e) {
-        ShowTaskMessage(QStringLiteral("History rebuild error"), QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        ShowTaskMessage(QStringLiteral("History rebuild error"),
+                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
     }
 }
 
 void MainActions::EnableSectionActions()
 {
     const bool loaded = SectionActionEnabled(hooks_.sectionsLoaded && hooks_.sectionsLoaded());
-    for (const char* n : {"acFileNew", "acFileOpen", "acFileSaveAs", "acProjectAddBeam", "acProjectAddLoadsOnlyBeam",
-                          "acProjectAddSteelBeam", "acProjectAddStanch", "acProjectAddConn",
-                          "acProjectAddAngleCleatConn", "acProjectAddEndPlateConn", "acProjectAddFinPlateConn",
-                          "acProjectAddFPSplice", "acProjectAddEPSplice", "acItemSplice"})
+    for (const char* n :
+         {"acFileNew", "acFileOpen", "acFileSaveAs", "acProjectAddBeam", "acProjectAddLoadsOnlyBeam",
+          "acProjectAddSteelBeam", "acProjectAddStanch", "acProjectAddConn", "acProjectAddAngleCleatConn",
+          "acProjectAddEndPlateConn", "acProjectAddFinPlateConn", "acProjectAddFPSplice",
+          "acProjectAddEPSplice", "acItemSplice"})
         Action(QString::fromLatin1(n))->setEnabled(loaded);
     addBeamMenu_->setEnabled(loaded);
     addConnMenu_->setEnabled(loaded);
@@ -488,7 +503,8 @@ void MainActions::UpdateToolbarButtons()
         splice->setText(s.spliceCaption);
         splice->setToolTip(s.spliceHint);
     } catch (const std::exception& e) {
-        ShowTaskMessage(QStringLiteral("Update toolbar error"), QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        ShowTaskMessage(QStringLiteral("Update toolbar error"),
+                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -539,7 +555,8 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     if (!item) {
         const QString why = items_.LastCreateError();
         Prompts().flashMessage(kindName(kind) + QStringLiteral(" cannot be added yet"),
-                               why.isEmpty() ? QStringLiteral("This build has no items of this kind") : why, 0);
+                               why.isEmpty() ? QStringLiteral("This build has no items of this kind") : why,
+                               0);
         return nullptr;
     }
     auto setModified = [this] {
@@ -563,13 +580,16 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         setModified();
         item->IsNew = true;
         break;
-    case PTP: SelectLastInPrjMgr(); break;
+    case PTP:
+        SelectLastInPrjMgr();
+        break;
     case UTP:
         item->Disp(false);
         setModified();
         SelectLastInPrjMgr();
         break;
-    default: break;
+    default:
+        break;
     }
     if (kind == OLE) {
         item->Disp(true);
@@ -590,13 +610,18 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
                 form->setFocus();
         break;
     case FPSplice:
-    case EPSplice: children_.PrjMgr().Update(0); break;
+    case EPSplice:
+        children_.PrjMgr().Update(0);
+        break;
     case PTP:
         if (auto* form = ResultAsObject<QWidget>(SendToMain(Msg::wmFindTextEditor)))
             form->setFocus();
         break;
-    case UTP: SelectLastInPrjMgr(); break;
-    default: break;
+    case UTP:
+        SelectLastInPrjMgr();
+        break;
+    default:
+        break;
     }
     return item;
 }
@@ -628,7 +653,8 @@ void MainActions::editActiveItem()
     editRequested_ = false;
     if (ItemEditor* ed = Editors().Last())
         if (QWidget* form = ed->Form())
-            QMetaObject::invokeMethod(form, [form] { form->setFocus(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                form, [form] { form->setFocus(); }, Qt::QueuedConnection);
 }
 
 void MainActions::toggleExpandAll()
@@ -701,10 +727,11 @@ void MainActions::connectEffects()
         runGuarded(QStringLiteral("Summary error: "), QStringLiteral("Error"), [this] { projectSummary(); });
     });
     on("acProjectPrintProject", [this] {
-        runGuarded(QStringLiteral("Error assembling Print Project list: "), QStringLiteral("Print Error"), [this] {
-            items_.ShowPrtPrjList();
-            children_.ActiveFormChange();
-        });
+        runGuarded(QStringLiteral("Error assembling Print Project list: "), QStringLiteral("Print Error"),
+                   [this] {
+                       items_.ShowPrtPrjList();
+                       children_.ActiveFormChange();
+                   });
     });
     on("acProjectAddBeam", addKind(whLdOnlyBeam, "Error adding beam to project: "));
     on("acProjectAddLoadsOnlyBeam", addKind(whLdOnlyBeam, "Error adding beam to project: "));

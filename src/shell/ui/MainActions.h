@@ -36,10 +36,10 @@ class TItemList;
 // left empty: its action then does the least it safely can.
 struct MainActionHooks {
     std::function<bool()> sectionsLoaded;
-    std::function<QStringList()> recentFiles;              // newest first
-    std::function<void(const QString&)> openProjectFile;   // throws on failure
+    std::function<QStringList()> recentFiles;            // newest first
+    std::function<void(const QString&)> openProjectFile; // throws on failure
     std::function<void(bool)> setModified;
-    std::function<void(int, int)> setProgress;             // position, maximum (already clamped)
+    std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
 };
 

@@ -83,23 +83,10 @@ public:
     explicit Port(MainWin& w) : win_(w) {}
 
     bool HasChildWindows() const override { return !win_.mdiArea_->subWindowList().isEmpty(); }
-    int ActiveWindowTag() const override
-    {
-        const QMdiSubWindow* active = win_.mdiArea_->activeSubWindow();
-        return active ? active->property("Tag").toInt() : 0;
-    }
-    void CloseWindowsWithTag(int winNo) override
-    {
-        if (winNo <= 0)
-            return;
-        const QList<QMdiSubWindow*> windows = win_.mdiArea_->subWindowList();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (std::abs((*it)->property("Tag").toInt()) != winNo)
-                continue;
-            (*it)->setProperty("Tag", 0);
-            delete *it;
-        }
-    }
+    int ActiveWindowTag() const override { return win_.children_->ActiveTag(); }
+    void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
+    bool EditRequested() const override { return win_.actions_->EditRequested(); }
+    void CloseEditors() override { win_.children_->CloseEditors(); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RunFileNew() override { win_.acFileNew_->trigger(); }

@@ -27,7 +27,7 @@ std::array<MarkupFont, 6>& PrinterFonts()
             int size;
             bool bold;
             bool italic;
-        } rows[] = {{9, false, false}, {8, false, true}, {9, true, false},
+        } rows[] = {{9, false, false}, {8, false, true},  {9, true, false},
                     {10, true, false}, {11, true, false}, {7, false, false}};
         for (std::size_t i = 0; i < f.size(); ++i) {
             QFont font(QStringLiteral("Arial"));
@@ -97,8 +97,9 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString&
         vp.hScroll = 0;
         vp.vScroll = vScroll;
         vp.clientWidth = pageW;
-        vp.clientHeight = e > s ? std::min(pageH, layout.lineY()[static_cast<std::size_t>(e - 1)] - vScroll + descent)
-                                : pageH;
+        vp.clientHeight =
+            e > s ? std::min(pageH, layout.lineY()[static_cast<std::size_t>(e - 1)] - vScroll + descent)
+                  : pageH;
         vp.fillGround = false;
         // Only this page's lines go on the page: the painter also visits a line or two either
         // side of the view, which would leave hidden copies of them in the file.

@@ -269,7 +269,8 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
         try {
             trigger(actions, "acFilePrint");
         } catch (const std::exception& e) {
-            ShowTaskMessage(QStringLiteral("Error"), QStringLiteral("Error encountered when printing (wmPrint)"),
+            ShowTaskMessage(QStringLiteral("Error"),
+                            QStringLiteral("Error encountered when printing (wmPrint)"),
                             QString::fromUtf8(e.what()));
         }
         return 0;
@@ -295,15 +296,12 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
 void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& actions)
 {
     QMainWindow* win = cw.Window();
-    link.setHandler(Msg::wmGetWorkAreaCentreX, [&cw](MsgParam, MsgParam) -> MsgResult {
-        return cw.WorkAreaCentreX();
-    });
-    link.setHandler(Msg::wmGetWorkAreaHeight, [&cw](MsgParam, MsgParam) -> MsgResult {
-        return cw.WorkAreaHeight();
-    });
-    link.setHandler(Msg::wmGetWorkAreaWidth, [&cw](MsgParam, MsgParam) -> MsgResult {
-        return cw.WorkAreaWidth();
-    });
+    link.setHandler(Msg::wmGetWorkAreaCentreX,
+                    [&cw](MsgParam, MsgParam) -> MsgResult { return cw.WorkAreaCentreX(); });
+    link.setHandler(Msg::wmGetWorkAreaHeight,
+                    [&cw](MsgParam, MsgParam) -> MsgResult { return cw.WorkAreaHeight(); });
+    link.setHandler(Msg::wmGetWorkAreaWidth,
+                    [&cw](MsgParam, MsgParam) -> MsgResult { return cw.WorkAreaWidth(); });
     link.setHandler(Msg::wmGrowMainHeight, [win](MsgParam w, MsgParam) -> MsgResult {
         const std::optional<int> dy = intParam(w);
         if (dy)
@@ -352,8 +350,8 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
         return 0;
     });
     link.setHandler(Msg::wmScreenFontChanged, [&cw](MsgParam w, MsgParam l) -> MsgResult {
-        const int ids[] = {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont,
-                           cfgPrjMgrFont};
+        const int ids[] = {cfgNormalFont,  cfgNoteFont,    cfgEmphasisFont,
+                           cfgSectionFont, cfgSubheadFont, cfgPrjMgrFont};
         const QFont* font = ResultAsObject<const QFont>(l);
         if (w >= 0 && w <= 5 && font)
             SetSettingFont(ids[w], *font);
@@ -392,9 +390,9 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
     });
 
     // Messages whose handlers do nothing.
-    const Msg quiet[] = {Msg::wmUnused81C, Msg::wmUnused828, Msg::wmUnused8A5, Msg::wmUnused8D9,
-                         Msg::wmUnused8E4, Msg::wmUnused8E7, Msg::wmUnused8EE, Msg::wmUnused8F1,
-                         Msg::wmUnused909, Msg::wmUnused90A, Msg::wmUnused92B, Msg::wmStartupReady,
+    const Msg quiet[] = {Msg::wmUnused81C,      Msg::wmUnused828, Msg::wmUnused8A5, Msg::wmUnused8D9,
+                         Msg::wmUnused8E4,      Msg::wmUnused8E7, Msg::wmUnused8EE, Msg::wmUnused8F1,
+                         Msg::wmUnused909,      Msg::wmUnused90A, Msg::wmUnused92B, Msg::wmStartupReady,
                          Msg::wmViewerActivated};
     for (Msg m : quiet)
         link.setHandler(m, [](MsgParam, MsgParam) -> MsgResult { return 0; });

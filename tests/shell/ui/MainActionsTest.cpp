@@ -1,11 +1,11 @@
 // The main window's actions, child windows and window messages on the offscreen platform.
+#include "shell/ui/MainActions.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
-#include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
@@ -60,10 +60,19 @@ protected:
 };
 
 const char* const kSectionActions[] = {
-    "acFileNew",           "acFileOpen",          "acFileSaveAs",         "acProjectAddBeam",
-    "acProjectAddLoadsOnlyBeam", "acProjectAddSteelBeam", "acProjectAddStanch", "acProjectAddConn",
-    "acProjectAddAngleCleatConn", "acProjectAddEndPlateConn", "acProjectAddFinPlateConn",
-    "acProjectAddFPSplice", "acProjectAddEPSplice",
+    "acFileNew",
+    "acFileOpen",
+    "acFileSaveAs",
+    "acProjectAddBeam",
+    "acProjectAddLoadsOnlyBeam",
+    "acProjectAddSteelBeam",
+    "acProjectAddStanch",
+    "acProjectAddConn",
+    "acProjectAddAngleCleatConn",
+    "acProjectAddEndPlateConn",
+    "acProjectAddFinPlateConn",
+    "acProjectAddFPSplice",
+    "acProjectAddEPSplice",
 };
 
 TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
@@ -88,14 +97,16 @@ TEST_F(MainWinActions, MenusInTheirOrder)
     QStringList file;
     for (QAction* a : win.TopMenus()[0]->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, (QStringList{"New", "Open ...", "Reopen", "Project File Catalogue", "-", "Save", "Save As",
-                                 "Export to Zembrick XML file ...", "Close", "-", "Printer Setup", "-", "Exit"}));
+    EXPECT_EQ(file,
+              (QStringList{"New", "Open ...", "Reopen", "Project File Catalogue", "-", "Save", "Save As",
+                           "Export to Zembrick XML file ...", "Close", "-", "Printer Setup", "-", "Exit"}));
     QStringList window;
     for (QAction* a : win.TopMenus()[2]->actions())
         window << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(window, (QStringList{"Close", "Zoom", "Refresh", "Expand", "-", "Tile", "Cascade", "Close all",
                                    "Expand All"}));
-    EXPECT_EQ(win.Actions().Action(QStringLiteral("acFileOpen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(win.Actions().Action(QStringLiteral("acFileOpen"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(win.Actions().Action(QStringLiteral("acWindowExpandAll"))->shortcut(),
               QKeySequence(QStringLiteral("Shift+F8")));
     // Hidden actions have no entry a user can reach.
@@ -318,7 +329,7 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("STEEL BEAM 7 DESIGN CHECK"))) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Load 150")));
-    EXPECT_EQ(text.count(QLatin1Char('\f')), pages); // one form feed per page
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);      // one form feed per page
     EXPECT_EQ(text.count(QStringLiteral("Load 76 ")), 1); // no line twice at a page break
 }
 
