@@ -18,10 +18,13 @@
 #include "shell/StartupProject.h"
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/Viewer.h"
+#include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +73,6 @@ void ApplyTheme(int index)
 void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
 void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
 void ShowSplash() {}              // splash window
-void RebuildReopenMenu() {}       // recent-files menu
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
 {
@@ -88,8 +90,6 @@ void AskUserInitialsIfNeeded()
     ReloadUserHistory();
 }
 void RebuildOtherDocsMenu() {}    // Help > Other Documents
-void InstallActiveFormChange() {} // child-window tracking
-void RunActiveFormHandler() {}    // child-window tracking
 void RestoreTopMosts() {}         // top-most windows
 void NormalizeTopMosts() {}       // top-most windows
 void AutosaveTick() {}            // autosave (runs only for a named, modified project)
@@ -103,23 +103,10 @@ public:
     explicit Port(MainWin& w) : win_(w) {}
 
     bool HasChildWindows() const override { return !win_.mdiArea_->subWindowList().isEmpty(); }
-    int ActiveWindowTag() const override
-    {
-        const QMdiSubWindow* active = win_.mdiArea_->activeSubWindow();
-        return active ? active->property("Tag").toInt() : 0;
-    }
-    void CloseWindowsWithTag(int winNo) override
-    {
-        if (winNo <= 0)
-            return;
-        const QList<QMdiSubWindow*> windows = win_.mdiArea_->subWindowList();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (std::abs((*it)->property("Tag").toInt()) != winNo)
-                continue;
-            (*it)->setProperty("Tag", 0);
-            delete *it;
-        }
-    }
+    int ActiveWindowTag() const override { return win_.children_->ActiveTag(); }
+    void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
+    bool EditRequested() const override { return win_.actions_->EditRequested(); }
+    void CloseEditors() override { win_.children_->CloseEditors(); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RunFileNew() override { win_.acFileNew_->trigger(); }
@@ -187,6 +174,7 @@ MainWin::~MainWin()
 {
     timer1_.stop();
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
+    disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
     FreeChartFonts();
     if (MainLink::current() == &link_)
@@ -202,18 +190,26 @@ QLabel* MainWin::StatusPanel(int index) const
 
 void MainWin::CreateActionsAndMenus()
 {
-    const char* names[] = {"&File", "&Project", "&Window", "&Configuration", "&Miscellaneous", "&Help"};
-    for (const char* name : names)
-        topMenus_.append(menuBar()->addMenu(QString::fromUtf8(name)));
-    acFileNew_ = topMenus_[0]->addAction(QStringLiteral("&New"));
-    acFileOpen_ = topMenus_[0]->addAction(QStringLiteral("&Open ..."));
-    acFileNew_->setEnabled(false);
-    acFileOpen_->setEnabled(false);
-
     toolbar_ = addToolBar(QStringLiteral("Main"));
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->addAction(acFileNew_);
-    toolbar_->addAction(acFileOpen_);
+    children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
+    MainActionHooks hooks;
+    hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
+    hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
+    hooks.setModified = [this](bool modified) { SetModified(modified); };
+    hooks.setProgress = [this](int position, int maximum) {
+        autosavePos_ = position;
+        autosaveMax_ = maximum;
+        statusBar()->update();
+    };
+    hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
+    topMenus_ = actions_->TopMenus();
+    acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
+    acFileOpen_ = actions_->Action(QStringLiteral("acFileOpen"));
+    EnableSectionActions();
+    RegisterWindowHandlers(link_, *children_, *actions_);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { children_->SplitterMoved(); });
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -425,7 +421,7 @@ void MainWin::FormActivate()
 
     SetStatusPanel(5, todayPanelText());
     toolbar_->setEnabled(true);
-    RunActiveFormHandler();
+    children_->ActiveFormChange();
 
     if (started_)
         link_.dispatch(Msg::wmExitSizeMove, 0, 0);
@@ -519,7 +515,7 @@ void MainWin::StartUp()
         FitStatusPanels();
     });
 
-    RebuildReopenMenu();
+    actions_->RebuildReopenMenu();
     if (env_.useSettingsFiles)
         AskUserInitialsIfNeeded();
     RebuildOtherDocsMenu();
@@ -537,7 +533,7 @@ void MainWin::StartUp()
 
     GuardedStep(5, [this] {
         PostToMain(Msg::wmStartupReady);
-        RebuildReopenMenu();
+        actions_->RebuildReopenMenu();
         setAcceptDrops(true);
     });
 
@@ -564,7 +560,7 @@ void MainWin::StartUp()
         }
     }
 
-    InstallActiveFormChange();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { children_->ActiveFormChange(); });
     WaitForSplash();
     timer1_.start(1000);
     Flags().StartingUp = false;
@@ -573,9 +569,7 @@ void MainWin::StartUp()
 
 void MainWin::EnableSectionActions()
 {
-    const bool loaded = SectionsLoaded();
-    acFileNew_->setEnabled(loaded);
-    acFileOpen_->setEnabled(loaded);
+    actions_->EnableSectionActions();
 }
 
 // The folder for PDF output, made under the user's documents on first run.

@@ -32,6 +32,8 @@ class SingleInstance;
 namespace vt
 {
 
+class ChildWindows;
+class MainActions;
 struct DataContext;
 
 // What the main window needs to know about the machine it starts on.
@@ -74,6 +76,8 @@ public:
     QAction* FileNewAction() const { return acFileNew_; }
     QAction* FileOpenAction() const { return acFileOpen_; }
     const QList<QMenu*>& TopMenus() const { return topMenus_; }
+    MainActions& Actions() const { return *actions_; }
+    ChildWindows& Children() const { return *children_; }
 
     // The one-second tick: clock and autosave.
     void TimerTick();
@@ -130,6 +134,9 @@ private:
     std::unique_ptr<Port> port_;
     std::unique_ptr<DataContext> dataContext_;
     MainLink link_;
+    // Child windows and actions; the actions belong to the window as a child object.
+    std::unique_ptr<ChildWindows> children_;
+    MainActions* actions_ = nullptr;
 
     QString startupProject_;
     bool startupDone_ = false;
