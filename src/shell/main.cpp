@@ -1,5 +1,6 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
+#include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
 #include "core/Settings.h"
@@ -7,6 +8,7 @@
 #include "core/ui/QtUserPrompts.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/SingleInstance.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     env.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     env.installedFamilies = QFontDatabase::families();
     env.screen = screen;
+    env.useSettingsFiles = true;
+    env.instanceName = vt::SingleInstanceServerName();
     if (const QScreen* s = QGuiApplication::primaryScreen())
         env.screenPixelsPerInch = static_cast<int>(s->logicalDotsPerInch());
 

@@ -3,6 +3,11 @@
 #include "project/SteelCatalogue.h"
 
 #include "core/Clock.h"
+#include "core/Config.h"
+#include "core/Folders.h"
+#include "core/IniFileNames.h"
+#include "core/MessageBoxes.h"
+#include "core/ui/ConfigDialogs.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
@@ -14,9 +19,11 @@
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/StartupProject.h"
+#include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/PrjMgr.h"
+#include "shell/ui/SingleInstance.h"
 #include "shell/ui/Viewer.h"
 
 #include <QApplication>
@@ -56,11 +63,9 @@ double timeOfDayFraction()
 
 // Steps of start-up whose parts are built elsewhere. Each does the least that start-up needs
 // until its part lands; the names say which part completes it.
-void LocateSettingsFiles() {}          // settings files and their locator files
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void ConfigRead() {}                   // reading the configuration from the settings files
 void ApplyTheme(int index)
 {
     Flags().ThemeIndex = index;
@@ -69,7 +74,22 @@ void ApplySplitterColour() {}     // themes: the splitter takes the hot-button c
 void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
 void ShowSplash() {}              // splash window
 void RebuildReopenMenu() {}       // recent-files menu
-void AskUserInitialsIfNeeded() {} // user initials and status
+// User initials and status: asked when none are known or when several people use the program.
+void AskUserInitialsIfNeeded()
+{
+    ConfigValues& c = Config();
+    if (!c.initials.isEmpty() && SettingInt(cfgUserStatus) != 2)
+        return;
+    int status = SettingInt(cfgUserStatus);
+    try {
+        AskUserInitials(c.initials, status);
+    } catch (const std::exception& e) {
+        WarningMsg(QString::fromUtf8(e.what()));
+        c.initials.clear();
+    }
+    SetSettingInt(cfgUserStatus, status);
+    ReloadUserHistory();
+}
 void RebuildOtherDocsMenu() {}    // Help > Other Documents
 void InstallActiveFormChange() {} // child-window tracking
 void RunActiveFormHandler() {}    // child-window tracking
@@ -214,7 +234,10 @@ void MainWin::FormCreate()
     flags.StartingUp = true;
     flags.ClosingNow = false;
 
-    LocateSettingsFiles();
+    if (env_.useSettingsFiles) {
+        InstallConfigShellHooks();
+        InitIniFileNames();
+    }
     SetItemListCapacity(16);
 
     // Start values that depend on the screen and the program folder.
@@ -244,7 +267,19 @@ void MainWin::FormCreate()
     InitChartOptions(env_.screenPixelsPerInch);
     CreateChartFonts();
     Settings().setDefaultFonts(env_.installedFamilies);
-    ConfigRead();
+    if (env_.useSettingsFiles) {
+        ConfigEnv& cenv = CurrentConfigEnv();
+        cenv.programDir = env_.programDir;
+        cenv.documentsDir = env_.documentsDir;
+        cenv.commonAppDataDir = CommonAppDataPath();
+        cenv.screen = env_.screen;
+        cenv.mainLeft = SettingInt(cfgMainLeft);
+        cenv.mainTop = SettingInt(cfgMainTop);
+        cenv.mainHeight = SettingInt(cfgMainHeight);
+        InitConfig();
+        ConfigRead();
+        helpFile_ = Config().helpFile;
+    }
 
     SetPrjMgrExpandLock(SettingFlag(cfgExpandLock));
     QFont f = font();
@@ -371,6 +406,7 @@ void MainWin::FormActivate()
 
     MainFlags& flags = Flags();
     if (ActivatePreviousInstance()) {
+        Config().doNotSave = true;
         CloseSplash();
         Prompts().flashMessage(QStringLiteral("Vantrose 7 is already running. You can only run one copy"),
                                QStringLiteral(" at a time. The currently running copy is being restored."),
@@ -495,7 +531,8 @@ void MainWin::StartUp()
     });
 
     RebuildReopenMenu();
-    AskUserInitialsIfNeeded();
+    if (env_.useSettingsFiles)
+        AskUserInitialsIfNeeded();
     RebuildOtherDocsMenu();
     SetStatusPanel(6, QStringLiteral(" Waiting "));
 
@@ -641,7 +678,18 @@ void MainWin::OpenProjectFile(const QString& path)
 
 bool MainWin::ActivatePreviousInstance()
 {
-    return false;
+    if (env_.instanceName.isEmpty())
+        return false;
+    if (!singleInstance_) {
+        singleInstance_ = new SingleInstance(env_.instanceName, this);
+        connect(singleInstance_, &SingleInstance::activateRequested, this, [this] {
+            if (isMinimized())
+                showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+    return singleInstance_->ActivatePreviousInstance();
 }
 
 void MainWin::LoadNotesLibrary() {}

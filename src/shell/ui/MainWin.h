@@ -26,6 +26,11 @@ class QToolBar;
 
 namespace vt
 {
+class SingleInstance;
+}
+
+namespace vt
+{
 
 struct DataContext;
 class ProjectSessionControl;
@@ -41,6 +46,11 @@ struct MainWinEnv {
     QStringList installedFamilies; // installed font families
     ScreenSize screen;
     int screenPixelsPerInch = 96;
+    // The program proper reads and saves the settings files and asks for the user's initials;
+    // tests of the window leave them alone.
+    bool useSettingsFiles = false;
+    // The single-instance server name; empty: no test for another running copy.
+    QString instanceName;
 };
 
 class MainWin : public QMainWindow
@@ -166,6 +176,7 @@ private:
     QList<QMenu*> topMenus_;
     std::array<QLabel*, kStatusPanelCount> panels_{};
     QTimer timer1_;
+    SingleInstance* singleInstance_ = nullptr;
 };
 
 } // namespace vt

@@ -1,0 +1,89 @@
+#include "shell/ConfigShellHooks.h"
+
+#include "core/Fonts.h"
+#include "loads/DiagramOptions.h"
+#include "project/SteelUtils.h"
+
+namespace vt
+{
+
+namespace
+{
+
+QString describe(const DiagramFont& f)
+{
+    return FontToStr(f.font, f.colour);
+}
+
+void apply(DiagramFont& f, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Colour c = f.colour;
+    StrToFont(f.font, c, text);
+    f.colour = c;
+}
+
+} // namespace
+
+ChartSettings ConfigShellHooks::GetChartSettings()
+{
+    const ChartOptions& scn = ScnChartOps();
+    const ChartOptions& pdf = PDFChartOps();
+    ChartSettings s;
+    s.scnColours = {scn.TotalFillColour, scn.DeadHatchColour, scn.LiveHatchColour, scn.SFLineColour,
+                    scn.BMLineColour,    scn.LoadBackColour,  scn.BMSFBackColour};
+    s.scnLineWidth = scn.SFLineWidth;
+    s.scnTitleFont = describe(scn.TitleFont);
+    s.scnLegendFont = describe(scn.LegendFont);
+    s.pdfColours = {pdf.TotalFillColour, pdf.DeadHatchColour, pdf.LiveHatchColour, pdf.SFLineColour, pdf.BMLineColour};
+    s.pdfLine1 = pdf.SFLineWidth;
+    s.pdfLine2 = pdf.BMLineWidth;
+    s.pdfTitleFont = describe(pdf.TitleFont);
+    s.pdfLegendFont = describe(pdf.LegendFont);
+    s.pdfWidthMm = pdf.WidthMm;
+    s.pdfHeightMm = pdf.HeightMm;
+    s.pdfBorderWidth = pdf.BorderWidth;
+    s.pdfSideBySide = pdf.SideBySide;
+    return s;
+}
+
+void ConfigShellHooks::SetChartSettings(const ChartSettings& s)
+{
+    ChartOptions& scn = ScnChartOps();
+    ChartOptions& pdf = PDFChartOps();
+    int* scnColours[] = {&scn.TotalFillColour, &scn.DeadHatchColour, &scn.LiveHatchColour, &scn.SFLineColour,
+                         &scn.BMLineColour,    &scn.LoadBackColour,  &scn.BMSFBackColour};
+    for (std::size_t i = 0; i < 7; ++i)
+        *scnColours[i] = s.scnColours[i];
+    // One screen width for all three lines.
+    scn.SFLineWidth = scn.BMLineWidth = scn.ExtraLineWidth = s.scnLineWidth;
+    apply(scn.TitleFont, s.scnTitleFont);
+    apply(scn.LegendFont, s.scnLegendFont);
+    int* pdfColours[] = {&pdf.TotalFillColour, &pdf.DeadHatchColour, &pdf.LiveHatchColour, &pdf.SFLineColour,
+                         &pdf.BMLineColour};
+    for (std::size_t i = 0; i < 5; ++i)
+        *pdfColours[i] = s.pdfColours[i];
+    pdf.SFLineWidth = s.pdfLine1;
+    pdf.BMLineWidth = s.pdfLine2;
+    apply(pdf.TitleFont, s.pdfTitleFont);
+    apply(pdf.LegendFont, s.pdfLegendFont);
+    pdf.WidthMm = s.pdfWidthMm;
+    pdf.HeightMm = s.pdfHeightMm;
+    pdf.BorderWidth = s.pdfBorderWidth;
+    pdf.SideBySide = s.pdfSideBySide;
+}
+
+void ConfigShellHooks::AdvanceNamesChanged(bool on)
+{
+    SetSteelAdvanceNames(on);
+}
+
+void InstallConfigShellHooks()
+{
+    static ConfigShellHooks hooks;
+    SetConfigHooks(&hooks);
+    InstallTextSettingReader();
+}
+
+} // namespace vt
