@@ -13,6 +13,9 @@
 #include "loads/DiagramOptions.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ProjectSessionHost.h"
+#include "shell/ui/ProjectDlgs.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/StartupProject.h"
@@ -92,7 +95,6 @@ void AskUserInitialsIfNeeded()
 void RebuildOtherDocsMenu() {}    // Help > Other Documents
 void RestoreTopMosts() {}         // top-most windows
 void NormalizeTopMosts() {}       // top-most windows
-void AutosaveTick() {}            // autosave (runs only for a named, modified project)
 
 } // namespace
 
@@ -120,6 +122,11 @@ public:
 private:
     MainWin& win_;
 };
+
+MainWindowPort& MainWin::PortRef()
+{
+    return *port_;
+}
 
 MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
@@ -164,6 +171,8 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
             statusBar()->addPermanentWidget(panel);
     }
 
+    WireProjectSession();
+
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
 
@@ -173,6 +182,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
+    UnwireProjectSession();
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
@@ -431,6 +441,7 @@ void MainWin::FormActivate()
 
 void MainWin::FormDeactivate()
 {
+    ProjectCtl().FocusLost(Flags().ExitPending);
     NormalizeTopMosts();
 }
 
@@ -632,24 +643,14 @@ void MainWin::ExitSizeMove()
 
 int MainWin::AutosaveSecondsLeft() const
 {
-    const int interval = SettingInt(cfgAutoSaveMinutes) * 60;
-    if (interval <= 0 || !session_.Modified)
-        return -1;
-    const double elapsed = std::nearbyint((timeOfDayFraction() - session_.AutosaveRef) * 24.0 * 60.0 * 60.0);
-    return interval - static_cast<int>(std::max(0.0, elapsed));
+    return ProjectCtl().AutosaveSecondsLeft();
 }
 
 void MainWin::TimerTick()
 {
     SetStatusPanel(6, StatusClockPanelText(CurrentClock().now().time()));
-    if (SettingInt(cfgAutoSaveMinutes) > 0 && !session_.FileName.isEmpty()) {
-        AutosaveTick();
-    } else {
-        autosaveMax_ = 100;
-        autosavePos_ = 0;
-        autosaveHint_ = QStringLiteral("Autosave off: click on progress bar to enable");
-    }
-    statusBar()->update();
+    ProjectCtl().TimerTick(Flags().ExitPending);
+    ShowAutosaveBar();
 }
 
 // ---- steps completed by their own parts ------------------------------------------------------
@@ -666,7 +667,7 @@ bool MainWin::SectionsLoaded() const
 
 void MainWin::OpenProjectFile(const QString& path)
 {
-    throw std::runtime_error("Project files cannot be opened by this build yet: " + path.toStdString());
+    ProjectCtl().OpenFile(path);
 }
 
 bool MainWin::ActivatePreviousInstance()
