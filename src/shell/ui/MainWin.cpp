@@ -205,12 +205,12 @@ void MainWin::CreateActionsAndMenus()
     children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
     MainActionHooks hooks;
     hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
+    hooks.recentFiles = [] { return Config().history; };
     hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
     hooks.setModified = [this](bool modified) { SetModified(modified); };
     hooks.setProgress = [this](int position, int maximum) {
-        autosavePos_ = position;
-        autosaveMax_ = maximum;
-        statusBar()->update();
+        ProjectCtl().SetProgress(position, maximum);
+        ShowAutosaveBar();
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));

@@ -12,6 +12,9 @@
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"
 #include "shell/ui/MainWin.h"
+
+#include "core/Config.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/ProjectDlgs.h"
 
 #include <QCloseEvent>
@@ -34,6 +37,11 @@ public:
     explicit SessionHost(MainWin& w) : win_(w) {}
 
     bool SectionsLoaded() const override { return win_.SectionsLoaded(); }
+    QString UserInitials() const override { return Config().initials; }
+    QString SiblingProjectDir() const override { return Config().siblingPrjDir; }
+    bool HistoryInsert(const QString& path) override { return vt::HistoryInsert(path); }
+    bool HistoryDelete(const QString& path) override { return vt::HistoryDelete(path); }
+    void RebuildReopenMenu() override { win_.actions_->RebuildReopenMenu(); }
     bool IsMaximised() const override { return win_.isMaximized(); }
     void SetToolbarEnabled(bool on) override { win_.toolbar_->setEnabled(on); }
     void SetSaveActionEnabled(bool on) override
@@ -130,12 +138,12 @@ void MainWin::WireProjectSession()
     projectCtl_ = std::make_unique<ProjectSessionControl>(session_, PortRef(), *sessionHost_, GetItemList(),
                                                           PRJInfo(), Flags());
 
-    QMenu* file = topMenus_[0];
-    acFileSave_ = file->addAction(QStringLiteral("&Save"));
-    acFileSaveAs_ = file->addAction(QStringLiteral("Save &As ..."));
-    acFileCloseProject_ = file->addAction(QStringLiteral("&Close project"));
-    acFileExportXML_ = file->addAction(QStringLiteral("&Export XML ..."));
-    acFileExit_ = file->addAction(QStringLiteral("E&xit"));
+    // The File actions are made with the other actions; the session gives them their work.
+    acFileSave_ = actions_->Action(QStringLiteral("acFileSave"));
+    acFileSaveAs_ = actions_->Action(QStringLiteral("acFileSaveAs"));
+    acFileCloseProject_ = actions_->Action(QStringLiteral("acFileCloseProject"));
+    acFileExportXML_ = actions_->Action(QStringLiteral("acFileExportXML"));
+    acFileExit_ = actions_->Action(QStringLiteral("acFileExit"));
     acFileSave_->setEnabled(false);
     connect(acFileNew_, &QAction::triggered, this, [this] { ProjectCtl().NewProject(); });
     connect(acFileOpen_, &QAction::triggered, this, [this] { ProjectCtl().OpenFile(QString()); });
@@ -143,7 +151,6 @@ void MainWin::WireProjectSession()
     connect(acFileSaveAs_, &QAction::triggered, this, [this] { ProjectCtl().SaveAs(); });
     connect(acFileCloseProject_, &QAction::triggered, this, [this] { ProjectCtl().CloseProject(); });
     connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
-    connect(acFileExit_, &QAction::triggered, this, &QWidget::close);
 
     statusPainter_ = new StatusPainter(*this, StatusPanel(3), StatusPanel(4));
     StatusPanel(3)->installEventFilter(statusPainter_);
