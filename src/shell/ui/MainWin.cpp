@@ -1,5 +1,6 @@
 #include "shell/ui/MainWin.h"
 
+#include "loads/BeamMessages.h"
 #include "project/SteelCatalogue.h"
 
 #include "core/Clock.h"
@@ -41,6 +42,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -136,6 +138,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
         DataContext{GetItemList(), ProgramSteelCatalogue(), PRJInfo(), session_, *port_, Flags()});
     MainLink::setCurrent(&link_);
     RegisterDataHandlers(link_, *dataContext_);
+    RegisterBeamMessages(link_, GetItemList());
     link_.setHandler(Msg::wmExitSizeMove, [this](MsgParam, MsgParam) {
         ExitSizeMove();
         return MsgResult{0};
@@ -372,13 +375,21 @@ void MainWin::FormShow()
     StartupProjectInputs in;
     in.arguments = env_.arguments;
     in.reloadLastProject = SettingFlag(cfgReloadLastProject);
-    in.reloadProject = QString(); // kept by the configuration reader once it reads the settings files
+    in.reloadProject = Config().reloadFile;
     in.projectDir = GetSettingStr(cfgPrjDir);
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
     ApplySplitterColour();
     ChooseImageLists(env_.screenPixelsPerInch);
+
+    // Start-up runs on the first activation. A desktop without a window manager (or one that
+    // does not give focus to new windows) never activates the window: start up anyway once
+    // the window has been shown for a moment.
+    QTimer::singleShot(750, this, [this] {
+        if (!startupDone_ && !inStartUp_ && isVisible())
+            FormActivate();
+    });
 }
 
 // ---- activation --------------------------------------------------------------------------------
