@@ -41,6 +41,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -372,13 +373,21 @@ void MainWin::FormShow()
     StartupProjectInputs in;
     in.arguments = env_.arguments;
     in.reloadLastProject = SettingFlag(cfgReloadLastProject);
-    in.reloadProject = QString(); // kept by the configuration reader once it reads the settings files
+    in.reloadProject = Config().reloadFile;
     in.projectDir = GetSettingStr(cfgPrjDir);
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
     ApplySplitterColour();
     ChooseImageLists(env_.screenPixelsPerInch);
+
+    // Start-up runs on the first activation. A desktop without a window manager (or one that
+    // does not give focus to new windows) never activates the window: start up anyway once
+    // the window has been shown for a moment.
+    QTimer::singleShot(750, this, [this] {
+        if (!startupDone_ && !inStartUp_ && isVisible())
+            FormActivate();
+    });
 }
 
 // ---- activation --------------------------------------------------------------------------------
