@@ -1,5 +1,6 @@
 #include "loads/LoadXml.h"
 
+#include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "loads/CantileverLoads.h"
 #include "loads/LoadLines.h"
@@ -178,18 +179,6 @@ void TBeamLoadList::XMLSaveToNode(LoadXmlElement& node) const
 
 // ---- reading ----------------------------------------------------------------------------------
 
-namespace
-{
-QString SysOrThrow(const QString& t)
-{
-    bool ok = true;
-    QString s = LoadSysText(t, ok);
-    if (!ok)
-        throw std::runtime_error(("SysSeparatedStr invalid parameter: " + t).toStdString());
-    return s;
-}
-} // namespace
-
 bool LoadXMLReadFileNode(TCustomBeamLoad& ld, const LoadXmlElement* node)
 {
     const bool cantPL = dynamic_cast<TCantLoadPL*>(&ld) != nullptr;
@@ -205,15 +194,15 @@ bool LoadXMLReadFileNode(TCustomBeamLoad& ld, const LoadXmlElement* node)
         const QString type = node->Attr(QStringLiteral("LoadType"));
         rec.TypChr = ld.GetIsOWLoad() ? QLatin1Char('O') : (type.isEmpty() ? QLatin1Char('-') : type.at(0));
         rec.Dur = IsDeadCode(node->Attr(QStringLiteral("LoadClass"))) ? duDead : duLive;
-        const QString t = SysOrThrow(node->Attr(QStringLiteral("LoadXPw1")));
+        const QString t = SysSeparatedStr(node->Attr(QStringLiteral("LoadXPw1")));
         if (!t.isEmpty()) {
             rec.Ld1XP = t;
             if (cantPL) {
-                rec.FromXP = SysOrThrow(node->Attr(QStringLiteral("LoadStartPos")));
+                rec.FromXP = SysSeparatedStr(node->Attr(QStringLiteral("LoadStartPos")));
             } else {
-                rec.Ld2XP = SysOrThrow(node->Attr(QStringLiteral("LoadXPw2")));
-                rec.FromXP = SysOrThrow(node->Attr(QStringLiteral("LoadStartPos")));
-                rec.ThruXP = SysOrThrow(node->Attr(QStringLiteral("LoadEndPos")));
+                rec.Ld2XP = SysSeparatedStr(node->Attr(QStringLiteral("LoadXPw2")));
+                rec.FromXP = SysSeparatedStr(node->Attr(QStringLiteral("LoadStartPos")));
+                rec.ThruXP = SysSeparatedStr(node->Attr(QStringLiteral("LoadEndPos")));
             }
         } else {
             rec.TypChr = QLatin1Char('-');
