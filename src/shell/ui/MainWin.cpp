@@ -1,6 +1,5 @@
 #include "shell/ui/MainWin.h"
 
-#include "loads/BeamMessages.h"
 #include "project/SteelCatalogue.h"
 
 #include "core/Clock.h"
@@ -138,7 +137,6 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
         DataContext{GetItemList(), ProgramSteelCatalogue(), PRJInfo(), session_, *port_, Flags()});
     MainLink::setCurrent(&link_);
     RegisterDataHandlers(link_, *dataContext_);
-    RegisterBeamMessages(link_, GetItemList());
     link_.setHandler(Msg::wmExitSizeMove, [this](MsgParam, MsgParam) {
         ExitSizeMove();
         return MsgResult{0};
