@@ -25,6 +25,7 @@
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
+#include "shell/ui/PrjMgrView.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
@@ -110,6 +111,7 @@ public:
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }
+    void ForwardPrjMgrUpdate(int code) override { PostToProjectManager(Msg::wmPrjMgrUpdate, code); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RunFileNew() override { win_.acFileNew_->trigger(); }
@@ -204,6 +206,7 @@ void MainWin::CreateActionsAndMenus()
     toolbar_ = addToolBar(QStringLiteral("Main"));
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
     children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
+    children_->SetPrjMgr(MakeProjectManagerView());
     MainActionHooks hooks;
     hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
     hooks.recentFiles = [] { return Config().history; };

@@ -1,5 +1,7 @@
 #include "shell/ui/PrjMgr.h"
 
+#include "shell/MsgStringList.h"
+
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "project/ItemList.h"
@@ -255,9 +257,9 @@ void TProjectManager::RefreshList()
     busy_ = true;
     list_->clear();
     if (MainLink::current()) {
-        QStringList lines;
+        MsgStringList lines;
         SendToMain(Msg::wmFillPrjMgrList, 0, ObjectResult(&lines));
-        list_->addItems(lines);
+        list_->addItems(lines.Strings);
     }
     const int count = list_->count();
     const int row = PrjMgrRowAfterRebuild(NextSel, -1, count);

@@ -15,6 +15,7 @@
 
 #include "core/Config.h"
 #include "shell/ui/MainActions.h"
+#include "shell/ui/PrjMgr.h"
 #include "shell/ui/ProjectDlgs.h"
 
 #include <QCloseEvent>
@@ -54,11 +55,23 @@ public:
         QGuiApplication::setApplicationDisplayName(title);
     }
     void CloseEditors() override { win_.PortRef().CloseEditors(); }
+    void PrjMgrRebuildList() override
+    {
+        if (ProjectManagerExists())
+            GetProjectManager()->RefreshList();
+    }
+    void PrjMgrRefreshDetailsHint() override
+    {
+        if (ProjectManagerExists())
+            GetProjectManager()->UpdatePrjInfoHint();
+    }
     void AfterProjectOpened() override
     {
         PostToMain(Msg::wmTileAll);
         PostToMain(Msg::wmSetProgress, 0, 100);
         PostToMain(Msg::wmProjectSaved);
+        // The list is rebuilt after the tiling, which holds project-manager updates back.
+        PostToMain(Msg::wmPrjMgrUpdate);
     }
     void AfterProjectClosed() override { PostToMain(Msg::wmPrjMgrUpdate); }
     void StopTimerHandler() override { win_.timer1_.stop(); }

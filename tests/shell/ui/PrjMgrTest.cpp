@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "shell/MsgStringList.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,13 +40,13 @@ public:
         record({Msg::wmOpenItemAt, Msg::wmRestoreActiveChild, Msg::wmExpandActiveWindow, Msg::wmCutItem,
                 Msg::wmShowProjectDetails, Msg::wmUnused92B, Msg::wmToggleActiveExpanded});
         link.setHandler(Msg::wmFillPrjMgrList, [this](MsgParam, MsgParam l) {
-            auto* lines = ResultAsObject<QStringList>(l);
+            auto* lines = ResultAsObject<MsgStringList>(l);
             if (!lines)
                 return MsgResult{0};
-            lines->clear();
+            lines->Clear();
             for (std::size_t k = 0; k < items.size(); ++k) {
                 items[k].id = static_cast<int>(k) + 1; // renumbered in list order
-                lines->append(QStringLiteral("%1  %2").arg(items[k].id).arg(items[k].name));
+                lines->AddObject(QStringLiteral("%1  %2").arg(items[k].id).arg(items[k].name), items[k].id);
             }
             return MsgResult{0};
         });

@@ -2,6 +2,7 @@
 // three loads-only beams shows its load analysis report in its own report window, and the third
 // beam carries the first one's reaction.
 #include "core/PlainText.h"
+#include "core/ui/HintList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -13,6 +14,7 @@
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/PrjMgr.h"
 #include "shell/ui/Viewer.h"
 
 #include <QApplication>
@@ -59,9 +61,16 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     win.resize(1200, 900);
     win.show();
 
+    TProjectManager* pane = GetProjectManager();
+    ASSERT_NE(pane, nullptr);
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents(); // the posted tiling shows every item's window
     ASSERT_EQ(GetItemList().ItemCount(), 3);
+    // The project manager lists the three beams once the posted update has reached it.
+    // (the main window forwards it to the pane with a post of its own).
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(pane->ListBox1()->count(), 3);
 
     std::map<int, QStringList> firstLines;
     for (QMdiSubWindow* w : win.MdiArea()->subWindowList())

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QSplitter>
 
+#include "shell/MsgStringList.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -71,8 +73,9 @@ TEST(ViewerScreenshot, MainWindowWithProjectManagerAndTwoReportWindows)
     const QStringList items{"1  Loads: roof beam RB1", "2  Steel beam B1 (533x210x92 UB)",
                             "3  Column C1 (254x254x73 UC)"};
     MainLink::current()->setHandler(Msg::wmFillPrjMgrList, [&](MsgParam, MsgParam l) {
-        if (auto* lines = ResultAsObject<QStringList>(l))
-            *lines = items;
+        if (auto* lines = ResultAsObject<MsgStringList>(l))
+            for (const QString& line : items)
+                lines->Add(line);
         return MsgResult{0};
     });
 
