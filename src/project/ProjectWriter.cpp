@@ -140,17 +140,20 @@ EncodedLines EncodeFileLines(const QStringList& lines)
         total += l.size() + 2;
     out.bytes.reserve(total);
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+        const QString& line = lines.at(i);
+        int unencodable;
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
-            line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QString joined = line;
+            joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            joined.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            unencodable = AppendCp1252(joined, out.bytes);
+        } else {
+            unencodable = AppendCp1252(line, out.bytes);
         }
-        const Cp1252Encoded e = EncodeCp1252(line);
-        if (e.unencodable > 0)
+        if (unencodable > 0)
             out.linesWithUnencodable.append(i);
-        out.bytes += e.bytes;
-        out.bytes += "\r\n";
+        out.bytes.append("\r\n", 2);
     }
     return out;
 }
