@@ -1,6 +1,9 @@
 #include "platform/Cp1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace vt {
 
@@ -79,42 +82,63 @@ QString DecodeCp1252(const QByteArray& bytes)
     return out;
 }
 
-int AppendCp1252(QStringView text, QByteArray& out, int* firstUnencodableIndex)
+char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnencodableIndex)
 {
     const qsizetype n = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + n); // one byte per UTF-16 unit at most
-    char* d = out.data() + start;
     const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Runs of ASCII four units at a time.
+            while (i + 4 <= n) {
+                std::uint64_t w;
+                std::memcpy(&w, s + i, sizeof w);
+                if (w & 0xFF80FF80FF80FF80ull)
+                    break;
+                out[0] = static_cast<char>(w);
+                out[1] = static_cast<char>(w >> 16);
+                out[2] = static_cast<char>(w >> 32);
+                out[3] = static_cast<char>(w >> 48);
+                out += 4;
+                i += 4;
+            }
+            if (i >= n)
+                break;
+        }
+        const char16_t u = s[i];
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        int b;
+        if (u >= 0xA0 && u <= 0xFF)
+            b = u;
+        else if (QChar::isSurrogate(u))
+            b = -1; // a character outside the Basic Multilingual Plane, or an unpaired surrogate
+        else
+            b = Cp1252ByteFor(u);
+        if (b >= 0) {
+            *out++ = static_cast<char>(b);
+            continue;
+        }
+        if (unencodable == 0 && firstUnencodableIndex)
+            *firstUnencodableIndex = int(i);
+        ++unencodable;
+        *out++ = '?';
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i; // one '?' for the pair
+    }
+    return out;
+}
+
+int AppendCp1252(QStringView text, QByteArray& out, int* firstUnencodableIndex)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size()); // one byte per UTF-16 unit at most
     int bad = 0;
     if (firstUnencodableIndex)
         *firstUnencodableIndex = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = s[i];
-        int b;
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            b = u;
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            b = -1; // a character outside the Basic Multilingual Plane: one '?'
-            if (bad == 0 && firstUnencodableIndex)
-                *firstUnencodableIndex = int(i);
-            ++bad;
-            *d++ = '?';
-            ++i;
-            continue;
-        } else {
-            b = QChar::isSurrogate(u) ? -1 : Cp1252ByteFor(u); // an unpaired surrogate is unencodable
-        }
-        if (b < 0) {
-            if (bad == 0 && firstUnencodableIndex)
-                *firstUnencodableIndex = int(i);
-            ++bad;
-            *d++ = '?';
-        } else {
-            *d++ = static_cast<char>(b);
-        }
-    }
-    out.resize(d - out.data());
+    char* end = WriteCp1252(text, out.data() + start, bad, firstUnencodableIndex);
+    out.resize(end - out.constData());
     return bad;
 }
 

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace vt
 {
 
@@ -138,23 +140,29 @@ EncodedLines EncodeFileLines(const QStringList& lines)
     qsizetype total = 0;
     for (const QString& l : lines)
         total += l.size() + 2;
-    out.bytes.reserve(total);
+    out.bytes.resize(total); // an upper bound: one byte per UTF-16 unit, then CR LF
+    char* const begin = out.bytes.data();
+    char* d = begin;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        int unencodable;
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
+        int unencodable = 0;
+        char* end = WriteCp1252(line, d, unencodable);
+        // CR and LF are the only characters written as those bytes.
+        if (std::memchr(d, '\r', std::size_t(end - d)) || std::memchr(d, '\n', std::size_t(end - d))) {
             QString joined = line;
             joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             joined.replace(QLatin1Char('\r'), QLatin1Char(' '));
             joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            unencodable = AppendCp1252(joined, out.bytes);
-        } else {
-            unencodable = AppendCp1252(line, out.bytes);
+            unencodable = 0;
+            end = WriteCp1252(joined, d, unencodable); // never longer than the line
         }
         if (unencodable > 0)
             out.linesWithUnencodable.append(i);
-        out.bytes.append("\r\n", 2);
+        d = end;
+        *d++ = '\r';
+        *d++ = '\n';
     }
+    out.bytes.resize(d - begin);
     return out;
 }
 
