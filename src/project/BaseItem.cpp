@@ -1,5 +1,7 @@
 #include "project/BaseItem.h"
 
+#include "core/PlainText.h"
+
 #include "core/UserPrompts.h"
 
 #include <cmath>

@@ -14,15 +14,21 @@
 #include "loads/DiagramOptions.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ProjectSessionHost.h"
+#include "shell/ui/ProjectDlgs.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/StartupProject.h"
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/Viewer.h"
+#include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +42,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -71,7 +78,6 @@ void ApplyTheme(int index)
 void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
 void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
 void ShowSplash() {}              // splash window
-void RebuildReopenMenu() {}       // recent-files menu
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
 {
@@ -89,11 +95,8 @@ void AskUserInitialsIfNeeded()
     ReloadUserHistory();
 }
 void RebuildOtherDocsMenu() {}    // Help > Other Documents
-void InstallActiveFormChange() {} // child-window tracking
-void RunActiveFormHandler() {}    // child-window tracking
 void RestoreTopMosts() {}         // top-most windows
 void NormalizeTopMosts() {}       // top-most windows
-void AutosaveTick() {}            // autosave (runs only for a named, modified project)
 
 } // namespace
 
@@ -104,23 +107,10 @@ public:
     explicit Port(MainWin& w) : win_(w) {}
 
     bool HasChildWindows() const override { return !win_.mdiArea_->subWindowList().isEmpty(); }
-    int ActiveWindowTag() const override
-    {
-        const QMdiSubWindow* active = win_.mdiArea_->activeSubWindow();
-        return active ? active->property("Tag").toInt() : 0;
-    }
-    void CloseWindowsWithTag(int winNo) override
-    {
-        if (winNo <= 0)
-            return;
-        const QList<QMdiSubWindow*> windows = win_.mdiArea_->subWindowList();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (std::abs((*it)->property("Tag").toInt()) != winNo)
-                continue;
-            (*it)->setProperty("Tag", 0);
-            delete *it;
-        }
-    }
+    int ActiveWindowTag() const override { return win_.children_->ActiveTag(); }
+    void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
+    bool EditRequested() const override { return win_.actions_->EditRequested(); }
+    void CloseEditors() override { win_.children_->CloseEditors(); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RunFileNew() override { win_.acFileNew_->trigger(); }
@@ -134,6 +124,11 @@ public:
 private:
     MainWin& win_;
 };
+
+MainWindowPort& MainWin::PortRef()
+{
+    return *port_;
+}
 
 MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(std::move(env))
 {
@@ -178,6 +173,8 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
             statusBar()->addPermanentWidget(panel);
     }
 
+    WireProjectSession();
+
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
 
@@ -187,7 +184,9 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 MainWin::~MainWin()
 {
     timer1_.stop();
+    UnwireProjectSession();
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
+    disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
     FreeChartFonts();
     if (MainLink::current() == &link_)
@@ -203,18 +202,26 @@ QLabel* MainWin::StatusPanel(int index) const
 
 void MainWin::CreateActionsAndMenus()
 {
-    const char* names[] = {"&File", "&Project", "&Window", "&Configuration", "&Miscellaneous", "&Help"};
-    for (const char* name : names)
-        topMenus_.append(menuBar()->addMenu(QString::fromUtf8(name)));
-    acFileNew_ = topMenus_[0]->addAction(QStringLiteral("&New"));
-    acFileOpen_ = topMenus_[0]->addAction(QStringLiteral("&Open ..."));
-    acFileNew_->setEnabled(false);
-    acFileOpen_->setEnabled(false);
-
     toolbar_ = addToolBar(QStringLiteral("Main"));
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->addAction(acFileNew_);
-    toolbar_->addAction(acFileOpen_);
+    children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
+    MainActionHooks hooks;
+    hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
+    hooks.recentFiles = [] { return Config().history; };
+    hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
+    hooks.setModified = [this](bool modified) { SetModified(modified); };
+    hooks.setProgress = [this](int position, int maximum) {
+        ProjectCtl().SetProgress(position, maximum);
+        ShowAutosaveBar();
+    };
+    hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
+    topMenus_ = actions_->TopMenus();
+    acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
+    acFileOpen_ = actions_->Action(QStringLiteral("acFileOpen"));
+    EnableSectionActions();
+    RegisterWindowHandlers(link_, *children_, *actions_);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { children_->SplitterMoved(); });
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -367,13 +374,21 @@ void MainWin::FormShow()
     StartupProjectInputs in;
     in.arguments = env_.arguments;
     in.reloadLastProject = SettingFlag(cfgReloadLastProject);
-    in.reloadProject = QString(); // kept by the configuration reader once it reads the settings files
+    in.reloadProject = Config().reloadFile;
     in.projectDir = GetSettingStr(cfgPrjDir);
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
     ApplySplitterColour();
     ChooseImageLists(env_.screenPixelsPerInch);
+
+    // Start-up runs on the first activation. A desktop without a window manager (or one that
+    // does not give focus to new windows) never activates the window: start up anyway once
+    // the window has been shown for a moment.
+    QTimer::singleShot(750, this, [this] {
+        if (!startupDone_ && !inStartUp_ && isVisible())
+            FormActivate();
+    });
 }
 
 // ---- activation --------------------------------------------------------------------------------
@@ -426,7 +441,7 @@ void MainWin::FormActivate()
 
     SetStatusPanel(5, todayPanelText());
     toolbar_->setEnabled(true);
-    RunActiveFormHandler();
+    children_->ActiveFormChange();
 
     if (started_)
         link_.dispatch(Msg::wmExitSizeMove, 0, 0);
@@ -436,6 +451,7 @@ void MainWin::FormActivate()
 
 void MainWin::FormDeactivate()
 {
+    ProjectCtl().FocusLost(Flags().ExitPending);
     NormalizeTopMosts();
 }
 
@@ -520,7 +536,7 @@ void MainWin::StartUp()
         FitStatusPanels();
     });
 
-    RebuildReopenMenu();
+    actions_->RebuildReopenMenu();
     if (env_.useSettingsFiles)
         AskUserInitialsIfNeeded();
     RebuildOtherDocsMenu();
@@ -538,7 +554,7 @@ void MainWin::StartUp()
 
     GuardedStep(5, [this] {
         PostToMain(Msg::wmStartupReady);
-        RebuildReopenMenu();
+        actions_->RebuildReopenMenu();
         setAcceptDrops(true);
     });
 
@@ -565,7 +581,7 @@ void MainWin::StartUp()
         }
     }
 
-    InstallActiveFormChange();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { children_->ActiveFormChange(); });
     WaitForSplash();
     timer1_.start(1000);
     Flags().StartingUp = false;
@@ -574,9 +590,7 @@ void MainWin::StartUp()
 
 void MainWin::EnableSectionActions()
 {
-    const bool loaded = SectionsLoaded();
-    acFileNew_->setEnabled(loaded);
-    acFileOpen_->setEnabled(loaded);
+    actions_->EnableSectionActions();
 }
 
 // The folder for PDF output, made under the user's documents on first run.
@@ -639,24 +653,14 @@ void MainWin::ExitSizeMove()
 
 int MainWin::AutosaveSecondsLeft() const
 {
-    const int interval = SettingInt(cfgAutoSaveMinutes) * 60;
-    if (interval <= 0 || !session_.Modified)
-        return -1;
-    const double elapsed = std::nearbyint((timeOfDayFraction() - session_.AutosaveRef) * 24.0 * 60.0 * 60.0);
-    return interval - static_cast<int>(std::max(0.0, elapsed));
+    return ProjectCtl().AutosaveSecondsLeft();
 }
 
 void MainWin::TimerTick()
 {
     SetStatusPanel(6, StatusClockPanelText(CurrentClock().now().time()));
-    if (SettingInt(cfgAutoSaveMinutes) > 0 && !session_.FileName.isEmpty()) {
-        AutosaveTick();
-    } else {
-        autosaveMax_ = 100;
-        autosavePos_ = 0;
-        autosaveHint_ = QStringLiteral("Autosave off: click on progress bar to enable");
-    }
-    statusBar()->update();
+    ProjectCtl().TimerTick(Flags().ExitPending);
+    ShowAutosaveBar();
 }
 
 // ---- steps completed by their own parts ------------------------------------------------------
@@ -673,7 +677,7 @@ bool MainWin::SectionsLoaded() const
 
 void MainWin::OpenProjectFile(const QString& path)
 {
-    throw std::runtime_error("Project files cannot be opened by this build yet: " + path.toStdString());
+    ProjectCtl().OpenFile(path);
 }
 
 bool MainWin::ActivatePreviousInstance()

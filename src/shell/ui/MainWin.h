@@ -32,7 +32,13 @@ class SingleInstance;
 namespace vt
 {
 
+class ChildWindows;
+class MainActions;
 struct DataContext;
+class ProjectSessionControl;
+class ProjectSessionHost;
+class MainWindowPort;
+class QtProjectPrompts;
 
 // What the main window needs to know about the machine it starts on.
 struct MainWinEnv {
@@ -73,17 +79,23 @@ public:
     QToolBar* Toolbar() const { return toolbar_; }
     QAction* FileNewAction() const { return acFileNew_; }
     QAction* FileOpenAction() const { return acFileOpen_; }
+    QAction* FileSaveAction() const { return acFileSave_; }
     const QList<QMenu*>& TopMenus() const { return topMenus_; }
+    MainActions& Actions() const { return *actions_; }
+    ChildWindows& Children() const { return *children_; }
 
     // The one-second tick: clock and autosave.
     void TimerTick();
     // Seconds to the next autosave, or -1 when autosave is off or the project is not modified.
     int AutosaveSecondsLeft() const;
+    // Opening, saving and closing the project.
+    ProjectSessionControl& ProjectCtl() const { return *projectCtl_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     // Start-up steps whose own parts are built elsewhere; each does the least start-up needs.
     // Loads the steel section data file; may replace the path by the default data file.
@@ -101,6 +113,15 @@ private:
     // The window side of the message data handlers.
     class Port;
     friend class Port;
+    // The window side of opening, saving and closing the project (ProjectSessionWiring.cpp).
+    class SessionHost;
+    friend class SessionHost;
+    class StatusPainter;
+    friend class StatusPainter;
+    void WireProjectSession();
+    void UnwireProjectSession();
+    MainWindowPort& PortRef();
+    void ShowAutosaveBar();
 
     void FormCreate();
     void FormShow();
@@ -129,7 +150,14 @@ private:
     ProjectSession session_;
     std::unique_ptr<Port> port_;
     std::unique_ptr<DataContext> dataContext_;
+    std::unique_ptr<ProjectSessionHost> sessionHost_;
+    std::unique_ptr<QtProjectPrompts> projectPrompts_;
+    std::unique_ptr<ProjectSessionControl> projectCtl_;
+    StatusPainter* statusPainter_ = nullptr;
     MainLink link_;
+    // Child windows and actions; the actions belong to the window as a child object.
+    std::unique_ptr<ChildWindows> children_;
+    MainActions* actions_ = nullptr;
 
     QString startupProject_;
     bool startupDone_ = false;
@@ -140,9 +168,6 @@ private:
     bool idleQueued_ = false;
     int lastClientWidth_ = 0;
     QString helpFile_;
-    int autosaveMax_ = 100;
-    int autosavePos_ = 0;
-    QString autosaveHint_;
 
     QSplitter* splitter_ = nullptr;
     QWidget* pnPrjMgr_ = nullptr;
@@ -150,6 +175,11 @@ private:
     QToolBar* toolbar_ = nullptr;
     QAction* acFileNew_ = nullptr;
     QAction* acFileOpen_ = nullptr;
+    QAction* acFileSave_ = nullptr;
+    QAction* acFileSaveAs_ = nullptr;
+    QAction* acFileCloseProject_ = nullptr;
+    QAction* acFileExportXML_ = nullptr;
+    QAction* acFileExit_ = nullptr;
     QList<QMenu*> topMenus_;
     std::array<QLabel*, kStatusPanelCount> panels_{};
     QTimer timer1_;

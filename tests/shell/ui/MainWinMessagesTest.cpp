@@ -59,8 +59,8 @@ TEST_F(MainWinMessages, AnswersProjectMessagesFromCreation)
 }
 
 // A catalogue link to an existing project closes the catalogue windows (number 16, compared by
-// absolute value) and opens the file; this build cannot open project files yet, which the guard
-// of the handler reports in the standard box.
+// absolute value) and opens the file; with no steel sections loaded the open is refused with its
+// message.
 TEST_F(MainWinMessages, CatalogueLinkClosesTheCatalogueWindows)
 {
     QTemporaryDir dir;
@@ -79,7 +79,7 @@ TEST_F(MainWinMessages, CatalogueLinkClosesTheCatalogueWindows)
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0]->property("Tag").toInt(), 160);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("wmCatalogueLink error: ")));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Cannot open file: no steel section data loaded"));
 }
 
 } // namespace

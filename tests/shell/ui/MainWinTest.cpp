@@ -166,12 +166,13 @@ TEST_F(MainWinTest, StartUpFinishesWithCaptionDateAndRunningTimer)
         EXPECT_LT(panel->mapTo(&win, QPoint(0, 0)).x(), win.MdiArea()->mapTo(&win, QPoint(0, 0)).x());
         EXPECT_NE(win.Toolbar(), nullptr);
 
-        // No steel sections: New and Open stay off; the six top menus are on.
+        // No steel sections: New and Open stay off; the six top menus are on but the Project
+        // menu, which is greyed with the section-dependent actions.
         EXPECT_FALSE(win.FileNewAction()->isEnabled());
         EXPECT_FALSE(win.FileOpenAction()->isEnabled());
         ASSERT_EQ(win.TopMenus().size(), 6);
-        for (QMenu* menu : win.TopMenus())
-            EXPECT_TRUE(menu->isEnabled());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(win.TopMenus()[i]->isEnabled(), i != 1) << i;
         EXPECT_TRUE(win.acceptDrops());
 
         // A later activation does not run the start-up again.

@@ -1,0 +1,603 @@
+#include "shell/ui/ChildWindows.h"
+
+#include "core/Clock.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "project/ItemList.h"
+#include "shell/ActionRules.h"
+#include "shell/MainFlags.h"
+#include "shell/ui/WindowHandlers.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#if __has_include("shell/ui/Viewer.h")
+#include "shell/ui/Viewer.h"
+#define VT_HAS_VIEWER 1
+#endif
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+const char* const kTag = "Tag";
+const char* const kContent = "Content";
+const char* const kChildKind = "ChildKind";
+
+#ifdef VT_HAS_VIEWER
+TViewer* asViewer(const QMdiSubWindow* w)
+{
+    return qobject_cast<TViewer*>(const_cast<QMdiSubWindow*>(w));
+}
+#endif
+
+QString kindOf(const QMdiSubWindow* w)
+{
+    return w ? w->property(kChildKind).toString() : QString();
+}
+
+int hundredthsNow()
+{
+    return CurrentClock().now().time().msecsSinceStartOfDay() / 10;
+}
+
+TItemRect toItemRect(const QRect& r)
+{
+    return TItemRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+TItemList& ProgramItems()
+{
+    return GetItemList();
+}
+
+// ---- what a child window carries ----------------------------------------------------------------
+
+int ChildTag(const QMdiSubWindow* w)
+{
+    if (!w)
+        return 0;
+#ifdef VT_HAS_VIEWER
+    if (const TViewer* v = asViewer(w))
+        return v->Tag();
+#endif
+    return w->property(kTag).toInt();
+}
+
+void SetChildTag(QMdiSubWindow* w, int tag)
+{
+    if (!w)
+        return;
+#ifdef VT_HAS_VIEWER
+    if (TViewer* v = asViewer(w)) {
+        v->SetTag(tag);
+        return;
+    }
+#endif
+    w->setProperty(kTag, tag);
+}
+
+int ChildContent(const QMdiSubWindow* w)
+{
+    if (!w)
+        return vcUnknown;
+#ifdef VT_HAS_VIEWER
+    if (const TViewer* v = asViewer(w))
+        return v->Content;
+#endif
+    const QVariant c = w->property(kContent);
+    return c.isValid() ? c.toInt() : vcUnknown;
+}
+
+void SetChildContent(QMdiSubWindow* w, int content)
+{
+    if (!w)
+        return;
+#ifdef VT_HAS_VIEWER
+    if (TViewer* v = asViewer(w)) {
+        v->Content = static_cast<TViewerContent>(content);
+        return;
+    }
+#endif
+    w->setProperty(kContent, content);
+}
+
+bool IsReportViewer(const QMdiSubWindow* w)
+{
+#ifdef VT_HAS_VIEWER
+    if (asViewer(w))
+        return true;
+#endif
+    return kindOf(w) == QLatin1String("ReportViewer");
+}
+
+bool IsEmbeddedDocWindow(const QMdiSubWindow* w)
+{
+    return kindOf(w) == QLatin1String("OLEPage");
+}
+
+bool IsChartWindow(const QMdiSubWindow* w)
+{
+    return kindOf(w) == QLatin1String("Diagram");
+}
+
+QStringList ViewerLines(const QMdiSubWindow* w)
+{
+#ifdef VT_HAS_VIEWER
+    if (const TViewer* v = asViewer(w))
+        return v->Lines();
+#endif
+    if (IsReportViewer(w))
+        return w->property("Lines").toStringList();
+    return {};
+}
+
+void ExpandViewer(QMdiSubWindow* w)
+{
+#ifdef VT_HAS_VIEWER
+    if (TViewer* v = asViewer(w)) {
+        v->SetExpanded(true);
+        return;
+    }
+#endif
+    if (w && (IsReportViewer(w) || IsEmbeddedDocWindow(w)))
+        w->setProperty("Expanded", true);
+}
+
+void RefreshViewer(QMdiSubWindow* w)
+{
+#ifdef VT_HAS_VIEWER
+    if (TViewer* v = asViewer(w)) {
+        v->ContentChanged = true;
+        v->CalcLayout();
+    }
+#endif
+    if (w)
+        w->update();
+}
+
+// ---- the set of child windows --------------------------------------------------------------------
+
+ChildWindows::ChildWindows(QMainWindow* win, QMdiArea* area, QSplitter* splitter, QWidget* panel,
+                           TItemList& items)
+    : win_(win), area_(area), splitter_(splitter), panel_(panel), items_(items),
+      prjMgr_(std::make_unique<ProjectManagerView>())
+{
+}
+
+ChildWindows::~ChildWindows() = default;
+
+QList<QMdiSubWindow*> ChildWindows::Children() const
+{
+    return area_->subWindowList(QMdiArea::CreationOrder);
+}
+
+bool ChildWindows::HasChildren() const
+{
+    return !area_->subWindowList().isEmpty();
+}
+
+QMdiSubWindow* ChildWindows::Active() const
+{
+    // The area forgets its active window while the main window is not active; the current one
+    // still counts.
+    if (QMdiSubWindow* a = area_->activeSubWindow())
+        return a;
+    return area_->currentSubWindow();
+}
+
+int ChildWindows::ActiveTag() const
+{
+    return ChildTag(Active());
+}
+
+int ChildWindows::ActiveContent() const
+{
+    return ChildContent(Active());
+}
+
+TBaseItem* ChildWindows::ActiveItem() const
+{
+    if (!HasChildren() || items_.ItemCount() == 0)
+        return nullptr;
+    return items_.ItemWithWinNo(ActiveTag());
+}
+
+QMdiSubWindow* ChildWindows::FindItemWindow(int winNo) const
+{
+    if (winNo == 0)
+        return nullptr;
+    const int want = std::abs(winNo);
+    QMdiSubWindow* found = nullptr;
+    for (QMdiSubWindow* w : Children()) {
+        const QString kind = kindOf(w);
+        const bool itemWindow =
+            IsReportViewer(w) || kind == QLatin1String("ConnDrawing") || kind == QLatin1String("OLEPage");
+        if (itemWindow && std::abs(ChildTag(w)) == want)
+            found = w; // the last such window
+    }
+    return found;
+}
+
+void ChildWindows::StoreViewerRect(QMdiSubWindow* w) const
+{
+    if (!w || !IsReportViewer(w) || w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
+    const int tag = ChildTag(w);
+    TBaseItem* item = items_.ItemWithWinNo(tag);
+    if (item && item->WinNo() == std::abs(tag))
+        item->SetWinRect(toItemRect(w->geometry()));
+}
+
+void ChildWindows::freeWindow(QMdiSubWindow* w)
+{
+    SetChildTag(w, 0);
+    area_->removeSubWindow(w);
+    delete w;
+}
+
+bool ChildWindows::CloseWindowsWithTag(int winNo)
+{
+    if (winNo <= 0)
+        return false;
+    bool closed = false;
+    const QList<QMdiSubWindow*> list = Children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (std::abs(ChildTag(*it)) != winNo)
+            continue;
+        StoreViewerRect(*it);
+        freeWindow(*it);
+        closed = true;
+    }
+    return closed;
+}
+
+void ChildWindows::CloseActive()
+{
+    if (QMdiSubWindow* a = Active())
+        freeWindow(a);
+}
+
+void ChildWindows::CloseAll()
+{
+    if (!HasChildren())
+        return;
+    items_.CloseOLEWindows();
+    const QList<QMdiSubWindow*> list = Children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        freeWindow(*it);
+}
+
+void ChildWindows::CloseViewers()
+{
+    if (!HasChildren())
+        return;
+    MainFlags& flags = Flags();
+    const bool wasBusy = flags.Busy;
+    flags.Busy = true;
+    const QList<QMdiSubWindow*> list = Children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (!IsReportViewer(*it))
+            continue;
+        SetChildTag(*it, 1);
+        area_->removeSubWindow(*it);
+        (*it)->deleteLater();
+    }
+    flags.Busy = wasBusy;
+}
+
+void ChildWindows::CloseChartWindows()
+{
+    const QList<QMdiSubWindow*> list = Children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (IsChartWindow(*it))
+            freeWindow(*it);
+}
+
+void ChildWindows::Tile()
+{
+    area_->tileSubWindows();
+}
+
+void ChildWindows::Cascade()
+{
+    area_->cascadeSubWindows();
+    for (QMdiSubWindow* w : Children())
+        if (IsReportViewer(w))
+            RefreshViewer(w);
+}
+
+void ChildWindows::StepWindow(bool next)
+{
+    if (next)
+        area_->activateNextSubWindow();
+    else
+        area_->activatePreviousSubWindow();
+}
+
+void ChildWindows::ExpandActive()
+{
+    QMdiSubWindow* a = Active();
+    if (a && (IsReportViewer(a) || IsEmbeddedDocWindow(a)))
+        ExpandViewer(a);
+}
+
+void ChildWindows::ExpandActiveWhenLocked()
+{
+    if (HasChildren() && PrjMgr().Exists() && PrjMgr().ExpandLocked())
+        ExpandActive();
+}
+
+void ChildWindows::RestoreActiveChild()
+{
+    QMdiSubWindow* a = Active();
+    if (a && a->isMaximized())
+        a->showNormal();
+}
+
+int ChildWindows::WorkAreaWidth() const
+{
+    return win_->width() - (splitter_ ? splitter_->handle(1)->x() : 0) - 8;
+}
+
+int ChildWindows::WorkAreaHeight() const
+{
+    const int status = win_->statusBar() ? win_->statusBar()->height() : 0;
+    const QToolBar* tb = win_->findChild<QToolBar*>();
+    return win_->height() - status - (tb ? tb->height() : 0) - 5;
+}
+
+int ChildWindows::WorkAreaCentreX() const
+{
+    const int split = splitter_ ? splitter_->handle(1)->x() : 0;
+    return (win_->width() + split) / 2 + win_->x();
+}
+
+void ChildWindows::SplitterMoved()
+{
+    if (!splitter_ || !panel_)
+        return;
+    QWidget* pane = PrjMgr().Widget();
+    const int w = panel_->width();
+    const int total = std::max(0, splitter_->width() - splitter_->handleWidth());
+    if (w <= 100) {
+        if (pane)
+            pane->hide();
+        splitter_->setToolTip(QStringLiteral("Drag to right to show Project Manager"));
+        splitter_->setSizes({3, std::max(0, total - 3)});
+    } else {
+        SetSettingInt(cfgPrjMgrDockWidth, panel_->contentsRect().width());
+        if (pane) {
+            pane->resize(panel_->contentsRect().width(), pane->height());
+            pane->show();
+        }
+        splitter_->setToolTip(QStringLiteral("Drag to resize; drag to border to close"));
+    }
+}
+
+ProjectManagerView& ChildWindows::PrjMgr() const
+{
+    return *prjMgr_;
+}
+
+void ChildWindows::SetPrjMgr(std::unique_ptr<ProjectManagerView> view)
+{
+    prjMgr_ = view ? std::move(view) : std::make_unique<ProjectManagerView>();
+}
+
+void ChildWindows::CloseEditors()
+{
+    const Msg order[] = {Msg::wmCloseBeamEditor,     Msg::wmClosePostEditor,    Msg::wmCloseColumnEditor,
+                         Msg::wmCloseConnEditor,     Msg::wmCloseSteelCheckDlg, Msg::wmCloseTextEditor,
+                         Msg::wmCloseEPSpliceEditor, Msg::wmCloseFPSpliceEditor};
+    for (Msg m : order)
+        SendToMain(m);
+    QCoreApplication::processEvents();
+}
+
+void ChildWindows::ActiveFormChange()
+{
+    const MainFlags& flags = Flags();
+    if (flags.ClosingNow || flags.ExitPending || flags.Busy || flags.Loading || flags.ThemeChanging)
+        return;
+    if (updateToolbar_)
+        updateToolbar_();
+    QMdiSubWindow* a = Active();
+    const int tag = a && IsReportViewer(a) ? ChildTag(a) : 0;
+    if (tag < 1 || tag == lastActiveTag_)
+        return;
+    lastActiveTag_ = tag;
+    TBaseItem* item = ActiveItem();
+    if (PrjMgr().Exists())
+        PrjMgr().SelectItem(item ? items_.IndexOf(item) : -1);
+    if (Editors().AnyOpen() && !flags.Busy && item) {
+        if (item->What() == OLE)
+            CloseEditors();
+        else
+            PostToMain(Msg::wmEditActiveItem);
+    }
+}
+
+// ---- Tile All -----------------------------------------------------------------------------------
+
+void ChildWindows::TileAll()
+{
+    MainFlags& flags = Flags();
+    const int count = items_.ItemCount();
+    if (count == 0 || flags.ClosingNow)
+        return;
+    int stage = 0;
+    ProjectManagerView& pm = PrjMgr();
+    try {
+        pm.SetBusyTiling(true);
+        Prompts().killFlashMessages();
+        Prompts().flashMessage(QStringLiteral("Tiling item windows"), QStringLiteral("Please wait"), 0);
+        const bool lockWasDown = pm.ExpandLocked();
+
+        const int n = ClampTileCount(SettingInt(cfgTileCount));
+        SetSettingInt(cfgTileCount, n);
+
+        flags.Busy = true;
+        stage = 1;
+        items_.Renumber();
+        stage = 2;
+        CloseEditors();
+        stage = 3;
+        // Presses closer than a tenth of a second wait for it, on the monotonic clock so that
+        // the wait ends whatever the time of day does.
+        if (tile_.LastTileTime != 0 && HundredthsSince(tile_.LastTileTime, hundredthsNow()) <= kTileMinGap) {
+            const std::int64_t until = CurrentClock().monotonicMs() + kTileMinGap * 10;
+            while (CurrentClock().monotonicMs() <= until)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        const TileGroup g = PlanTileGroup(tile_, hundredthsNow(), n, count);
+        const int m = g.size();
+
+        stage = 4;
+        CloseChartWindows();
+        for (QMdiSubWindow* w : Children()) {
+            const int c = ChildContent(w);
+            const bool keep = (c >= vcLoads && c <= vcRCBeam) || c == vcStanchion || c == vcTimPost ||
+                              c == vcConnection || (c >= vcEPSplice && c <= vcOLE);
+            if (IsReportViewer(w) && !keep)
+                freeWindow(w);
+        }
+        stage = 5;
+        for (QMdiSubWindow* w : Children())
+            if (kindOf(w) == QLatin1String("HTMLPage"))
+                freeWindow(w);
+        for (int i = 0; i < count; ++i)
+            if (i < g.first || i > g.last)
+                if (TBaseItem* item = items_.GetItem(i))
+                    item->DeleteAllWindows();
+
+        stage = 7;
+        const TileColumns cols = ChooseTileColumns(m, g.fresh);
+        if (cols.resetsCycle)
+            tile_.LastTileTime = 0;
+        stage = 8;
+        // The MDI area is exactly the work area beside the project manager.
+        const int W = area_->viewport()->width();
+        const int H = area_->viewport()->height();
+        const std::vector<TileRect> rects = TileLayout(cols, m, W, H);
+
+        stage = 9;
+        flags.Busy = false;
+        flags.Loading = false;
+        for (int i = m - 1; i >= 0; --i) {
+            TBaseItem* item = items_.GetItem(g.first + i);
+            if (!item)
+                continue;
+            const TileRect& r = rects[static_cast<std::size_t>(i)];
+            item->SetWinRect(TItemRect{r.left, r.top, r.right, r.bottom});
+            item->Disp(true);
+            if (QMdiSubWindow* w = FindItemWindow(item->WinNo())) {
+                w->showNormal();
+                w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            }
+            if (m > 15)
+                SendToMain(Msg::wmSetProgress, m - i, m);
+        }
+        stage = 10;
+        for (QMdiSubWindow* w : Children()) {
+            if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+                w->showNormal();
+            StoreViewerRect(w);
+        }
+        lastActiveTag_ = 0;
+        ActiveFormChange();
+        SendToMain(Msg::wmShowItem, tile_.TileStart, 0);
+        pm.SetBusyTiling(false);
+        PostToMain(Msg::wmPrjMgrUpdate);
+        if (pm.Exists())
+            pm.SelectItem(tile_.TileStart - 1);
+        if (lockWasDown)
+            pm.SetExpandLocked(true);
+        Prompts().killFlashMessages();
+    } catch (const std::exception& e) {
+        flags.Busy = false;
+        pm.SetBusyTiling(false);
+        Prompts().killFlashMessages();
+        const QString what = QString::fromUtf8(e.what());
+        if (stage <= 8)
+            ShowTaskMessage(QStringLiteral("Error"), QStringLiteral("Tile error %1: ").arg(stage) + what);
+        else
+            ShowTaskMessage(QStringLiteral("Tile window error"),
+                            QStringLiteral("Tile window error %1: ").arg(stage) + what);
+    }
+}
+
+// ---- summary and report text size ---------------------------------------------------------------
+
+void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
+{
+#ifdef VT_HAS_VIEWER
+    auto* viewer = qobject_cast<TViewer*>(cw.FindItemWindow(18));
+    if (!viewer) {
+        QMainWindow* win = cw.Window();
+        const int status = win->statusBar() ? win->statusBar()->height() : 0;
+        const QToolBar* tb = win->findChild<QToolBar*>();
+        ViewerDefaultRect() =
+            ViewerRect{20, 20, win->width() - 140, win->height() - status - (tb ? tb->height() : 0) - 40};
+        viewer = new TViewer(cw.Area());
+        viewer->SetMenuName(QStringLiteral("S&ummary"));
+        viewer->AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
+        viewer->AddMenuLine(QStringLiteral("Copy to Clipboard"), QString(), QString(), 0, 2079, -1);
+        viewer->AddMenuLine(QStringLiteral("&Print ..."), QStringLiteral("Alt+P"), QString(), 0, 2290, 17);
+        viewer->AddPopupLine(QStringLiteral("Copy to Clipboard"), 2077, -1);
+    }
+    viewer->setWindowTitle(QStringLiteral("PROJECT SUMMARY"));
+    viewer->SetColorNo(32);
+    viewer->setProperty("HelpContext", 100010);
+    viewer->SetTag(18);
+    viewer->Content = vcSummary;
+    viewer->AddLines(&lines, true, true);
+    viewer->show();
+    viewer->showNormal();
+    viewer->Shrink();
+    cw.Area()->setActiveSubWindow(viewer);
+    viewer->raise();
+#else
+    (void)cw;
+    (void)lines;
+    Prompts().flashMessage(QStringLiteral("Project summary"), QStringLiteral("This build cannot do this yet"),
+                           0);
+#endif
+}
+
+void ChangeReportTextSize(ChildWindows& cw, int step)
+{
+#ifdef VT_HAS_VIEWER
+    ChangeReportFontSizes(step);
+#else
+    for (int id : {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont}) {
+        QFont f;
+        int colour = 0;
+        ApplySettingFont(id, &f, &colour);
+        const int size = f.pointSize() + step;
+        if (size > 4) {
+            f.setPointSize(size);
+            SetSettingFont(id, f, colour);
+        }
+    }
+#endif
+    for (QMdiSubWindow* w : cw.Children())
+        if (IsReportViewer(w))
+            RefreshViewer(w);
+}
+
+} // namespace vt

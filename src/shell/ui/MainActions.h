@@ -1,0 +1,114 @@
+#pragma once
+
+// The main window's commands: every action with its caption, shortcut and hint, the main menu in
+// its order, the toolbar with its drop-down buttons and its captions option, the recent-files
+// menu, the enabling of the item actions for the active window, and the effects of the file,
+// project, item and window actions that belong to the main window itself. Opening and saving,
+// configuration dialogs, themes and help are reached through the hooks their parts install.
+
+#include "shell/ActionRules.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+
+namespace vt
+{
+
+enum TItemTypes : std::uint8_t;
+class ChildWindows;
+class TBaseItem;
+class TItemList;
+
+// What the actions need from the main window and from parts built elsewhere. Every hook may be
+// left empty: its action then does the least it safely can.
+struct MainActionHooks {
+    std::function<bool()> sectionsLoaded;
+    std::function<QStringList()> recentFiles;            // newest first
+    std::function<void(const QString&)> openProjectFile; // throws on failure
+    std::function<void(bool)> setModified;
+    std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
+    std::function<void(int, const QString&)> setStatusPanel; // panel index, text
+};
+
+class MainActions : public QObject
+{
+    Q_OBJECT
+public:
+    MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& children, TItemList& items,
+                MainActionHooks hooks);
+    ~MainActions() override;
+
+    // The action of the given name ("acFileNew"); null for an unknown name.
+    QAction* Action(const QString& name) const;
+    const QList<QMenu*>& TopMenus() const { return topMenus_; }
+    QMenu* ReopenMenu() const { return reopenMenu_; }
+    QMenu* ToolbarPopup() const { return toolbarPopup_; }
+    QToolButton* ToolButtonOf(const QString& actionName) const;
+    const MainActionHooks& Hooks() const { return hooks_; }
+    ChildWindows& Children() const { return children_; }
+
+    // File > Reopen from the recent files: "&1. " .. "&9. ", "&A. " ...; disabled when empty.
+    void RebuildReopenMenu();
+    // Enables New, Open, Save As and the add-beam, column, connection and splice actions exactly
+    // when steel sections are loaded; the connection toggle off.
+    void EnableSectionActions();
+    // The item actions for the active window, the summary, print-project, Tile All and Print.
+    void UpdateToolbarButtons();
+    // Toolbar captions on or off (and the setting); buttons 43 high with captions.
+    void SetToolbarCaptions(bool on);
+
+    // Adds an item of the kind by the add-item sequence of its action; null when none was made
+    // (a kind not built yet says so in a flash message).
+    TBaseItem* AddItem(TItemTypes kind);
+    // Selects the project manager's last row.
+    void SelectLastInPrjMgr();
+
+private:
+    void createActions();
+    void buildMenus();
+    void buildToolbar();
+    QAction* add(const char* name, const char* caption, const char* category, const char* shortcut = nullptr,
+                 const char* hint = nullptr, bool offered = true);
+    void connectEffects();
+    void runGuarded(const QString& prefix, const QString& title, const std::function<void()>& fn);
+    void notBuiltYet(const QString& caption);
+    bool isSteelBeam(const TBaseItem* item) const;
+
+    // Effects.
+    void projectSummary();
+    void editActiveItem();
+    void toggleExpandAll();
+    void changeToolbarFont();
+
+    QMainWindow* win_;
+    QToolBar* toolbar_;
+    ChildWindows& children_;
+    TItemList& items_;
+    MainActionHooks hooks_;
+    QHash<QString, QAction*> actions_;
+    QList<QMenu*> topMenus_;
+    QMenu* reopenMenu_ = nullptr;
+    QMenu* addBeamMenu_ = nullptr;
+    QMenu* addConnMenu_ = nullptr;
+    QMenu* toolbarPopup_ = nullptr;
+    QAction* showCaptions_ = nullptr;
+    bool editRequested_ = false;
+
+public:
+    bool EditRequested() const { return editRequested_; }
+};
+
+} // namespace vt

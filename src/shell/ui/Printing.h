@@ -1,0 +1,42 @@
+#pragma once
+
+// Printing a report: the active report window's lines laid out with the printer font set and the
+// printer's line spacing and blank-line height, page after page, through the program's printer
+// (a real printer, or "Print to File (PDF)" from the print dialog). Printer Setup is the page
+// setup of that printer.
+
+#include "core/MarkupLayout.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QMdiSubWindow;
+class QPrinter;
+class QWidget;
+
+namespace vt
+{
+
+class ChildWindows;
+
+// The six report fonts for printing (normal, notes, emphasis, section name, subhead, code
+// reference): Arial 9, 8 italic, 9 bold, 10 bold, 11 bold and 7 grey until the font dialog
+// changes them. Program-wide, made on first use.
+std::array<MarkupFont, 6>& PrinterFonts();
+
+// The program's printer, kept for the run so that Printer Setup's choices hold for later prints.
+QPrinter& ProgramPrinter();
+
+// Page setup of the program's printer.
+void PrinterSetup(QWidget* parent);
+
+// Prints marked-up report lines on the printer, breaking pages between lines; the number of
+// pages printed (0 when the printer could not be started).
+int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);
+
+// The Print action: the active report window's lines through the print dialog. Nothing when the
+// active window is not a report window.
+void PrintActiveWindow(ChildWindows& children, QWidget* parent);
+
+} // namespace vt

@@ -1,0 +1,191 @@
+// The main window's side of opening, saving and closing the project: the File actions, the close
+// query, the autosave bar and saved-state lamp of the status bar.
+
+#include "core/Colours.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "project/ItemList.h"
+#include "project/ItemTypes.h"
+#include "shell/MainFlags.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ProjectSessionHost.h"
+#include "shell/ui/MainWin.h"
+
+#include "core/Config.h"
+#include "shell/ui/MainActions.h"
+#include "shell/ui/ProjectDlgs.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace vt
+{
+
+class MainWin::SessionHost : public ProjectSessionHost
+{
+public:
+    explicit SessionHost(MainWin& w) : win_(w) {}
+
+    bool SectionsLoaded() const override { return win_.SectionsLoaded(); }
+    QString UserInitials() const override { return Config().initials; }
+    QString SiblingProjectDir() const override { return Config().siblingPrjDir; }
+    bool HistoryInsert(const QString& path) override { return vt::HistoryInsert(path); }
+    bool HistoryDelete(const QString& path) override { return vt::HistoryDelete(path); }
+    void RebuildReopenMenu() override { win_.actions_->RebuildReopenMenu(); }
+    bool IsMaximised() const override { return win_.isMaximized(); }
+    void SetToolbarEnabled(bool on) override { win_.toolbar_->setEnabled(on); }
+    void SetSaveActionEnabled(bool on) override
+    {
+        if (win_.acFileSave_)
+            win_.acFileSave_->setEnabled(on);
+    }
+    void SetApplicationTitle(const QString& title) override
+    {
+        QGuiApplication::setApplicationDisplayName(title);
+    }
+    void CloseEditors() override { win_.PortRef().CloseEditors(); }
+    void AfterProjectOpened() override
+    {
+        PostToMain(Msg::wmTileAll);
+        PostToMain(Msg::wmSetProgress, 0, 100);
+        PostToMain(Msg::wmProjectSaved);
+    }
+    void AfterProjectClosed() override { PostToMain(Msg::wmPrjMgrUpdate); }
+    void StopTimerHandler() override { win_.timer1_.stop(); }
+    void StartTimerHandler() override
+    {
+        if (win_.started_)
+            win_.timer1_.start(1000);
+    }
+    void PrepareToClose() override
+    {
+        win_.hide();
+        win_.showNormal();
+        win_.hide();
+    }
+
+private:
+    MainWin& win_;
+};
+
+// Panels 3 (the saved-state lamp) and 4 (the autosave bar) are drawn by the program; a click on
+// panel 4 turns autosave off or on.
+class MainWin::StatusPainter : public QObject
+{
+public:
+    StatusPainter(MainWin& w, QLabel* lamp, QLabel* bar) : QObject(&w), win_(&w), lamp_(lamp), bar_(bar) {}
+    // The window is going: nothing is drawn from here on.
+    void Detach() { win_ = nullptr; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        const bool paint = event->type() == QEvent::Paint;
+        const bool click = event->type() == QEvent::MouseButtonRelease;
+        if (!win_ || (!paint && !click) || (obj != lamp_ && obj != bar_))
+            return QObject::eventFilter(obj, event);
+        if (click) {
+            if (obj != bar_)
+                return false;
+            win_->ProjectCtl().AutosaveBarClicked();
+            win_->ShowAutosaveBar();
+            return true;
+        }
+        QWidget* w = static_cast<QWidget*>(obj);
+        QPainter p(w);
+        const QRect r = w->rect();
+        if (obj == lamp_) {
+            Colour c = 0xC0C0C0;
+            if (win_->session_.Modified)
+                c = SettingInt(cfgAutoSaveMinutes) > 0 ? Colour{0xA800C0} : Colour{0x0000FF};
+            p.setPen(ToQColor(0xC0C0C0));
+            p.setBrush(ToQColor(c));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            return true;
+        }
+        const AutosaveBar& b = win_->ProjectCtl().Bar();
+        p.fillRect(r.adjusted(2, 2, -2, -2), w->palette().button());
+        const int max = b.max > 0 ? b.max : 100;
+        const int pos = b.pos > 0 ? b.pos : b.max / 20;
+        const int right =
+            r.left() + static_cast<int>(std::lround(static_cast<double>(r.width() - 4) * pos / max));
+        const QColor colour = b.pos > 0 ? ToQColor(b.colour) : w->palette().highlight().color();
+        p.fillRect(QRect(QPoint(r.left() + 2, r.top() + 2), QPoint(right, r.bottom() - 2)), colour);
+        return true;
+    }
+
+private:
+    MainWin* win_;
+    QLabel* lamp_;
+    QLabel* bar_;
+};
+
+void MainWin::WireProjectSession()
+{
+    sessionHost_ = std::make_unique<SessionHost>(*this);
+    projectPrompts_ = std::make_unique<QtProjectPrompts>(this);
+    SetProjectPrompts(projectPrompts_.get());
+    projectCtl_ = std::make_unique<ProjectSessionControl>(session_, PortRef(), *sessionHost_, GetItemList(),
+                                                          PRJInfo(), Flags());
+
+    // The File actions are made with the other actions; the session gives them their work.
+    acFileSave_ = actions_->Action(QStringLiteral("acFileSave"));
+    acFileSaveAs_ = actions_->Action(QStringLiteral("acFileSaveAs"));
+    acFileCloseProject_ = actions_->Action(QStringLiteral("acFileCloseProject"));
+    acFileExportXML_ = actions_->Action(QStringLiteral("acFileExportXML"));
+    acFileExit_ = actions_->Action(QStringLiteral("acFileExit"));
+    acFileSave_->setEnabled(false);
+    connect(acFileNew_, &QAction::triggered, this, [this] { ProjectCtl().NewProject(); });
+    connect(acFileOpen_, &QAction::triggered, this, [this] { ProjectCtl().OpenFile(QString()); });
+    connect(acFileSave_, &QAction::triggered, this, [this] { ProjectCtl().Save(); });
+    connect(acFileSaveAs_, &QAction::triggered, this, [this] { ProjectCtl().SaveAs(); });
+    connect(acFileCloseProject_, &QAction::triggered, this, [this] { ProjectCtl().CloseProject(); });
+    connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
+
+    statusPainter_ = new StatusPainter(*this, StatusPanel(3), StatusPanel(4));
+    StatusPanel(3)->installEventFilter(statusPainter_);
+    StatusPanel(4)->installEventFilter(statusPainter_);
+}
+
+void MainWin::ShowAutosaveBar()
+{
+    const AutosaveBar& b = ProjectCtl().Bar();
+    const QString hint = QStringLiteral("Project has") +
+                         (session_.Modified ? QStringLiteral(" not") : QString()) +
+                         QStringLiteral(" been saved.\r") + b.hint;
+    StatusPanel(4)->setToolTip(hint);
+    StatusPanel(3)->setToolTip(hint);
+    statusBar()->update();
+    StatusPanel(3)->update();
+    StatusPanel(4)->update();
+}
+
+void MainWin::UnwireProjectSession()
+{
+    if (statusPainter_)
+        statusPainter_->Detach();
+    if (&ProjectPrompts() == projectPrompts_.get())
+        SetProjectPrompts(nullptr);
+}
+
+void MainWin::closeEvent(QCloseEvent* event)
+{
+    if (!ProjectCtl().CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    ProjectCtl().CloseCleanUp();
+}
+
+} // namespace vt

@@ -1,0 +1,336 @@
+// The main window's actions, child windows and window messages on the offscreen platform.
+#include "shell/ui/MainActions.h"
+#include "core/MainLink.h"
+#include "core/Settings.h"
+#include "fakes/RecordingPrompts.h"
+#include "project/ItemList.h"
+#include "shell/MainFlags.h"
+#include "shell/ui/ChildWindows.h"
+#include "shell/ui/MainWin.h"
+#include "shell/ui/Printing.h"
+#include "shell/ui/WindowHandlers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace
+{
+
+class SectionsMainWin : public MainWin
+{
+public:
+    using MainWin::MainWin;
+    bool sectionsLoaded = false;
+
+protected:
+    bool SectionsLoaded() const override { return sectionsLoaded; }
+};
+
+class MainWinActions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        env.screen = screen;
+    }
+    const ScreenSize screen{800, 600};
+    MainWinEnv env;
+    test::RecordingPrompts prompts;
+};
+
+const char* const kSectionActions[] = {
+    "acFileNew",
+    "acFileOpen",
+    "acFileSaveAs",
+    "acProjectAddBeam",
+    "acProjectAddLoadsOnlyBeam",
+    "acProjectAddSteelBeam",
+    "acProjectAddStanch",
+    "acProjectAddConn",
+    "acProjectAddAngleCleatConn",
+    "acProjectAddEndPlateConn",
+    "acProjectAddFinPlateConn",
+    "acProjectAddFPSplice",
+    "acProjectAddEPSplice",
+};
+
+TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
+{
+    SectionsMainWin win(env);
+    for (const char* n : kSectionActions)
+        EXPECT_FALSE(win.Actions().Action(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_FALSE(win.TopMenus()[1]->isEnabled()); // the Project menu
+
+    win.sectionsLoaded = true;
+    win.Actions().EnableSectionActions();
+    for (const char* n : kSectionActions)
+        EXPECT_TRUE(win.Actions().Action(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_TRUE(win.TopMenus()[1]->isEnabled());
+    EXPECT_FALSE(win.Actions().Action(QStringLiteral("acItemConnToggle"))->isEnabled());
+}
+
+TEST_F(MainWinActions, MenusInTheirOrder)
+{
+    SectionsMainWin win(env);
+    ASSERT_EQ(win.TopMenus().size(), 6);
+    QStringList file;
+    for (QAction* a : win.TopMenus()[0]->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(file,
+              (QStringList{"New", "Open ...", "Reopen", "Project File Catalogue", "-", "Save", "Save As",
+                           "Export to Zembrick XML file ...", "Close", "-", "Printer Setup", "-", "Exit"}));
+    QStringList window;
+    for (QAction* a : win.TopMenus()[2]->actions())
+        window << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(window, (QStringList{"Close", "Zoom", "Refresh", "Expand", "-", "Tile", "Cascade", "Close all",
+                                   "Expand All"}));
+    EXPECT_EQ(win.Actions().Action(QStringLiteral("acFileOpen"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(win.Actions().Action(QStringLiteral("acWindowExpandAll"))->shortcut(),
+              QKeySequence(QStringLiteral("Shift+F8")));
+    // Hidden actions have no entry a user can reach.
+    EXPECT_FALSE(win.Actions().Action(QStringLiteral("acProjectAddPost"))->isVisible());
+}
+
+// One key on one action: Ctrl+B is not split between the two beam actions.
+TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
+{
+    SectionsMainWin win(env);
+    int holders = 0;
+    QAction* holder = nullptr;
+    for (QAction* a : win.actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+B")))
+            ++holders, holder = a;
+    ASSERT_EQ(holders, 1);
+    if (!ItemKinds().IsRegistered(whLdOnlyBeam))
+        GTEST_SKIP() << "beams are not registered in this build";
+    win.sectionsLoaded = true;
+    win.Actions().EnableSectionActions();
+    const int before = GetItemList().ItemCount();
+    holder->trigger();
+    ASSERT_EQ(GetItemList().ItemCount(), before + 1);
+    EXPECT_EQ(GetItemList().LastItem()->What(), whLdOnlyBeam);
+}
+
+TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
+{
+    if (ItemKinds().IsRegistered(whStlCol))
+        GTEST_SKIP() << "columns are registered in this build";
+    SectionsMainWin win(env);
+    win.sectionsLoaded = true;
+    win.Actions().EnableSectionActions();
+    const int before = GetItemList().ItemCount();
+    win.Actions().Action(QStringLiteral("acProjectAddStanch"))->trigger();
+    EXPECT_EQ(GetItemList().ItemCount(), before);
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().kind, test::RecordingPrompts::Shown::Flash);
+    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Steel columns cannot be added yet"));
+}
+
+// A window with a handful of plain child windows standing in for report windows.
+class WindowsFixture : public ::testing::Test
+{
+protected:
+    WindowsFixture()
+    {
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        splitter = new QSplitter(&win);
+        panel = new QWidget(splitter);
+        area = new QMdiArea(splitter);
+        win.setCentralWidget(splitter);
+        toolbar = win.addToolBar(QStringLiteral("Main"));
+        children = std::make_unique<ChildWindows>(&win, area, splitter, panel, items);
+        MainActionHooks hooks;
+        hooks.setProgress = [this](int p, int m) { progress = {p, m}; };
+        actions = new MainActions(&win, toolbar, *children, items, hooks);
+        MainLink::setCurrent(&link);
+        RegisterWindowHandlers(link, *children, *actions);
+        win.resize(900, 700);
+        win.show();
+    }
+    ~WindowsFixture() override { MainLink::setCurrent(nullptr); }
+
+    QMdiSubWindow* addChild(int tag, const char* kind = "ReportViewer", int content = vcReport)
+    {
+        auto* w = new QMdiSubWindow;
+        w->setProperty("ChildKind", QString::fromLatin1(kind));
+        SetChildTag(w, tag);
+        SetChildContent(w, content);
+        area->addSubWindow(w);
+        w->show();
+        return w;
+    }
+    int count() const { return static_cast<int>(area->subWindowList().size()); }
+
+    test::RecordingPrompts prompts;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    QMainWindow win;
+    QSplitter* splitter = nullptr;
+    QWidget* panel = nullptr;
+    QMdiArea* area = nullptr;
+    QToolBar* toolbar = nullptr;
+    std::unique_ptr<ChildWindows> children;
+    MainActions* actions = nullptr;
+    MainLink link;
+    std::pair<int, int> progress{-1, -1};
+};
+
+TEST_F(WindowsFixture, CloseItemWindowsByAbsoluteTag)
+{
+    addChild(120);
+    addChild(-120);
+    addChild(121, "ConnDrawing");
+    addChild(140);
+    for (MsgParam none : {MsgParam{0}, MsgParam{-120}}) {
+        EXPECT_EQ(SendToMain(Msg::wmCloseItemWindows, 0, none), -1);
+        EXPECT_EQ(count(), 4);
+    }
+    EXPECT_EQ(SendToMain(Msg::wmCloseItemWindows, 0, MsgParam{1} << 40), -1); // beyond any window number
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(SendToMain(Msg::wmCloseItemWindows, 0, 120), -1);
+    EXPECT_EQ(count(), 2); // 120 and -120 gone
+    for (QMdiSubWindow* w : area->subWindowList())
+        EXPECT_NE(std::abs(ChildTag(w)), 120);
+}
+
+TEST_F(WindowsFixture, FindItemWindowTakesTheLastMatch)
+{
+    QMdiSubWindow* first = addChild(140);
+    QMdiSubWindow* last = addChild(-140);
+    addChild(140, "Diagram", vcLoadDiagram); // not an item window
+    EXPECT_EQ(SendToMain(Msg::wmFindItemWindow, 0, 140), ObjectResult(last));
+    EXPECT_EQ(SendToMain(Msg::wmFindItemWindow, 0, -140), ObjectResult(last));
+    EXPECT_NE(ObjectResult(first), ObjectResult(last));
+    EXPECT_EQ(SendToMain(Msg::wmFindItemWindow, 0, 0), 0);
+    EXPECT_EQ(SendToMain(Msg::wmFindItemWindow, 0, 160), 0);
+}
+
+TEST_F(WindowsFixture, ProgressIsClampedToThePanel)
+{
+    SendToMain(Msg::wmSetProgress, 150, 100);
+    EXPECT_EQ(progress, std::make_pair(100, 100));
+    SendToMain(Msg::wmSetProgress, 3, 0);
+    EXPECT_EQ(progress, std::make_pair(1, 1));
+}
+
+TEST_F(WindowsFixture, CopyFlashesOnlyWhenSomethingWasCopied)
+{
+    SendToMain(Msg::wmCopyViewerText);
+    EXPECT_TRUE(prompts.shown.empty()); // no report window
+    QMdiSubWindow* w = addChild(120);
+    w->setProperty("Lines", QStringList{QStringLiteral("<s>BEAM 1"), QStringLiteral("Span<:>6.0 m")});
+    area->setActiveSubWindow(w);
+    SendToMain(Msg::wmCopyViewerSource);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Text copied to clipboard"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<s>BEAM 1\nSpan<:>6.0 m\n"));
+}
+
+TEST_F(WindowsFixture, PrintOptionTwelveLeavesNoText)
+{
+    QString text = QStringLiteral("old");
+    SendToMainStr(Msg::wmGetPrintOptionText, 12, text);
+    EXPECT_TRUE(text.isEmpty());
+    SendToMainStr(Msg::wmGetPrintOptionText, 2, text);
+    EXPECT_EQ(text, QStringLiteral("Loads + steel beam"));
+    EXPECT_EQ(SendToMain(Msg::wmShowNextItem, 1, 0), 0); // no items: nothing
+}
+
+// The project-manager pane as a plain widget.
+class PaneView : public ProjectManagerView
+{
+public:
+    explicit PaneView(QWidget* pane) : pane_(pane) {}
+    bool Exists() const override { return true; }
+    QWidget* Widget() const override { return pane_; }
+
+private:
+    QWidget* pane_;
+};
+
+TEST_F(WindowsFixture, SplitterAtOneHundredPixelsOrLessHidesThePane)
+{
+    auto* pane = new QWidget(panel);
+    children->SetPrjMgr(std::make_unique<PaneView>(pane));
+    pane->show();
+    const int room = splitter->width() - splitter->handleWidth();
+    splitter->setSizes({100, room - 100});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(panel->width(), 100);
+    children->SplitterMoved();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_EQ(panel->width(), 3);
+    EXPECT_EQ(splitter->toolTip(), QStringLiteral("Drag to right to show Project Manager"));
+
+    splitter->setSizes({240, room - 240});
+    QCoreApplication::processEvents();
+    children->SplitterMoved();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(SettingInt(cfgPrjMgrDockWidth), 240);
+    EXPECT_EQ(splitter->toolTip(), QStringLiteral("Drag to resize; drag to border to close"));
+}
+
+TEST(Printing, ReportToPdfHoldsItsFirstLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Settings() = SettingsStore{};
+    SetSettingInt(cfgPrinterLineSpacePC, 100); // the store's start values
+    SetSettingInt(cfgPrinterBlankLinePC, 30);
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QStringList lines;
+    lines << QStringLiteral("<s>STEEL BEAM 7 DESIGN CHECK") << QStringLiteral("<h>Loading");
+    for (int i = 1; i <= 150; ++i) // enough for three pages
+        lines << QStringLiteral("Load %1 udl %2 kN/m").arg(i).arg(i * 0.5);
+    const int pages = PrintReportLines(printer, lines, QStringLiteral("BEAM 7"));
+    EXPECT_GE(pages, 2);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_GT(f.size(), 1000);
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    f.close();
+    // A copy to look at (rendered with pdftoppm) when asked for.
+    if (const QString keep = qEnvironmentVariable("VANTROSE_KEEP_TEST_PDF"); !keep.isEmpty())
+        QFile::copy(pdf, keep);
+
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("STEEL BEAM 7 DESIGN CHECK"))) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Load 150")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);      // one form feed per page
+    EXPECT_EQ(text.count(QStringLiteral("Load 76 ")), 1); // no line twice at a page break
+}
+
+} // namespace
