@@ -70,7 +70,8 @@ public:
     {
         std::vector<std::size_t> order(keys_.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Less(a, b); });
+        std::stable_sort(order.begin(), order.end(),
+                         [this](std::size_t a, std::size_t b) { return Less(a, b); });
         return order;
     }
 
@@ -215,10 +216,12 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
             if (fmt == TSteelDataFileFormat::SDFUnknown)
                 continue;
             const std::string_view family = data.substr(0, data.find(','));
-            const QChar letter = SectionTypeLetter(DecodeCp1252(QByteArray(family.data(), qsizetype(family.size()))));
+            const QChar letter =
+                SectionTypeLetter(DecodeCp1252(QByteArray(family.data(), qsizetype(family.size()))));
             if (letter.isNull())
                 continue;
-            if ((letter == QLatin1Char('E') || letter == QLatin1Char('H')) && data.find('x') != std::string_view::npos)
+            if ((letter == QLatin1Char('E') || letter == QLatin1Char('H')) &&
+                data.find('x') != std::string_view::npos)
                 continue;
             std::unique_ptr<TStlSection> sec = CreateStlSection(letter);
             if (!sec)

@@ -113,7 +113,8 @@ bool TBaseStlSection::ProcessFileDataBytes(TSteelDataFileFormat fmt, std::string
     std::size_t from = 0;
     while (n < need) {
         const std::size_t comma = data.find(',', from);
-        f[std::size_t(n++)] = data.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        f[std::size_t(n++)] =
+            data.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
         if (comma == std::string_view::npos)
             break;
         from = comma + 1;
@@ -356,7 +357,10 @@ QString TBaseStlSection::WeightStr() const
 // Fixed-point keys: text order equals numeric order for the catalogue's values.
 QString TBaseStlSection::SortNameWeight() const { return dotFixed(double(CSA) + 1000.0, 1); }
 
-QString TBaseStlSection::SortNameDepth() const { return sortNameDepth(SortNameWeight()); }
+QString TBaseStlSection::SortNameDepth() const
+{
+    return sortNameDepth(SortNameWeight());
+}
 
 QString TBaseStlSection::sortNameDepth(const QString& weight) const
 {

@@ -167,8 +167,8 @@ protected:
 private:
     // The fields in file order: the family field as written, NomD, NomW, and every number
     // (0 for a field that is not a number).
-    bool assignFields(TSteelDataFileFormat fmt, const QString& family, const QString& nomD, const QString& nomW,
-                      const std::array<double, 23>& num);
+    bool assignFields(TSteelDataFileFormat fmt, const QString& family, const QString& nomD,
+                      const QString& nomW, const std::array<double, 23>& num);
     void fillBucklingProperties();
     QString sortNameDepth(const QString& weight) const;
     QString sortNameTable(const QString& weight) const;

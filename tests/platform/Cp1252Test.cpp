@@ -67,11 +67,11 @@ TEST(Cp1252, SurrogatesAndLongRunsCountOnePerCharacter)
         QByteArray bytes;
         int unencodable, first;
     } cases[] = {
-        {QString(hi) + lo + QStringLiteral("x"), "?x", 1, 0},              // a pair is one character
-        {QStringLiteral("ab") + hi + QStringLiteral("c"), "ab?c", 1, 2},   // unpaired high surrogate
-        {QStringLiteral("abc") + lo, "abc?", 1, 3},                         // unpaired low surrogate at the end
-        {QString(lo) + hi, "??", 2, 0},                                     // reversed: two unpaired
-        {QStringLiteral("abcdefgh€") + hi, "abcdefgh\x80?", 1, 9},     // after an ASCII run
+        {QString(hi) + lo + QStringLiteral("x"), "?x", 1, 0},            // a pair is one character
+        {QStringLiteral("ab") + hi + QStringLiteral("c"), "ab?c", 1, 2}, // unpaired high surrogate
+        {QStringLiteral("abc") + lo, "abc?", 1, 3},                      // unpaired low surrogate at the end
+        {QString(lo) + hi, "??", 2, 0},                                  // reversed: two unpaired
+        {QStringLiteral("abcdefgh€") + hi, "abcdefgh\x80?", 1, 9},       // after an ASCII run
         {QStringLiteral("abcdefghijéklmnopα"), "abcdefghij\xE9klmnop?", 1, 17},
         {QString(), "", 0, -1},
     };

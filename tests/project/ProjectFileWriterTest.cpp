@@ -147,7 +147,8 @@ TEST(ProjectFileLines, LineBreaksInsideALineBecomeBlanksAndUnencodableLinesAreNa
     const EncodedLines e = EncodeFileLines(lines);
     EXPECT_EQ(e.bytes, QByteArray("plain\r\n"
                                   "two lines and a lone CR and a lone LF\r\n"
-                                  "Caf\xE9 \x80" "5\r\n"
+                                  "Caf\xE9 \x80"
+                                  "5\r\n"
                                   "\r\n"
                                   "alpha ? and break\r\n"
                                   " \r\n"));

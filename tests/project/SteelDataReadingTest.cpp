@@ -15,23 +15,35 @@
 #include <cstring>
 #include <map>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
-const QString kFields = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steel/fields.dta");
-const QString kMixed = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steel/mixed.dta");
-const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+const std::string kFields = VANTROSE_TEST_DATA_DIR "/steel/fields.dta";
+const std::string kMixed = VANTROSE_TEST_DATA_DIR "/steel/mixed.dta";
+const std::string kShipped = VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta";
 
-bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; } // NaN and -0 included
+bool sameFloat(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+} // NaN and -0 included
 
 // Every value a data line sets, as one comparable text.
 QString describe(TBaseStlSection& s)
 {
-    QStringList out{s.SecFamily, s.NomD, s.NomW, s.NomWt, QString(s.SecCode()), s.Name(),
-                    QString::number(s.SizeIdx), s.IsAdvance() ? "adv" : "-", s.ZGoverns() ? "z" : "-",
+    QStringList out{s.SecFamily,
+                    s.NomD,
+                    s.NomW,
+                    s.NomWt,
+                    QString(s.SecCode()),
+                    s.Name(),
+                    QString::number(s.SizeIdx),
+                    s.IsAdvance() ? "adv" : "-",
+                    s.ZGoverns() ? "z" : "-",
                     s.BucklingFilledIn() ? "filled" : "-"};
-    for (float v : {s.Wt, s.Depth, s.Width, s.WebT, s.FlangeT, s.IMajor, s.IMinor, s.SMajor, s.ZMajor, s.RadMajor,
-                    s.RadMinor, s.RootRad, s.DBF, s.CSA, s.BuckP, s.TorsIdx, s.CentroidFmWeb}) {
+    for (float v : {s.Wt, s.Depth, s.Width, s.WebT, s.FlangeT, s.IMajor, s.IMinor, s.SMajor, s.ZMajor,
+                    s.RadMajor, s.RadMinor, s.RootRad, s.DBF, s.CSA, s.BuckP, s.TorsIdx, s.CentroidFmWeb}) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         out << QString::number(bits, 16);
@@ -80,7 +92,7 @@ PlainReading readPlainly(const QString& path)
     return r;
 }
 
-class SteelFileReadingTest : public ::testing::TestWithParam<QString>
+class SteelFileReadingTest : public ::testing::TestWithParam<std::string>
 {
 };
 
@@ -89,11 +101,11 @@ TEST_P(SteelFileReadingTest, CatalogueHoldsWhatThePlainReadingGives)
     test::RecordingPrompts prompts;
     TSteelCatalogue cat;
     cat.SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
-    QString path = GetParam();
+    QString path = QString::fromStdString(GetParam());
     cat.LoadSteelDataFile(path);
     ASSERT_TRUE(cat.SteelLoaded());
 
-    PlainReading plain = readPlainly(GetParam());
+    PlainReading plain = readPlainly(QString::fromStdString(GetParam()));
     EXPECT_EQ(cat.RejectedLines(), plain.rejected);
 
     // By name, case-insensitively, the first of equal names kept, in file order.
@@ -130,8 +142,8 @@ TEST_P(SteelFileReadingTest, CatalogueHoldsWhatThePlainReadingGives)
             auto* s = static_cast<TStlSection*>(b);
             if (prev) {
                 const int c = QString::compare(key(prev), key(s), Qt::CaseInsensitive);
-                EXPECT_TRUE(c < 0 || (c == 0 && prev->IdxNo() < s->IdxNo())) << key(prev).toStdString() << " / "
-                                                                             << key(s).toStdString();
+                EXPECT_TRUE(c < 0 || (c == 0 && prev->IdxNo() < s->IdxNo()))
+                    << key(prev).toStdString() << " / " << key(s).toStdString();
             }
             prev = s;
             ++visited;
@@ -142,29 +154,51 @@ TEST_P(SteelFileReadingTest, CatalogueHoldsWhatThePlainReadingGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SteelFileReadingTest, ::testing::Values(kShipped, kMixed, kFields),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toStdString();
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             const std::string file = info.param.substr(info.param.rfind('/') + 1);
+                             return file.substr(0, file.find('.'));
                          });
 
 TEST(SteelDataReadingTest, BytesAndTextReadEveryFieldAlike)
 {
     // Number forms beyond plain decimals, and Windows-1252 letters in the designations.
-    const char* const numbers[] = {"7.6",  "+7.6", ".5",  "5.",   "-.5",  "1e1",   "1E-1", "0x10",
-                                   "inf",  "-inf", "nan", "-0",   "-0.0", "1.2.3", "12a",  "",
-                                   "-",    ".",    "00012.50", "123456789012345678901234567890.5",
-                                   "0.1000000000000000055511151231257827", "\xA0", "1\x80"};
+    const char* const numbers[] = {"7.6",
+                                   "+7.6",
+                                   ".5",
+                                   "5.",
+                                   "-.5",
+                                   "1e1",
+                                   "1E-1",
+                                   "0x10",
+                                   "inf",
+                                   "-inf",
+                                   "nan",
+                                   "-0",
+                                   "-0.0",
+                                   "1.2.3",
+                                   "12a",
+                                   "",
+                                   "-",
+                                   ".",
+                                   "00012.50",
+                                   "123456789012345678901234567890.5",
+                                   "0.1000000000000000055511151231257827",
+                                   "\xA0",
+                                   "1\x80"};
     for (const char* n : numbers) {
         for (int field : {4, 8, 17, 18}) { // D, r, u, x
             SCOPED_TRACE(std::string(n) + " in field " + std::to_string(field));
-            QByteArrayList f = QByteArray("UB,127\xE9\x80,76,13,127,76,4,7.6,7.6,96.6,16.5,473,55.7,5.35,1.84,74.6,84.2,0.894,16.3,0")
+            QByteArrayList f = QByteArray("UB,127\xE9\x80,76,13,127,76,4,7.6,7.6,96.6,16.5,473,55.7,5.35,1."
+                                          "84,74.6,84.2,0.894,16.3,0")
                                    .split(',');
             f[field] = n;
             const QByteArray line = f.join(',');
             auto fromText = CreateStlSection(QLatin1Char('B'));
             auto fromBytes = CreateStlSection(QLatin1Char('B'));
-            const bool textOk = fromText->ProcessFileDataLine(TSteelDataFileFormat::SDF20, DecodeCp1252(line));
-            const bool bytesOk = fromBytes->ProcessFileDataBytes(TSteelDataFileFormat::SDF20,
-                                                                 std::string_view(line.constData(), line.size()));
+            const bool textOk =
+                fromText->ProcessFileDataLine(TSteelDataFileFormat::SDF20, DecodeCp1252(line));
+            const bool bytesOk = fromBytes->ProcessFileDataBytes(
+                TSteelDataFileFormat::SDF20, std::string_view(line.constData(), line.size()));
             EXPECT_EQ(textOk, bytesOk);
             EXPECT_EQ(describe(*fromText), describe(*fromBytes));
             EXPECT_TRUE(sameFloat(fromText->Depth, fromBytes->Depth));
@@ -176,10 +210,12 @@ TEST(SteelDataReadingTest, ShortLinesAreRefusedByBothReadings)
 {
     auto a = CreateStlSection(QLatin1Char('B'));
     EXPECT_FALSE(a->ProcessFileDataBytes(TSteelDataFileFormat::SDF20, "UB,127,76,13,127,76,4"));
-    EXPECT_FALSE(a->ProcessFileDataBytes(TSteelDataFileFormat::SDF24, "UB,127,76,13,127,76,4,7.6,7.6,96.6,16.5,473,"
-                                                                      "55.7,5.35,1.84,74.6,84.2,0.894,16.3,0"));
-    EXPECT_FALSE(a->ProcessFileDataBytes(TSteelDataFileFormat::SDFUnknown, "UB,127,76,13,127,76,4,7.6,7.6,96.6,16.5,"
-                                                                           "473,55.7,5.35,1.84,74.6,84.2,0.894,16.3,0"));
+    EXPECT_FALSE(a->ProcessFileDataBytes(TSteelDataFileFormat::SDF24,
+                                         "UB,127,76,13,127,76,4,7.6,7.6,96.6,16.5,473,"
+                                         "55.7,5.35,1.84,74.6,84.2,0.894,16.3,0"));
+    EXPECT_FALSE(a->ProcessFileDataBytes(TSteelDataFileFormat::SDFUnknown,
+                                         "UB,127,76,13,127,76,4,7.6,7.6,96.6,16.5,"
+                                         "473,55.7,5.35,1.84,74.6,84.2,0.894,16.3,0"));
 }
 
 } // namespace
