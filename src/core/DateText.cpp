@@ -13,12 +13,16 @@ QString twoDigits(int v)
 }
 } // namespace
 
-QString TodayStr(const Clock& clock, const NumberLocale& loc)
+QString DayMonthYearText(const QDate& d, const NumberLocale& loc)
 {
-    const QDate d = clock.now().date();
     return QString::number(d.day()) + QLatin1Char(' ') +
            loc.shortMonthNames[static_cast<std::size_t>(d.month() - 1)] + QLatin1Char(' ') +
            QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString TodayStr(const Clock& clock, const NumberLocale& loc)
+{
+    return DayMonthYearText(clock.now().date(), loc);
 }
 
 int MonthFromName(const QString& s, const NumberLocale& loc)
@@ -42,9 +46,8 @@ QString TimeStrHMS(const Clock& clock)
     return twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second());
 }
 
-QString TimeStrAmPm(const Clock& clock)
+QString AmPmTimeText(const QTime& t)
 {
-    const QTime t = clock.now().time();
     const int h = t.hour();
     QString hour;
     QString suffix;
@@ -57,6 +60,11 @@ QString TimeStrAmPm(const Clock& clock)
     }
     return hour + QLatin1Char(':') + twoDigits(t.minute()) + QLatin1Char(':') + twoDigits(t.second()) +
            suffix;
+}
+
+QString TimeStrAmPm(const Clock& clock)
+{
+    return AmPmTimeText(clock.now().time());
 }
 
 int ClockHundredths(const Clock& clock)

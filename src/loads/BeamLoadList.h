@@ -23,7 +23,7 @@ namespace vt
 
 enum TNoteFormat { nfText, nfPascal };
 
-class LoadXmlElement;
+class TXmlNode;
 
 class TBeamLoadList
 {
@@ -193,7 +193,7 @@ public:
     void Process(QString& lcm);
     // Writes the "Loads", "NoteLines" and "NoteFormat" attributes and the LOAD_n and NOTES
     // children into the beam's element.
-    void XMLSaveToNode(LoadXmlElement& node) const;
+    void XMLSaveToNode(TXmlNode& node) const;
 
     // ---- load table ----
     void AddTableLines(QStringList& ts);

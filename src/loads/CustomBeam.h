@@ -96,6 +96,12 @@ public:
     void SetId(int value) override;
     void Touch() override { RedoAndNotify(); }
     void FillReacts(int ReactNo, TDurValueArray& values) override;
+    // The item's element of the project's XML export: "ItemType" "Beam", "UniqueID", "Location",
+    // "Span" (m, 3 decimals, "." decimal separator), the flags "AutoOW", "PrintPrjOps",
+    // "PrintLoadDiag", "PrintBMSFDiag", the kind flags "Steel", "Timber", "RC", the loads and notes
+    // (TBeamLoadList::XMLSaveToNode), "WebOpenings" and "Splices". An error is shown as "Error
+    // saving beam data..." and raised again.
+    void XMLSaveToNode(TXmlNode& Node) override;
 
     // --- beam data and flags ---
     TBeamData& GetBeamData();

@@ -1,6 +1,7 @@
 #include "loads/LoadLines.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "loads/CantileverLoads.h"
 #include "loads/LoadMessages.h"
@@ -18,35 +19,19 @@ namespace vt
 
 QString LoadDotText(const QString& text)
 {
-    const NumberLocale& loc = CurrentNumberLocale();
-    QString s = text;
-    const bool heldInError = s.trimmed().startsWith(QLatin1Char('?'));
-    if (!heldInError && !loc.thousandSeparator.isNull() && loc.thousandSeparator != loc.decimalSeparator)
-        s.remove(loc.thousandSeparator);
-    if (loc.decimalSeparator != QLatin1Char('.'))
-        s.replace(loc.decimalSeparator, QLatin1Char('.'));
-    return s;
-}
-
-QString LoadSysText(const QString& text, bool& ok)
-{
-    ok = !text.contains(QLatin1Char(','));
-    if (!ok)
-        return text;
-    QString s = text;
-    const QChar dec = CurrentNumberLocale().decimalSeparator;
-    if (dec != QLatin1Char('.'))
-        s.replace(QLatin1Char('.'), dec);
-    return s;
+    if (!text.trimmed().startsWith(QLatin1Char('?')))
+        return DotSeparatedStr(text);
+    // Held in error: only the decimal separator changes, so "2,5" is never written as "25".
+    NumberLocale keepGroups = CurrentNumberLocale();
+    keepGroups.thousandSeparator = QChar();
+    return DotSeparatedStr(text, keepGroups);
 }
 
 QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo)
 {
     const QString cut = value.left(maxLength);
-    bool ok = true;
-    const QString s = LoadSysText(cut, ok);
-    if (ok)
-        return s;
+    if (!cut.contains(QLatin1Char(',')))
+        return SysSeparatedStr(cut);
     LoadWarning(
         QStringLiteral("Item %1, load %2: the value \"%3\" cannot be read as a number text; it is kept "
                        "marked \"?\" for correction")

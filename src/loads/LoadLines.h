@@ -17,17 +17,13 @@
 namespace vt
 {
 
-// An expression text in the user's locale made file-ready: the decimal separator becomes "." and
-// thousands separators are removed. A text held in error (marked with a leading "?") keeps its
-// other characters, so that writing it never turns "2,5" into a different number.
+// An expression text in the user's locale made file-ready (DotSeparatedStr): the decimal
+// separator becomes "." and thousands separators are removed. A text held in error (marked with a
+// leading "?") keeps its other characters, so that writing it never turns "2,5" into a different
+// number.
 QString LoadDotText(const QString& text);
 
-// A "."-decimal text from a file made locale-ready: every "." becomes the locale's decimal
-// separator. A text holding a comma cannot be read as a number text: ok is false and the text is
-// returned unchanged.
-QString LoadSysText(const QString& text, bool& ok);
-
-// The value of a file line read as an expression: LoadSysText of the text cut to maxLength. A
+// The value of a file line read as an expression: SysSeparatedStr of the text cut to maxLength. A
 // text that cannot be read keeps its characters behind a "? " marker (once) and one warning names
 // the item, the load and the line; the read goes on.
 QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo);

@@ -1,5 +1,7 @@
 #include "loads/LoadMessages.h"
 
+#include "core/MessageBoxes.h"
+
 namespace vt
 {
 namespace
@@ -29,13 +31,7 @@ void LoadTaskMessage(const QString& title, const QString& text, const QString& f
         Record({LoadNotice::Task, title, text, footer});
         return;
     }
-    TaskMessageArgs args;
-    args.title = title;
-    args.text = text;
-    args.footer = footer;
-    args.buttons = pbOk;
-    args.icon = PromptIcon::Warning;
-    Prompts().taskMessage(args);
+    ShowTaskMessage(title, text, footer);
 }
 
 void LoadWarning(const QString& text)

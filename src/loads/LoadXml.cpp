@@ -1,5 +1,6 @@
 #include "loads/LoadXml.h"
 
+#include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "loads/CantileverLoads.h"
 #include "loads/LoadLines.h"
@@ -14,88 +15,12 @@
 namespace vt
 {
 
-void LoadXmlElement::SetAttr(const QString& name, const QString& value)
-{
-    for (auto& a : fAttrs) {
-        if (a.first == name) {
-            a.second = value;
-            return;
-        }
-    }
-    fAttrs.emplace_back(name, value);
-}
-
-QString LoadXmlElement::Attr(const QString& name) const
-{
-    for (const auto& a : fAttrs)
-        if (a.first == name)
-            return a.second;
-    return {};
-}
-
-bool LoadXmlElement::HasAttr(const QString& name) const
-{
-    for (const auto& a : fAttrs)
-        if (a.first == name)
-            return true;
-    return false;
-}
-
-QStringList LoadXmlElement::AttrNames() const
-{
-    QStringList names;
-    for (const auto& a : fAttrs)
-        names << a.first;
-    return names;
-}
-
-LoadXmlElement& LoadXmlElement::AddChild(const QString& name)
-{
-    fChildren.push_back(std::make_unique<LoadXmlElement>(name));
-    return *fChildren.back();
-}
-
-const LoadXmlElement* LoadXmlElement::Child(const QString& name) const
-{
-    for (const auto& c : fChildren)
-        if (c->Name() == name)
-            return c.get();
-    return nullptr;
-}
-
-namespace
-{
-QString Escape(QString t)
-{
-    t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    t.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    t.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    t.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return t;
-}
-} // namespace
-
-QString LoadXmlElement::ToText(int depth) const
-{
-    const QString pad(depth, QLatin1Char(' '));
-    QStringList lines;
-    lines << pad + QLatin1Char('<') + fName;
-    for (const auto& a : fAttrs)
-        lines << pad + QLatin1Char(' ') + a.first + QStringLiteral("=\"") + Escape(a.second) +
-                     QLatin1Char('"');
-    lines.last() += QLatin1Char('>');
-    for (const auto& c : fChildren)
-        lines << c->ToText(depth + 1);
-    lines << pad + QStringLiteral("</") + fName + QLatin1Char('>');
-    return lines.join(QLatin1Char('\n'));
-}
-
 // ---- writing ----------------------------------------------------------------------------------
 
 namespace
 {
 
-void Common(TCustomBeamLoad& ld, LoadXmlElement& n)
+void Common(TCustomBeamLoad& ld, TXmlNode& n)
 {
     n.SetAttr(QStringLiteral("LoadType"), QString(ld.TypChar()));
     n.SetAttr(QStringLiteral("LoadClass"), DurCode(ld.Dur()));
@@ -103,7 +28,7 @@ void Common(TCustomBeamLoad& ld, LoadXmlElement& n)
     n.SetAttr(QStringLiteral("LoadXPw1"), LoadDotText(ld.Ld1XP()));
 }
 
-void Positions(TCustomBeamLoad& ld, LoadXmlElement& n, bool start, bool endLoad, bool end)
+void Positions(TCustomBeamLoad& ld, TXmlNode& n, bool start, bool endLoad, bool end)
 {
     if (start)
         n.SetAttr(QStringLiteral("LoadStartPos"), LoadDotText(ld.FromXP()));
@@ -114,7 +39,7 @@ void Positions(TCustomBeamLoad& ld, LoadXmlElement& n, bool start, bool endLoad,
 }
 
 // The start, end-load and end attributes a kind letter calls for (part UDL, varying, point).
-void PositionsByLetter(TCustomBeamLoad& ld, LoadXmlElement& n)
+void PositionsByLetter(TCustomBeamLoad& ld, TXmlNode& n)
 {
     const QChar c = ld.TypChar();
     const bool r = c == QLatin1Char('R'), v = c == QLatin1Char('V'), p = c == QLatin1Char('P');
@@ -123,7 +48,7 @@ void PositionsByLetter(TCustomBeamLoad& ld, LoadXmlElement& n)
 
 } // namespace
 
-void LoadXMLSaveToNode(TCustomBeamLoad& ld, LoadXmlElement& n)
+void LoadXMLSaveToNode(TCustomBeamLoad& ld, TXmlNode& n)
 {
     if (dynamic_cast<TBeamLoadOW*>(&ld)) {
         const bool cant = !(ld.LHCantLen() <= 0.0) || !(ld.RHCantLen() <= 0.0); // > 0 or NaN
@@ -159,18 +84,18 @@ void LoadXMLSaveToNode(TCustomBeamLoad& ld, LoadXmlElement& n)
     PositionsByLetter(ld, n);
 }
 
-void TBeamLoadList::XMLSaveToNode(LoadXmlElement& node) const
+void TBeamLoadList::XMLSaveToNode(TXmlNode& node) const
 {
     node.SetAttr(QStringLiteral("Loads"), Count());
     for (int i = 0; i < Count(); ++i) {
-        LoadXmlElement& child = node.AddChild(QStringLiteral("LOAD_%1").arg(i + 1));
+        TXmlNode child = node.AddChild(QStringLiteral("LOAD_%1").arg(i + 1));
         LoadXMLSaveToNode(*fLoads[static_cast<size_t>(i)], child);
     }
     node.SetAttr(QStringLiteral("NoteLines"), static_cast<int>(fNotes.size()));
     node.SetAttr(QStringLiteral("NoteFormat"),
                  NoteFormat() == nfPascal ? QStringLiteral("Pascal") : QStringLiteral("Text"));
     if (!fNotes.isEmpty()) {
-        LoadXmlElement& notes = node.AddChild(QStringLiteral("NOTES"));
+        TXmlNode notes = node.AddChild(QStringLiteral("NOTES"));
         for (int i = 0; i < fNotes.size(); ++i)
             notes.SetAttr(QStringLiteral("Line_%1").arg(i + 1), fNotes[i]);
     }
@@ -178,42 +103,30 @@ void TBeamLoadList::XMLSaveToNode(LoadXmlElement& node) const
 
 // ---- reading ----------------------------------------------------------------------------------
 
-namespace
-{
-QString SysOrThrow(const QString& t)
-{
-    bool ok = true;
-    QString s = LoadSysText(t, ok);
-    if (!ok)
-        throw std::runtime_error(("SysSeparatedStr invalid parameter: " + t).toStdString());
-    return s;
-}
-} // namespace
-
-bool LoadXMLReadFileNode(TCustomBeamLoad& ld, const LoadXmlElement* node)
+bool LoadXMLReadFileNode(TCustomBeamLoad& ld, const TXmlNode& node)
 {
     const bool cantPL = dynamic_cast<TCantLoadPL*>(&ld) != nullptr;
     const bool reads = cantPL || dynamic_cast<TBeamLoadUDL*>(&ld) || dynamic_cast<TBeamLoadRL*>(&ld) ||
                        dynamic_cast<TBeamLoadVL*>(&ld);
     if (!reads)
         return false;
-    if (!node)
+    if (node.IsNull())
         return true;
     TBeamLoadRec rec = ld.Data();
     try {
-        rec.LdName = node->Attr(QStringLiteral("Desc"));
-        const QString type = node->Attr(QStringLiteral("LoadType"));
+        rec.LdName = node.Attr(QStringLiteral("Desc"));
+        const QString type = node.Attr(QStringLiteral("LoadType"));
         rec.TypChr = ld.GetIsOWLoad() ? QLatin1Char('O') : (type.isEmpty() ? QLatin1Char('-') : type.at(0));
-        rec.Dur = IsDeadCode(node->Attr(QStringLiteral("LoadClass"))) ? duDead : duLive;
-        const QString t = SysOrThrow(node->Attr(QStringLiteral("LoadXPw1")));
+        rec.Dur = IsDeadCode(node.Attr(QStringLiteral("LoadClass"))) ? duDead : duLive;
+        const QString t = SysSeparatedStr(node.Attr(QStringLiteral("LoadXPw1")));
         if (!t.isEmpty()) {
             rec.Ld1XP = t;
             if (cantPL) {
-                rec.FromXP = SysOrThrow(node->Attr(QStringLiteral("LoadStartPos")));
+                rec.FromXP = SysSeparatedStr(node.Attr(QStringLiteral("LoadStartPos")));
             } else {
-                rec.Ld2XP = SysOrThrow(node->Attr(QStringLiteral("LoadXPw2")));
-                rec.FromXP = SysOrThrow(node->Attr(QStringLiteral("LoadStartPos")));
-                rec.ThruXP = SysOrThrow(node->Attr(QStringLiteral("LoadEndPos")));
+                rec.Ld2XP = SysSeparatedStr(node.Attr(QStringLiteral("LoadXPw2")));
+                rec.FromXP = SysSeparatedStr(node.Attr(QStringLiteral("LoadStartPos")));
+                rec.ThruXP = SysSeparatedStr(node.Attr(QStringLiteral("LoadEndPos")));
             }
         } else {
             rec.TypChr = QLatin1Char('-');
@@ -221,7 +134,7 @@ bool LoadXMLReadFileNode(TCustomBeamLoad& ld, const LoadXmlElement* node)
         ld.SetData(rec);
         ld.SetEdited(true);
     } catch (const std::exception& e) {
-        QString where = node->Name();
+        QString where = node.Name();
         where.replace(QLatin1String("OAD_"), QLatin1String("oad "));
         const QString title =
             cantPL ? QStringLiteral("Cant PL read error") : QStringLiteral("File read error");

@@ -36,7 +36,8 @@ ChartSettings ConfigShellHooks::GetChartSettings()
     s.scnLineWidth = scn.SFLineWidth;
     s.scnTitleFont = describe(scn.TitleFont);
     s.scnLegendFont = describe(scn.LegendFont);
-    s.pdfColours = {pdf.TotalFillColour, pdf.DeadHatchColour, pdf.LiveHatchColour, pdf.SFLineColour, pdf.BMLineColour};
+    s.pdfColours = {pdf.TotalFillColour, pdf.DeadHatchColour, pdf.LiveHatchColour, pdf.SFLineColour,
+                    pdf.BMLineColour};
     s.pdfLine1 = pdf.SFLineWidth;
     s.pdfLine2 = pdf.BMLineWidth;
     s.pdfTitleFont = describe(pdf.TitleFont);
@@ -84,6 +85,7 @@ void InstallConfigShellHooks()
     static ConfigShellHooks hooks;
     SetConfigHooks(&hooks);
     InstallTextSettingReader();
+    InstallUserInitialsReader();
 }
 
 } // namespace vt

@@ -18,7 +18,11 @@ public:
 
 // Makes the store the project model's text-setting reader.
 void InstallTextSettingReader();
-// Installs the hooks above and the store as the project model's text-setting reader.
+// Makes the configuration's initials the ones project files, the XML export and the QA file name
+// as their author ("... by <initials>").
+void InstallUserInitialsReader();
+// Installs the hooks above, the store as the project model's text-setting reader and the
+// configuration's initials as the project model's initials reader.
 void InstallConfigShellHooks();
 
 } // namespace vt

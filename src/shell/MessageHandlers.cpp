@@ -1,6 +1,7 @@
 #include "shell/MessageHandlers.h"
 
 #include "core/UserPrompts.h"
+#include "loads/BeamMessages.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/DataHandlers.h"
@@ -92,6 +93,7 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
 {
     RegisterFrameHandlers(link, ctx);
     RegisterProjectItemHandlers(link, ctx);
+    RegisterBeamMessages(link, ctx.Items);
 }
 
 } // namespace vt

@@ -18,20 +18,9 @@ QString TextReply(Msg id, MsgParam w = 0, MsgParam l = 0)
 
 } // namespace
 
-TBaseItem* ItemByNumber(int itemNo)
-{
-    return ObjectReply<TBaseItem>(SendToMain(Msg::wmGetItem, itemNo));
-}
-
 TCalcItem* CalcItemByNumber(int itemNo)
 {
     return ObjectReply<TCalcItem>(SendToMain(Msg::wmGetCalcItem, itemNo));
-}
-
-TItemTypes ItemKind(int itemNo)
-{
-    const MsgResult r = SendToMain(Msg::wmGetItemType, itemNo);
-    return r > 0 && r < kItemTypeCount ? static_cast<TItemTypes>(r) : Nul;
 }
 
 int ItemWinNo(int itemNo)

@@ -27,10 +27,8 @@ template <typename T> T* ObjectReply(MsgResult result)
 }
 
 // --- item lookup and item facts ---
-TBaseItem* ItemByNumber(int itemNo);
+// Item lookup and kind: GetItemById and GetItemTypeById (loads/BeamData.h).
 TCalcItem* CalcItemByNumber(int itemNo);
-// Nul when there is no such item.
-TItemTypes ItemKind(int itemNo);
 // 0 when there is no such item.
 int ItemWinNo(int itemNo);
 // "UNKNOWN" when there is no such item; empty without a main form.

@@ -1,17 +1,14 @@
 #include "shell/ViewerText.h"
 
 #include "core/Markup.h"
+#include "core/PlainText.h"
 
 namespace vt
 {
 
 QString ViewerPlainText(const QString& line)
 {
-    // The report reducer (core/PlainText.h, MarkupToPlainText) cannot be linked beside the project
-    // library yet: both define HasMarkupCode. Until they agree, the view pane's reduction stands
-    // in; it differs only in "<d>" for digits other than 2 and 3 ("d" instead of "^d") and in
-    // also dropping the prefix of a line that begins with U+000C.
-    return ViewPanePlainText(line);
+    return MarkupToPlainText(line);
 }
 
 int VisibleLength(const QString& line)

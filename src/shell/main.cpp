@@ -6,6 +6,9 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/QtUserPrompts.h"
+#include "loads/Beam.h"
+#include "project/ItemKindRegistry.h"
+#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
@@ -47,6 +50,9 @@ int main(int argc, char** argv)
     vt::SetDialogCaption(QStringLiteral("Vantrose 7"));
     SetDefaultStyle();
 
+    // Every item kind of the program joins here, one subsystem per line.
+    vt::RegisterBeamKinds(vt::ItemKinds());
+
     vt::MainWinEnv env;
     env.arguments = QCoreApplication::arguments();
     env.programDir = QCoreApplication::applicationDirPath();
@@ -62,9 +68,12 @@ int main(int argc, char** argv)
     {
         vt::MainWin win(env);
         prompts.setMainWindow(&win);
+        vt::BeamViewerPort beamWindows(win.MdiArea());
+        vt::SetBeamWindowPort(&beamWindows);
         win.show();
         result = app.exec();
         prompts.setMainWindow(nullptr);
+        vt::SetBeamWindowPort(nullptr);
     }
     vt::SetPrompts(nullptr);
     return result;

@@ -8,7 +8,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vt
 {
@@ -197,11 +201,15 @@ TEST(SvgWords, StyleAndWeight)
 
 TEST(DrawingPen, WidthFollowsTheDeviceResolution)
 {
-    // 12-point text is 16 px high on a 96 dpi screen and about 100 times 1/72 inch at 600 dpi.
+    // The width is the 12-point character height in device pixels div 30, plus 1, at most 5.
+    // The height depends on the fonts installed, so the middle rows compare with the metrics of
+    // the same device; the ends hold whatever the fonts: about 16 px at 96 dpi gives 1, and at
+    // 2400 dpi and above the cap of 5 applies.
     struct Case {
         int dpi;
-        int minWidth, maxWidth;
-    } const cases[] = {{96, 1, 1}, {300, 2, 2}, {600, 3, 4}, {2400, 5, 5}, {9600, 5, 5}};
+        int expectedOrZero; // 0: worked out from the device's metrics
+    } const cases[] = {{96, 1}, {300, 0}, {600, 0}, {2400, 5}, {9600, 5}};
+    int previous = 0;
     for (const auto& c : cases) {
         QImage image(8, 8, QImage::Format_RGB32);
         const int dpm = static_cast<int>(c.dpi / 0.0254 + 0.5);
@@ -211,8 +219,13 @@ TEST(DrawingPen, WidthFollowsTheDeviceResolution)
         const QFont before = makeFont("Courier New", 7, true);
         painter.setFont(before);
         const int w = DrawingPenWidth(painter);
-        EXPECT_GE(w, c.minWidth) << c.dpi;
-        EXPECT_LE(w, c.maxWidth) << c.dpi;
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSize(12);
+        const int h = QFontMetrics(arial, &image).height();
+        const int expected = c.expectedOrZero ? c.expectedOrZero : std::min(5, h / 30 + 1);
+        EXPECT_EQ(w, expected) << c.dpi;
+        EXPECT_GE(w, previous) << c.dpi;
+        previous = w;
         EXPECT_EQ(painter.font(), before) << "the font is put back";
     }
 }

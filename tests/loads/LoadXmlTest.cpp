@@ -3,6 +3,7 @@
 #include "loads/LoadXml.h"
 #include "BeamTestSupport.h"
 #include "loads/UniformLoads.h"
+#include "project/XmlExport.h"
 
 #include <QFile>
 
@@ -23,6 +24,14 @@ QString Golden(const char* name)
     return QString::fromUtf8(f.readAll()).remove(QLatin1Char('\r')).trimmed();
 }
 
+// The element's lines as the document layer writes them (the declaration line left out).
+QString ElementText(const XmlDoc& doc)
+{
+    QStringList lines = doc.ToText().remove(QLatin1Char('\r')).trimmed().split(QLatin1Char('\n'));
+    lines.removeFirst();
+    return lines.join(QLatin1Char('\n'));
+}
+
 TEST(LoadXml, EveryKindAgainstTheGoldenFile)
 {
     test::RecordingPrompts prompts;
@@ -35,7 +44,8 @@ TEST(LoadXml, EveryKindAgainstTheGoldenFile)
     span.AddLoad(Rec('U', duTotal, "Total", "1"));
     span.OWLoad(true);
     span.Notes() << QStringLiteral("Loads from <schedule> & drawings");
-    LoadXmlElement beam(QStringLiteral("BEAM_1"));
+    XmlDoc doc1;
+    TXmlNode beam = doc1.SetRoot(QStringLiteral("BEAM_1"));
     span.XMLSaveToNode(beam);
 
     TBeamLoadList cant;
@@ -44,10 +54,11 @@ TEST(LoadXml, EveryKindAgainstTheGoldenFile)
     cant.AddLoad(Rec('V', duLive, "Snow", "0.6", "0", "1.8", "0"));
     cant.AddLoad(Rec('P', duDead, "Edge", "2", "1.8"));
     cant.OWLoad(true);
-    LoadXmlElement beam2(QStringLiteral("BEAM_2"));
+    XmlDoc doc2;
+    TXmlNode beam2 = doc2.SetRoot(QStringLiteral("BEAM_2"));
     cant.XMLSaveToNode(beam2);
 
-    EXPECT_EQ((beam.ToText() + QLatin1Char(QChar::LineFeed) + beam2.ToText()).toStdString(),
+    EXPECT_EQ((ElementText(doc1) + QLatin1Char(QChar::LineFeed) + ElementText(doc2)).toStdString(),
               Golden("beam-loads.xml").toStdString());
 }
 
@@ -57,7 +68,8 @@ TEST(LoadXml, OwnWeightOfASimpleSpan)
     l.SetSpan(5.0);
     TCustomBeamLoad* ow = l.OWLoad(true);
     ow->SetLd1XP(QStringLiteral("0.45"));
-    LoadXmlElement e(QStringLiteral("LOAD_1"));
+    XmlDoc doc;
+    TXmlNode e = doc.SetRoot(QStringLiteral("LOAD_1"));
     LoadXMLSaveToNode(*ow, e);
     EXPECT_EQ(e.AttrNames(), (QStringList{"LoadType", "LoadStartPos", "LoadEndPos", "IsOWLoad", "LoadClass",
                                           "Desc", "LoadXPw1"}));
@@ -75,14 +87,16 @@ TEST(LoadXml, ReadersFillTheirKinds)
     l.SetOwnerId(3);
     l.SetSpan(6.0);
     TCustomBeamLoad* rl = l.AddLoad(Rec('R', duDead, "x", "1", "0", "1"));
-    LoadXmlElement e(QStringLiteral("LOAD_2"));
+    XmlDoc doc;
+    TXmlNode beam = doc.SetRoot(QStringLiteral("BEAM_1"));
+    TXmlNode e = beam.AddChild(QStringLiteral("LOAD_2"));
     e.SetAttr("LoadType", "R");
     e.SetAttr("LoadClass", "L");
     e.SetAttr("Desc", "Floor");
     e.SetAttr("LoadXPw1", "2.5");
     e.SetAttr("LoadStartPos", "1");
     e.SetAttr("LoadEndPos", "L/2");
-    EXPECT_TRUE(LoadXMLReadFileNode(*rl, &e));
+    EXPECT_TRUE(LoadXMLReadFileNode(*rl, e));
     EXPECT_EQ(rl->LdName(), "Floor");
     EXPECT_EQ(rl->Dur(), duLive);
     EXPECT_EQ(rl->Ld1XP(), "2.5");
@@ -90,22 +104,74 @@ TEST(LoadXml, ReadersFillTheirKinds)
     EXPECT_EQ(rl->ThruXP(), "L/2");
 
     // An empty value leaves the load undefined; a comma is reported with the element's name.
-    LoadXmlElement empty(QStringLiteral("LOAD_3"));
+    TXmlNode empty = beam.AddChild(QStringLiteral("LOAD_3"));
     empty.SetAttr("LoadType", "R");
-    EXPECT_TRUE(LoadXMLReadFileNode(*rl, &empty));
+    EXPECT_TRUE(LoadXMLReadFileNode(*rl, empty));
     EXPECT_EQ(rl->TypChar(), QLatin1Char('-'));
-    LoadXmlElement comma(QStringLiteral("LOAD_4"));
+    TXmlNode comma = beam.AddChild(QStringLiteral("LOAD_4"));
     comma.SetAttr("LoadType", "R");
     comma.SetAttr("LoadXPw1", "2,5");
-    EXPECT_TRUE(LoadXMLReadFileNode(*rl, &comma));
+    EXPECT_TRUE(LoadXMLReadFileNode(*rl, comma));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "File read error");
     EXPECT_EQ(prompts.shown[0].text, "Error reading beam load data [Item 3: Load 4]");
     EXPECT_EQ(prompts.shown[0].footer, "SysSeparatedStr invalid parameter: 2,5");
 
     TCustomBeamLoad* pl = l.AddLoad(Rec('P', duDead, "p", "1", "1"));
-    EXPECT_FALSE(LoadXMLReadFileNode(*pl, &e)); // the span point load has no reader
+    EXPECT_FALSE(LoadXMLReadFileNode(*pl, e)); // the span point load has no reader
     EXPECT_EQ(pl->LdName(), "p");
+}
+
+TEST(LoadXml, AMissingElementChangesNothing)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    TCustomBeamLoad* udl = l.AddLoad(Rec('U', duDead, "Roof", "2.5"));
+    EXPECT_TRUE(LoadXMLReadFileNode(*udl, TXmlNode()));
+    EXPECT_EQ(udl->LdName(), "Roof");
+    EXPECT_EQ(udl->Ld1XP(), "2.5");
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The project export reaches the loads through the beam's own element.
+TEST(LoadXml, BeamElementOfTheProjectExport)
+{
+    test::BeamProject p;
+    test::TestBeam* plain = p.addBeam(6.0);
+    plain->Loads().SetLocation(QStringLiteral("Grid A \u2013 B"));
+    plain->Loads().AddLoad(Rec('U', duDead, "Roof", "2.5"));
+    plain->SetAutoOW(false);
+    test::TestBeam* steel = p.addBeam(4.25, whStlBeam);
+    steel->holes = {QStringLiteral("opening 1"), QStringLiteral("opening 2")};
+
+    XmlDoc xml;
+    ASSERT_TRUE(BuildProjectXML(p.items, xml));
+    const TXmlNode item1 = xml.Root().Child(QStringLiteral("ITEM_1"));
+    EXPECT_EQ(item1.AttrNames(),
+              (QStringList{"ItemType", "UniqueID", "Location", "Span", "AutoOW", "PrintPrjOps",
+                           "PrintLoadDiag", "PrintBMSFDiag", "Steel", "Timber", "RC", "Loads", "NoteLines",
+                           "NoteFormat", "WebOpenings", "Splices"}));
+    EXPECT_EQ(item1.Attr("ItemType"), "Beam");
+    EXPECT_EQ(item1.Attr("UniqueID"), QString::number(plain->UniqueId()));
+    EXPECT_EQ(item1.Attr("Location"), QString::fromUtf8("Grid A \u2013 B"));
+    EXPECT_EQ(item1.Attr("Span"), "6.000");
+    EXPECT_EQ(item1.Attr("AutoOW"), "N");
+    EXPECT_EQ(item1.Attr("Steel"), "N");
+    EXPECT_EQ(item1.Attr("Loads"), "1");
+    EXPECT_EQ(item1.Attr("WebOpenings"), "0");
+    EXPECT_EQ(item1.Attr("Splices"), "N");
+    EXPECT_EQ(item1.Child(QStringLiteral("LOAD_1")).Attr("LoadXPw1"), "2.5");
+
+    const TXmlNode item2 = xml.Root().Child(QStringLiteral("ITEM_2"));
+    EXPECT_EQ(item2.Attr("Span"), "4.250");
+    EXPECT_EQ(item2.Attr("Steel"), "Y");
+    EXPECT_EQ(item2.Attr("Timber"), "N");
+    EXPECT_EQ(item2.Attr("RC"), "N");
+    EXPECT_EQ(item2.Attr("WebOpenings"), "2");
+    // The en dash of the location lies in Windows-1252; the text form keeps it as a character.
+    EXPECT_TRUE(xml.ToText().contains(QString::fromUtf8(" Location=\"Grid A \u2013 B\"")));
+    EXPECT_TRUE(p.prompts.shown.empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "loads/BeamData.h"
 #include "shell/DataHandlers.h"
 #include "shell/MsgCalls.h"
 #include "shell/MsgStringList.h"
@@ -77,17 +78,17 @@ TEST_F(ProjectMessages, LookupsByNumberAnswerTheItemOrTheirMissingValue)
 
 TEST_F(ProjectMessages, TypedCallsNeverHandOutMinusOne)
 {
-    EXPECT_EQ(ItemByNumber(2), column);
-    EXPECT_EQ(ItemByNumber(9), nullptr);
+    EXPECT_EQ(GetItemById(2), column);
+    EXPECT_EQ(GetItemById(9), nullptr);
     EXPECT_EQ(CalcItemByNumber(4), nullptr);
-    EXPECT_EQ(ItemKind(3), UTP);
-    EXPECT_EQ(ItemKind(9), Nul);
+    EXPECT_EQ(GetItemTypeById(3), UTP);
+    EXPECT_EQ(GetItemTypeById(9), Nul);
     EXPECT_EQ(ItemCaption(9), QStringLiteral("UNKNOWN"));
     EXPECT_EQ(ObjectReply<TBaseItem>(-1), nullptr);
     // Without a main form every call answers its "none" value.
     MainLink::setCurrent(nullptr);
-    EXPECT_EQ(ItemByNumber(1), nullptr);
-    EXPECT_EQ(ItemKind(1), Nul);
+    EXPECT_EQ(GetItemById(1), nullptr);
+    EXPECT_EQ(GetItemTypeById(1), Nul);
     EXPECT_EQ(ItemCaption(1), QString());
     EXPECT_FALSE(SetItemPrtPrjOps(1, 3));
     EXPECT_EQ(TextPageLines(3), nullptr);

@@ -8,9 +8,12 @@
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
+#include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -29,8 +32,8 @@ namespace
 // Every item kind of the program joins here, one subsystem per line.
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
-    // (Beams, columns, connections, splices and pages register here as their subsystems arrive.)
-    (void)registry;
+    vt::RegisterBeamKinds(registry);
+    // (Columns, connections, splices and pages register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)
@@ -59,7 +62,8 @@ int Run(const QStringList& args)
                 saveFile = v;
             }
         } else if (a.startsWith(QLatin1String("--")) || !project.isEmpty()) {
-            return Refuse(QStringLiteral("usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]"));
+            return Refuse(
+                QStringLiteral("usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]"));
         } else {
             project = a;
         }
@@ -75,6 +79,13 @@ int Run(const QStringList& args)
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
     vt::TItemList& list = vt::GetItemList();
+    // Items ask each other (reactions brought forward) through the main window's messages.
+    struct LinkScope {
+        vt::MainLink link;
+        LinkScope() { vt::MainLink::setCurrent(&link); }
+        ~LinkScope() { vt::MainLink::setCurrent(nullptr); }
+    } scope;
+    vt::RegisterBeamMessages(scope.link, list);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
         return Refuse(QStringLiteral("cannot read %1: not a project file").arg(project));

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "loads/BeamData.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/MsgCalls.h"
@@ -48,7 +49,7 @@ TEST_F(MainWinMessages, AnswersProjectMessagesFromCreation)
     MainWin win(env);
     EXPECT_EQ(ProgramTitle(), QStringLiteral("Vantrose 7"));
     EXPECT_EQ(ProjectFilePath(), QString());
-    EXPECT_EQ(ItemByNumber(1), nullptr); // the program's project is empty
+    EXPECT_EQ(GetItemById(1), nullptr); // the program's project is empty
 
     ProjectChanged(42);
     EXPECT_TRUE(win.Modified());

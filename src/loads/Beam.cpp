@@ -1,0 +1,491 @@
+#include "loads/Beam.h"
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "loads/LoadMessages.h"
+#include "loads/LoadReport.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+BeamWindowPort& nullPort()
+{
+    static BeamWindowPort port;
+    return port;
+}
+BeamWindowPort* g_port = nullptr;
+
+QString ErrorText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+QString BeamTitle(int id)
+{
+    return QStringLiteral("Beam ") + QString::number(id) + QStringLiteral(" error");
+}
+
+// Shows an error of a long operation in the standard message box and raises it again with the
+// operation's context in front, so the caller's own handler sees where it came from.
+[[noreturn]] void ShowAndRaise(const QString& title, const QString& prefix, const QString& message)
+{
+    LoadTaskMessage(title, prefix + message, QString());
+    throw std::runtime_error((prefix + message).toStdString());
+}
+
+bool IsSteelKind(TItemTypes k)
+{
+    return k == whStlBeam || k == whStlTimBeam;
+}
+
+} // namespace
+
+BeamWindowPort& BeamWindows()
+{
+    return g_port ? *g_port : nullPort();
+}
+
+void SetBeamWindowPort(BeamWindowPort* port)
+{
+    g_port = port;
+}
+
+// ---- construction ----------------------------------------------------------------------------------
+
+TBeam::TBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp) : TCustomBeam(What, Id, WinNo, WinOp)
+{
+    ClearNotes();
+}
+
+TBeam::~TBeam() = default;
+
+std::unique_ptr<TBaseItem> TBeam::CreateCopy() const
+{
+    try {
+        auto copy = std::make_unique<TBeam>(What(), 0, 0, woLoads);
+        copy->SetLinks();
+        auto& self = const_cast<TBeam&>(*this); // the beam data is made on first use
+        copy->GetBeamData().Assign(self.GetBeamData());
+        copy->PrtPrjOps = PrtPrjOps;
+        return copy;
+    } catch (const std::exception& e) {
+        ShowAndRaise(BeamTitle(Id()), QStringLiteral("TBeam.CreateCopy error: "), ErrorText(e));
+    }
+}
+
+void TBeam::CopyFrom(const TBaseItem& other)
+{
+    // Beams are copied through CreateCopy only; the inherited operation stops with its assertion.
+    TCustomBeam::CopyFrom(other);
+}
+
+void TBeam::ClearNotes()
+{
+    GetBeamData().DeleteNotes();
+}
+
+// ---- identity ------------------------------------------------------------------------------------------
+
+void TBeam::SetWhat(TItemTypes value)
+{
+    if (value == What())
+        return;
+    TCustomBeam::SetWhat(value);
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+    PrtPrjOps = DefPrint();
+    // (A steel kind's steel calculation is made by the steel beam's own code.)
+    const auto isOpen = [this](int offset) {
+        return SendToMain(Msg::wmFindItemWindow, 0, WinNo() + offset) != 0;
+    };
+    const auto close = [this](int offset) { PostToMain(Msg::wmCloseItemWindows, 0, WinNo() + offset); };
+    // The view that applies now is shown and the one it replaces is closed (the close requests
+    // are posted, so they take effect after this returns).
+    if (value >= whStlBeam && value <= whRCBeam && isOpen(0)) {
+        Disp(true);
+        close(0);
+    }
+    const auto replace = [&](int offset) {
+        if (isOpen(offset)) {
+            Disp(true);
+            close(offset);
+        } else {
+            Disp(false);
+        }
+    };
+    if (value != whStlBeam && value != whStlTimBeam) {
+        replace(1);
+        close(2);
+    }
+    if (value != whTimBeam && value != whStlTimBeam) {
+        replace(3);
+        Disp(false);
+        close(4);
+    }
+    if (value != whRCBeam) {
+        replace(10);
+        Disp(false);
+    }
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+    Disp(false);
+}
+
+void TBeam::SetEdited(bool value)
+{
+    // TCustomBeam marks every load changed when value is true, so that the next recalculation
+    // evaluates every load (and asks brought-forward reactions) again.
+    TCustomBeam::SetEdited(value);
+}
+
+void TBeam::SetId(int value)
+{
+    TCustomBeam::SetId(value); // the beam data and the load list's owner number follow
+}
+
+QString TBeam::GetCaption() const
+{
+    const QString base = TCustomBeam::GetCaption();
+    if (What() == whLdOnlyBeam && !ScriptCaption.isEmpty())
+        return base + QStringLiteral(": ") + ScriptCaption;
+    return base;
+}
+
+QString TBeam::ItemName() const
+{
+    QString kind;
+    switch (What()) {
+    case whLdOnlyBeam:
+        kind = QStringLiteral("Beam: ");
+        break;
+    case whStlBeam:
+        kind = QStringLiteral("Steel beam: ");
+        break;
+    case whTimBeam:
+        kind = QStringLiteral("Timber beam: ");
+        break;
+    case whStlTimBeam:
+        kind = QStringLiteral("Steel/Timber beam: ");
+        break;
+    case whRCBeam:
+        kind = QStringLiteral("RC beam: ");
+        break;
+    default:
+        throw TItemAssertion(QStringLiteral("Beam.ItemName invalid What"), "Beam", __LINE__);
+    }
+    auto& self = const_cast<TBeam&>(*this);
+    return kind + self.GetLocation();
+}
+
+QString TBeam::PrjMgrLine() const
+{
+    auto& self = const_cast<TBeam&>(*this); // the line shows the current results
+    try {
+        if (Edited())
+            self.RedoAll();
+        QString s = QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(": Beam: ") + self.GetLocation() +
+                    QStringLiteral(" [") + FloatToStrMin1Dec(self.Loads().Span());
+        if (self.Loads().RHCantLen() > 0.0)
+            s += QStringLiteral("+") + FloatToStrMin1Dec(self.Loads().RHCantLen());
+        s += QStringLiteral(" m.]");
+        // A steel beam's section, failure and flags come from its steel calculation; a beam's own
+        // flags (uplift at a support) show the same "? " so that the engineer sees them.
+        if (MemberFlagged())
+            s = QStringLiteral("? ") + s;
+        return s;
+    } catch (const std::exception& e) {
+        LoadTaskMessage(BeamTitle(Id()), QStringLiteral("Project Manager get line error: ") + ErrorText(e),
+                        QString());
+        throw std::runtime_error((QStringLiteral("Beam GetPrjMgrLine error: ") + ErrorText(e)).toStdString());
+    }
+}
+
+bool TBeam::UsesId(int OtherId) const
+{
+    auto& self = const_cast<TBeam&>(*this);
+    const bool uses = OtherId == Id() || self.Loads().UsesId(OtherId);
+    if (uses)
+        self.SetEdited(true); // the loads are evaluated again with the other item's reactions
+    return uses;
+}
+
+bool TBeam::Renumber(int OldId, int NewId)
+{
+    if (OldId == NewId)
+        return false;
+    // The inherited renumber sets the number through SetId, which moves the beam data along.
+    bool changed = TCustomBeam::Renumber(OldId, NewId);
+    if (Loads().Renumber(OldId, NewId))
+        changed = true;
+    if (changed) {
+        SetEdited(true);
+        UpdateCaption();
+    }
+    return changed;
+}
+
+int TBeam::ValidPrtOps() const
+{
+    switch (What()) {
+    case whLdOnlyBeam:
+        return 3;
+    case whStlTimBeam:
+        return 2;
+    default:
+        return 15;
+    }
+}
+
+// ---- recalculation ---------------------------------------------------------------------------------------
+
+void TBeam::RedoAll()
+{
+    if (fInRedo)
+        return; // a recalculation is running: it will show the current state
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(fInRedo);
+    TCalcItem::SetEdited(false);
+    LoadReportBeam beam;
+    beam.itemId = Id();
+    beam.rcBeam = What() == whRCBeam;
+    if (Loads().Location().contains(QStringLiteral("$QAId")))
+        beam.uniqueId = UniqueId();
+    beam.positionText = [this](double x) { return PositionText(x); };
+    LoadReportSteps steps;
+    steps.recalcLoads = [this] {
+        if (GetAutoOW() && What() != whLdOnlyBeam)
+            Loads().OWLoad(true);
+        Loads().RedoAll();
+    };
+    steps.fillChartData = [this] { FillChartData(); };
+    const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
+    // Uplift at a support is not a failure of the member but the engineer must see it.
+    if (out.uplift)
+        AddFlagMode(fmUplift);
+    else
+        FlagModes.exclude(fmUplift);
+}
+
+void TBeam::RedoAndNotify()
+{
+    // Refresh below recalculates every load from scratch; a loads-only beam has nothing that needs
+    // the results before it (a steel beam's section selection does), so it recalculates once and
+    // an error in its report is shown once.
+    if (What() != whLdOnlyBeam)
+        RedoAll();
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+    Refresh(0);
+    BeamWindows().noteLoadsChanged(*this);
+    PostToMain(Msg::wmPrjMgrUpdate, 0, 0);
+}
+
+void TBeam::Refresh(int)
+{
+    Loads().MarkAllChanged();
+    Loads().ResetFields();
+    RedoAll();
+    if (What() == whLdOnlyBeam)
+        BeamWindows().updateLoads(*this);
+}
+
+QStringList TBeam::StlAnalysisLines()
+{
+    QStringList lines = AnalysisLines(CBV);
+    lines.insert(std::min<qsizetype>(4, lines.size()), QStringLiteral("<e>Section<-> : <s>") + ExtSectName());
+    return lines;
+}
+
+void TBeam::ShowStlAnalysis()
+{
+    // The steel analysis window belongs to a steel beam's steel calculation; a beam without one
+    // has no steel analysis to show.
+}
+
+// ---- displays ------------------------------------------------------------------------------------------
+
+void TBeam::Disp(bool Show)
+{
+    if (ProjectLoading())
+        return;
+    if (Edited())
+        RedoAndNotify();
+    BeamWindows().showLoads(*this, Show);
+}
+
+void TBeam::Edit()
+{
+    IsNew = false;
+    if (Edited())
+        RedoAndNotify();
+    BeamWindows().editBeam(*this);
+}
+
+// ---- project-file block ----------------------------------------------------------------------------
+
+void TBeam::AddSaveLines(QStringList& ts)
+{
+    QString kind;
+    if (What() == whLdOnlyBeam)
+        kind = QStringLiteral("Loads only beam: ");
+    else if (What() == whStlBeam)
+        kind = QStringLiteral("Steel beam: ");
+    else if (What() == whStlTimBeam)
+        kind = QStringLiteral("Beam steel/timber: ");
+    QString header = Loads().Location();
+    header.replace(QLatin1Char(';'), QLatin1Char(' '));
+    ts << QStringLiteral("Item ") + QString::number(Id()) + QLatin1Char('=') + kind + header;
+    ts << QStringLiteral("lz");
+    ts << QStringLiteral("l# [Unique ID]=") + QString::number(UniqueId());
+    ts << QStringLiteral("lj [location]=") + PrjEscapeText(Loads().Location());
+    ts << QStringLiteral("L: [span]=") + FloatToDotStr(3, false, Loads().Span());
+    ts << QString();
+    ts << QStringLiteral("{*** LOADS ***}");
+    Loads().AddSaveLines(ts);
+    QString flags;
+    if (GetPrintLoadDiagram())
+        flags += QStringLiteral("Loads/");
+    if (GetPrintBMSFDiagram())
+        flags += QStringLiteral("BM+SF/");
+    if (GetAutoOW())
+        flags += QStringLiteral("OW");
+    ts << QStringLiteral("lg [options]=") + flags;
+    // Only a steel beam with openings keeps the openings' print option.
+    if (!(What() == whStlBeam && HoleCount() >= 1))
+        PrtPrjOps &= ~16;
+    ts << QStringLiteral("{load notes}");
+    for (const QString& note : Loads().Notes())
+        ts << QStringLiteral("l/=") + PrjEscapeText(note);
+    ts << QString();
+    ts << QStringLiteral("lp [print ops]=") + QString::number(PrtPrjOps);
+    ts << QStringLiteral("lv [recalculate]");
+}
+
+void TBeam::Process(QString& Line)
+{
+    if (Line.isEmpty())
+        throw TItemAssertion(QStringLiteral("TBeam.Process nul string?"), "Beam", __LINE__);
+
+    if (Line.left(2).toLower() == QLatin1String("l:")) {
+        Loads().SetSpan(ParseDotFloatStr(PrjValueText(Line)));
+        Line.clear();
+        return;
+    }
+    if (Line.startsWith(QLatin1String("ld")))
+        Loads().Process(Line);
+    if (!Line.isEmpty() && Line.at(0) == QLatin1Char('l')) {
+        const QString line = Line;
+        try {
+            processLoadLine(Line);
+        } catch (const std::exception& e) {
+            LoadTaskMessage(QStringLiteral("Error reading project file beam data, loads section"),
+                            QStringLiteral("The command shown below could not be processed"),
+                            QLatin1Char('>') + line + QLatin1Char('<'));
+            throw std::runtime_error(
+                (QStringLiteral("Beam invalid command ") + line + QStringLiteral(" : ") + ErrorText(e))
+                    .toStdString());
+        }
+    }
+    if (Line.isEmpty())
+        return;
+    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code;
+    // until then they are left to the project-file reader.
+    if (Line.at(0) == QLatin1Char('o') && !IsSteelKind(What()))
+        Line.clear(); // a loads-only beam has no web openings
+}
+
+// One line beginning with "l"; it is consumed unless its second character is not a beam key.
+void TBeam::processLoadLine(QString& Line)
+{
+    const QString line = Line;
+    Line.clear();
+    const QChar key = line.size() > 1 ? line.at(1) : QChar();
+    switch (key.unicode()) {
+    case u'#':
+        SetUniqueId(PrjValueInt(line));
+        break;
+    case u'/': {
+        const QString t = PrjValueFreeText(line);
+        // Leading empty notes are dropped; empty notes between others stay.
+        if (!(t.isEmpty() && Loads().Notes().isEmpty()))
+            Loads().Notes().append(t);
+        break;
+    }
+    case u'b': {
+        // An older file's steel line: read again as the steel reader's "bb" line.
+        const QString v = PrjValueText(line);
+        if (!v.isEmpty() && line.size() > 2)
+            PushPrjLine(QStringLiteral("bb") + line.at(2) + QStringLiteral("t=") + v);
+        break;
+    }
+    case u'c':
+        RedoAll();
+        break;
+    case u'd': {
+        QString again = line;
+        Loads().Process(again); // a load line the load list did not take is dropped
+        break;
+    }
+    case u'e':
+    case u'i':
+    case u'w':
+        break;
+    case u'g': {
+        const QString v = PrjValueText(line);
+        SetPrintLoadDiagram(v.contains(QLatin1Char('L')));
+        SetPrintBMSFDiagram(v.contains(QLatin1Char('B')));
+        SetAutoOW(v.contains(QLatin1Char('O')));
+        Loads().RedoAll();
+        break;
+    }
+    case u'j':
+        SetLocation(PrjValueFreeText(line));
+        IsNew = false;
+        SetPrintLoadDiagram(false);
+        SetPrintBMSFDiagram(false);
+        break;
+    case u'l': {
+        // An older file's line for the reader: read again beginning with "s".
+        QString s = line;
+        s[0] = QLatin1Char('s');
+        PushPrjLine(s);
+        break;
+    }
+    case u'p':
+        PrtPrjOps = PrjValueInt(line);
+        break;
+    case u'v':
+        IsNew = false;
+        RedoAndNotify();
+        break;
+    case u'z':
+        Loads().ZapLoads();
+        Loads().Notes().clear();
+        SetEdited(true);
+        break;
+    default:
+        Line = line; // not a beam key: left to the steel reader and the project-file reader
+        break;
+    }
+}
+
+// ---- kinds ---------------------------------------------------------------------------------------------
+
+void RegisterBeamKinds(ItemKindRegistry& registry)
+{
+    registry.Register(whLdOnlyBeam,
+                      [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+                          return std::make_unique<TBeam>(kind, id, winNo, wco);
+                      });
+}
+
+} // namespace vt

@@ -1,0 +1,105 @@
+#pragma once
+
+// The beam project item. A loads-only beam (whLdOnlyBeam) analyses its loads: reactions, maximum
+// moment and shear, cantilever root actions and deflections with the BS 5950-1:2000 Table 2
+// factors (1.4 dead, 1.6 imposed), written as its load analysis report (LoadReport.h). It is
+// created, copied, renumbered, recalculated in list order (reactions brought forward from earlier
+// items), listed in the project manager, and saved and read as a block of project-file lines.
+//
+// This is the headless half. What a beam does with its windows (the loads report window, the
+// diagram windows) goes through BeamWindowPort, which the main window installs; without one a
+// beam recalculates and keeps its lines, and nothing is shown.
+//
+// The steel calculation, web openings and splice of a steel beam belong to the steel beam's own
+// code: a steel beam's steel and opening lines are left to the project-file reader until that code
+// takes them, and only the loads-only kind is registered (RegisterBeamKinds).
+
+#include "loads/CustomBeam.h"
+
+namespace vt
+{
+
+class TBeam;
+class ItemKindRegistry;
+
+// The window side of beams. Every method does nothing by default.
+class BeamWindowPort
+{
+public:
+    virtual ~BeamWindowPort() = default;
+    // Shows the beam's loads report window (found or created), its lines replaced by the beam's
+    // display lines; with `show` the window is restored and brought to the front.
+    virtual void showLoads(TBeam& beam, bool show) {}
+    // When the beam's loads window is open: its lines become the display lines, its caption the
+    // beam's caption.
+    virtual void updateLoads(TBeam& beam) {}
+    // Tells the beam's open loading and BM/SF diagram windows that the loads changed.
+    virtual void noteLoadsChanged(TBeam& beam) {}
+    // Opens the beam editor for the beam.
+    virtual void editBeam(TBeam& beam) {}
+};
+
+// The port in use (never null: a port that does nothing until the main window installs one).
+BeamWindowPort& BeamWindows();
+// Installs the port; nullptr restores the do-nothing port. Not owned.
+void SetBeamWindowPort(BeamWindowPort* port);
+
+class TBeam : public TCustomBeam
+{
+public:
+    // A new beam of the kind (its notes cleared).
+    TBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp);
+    ~TBeam() override;
+
+    // --- recalculation: RedoAll -> RedoAndNotify -> Refresh ---
+    // Clears the edited flag, recalculates the load list and rewrites the load analysis report
+    // and the diagram points; uplift at a support sets the flag mode fmUplift.
+    void RedoAll() override;
+    // RedoAll, then tells the main window (project changed, project manager) and the windows.
+    void RedoAndNotify() override;
+    // Every load recalculated from scratch (brought-forward reactions asked again), then the
+    // loads window refilled.
+    void Refresh(int DebugTrack) override;
+
+    QStringList StlAnalysisLines() override;
+    void ShowStlAnalysis() override;
+
+    // --- item operations ---
+    std::unique_ptr<TBaseItem> CreateCopy() const override;
+    void CopyFrom(const TBaseItem& other) override;
+    void ClearNotes() override;
+    void SetWhat(TItemTypes value) override;
+    void SetEdited(bool value) override;
+    void SetId(int value) override;
+    QString GetCaption() const override;
+    QString ItemName() const override;
+    QString ProgramCodeStr() const override { return QStringLiteral("VT2020"); }
+    // "  3: Beam: Grid A [6.0 m.]", "[4.0+1.5 m.]" with a right cantilever; "? " in front when
+    // the beam is flagged (uplift at a support). Recalculates an edited beam first.
+    QString PrjMgrLine() const override;
+    // True for the beam's own number and for an item whose reactions its loads take; the beam is
+    // then marked edited (its loads are evaluated again on the next recalculation).
+    bool UsesId(int OtherId) const override;
+    // Item OldId becomes NewId: the beam's own number and its brought-forward references.
+    bool Renumber(int OldId, int NewId) override;
+    int ValidPrtOps() const override;
+    void Disp(bool Show) override;
+    void Edit() override;
+    void PrintDiag(int) override {}
+    int GetPLCount() { return PLCount(); }
+    // S275 (0) for a beam without a steel calculation.
+    int GetStlGrade() const override { return 0; }
+
+    // --- project-file block ---
+    void AddSaveLines(QStringList& ts) override;
+    void Process(QString& Line) override;
+
+private:
+    void processLoadLine(QString& line);
+    bool fInRedo = false;
+};
+
+// Registers the beam kinds the program creates now: the loads-only beam.
+void RegisterBeamKinds(ItemKindRegistry& registry);
+
+} // namespace vt

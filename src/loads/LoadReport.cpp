@@ -1,0 +1,548 @@
+#include "loads/LoadReport.h"
+
+#include "core/NumberText.h"
+#include "loads/LoadMessages.h"
+#include "project/BaseItem.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+namespace
+{
+
+// A reaction column: 2 decimals, "0.00" for a value that is not a number.
+QString Two(double v)
+{
+    return std::isnan(v) ? QStringLiteral("0.00") : FloatToStrDP(2, false, v);
+}
+
+QString Fixed(int decimals, double v)
+{
+    return FloatToStrDP(decimals, false, v);
+}
+
+const QString kDef8 = QStringLiteral(" x 10<8>/EI");
+const QString kEIUnits = QStringLiteral(" <n>(E in N/mm<2>, I in cm<4>)");
+
+} // namespace
+
+QString EquationName(TEquation eq)
+{
+    switch (eq) {
+    case eqNoFactor:
+        return QStringLiteral("unfactored");
+    case eqNoFactorAllLoads:
+        return QStringLiteral("unfactored (all loads applied)");
+    case eqFactored:
+        return QStringLiteral("factored");
+    }
+    return {};
+}
+
+int MeanMagnitudeDecimals(double a, double b)
+{
+    const double m = std::isnan(b) ? std::abs(a) : (std::abs(a) + std::abs(b)) / 2.0;
+    if (std::isnan(m) || m < 0.5)
+        return 3;
+    if (m < 25.0)
+        return 2;
+    if (m < 100.0)
+        return 1;
+    return 0;
+}
+
+QString StandardPositionText(double x, double span)
+{
+    if (x == 0.0)
+        return QStringLiteral(" at R1");
+    if (std::abs(x - span) < 0.0005)
+        return QStringLiteral(" at R2");
+    return QStringLiteral(" at ") + Fixed(2, x) + QStringLiteral(" m. from R1");
+}
+
+// ---- the writer ---------------------------------------------------------------------------------------
+
+LoadReportWriter::LoadReportWriter(TBeamLoadList& loads, const LoadReportBeam& beam, QStringList& display,
+                                   QStringList& print)
+    : loads_(loads), beam_(beam), display_(display), print_(print)
+{
+}
+
+void LoadReportWriter::addLine(const QString& s)
+{
+    display_ << s;
+    print_ << s;
+}
+
+void LoadReportWriter::addSpacedLine(const QString& s)
+{
+    addLine(QString());
+    addLine(s);
+}
+
+QString LoadReportWriter::positionText(double x) const
+{
+    return beam_.positionText ? beam_.positionText(x) : StandardPositionText(x, loads_.Span());
+}
+
+QString LoadReportWriter::location() const
+{
+    QString loc = loads_.Location();
+    loc.replace(QStringLiteral("$QAId"), QString::number(beam_.uniqueId));
+    return loc;
+}
+
+void LoadReportWriter::AddHeadingAndTable()
+{
+    if (loads_.Count() == 0) {
+        addLine(QStringLiteral("NO LOAD ENTERED"));
+        return;
+    }
+    AddHeadingLines();
+    AddLoadTableLines();
+}
+
+void LoadReportWriter::AddHeadingLines()
+{
+    w_ = {2, 4, 11, 11, 8, 11, 6, 7, 7, 8};
+    for (int i = 0; i < loads_.Count(); ++i) {
+        const auto& txt = loads_.Load(i)->Txt();
+        for (std::size_t j = 0; j < w_.size(); ++j) {
+            const int len = static_cast<int>(txt[j].size());
+            if (len >= w_[j])
+                w_[j] = len + 1;
+        }
+    }
+    w_[2] = loads_.LoadNameMaxLength() + 2;
+    w_[7] += 1;
+    w_[8] += 1;
+
+    // The columns together are at least as wide as the heading's location and span.
+    const int target =
+        static_cast<int>((loads_.Location() + Fixed(3, loads_.Span()) + QStringLiteral(" m.")).size()) + 14;
+    int sum = 0;
+    for (int v : w_)
+        sum += v;
+    for (int k = 9; sum < target; k = (k == 0) ? 9 : k - 1) {
+        ++w_[static_cast<std::size_t>(k)];
+        ++sum;
+    }
+
+    std::array<int, 6> c{};
+    int run = 0;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        run += w_[k];
+        c[k] = run;
+    }
+    b1_ = c[5] + w_[6] + w_[7] + 2;
+    b2_ = loads_.IsBeam() ? b1_ + w_[8] + 1 : b1_;
+    b3_ = b2_ + w_[9];
+    t_ = QStringLiteral("!");
+    for (int v : c)
+        t_ += QString::number(v) + QLatin1Char(',');
+    t_ += QStringLiteral("-%1,-%2,-%3").arg(b1_).arg(b2_).arg(b3_);
+
+    const QString lastStop = QStringLiteral("!-") + QString::number(b3_);
+    display_ << lastStop;
+    print_ << lastStop;
+
+    if (loads_.IsBeam()) {
+        print_ << QString();
+        addLine(QStringLiteral("<e>Beam<->: <e>") + location() + QStringLiteral("<-><!><e>Span: ") +
+                FloatToStrMin1Dec(loads_.Span()) + QStringLiteral(" m."));
+        if (loads_.IsLHCantBeam() || loads_.IsRHCantBeam()) {
+            QString l = QStringLiteral("<!><e>");
+            if (loads_.IsLHCantBeam())
+                l += QStringLiteral(" + LH Cantilever: ") + FloatToStrMin1Dec(loads_.LHCantLen()) +
+                     QStringLiteral(" m.");
+            if (loads_.IsRHCantBeam())
+                l += QStringLiteral(" + RH Cantilever: ") + FloatToStrMin1Dec(loads_.RHCantLen()) +
+                     QStringLiteral(" m.");
+            print_ << l;
+            display_ << l;
+        }
+    } else {
+        const QString l = QStringLiteral("<e>Cantilever: ") + location() +
+                          QStringLiteral("<-><!><e>Length: ") + FloatToStrMin1Dec(loads_.RHCantLen()) +
+                          QStringLiteral(" m.");
+        display_ << l;
+        print_ << QString() << l;
+    }
+}
+
+void LoadReportWriter::AddLoadTableLines()
+{
+    const bool beam = loads_.IsBeam();
+    const bool lh = loads_.IsLHCantBeam();
+    const bool rh = loads_.IsRHCantBeam();
+
+    addSpacedLine(t_);
+    QString h = QStringLiteral("<!><!>Load name<!>Loading w1<!>Start x1<!>Loading w2<!>End x2");
+    if (beam)
+        h += QStringLiteral("<!>R1comp<!>R2comp<!>") +
+             (loads_.IsBeamNoCants() ? QStringLiteral("Defl.") : QStringLiteral("SpanDef"));
+    else
+        h += QStringLiteral("<!>Total kN<!><!>Defl");
+    print_ << QStringLiteral("<I>") + h;
+    display_ << h;
+
+    if (loads_.Count() > 0) {
+        addLine(t_);
+        if (beam) {
+            loads_.AddTableLines(display_);
+            loads_.AddTableLines(print_);
+        } else {
+            loads_.AddCantLines(display_);
+            loads_.AddCantLines(print_);
+        }
+        // A load that cannot be analysed as entered adds nothing to the results: say so under
+        // the table rather than leave a row that looks counted.
+        for (const QString& bad : loads_.InvalidLoadLines())
+            addLine(QStringLiteral("<e>") + bad + QStringLiteral("<->"));
+    }
+
+    const QString t2 =
+        QStringLiteral("!%1,%2,-%3,-%4,-%5").arg(20 - b1_).arg(10 - b1_).arg(b1_).arg(b2_).arg(b3_);
+
+    const double r1f = loads_.ReactR1(eqFactored);
+    const double r2f = loads_.ReactR2(eqFactored);
+    const int g = DecPlacesForValue(static_cast<float>(r1f > r2f ? r1f : r2f));
+
+    // Unfactored totals with every load applied.
+    {
+        const double r1 = loads_.ReactR1(eqNoFactorAllLoads);
+        const double r2 = loads_.ReactR2(eqNoFactorAllLoads);
+        const QString s = (std::isnan(r1) || std::isnan(r2))
+                              ? QStringLiteral("0.00")
+                              : QStringLiteral("<e>") + Fixed(g, r1 + r2) + QStringLiteral(" kN");
+        const double def = (loads_.Span() > 0.0 || std::isnan(loads_.Span())) ? loads_.SpanDefTotal()
+                                                                              : loads_.RHCantDefTotal();
+        addLine(QStringLiteral("<!><!>") + s + QStringLiteral("<->Total load (unfactored") +
+                ((lh || rh) ? QStringLiteral(", all loads applied") : QString()) + QStringLiteral("): ") +
+                QStringLiteral("<!><e><O>") + Two(r1) + QStringLiteral("<o>") +
+                (beam ? QStringLiteral("<!><O>") + Two(r2) + QStringLiteral("<o>") : QStringLiteral("<!>")) +
+                QStringLiteral("<!><-><O>") + Fixed(loads_.DefDP(), def) + QStringLiteral("<o>"));
+    }
+
+    const auto sumText = [g](double a, double b) {
+        return Fixed(g, (std::isnan(a) || std::isnan(b)) ? 0.0 : a + b);
+    };
+    const auto r2Col = [beam](double b) {
+        return beam ? QStringLiteral("<!>") + Two(b) : QStringLiteral("<!>");
+    };
+    const bool spanDefs = !(loads_.Span() <= 0.0);
+
+    {
+        const double a = loads_.R1UnfAllDeadLoads();
+        const double b = loads_.R2UnfAllDeadLoads();
+        addSpacedLine(QStringLiteral("<!>Dead/Permanent (unfactored):<!>") + sumText(a, b) +
+                      QStringLiteral(" kN") + QStringLiteral("<!>") + Two(a) + r2Col(b) +
+                      QStringLiteral("<!><->") +
+                      Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefDead() : loads_.RHCantDefDead()));
+    }
+    {
+        const double a = loads_.R1UnfAllLiveLoads();
+        const double b = loads_.R2UnfAllLiveLoads();
+        addLine(QStringLiteral("<!>Live/Variable (unfactored):<!>") + sumText(a, b) + QStringLiteral(" kN") +
+                QStringLiteral("<!>") + Two(a) + r2Col(b) + QStringLiteral("<!><->") +
+                Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefLive() : loads_.RHCantDefLive()));
+        // Live load on one cantilever lifts the far support. The reactions given to other items
+        // take live load only where it increases them; show them when they differ from the sums.
+        if (beam && (lh || rh)) {
+            const double fa = loads_.R1UnfLiveBroughtForward();
+            const double fb = loads_.R2UnfLiveBroughtForward();
+            if (Two(fa) != Two(a) || Two(fb) != Two(b))
+                addLine(QStringLiteral("<!>Live/Variable brought forward (worst case):<!><!>") + Two(fa) +
+                        QStringLiteral("<!>") + Two(fb));
+        }
+    }
+
+    addLine(t2);
+
+    if (!lh && !rh) {
+        addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +
+                QStringLiteral(" kN") + QStringLiteral("<!>") + Two(r1f) + r2Col(r2f));
+    } else {
+        addSpacedLine(QStringLiteral("Worst case factored reactions:"));
+        QString r1, r2, note;
+        if (lh && rh) {
+            r1 = QStringLiteral(
+                "  R1: factored DL+LL on LH cant and span, unfactored DL on RH cant<!><!><!><e>  ");
+            r2 = QStringLiteral(
+                "  R2: factored DL+LL on span and RH cant, unfactored DL on LH cant<!><!><!><!><e>  ");
+            note = QStringLiteral("<c><n>Factored reactions are calculated applying factors of 1.0/0.0 to "
+                                  "dead/live loads on opposing cantilevers");
+        } else if (lh) {
+            r1 = QStringLiteral("  R1: factored DL+LL on LH cant and span<!><!><!><e>");
+            r2 = QStringLiteral("  R2: factored DL+LL on span, unfactored DL on LH cant<!><!><!><!><e>");
+            note = QStringLiteral("<c><n>Factored reaction R2 calculated applying factors of 1.0/0.0 to "
+                                  "dead/live loads on LH cantilever");
+        } else {
+            r1 = QStringLiteral("  R1: factored DL+LL on span, unfactored DL on RH cant<!><!><!><e>");
+            r2 = QStringLiteral("  R2: factored DL+LL on span and RH cant<!><!><!><!><e>");
+            note = QStringLiteral("<c><n>Factored reaction R1 calculated applying factors of 1.0/0.0 to "
+                                  "dead/live loads on RH cantilever");
+        }
+        addLine(r1 + Two(loads_.R1FactMax()));
+        addLine(r2 + Two(loads_.R2FactMax()));
+        addLine(note);
+    }
+
+    if (rh)
+        addUpliftCheck(true);
+    if (lh)
+        addUpliftCheck(false);
+
+    const QString a = loads_.LoadTypesKey();
+    const QString b = TBeamLoadList::LoadDurationsKey();
+    if (a.size() + b.size() > 95) {
+        addLine(QString());
+        print_ << QStringLiteral("<c><n>") + a;
+        addLine(QStringLiteral("<c><n>") + b);
+    } else {
+        addSpacedLine(QStringLiteral("<c><n>") + a + QStringLiteral(";  ") + b);
+    }
+}
+
+// The least factored reaction at a support with dead load alone on the span (and the other
+// cantilever) and full factored load on the cantilever beyond the far support. A reaction of 0 or
+// less means the support must hold the beam down; it is flagged. A value that is not a number
+// cannot show that the support stays down, so it is flagged too.
+void LoadReportWriter::addUpliftCheck(bool atR1)
+{
+    const bool lh = loads_.IsLHCantBeam();
+    const bool rh = loads_.IsRHCantBeam();
+    const double v = atR1 ? loads_.R1FactMin() : loads_.R2FactMin();
+    const bool lifts = std::isnan(v) || v <= 0.0;
+    uplift_ = uplift_ || lifts;
+    const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) + Two(v) + QStringLiteral("<!>");
+    if (atR1) {
+        addSpacedLine(QStringLiteral("Check for uplift at R1 with worst case loading"));
+        addLine(QStringLiteral("  Unfactored DL on span") + (lh ? QStringLiteral(" + LH cant") : QString()) +
+                QStringLiteral("; factored DL+LL on RH cantilever<!><!><!>") + value +
+                (lifts ? QStringLiteral("<- N.B.") : QStringLiteral("OK")));
+    } else {
+        addSpacedLine(QStringLiteral("Check for uplift at R2 with worst case loading"));
+        addLine(QStringLiteral("  Unfactored DL on span") + (rh ? QStringLiteral(" + RH cant") : QString()) +
+                QStringLiteral("; factored DL+LL on LH cantilever<!><!><!><!>") + value +
+                (lifts ? QStringLiteral("<-N.B.") : QStringLiteral("OK")));
+    }
+}
+
+void LoadReportWriter::AddResultLines()
+{
+    if (loads_.IsBeam() && !loads_.IsLHCantBeam() && !loads_.IsRHCantBeam())
+        AddSpanResultLines();
+    else if (loads_.IsBeam())
+        AddCantBeamResultLines();
+    else if (loads_.IsCantOnly() && loads_.Count() > 0)
+        AddCantResultLines();
+}
+
+void LoadReportWriter::AddSpanResultLines()
+{
+    const TValPos m = loads_.SpanMaxBM();
+    TValPos v = loads_.SpanMaxSF(loMax);
+    if (std::isnan(v.LdValue))
+        v.LdValue = 0.0;
+    const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
+    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
+                  EquationName(m.Eqn) + QStringLiteral(")") + positionText(m.LdPos));
+    print_ << QString();
+    addLine(QStringLiteral("Maximum S.F. = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
+            EquationName(v.Eqn) + QStringLiteral(")") + positionText(v.LdPos));
+    if (beam_.rcBeam)
+        return;
+
+    print_ << QString();
+    const int o = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
+    const auto def = [o](double x) { return FloatToStrDP(o, true, x); };
+    addLine(QStringLiteral("Mid-span deflections: Dead:<<> <>>") + def(loads_.SpanDefDead()) + kDef8 +
+            kEIUnits);
+    addLine(QStringLiteral("<!>Live:<!>") + def(loads_.SpanDefLive()) + kDef8);
+    addLine(QStringLiteral("<!>Total:<!>") + def(loads_.SpanDefTotal()) + kDef8);
+}
+
+void LoadReportWriter::AddCantBeamResultLines()
+{
+    const bool lh = loads_.IsLHCantBeam();
+    const bool rh = loads_.IsRHCantBeam();
+    addLine(QStringLiteral("!-32,33,42,52"));
+    addLine(QString());
+
+    const TValPos m = loads_.SpanMaxBM();
+    TValPos v = loads_.SpanMaxSF(loMax);
+    if (std::isnan(v.LdValue))
+        v.LdValue = 0.0;
+    const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
+    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(d, m.LdValue) + QStringLiteral(" kNm") +
+            positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
+            QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)"));
+    const double lhm = loads_.LHCantMaxBM().LdValue;
+    const double rhm = loads_.RHCantMaxBM().LdValue;
+    if (std::abs(m.LdValue) < std::abs(lhm) || std::abs(m.LdValue) < std::abs(rhm))
+        addLine(QStringLiteral("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilever") +
+                (lhm != 0.0 ? QStringLiteral("s") : QString()) + QStringLiteral(" loaded"));
+    print_ << QString();
+    addLine(QStringLiteral("<!>Maximum S.F. =<!>") + Fixed(d, v.LdValue) + QStringLiteral(" kN") +
+            positionText(v.LdPos) + QStringLiteral(" (") + EquationName(v.Eqn) + QStringLiteral(") <n>"));
+    print_ << QString();
+
+    {
+        const int t = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
+        addLine(QStringLiteral("<!>Mid-span deflections: Dead =<!>") + Fixed(t, loads_.SpanDefDead()) +
+                kDef8 + kEIUnits);
+        addLine(QStringLiteral("<!>Live =<!>") + Fixed(t, loads_.SpanDefLive()) + kDef8 +
+                QStringLiteral("<n> (Live loads on span only)"));
+        addLine(QStringLiteral("<!>Total =<!>") + Fixed(t, loads_.SpanDefTotal()) + kDef8);
+    }
+
+    const auto cantilever = [&](bool left) {
+        const double mr = left ? loads_.RootBMLHCant(eqFactored) : loads_.RootBMRHCant(eqFactored);
+        const double vr = left ? loads_.RootSFLHCant(eqFactored) : loads_.RootSFRHCant(eqFactored);
+        const int dd = MeanMagnitudeDecimals(mr, vr);
+        addLine(QString());
+        addLine((left ? QStringLiteral("<e>LH cantilever:<-><!>B.M. at root =<!>")
+                      : QStringLiteral("<e>RH cantilever:<-><!>B.M. at root =<!>")) +
+                Fixed(dd, mr) + QStringLiteral(" kNm (factored)"));
+        print_ << QString();
+        addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(dd, vr) + QStringLiteral(" kN (factored)"));
+        print_ << QString();
+        const double dead = left ? loads_.LHCantDefDead() : loads_.RHCantDefDead();
+        const double live = left ? loads_.LHCantDefLive() : loads_.RHCantDefLive();
+        const double total = left ? loads_.LHCantDefTotal() : loads_.RHCantDefTotal();
+        const int s = DecPlacesForValue(static_cast<float>(total));
+        // With both cantilevers the units and the live-load note stand once, in the left's lines.
+        const bool notes = left || !lh;
+        addLine(QStringLiteral("<!>End deflections: Dead =<!>") + Fixed(s, dead) + kDef8 +
+                (notes ? kEIUnits : QString()));
+        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, live) + kDef8 +
+                (notes ? QStringLiteral("<n> (Live loads on cantilever") +
+                             (left && rh ? QStringLiteral("s") : QString()) + QStringLiteral(" only)")
+                       : QString()));
+        addLine(QStringLiteral("<!>Total =<!>") + Fixed(s, total) + kDef8);
+    };
+    if (lh)
+        cantilever(true);
+    if (rh)
+        cantilever(false);
+}
+
+void LoadReportWriter::AddCantResultLines()
+{
+    const TValPos m = loads_.RHCantMaxBM();
+    const TValPos v = loads_.RHCantMaxSF();
+    const int d = DecPlacesForValue(static_cast<float>((std::abs(m.LdValue) + std::abs(v.LdValue)) / 2.0));
+    print_ << QString();
+    addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
+            EquationName(m.Eqn) + QStringLiteral(")"));
+    addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
+            EquationName(v.Eqn) + QStringLiteral(")"));
+    addLine(QStringLiteral("!-22,23"));
+    const int f = DecPlacesForValue(static_cast<float>(loads_.RHCantDefTotal()));
+    const QString e8 = QStringLiteral(" x 1E8/EI");
+    addLine(QStringLiteral("End deflections:<!>Dead:<!>") + Fixed(f, loads_.RHCantDefDead()) + e8 + kEIUnits);
+    addLine(QStringLiteral("<!>Live:<!>") + Fixed(f, loads_.RHCantDefLive()) + e8);
+    addLine(QStringLiteral("<!>Total:<!>") + Fixed(f, loads_.RHCantDefTotal()) + e8);
+}
+
+void LoadReportWriter::AddNotes()
+{
+    if (loads_.Notes().isEmpty())
+        return;
+    QStringList notes = loads_.Notes();
+    print_ << QString();
+    MergeNotes(&notes, &print_, 0, false);
+    notes = loads_.Notes();
+    display_ << QString();
+    MergeNotes(&notes, &display_, 0, false);
+}
+
+// ---- the guarded groups ------------------------------------------------------------------------------
+
+QString LoadReportGroupPrefix(LoadReportGroup group)
+{
+    switch (group) {
+    case LoadReportGroup::LoadList:
+        return QStringLiteral("Loads RedoAll error: ");
+    case LoadReportGroup::Table:
+        return QStringLiteral("RedoAll span calculation error: ");
+    case LoadReportGroup::Results:
+        return QStringLiteral("RedoAll output assembly error : ");
+    case LoadReportGroup::DiagramData:
+        return QStringLiteral("Beam RedoAll diagram setup error : ");
+    case LoadReportGroup::Notes:
+        return QStringLiteral("Beam RedoAll note processing error : ");
+    case LoadReportGroup::Steel:
+        return QStringLiteral("Beam RedoAll steel calculation error : ");
+    }
+    return {};
+}
+
+QString LoadReportGroupTitle(LoadReportGroup group, int itemId)
+{
+    if (group == LoadReportGroup::Notes)
+        return QStringLiteral("Error");
+    return QStringLiteral("Beam ") + QString::number(itemId) + QStringLiteral(" error");
+}
+
+LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam, QStringList& display,
+                                QStringList& print, const LoadReportSteps& steps)
+{
+    LoadReportOutcome out;
+    const auto run = [&](LoadReportGroup group, const auto& body) {
+        QString message;
+        try {
+            body();
+            return;
+        } catch (const std::exception& e) {
+            message = QString::fromUtf8(e.what());
+        } catch (...) {
+            message = QStringLiteral("unknown error");
+        }
+        const QString text = LoadReportGroupPrefix(group) + message;
+        // One box per failed group; the later groups still run, so the rest of the report stands.
+        LoadTaskMessage(LoadReportGroupTitle(group, beam.itemId), text, QString());
+        out.errors << text;
+    };
+
+    run(LoadReportGroup::LoadList, [&] {
+        if (steps.recalcLoads)
+            steps.recalcLoads();
+        else
+            loads.RedoAll();
+    });
+
+    display.clear();
+    print.clear();
+    LoadReportWriter writer(loads, beam, display, print);
+    run(LoadReportGroup::Table, [&] { writer.AddHeadingAndTable(); });
+    run(LoadReportGroup::Results, [&] { writer.AddResultLines(); });
+    run(LoadReportGroup::DiagramData, [&] {
+        if (loads.Count() > 0 && steps.fillChartData)
+            steps.fillChartData();
+    });
+    run(LoadReportGroup::Notes, [&] { writer.AddNotes(); });
+    run(LoadReportGroup::Steel, [&] {
+        if (steps.refreshSteel)
+            steps.refreshSteel();
+    });
+
+    // A report with a failed group is incomplete: say so at its top, where it cannot be missed.
+    if (!out.errors.isEmpty()) {
+        QStringList head;
+        for (const QString& e : out.errors)
+            head << QStringLiteral("<e>Beam ") + QString::number(beam.itemId) + QStringLiteral(": ") + e +
+                        QStringLiteral("<->");
+        head << QString();
+        display = head + display;
+        print = head + print;
+    }
+    out.uplift = writer.Uplift();
+    return out;
+}
+
+} // namespace vt

@@ -1,0 +1,120 @@
+#pragma once
+
+// The load analysis report of a beam or cantilever: the marked-up lines that the loads window
+// shows (display lines) and that print as "Beam loads only" (print lines). From the load list
+// after its recalculation: the heading, the load table with its column widths and tab stops,
+// unfactored dead, live and total reactions (kN), factored totals or, with cantilevers, the worst
+// factored reactions (1.4 dead + 1.6 live where they increase the reaction, 1.0 dead alone on the
+// opposing cantilever, BS 5950-1:2000 Table 2) and the uplift checks, the keys, the maximum
+// moment (kNm) and shear (kN) with their positions (m from R1), deflections as EI x deflection
+// (shown as x 10^8/EI with E in N/mm2 and I in cm4), and the load notes.
+//
+// A tab-stop line begins "!" followed by comma-separated columns (a negative column is a
+// right-aligned stop); "<!>" moves to the next stop. The recalculation runs as six groups, each
+// guarded on its own: an exception in one is shown once (the standard message box titled with
+// the item) and written at the top of the report, and the other groups still run.
+
+#include "loads/BeamLoadList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace vt
+{
+
+// "unfactored", "unfactored (all loads applied)", "factored".
+QString EquationName(TEquation eq);
+
+// Decimals for a pair of values printed together (a moment and its shear): of the mean magnitude
+// (|a| alone when b is not a number): 3 below 0.5 (or not a number), 2 below 25, 1 below 100,
+// else 0.
+int MeanMagnitudeDecimals(double a, double b);
+
+// The standard phrase that places a result on a member of this span: " at R1" at exactly 0,
+// " at R2" within half a millimetre of the span, otherwise " at 2.35 m. from R1".
+QString StandardPositionText(double x, double span);
+
+// What the report needs of the beam item beyond its load list.
+struct LoadReportBeam {
+    int itemId = 0;
+    int uniqueId = 0;    // put in place of "$QAId" in the location
+    bool rcBeam = false; // a reinforced-concrete beam has no deflection lines after its shear
+    // The beam's position phrase; empty: StandardPositionText on the list's span.
+    std::function<QString(double)> positionText;
+};
+
+// Writes the report lines of one load list into two line lists. The list must be recalculated
+// (RedoAll) first. Each Add... step appends; nothing is cleared here.
+class LoadReportWriter
+{
+public:
+    LoadReportWriter(TBeamLoadList& loads, const LoadReportBeam& beam, QStringList& display,
+                     QStringList& print);
+
+    // "NO LOAD ENTERED" for a list without loads, else the heading and the load table.
+    void AddHeadingAndTable();
+    // The result lines of the member's shape (a beam without loads gets the span results).
+    void AddResultLines();
+    // The load notes after a blank line in both lists.
+    void AddNotes();
+
+    void AddHeadingLines();
+    void AddLoadTableLines();
+    void AddSpanResultLines();
+    void AddCantBeamResultLines();
+    void AddCantResultLines();
+
+    // True when an uplift check found a minimum factored reaction of 0 or less (or not a number).
+    bool Uplift() const { return uplift_; }
+    // Column widths W1..W10 and the tab line T after AddHeadingLines.
+    const std::array<int, 10>& Widths() const { return w_; }
+    const QString& TabLine() const { return t_; }
+
+private:
+    void addLine(const QString& s);
+    void addSpacedLine(const QString& s);
+    QString positionText(double x) const;
+    QString location() const;
+    void addUpliftCheck(bool atR1);
+
+    TBeamLoadList& loads_;
+    const LoadReportBeam& beam_;
+    QStringList& display_;
+    QStringList& print_;
+    std::array<int, 10> w_{};
+    int b1_ = 0, b2_ = 0, b3_ = 0;
+    QString t_;
+    bool uplift_ = false;
+};
+
+// The six groups of a beam's recalculation, in the order they run.
+enum class LoadReportGroup { LoadList = 1, Table, Results, DiagramData, Notes, Steel };
+// The context put in front of a group's error message, e.g. "Loads RedoAll error: ".
+QString LoadReportGroupPrefix(LoadReportGroup group);
+// The title of the box that shows a group's error: "Beam " + item number + " error" ("Error" for
+// the notes).
+QString LoadReportGroupTitle(LoadReportGroup group, int itemId);
+
+// The item's own steps among the groups; an empty step does nothing, except recalcLoads whose
+// default is the load list's RedoAll.
+struct LoadReportSteps {
+    std::function<void()> recalcLoads;   // group 1: own weight (steel kinds) and the load list
+    std::function<void()> fillChartData; // group 4: run only when the list has loads
+    std::function<void()> refreshSteel;  // group 6
+};
+
+struct LoadReportOutcome {
+    bool uplift = false;
+    // One text per failed group: its prefix and the exception's message.
+    QStringList errors;
+};
+
+// Clears both lists and runs the six groups. A failed group is shown once in the standard message
+// box, its text goes to the top of both lists in bold, and the later groups still run.
+LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam, QStringList& display,
+                                QStringList& print, const LoadReportSteps& steps = {});
+
+} // namespace vt

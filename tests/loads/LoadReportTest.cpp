@@ -1,0 +1,457 @@
+// The load analysis report: texts, column widths and tab stops, decimals, totals, worst
+// reactions, uplift checks, keys and notes, and the guarded groups. The numbers are checked by
+// hand from the textbook formulas (each case says how); the report text itself is the program's.
+
+#include "loads/LoadReport.h"
+#include "fakes/RecordingPrompts.h"
+#include "loads/BeamLoadList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace vt
+{
+namespace
+{
+
+TBeamLoadRec Rec(char typ, TLoadDur dur, QString name, QString v1, QString from = {}, QString thru = {},
+                 QString v2 = {})
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char(typ);
+    r.Dur = dur;
+    r.LdName = std::move(name);
+    r.Ld1XP = std::move(v1);
+    r.FromXP = std::move(from);
+    r.ThruXP = std::move(thru);
+    r.Ld2XP = std::move(v2);
+    return r;
+}
+
+struct Report {
+    explicit Report(double span, QString location = QStringLiteral("Grid A"))
+    {
+        list.SetOwnerId(7);
+        list.SetSpan(span);
+        list.SetLocation(location);
+    }
+    Report& add(const TBeamLoadRec& r)
+    {
+        list.AddLoad(r);
+        return *this;
+    }
+    LoadReportOutcome run(const LoadReportSteps& steps = {})
+    {
+        beam.itemId = 7;
+        beam.uniqueId = 1234;
+        return RunLoadReport(list, beam, display, print, steps);
+    }
+    TBeamLoadList list;
+    LoadReportBeam beam;
+    QStringList display, print;
+    test::RecordingPrompts prompts;
+};
+
+// 6 m simple span, dead UDL 10 kN/m and live UDL 5 kN/m. By hand: R = wL/2 gives 30 dead and
+// 15 live at each support (sums 60, 30, total 90); factored 1.4 x 30 + 1.6 x 15 = 66 each, 132 in
+// all; M = 22 x 6^2 / 8 = 99 kNm at 3 m, V = 66 kN at R1; EI x midspan deflection 5wL^4/384 =
+// 168.75 dead, 84.375 live, 253.125 total. Decimals: reaction sums by the greater factored
+// reaction (66 > 25: 1), the pair 99/66 by its mean (82.5: 1), deflections by 253 (0).
+// Columns: W3 = name length 10 + 2; W8, W9 one wider; so c = 2,6,18,29,37,48, b1 = 48+6+8+2 =
+// 64, b2 = 64+8+1 = 73, b3 = 73+8 = 81.
+TEST(LoadReport, SimpleSpanLinesByHand)
+{
+    Report r(6);
+    r.add(Rec('U', duDead, "Floor dead", "10")).add(Rec('U', duLive, "Floor live", "5"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_FALSE(out.uplift);
+    EXPECT_TRUE(out.errors.isEmpty());
+    const QString t = QStringLiteral("!2,6,18,29,37,48,-64,-73,-81");
+    const QStringList display = {
+        "!-81",
+        "<e>Beam<->: <e>Grid A<-><!><e>Span: 6.0 m.",
+        "",
+        t,
+        "<!><!>Load name<!>Loading w1<!>Start x1<!>Loading w2<!>End x2<!>R1comp<!>R2comp<!>Defl.",
+        t,
+        "U<!>D<!>Floor dead<!>10<!>0<!><!>L<!>30.00<!>30.00<!>169",
+        "U<!>L<!>Floor live<!>5<!>0<!><!>L<!>15.00<!>15.00<!>84",
+        "<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o><!><O>45.00<o><!><-><O>253<o>",
+        "",
+        "<!>Dead/Permanent (unfactored):<!>60.0 kN<!>30.00<!>30.00<!><->169",
+        "<!>Live/Variable (unfactored):<!>30.0 kN<!>15.00<!>15.00<!><->84",
+        "!-44,-54,-64,-73,-81",
+        "<!>Total load (factored): <!><e>132.0 kN<!>66.00<!>66.00",
+        "",
+        "<c><n>Load types: U:UDL;   Load positions: m. from R1;  Load durations: D: Dead; L: Live",
+        "",
+        "Maximum B.M. = 99.0 kNm (factored) at 3.00 m. from R1",
+        "Maximum S.F. = 66.0 kN (factored) at R1",
+        "Mid-span deflections: Dead:<<> <>>169 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+        "<!>Live:<!>84 x 10<8>/EI",
+        "<!>Total:<!>253 x 10<8>/EI",
+    };
+    EXPECT_EQ(r.display, display);
+    // The print lines: a blank line before the heading, "<I>" before the column heading, blank
+    // lines around the shear line.
+    QStringList print = display;
+    print.insert(1, QString());
+    print[5] = QStringLiteral("<I>") + print[5];
+    print.insert(print.indexOf(QStringLiteral("Maximum S.F. = 66.0 kN (factored) at R1")), QString());
+    print.insert(print.indexOf(QStringLiteral(
+                     "Mid-span deflections: Dead:<<> <>>169 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)")),
+                 QString());
+    EXPECT_EQ(r.print, print);
+}
+
+// Span 4 m with a right cantilever to 6 m: dead UDL 2 kN/m on the span, live point load 5 kN at
+// the tip. By hand: dead R1 = R2 = 4; live R1 = -5 x 2/4 = -2.5, R2 = 5 x 6/4 = 7.5. Worst R1 =
+// 1.4 x 4 = 5.6 (no live on the span); worst R2 = 5.6 + 1.6 x 7.5 = 17.6. Uplift at R1: 4 - 1.6 x
+// 2.5 = 0 exactly: flagged. Span M = 1.4 x 2 x 4^2/8 = 5.6 at 2 m; span shear at R2 with the
+// factored tip load: (5.6 - 4) - 11.2 = -9.6. Root: M = -1.6 x 5 x 2 = -16, V = 8. Tip EI x
+// deflection: dead -(wL^3/24) x 2 = -10.67, live Pa^2(a + L)/3 = 40.
+TEST(LoadReport, RightCantileverByHand)
+{
+    Report r(4);
+    r.add(Rec('U', duDead, "Roof", "2", "0", "4")).add(Rec('P', duLive, "Tip", "5", "6"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_TRUE(out.uplift);
+    const QStringList& d = r.display;
+    const auto has = [&d](const char* line) { return d.contains(QString::fromUtf8(line)); };
+    EXPECT_TRUE(has("<!><e> + RH Cantilever: 2.0 m."));
+    EXPECT_TRUE(has("<!><!><e>13.00 kN<->Total load (unfactored, all loads applied): "
+                    "<!><e><O>1.50<o><!><O>11.50<o><!><-><O>6.67<o>"));
+    EXPECT_TRUE(has("<!>Live/Variable (unfactored):<!>5.00 kN<!>-2.50<!>7.50<!><->0.00"));
+    // The live reactions given to other items leave out the uplift from the tip load.
+    EXPECT_TRUE(has("<!>Live/Variable brought forward (worst case):<!><!>0.00<!>7.50"));
+    EXPECT_TRUE(has("  R1: factored DL+LL on span, unfactored DL on RH cant<!><!><!><e>5.60"));
+    EXPECT_TRUE(has("  R2: factored DL+LL on span and RH cant<!><!><!><!><e>17.60"));
+    EXPECT_TRUE(has("<c><n>Factored reaction R1 calculated applying factors of 1.0/0.0 to dead/live loads on "
+                    "RH cantilever"));
+    EXPECT_TRUE(has("  Unfactored DL on span; factored DL+LL on RH cantilever<!><!><!>0.00<!><- N.B."));
+    EXPECT_FALSE(d.join('\n').contains("Check for uplift at R2"));
+    EXPECT_TRUE(has("<e>Span:<-><!>Maximum B.M. =<!>5.60 kNm at 2.00 m. from R1 (factored)<n> (Cant DLs "
+                    "factored by 1.0, Cant LLs ignored)"));
+    EXPECT_TRUE(has("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilever loaded"));
+    EXPECT_TRUE(has("<!>Maximum S.F. =<!>-9.60 kN at R2 (factored) <n>"));
+    EXPECT_TRUE(has("<e>RH cantilever:<-><!>B.M. at root =<!>-16.00 kNm (factored)"));
+    EXPECT_TRUE(has("<!>S.F. at root =<!>8.00 kN (factored)"));
+    EXPECT_TRUE(has("<!>End deflections: Dead =<!>-10.7 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)"));
+    EXPECT_TRUE(has("<!>Live =<!>40.0 x 10<8>/EI<n> (Live loads on cantilever only)"));
+    EXPECT_TRUE(has("<!>Total =<!>29.3 x 10<8>/EI"));
+    EXPECT_EQ(d.indexOf(QStringLiteral("!-32,33,42,52")) + 1,
+              d.indexOf(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>5.60 kNm at 2.00 m. from R1 "
+                                       "(factored)<n> (Cant DLs factored by 1.0, Cant LLs ignored)")) -
+                  1);
+}
+
+// A cantilever on its own, 2 m, with dead 10 kN and live 5 kN at the tip. By hand: total 15
+// unfactored, 1.4 x 10 + 1.6 x 5 = 22 factored; root M = -22 x 2 = -44, V = 22 (decimals of the
+// mean 33: 1); tip EI x deflection Pa^3/3: 26.67 dead, 13.33 live.
+TEST(LoadReport, CantileverAloneByHand)
+{
+    Report r(0);
+    r.add(Rec('P', duDead, "Tip dead", "10", "2")).add(Rec('P', duLive, "Tip live", "5", "2"));
+    r.run();
+    const QStringList tail = r.display.mid(r.display.size() - 15);
+    const QStringList expected = {
+        "<!><!><e>15.00 kN<->Total load (unfactored): <!><e><O>15.00<o><!><!><-><O>40.0<o>",
+        "",
+        "<!>Dead/Permanent (unfactored):<!>10.00 kN<!>10.00<!><!><->26.7",
+        "<!>Live/Variable (unfactored):<!>5.00 kN<!>5.00<!><!><->13.3",
+        "!-43,-53,-63,-63,-71",
+        "<!>Total load (factored): <!><e>22.00 kN<!>22.00<!>",
+        "",
+        "<c><n>Load types: P:Point load;   Load positions: m. from R1;  Load durations: D: Dead; L: Live",
+        "B.M. at cantilever root = -44.0 kNm (factored)",
+        "S.F. at cantilever root = 22.0 kN (factored)",
+        "!-22,23",
+        "End deflections:<!>Dead:<!>26.7 x 1E8/EI <n>(E in N/mm<2>, I in cm<4>)",
+        "<!>Live:<!>13.3 x 1E8/EI",
+        "<!>Total:<!>40.0 x 1E8/EI",
+    };
+    EXPECT_EQ(tail.mid(1), expected);
+    EXPECT_EQ(r.display.at(1), QStringLiteral("<e>Cantilever: Grid A<-><!><e>Length: 2.0 m."));
+    EXPECT_EQ(r.print.mid(1, 2), (QStringList{"", "<e>Cantilever: Grid A<-><!><e>Length: 2.0 m."}));
+    EXPECT_TRUE(r.display.contains(
+        "<!><!>Load name<!>Loading w1<!>Start x1<!>Loading w2<!>End x2<!>Total kN<!><!>Defl"));
+}
+
+// Uplift at R1 of a 4 m span with a 2 m right cantilever: dead 2 kN/m on the span (R1 = 4) and a
+// live point load P at the tip (R1 = -P/2, factored 1.6): v = 4 - 0.8 P.
+struct UpliftCase {
+    const char* p;
+    const char* line; // the value and verdict
+    bool flagged;
+};
+
+class Uplift : public ::testing::TestWithParam<UpliftCase>
+{
+};
+
+TEST_P(Uplift, MarksAndFlags)
+{
+    const UpliftCase& c = GetParam();
+    Report r(4);
+    r.add(Rec('U', duDead, "Roof", "2", "0", "4")).add(Rec('P', duLive, "Tip", c.p, "6"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_EQ(out.uplift, c.flagged) << c.p;
+    EXPECT_TRUE(r.display.contains(
+        QStringLiteral("  Unfactored DL on span; factored DL+LL on RH cantilever<!><!><!>") +
+        QString::fromUtf8(c.line)))
+        << c.p << "\n"
+        << qPrintable(r.display.join('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReactionAtZero, Uplift,
+                         ::testing::Values(UpliftCase{"5", "0.00<!><- N.B.", true},          // 4 - 4 = 0
+                                           UpliftCase{"5.0125", "<e>-0.01<!><- N.B.", true}, // 4 - 4.01
+                                           UpliftCase{"4.9875", "0.01<!>OK", false},         // 4 - 3.99
+                                           UpliftCase{"1", "3.20<!>OK", false}));            // 4 - 0.8
+
+// Both cantilevers: span 4 m, dead point loads 2 kN at -1 m and at 5 m, dead UDL 1 kN/m on the
+// span and live point loads 10 kN at each tip. Uplift by hand at R1: span dead 2 + left tip dead
+// 2 x 5/4 = 2.5 (1.0), right tip (1.4 x 2 + 1.6 x 10) x (-1/4) = -4.7: -0.2; R2 likewise -0.2.
+TEST(LoadReport, BothCantileversTextsAndChecks)
+{
+    Report r(4);
+    r.add(Rec('U', duDead, "Span", "1", "0", "4"))
+        .add(Rec('P', duDead, "LH dead", "2", "-1"))
+        .add(Rec('P', duDead, "RH dead", "2", "5"))
+        .add(Rec('P', duLive, "LH live", "10", "-1"))
+        .add(Rec('P', duLive, "RH live", "10", "5"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_TRUE(out.uplift);
+    const QString all = r.display.join('\n');
+    EXPECT_TRUE(all.contains("<!><e> + LH Cantilever: 1.0 m. + RH Cantilever: 1.0 m."));
+    EXPECT_TRUE(all.contains("<->Total load (unfactored, all loads applied): "));
+    EXPECT_TRUE(
+        all.contains("  R1: factored DL+LL on LH cant and span, unfactored DL on RH cant<!><!><!><e>  "));
+    EXPECT_TRUE(
+        all.contains("  R2: factored DL+LL on span and RH cant, unfactored DL on LH cant<!><!><!><!><e>  "));
+    EXPECT_TRUE(
+        all.contains("<c><n>Factored reactions are calculated applying factors of 1.0/0.0 to dead/live "
+                     "loads on opposing cantilevers"));
+    EXPECT_TRUE(all.contains(
+        "  Unfactored DL on span + LH cant; factored DL+LL on RH cantilever<!><!><!><e>-0.20<!><- N.B."));
+    EXPECT_TRUE(all.contains(
+        "  Unfactored DL on span + RH cant; factored DL+LL on LH cantilever<!><!><!><!><e>-0.20<!><-N.B."));
+    // The units and the live-load note stand once, in the left cantilever's lines.
+    EXPECT_TRUE(all.contains("<n> (Live loads on cantilevers only)"));
+    EXPECT_EQ(all.count("(E in N/mm<2>, I in cm<4>)"), 2); // span and left cantilever
+    EXPECT_EQ(r.display.filter("RH cantilever:<-><!>B.M. at root =").size(), 1);
+}
+
+// A left cantilever whose root moment exceeds the span moment: the warning has the plural "s".
+TEST(LoadReport, LeftCantileverSpanMomentWarning)
+{
+    Report r(4);
+    r.add(Rec('U', duDead, "Span", "1", "0", "4")).add(Rec('P', duDead, "LH tip", "20", "-2"));
+    r.run();
+    EXPECT_TRUE(
+        r.display.contains("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilevers loaded"));
+    EXPECT_TRUE(r.display.join('\n').contains("Check for uplift at R2 with worst case loading"));
+    EXPECT_TRUE(r.display.contains("<c><n>Factored reaction R2 calculated applying factors of 1.0/0.0 to "
+                                   "dead/live loads on LH cantilever"));
+}
+
+// Column widths: a wide text widens its column to one more than the text; a long location widens
+// the columns from the last backwards until they hold the location, the span and 14 more.
+TEST(LoadReport, ColumnWidthsAndTabStops)
+{
+    {
+        Report r(6);
+        r.add(Rec('U', duDead, "A rather long load name", "10*2+3.5/7-1"));
+        r.run();
+        QStringList d, p;
+        LoadReportWriter w2(r.list, r.beam, d, p);
+        w2.AddHeadingLines();
+        // name 23 + 2; value text 12 chars -> 13; R1/R2 7 + 1; deflection "ok" at 8
+        EXPECT_EQ(w2.Widths(), (std::array<int, 10>{2, 4, 25, 13, 8, 11, 6, 8, 8, 8}));
+        EXPECT_EQ(w2.TabLine(), QStringLiteral("!2,6,31,44,52,63,-79,-88,-96"));
+    }
+    {
+        // location 80 + "6.000" + " m." + 14 = 102; the columns give 77 (W3 = 9 + 2, W8 and W9
+        // 8): 25 more, every column 2 and then W10, W9, W8, W7 and W6 one more.
+        Report r(6, QString(80, QLatin1Char('x')));
+        r.add(Rec('U', duDead, "Floor", "10"));
+        r.run();
+        QStringList d, p;
+        LoadReportWriter w(r.list, r.beam, d, p);
+        w.AddHeadingLines();
+        EXPECT_EQ(w.Widths(), (std::array<int, 10>{4, 6, 13, 13, 10, 14, 9, 11, 11, 11}));
+        int sum = 0;
+        for (int v : w.Widths())
+            sum += v;
+        EXPECT_EQ(sum, 102);
+    }
+}
+
+// The keys stand on one line up to 95 characters together; longer, the display lines keep only
+// the durations key and the print lines carry both.
+TEST(LoadReport, KeysSplitWhenLong)
+{
+    Report shortKeys(6);
+    shortKeys.add(Rec('U', duDead, "a", "1")).add(Rec('P', duDead, "b", "1", "2"));
+    shortKeys.run();
+    EXPECT_TRUE(
+        shortKeys.display.contains("<c><n>Load types: U:UDL; P:Point load;   Load positions: m. from R1;  "
+                                   "Load durations: D: Dead; L: Live"));
+
+    Report longKeys(6);
+    longKeys.add(Rec('U', duDead, "a", "1"))
+        .add(Rec('R', duDead, "b", "1", "1", "2"))
+        .add(Rec('P', duDead, "c", "1", "2"));
+    longKeys.run();
+    const QString types = "<c><n>Load types: U:UDL; R:Part UDL; P:Point load;   Load positions: m. from R1";
+    EXPECT_FALSE(longKeys.display.contains(types));
+    EXPECT_TRUE(longKeys.display.contains("<c><n>Load durations: D: Dead; L: Live"));
+    const qsizetype at = longKeys.print.indexOf(types);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(longKeys.print.at(at - 1), QString());
+    EXPECT_EQ(longKeys.print.at(at + 1), QStringLiteral("<c><n>Load durations: D: Dead; L: Live"));
+}
+
+TEST(LoadReport, NoLoadsShowsSpanResultsOnly)
+{
+    Report r(5);
+    bool chart = false;
+    LoadReportSteps steps;
+    steps.fillChartData = [&chart] { chart = true; };
+    r.run(steps);
+    // Nothing loads the span: every result is 0 (3 decimals below 0.5); no tab lines, table or keys.
+    const QStringList expected = {
+        "NO LOAD ENTERED",
+        "",
+        "Maximum B.M. = 0.000 kNm (factored) at 2.50 m. from R1",
+        "Maximum S.F. = 0.000 kN (factored) at R1",
+        "Mid-span deflections: Dead:<<> <>>0.000 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+        "<!>Live:<!>0.000 x 10<8>/EI",
+        "<!>Total:<!>0.000 x 10<8>/EI",
+    };
+    EXPECT_EQ(r.display, expected);
+    EXPECT_FALSE(chart);
+}
+
+TEST(LoadReport, NotesAndQaIdAndInvalidLoads)
+{
+    Report r(6, QStringLiteral("Beam B$QAId"));
+    r.add(Rec('U', duDead, "Floor", "10"));
+    r.list.Notes() << "First note"
+                   << ""
+                   << "Second note";
+    r.run();
+    EXPECT_EQ(r.display.at(1), QStringLiteral("<e>Beam<->: <e>Beam B1234<-><!><e>Span: 6.0 m."));
+    // Plain notes are merged as paragraphs (MergeNotes): an empty note starts a new one.
+    const qsizetype d = r.display.indexOf(QStringLiteral("<n><@>First note"));
+    const qsizetype p = r.print.indexOf(QStringLiteral("<n><@>First note"));
+    ASSERT_GT(d, 0);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(r.display.at(d - 1), QString());
+    EXPECT_EQ(r.print.at(p - 1), QString());
+    EXPECT_TRUE(r.display.mid(d).contains(QStringLiteral("<n><@>Second note")));
+
+    // A part load on a cantilever without its end position cannot be analysed: the report says so.
+    Report c(0);
+    c.add(Rec('P', duDead, "Tip", "10", "2")).add(Rec('U', duDead, "Unplaced", "5"));
+    c.run();
+    const QStringList bad = c.display.filter(QStringLiteral("invalid"));
+    ASSERT_EQ(bad.size(), 1) << qPrintable(c.display.join('\n'));
+    // (the list keeps its loads sorted by kind: the part load comes first)
+    EXPECT_EQ(bad.first(),
+              QStringLiteral("<e>Load 1 (Unplaced): invalid - enter positions for cantilever loads<->"));
+}
+
+// Decimals of a moment printed with its shear: the mean magnitude decides.
+TEST(LoadReport, MeanMagnitudeDecimalsTable)
+{
+    struct Row {
+        double a, b;
+        int decimals;
+    } rows[] = {
+        {30, 15, 2},    // mean 22.5
+        {150, 60, 0},   // mean 105
+        {-30, 40, 1},   // magnitudes: mean 35
+        {0.4, kNaN, 3}, // b not a number: |a|
+        {30, kNaN, 1},  // |a| = 30
+        {kNaN, 1, 3},   // not a number
+        {25, 25, 1},    // 25 is not below 25
+        {0.5, 0.49, 3}, // mean 0.495
+        {100, 100, 0},  // 100 is not below 100
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(MeanMagnitudeDecimals(r.a, r.b), r.decimals) << r.a << " " << r.b;
+}
+
+// A failing group is shown once with its group and item; the others still run and the report
+// says at its top that it is incomplete.
+struct GroupCase {
+    int group; // 1, 4 or 6: the item's own steps
+    const char* title;
+    const char* text;
+};
+
+class FailingGroup : public ::testing::TestWithParam<GroupCase>
+{
+};
+
+TEST_P(FailingGroup, ShownOnceOthersRun)
+{
+    const GroupCase& c = GetParam();
+    Report r(6);
+    r.add(Rec('U', duDead, "Floor", "10"));
+    r.list.Notes() << "A note";
+    int steel = 0;
+    LoadReportSteps steps;
+    const auto boom = [] { throw std::runtime_error("boom"); };
+    steps.recalcLoads = [&] {
+        if (c.group == 1)
+            boom();
+        r.list.RedoAll();
+    };
+    steps.fillChartData = [&] {
+        if (c.group == 4)
+            boom();
+    };
+    steps.refreshSteel = [&] {
+        ++steel;
+        if (c.group == 6)
+            boom();
+    };
+    const LoadReportOutcome out = r.run(steps);
+    ASSERT_EQ(r.prompts.shown.size(), 1u);
+    EXPECT_EQ(r.prompts.shown[0].title, QString::fromUtf8(c.title));
+    EXPECT_EQ(r.prompts.shown[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(out.errors, QStringList{QString::fromUtf8(c.text)});
+    EXPECT_EQ(r.display.first(),
+              QStringLiteral("<e>Beam 7: ") + QString::fromUtf8(c.text) + QStringLiteral("<->"));
+    EXPECT_EQ(r.print.first(), r.display.first());
+    // The other groups ran: the results, the notes and the steel step.
+    EXPECT_TRUE(r.display.contains("Maximum S.F. = 42.0 kN (factored) at R1"))
+        << qPrintable(r.display.join('\n'));
+    EXPECT_TRUE(r.display.contains("<n><@>A note"));
+    EXPECT_EQ(steel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FailingGroup,
+    ::testing::Values(GroupCase{1, "Beam 7 error", "Loads RedoAll error: boom"},
+                      GroupCase{4, "Beam 7 error", "Beam RedoAll diagram setup error : boom"},
+                      GroupCase{6, "Beam 7 error", "Beam RedoAll steel calculation error : boom"}));
+
+TEST(LoadReport, GroupPrefixesAndTitles)
+{
+    EXPECT_EQ(LoadReportGroupPrefix(LoadReportGroup::Table),
+              QStringLiteral("RedoAll span calculation error: "));
+    EXPECT_EQ(LoadReportGroupPrefix(LoadReportGroup::Results),
+              QStringLiteral("RedoAll output assembly error : "));
+    EXPECT_EQ(LoadReportGroupPrefix(LoadReportGroup::Notes),
+              QStringLiteral("Beam RedoAll note processing error : "));
+    EXPECT_EQ(LoadReportGroupTitle(LoadReportGroup::Notes, 3), QStringLiteral("Error"));
+    EXPECT_EQ(LoadReportGroupTitle(LoadReportGroup::Results, 3), QStringLiteral("Beam 3 error"));
+}
+
+} // namespace
+} // namespace vt

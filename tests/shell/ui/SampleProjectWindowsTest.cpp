@@ -1,0 +1,90 @@
+// The shipped sample project opened in the main window on the offscreen platform: each of its
+// three loads-only beams shows its load analysis report in its own report window, and the third
+// beam carries the first one's reaction.
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "loads/Beam.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "shell/MainFlags.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/MainWin.h"
+#include "shell/ui/Viewer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace vt;
+
+namespace
+{
+
+class SectionsMainWin : public MainWin
+{
+public:
+    using MainWin::MainWin;
+
+protected:
+    bool SectionsLoaded() const override { return true; }
+};
+
+TEST(SampleProjectWindows, ThreeBeamReportWindows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    SetSettingInt(cfgTileCount, 12); // the program's start value: up to 12 windows tiled
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    BeamViewerPort beams(win.MdiArea());
+    SetBeamWindowPort(&beams);
+    win.resize(1200, 900);
+    win.show();
+
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents(); // the posted tiling shows every item's window
+    ASSERT_EQ(GetItemList().ItemCount(), 3);
+
+    std::map<int, QStringList> firstLines;
+    for (QMdiSubWindow* w : win.MdiArea()->subWindowList())
+        if (auto* v = qobject_cast<TViewer*>(w); v && v->Content == vcLoads) {
+            const auto* beam = static_cast<TBeam*>(v->AssocObj);
+            QStringList plain;
+            for (const QString& line : v->Lines().mid(0, 3))
+                plain << MarkupToPlainText(line);
+            firstLines[beam->Id()] = plain;
+            EXPECT_EQ(v->windowTitle(), QStringLiteral("ITEM %1: BEAM LOADS").arg(beam->Id()));
+        }
+    ASSERT_EQ(firstLines.size(), 3u);
+    EXPECT_EQ(firstLines[1].at(1), QStringLiteral("Beam: Grid A; first floor Span: 6.0 m."));
+    EXPECT_EQ(firstLines[2].at(1), QStringLiteral("Beam: Grid B balcony Span: 4.0 m."));
+    EXPECT_EQ(firstLines[2].at(2), QStringLiteral("  + RH Cantilever: 1.5 m."));
+    EXPECT_EQ(firstLines[3].at(1), QStringLiteral("Beam: Trimmer Span: 5.0 m."));
+    // Beam 1's R2 (30 dead, 15 live) reaches beam 3 through the main window's messages.
+    auto* third = dynamic_cast<TBeam*>(GetItemList().GetItem(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->DispLines.join('\n').contains(QStringLiteral("30.00 [B/F]")));
+
+    SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+} // namespace
