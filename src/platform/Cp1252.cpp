@@ -1,8 +1,9 @@
 #include "platform/Cp1252.h"
 
-#include <QList>
-
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace vt {
 
@@ -14,55 +15,137 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
     0x0153, 0xFFFD, 0x017E, 0x0178};
 
+// The 27 characters above U+00FF that Windows-1252 holds, sorted, with their bytes.
+struct HighEntry {
+    char16_t ch;
+    unsigned char byte;
+};
+constexpr std::array<HighEntry, 27> kHighSorted = [] {
+    std::array<HighEntry, 27> t{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] != 0xFFFD)
+            t[n++] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
+    for (std::size_t i = 1; i < n; ++i) // insertion sort at compile time
+        for (std::size_t j = i; j > 0 && t[j].ch < t[j - 1].ch; --j) {
+            const HighEntry tmp = t[j];
+            t[j] = t[j - 1];
+            t[j - 1] = tmp;
+        }
+    return t;
+}();
+
+// The byte of a character above U+00FF, or -1.
+int highByteFor(char32_t ch)
+{
+    std::size_t lo = 0, hi = kHighSorted.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (kHighSorted[mid].ch < ch)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < kHighSorted.size() && kHighSorted[lo].ch == ch ? kHighSorted[lo].byte : -1;
+}
+
+// The UTF-16 unit of every byte: one table for decoding.
+constexpr std::array<char16_t, 256> kDecode = [] {
+    std::array<char16_t, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b)
+        t[b] = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+    return t;
+}();
+
 } // namespace
 
 char32_t Cp1252CharFor(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHigh[byte - 0x80];
-    return byte;
+    return kDecode[byte];
 }
 
 int Cp1252ByteFor(char32_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<int>(ch);
-    if (ch == 0xFFFD)
-        return -1;
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[static_cast<size_t>(i)] == ch)
-            return 0x80 + i;
-    return -1;
+    if (ch < 0xA0 || ch > 0xFFFF)
+        return -1; // 0x80..0x9F are C1 controls in Unicode; Windows-1252 gives those bytes other characters
+    return highByteFor(ch);
 }
 
 QString DecodeCp1252(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (char c : bytes)
-        out.append(QChar(static_cast<char16_t>(Cp1252CharFor(static_cast<unsigned char>(c)))));
+        *d++ = kDecode[static_cast<unsigned char>(c)];
     return out;
+}
+
+char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnencodableIndex)
+{
+    const qsizetype n = text.size();
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Runs of ASCII four units at a time.
+            while (i + 4 <= n) {
+                std::uint64_t w;
+                std::memcpy(&w, s + i, sizeof w);
+                if (w & 0xFF80FF80FF80FF80ull)
+                    break;
+                out[0] = static_cast<char>(w);
+                out[1] = static_cast<char>(w >> 16);
+                out[2] = static_cast<char>(w >> 32);
+                out[3] = static_cast<char>(w >> 48);
+                out += 4;
+                i += 4;
+            }
+            if (i >= n)
+                break;
+        }
+        const char16_t u = s[i];
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        int b;
+        if (u >= 0xA0 && u <= 0xFF)
+            b = u;
+        else if (QChar::isSurrogate(u))
+            b = -1; // a character outside the Basic Multilingual Plane, or an unpaired surrogate
+        else
+            b = Cp1252ByteFor(u);
+        if (b >= 0) {
+            *out++ = static_cast<char>(b);
+            continue;
+        }
+        if (unencodable == 0 && firstUnencodableIndex)
+            *firstUnencodableIndex = int(i);
+        ++unencodable;
+        *out++ = '?';
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i; // one '?' for the pair
+    }
+    return out;
+}
+
+int AppendCp1252(QStringView text, QByteArray& out, int* firstUnencodableIndex)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size()); // one byte per UTF-16 unit at most
+    int bad = 0;
+    if (firstUnencodableIndex)
+        *firstUnencodableIndex = -1;
+    char* end = WriteCp1252(text, out.data() + start, bad, firstUnencodableIndex);
+    out.resize(end - out.constData());
+    return bad;
 }
 
 Cp1252Encoded EncodeCp1252(const QString& text)
 {
     Cp1252Encoded result;
-    result.bytes.reserve(text.size());
-    const auto ucs4 = text.toUcs4();
-    // Map back from code-point index to the QString index for the first failure.
-    int qIndex = 0;
-    for (char32_t ch : ucs4) {
-        const int b = Cp1252ByteFor(ch);
-        if (b < 0) {
-            if (result.unencodable == 0)
-                result.firstUnencodableIndex = qIndex;
-            ++result.unencodable;
-            result.bytes.append('?');
-        } else {
-            result.bytes.append(static_cast<char>(b));
-        }
-        qIndex += ch > 0xFFFF ? 2 : 1;
-    }
+    result.unencodable = AppendCp1252(text, result.bytes, &result.firstUnencodableIndex);
     return result;
 }
 

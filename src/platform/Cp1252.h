@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace vt {
 
@@ -20,6 +21,14 @@ struct Cp1252Encoded {
 
 // Encodes text as Windows-1252; characters outside it are written as '?' and counted.
 Cp1252Encoded EncodeCp1252(const QString& text);
+
+// The same, appending the bytes to `out` (no intermediate copy). Returns the number of characters
+// written as '?' and sets firstUnencodableIndex (when not null) as EncodeCp1252 does.
+int AppendCp1252(QStringView text, QByteArray& out, int* firstUnencodableIndex = nullptr);
+// The same into a buffer of at least text.size() bytes; returns the end of the bytes written.
+// `unencodable` is increased per '?' written; firstUnencodableIndex is set at the first one counted
+// when `unencodable` was 0.
+char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnencodableIndex = nullptr);
 
 // The byte for one character, or -1 when Windows-1252 has none.
 int Cp1252ByteFor(char32_t ch);

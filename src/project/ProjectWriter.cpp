@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace vt
 {
 
@@ -138,20 +140,29 @@ EncodedLines EncodeFileLines(const QStringList& lines)
     qsizetype total = 0;
     for (const QString& l : lines)
         total += l.size() + 2;
-    out.bytes.reserve(total);
+    out.bytes.resize(total); // an upper bound: one byte per UTF-16 unit, then CR LF
+    char* const begin = out.bytes.data();
+    char* d = begin;
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
-            line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString& line = lines.at(i);
+        int unencodable = 0;
+        char* end = WriteCp1252(line, d, unencodable);
+        // CR and LF are the only characters written as those bytes.
+        if (std::memchr(d, '\r', std::size_t(end - d)) || std::memchr(d, '\n', std::size_t(end - d))) {
+            QString joined = line;
+            joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            joined.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            unencodable = 0;
+            end = WriteCp1252(joined, d, unencodable); // never longer than the line
         }
-        const Cp1252Encoded e = EncodeCp1252(line);
-        if (e.unencodable > 0)
+        if (unencodable > 0)
             out.linesWithUnencodable.append(i);
-        out.bytes += e.bytes;
-        out.bytes += "\r\n";
+        d = end;
+        *d++ = '\r';
+        *d++ = '\n';
     }
+    out.bytes.resize(d - begin);
     return out;
 }
 

@@ -9,7 +9,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace vt {
 
@@ -28,6 +31,55 @@ void showBox(const QString& title, const QString& text, const QString& footer,
 
 bool lessCI(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 bool equalCI(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+// Case-insensitive text order over a set of keys. When every key is ASCII, case-insensitive
+// comparison is byte comparison of the lower-cased keys, which are made once; otherwise every
+// comparison folds the case of both texts.
+class CaseInsensitiveOrder
+{
+public:
+    explicit CaseInsensitiveOrder(const std::vector<QString>& keys) : keys_(keys)
+    {
+        folded_.reserve(keys.size());
+        for (const QString& k : keys) {
+            std::string f;
+            f.reserve(std::size_t(k.size()));
+            for (QChar c : k) {
+                const char16_t u = c.unicode();
+                if (u >= 0x80) {
+                    folded_.clear();
+                    ascii_ = false;
+                    return;
+                }
+                f.push_back(u >= 'A' && u <= 'Z' ? char(u + ('a' - 'A')) : char(u));
+            }
+            folded_.push_back(std::move(f));
+        }
+    }
+
+    bool Less(std::size_t a, std::size_t b) const
+    {
+        return ascii_ ? folded_[a] < folded_[b] : lessCI(keys_[a], keys_[b]);
+    }
+    bool Equal(std::size_t a, std::size_t b) const
+    {
+        return ascii_ ? folded_[a] == folded_[b] : equalCI(keys_[a], keys_[b]);
+    }
+    // Positions of the keys in order; equal keys keep their order.
+    std::vector<std::size_t> StableOrder() const
+    {
+        std::vector<std::size_t> order(keys_.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [this](std::size_t a, std::size_t b) { return Less(a, b); });
+        return order;
+    }
+
+private:
+    const std::vector<QString>& keys_;
+    std::vector<std::string> folded_;
+    bool ascii_ = true;
+};
 
 } // namespace
 
@@ -127,44 +179,54 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
-        const QString text = DecodeCp1252(file.readAll());
-        QStringList lines = text.split(QLatin1Char('\n'));
+        const QByteArray bytes = file.readAll();
+        const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
         codes_.clear();
         list_.clear();
         rejected_ = filledIn_ = 0;
 
+        // Lines end at LF; a CR, like every blank and tab, is stripped from the line. Windows-1252
+        // keeps every one of these characters in one byte, so the bytes are read as they are.
+        const int count = int(std::count(text.begin(), text.end(), '\n')) + 1;
         std::vector<std::unique_ptr<TStlSection>> read;
-        read.reserve(std::size_t(lines.size()));
-        const int count = int(lines.size());
+        read.reserve(std::size_t(count));
+        std::string line;
+        std::size_t from = 0;
         for (int i = 0; i < count; ++i) {
             if (progress)
                 progress(i, count);
-            QString line = lines[i];
-            line.remove(QLatin1Char(' '));
-            line.remove(QLatin1Char('\r'));
-            line.remove(QLatin1Char('\t'));
-            const int fields = int(line.count(QLatin1Char(','))) + 1;
+            const std::size_t nl = std::min(text.find('\n', from), text.size());
+            line.clear();
+            for (std::size_t k = from; k < nl; ++k)
+                if (text[k] != ' ' && text[k] != '\r' && text[k] != '\t')
+                    line.push_back(text[k]);
+            from = nl + 1;
+
+            std::string_view data = line;
+            const int fields = int(std::count(data.begin(), data.end(), ',')) + 1;
             TSteelDataFileFormat fmt = TSteelDataFileFormat::SDFUnknown;
-            if (line.startsWith(QLatin1Char('>'))) {
+            if (!data.empty() && data.front() == '>') {
                 if (fields == 24) {
                     fmt = TSteelDataFileFormat::SDF24;
-                    line = line.mid(line.indexOf(QLatin1Char(',')) + 1);
+                    data.remove_prefix(data.find(',') + 1);
                 }
             } else if (fields == 20) {
                 fmt = TSteelDataFileFormat::SDF20;
             }
             if (fmt == TSteelDataFileFormat::SDFUnknown)
                 continue;
-            const QString family = line.left(line.indexOf(QLatin1Char(',')));
-            const QChar letter = SectionTypeLetter(family);
+            const std::string_view family = data.substr(0, data.find(','));
+            const QChar letter =
+                SectionTypeLetter(DecodeCp1252(QByteArray(family.data(), qsizetype(family.size()))));
             if (letter.isNull())
                 continue;
-            if ((letter == QLatin1Char('E') || letter == QLatin1Char('H')) && line.contains(QLatin1Char('x')))
+            if ((letter == QLatin1Char('E') || letter == QLatin1Char('H')) &&
+                data.find('x') != std::string_view::npos)
                 continue;
             std::unique_ptr<TStlSection> sec = CreateStlSection(letter);
             if (!sec)
                 continue;
-            if (!sec->ProcessFileDataLine(fmt, line)) {
+            if (!sec->ProcessFileDataBytes(fmt, data)) {
                 ++rejected_;
                 continue;
             }
@@ -174,11 +236,18 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
         }
 
         // Sorted by name; of two sections with the same name only the first is kept.
-        std::stable_sort(read.begin(), read.end(),
-                         [](const auto& a, const auto& b) { return lessCI(a->Name(), b->Name()); });
-        for (auto& s : read) {
-            if (!list_.empty() && equalCI(list_.back()->Name(), s->Name()))
+        std::vector<QString> names;
+        names.reserve(read.size());
+        for (const auto& s : read)
+            names.push_back(s->Name());
+        const CaseInsensitiveOrder byName(names);
+        const std::vector<std::size_t> order = byName.StableOrder();
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (!list_.empty() && byName.Equal(kept, order[k]))
                 continue;
+            kept = order[k];
+            auto& s = read[kept];
             if (s->BucklingFilledIn())
                 ++filledIn_;
             list_.push_back(std::move(s));
@@ -205,25 +274,24 @@ void TSteelCatalogue::buildChains()
 {
     for (std::size_t i = 0; i < list_.size(); ++i)
         list_[i]->SetIdxNo(int(i));
-    std::vector<TStlSection*> order;
-    for (auto& s : list_)
-        order.push_back(s.get());
+    // Keys of the weight, depth and table orders.
+    std::array<std::vector<QString>, 3> keys;
+    for (auto& k : keys)
+        k.reserve(list_.size());
+    for (const auto& s : list_) {
+        std::array<QString, 3> names = s->SortNames();
+        keys[0].push_back(std::move(names[0]));
+        keys[1].push_back(std::move(names[1]));
+        keys[2].push_back(names[2] + "-" + s->Name());
+    }
     for (TStlOrder o : {TStlOrder::soWeight, TStlOrder::soDepth, TStlOrder::soTable}) {
-        std::vector<std::pair<QString, TStlSection*>> keyed;
-        keyed.reserve(order.size());
-        for (TStlSection* s : order) {
-            QString key = o == TStlOrder::soWeight  ? s->SortNameWeight()
-                          : o == TStlOrder::soDepth ? s->SortNameDepth()
-                                                    : s->SortNameTable() + "-" + s->Name();
-            keyed.emplace_back(std::move(key), s);
-        }
-        // Ties keep name order.
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return lessCI(a.first, b.first); });
         const std::size_t k = std::size_t(o);
-        firstSec_[k] = keyed.front().second;
-        firstSecIdx_[k] = keyed.front().second->IdxNo();
-        for (std::size_t i = 0; i < keyed.size(); ++i)
-            keyed[i].second->Next[k] = i + 1 < keyed.size() ? keyed[i + 1].second : nullptr;
+        // Ties keep name order.
+        const std::vector<std::size_t> order = CaseInsensitiveOrder(keys[k - 1]).StableOrder();
+        firstSec_[k] = list_[order.front()].get();
+        firstSecIdx_[k] = firstSec_[k]->IdxNo();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            list_[order[i]]->Next[k] = i + 1 < order.size() ? list_[order[i + 1]].get() : nullptr;
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
+#include "platform/Cp1252.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -21,6 +23,48 @@ double readNumber(const QString& field)
     bool ok = false;
     const double v = field.toDouble(&ok); // always "." whatever the locale
     return ok ? v : 0.0;
+}
+
+// A field as plain decimal digits: an optional '-', digits, and an optional '.' with digits. Such
+// a field is read straight from its bytes; both readings round correctly, so they agree exactly.
+// Anything else (exponents, signs, "inf", stray characters) is read by readNumber above.
+bool plainDecimal(std::string_view f)
+{
+    if (f.empty() || f.size() > 32)
+        return false;
+    std::size_t i = f[0] == '-' ? 1 : 0;
+    const std::size_t intStart = i;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+        ++i;
+    if (i == intStart)
+        return false;
+    if (i == f.size())
+        return true;
+    if (f[i] != '.')
+        return false;
+    const std::size_t fracStart = ++i;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9')
+        ++i;
+    return i == f.size() && i > fracStart;
+}
+
+double readNumber(std::string_view field)
+{
+    if (plainDecimal(field)) {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+        if (ec == std::errc() && end == field.data() + field.size())
+            return v;
+    }
+    return readNumber(DecodeCp1252(QByteArray(field.data(), qsizetype(field.size()))));
+}
+
+QString decodeField(std::string_view f)
+{
+    for (char c : f)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return DecodeCp1252(QByteArray(f.data(), qsizetype(f.size())));
+    return QString::fromLatin1(f.data(), qsizetype(f.size())); // ASCII reads the same either way
 }
 
 bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
@@ -52,43 +96,75 @@ bool TBaseStlSection::ProcessFileDataLine(TSteelDataFileFormat fmt, const QStrin
     const int need = fmt == TSteelDataFileFormat::SDF24 ? 23 : 20;
     if (f.size() < need || (fmt != TSteelDataFileFormat::SDF20 && fmt != TSteelDataFileFormat::SDF24))
         return false;
+    std::array<double, 23> num{};
+    for (int i = 3; i < need; ++i)
+        num[std::size_t(i)] = readNumber(f[i]);
+    return assignFields(fmt, f[0], f[1], f[2], num);
+}
 
-    SecFamily = f[0];
+bool TBaseStlSection::ProcessFileDataBytes(TSteelDataFileFormat fmt, std::string_view data)
+{
+    ZapName();
+    const int need = fmt == TSteelDataFileFormat::SDF24 ? 23 : 20;
+    if (fmt != TSteelDataFileFormat::SDF20 && fmt != TSteelDataFileFormat::SDF24)
+        return false;
+    std::array<std::string_view, 23> f{};
+    int n = 0;
+    std::size_t from = 0;
+    while (n < need) {
+        const std::size_t comma = data.find(',', from);
+        f[std::size_t(n++)] =
+            data.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        if (comma == std::string_view::npos)
+            break;
+        from = comma + 1;
+    }
+    if (n < need)
+        return false;
+    std::array<double, 23> num{};
+    for (int i = 3; i < need; ++i)
+        num[std::size_t(i)] = readNumber(f[std::size_t(i)]);
+    return assignFields(fmt, decodeField(f[0]), decodeField(f[1]), decodeField(f[2]), num);
+}
+
+bool TBaseStlSection::assignFields(TSteelDataFileFormat fmt, const QString& family, const QString& nomD,
+                                   const QString& nomW, const std::array<double, 23>& num)
+{
+    SecFamily = family;
     SecFamily.remove(QLatin1Char('"'));
-    NomD = f[1];
+    NomD = nomD;
     NomD.replace(QLatin1Char('_'), QLatin1Char(' '));
-    NomW = f[2];
-    const double wt = readNumber(f[3]);
-    NomWt = QString::number(static_cast<long long>(std::nearbyint(wt))); // halves to even
-    SetSecCode(SectionTypeLetter(f[0]));
+    NomW = nomW;
+    NomWt = QString::number(static_cast<long long>(std::nearbyint(num[3]))); // halves to even
+    SetSecCode(SectionTypeLetter(family));
     CheckAdvance();
 
-    auto num = [&](int i) { return static_cast<float>(readNumber(f[i])); };
-    Depth = num(4);
-    Width = num(5);
-    WebT = num(6);
-    FlangeT = num(7);
-    RootRad = num(8);
-    DBF = num(9);
-    CSA = num(10);
+    auto number = [&](int i) { return static_cast<float>(num[std::size_t(i)]); };
+    Depth = number(4);
+    Width = number(5);
+    WebT = number(6);
+    FlangeT = number(7);
+    RootRad = number(8);
+    DBF = number(9);
+    CSA = number(10);
     Wt = CSA * 0.785f;
-    IMajor = num(11);
-    IMinor = num(12);
-    RadMajor = num(13);
-    RadMinor = num(14);
-    ZMajor = num(15);
-    SMajor = num(16);
+    IMajor = number(11);
+    IMinor = number(12);
+    RadMajor = number(13);
+    RadMinor = number(14);
+    ZMajor = number(15);
+    SMajor = number(16);
     fZGoverns = SMajor > 1.2f * ZMajor;
     if (fmt == TSteelDataFileFormat::SDF20) {
-        BuckP = num(17);
+        BuckP = number(17);
         if (BuckP == 0.0f)
             BuckP = 1E-7f;
-        TorsIdx = num(18);
-        CentroidFmWeb = num(19);
+        TorsIdx = number(18);
+        CentroidFmWeb = number(19);
     } else {
         BuckP = 0.0f;
-        TorsIdx = num(19);
-        CentroidFmWeb = num(22);
+        TorsIdx = number(19);
+        CentroidFmWeb = number(22);
     }
 
     SizeIdx = 0;
@@ -283,10 +359,27 @@ QString TBaseStlSection::SortNameWeight() const { return dotFixed(double(CSA) + 
 
 QString TBaseStlSection::SortNameDepth() const
 {
-    return dotFixed(double(Depth) + 1000.0, 1) + "-" + SortNameWeight();
+    return sortNameDepth(SortNameWeight());
+}
+
+QString TBaseStlSection::sortNameDepth(const QString& weight) const
+{
+    return dotFixed(double(Depth) + 1000.0, 1) + "-" + weight;
 }
 
 QString TBaseStlSection::SortNameTable() const
+{
+    const bool usesWeight = SecFamily != QLatin1String("HE") && SecFamily != QLatin1String("IPE");
+    return sortNameTable(usesWeight ? SortNameWeight() : QString());
+}
+
+std::array<QString, 3> TBaseStlSection::SortNames() const
+{
+    const QString weight = SortNameWeight();
+    return {weight, sortNameDepth(weight), sortNameTable(weight)};
+}
+
+QString TBaseStlSection::sortNameTable(const QString& weight) const
 {
     const QString letter(fSecCode);
     if (SecFamily == QLatin1String("HE")) {
@@ -300,7 +393,7 @@ QString TBaseStlSection::SortNameTable() const
             s += QLatin1Char('B');
         return s;
     }
-    return letter + "-" + padLeft5(NomD) + "-" + padLeft5(NomW) + "-" + SortNameWeight();
+    return letter + "-" + padLeft5(NomD) + "-" + padLeft5(NomW) + "-" + weight;
 }
 
 QString TBaseStlSection::BarDataHeaderLine()

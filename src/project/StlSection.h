@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 namespace vt {
 
@@ -59,6 +60,9 @@ public:
     // false for a line whose D, B, t, T, A, Ix, Iy, rx, ry, Zx or Sx is not greater than 0, or a
     // CHS whose B differs from D: such a line must not become a section.
     bool ProcessFileDataLine(TSteelDataFileFormat fmt, const QString& qData);
+    // The same for the line as read from the file (Windows-1252 bytes, blanks stripped, marker cut
+    // off), read without a text copy of every field. Gives exactly what ProcessFileDataLine gives.
+    bool ProcessFileDataBytes(TSteelDataFileFormat fmt, std::string_view data);
     // True when the line gave no buckling parameter u or torsional index x for an I section or a
     // channel and they were filled in (u by BS 5950-1 B.2.3 or 0.9; x = D/T).
     bool BucklingFilledIn() const { return fBucklingFilledIn; }
@@ -78,6 +82,8 @@ public:
     QString SortNameWeight() const;
     QString SortNameDepth() const;
     QString SortNameTable() const;
+    // SortNameWeight, SortNameDepth and SortNameTable made together (the weight key once).
+    std::array<QString, 3> SortNames() const;
     QString BarDataLine(bool isOdd) const;
     static QString BarDataHeaderLine();
 
@@ -159,7 +165,13 @@ protected:
          fIsRHS = false, fIsSHS = false, fIsAdvance = false, fZGoverns = false;
 
 private:
+    // The fields in file order: the family field as written, NomD, NomW, and every number
+    // (0 for a field that is not a number).
+    bool assignFields(TSteelDataFileFormat fmt, const QString& family, const QString& nomD,
+                      const QString& nomW, const std::array<double, 23>& num);
     void fillBucklingProperties();
+    QString sortNameDepth(const QString& weight) const;
+    QString sortNameTable(const QString& weight) const;
 };
 
 // The design layer of a section to BS 5950-1:2000. Created only as one of its subclasses.

@@ -35,5 +35,57 @@ TEST(Cp1252, ReportsUnencodableCharacters)
     EXPECT_EQ(e.firstUnencodableIndex, 2);
 }
 
+TEST(Cp1252, EveryUtf16UnitAgreesWithTheByteTable)
+{
+    // Each of the 65,536 units alone: a byte only where decoding that byte gives the unit back.
+    int encodable = 0;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const char32_t u = code;
+        const int b = Cp1252ByteFor(u);
+        const QString one(QChar(static_cast<char16_t>(u)));
+        const Cp1252Encoded e = EncodeCp1252(one);
+        ASSERT_EQ(e.bytes.size(), 1) << std::hex << code;
+        if (b < 0) {
+            EXPECT_EQ(e.bytes, QByteArray("?")) << std::hex << code;
+            EXPECT_EQ(e.unencodable, 1) << std::hex << code;
+        } else {
+            ++encodable;
+            EXPECT_EQ(unsigned(Cp1252CharFor(static_cast<unsigned char>(b))), code) << std::hex << code;
+            EXPECT_EQ(static_cast<unsigned char>(e.bytes[0]), b) << std::hex << code;
+            EXPECT_EQ(e.unencodable, 0) << std::hex << code;
+        }
+    }
+    EXPECT_EQ(encodable, 251);
+    EXPECT_EQ(Cp1252ByteFor(0x1F600), -1);
+}
+
+TEST(Cp1252, SurrogatesAndLongRunsCountOnePerCharacter)
+{
+    const QChar hi(char16_t(0xD83D)), lo(char16_t(0xDE00));
+    const struct {
+        QString text;
+        QByteArray bytes;
+        int unencodable, first;
+    } cases[] = {
+        {QString(hi) + lo + QStringLiteral("x"), "?x", 1, 0},            // a pair is one character
+        {QStringLiteral("ab") + hi + QStringLiteral("c"), "ab?c", 1, 2}, // unpaired high surrogate
+        {QStringLiteral("abc") + lo, "abc?", 1, 3},                      // unpaired low surrogate at the end
+        {QString(lo) + hi, "??", 2, 0},                                  // reversed: two unpaired
+        {QStringLiteral("abcdefgh€") + hi, "abcdefgh\x80?", 1, 9},       // after an ASCII run
+        {QStringLiteral("abcdefghijéklmnopα"), "abcdefghij\xE9klmnop?", 1, 17},
+        {QString(), "", 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const Cp1252Encoded e = EncodeCp1252(c.text);
+        EXPECT_EQ(e.bytes, c.bytes);
+        EXPECT_EQ(e.unencodable, c.unencodable);
+        EXPECT_EQ(e.firstUnencodableIndex, c.first);
+        QByteArray appended("head");
+        EXPECT_EQ(AppendCp1252(c.text, appended), c.unencodable);
+        EXPECT_EQ(appended, QByteArray("head") + c.bytes);
+    }
+}
+
 } // namespace
 } // namespace vt

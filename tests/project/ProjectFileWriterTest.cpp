@@ -136,6 +136,25 @@ TEST_F(ProjectFileWriter, BytesAreWindows1252WithCrLfAndNoBom)
 
 // Write, read, write again: the two files are byte for byte the same, with every character that
 // needs care in free text and in the project fields.
+TEST(ProjectFileLines, LineBreaksInsideALineBecomeBlanksAndUnencodableLinesAreNamed)
+{
+    const QStringList lines = {QStringLiteral("plain"),
+                               QStringLiteral("two\r\nlines and\ra lone CR and\na lone LF"),
+                               QStringLiteral("Caf\u00E9 \u20AC5"),
+                               QString(),
+                               QStringLiteral("alpha \u03B1 and\r\nbreak"),
+                               QStringLiteral("\r\n")};
+    const EncodedLines e = EncodeFileLines(lines);
+    EXPECT_EQ(e.bytes, QByteArray("plain\r\n"
+                                  "two lines and a lone CR and a lone LF\r\n"
+                                  "Caf\xE9 \x80"
+                                  "5\r\n"
+                                  "\r\n"
+                                  "alpha ? and break\r\n"
+                                  " \r\n"));
+    EXPECT_EQ(e.linesWithUnencodable, QList<int>({4}));
+}
+
 TEST_F(ProjectFileWriter, RoundTripIsByteIdentical)
 {
     TPRJInfo& prj = PRJInfo();

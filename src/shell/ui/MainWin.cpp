@@ -1,6 +1,7 @@
 #include "shell/ui/MainWin.h"
 
 #include "project/SteelCatalogue.h"
+#include "project/ui/SteelReader.h"
 
 #include "core/Clock.h"
 #include "core/Config.h"
@@ -669,7 +670,7 @@ void MainWin::TimerTick()
 
 void MainWin::LoadSteelDataFile(QString& path)
 {
-    vt::LoadSteelDataFile(path);
+    vt::ui::LoadSteelDataFileShowingProgress(path, this);
 }
 
 bool MainWin::SectionsLoaded() const
