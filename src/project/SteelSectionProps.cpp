@@ -1,5 +1,6 @@
 #include "project/SteelSectionProps.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -164,9 +165,10 @@ QString fileNumber(double v)
         return QStringLiteral("0");
     const int mag = int(std::floor(std::log10(std::fabs(v))));
     const int decimals = std::max(0, 4 - mag);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    QString s = QString::fromLatin1(buf);
+    // std::to_chars ignores the C locale: the data file always has "." as decimal separator.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    QString s = QString::fromLatin1(buf, res.ec == std::errc() ? static_cast<int>(res.ptr - buf) : 0);
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
             s.chop(1);

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 
 namespace vt {
@@ -69,9 +70,11 @@ QString groupThousands(const QString& s, QChar thousands)
 
 QString fixedDot(double v, int decimals)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    QString s = QString::fromLatin1(buf);
+    // std::to_chars never follows the C locale (which Qt sets from the system on Linux), so the
+    // separator is "." whatever the user's locale.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    QString s = QString::fromLatin1(buf, res.ec == std::errc() ? static_cast<int>(res.ptr - buf) : 0);
     if (s.startsWith(QLatin1Char('-'))) {
         // "-0.0" is written as "0.0"
         bool allZero = true;
