@@ -64,8 +64,11 @@ function(vantrose_test name)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
                     "ASAN_OPTIONS=detect_leaks=1")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # One CTest test per executable: every test case in its own process costs a sanitizer and Qt
+  # start-up each (about a second of CPU), which made the suite most of CI's time. GoogleTest's
+  # own output names any failing case (ctest --output-on-failure).
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
 endfunction()
 
 # Fails the configure when a headless library links Qt6::Widgets, directly or through another library.

@@ -30,8 +30,11 @@ vantrose_install_packages() {
   fi
 }
 
-# Configures and builds into $1 with the extra CMake arguments that follow.
+# Configures and builds into $1 with the extra CMake arguments that follow. ccache (when
+# installed) is told the checkout's root, so clones in other folders share its cache.
 vantrose_build() {
+  export CCACHE_BASEDIR="$VANTROSE_ROOT"
+  export CCACHE_NOHASHDIR=true
   local build_dir=$1
   shift
   cmake -S "$VANTROSE_ROOT" -B "$build_dir" -G Ninja "$@"
