@@ -20,7 +20,7 @@ QByteArray readAll(const QString& path)
 
 TEST(DesktopEntry, ExecArgumentQuoting)
 {
-    // Desktop Entry Specification, "The Exec key": reserved characters need double quotes; inside
+    // freedesktop.org Desktop Entry format, "The Exec key": reserved characters need double quotes; inside
     // them ", `, $ and \ take a backslash; % is doubled; the value is then escaped as a string.
     struct {
         const char* arg;

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // wa^4/8 + (wa^2/2) a L/3 = 10 + 40
         RightCantCase{"UDL over cantilever wa^4/8 + Ma L/3", Rec('R', duDead, "5", "6", "8"), -10, 50},
-        // part 0.5..2 from R2: w(3a^4 - 4b^3 a + b^4)/24 + |M| a L/3 with M = 7.5*1.25
+        // the load piece over 0.5..2 from R2: w(3a^4 - 4b^3 a + b^4)/24 + |M| a L/3 with M = 7.5*1.25
         RightCantCase{"part UDL on cantilever", Rec('R', duDead, "5", "6.5", "8"), -9.375,
                       5.0 / 24 * (48 - 1 + 0.0625) + 9.375 * 2 * 6 / 3},
         // P at the tip: Pa^3/3 + Pa^2 L/3
