@@ -1,5 +1,5 @@
 // Beam load analysis against textbook formulas (each row names its formula) and the regression
-// checks of decided faults. Deflections are EI x deflection (kN m^3).
+// regression checks of faults fixed in the analysis. Deflections are EI x deflection (kN m^3).
 
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
@@ -247,7 +247,7 @@ TEST(CantileverOnlyFault, UdlWithoutPositionsStaysAndIsMarkedInvalid)
     EXPECT_EQ(b.list.InvalidLoadLines().size(), 1);
 }
 
-// ---- decided faults ---------------------------------------------------------------------------------
+// ---- regression checks --------------------------------------------------------------------------------
 
 TEST(HoggingPattern, DeadOnSpanAtOneLoadsOnCantileverFactored)
 {
