@@ -4,6 +4,7 @@
 #include "core/PlainText.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
 #include "shell/MainFlags.h"
@@ -117,6 +118,63 @@ void copyViewer(const ChildWindows& children, bool plain)
     Prompts().flashMessage(QStringLiteral("Text copied to clipboard"), QString(), 0);
 }
 
+// Busy for the scope; cleared on the way out even when showing the item throws, so that the
+// active-window handling is never left switched off.
+class BusyWhile
+{
+public:
+    BusyWhile() { Flags().Busy = true; }
+    ~BusyWhile() { Flags().Busy = false; }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+};
+
+// wmOpenItemAt: the project manager opens the item at a list position in the given view.
+void OpenItemAt(ChildWindows& cw, MsgParam position, MsgParam view)
+{
+    TBaseItem* item = nullptr;
+    {
+        BusyWhile busy;
+        if (QMdiSubWindow* a = cw.Active(); a && a->isMinimized())
+            a->showNormal();
+        const std::optional<int> pos = intParam(position);
+        item = pos ? cw.Items().GetItem(*pos) : nullptr;
+        if (!item)
+            return;
+        const bool steelBeam = item->What() == whStlBeam || item->What() == whStlTimBeam;
+        auto* calc = dynamic_cast<TCalcItem*>(item);
+        if (cw.PrjMgr().ExpandLocked()) {
+            const TItemRect work{0, 0, cw.WorkAreaWidth(), cw.WorkAreaHeight()};
+            item->SetWinRect(work);
+            if (steelBeam && calc)
+                calc->SetStlWinRect(work);
+        }
+        switch (view) {
+        case 0:
+            if (steelBeam)
+                item->StlDisp(doDefault);
+            else
+                item->Disp(true);
+            break;
+        case 1:
+        case 2:
+            if (calc)
+                item->StlDisp(doDefault);
+            break;
+        case 3:
+        case 4:
+            break;
+        default:
+            item->Disp(true);
+            break;
+        }
+    }
+    cw.ActiveFormChange();
+    if (QMdiSubWindow* a = cw.Active())
+        a->setFocus();
+    cw.ExpandActiveWhenLocked();
+}
+
 void registerEditorMessages(MainLink& link)
 {
     struct EditorMsgs {
@@ -220,6 +278,10 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
                 ExpandViewer(cw.Active());
             cw.PrjMgr().Update(8504);
         }
+        return 0;
+    });
+    link.setHandler(Msg::wmOpenItemAt, [&cw](MsgParam w, MsgParam view) -> MsgResult {
+        OpenItemAt(cw, w, view);
         return 0;
     });
     link.setHandler(Msg::wmExpandActiveWindow, [&cw](MsgParam w, MsgParam) -> MsgResult {
