@@ -145,6 +145,10 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
         return MsgResult{0};
     });
     link_.setHandler(Msg::wmStartupReady, [](MsgParam, MsgParam) { return MsgResult{0}; });
+    link_.setHandler(Msg::wmSaveWindowSettings, [this](MsgParam, MsgParam) {
+        SaveWindowSettings();
+        return MsgResult{0};
+    });
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     pnPrjMgr_ = new QWidget(splitter_);

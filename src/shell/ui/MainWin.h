@@ -90,6 +90,10 @@ public:
     int AutosaveSecondsLeft() const;
     // Opening, saving and closing the project.
     ProjectSessionControl& ProjectCtl() const { return *projectCtl_; }
+    // Stores the toolbar font, the project to reload, the window's place and size, its maximised
+    // state (not while closing: the close query has stored it) and the expand lock, then saves
+    // the configuration.
+    void SaveWindowSettings();
 
 protected:
     void showEvent(QShowEvent* event) override;

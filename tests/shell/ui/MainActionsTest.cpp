@@ -132,6 +132,7 @@ TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
     holder->trigger();
     ASSERT_EQ(GetItemList().ItemCount(), before + 1);
     EXPECT_EQ(GetItemList().LastItem()->What(), whLdOnlyBeam);
+    GetItemList().ZapItems(); // the program's project is shared by the tests that follow
 }
 
 TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
