@@ -2,6 +2,8 @@
 
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
+#include "core/RtfText.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "project/CalcItem.h"
@@ -18,6 +20,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 
 #include <algorithm>
 #include <limits>
@@ -175,6 +178,31 @@ void OpenItemAt(ChildWindows& cw, MsgParam position, MsgParam view)
     cw.ExpandActiveWhenLocked();
 }
 
+// Copies the active report as rich text in the report fonts, with its plain text beside it for
+// programs that take no rich text.
+void copyViewerAsRtf(const ChildWindows& children)
+{
+    QMdiSubWindow* a = children.Active();
+    if (!a || !IsReportViewer(a))
+        return;
+    const QStringList lines = ViewerLines(a);
+    if (lines.isEmpty())
+        return;
+    std::array<MarkupFont, 6> fonts;
+    const int ids[6] = {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont, cfgECRefFont};
+    for (std::size_t k = 0; k < fonts.size(); ++k)
+        ApplySettingFont(ids[k], &fonts[k].font);
+    const QByteArray rtf = MarkupLinesToRtf(lines, fonts);
+    QString plain;
+    for (const QString& line : lines)
+        plain += MarkupToPlainText(line) + QLatin1Char('\n');
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    data->setText(plain);
+    QApplication::clipboard()->setMimeData(data);
+}
+
 void registerEditorMessages(MainLink& link)
 {
     struct EditorMsgs {
@@ -325,6 +353,10 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
     });
     link.setHandler(Msg::wmCopyViewerSource, [&cw](MsgParam, MsgParam) -> MsgResult {
         copyViewer(cw, false);
+        return 0;
+    });
+    link.setHandler(Msg::wmCopyViewerAsRTF, [&cw](MsgParam, MsgParam) -> MsgResult {
+        copyViewerAsRtf(cw);
         return 0;
     });
     link.setHandler(Msg::wmPrint, [&actions](MsgParam, MsgParam) -> MsgResult {

@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
@@ -249,6 +250,25 @@ TEST_F(WindowsFixture, CopyFlashesOnlyWhenSomethingWasCopied)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Text copied to clipboard"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<s>BEAM 1\nSpan<:>6.0 m\n"));
+}
+
+TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
+{
+    QApplication::clipboard()->clear();
+    SendToMain(Msg::wmCopyViewerAsRTF); // no report window: nothing copied
+    const QMimeData* none = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!none || !none->hasFormat(QStringLiteral("text/rtf")));
+    QMdiSubWindow* w = addChild(120);
+    w->setProperty("Lines", QStringList{QStringLiteral("<s>BEAM 1"), QStringLiteral("Span<!>6.0 m")});
+    area->setActiveSubWindow(w);
+    SendToMain(Msg::wmCopyViewerAsRTF);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("BEAM 1\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("Span\\tab 6.0 m\\par")) << rtf.constData();
+    EXPECT_EQ(data->text(), QStringLiteral("BEAM 1\nSpan 6.0 m\n"));
 }
 
 TEST_F(WindowsFixture, PrintOptionTwelveLeavesNoText)
