@@ -100,6 +100,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A project file dropped on the window is opened (wmDropFiles).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // Start-up steps whose own parts are built elsewhere; each does the least start-up needs.
     // Loads the steel section data file; may replace the path by the default data file.

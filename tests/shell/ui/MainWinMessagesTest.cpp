@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QToolBar>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
@@ -86,6 +87,19 @@ TEST_F(MainWinMessages, CatalogueLinkClosesTheCatalogueWindows)
     EXPECT_EQ(left[0]->property("Tag").toInt(), 160);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Cannot open file: no steel section data loaded"));
+}
+
+// After in-place work the status bar and the project-manager panel come back.
+TEST_F(MainWinMessages, RestoreMainLayoutShowsTheBarsAgain)
+{
+    MainWin win(env);
+    win.resize(900, 600);
+    win.show();
+    win.statusBar()->hide();
+    win.PrjMgrPanel()->hide();
+    SendToMain(Msg::wmRestoreMainLayout);
+    EXPECT_TRUE(win.statusBar()->isVisible());
+    EXPECT_TRUE(win.PrjMgrPanel()->isVisible());
 }
 
 // wmSaveWindowSettings stores the window's place and size, the toolbar font and the project to
