@@ -9,6 +9,7 @@
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
@@ -22,6 +23,7 @@
 #include "shell/StartupProject.h"
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
+#include "shell/ToolbarFit.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainActions.h"
@@ -40,6 +42,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -706,10 +709,52 @@ void MainWin::AppIdle()
         PostToMain(Msg::wmExitSizeMove);
 }
 
+// After a move or resize: a new monitor fits the window to it and gives the status bar a font
+// that suits its height; the toolbar's font and captions follow the room there is.
 void MainWin::ExitSizeMove()
 {
     needRefit_ = false;
     lastClientWidth_ = width();
+
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor != lastMonitor_) {
+        ui::FitFormToMonitor(this);
+        lastMonitor_ = monitor;
+        QFont f = statusBar()->font();
+        const int client = statusBar()->contentsRect().height();
+        f.setPointSize(StatusBarFontSize(client, [&f](int size) {
+            QFont at = f;
+            at.setPointSize(size);
+            return QFontMetrics(at).boundingRect(QLatin1Char('X')).height();
+        }));
+        statusBar()->setFont(f);
+    }
+
+    // Spare toolbar width: the client width less the width the buttons take.
+    const auto spare = [this] {
+        toolbar_->layout()->invalidate();
+        return width() - toolbar_->sizeHint().width();
+    };
+    QFont tf = toolbar_->font();
+    const int before = tf.pointSize() > 0 ? tf.pointSize() : 9;
+    const ToolbarFontFit fit = FitToolbarFontSize(before, toolbar_->width(), Flags().StartingUp, [&](int size) {
+        QFont at = tf;
+        at.setPointSize(size);
+        toolbar_->setFont(at);
+        return spare();
+    });
+    tf.setPointSize(fit.size);
+    toolbar_->setFont(tf);
+    if (fit.shrunk) {
+        needRefit_ = true;
+        SetSettingFont(cfgToolbarFont, tf);
+    }
+    FitToolbarCaptions(
+        spare, [this](const QString& text) { return QFontMetrics(toolbar_->font()).horizontalAdvance(text); },
+        [this](const ToolbarCaption& c) {
+            if (QAction* a = actions_->Action(c.action))
+                a->setIconText(c.caption);
+        });
     FitStatusPanels();
 }
 

@@ -174,6 +174,7 @@ private:
     bool appIdleInstalled_ = false;
     bool idleQueued_ = false;
     int lastClientWidth_ = 0;
+    int lastMonitor_ = -1; // the monitor of the last re-fit
     QString helpFile_;
 
     QSplitter* splitter_ = nullptr;
