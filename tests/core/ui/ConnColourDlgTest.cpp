@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -200,6 +201,26 @@ TEST_F(ConnColourDlgTest, MonoDefaultsAndAutomaticFromTheCurrentBase)
     d.selector(3)->chooseEntry(ColourSelector::kAutomaticEntry);
     // Five tenths lighter, ties to even: 177.5->178, 137.5->138, 132.5->132 = $848AB2.
     EXPECT_EQ(d.selector(3)->colour(), 0x848AB2);
+}
+
+TEST_F(ConnColourDlgTest, RightClickOnTheFormOpensThePickerMenuAndClosesADropDown)
+{
+    TConnColorDialog d;
+    d.loadSettings();
+    d.show();
+    ColourSelector* s = d.selector(5);
+    s->dropDown()->popup(s->mapToGlobal(QPoint(0, s->height())));
+    ASSERT_TRUE(s->dropDown()->isVisible());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), d.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&d, &event);
+    EXPECT_TRUE(d.pickerMenu()->isVisible());
+    EXPECT_FALSE(s->dropDown()->isVisible());
+    d.pickerMenu()->hide();
+    // Choosing from the menu stores the style at once and re-makes every drop-down.
+    d.pickerAction(1)->trigger();
+    EXPECT_EQ(SettingInt(cfgColourPicker), 1);
+    for (int n = 1; n <= kConnColourCount; ++n)
+        EXPECT_EQ(static_cast<int>(d.selector(n)->grid()->colours().size()), 216) << n;
 }
 
 TEST_F(ConnColourDlgTest, HelpButtonOnlyWithAHelpOpener)
