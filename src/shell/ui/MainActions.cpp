@@ -22,10 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#if __has_include("shell/ViewerCore.h")
-#define VT_HAS_VIEWER_CORE 1
-#endif
-
 #include <stdexcept>
 
 namespace vt

@@ -34,6 +34,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -153,6 +157,29 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
         return MsgResult{0};
     });
     link_.setHandler(Msg::wmStartupReady, [](MsgParam, MsgParam) { return MsgResult{0}; });
+    // wmDropFiles: WParam is the list of dropped local files; the first is opened as the project.
+    link_.setHandler(Msg::wmDropFiles, [this](MsgParam w, MsgParam) {
+        const auto* files = ResultAsObject<const QStringList>(w);
+        if (files && !files->isEmpty() && !files->first().isEmpty())
+            ProjectCtl().OpenFile(files->first());
+        return MsgResult{0};
+    });
+    // wmRestoreMainLayout: the status bar, the project-manager panel and the splitter beside it
+    // back in place, the splitter just right of the panel in its colour.
+    link_.setHandler(Msg::wmRestoreMainLayout, [this](MsgParam, MsgParam) {
+        statusBar()->show();
+        pnPrjMgr_->show();
+        if (QSplitterHandle* h = splitter_->handle(1))
+            h->show();
+        const int panel = pnPrjMgr_->width();
+        splitter_->setSizes({panel, std::max(0, splitter_->width() - panel - splitter_->handleWidth())});
+        ApplySplitterColour(splitter_);
+        return MsgResult{0};
+    });
+    link_.setHandler(Msg::wmSaveWindowSettings, [this](MsgParam, MsgParam) {
+        SaveWindowSettings();
+        return MsgResult{0};
+    });
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     pnPrjMgr_ = new QWidget(splitter_);
@@ -404,6 +431,38 @@ void MainWin::FormShow()
 }
 
 // ---- activation --------------------------------------------------------------------------------
+
+namespace
+{
+
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void MainWin::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWin::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opening the project asks questions: it runs after the drop has finished.
+    QMetaObject::invokeMethod(
+        this, [this, files] { link_.dispatch(Msg::wmDropFiles, ObjectResult(&files), 0); }, Qt::QueuedConnection);
+}
 
 bool MainWin::event(QEvent* event)
 {

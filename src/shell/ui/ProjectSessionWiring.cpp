@@ -14,7 +14,9 @@
 #include "shell/ui/MainWin.h"
 
 #include "core/Config.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
+#include "shell/ui/WindowHandlers.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/ProjectDlgs.h"
 
@@ -85,6 +87,7 @@ public:
         win_.hide();
         win_.showNormal();
         win_.hide();
+        win_.SaveWindowSettings();
     }
 
 private:
@@ -168,6 +171,22 @@ void MainWin::WireProjectSession()
     statusPainter_ = new StatusPainter(*this, StatusPanel(3), StatusPanel(4));
     StatusPanel(3)->installEventFilter(statusPainter_);
     StatusPanel(4)->installEventFilter(statusPainter_);
+}
+
+void MainWin::SaveWindowSettings()
+{
+    SetSettingFont(cfgToolbarFont, toolbar_->font());
+    Config().reloadFile = session_.FileName;
+    // A maximised window keeps the place it goes back to.
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    SetSettingInt(cfgMainLeft, r.left());
+    SetSettingInt(cfgMainTop, r.top());
+    SetSettingInt(cfgMainWidth, r.width());
+    SetSettingInt(cfgMainHeight, r.height());
+    if (!Flags().ExitPending && !Flags().ClosingNow)
+        SetSettingFlag(cfgMainMaximized, isMaximized());
+    SetSettingFlag(cfgExpandLock, children_->PrjMgr().ExpandLocked());
+    ConfigSave();
 }
 
 void MainWin::ShowAutosaveBar()
