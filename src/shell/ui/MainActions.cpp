@@ -3,6 +3,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/ui/Calendar.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
@@ -863,6 +864,18 @@ void MainActions::connectEffects()
     on("acWindowExpandAll", [this] { toggleExpandAll(); });
     on("acWindowFontIncSize", [this] { ChangeReportTextSize(children_, +1); });
     on("acWindowFontDecSize", [this] { ChangeReportTextSize(children_, -1); });
+
+    // Configuration, miscellaneous and help entries whose windows this build does not have yet
+    // say so instead of doing nothing.
+    for (const char* name :
+         {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
+          "acConfigBMSFDiagOps", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
+          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
+        if (QAction* act = Action(QString::fromLatin1(name)))
+            connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+    }
+    on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
 }
 
 } // namespace vt

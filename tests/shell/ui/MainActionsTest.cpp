@@ -151,6 +151,21 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Steel columns cannot be added yet"));
 }
 
+// Menu entries whose windows are not in this build say so instead of doing nothing.
+TEST_F(MainWinActions, EntriesNotBuiltSaySo)
+{
+    MainWin win(env);
+    for (const char* name : {"acConfigFonts", "acHelpAbout", "acMiscCalc"}) {
+        prompts.shown.clear();
+        QAction* a = win.Actions().Action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        ASSERT_EQ(prompts.shown.size(), 1u) << name;
+        EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
+        EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
+    }
+}
+
 // A window with a handful of plain child windows standing in for report windows.
 class WindowsFixture : public ::testing::Test
 {
