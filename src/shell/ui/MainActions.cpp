@@ -7,6 +7,7 @@
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
@@ -78,6 +79,7 @@ MainActions::MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& chil
     createActions();
     buildMenus();
     buildToolbar();
+    buildThemes();
     connectEffects();
     children_.SetToolbarUpdater([this] { UpdateToolbarButtons(); });
 }
@@ -394,6 +396,58 @@ void MainActions::buildToolbar()
     connect(toolbar_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { toolbarPopup_->popup(toolbar_->mapToGlobal(p)); });
     SetToolbarCaptions(SettingFlag(cfgToolbarCaptions));
+}
+
+// The 24 theme actions, their pop-up menu and the last toolbar button, "RGB", which drops the menu
+// down. Choosing a theme leaves the ticks to the theme's application: an entry is ticked only when
+// its style was applied.
+void MainActions::buildThemes()
+{
+    themesMenu_ = new QMenu(win_);
+    themesMenu_->setObjectName(QStringLiteral("puThemes"));
+    for (int i = 0; i < kThemeCount; ++i) {
+        const QByteArray name = QStringLiteral("acTheme%1").arg(i).toLatin1();
+        const QByteArray caption = ThemeActionCaption(i).toLatin1();
+        QAction* a = add(name.constData(), caption.constData(), "Theme");
+        a->setCheckable(true);
+        themesMenu_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a, i](bool checked) {
+            a->setChecked(!checked); // the tick follows the style actually applied
+            runGuarded(QStringLiteral("Theme error: "), QStringLiteral("Error"), [this, i] {
+                if (hooks_.applyTheme)
+                    hooks_.applyTheme(i);
+            });
+        });
+    }
+
+    toolbar_->addSeparator();
+    themeButton_ = new QAction(QStringLiteral("RGB"), toolbar_);
+    themeButton_->setObjectName(QStringLiteral("tbTheme"));
+    toolbar_->addAction(themeButton_);
+    if (QToolButton* b = ThemeButton()) {
+        b->setObjectName(QStringLiteral("tbTheme"));
+        b->setMenu(themesMenu_);
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setMinimumHeight(SettingFlag(cfgToolbarCaptions) ? 43 : 0);
+    }
+    SetThemeButtonHint(ThemeButtonHint(Flags().ThemeIndex));
+}
+
+QToolButton* MainActions::ThemeButton() const
+{
+    return themeButton_ ? qobject_cast<QToolButton*>(toolbar_->widgetForAction(themeButton_)) : nullptr;
+}
+
+void MainActions::SetThemeTick(int index)
+{
+    for (int i = 0; i < kThemeCount; ++i)
+        Action(QStringLiteral("acTheme%1").arg(i))->setChecked(i == index);
+}
+
+void MainActions::SetThemeButtonHint(const QString& hint)
+{
+    themeButton_->setToolTip(hint);
+    themeButton_->setStatusTip(hint);
 }
 
 void MainActions::SetToolbarCaptions(bool on)

@@ -30,6 +30,7 @@
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/ThemeStyles.h"
 #include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -79,11 +80,18 @@ double timeOfDayFraction()
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void ApplyTheme(int index)
+// The splitter beside the project manager takes the active style's hot-button colour.
+void ApplySplitterColour(QSplitter* splitter)
 {
-    Flags().ThemeIndex = index;
-} // themes
-void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
+    const QColor hot = ToQColor(ActiveThemeStyle().hotButton);
+    for (int i = 0; i < splitter->count(); ++i)
+        if (QSplitterHandle* handle = splitter->handle(i)) {
+            QPalette p = handle->palette();
+            p.setColor(QPalette::Window, hot);
+            handle->setPalette(p);
+            handle->setAutoFillBackground(true);
+        }
+}
 void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
 void ShowSplash() {}              // splash window
 // User initials and status: asked when none are known or when several people use the program.
@@ -168,7 +176,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
             h->show();
         const int panel = pnPrjMgr_->width();
         splitter_->setSizes({panel, std::max(0, splitter_->width() - panel - splitter_->handleWidth())});
-        ApplySplitterColour();
+        ApplySplitterColour(splitter_);
         return MsgResult{0};
     });
     link_.setHandler(Msg::wmSaveWindowSettings, [this](MsgParam, MsgParam) {
@@ -248,6 +256,7 @@ void MainWin::CreateActionsAndMenus()
         ShowAutosaveBar();
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    hooks.applyTheme = [this](int index) { ApplyTheme(index); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
@@ -412,7 +421,7 @@ void MainWin::FormShow()
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
-    ApplySplitterColour();
+    ApplySplitterColour(splitter_);
     ChooseImageLists(env_.screenPixelsPerInch);
 
     // Start-up runs on the first activation. A desktop without a window manager (or one that
