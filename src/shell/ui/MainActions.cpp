@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/ui/Calendar.h"
+#include "core/ui/ConnColourDlg.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
@@ -876,6 +877,10 @@ void MainActions::connectEffects()
             connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acConfigConnDwgOps", [this] {
+        runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
+                   [] { ui::ShowConnColours(); });
+    });
 }
 
 } // namespace vt

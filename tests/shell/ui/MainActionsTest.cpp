@@ -286,6 +286,22 @@ TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
     EXPECT_EQ(data->text(), QStringLiteral("BEAM 1\nSpan 6.0 m\n"));
 }
 
+// Light window colours want dark report text, dark ones light text.
+TEST_F(WindowsFixture, WindowColourSetsChangeTheReportFontColours)
+{
+    const auto normalColour = [] {
+        QFont f;
+        int colour = -1;
+        ApplySettingFont(cfgNormalFont, &f, &colour);
+        return colour;
+    };
+    SetSettingFont(cfgNormalFont, QFont(QStringLiteral("Tahoma"), 11), 0xFFD8D8);
+    SendToMain(Msg::wmSetLightWindowColours);
+    EXPECT_EQ(normalColour(), 0x501010);
+    SendToMain(Msg::wmSetDarkWindowColours);
+    EXPECT_EQ(normalColour(), 0xFFD8D8);
+}
+
 TEST_F(WindowsFixture, PrintOptionTwelveLeavesNoText)
 {
     QString text = QStringLiteral("old");
