@@ -214,6 +214,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     }
 
     WireProjectSession();
+    children_->SetTileColourHook([this] { ProjectCtl().SetBarColour(ActiveThemeStyle().hotButton); });
 
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
