@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+#include "fakes/SavedSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -17,19 +19,7 @@ using namespace vt;
 namespace
 {
 
-class ConnColoursTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        saved_ = Settings();
-        Settings() = SettingsStore{};
-    }
-    void TearDown() override { Settings() = saved_; }
-
-private:
-    SettingsStore saved_;
-};
+using ConnColoursTest = test::SavedSettingsTest;
 
 TEST(ConnColours, DefaultsFollowFreshBasesWhenTakenInOrder)
 {

@@ -6,6 +6,8 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 
+#include "fakes/SavedSettings.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -13,19 +15,7 @@ using namespace vt;
 namespace
 {
 
-class FontColourSetsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        saved_ = Settings();
-        Settings() = SettingsStore{};
-    }
-    void TearDown() override { Settings() = saved_; }
-
-private:
-    SettingsStore saved_;
-};
+using FontColourSetsTest = test::SavedSettingsTest;
 
 StyledFont storedFont(int id)
 {

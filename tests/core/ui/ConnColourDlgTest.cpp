@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "fakes/SavedSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,20 +30,15 @@ namespace vt::ui
 namespace
 {
 
-class ConnColourDlgTest : public ::testing::Test
+class ConnColourDlgTest : public test::SavedSettingsTest
 {
 protected:
     void SetUp() override
     {
-        saved_ = Settings();
-        Settings() = SettingsStore{};
+        SavedSettingsTest::SetUp();
         Settings().setLoadTimeStartValues({1600, 900});
         Settings().setUnitStartValues({1600, 900});
     }
-    void TearDown() override { Settings() = saved_; }
-
-private:
-    SettingsStore saved_;
 };
 
 // Acts on the modal dialog once it is shown; closes whatever is modal when it is not there.

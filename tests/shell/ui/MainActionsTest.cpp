@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "SectionsMainWin.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -35,15 +37,7 @@ using namespace vt;
 namespace
 {
 
-class SectionsMainWin : public MainWin
-{
-public:
-    using MainWin::MainWin;
-    bool sectionsLoaded = false;
-
-protected:
-    bool SectionsLoaded() const override { return sectionsLoaded; }
-};
+using test::SectionsMainWin;
 
 class MainWinActions : public ::testing::Test
 {
@@ -81,6 +75,7 @@ const char* const kSectionActions[] = {
 TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
 {
     SectionsMainWin win(env);
+    win.sectionsLoaded = false;
     for (const char* n : kSectionActions)
         EXPECT_FALSE(win.Actions().Action(QString::fromLatin1(n))->isEnabled()) << n;
     EXPECT_FALSE(win.TopMenus()[1]->isEnabled()); // the Project menu
@@ -96,6 +91,7 @@ TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
 TEST_F(MainWinActions, MenusInTheirOrder)
 {
     SectionsMainWin win(env);
+    win.sectionsLoaded = false;
     ASSERT_EQ(win.TopMenus().size(), 6);
     QStringList file;
     for (QAction* a : win.TopMenus()[0]->actions())
@@ -127,7 +123,6 @@ TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
             ++holders, holder = a;
     ASSERT_EQ(holders, 1);
     RegisterBeamKinds(ItemKinds());
-    win.sectionsLoaded = true;
     win.Actions().EnableSectionActions();
     const int before = GetItemList().ItemCount();
     holder->trigger();

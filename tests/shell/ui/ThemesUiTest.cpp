@@ -33,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "SectionsMainWin.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,14 +46,7 @@ using namespace vt;
 namespace
 {
 
-class SectionsMainWin : public MainWin
-{
-public:
-    using MainWin::MainWin;
-
-protected:
-    bool SectionsLoaded() const override { return true; }
-};
+using test::SectionsMainWin;
 
 QList<int> tickedThemes(const MainActions& actions)
 {
