@@ -312,7 +312,7 @@ void SettingsStore::setUnitStartValues(ScreenSize screen)
     setInteger(cfgStlDataViewerLeft, (SW - 600) / 2);
     setInteger(cfgStlDataViewerTop, (SH - 400) / 3);
     setInteger(cfgStlDataViewerWidth, 750);
-    setText(cfgWebSite, QStringLiteral("https://www.orvandell.example/"));
+    setText(cfgWebSite, QString::fromLatin1(kMakerHomePage));
 }
 
 void SettingsStore::setInitConfigStartValues(ScreenSize screen, const QString& programDir,
