@@ -7,6 +7,7 @@
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -79,6 +80,7 @@ MainActions::MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& chil
     : QObject(win), win_(win), toolbar_(toolbar), children_(children), items_(items), hooks_(std::move(hooks))
 {
     createActions();
+    AttachActionImages(win_->actions());
     buildMenus();
     buildToolbar();
     connectEffects();

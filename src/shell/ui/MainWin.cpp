@@ -24,6 +24,7 @@
 #include "shell/StatusTexts.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
@@ -77,7 +78,11 @@ void ApplyTheme(int index)
     Flags().ThemeIndex = index;
 } // themes
 void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
-void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
+// Toolbar images: the 24-pixel lists below 120 pixels per inch, the 32-pixel ones from 120.
+void ChooseImageLists(QToolBar* toolbar, int pixelsPerInch)
+{
+    ApplyToolbarImageSize(toolbar, pixelsPerInch);
+}
 void ShowSplash() {}              // splash window
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
@@ -383,7 +388,7 @@ void MainWin::FormShow()
     startupProject_ = ChooseStartupProject(in);
 
     ApplySplitterColour();
-    ChooseImageLists(env_.screenPixelsPerInch);
+    ChooseImageLists(toolbar_, env_.screenPixelsPerInch);
 
     // Start-up runs on the first activation. A desktop without a window manager (or one that
     // does not give focus to new windows) never activates the window: start up anyway once
