@@ -38,6 +38,8 @@ public:
     virtual double OWkgm() const { return 0; }
     virtual bool Recalc(bool CheckAll) { return false; }
     virtual QString ShortSectName() const { return {}; }
+    // A steel beam keeps the rectangle of its steel report window apart from its loads window.
+    virtual void SetStlWinRect(const TItemRect& r) { (void)r; }
     virtual void RCDesign();
     virtual void StlCheck();
     virtual void StlDesign();

@@ -18,10 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#if __has_include("shell/ui/Viewer.h")
 #include "shell/ui/Viewer.h"
-#define VT_HAS_VIEWER 1
-#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,12 +33,10 @@ const char* const kTag = "Tag";
 const char* const kContent = "Content";
 const char* const kChildKind = "ChildKind";
 
-#ifdef VT_HAS_VIEWER
 TViewer* asViewer(const QMdiSubWindow* w)
 {
     return qobject_cast<TViewer*>(const_cast<QMdiSubWindow*>(w));
 }
-#endif
 
 QString kindOf(const QMdiSubWindow* w)
 {
@@ -71,10 +66,8 @@ int ChildTag(const QMdiSubWindow* w)
 {
     if (!w)
         return 0;
-#ifdef VT_HAS_VIEWER
     if (const TViewer* v = asViewer(w))
         return v->Tag();
-#endif
     return w->property(kTag).toInt();
 }
 
@@ -82,12 +75,10 @@ void SetChildTag(QMdiSubWindow* w, int tag)
 {
     if (!w)
         return;
-#ifdef VT_HAS_VIEWER
     if (TViewer* v = asViewer(w)) {
         v->SetTag(tag);
         return;
     }
-#endif
     w->setProperty(kTag, tag);
 }
 
@@ -95,10 +86,8 @@ int ChildContent(const QMdiSubWindow* w)
 {
     if (!w)
         return vcUnknown;
-#ifdef VT_HAS_VIEWER
     if (const TViewer* v = asViewer(w))
         return v->Content;
-#endif
     const QVariant c = w->property(kContent);
     return c.isValid() ? c.toInt() : vcUnknown;
 }
@@ -107,21 +96,17 @@ void SetChildContent(QMdiSubWindow* w, int content)
 {
     if (!w)
         return;
-#ifdef VT_HAS_VIEWER
     if (TViewer* v = asViewer(w)) {
         v->Content = static_cast<TViewerContent>(content);
         return;
     }
-#endif
     w->setProperty(kContent, content);
 }
 
 bool IsReportViewer(const QMdiSubWindow* w)
 {
-#ifdef VT_HAS_VIEWER
     if (asViewer(w))
         return true;
-#endif
     return kindOf(w) == QLatin1String("ReportViewer");
 }
 
@@ -137,10 +122,8 @@ bool IsChartWindow(const QMdiSubWindow* w)
 
 QStringList ViewerLines(const QMdiSubWindow* w)
 {
-#ifdef VT_HAS_VIEWER
     if (const TViewer* v = asViewer(w))
         return v->Lines();
-#endif
     if (IsReportViewer(w))
         return w->property("Lines").toStringList();
     return {};
@@ -148,24 +131,20 @@ QStringList ViewerLines(const QMdiSubWindow* w)
 
 void ExpandViewer(QMdiSubWindow* w)
 {
-#ifdef VT_HAS_VIEWER
     if (TViewer* v = asViewer(w)) {
         v->SetExpanded(true);
         return;
     }
-#endif
     if (w && (IsReportViewer(w) || IsEmbeddedDocWindow(w)))
         w->setProperty("Expanded", true);
 }
 
 void RefreshViewer(QMdiSubWindow* w)
 {
-#ifdef VT_HAS_VIEWER
     if (TViewer* v = asViewer(w)) {
         v->ContentChanged = true;
         v->CalcLayout();
     }
-#endif
     if (w)
         w->update();
 }
@@ -494,6 +473,8 @@ void ChildWindows::TileAll()
         const int W = area_->viewport()->width();
         const int H = area_->viewport()->height();
         const std::vector<TileRect> rects = TileLayout(cols, m, W, H);
+        if (tileColour_)
+            tileColour_();
 
         stage = 9;
         flags.Busy = false;
@@ -545,7 +526,6 @@ void ChildWindows::TileAll()
 
 void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
 {
-#ifdef VT_HAS_VIEWER
     auto* viewer = qobject_cast<TViewer*>(cw.FindItemWindow(18));
     if (!viewer) {
         QMainWindow* win = cw.Window();
@@ -571,30 +551,11 @@ void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
     viewer->Shrink();
     cw.Area()->setActiveSubWindow(viewer);
     viewer->raise();
-#else
-    (void)cw;
-    (void)lines;
-    Prompts().flashMessage(QStringLiteral("Project summary"), QStringLiteral("This build cannot do this yet"),
-                           0);
-#endif
 }
 
 void ChangeReportTextSize(ChildWindows& cw, int step)
 {
-#ifdef VT_HAS_VIEWER
     ChangeReportFontSizes(step);
-#else
-    for (int id : {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont}) {
-        QFont f;
-        int colour = 0;
-        ApplySettingFont(id, &f, &colour);
-        const int size = f.pointSize() + step;
-        if (size > 4) {
-            f.setPointSize(size);
-            SetSettingFont(id, f, colour);
-        }
-    }
-#endif
     for (QMdiSubWindow* w : cw.Children())
         if (IsReportViewer(w))
             RefreshViewer(w);

@@ -9,6 +9,7 @@
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
@@ -22,6 +23,7 @@
 #include "shell/StartupProject.h"
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
+#include "shell/ToolbarFit.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ImageLists.h"
@@ -29,14 +31,20 @@
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/ThemeStyles.h"
 #include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -73,11 +81,18 @@ double timeOfDayFraction()
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void ApplyTheme(int index)
+// The splitter beside the project manager takes the active style's hot-button colour.
+void ApplySplitterColour(QSplitter* splitter)
 {
-    Flags().ThemeIndex = index;
-} // themes
-void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
+    const QColor hot = ToQColor(ActiveThemeStyle().hotButton);
+    for (int i = 0; i < splitter->count(); ++i)
+        if (QSplitterHandle* handle = splitter->handle(i)) {
+            QPalette p = handle->palette();
+            p.setColor(QPalette::Window, hot);
+            handle->setPalette(p);
+            handle->setAutoFillBackground(true);
+        }
+}
 // Toolbar images: the 24-pixel lists below 120 pixels per inch, the 32-pixel ones from 120.
 void ChooseImageLists(QToolBar* toolbar, int pixelsPerInch)
 {
@@ -150,6 +165,29 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
         return MsgResult{0};
     });
     link_.setHandler(Msg::wmStartupReady, [](MsgParam, MsgParam) { return MsgResult{0}; });
+    // wmDropFiles: WParam is the list of dropped local files; the first is opened as the project.
+    link_.setHandler(Msg::wmDropFiles, [this](MsgParam w, MsgParam) {
+        const auto* files = ResultAsObject<const QStringList>(w);
+        if (files && !files->isEmpty() && !files->first().isEmpty())
+            ProjectCtl().OpenFile(files->first());
+        return MsgResult{0};
+    });
+    // wmRestoreMainLayout: the status bar, the project-manager panel and the splitter beside it
+    // back in place, the splitter just right of the panel in its colour.
+    link_.setHandler(Msg::wmRestoreMainLayout, [this](MsgParam, MsgParam) {
+        statusBar()->show();
+        pnPrjMgr_->show();
+        if (QSplitterHandle* h = splitter_->handle(1))
+            h->show();
+        const int panel = pnPrjMgr_->width();
+        splitter_->setSizes({panel, std::max(0, splitter_->width() - panel - splitter_->handleWidth())});
+        ApplySplitterColour(splitter_);
+        return MsgResult{0};
+    });
+    link_.setHandler(Msg::wmSaveWindowSettings, [this](MsgParam, MsgParam) {
+        SaveWindowSettings();
+        return MsgResult{0};
+    });
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     pnPrjMgr_ = new QWidget(splitter_);
@@ -181,6 +219,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     }
 
     WireProjectSession();
+    children_->SetTileColourHook([this] { ProjectCtl().SetBarColour(ActiveThemeStyle().hotButton); });
 
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
@@ -223,6 +262,7 @@ void MainWin::CreateActionsAndMenus()
         ShowAutosaveBar();
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    hooks.applyTheme = [this](int index) { ApplyTheme(index); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
@@ -387,7 +427,7 @@ void MainWin::FormShow()
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
-    ApplySplitterColour();
+    ApplySplitterColour(splitter_);
     ChooseImageLists(toolbar_, env_.screenPixelsPerInch);
 
     // Start-up runs on the first activation. A desktop without a window manager (or one that
@@ -400,6 +440,38 @@ void MainWin::FormShow()
 }
 
 // ---- activation --------------------------------------------------------------------------------
+
+namespace
+{
+
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void MainWin::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWin::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opening the project asks questions: it runs after the drop has finished.
+    QMetaObject::invokeMethod(
+        this, [this, files] { link_.dispatch(Msg::wmDropFiles, ObjectResult(&files), 0); }, Qt::QueuedConnection);
+}
 
 bool MainWin::event(QEvent* event)
 {
@@ -652,10 +724,52 @@ void MainWin::AppIdle()
         PostToMain(Msg::wmExitSizeMove);
 }
 
+// After a move or resize: a new monitor fits the window to it and gives the status bar a font
+// that suits its height; the toolbar's font and captions follow the room there is.
 void MainWin::ExitSizeMove()
 {
     needRefit_ = false;
     lastClientWidth_ = width();
+
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor != lastMonitor_) {
+        ui::FitFormToMonitor(this);
+        lastMonitor_ = monitor;
+        QFont f = statusBar()->font();
+        const int client = statusBar()->contentsRect().height();
+        f.setPointSize(StatusBarFontSize(client, [&f](int size) {
+            QFont at = f;
+            at.setPointSize(size);
+            return QFontMetrics(at).boundingRect(QLatin1Char('X')).height();
+        }));
+        statusBar()->setFont(f);
+    }
+
+    // Spare toolbar width: the client width less the width the buttons take.
+    const auto spare = [this] {
+        toolbar_->layout()->invalidate();
+        return width() - toolbar_->sizeHint().width();
+    };
+    QFont tf = toolbar_->font();
+    const int before = tf.pointSize() > 0 ? tf.pointSize() : 9;
+    const ToolbarFontFit fit = FitToolbarFontSize(before, toolbar_->width(), Flags().StartingUp, [&](int size) {
+        QFont at = tf;
+        at.setPointSize(size);
+        toolbar_->setFont(at);
+        return spare();
+    });
+    tf.setPointSize(fit.size);
+    toolbar_->setFont(tf);
+    if (fit.shrunk) {
+        needRefit_ = true;
+        SetSettingFont(cfgToolbarFont, tf);
+    }
+    FitToolbarCaptions(
+        spare, [this](const QString& text) { return QFontMetrics(toolbar_->font()).horizontalAdvance(text); },
+        [this](const ToolbarCaption& c) {
+            if (QAction* a = actions_->Action(c.action))
+                a->setIconText(c.caption);
+        });
     FitStatusPanels();
 }
 

@@ -14,7 +14,11 @@
 #include "shell/ui/MainWin.h"
 
 #include "core/Config.h"
+#include "core/MessageBoxes.h"
+#include "core/ui/ConfigDialogs.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
+#include "shell/ui/WindowHandlers.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/ProjectDlgs.h"
 
@@ -85,6 +89,7 @@ public:
         win_.hide();
         win_.showNormal();
         win_.hide();
+        win_.SaveWindowSettings();
     }
 
 private:
@@ -164,10 +169,44 @@ void MainWin::WireProjectSession()
     connect(acFileSaveAs_, &QAction::triggered, this, [this] { ProjectCtl().SaveAs(); });
     connect(acFileCloseProject_, &QAction::triggered, this, [this] { ProjectCtl().CloseProject(); });
     connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
+    connect(actions_->Action(QStringLiteral("acProjectInfo")), &QAction::triggered, this,
+            [this] { ProjectCtl().ProjectDetails(); });
+    // Project field names and copy allocations: saved with the settings on OK.
+    connect(actions_->Action(QStringLiteral("acConfigPrjFieldNames")), &QAction::triggered, this, [this] {
+        try {
+            PortRef().CloseEditors();
+            if (ProjectPrompts().ShowPrjFieldNames() == mrOk)
+                SaveWindowSettings();
+        } catch (const std::exception& e) {
+            ShowTaskMessage(QStringLiteral("Error"),
+                            QStringLiteral("Project fieldnames edit error: ") + QString::fromUtf8(e.what()));
+        }
+    });
+    connect(actions_->Action(QStringLiteral("acConfigCopyAllocations")), &QAction::triggered, this, [this] {
+        PortRef().CloseEditors();
+        if (EditCopyAllocations() == mrOk)
+            SaveWindowSettings();
+    });
 
     statusPainter_ = new StatusPainter(*this, StatusPanel(3), StatusPanel(4));
     StatusPanel(3)->installEventFilter(statusPainter_);
     StatusPanel(4)->installEventFilter(statusPainter_);
+}
+
+void MainWin::SaveWindowSettings()
+{
+    SetSettingFont(cfgToolbarFont, toolbar_->font());
+    Config().reloadFile = session_.FileName;
+    // A maximised window keeps the place it goes back to.
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    SetSettingInt(cfgMainLeft, r.left());
+    SetSettingInt(cfgMainTop, r.top());
+    SetSettingInt(cfgMainWidth, r.width());
+    SetSettingInt(cfgMainHeight, r.height());
+    if (!Flags().ExitPending && !Flags().ClosingNow)
+        SetSettingFlag(cfgMainMaximized, isMaximized());
+    SetSettingFlag(cfgExpandLock, children_->PrjMgr().ExpandLocked());
+    ConfigSave();
 }
 
 void MainWin::ShowAutosaveBar()

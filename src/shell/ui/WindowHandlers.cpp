@@ -2,8 +2,13 @@
 
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
+#include "core/FontColourSets.h"
+#include "core/RtfText.h"
+#include "core/ui/ConnColourDlg.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
 #include "shell/MainFlags.h"
@@ -17,6 +22,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 
 #include <algorithm>
 #include <limits>
@@ -115,6 +121,88 @@ void copyViewer(const ChildWindows& children, bool plain)
         return;
     QApplication::clipboard()->setText(text);
     Prompts().flashMessage(QStringLiteral("Text copied to clipboard"), QString(), 0);
+}
+
+// Busy for the scope; cleared on the way out even when showing the item throws, so that the
+// active-window handling is never left switched off.
+class BusyWhile
+{
+public:
+    BusyWhile() { Flags().Busy = true; }
+    ~BusyWhile() { Flags().Busy = false; }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+};
+
+// wmOpenItemAt: the project manager opens the item at a list position in the given view.
+void OpenItemAt(ChildWindows& cw, MsgParam position, MsgParam view)
+{
+    TBaseItem* item = nullptr;
+    {
+        BusyWhile busy;
+        if (QMdiSubWindow* a = cw.Active(); a && a->isMinimized())
+            a->showNormal();
+        const std::optional<int> pos = intParam(position);
+        item = pos ? cw.Items().GetItem(*pos) : nullptr;
+        if (!item)
+            return;
+        const bool steelBeam = item->What() == whStlBeam || item->What() == whStlTimBeam;
+        auto* calc = dynamic_cast<TCalcItem*>(item);
+        if (cw.PrjMgr().ExpandLocked()) {
+            const TItemRect work{0, 0, cw.WorkAreaWidth(), cw.WorkAreaHeight()};
+            item->SetWinRect(work);
+            if (steelBeam && calc)
+                calc->SetStlWinRect(work);
+        }
+        switch (view) {
+        case 0:
+            if (steelBeam)
+                item->StlDisp(doDefault);
+            else
+                item->Disp(true);
+            break;
+        case 1:
+        case 2:
+            if (calc)
+                item->StlDisp(doDefault);
+            break;
+        case 3:
+        case 4:
+            break;
+        default:
+            item->Disp(true);
+            break;
+        }
+    }
+    cw.ActiveFormChange();
+    if (QMdiSubWindow* a = cw.Active())
+        a->setFocus();
+    cw.ExpandActiveWhenLocked();
+}
+
+// Copies the active report as rich text in the report fonts, with its plain text beside it for
+// programs that take no rich text.
+void copyViewerAsRtf(const ChildWindows& children)
+{
+    QMdiSubWindow* a = children.Active();
+    if (!a || !IsReportViewer(a))
+        return;
+    const QStringList lines = ViewerLines(a);
+    if (lines.isEmpty())
+        return;
+    std::array<MarkupFont, 6> fonts;
+    const int ids[6] = {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont, cfgECRefFont};
+    for (std::size_t k = 0; k < fonts.size(); ++k)
+        ApplySettingFont(ids[k], &fonts[k].font);
+    const QByteArray rtf = MarkupLinesToRtf(lines, fonts);
+    QString plain;
+    for (const QString& line : lines)
+        plain += MarkupToPlainText(line) + QLatin1Char('\n');
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    data->setText(plain);
+    QApplication::clipboard()->setMimeData(data);
 }
 
 void registerEditorMessages(MainLink& link)
@@ -222,6 +310,10 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
         }
         return 0;
     });
+    link.setHandler(Msg::wmOpenItemAt, [&cw](MsgParam w, MsgParam view) -> MsgResult {
+        OpenItemAt(cw, w, view);
+        return 0;
+    });
     link.setHandler(Msg::wmExpandActiveWindow, [&cw](MsgParam w, MsgParam) -> MsgResult {
         if (w == 1 && cw.HasChildren())
             cw.ExpandActive();
@@ -263,6 +355,10 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
     });
     link.setHandler(Msg::wmCopyViewerSource, [&cw](MsgParam, MsgParam) -> MsgResult {
         copyViewer(cw, false);
+        return 0;
+    });
+    link.setHandler(Msg::wmCopyViewerAsRTF, [&cw](MsgParam, MsgParam) -> MsgResult {
+        copyViewerAsRtf(cw);
         return 0;
     });
     link.setHandler(Msg::wmPrint, [&actions](MsgParam, MsgParam) -> MsgResult {
@@ -338,6 +434,23 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
                                                          .arg(QString::fromUtf8(e.what())));
             throw;
         }
+        return 0;
+    });
+    // The light window colours take the dark report font colours, and the other way round; every
+    // report repaints in them.
+    const auto fontColours = [&cw](void (*apply)()) {
+        return [&cw, apply](MsgParam, MsgParam) -> MsgResult {
+            apply();
+            for (QMdiSubWindow* c : cw.Children())
+                if (IsReportViewer(c))
+                    RefreshViewer(c);
+            return 0;
+        };
+    };
+    link.setHandler(Msg::wmSetLightWindowColours, fontColours(&SetDarkFontColours));
+    link.setHandler(Msg::wmSetDarkWindowColours, fontColours(&SetLightFontColours));
+    link.setHandler(Msg::wmEditDrawingColours, [](MsgParam, MsgParam) -> MsgResult {
+        ui::ShowConnColours();
         return 0;
     });
     link.setHandler(Msg::wmRebuildReopenMenu, [&actions](MsgParam, MsgParam) -> MsgResult {

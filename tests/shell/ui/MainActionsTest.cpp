@@ -3,6 +3,8 @@
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
+#include "loads/Beam.h"
+#include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
@@ -18,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
@@ -123,14 +126,14 @@ TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
         if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+B")))
             ++holders, holder = a;
     ASSERT_EQ(holders, 1);
-    if (!ItemKinds().IsRegistered(whLdOnlyBeam))
-        GTEST_SKIP() << "beams are not registered in this build";
+    RegisterBeamKinds(ItemKinds());
     win.sectionsLoaded = true;
     win.Actions().EnableSectionActions();
     const int before = GetItemList().ItemCount();
     holder->trigger();
     ASSERT_EQ(GetItemList().ItemCount(), before + 1);
     EXPECT_EQ(GetItemList().LastItem()->What(), whLdOnlyBeam);
+    GetItemList().ZapItems(); // the program's project is shared by the tests that follow
 }
 
 TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
@@ -146,6 +149,21 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().kind, test::RecordingPrompts::Shown::Flash);
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Steel columns cannot be added yet"));
+}
+
+// Menu entries whose windows are not in this build say so instead of doing nothing.
+TEST_F(MainWinActions, EntriesNotBuiltSaySo)
+{
+    MainWin win(env);
+    for (const char* name : {"acConfigFonts", "acHelpAbout", "acMiscCalc"}) {
+        prompts.shown.clear();
+        QAction* a = win.Actions().Action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        ASSERT_EQ(prompts.shown.size(), 1u) << name;
+        EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
+        EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
+    }
 }
 
 // A window with a handful of plain child windows standing in for report windows.
@@ -249,6 +267,41 @@ TEST_F(WindowsFixture, CopyFlashesOnlyWhenSomethingWasCopied)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<s>BEAM 1\nSpan<:>6.0 m\n"));
 }
 
+TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
+{
+    QApplication::clipboard()->clear();
+    SendToMain(Msg::wmCopyViewerAsRTF); // no report window: nothing copied
+    const QMimeData* none = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!none || !none->hasFormat(QStringLiteral("text/rtf")));
+    QMdiSubWindow* w = addChild(120);
+    w->setProperty("Lines", QStringList{QStringLiteral("<s>BEAM 1"), QStringLiteral("Span<!>6.0 m")});
+    area->setActiveSubWindow(w);
+    SendToMain(Msg::wmCopyViewerAsRTF);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("BEAM 1\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("Span\\tab 6.0 m\\par")) << rtf.constData();
+    EXPECT_EQ(data->text(), QStringLiteral("BEAM 1\nSpan 6.0 m\n"));
+}
+
+// Light window colours want dark report text, dark ones light text.
+TEST_F(WindowsFixture, WindowColourSetsChangeTheReportFontColours)
+{
+    const auto normalColour = [] {
+        QFont f;
+        int colour = -1;
+        ApplySettingFont(cfgNormalFont, &f, &colour);
+        return colour;
+    };
+    SetSettingFont(cfgNormalFont, QFont(QStringLiteral("Tahoma"), 11), 0xFFD8D8);
+    SendToMain(Msg::wmSetLightWindowColours);
+    EXPECT_EQ(normalColour(), 0x501010);
+    SendToMain(Msg::wmSetDarkWindowColours);
+    EXPECT_EQ(normalColour(), 0xFFD8D8);
+}
+
 TEST_F(WindowsFixture, PrintOptionTwelveLeavesNoText)
 {
     QString text = QStringLiteral("old");
@@ -292,6 +345,78 @@ TEST_F(WindowsFixture, SplitterAtOneHundredPixelsOrLessHidesThePane)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(SettingInt(cfgPrjMgrDockWidth), 240);
     EXPECT_EQ(splitter->toolTip(), QStringLiteral("Drag to resize; drag to border to close"));
+}
+
+// An item that records how it was asked to show itself.
+class ShowRecorder : public TCalcItem
+{
+public:
+    ShowRecorder(TItemTypes kind, int id, int winNo, TWinOps wco) : TCalcItem(kind, id, winNo, wco) {}
+    int DefPrint() const override { return 0; }
+    void Disp(bool) override
+    {
+        if (throwOnDisp)
+            throw std::runtime_error("no window");
+        shown += QStringLiteral("Disp ");
+    }
+    void StlDisp(TDispOps) override { shown += QStringLiteral("StlDisp "); }
+    void SetStlWinRect(const TItemRect& r) override { stlRect = r; }
+    QString shown;
+    TItemRect stlRect;
+    bool throwOnDisp = false;
+};
+
+class LockedPane : public PaneView
+{
+public:
+    using PaneView::PaneView;
+    bool ExpandLocked() const override { return true; }
+};
+
+// The project manager opens the item at a list position: a steel beam shows its steel report for
+// view 0, views 1 and 2 show a calculation item's steel report, views 3 and 4 nothing.
+TEST_F(WindowsFixture, OpenItemAtShowsTheViewAsked)
+{
+    auto make = [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+        return std::make_unique<ShowRecorder>(kind, id, winNo, wco);
+    };
+    ASSERT_TRUE(registry.Register(whLdOnlyBeam, make));
+    ASSERT_TRUE(registry.Register(whStlBeam, make));
+    auto* loads = static_cast<ShowRecorder*>(items.CreateItem(whLdOnlyBeam));
+    auto* steel = static_cast<ShowRecorder*>(items.CreateItem(whStlBeam));
+    ASSERT_TRUE(loads && steel);
+
+    struct Case {
+        MsgParam position;
+        MsgParam view;
+        const char* loadsShown;
+        const char* steelShown;
+    };
+    const Case cases[] = {
+        {0, 0, "Disp ", ""},        {1, 0, "", "StlDisp "}, {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
+        {0, 3, "", ""},             {1, 4, "", ""},         {0, 9, "Disp ", ""},    {2, 0, "", ""},
+        {-1, 0, "", ""},            {MsgParam{1} << 40, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        loads->shown.clear();
+        steel->shown.clear();
+        EXPECT_EQ(SendToMain(Msg::wmOpenItemAt, c.position, c.view), 0);
+        EXPECT_EQ(loads->shown, QString::fromLatin1(c.loadsShown)) << c.position << " view " << c.view;
+        EXPECT_EQ(steel->shown, QString::fromLatin1(c.steelShown)) << c.position << " view " << c.view;
+        EXPECT_FALSE(Flags().Busy);
+    }
+
+    // With the expand lock down the item (and a steel beam's steel report) takes the work area.
+    children->SetPrjMgr(std::make_unique<LockedPane>(new QWidget(panel)));
+    SendToMain(Msg::wmOpenItemAt, 1, 0);
+    const TItemRect work{0, 0, children->WorkAreaWidth(), children->WorkAreaHeight()};
+    EXPECT_EQ(steel->WinRect(), work);
+    EXPECT_EQ(steel->stlRect, work);
+
+    // A failure while showing the item leaves the window's busy state cleared.
+    loads->throwOnDisp = true;
+    EXPECT_ANY_THROW(SendToMain(Msg::wmOpenItemAt, 0, 0));
+    EXPECT_FALSE(Flags().Busy);
 }
 
 TEST(Printing, ReportToPdfHoldsItsFirstLine)

@@ -19,7 +19,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +97,43 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     EXPECT_TRUE(third->DispLines.join('\n').contains(QStringLiteral("30.00 [B/F]")));
 
     SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+// A project file dropped on the main window is opened; a dropped web address is not taken.
+TEST(SampleProjectWindows, DroppedProjectFileIsOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Dropped.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    win.resize(1000, 700);
+    win.show();
+
+    auto drop = [&win](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&win, &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent dropped(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&win, &dropped);
+        QApplication::processEvents();
+        return accepted;
+    };
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.com/job.vt7"))}));
+    EXPECT_TRUE(win.FileName().isEmpty());
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(copy), QUrl::fromLocalFile(dir.filePath(QStringLiteral("other.vt7")))}));
+    EXPECT_EQ(win.FileName(), copy);
+    EXPECT_EQ(GetItemList().ItemCount(), 3);
     GetItemList().ZapItems();
 }
 
