@@ -127,6 +127,7 @@ constexpr ActionImage kActionImages[] = {
     {"acMiscGotoWebsite", imgWebSite},
     {"acHelpContents", imgHelpContents},
     {"acHelpAbout", imgAbout},
+    {"tbTheme", imgTheme}, // the toolbar's theme drop-down
 };
 
 // Greyed variant for a disabled action: grey at a little under half strength.

@@ -79,10 +79,10 @@ MainActions::MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& chil
     : QObject(win), win_(win), toolbar_(toolbar), children_(children), items_(items), hooks_(std::move(hooks))
 {
     createActions();
-    AttachActionImages(win_->actions());
     buildMenus();
     buildToolbar();
     buildThemes();
+    AttachActionImages(win_->actions() + toolbar_->actions());
     connectEffects();
     children_.SetToolbarUpdater([this] { UpdateToolbarButtons(); });
 }
