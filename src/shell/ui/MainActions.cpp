@@ -10,6 +10,7 @@
 #include "shell/MainFlags.h"
 #include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -81,6 +82,7 @@ MainActions::MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& chil
     buildMenus();
     buildToolbar();
     buildThemes();
+    AttachActionImages(win_->actions() + toolbar_->actions());
     connectEffects();
     children_.SetToolbarUpdater([this] { UpdateToolbarButtons(); });
 }

@@ -26,6 +26,7 @@
 #include "shell/ToolbarFit.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
@@ -92,7 +93,11 @@ void ApplySplitterColour(QSplitter* splitter)
             handle->setAutoFillBackground(true);
         }
 }
-void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
+// Toolbar images: the 24-pixel lists below 120 pixels per inch, the 32-pixel ones from 120.
+void ChooseImageLists(QToolBar* toolbar, int pixelsPerInch)
+{
+    ApplyToolbarImageSize(toolbar, pixelsPerInch);
+}
 void ShowSplash() {}              // splash window
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
@@ -423,7 +428,7 @@ void MainWin::FormShow()
     startupProject_ = ChooseStartupProject(in);
 
     ApplySplitterColour(splitter_);
-    ChooseImageLists(env_.screenPixelsPerInch);
+    ChooseImageLists(toolbar_, env_.screenPixelsPerInch);
 
     // Start-up runs on the first activation. A desktop without a window manager (or one that
     // does not give focus to new windows) never activates the window: start up anyway once
