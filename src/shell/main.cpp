@@ -10,6 +10,7 @@
 #include "project/ItemKindRegistry.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     vt::Settings().setUnitStartValues(screen);
 
     QApplication::setApplicationName(QStringLiteral("Vantrose"));
+    // The program's own picture on its windows: the steel section of the toolbar.
+    QApplication::setWindowIcon(vt::ToolbarImage(vt::ActionImageIndex(QStringLiteral("acItemShowStl"))));
     vt::SetDialogCaption(QStringLiteral("Vantrose 7"));
     SetDefaultStyle();
 
