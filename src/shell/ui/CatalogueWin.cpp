@@ -211,10 +211,31 @@ void TCatViewer::linkActivated()
         qApp, [text] { SendStrToMain(Msg::wmCatalogueLink, 0, text); }, Qt::QueuedConnection);
 }
 
+namespace
+{
+
+// The HTML display reads a style sheet only without the "<!--" ... "-->" wrapper that hides it
+// from old browsers, and colours only as "rgb(...)" in lower case. The page itself (and the file
+// it is saved as) keeps them; only the text shown is adapted.
+QString displayHtml(const QString& html)
+{
+    const qsizetype from = html.indexOf(QLatin1String("<STYLE"), 0, Qt::CaseInsensitive);
+    const qsizetype to = html.indexOf(QLatin1String("</STYLE>"), from, Qt::CaseInsensitive);
+    if (from < 0 || to < 0)
+        return html;
+    QString style = html.mid(from, to - from);
+    style.replace(QLatin1String("<!--"), QString());
+    style.replace(QLatin1String("-->"), QString());
+    style.replace(QLatin1String("RGB("), QLatin1String("rgb("), Qt::CaseInsensitive);
+    return html.left(from) + style + html.mid(to);
+}
+
+} // namespace
+
 void TCatViewer::LoadHTML(const QString& html)
 {
     html_ = html;
-    browser_->setHtml(html);
+    browser_->setHtml(displayHtml(html));
 }
 
 bool TCatViewer::FindNext(bool backward)
@@ -246,6 +267,11 @@ void TCatViewer::PrintPage()
     dlg.setWindowTitle(QStringLiteral("Print ") + windowTitle());
     if (dlg.exec() != QDialog::Accepted)
         return;
+    PrintTo(printer);
+}
+
+void TCatViewer::PrintTo(QPrinter& printer)
+{
     printer.setDocName(windowTitle());
     browser_->document()->print(&printer);
 }

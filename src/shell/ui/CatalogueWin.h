@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QToolButton;
 
@@ -84,6 +85,8 @@ public:
     void CopyAll();
     // Prints the whole page through the print dialog.
     void PrintPage();
+    // Prints the whole page on the printer (no dialog).
+    void PrintTo(QPrinter& printer);
     // Asks for an HTML file name and writes the page's text to it (Windows-1252, CR LF): the
     // overwrite question, the backup of the old file, then an atomic write. True when written.
     bool SaveAsHtml();

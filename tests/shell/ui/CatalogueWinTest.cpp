@@ -1,6 +1,7 @@
 // The project file catalogue window on the offscreen platform: the action, links, save and copy.
 #include "shell/ui/CatalogueWin.h"
 
+#include "core/Colours.h"
 #include "core/Config.h"
 #include "core/FileOps.h"
 #include "core/MainLink.h"
@@ -21,10 +22,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,12 @@ TEST_F(CatalogueWin, ActionShowsThePageInWindowSixteen)
     EXPECT_TRUE(text.contains(QStringLiteral("1: FILE: Job #1.vt7"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Job: Warehouse <b>&"))) << text.toStdString();
     EXPECT_TRUE(v->HTMLText().endsWith(QStringLiteral("</BODY></HTML>")));
+    // The page takes the report colour of other pages as its ground.
+    SetSettingColor(cfgColourOther, RGBColour(255, 255, 204));
+    v = ShowProjectCatalogue(*children);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Browser()->document()->rootFrame()->frameFormat().background().color(),
+              QColor(255, 255, 204));
     EXPECT_EQ(v->Browser()->document()->metaInformation(QTextDocument::DocumentTitle),
               QStringLiteral("Vantrose 7 Project Files"));
 
@@ -247,6 +256,23 @@ TEST_F(CatalogueWin, FindAndCopy)
     v->CopyAll();
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("2 files found")));
     EXPECT_FALSE(v->Browser()->textCursor().hasSelection());
+}
+
+TEST_F(CatalogueWin, PrintsThePageToPdf)
+{
+    Write(QStringLiteral("a.vt7"), ProjectBytes("Warehouse"));
+    TCatViewer* v = ShowProjectCatalogue(*children);
+    ASSERT_NE(v, nullptr);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("catalogue.pdf"));
+    printer.setOutputFileName(pdf);
+    v->PrintTo(printer);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
 }
 
 TEST_F(CatalogueWin, OptionsDialogFromTheMaskLink)
