@@ -12,6 +12,8 @@
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/ThemeStyles.h"
+#include "shell/Themes.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -29,8 +31,12 @@ vt::ScreenSize primaryScreenSize()
     return {size.width(), size.height()};
 }
 
-// The program's visual style; a style that cannot be set is ignored.
-void SetDefaultStyle() {}
+// The program's visual style until the configured theme is applied; a style that cannot be set
+// is ignored.
+void SetDefaultStyle()
+{
+    (void)vt::ApplyThemeStyle(vt::DefaultThemeStyleName());
+}
 
 } // namespace
 
