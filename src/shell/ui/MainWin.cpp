@@ -24,6 +24,7 @@
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
 #include "shell/ToolbarFit.h"
+#include "shell/ui/CatalogueWin.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ImageLists.h"
@@ -128,6 +129,8 @@ public:
     explicit Port(MainWin& w) : win_(w) {}
 
     bool HasChildWindows() const override { return !win_.mdiArea_->subWindowList().isEmpty(); }
+    // The catalogue's "File mask:" link: the catalogue again, asking for the mask first.
+    void RunProjectFileCatalogue() override { ShowProjectCatalogue(*win_.children_, true); }
     int ActiveWindowTag() const override { return win_.children_->ActiveTag(); }
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }

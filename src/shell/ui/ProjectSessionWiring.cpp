@@ -16,6 +16,8 @@
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
+#include "project/Catalogue.h"
+#include "shell/ui/CatalogueWin.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/WindowHandlers.h"
@@ -59,6 +61,7 @@ public:
         QGuiApplication::setApplicationDisplayName(title);
     }
     void CloseEditors() override { win_.PortRef().CloseEditors(); }
+    void SetCatalogueFileMask(const QString& mask) override { vt::SetCatalogueFileMask(mask); }
     void PrjMgrRebuildList() override
     {
         if (ProjectManagerExists())
@@ -169,6 +172,8 @@ void MainWin::WireProjectSession()
     connect(acFileSaveAs_, &QAction::triggered, this, [this] { ProjectCtl().SaveAs(); });
     connect(acFileCloseProject_, &QAction::triggered, this, [this] { ProjectCtl().CloseProject(); });
     connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
+    connect(actions_->Action(QStringLiteral("acFileCatalogue")), &QAction::triggered, this,
+            [this] { ShowProjectCatalogue(*children_, false); });
     connect(actions_->Action(QStringLiteral("acProjectInfo")), &QAction::triggered, this,
             [this] { ProjectCtl().ProjectDetails(); });
     // Project field names and copy allocations: saved with the settings on OK.
