@@ -170,6 +170,9 @@ TEST_F(CatalogueWin, ActionShowsThePageInWindowSixteen)
               QColor(255, 255, 204));
     EXPECT_EQ(v->Browser()->document()->metaInformation(QTextDocument::DocumentTitle),
               QStringLiteral("Vantrose 7 Project Files"));
+    // Drawn to screenshots/catalogue.png under the build folder so the page can be looked at.
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(win.grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/catalogue.png")));
 
     // Running it again replaces the window; the main window's close by number frees it.
     ShowProjectCatalogue(*children);
