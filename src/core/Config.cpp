@@ -560,7 +560,7 @@ void ReadMiscData(TNWQIniFile& ini)
     guarded("Config ReadMiscData error: ", [&] {
         QString site = readStr(ini, QStringLiteral("Web site"), GetSettingStr(cfgWebSite)).trimmed();
         if (site.isEmpty())
-            site = QStringLiteral("https://www.orvandell.com/vantrose");
+            site = QString::fromLatin1(kMakerHomePage);
         SetSettingStr(cfgWebSite, site);
         QString caption = readStr(ini, QStringLiteral("Web site caption"), GetSettingStr(cfgWebSiteCaption));
         if (caption.isEmpty())

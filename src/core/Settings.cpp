@@ -3,6 +3,7 @@
 #include "core/Fonts.h"
 
 #include "core/Colours.h"
+#include "core/ConnColours.h"
 
 #include <QFont>
 
@@ -298,24 +299,9 @@ void SettingsStore::setUnitStartValues(ScreenSize screen)
     setColour(cfgFlashColourTo, 0x00FFFF);
 
     // Drawing colours: each part's section colour with its darker edge and lighter face.
-    const int support = 0xC09070;
-    const int beam = 0xC08090;
-    const int connector = 0x32C8FA;
-    const int bolt = 0x303080;
-    setColour(cfgConnColSupportSection, support);
-    setColour(cfgConnColSupportEdge, DarkenColor(support, 1));
-    setColour(cfgConnColSupportFace, LightenColor(support, 5));
-    setColour(cfgConnColBeamSection, beam);
-    setColour(cfgConnColBeamFlangeEdge, DarkenColor(beam, 1));
-    setColour(cfgConnColBeamFace, LightenColor(beam, 5));
-    setColour(cfgConnColConnectorEdge, connector);
-    setColour(cfgConnColConnectorFace, LightenColor(connector, 3));
-    setColour(cfgConnColWeld, 0xD870D8);
-    setColour(cfgConnColBoltSection, bolt);
-    setColour(cfgConnColBoltEnd, DarkenColor(bolt, 3));
-    setColour(cfgConnColNutFace, LightenColor(bolt, 3));
-    setColour(cfgConnColNutFacet1, LightenColor(bolt, 5));
-    setColour(cfgConnColNutFacet2, LightenColor(bolt, 4));
+    const ConnColourSet drawing = ConnColourDefaults();
+    for (int n = 1; n <= kConnColourCount; ++n)
+        setColour(DrawingColourId(n), drawing[static_cast<size_t>(n - 1)]);
 
     // Window places that their own units start.
     setInteger(cfgBeamEditHeight, 475);
@@ -326,7 +312,7 @@ void SettingsStore::setUnitStartValues(ScreenSize screen)
     setInteger(cfgStlDataViewerLeft, (SW - 600) / 2);
     setInteger(cfgStlDataViewerTop, (SH - 400) / 3);
     setInteger(cfgStlDataViewerWidth, 750);
-    setText(cfgWebSite, QStringLiteral("https://www.orvandell.example/"));
+    setText(cfgWebSite, QString::fromLatin1(kMakerHomePage));
 }
 
 void SettingsStore::setInitConfigStartValues(ScreenSize screen, const QString& programDir,

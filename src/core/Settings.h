@@ -24,6 +24,9 @@ class QFont;
 namespace vt
 {
 
+// The maker's home page: the start value of the web-site setting and what an empty one becomes.
+inline constexpr const char* kMakerHomePage = "https://www.orvandell.example/";
+
 // The run-time range error of the store's accessors.
 class SettingRangeError : public std::out_of_range
 {

@@ -206,6 +206,11 @@ void LoadReportWriter::AddLoadTableLines()
 
     const QString t2 =
         QStringLiteral("!%1,%2,-%3,-%4,-%5").arg(20 - b1_).arg(10 - b1_).arg(b1_).arg(b2_).arg(b3_);
+    // The totals below are laid out on these stops: the label right-aligned 20 columns before R1,
+    // the total load 10 before it, then R1, R2 and the deflection under their headings. Set them
+    // before the first totals line; on the load table's stops the totals would stand under
+    // "Loading w1" and "Start x1" and run into each other.
+    addLine(t2);
 
     const double r1f = loads_.ReactR1(eqFactored);
     const double r2f = loads_.ReactR2(eqFactored);
@@ -259,8 +264,6 @@ void LoadReportWriter::AddLoadTableLines()
                         QStringLiteral("<!>") + Two(fb));
         }
     }
-
-    addLine(t2);
 
     if (!lh && !rh) {
         addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +

@@ -3,6 +3,8 @@
 #include "core/Fonts.h"
 #include "loads/DiagramOptions.h"
 #include "project/SteelUtils.h"
+#include "shell/MainFlags.h"
+#include "shell/Themes.h"
 
 namespace vt
 {
@@ -78,6 +80,20 @@ void ConfigShellHooks::SetChartSettings(const ChartSettings& s)
 void ConfigShellHooks::AdvanceNamesChanged(bool on)
 {
     SetSteelAdvanceNames(on);
+}
+
+// The table name of the theme in use; before any theme is applied, the program's start-up style
+// ("Lavender Classico"), which is no table name and so reads back as Lavender.
+QString ConfigShellHooks::CurrentThemeName()
+{
+    const int index = Flags().ThemeIndex;
+    return index >= 0 && index < kThemeCount ? ThemeTableName(index) : DefaultThemeStyleName();
+}
+
+// The main window's creation applies the theme read here (once, even when it is the default).
+void ConfigShellHooks::ApplyThemeByName(const QString& name)
+{
+    Flags().ThemeIndex = ThemeIndexOfName(name);
 }
 
 void InstallConfigShellHooks()

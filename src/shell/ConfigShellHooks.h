@@ -1,7 +1,8 @@
 #pragma once
 
 // The configuration's partners that live above the core: the diagram options of the screen and
-// PDF records, the steel designation switch and the text settings the project model reads.
+// PDF records, the steel designation switch, the colour theme and the text settings the project
+// model reads.
 
 #include "core/Config.h"
 
@@ -14,6 +15,11 @@ public:
     ChartSettings GetChartSettings() override;
     void SetChartSettings(const ChartSettings& s) override;
     void AdvanceNamesChanged(bool on) override;
+    // The theme by its table name: reading one sets the theme to apply (the last equal table
+    // entry, Lavender when none is equal); the current one is named by its table name, or, before
+    // any theme is applied, by the start-up style's name (a missing key then gives Lavender).
+    QString CurrentThemeName() override;
+    void ApplyThemeByName(const QString& name) override;
 };
 
 // Makes the store the project model's text-setting reader.

@@ -92,6 +92,8 @@ public:
     void AutosaveBarClicked();
     int AutosaveSecondsLeft() const;
     const AutosaveBar& Bar() const { return bar_; }
+    // AutosaveColour: a theme change sets it to the style's hot-button colour.
+    void SetBarColour(Colour colour) { bar_.colour = colour; }
     // wmSetProgress: the bar shows a long operation.
     void SetProgress(int pos, int max);
 

@@ -10,8 +10,11 @@
 #include "project/ItemKindRegistry.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/ThemeStyles.h"
+#include "shell/Themes.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -29,8 +32,12 @@ vt::ScreenSize primaryScreenSize()
     return {size.width(), size.height()};
 }
 
-// The program's visual style; a style that cannot be set is ignored.
-void SetDefaultStyle() {}
+// The program's visual style until the configured theme is applied; a style that cannot be set
+// is ignored.
+void SetDefaultStyle()
+{
+    (void)vt::ApplyThemeStyle(vt::DefaultThemeStyleName());
+}
 
 } // namespace
 
@@ -47,6 +54,8 @@ int main(int argc, char** argv)
     vt::Settings().setUnitStartValues(screen);
 
     QApplication::setApplicationName(QStringLiteral("Vantrose"));
+    // The program's own picture on its windows: the steel section of the toolbar.
+    QApplication::setWindowIcon(vt::ToolbarImage(vt::ActionImageIndex(QStringLiteral("acItemShowStl"))));
     vt::SetDialogCaption(QStringLiteral("Vantrose 7"));
     SetDefaultStyle();
 

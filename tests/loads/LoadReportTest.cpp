@@ -78,11 +78,11 @@ TEST(LoadReport, SimpleSpanLinesByHand)
         t,
         "U<!>D<!>Floor dead<!>10<!>0<!><!>L<!>30.00<!>30.00<!>169",
         "U<!>L<!>Floor live<!>5<!>0<!><!>L<!>15.00<!>15.00<!>84",
+        "!-44,-54,-64,-73,-81",
         "<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o><!><O>45.00<o><!><-><O>253<o>",
         "",
         "<!>Dead/Permanent (unfactored):<!>60.0 kN<!>30.00<!>30.00<!><->169",
         "<!>Live/Variable (unfactored):<!>30.0 kN<!>15.00<!>15.00<!><->84",
-        "!-44,-54,-64,-73,-81",
         "<!>Total load (factored): <!><e>132.0 kN<!>66.00<!>66.00",
         "",
         "<c><n>Load types: U:UDL;   Load positions: m. from R1;  Load durations: D: Dead; L: Live",
@@ -157,11 +157,11 @@ TEST(LoadReport, CantileverAloneByHand)
     r.run();
     const QStringList tail = r.display.mid(r.display.size() - 15);
     const QStringList expected = {
+        "!-43,-53,-63,-63,-71",
         "<!><!><e>15.00 kN<->Total load (unfactored): <!><e><O>15.00<o><!><!><-><O>40.0<o>",
         "",
         "<!>Dead/Permanent (unfactored):<!>10.00 kN<!>10.00<!><!><->26.7",
         "<!>Live/Variable (unfactored):<!>5.00 kN<!>5.00<!><!><->13.3",
-        "!-43,-53,-63,-63,-71",
         "<!>Total load (factored): <!><e>22.00 kN<!>22.00<!>",
         "",
         "<c><n>Load types: P:Point load;   Load positions: m. from R1;  Load durations: D: Dead; L: Live",

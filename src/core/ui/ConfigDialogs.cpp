@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/DialogGlyphs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +89,8 @@ int EditCopyAllocations()
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Ca&ncel"));
+    SetButtonGlyph(buttons->button(QDialogButtonBox::Ok), DlgGlyph::Ok);
+    SetButtonGlyph(buttons->button(QDialogButtonBox::Cancel), DlgGlyph::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dlg);
@@ -129,6 +132,7 @@ void AskUserInitials(QString& initials, int& status)
     radios[static_cast<std::size_t>(start)]->setChecked(true);
     edit->onStatus = [&radios](int s) { radios[static_cast<std::size_t>(s)]->setChecked(true); };
     auto* ok = new QPushButton(QStringLiteral("&OK"));
+    SetButtonGlyph(ok, DlgGlyph::Ok);
     const auto accept = [&] {
         if (edit->text().isEmpty()) {
             WarningMsg(QStringLiteral("You must enter your initials"));
@@ -257,6 +261,8 @@ int EditUserDocuments()
     timer.start(1000);
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"));
+    SetButtonGlyph(ok, DlgGlyph::Ok);
+    SetButtonGlyph(cancel, DlgGlyph::Cancel);
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] {
         if (!changed || ConfirmMsg(QStringLiteral("Lose changes"), pbYes | pbNo) == mrYes)

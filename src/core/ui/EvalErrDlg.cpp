@@ -1,5 +1,7 @@
 #include "core/ui/EvalErrDlg.h"
 
+#include "core/ui/DialogGlyphs.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,8 @@ TEvalErrDlg::TEvalErrDlg(QWidget* parent)
     btOK_ = new QPushButton(QStringLiteral("&OK"), this);
     btOK_->setObjectName(QStringLiteral("btOK"));
     btOK_->setDefault(true);
+    SetButtonGlyph(btHelp_, DlgGlyph::Help);
+    SetButtonGlyph(btOK_, DlgGlyph::Ok);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btHelp_);

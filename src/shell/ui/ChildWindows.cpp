@@ -473,6 +473,8 @@ void ChildWindows::TileAll()
         const int W = area_->viewport()->width();
         const int H = area_->viewport()->height();
         const std::vector<TileRect> rects = TileLayout(cols, m, W, H);
+        if (tileColour_)
+            tileColour_();
 
         stage = 9;
         flags.Busy = false;

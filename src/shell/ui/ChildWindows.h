@@ -115,6 +115,8 @@ public:
     // manager, let an open editor follow it.
     void ActiveFormChange();
     void SetToolbarUpdater(std::function<void()> fn) { updateToolbar_ = std::move(fn); }
+    // Tile All gives the autosave bar the style's hot-button colour through this.
+    void SetTileColourHook(std::function<void()> fn) { tileColour_ = std::move(fn); }
     int LastActiveTag() const { return lastActiveTag_; }
 
     // Closes every open editor in the fixed order, then lets pending messages run once.
@@ -130,6 +132,7 @@ private:
     TItemList& items_;
     std::unique_ptr<ProjectManagerView> prjMgr_;
     std::function<void()> updateToolbar_;
+    std::function<void()> tileColour_;
     TileState tile_;
     int lastActiveTag_ = 0;
 };

@@ -3,10 +3,14 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/ui/Calendar.h"
+#include "core/ui/ConnColourDlg.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -77,6 +81,8 @@ MainActions::MainActions(QMainWindow* win, QToolBar* toolbar, ChildWindows& chil
     createActions();
     buildMenus();
     buildToolbar();
+    buildThemes();
+    AttachActionImages(win_->actions() + toolbar_->actions());
     connectEffects();
     children_.SetToolbarUpdater([this] { UpdateToolbarButtons(); });
 }
@@ -393,6 +399,58 @@ void MainActions::buildToolbar()
     connect(toolbar_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { toolbarPopup_->popup(toolbar_->mapToGlobal(p)); });
     SetToolbarCaptions(SettingFlag(cfgToolbarCaptions));
+}
+
+// The 24 theme actions, their pop-up menu and the last toolbar button, "RGB", which drops the menu
+// down. Choosing a theme leaves the ticks to the theme's application: an entry is ticked only when
+// its style was applied.
+void MainActions::buildThemes()
+{
+    themesMenu_ = new QMenu(win_);
+    themesMenu_->setObjectName(QStringLiteral("puThemes"));
+    for (int i = 0; i < kThemeCount; ++i) {
+        const QByteArray name = QStringLiteral("acTheme%1").arg(i).toLatin1();
+        const QByteArray caption = ThemeActionCaption(i).toLatin1();
+        QAction* a = add(name.constData(), caption.constData(), "Theme");
+        a->setCheckable(true);
+        themesMenu_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a, i](bool checked) {
+            a->setChecked(!checked); // the tick follows the style actually applied
+            runGuarded(QStringLiteral("Theme error: "), QStringLiteral("Error"), [this, i] {
+                if (hooks_.applyTheme)
+                    hooks_.applyTheme(i);
+            });
+        });
+    }
+
+    toolbar_->addSeparator();
+    themeButton_ = new QAction(QStringLiteral("RGB"), toolbar_);
+    themeButton_->setObjectName(QStringLiteral("tbTheme"));
+    toolbar_->addAction(themeButton_);
+    if (QToolButton* b = ThemeButton()) {
+        b->setObjectName(QStringLiteral("tbTheme"));
+        b->setMenu(themesMenu_);
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setMinimumHeight(SettingFlag(cfgToolbarCaptions) ? 43 : 0);
+    }
+    SetThemeButtonHint(ThemeButtonHint(Flags().ThemeIndex));
+}
+
+QToolButton* MainActions::ThemeButton() const
+{
+    return themeButton_ ? qobject_cast<QToolButton*>(toolbar_->widgetForAction(themeButton_)) : nullptr;
+}
+
+void MainActions::SetThemeTick(int index)
+{
+    for (int i = 0; i < kThemeCount; ++i)
+        Action(QStringLiteral("acTheme%1").arg(i))->setChecked(i == index);
+}
+
+void MainActions::SetThemeButtonHint(const QString& hint)
+{
+    themeButton_->setToolTip(hint);
+    themeButton_->setStatusTip(hint);
 }
 
 void MainActions::SetToolbarCaptions(bool on)
@@ -809,6 +867,22 @@ void MainActions::connectEffects()
     on("acWindowExpandAll", [this] { toggleExpandAll(); });
     on("acWindowFontIncSize", [this] { ChangeReportTextSize(children_, +1); });
     on("acWindowFontDecSize", [this] { ChangeReportTextSize(children_, -1); });
+
+    // Configuration, miscellaneous and help entries whose windows this build does not have yet
+    // say so instead of doing nothing.
+    for (const char* name :
+         {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
+          "acConfigBMSFDiagOps", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
+          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
+        if (QAction* act = Action(QString::fromLatin1(name)))
+            connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+    }
+    on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acConfigConnDwgOps", [this] {
+        runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
+                   [] { ui::ShowConnColours(); });
+    });
 }
 
 } // namespace vt

@@ -41,6 +41,7 @@ struct MainActionHooks {
     std::function<void(bool)> setModified;
     std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
+    std::function<void(int)> applyTheme;                     // theme index 0..23
 };
 
 class MainActions : public QObject
@@ -70,6 +71,13 @@ public:
     // Toolbar captions on or off (and the setting); buttons 43 high with captions.
     void SetToolbarCaptions(bool on);
 
+    // Themes: the pop-up menu of the 24 theme actions (acTheme0 .. acTheme23), the toolbar's "RGB"
+    // button that drops it down, and the menu's ticks (none for an index outside 0..23).
+    QMenu* ThemesMenu() const { return themesMenu_; }
+    QToolButton* ThemeButton() const;
+    void SetThemeTick(int index);
+    void SetThemeButtonHint(const QString& hint);
+
     // Adds an item of the kind by the add-item sequence of its action; null when none was made
     // (a kind not built yet says so in a flash message).
     TBaseItem* AddItem(TItemTypes kind);
@@ -80,6 +88,7 @@ private:
     void createActions();
     void buildMenus();
     void buildToolbar();
+    void buildThemes();
     QAction* add(const char* name, const char* caption, const char* category, const char* shortcut = nullptr,
                  const char* hint = nullptr, bool offered = true);
     void connectEffects();
@@ -105,6 +114,8 @@ private:
     QMenu* addConnMenu_ = nullptr;
     QMenu* toolbarPopup_ = nullptr;
     QAction* showCaptions_ = nullptr;
+    QMenu* themesMenu_ = nullptr;
+    QAction* themeButton_ = nullptr;
     bool editRequested_ = false;
 
 public:

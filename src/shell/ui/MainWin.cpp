@@ -9,6 +9,7 @@
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramOptions.h"
@@ -22,12 +23,15 @@
 #include "shell/StartupProject.h"
 #include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
+#include "shell/ToolbarFit.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/ThemeStyles.h"
 #include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -40,6 +44,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -76,12 +81,23 @@ double timeOfDayFraction()
 void SetItemListCapacity(int) {}       // item list
 void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
-void ApplyTheme(int index)
+// The splitter beside the project manager takes the active style's hot-button colour.
+void ApplySplitterColour(QSplitter* splitter)
 {
-    Flags().ThemeIndex = index;
-} // themes
-void ApplySplitterColour() {}     // themes: the splitter takes the hot-button colour
-void ChooseImageLists(int) {}     // toolbar and menu images by pixels per inch
+    const QColor hot = ToQColor(ActiveThemeStyle().hotButton);
+    for (int i = 0; i < splitter->count(); ++i)
+        if (QSplitterHandle* handle = splitter->handle(i)) {
+            QPalette p = handle->palette();
+            p.setColor(QPalette::Window, hot);
+            handle->setPalette(p);
+            handle->setAutoFillBackground(true);
+        }
+}
+// Toolbar images: the 24-pixel lists below 120 pixels per inch, the 32-pixel ones from 120.
+void ChooseImageLists(QToolBar* toolbar, int pixelsPerInch)
+{
+    ApplyToolbarImageSize(toolbar, pixelsPerInch);
+}
 void ShowSplash() {}              // splash window
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
@@ -165,7 +181,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
             h->show();
         const int panel = pnPrjMgr_->width();
         splitter_->setSizes({panel, std::max(0, splitter_->width() - panel - splitter_->handleWidth())});
-        ApplySplitterColour();
+        ApplySplitterColour(splitter_);
         return MsgResult{0};
     });
     link_.setHandler(Msg::wmSaveWindowSettings, [this](MsgParam, MsgParam) {
@@ -203,6 +219,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     }
 
     WireProjectSession();
+    children_->SetTileColourHook([this] { ProjectCtl().SetBarColour(ActiveThemeStyle().hotButton); });
 
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &MainWin::TimerTick);
@@ -245,6 +262,7 @@ void MainWin::CreateActionsAndMenus()
         ShowAutosaveBar();
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
+    hooks.applyTheme = [this](int index) { ApplyTheme(index); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
@@ -409,8 +427,8 @@ void MainWin::FormShow()
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
 
-    ApplySplitterColour();
-    ChooseImageLists(env_.screenPixelsPerInch);
+    ApplySplitterColour(splitter_);
+    ChooseImageLists(toolbar_, env_.screenPixelsPerInch);
 
     // Start-up runs on the first activation. A desktop without a window manager (or one that
     // does not give focus to new windows) never activates the window: start up anyway once
@@ -706,10 +724,52 @@ void MainWin::AppIdle()
         PostToMain(Msg::wmExitSizeMove);
 }
 
+// After a move or resize: a new monitor fits the window to it and gives the status bar a font
+// that suits its height; the toolbar's font and captions follow the room there is.
 void MainWin::ExitSizeMove()
 {
     needRefit_ = false;
     lastClientWidth_ = width();
+
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor != lastMonitor_) {
+        ui::FitFormToMonitor(this);
+        lastMonitor_ = monitor;
+        QFont f = statusBar()->font();
+        const int client = statusBar()->contentsRect().height();
+        f.setPointSize(StatusBarFontSize(client, [&f](int size) {
+            QFont at = f;
+            at.setPointSize(size);
+            return QFontMetrics(at).boundingRect(QLatin1Char('X')).height();
+        }));
+        statusBar()->setFont(f);
+    }
+
+    // Spare toolbar width: the client width less the width the buttons take.
+    const auto spare = [this] {
+        toolbar_->layout()->invalidate();
+        return width() - toolbar_->sizeHint().width();
+    };
+    QFont tf = toolbar_->font();
+    const int before = tf.pointSize() > 0 ? tf.pointSize() : 9;
+    const ToolbarFontFit fit = FitToolbarFontSize(before, toolbar_->width(), Flags().StartingUp, [&](int size) {
+        QFont at = tf;
+        at.setPointSize(size);
+        toolbar_->setFont(at);
+        return spare();
+    });
+    tf.setPointSize(fit.size);
+    toolbar_->setFont(tf);
+    if (fit.shrunk) {
+        needRefit_ = true;
+        SetSettingFont(cfgToolbarFont, tf);
+    }
+    FitToolbarCaptions(
+        spare, [this](const QString& text) { return QFontMetrics(toolbar_->font()).horizontalAdvance(text); },
+        [this](const ToolbarCaption& c) {
+            if (QAction* a = actions_->Action(c.action))
+                a->setIconText(c.caption);
+        });
     FitStatusPanels();
 }
 

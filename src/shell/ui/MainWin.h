@@ -90,6 +90,9 @@ public:
     int AutosaveSecondsLeft() const;
     // Opening, saving and closing the project.
     ProjectSessionControl& ProjectCtl() const { return *projectCtl_; }
+    // Applies colour theme 0..23 (any other index: the plain Windows look, theme 23): closes and
+    // reopens the item windows so that they repaint in the new colours (MainWinTheme.cpp).
+    void ApplyTheme(int index);
     // Stores the toolbar font, the project to reload, the window's place and size, its maximised
     // state (not while closing: the close query has stored it) and the expand lock, then saves
     // the configuration.
@@ -174,6 +177,7 @@ private:
     bool appIdleInstalled_ = false;
     bool idleQueued_ = false;
     int lastClientWidth_ = 0;
+    int lastMonitor_ = -1; // the monitor of the last re-fit
     QString helpFile_;
 
     QSplitter* splitter_ = nullptr;

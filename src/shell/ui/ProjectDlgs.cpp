@@ -7,6 +7,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
+#include "core/ui/DialogGlyphs.h"
 #include "project/ItemTypes.h"
 #include "shell/ProjectSessionControl.h"
 
@@ -141,9 +142,10 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
     top->addWidget(notes_);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), DlgGlyph::Ok);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole),
+                   DlgGlyph::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     top->addWidget(buttons);
@@ -217,9 +219,10 @@ TPRJFieldDlg::TPRJFieldDlg(QWidget* parent) : QDialog(parent)
     }
     top->addLayout(form);
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), DlgGlyph::Ok);
+    SetButtonGlyph(buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole),
+                   DlgGlyph::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     top->addWidget(buttons);

@@ -14,6 +14,8 @@
 #include "shell/ui/MainWin.h"
 
 #include "core/Config.h"
+#include "core/MessageBoxes.h"
+#include "core/ui/ConfigDialogs.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/WindowHandlers.h"
@@ -167,6 +169,24 @@ void MainWin::WireProjectSession()
     connect(acFileSaveAs_, &QAction::triggered, this, [this] { ProjectCtl().SaveAs(); });
     connect(acFileCloseProject_, &QAction::triggered, this, [this] { ProjectCtl().CloseProject(); });
     connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
+    connect(actions_->Action(QStringLiteral("acProjectInfo")), &QAction::triggered, this,
+            [this] { ProjectCtl().ProjectDetails(); });
+    // Project field names and copy allocations: saved with the settings on OK.
+    connect(actions_->Action(QStringLiteral("acConfigPrjFieldNames")), &QAction::triggered, this, [this] {
+        try {
+            PortRef().CloseEditors();
+            if (ProjectPrompts().ShowPrjFieldNames() == mrOk)
+                SaveWindowSettings();
+        } catch (const std::exception& e) {
+            ShowTaskMessage(QStringLiteral("Error"),
+                            QStringLiteral("Project fieldnames edit error: ") + QString::fromUtf8(e.what()));
+        }
+    });
+    connect(actions_->Action(QStringLiteral("acConfigCopyAllocations")), &QAction::triggered, this, [this] {
+        PortRef().CloseEditors();
+        if (EditCopyAllocations() == mrOk)
+            SaveWindowSettings();
+    });
 
     statusPainter_ = new StatusPainter(*this, StatusPanel(3), StatusPanel(4));
     StatusPanel(3)->installEventFilter(statusPainter_);

@@ -5,6 +5,7 @@
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "shell/ViewerText.h"
+#include "shell/ui/ImageLists.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -248,7 +249,7 @@ void TViewer::AddMenuLine(const QString& Cap, const QString& SC, const QString& 
         a->setProperty("helpContext", hc);
         a->setProperty("tagNo", TagNo);
         if (ImgIdx >= 0)
-            a->setProperty("imageIndex", ImgIdx);
+            SetActionImage(a, ImgIdx);
         view1_->setToolTipsVisible(!Hnt.isEmpty());
         if (TagNo > 0)
             connect(a, &QAction::triggered, this,
@@ -266,7 +267,7 @@ void TViewer::AddPopupLine(const QString& Cap, int TagNo, int ImgIdx)
         QAction* a = Cap == QStringLiteral("-") ? popup1_->addSeparator() : popup1_->addAction(Cap);
         a->setProperty("tagNo", TagNo);
         if (ImgIdx >= 0)
-            a->setProperty("imageIndex", ImgIdx);
+            SetActionImage(a, ImgIdx);
         if (TagNo > 0)
             connect(a, &QAction::triggered, this,
                     [this, TagNo] { PostToMain(Msg::wmRunCommand, TagNo, tag_); });
@@ -329,7 +330,7 @@ void TViewer::RebuildMenu()
         });
         QAction* print =
             popup1_->addAction(QStringLiteral("Print"), this, [this] { SendToMain(Msg::wmPrint, 0, tag_); });
-        print->setProperty("imageIndex", 17);
+        SetActionImage(print, imgPrint);
         if (CanCopySource)
             popup1_->addAction(QStringLiteral("Copy page source"), this,
                                [] { SendToMain(Msg::wmCopyViewerSource, 0, 0); });

@@ -2,7 +2,9 @@
 
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
+#include "core/FontColourSets.h"
 #include "core/RtfText.h"
+#include "core/ui/ConnColourDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
@@ -432,6 +434,23 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
                                                          .arg(QString::fromUtf8(e.what())));
             throw;
         }
+        return 0;
+    });
+    // The light window colours take the dark report font colours, and the other way round; every
+    // report repaints in them.
+    const auto fontColours = [&cw](void (*apply)()) {
+        return [&cw, apply](MsgParam, MsgParam) -> MsgResult {
+            apply();
+            for (QMdiSubWindow* c : cw.Children())
+                if (IsReportViewer(c))
+                    RefreshViewer(c);
+            return 0;
+        };
+    };
+    link.setHandler(Msg::wmSetLightWindowColours, fontColours(&SetDarkFontColours));
+    link.setHandler(Msg::wmSetDarkWindowColours, fontColours(&SetLightFontColours));
+    link.setHandler(Msg::wmEditDrawingColours, [](MsgParam, MsgParam) -> MsgResult {
+        ui::ShowConnColours();
         return 0;
     });
     link.setHandler(Msg::wmRebuildReopenMenu, [&actions](MsgParam, MsgParam) -> MsgResult {

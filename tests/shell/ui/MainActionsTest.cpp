@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "SectionsMainWin.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -35,15 +37,7 @@ using namespace vt;
 namespace
 {
 
-class SectionsMainWin : public MainWin
-{
-public:
-    using MainWin::MainWin;
-    bool sectionsLoaded = false;
-
-protected:
-    bool SectionsLoaded() const override { return sectionsLoaded; }
-};
+using test::SectionsMainWin;
 
 class MainWinActions : public ::testing::Test
 {
@@ -81,6 +75,7 @@ const char* const kSectionActions[] = {
 TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
 {
     SectionsMainWin win(env);
+    win.sectionsLoaded = false;
     for (const char* n : kSectionActions)
         EXPECT_FALSE(win.Actions().Action(QString::fromLatin1(n))->isEnabled()) << n;
     EXPECT_FALSE(win.TopMenus()[1]->isEnabled()); // the Project menu
@@ -96,6 +91,7 @@ TEST_F(MainWinActions, NoSteelSectionsNoNewOpenSaveAsOrAdding)
 TEST_F(MainWinActions, MenusInTheirOrder)
 {
     SectionsMainWin win(env);
+    win.sectionsLoaded = false;
     ASSERT_EQ(win.TopMenus().size(), 6);
     QStringList file;
     for (QAction* a : win.TopMenus()[0]->actions())
@@ -127,7 +123,6 @@ TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
             ++holders, holder = a;
     ASSERT_EQ(holders, 1);
     RegisterBeamKinds(ItemKinds());
-    win.sectionsLoaded = true;
     win.Actions().EnableSectionActions();
     const int before = GetItemList().ItemCount();
     holder->trigger();
@@ -149,6 +144,21 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().kind, test::RecordingPrompts::Shown::Flash);
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Steel columns cannot be added yet"));
+}
+
+// Menu entries whose windows are not in this build say so instead of doing nothing.
+TEST_F(MainWinActions, EntriesNotBuiltSaySo)
+{
+    MainWin win(env);
+    for (const char* name : {"acConfigFonts", "acHelpAbout", "acMiscCalc"}) {
+        prompts.shown.clear();
+        QAction* a = win.Actions().Action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        ASSERT_EQ(prompts.shown.size(), 1u) << name;
+        EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
+        EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
+    }
 }
 
 // A window with a handful of plain child windows standing in for report windows.
@@ -269,6 +279,22 @@ TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
     EXPECT_TRUE(rtf.contains("BEAM 1\\par")) << rtf.constData();
     EXPECT_TRUE(rtf.contains("Span\\tab 6.0 m\\par")) << rtf.constData();
     EXPECT_EQ(data->text(), QStringLiteral("BEAM 1\nSpan 6.0 m\n"));
+}
+
+// Light window colours want dark report text, dark ones light text.
+TEST_F(WindowsFixture, WindowColourSetsChangeTheReportFontColours)
+{
+    const auto normalColour = [] {
+        QFont f;
+        int colour = -1;
+        ApplySettingFont(cfgNormalFont, &f, &colour);
+        return colour;
+    };
+    SetSettingFont(cfgNormalFont, QFont(QStringLiteral("Tahoma"), 11), 0xFFD8D8);
+    SendToMain(Msg::wmSetLightWindowColours);
+    EXPECT_EQ(normalColour(), 0x501010);
+    SendToMain(Msg::wmSetDarkWindowColours);
+    EXPECT_EQ(normalColour(), 0xFFD8D8);
 }
 
 TEST_F(WindowsFixture, PrintOptionTwelveLeavesNoText)

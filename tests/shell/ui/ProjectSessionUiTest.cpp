@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "SectionsMainWin.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -27,14 +29,7 @@ using namespace vt;
 namespace
 {
 
-class SectionsMainWin : public MainWin
-{
-public:
-    using MainWin::MainWin;
-
-protected:
-    bool SectionsLoaded() const override { return true; }
-};
+using test::SectionsMainWin;
 
 QByteArray bytesOf(const QString& p)
 {

@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QTemporaryDir>
 
+#include "SectionsMainWin.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,14 +37,7 @@ using namespace vt;
 namespace
 {
 
-class SectionsMainWin : public MainWin
-{
-public:
-    using MainWin::MainWin;
-
-protected:
-    bool SectionsLoaded() const override { return true; }
-};
+using test::SectionsMainWin;
 
 TEST(SampleProjectWindows, ThreeBeamReportWindows)
 {
