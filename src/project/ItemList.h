@@ -36,6 +36,8 @@ public:
     TBaseItem* CreateItem(TItemTypes IWhat);
     TBaseItem* CreateOLEItem();
     const QString& LastCreateError() const { return lastCreateError_; }
+    // The constructors this list makes items with.
+    const ItemKindRegistry& Registry() const { return registry_; }
 
     TBaseItem* GetItem(int index) const;
     TBaseItem* ItemAt(int index) const { return GetItem(index); }
