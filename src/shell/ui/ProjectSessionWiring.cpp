@@ -17,6 +17,7 @@
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
 #include "project/Catalogue.h"
+#include "project/ui/ImportForm.h"
 #include "shell/ui/CatalogueWin.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
@@ -174,6 +175,11 @@ void MainWin::WireProjectSession()
     connect(acFileExportXML_, &QAction::triggered, this, [this] { ProjectCtl().ExportXML(); });
     connect(actions_->Action(QStringLiteral("acFileCatalogue")), &QAction::triggered, this,
             [this] { ShowProjectCatalogue(*children_, false); });
+    connect(actions_->Action(QStringLiteral("acProjectImportItem")), &QAction::triggered, this, [this] {
+        PortRef().CloseEditors();
+        ShowImportForm(this);
+        children_->ActiveFormChange();
+    });
     connect(actions_->Action(QStringLiteral("acProjectInfo")), &QAction::triggered, this,
             [this] { ProjectCtl().ProjectDetails(); });
     // Project field names and copy allocations: saved with the settings on OK.
