@@ -21,24 +21,6 @@ namespace vt
 namespace
 {
 
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        const QChar c = text.at(k);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines << text.mid(start, k - start);
-            if (c == QLatin1Char('\r') && k + 1 < n && text.at(k + 1) == QLatin1Char('\n'))
-                ++k;
-            start = k + 1;
-        }
-    }
-    if (start < n)
-        lines << text.mid(start);
-    return lines;
-}
 
 bool IsHeaderLine(const QString& line)
 {
@@ -108,7 +90,7 @@ ImportFileData ParseImportFile(const QByteArray& bytes, const QString& fileName)
 
     // The lines exactly as reading the file would queue them: older lines in the current form
     // (an older file's span or location line would otherwise be lost to its item).
-    QStringList lines = SplitLines(DecodeCp1252(bytes));
+    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
     if (!ConvertProjectLines(lines))
         return data;
     for (const QString& l : lines)

@@ -105,7 +105,17 @@ QString StripInlineComments(const QString& line, bool currentFormat)
     return line.left(open) + line.mid(close + 1);
 }
 
-QStringList SplitLines(const QString& text)
+
+QString ResolveAgainst(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || QFileInfo(name).isAbsolute() || folder.isEmpty())
+        return name;
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+QStringList SplitFileLines(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -123,15 +133,6 @@ QStringList SplitLines(const QString& text)
         lines << text.mid(start);
     return lines;
 }
-
-QString ResolveAgainst(const QString& folder, const QString& name)
-{
-    if (name.isEmpty() || QFileInfo(name).isAbsolute() || folder.isEmpty())
-        return name;
-    return QDir(folder).filePath(name);
-}
-
-} // namespace
 
 void PushPrjLine(const QString& line)
 {
@@ -234,7 +235,7 @@ bool ConvertProjectLines(QStringList& list)
 
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
 {
-    QStringList lines = SplitLines(DecodeCp1252(bytes));
+    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
     if (!ConvertProjectLines(lines)) {
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
                 PromptIcon::Error);
@@ -328,7 +329,7 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     ++s.commandFilesInRun;
     Prompts().flashMessage(QStringLiteral(" Reading ") + what + QLatin1Char(' '),
                            QStringLiteral("  ") + name + QStringLiteral("  "), 0);
-    for (const QString& l : SplitLines(DecodeCp1252(f.readAll())))
+    for (const QString& l : SplitFileLines(DecodeCp1252(f.readAll())))
         TokenizePrjLine(l);
     s.lastCommandFile = name;
 }

@@ -27,6 +27,8 @@ class TItemList;
 // --- the queue of pending lines (one for the whole run) ---
 // Puts a line at the front of the queue, to be read next, unless it is empty or begins with "{".
 // An item's line reader uses it to have a rewritten line read next.
+// The lines of a text: CR LF, LF or CR end a line; a final line break adds no empty line.
+QStringList SplitFileLines(const QString& text);
 void PushPrjLine(const QString& line);
 // Appends a line at the end of the queue (as reading a file does).
 void AppendPrjLine(const QString& line);

@@ -13,7 +13,5 @@ namespace vt
 QString ViewerPlainText(const QString& line);
 // Length of a line without its three-character codes "<c>" (report-window code set).
 int VisibleLength(const QString& line);
-// The lines of a text: CR LF, LF or CR end a line; a final line break adds no empty line.
-QStringList SplitFileLines(const QString& text);
 
 } // namespace vt

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
+#include "project/ProjectReader.h"
 #include "shell/ViewerText.h"
 #include "shell/ui/ImageLists.h"
 
