@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BeamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace vt
@@ -23,17 +25,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString name, QString v1, QString from = {}, QString thru = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = std::move(name);
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    r.ThruXP = std::move(thru);
-    return r;
-}
+using test::Rec;
 
 class BeamProject : public ::testing::Test
 {

@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BeamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace vt
@@ -35,16 +37,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString name, QString v1, QString from = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = std::move(name);
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    return r;
-}
+using test::Rec;
 
 class ImportBeams : public ::testing::Test
 {

@@ -6,6 +6,8 @@
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 
+#include "BeamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,19 +18,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString name, QString v1, QString from = {}, QString thru = {},
-                 QString v2 = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = std::move(name);
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    r.ThruXP = std::move(thru);
-    r.Ld2XP = std::move(v2);
-    return r;
-}
+using test::Rec;
 
 struct Report {
     explicit Report(double span, QString location = QStringLiteral("Grid A"))
