@@ -461,29 +461,41 @@ int TNWQIniFile::CopyIniValues(const QString& otherPath)
     return copied;
 }
 
+void TNWQIniFile::EmitLines(
+    const std::function<void(const QString& text, const QByteArray& bytes, bool hasBytes)>& put) const
+{
+    bool lastBlank = true; // nothing written yet
+    const auto out = [&](const QString& t, const QByteArray& b, bool has) {
+        put(t, b, has);
+        lastBlank = t.trimmed().isEmpty();
+    };
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (i > 0) {
+            if (s.edited && s.header.isEmpty()) {
+                // A new section stands after a blank line.
+                if (!lastBlank)
+                    out(QString(), {}, false);
+                out(QLatin1Char('[') + s.name + QLatin1Char(']'), {}, false);
+            } else {
+                out(s.header, s.headerBytes, s.hasHeaderBytes);
+            }
+        }
+        for (const Line& line : s.lines) {
+            if (line.edited)
+                out(line.key + QLatin1Char('=') + line.value, {}, false);
+            else
+                out(line.raw, line.rawBytes, line.hasRawBytes);
+        }
+    }
+}
+
 QString TNWQIniFile::Text() const
 {
     QString text;
     std::vector<RawLine> lines;
     // Built the same way as the bytes written, then decoded line by line.
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& s = sections_[i];
-        if (i > 0) {
-            if (s.edited && s.header.isEmpty()) {
-                if (!lines.empty() && !lines.back().text.trimmed().isEmpty())
-                    lines.push_back({QString(), {}, false});
-                lines.push_back({QLatin1Char('[') + s.name + QLatin1Char(']'), {}, false});
-            } else {
-                lines.push_back({s.header, s.headerBytes, s.hasHeaderBytes});
-            }
-        }
-        for (const Line& line : s.lines) {
-            if (line.edited)
-                lines.push_back({line.key + QLatin1Char('=') + line.value, {}, false});
-            else
-                lines.push_back({line.raw, line.rawBytes, line.hasRawBytes});
-        }
-    }
+    EmitLines([&lines](const QString& t, const QByteArray& b, bool has) { lines.push_back({t, b, has}); });
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += lines[i].text;
         if (i + 1 < lines.size() || endsWithLineEnd_)
@@ -502,24 +514,7 @@ IniWriteStatus TNWQIniFile::UpdateFile()
         return IniWriteStatus::NotLoaded;
     }
     std::vector<RawLine> lines;
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& s = sections_[i];
-        if (i > 0) {
-            if (s.edited && s.header.isEmpty()) {
-                if (!lines.empty() && !lines.back().text.trimmed().isEmpty())
-                    lines.push_back({QString(), {}, false});
-                lines.push_back({QLatin1Char('[') + s.name + QLatin1Char(']'), {}, false});
-            } else {
-                lines.push_back({s.header, s.headerBytes, s.hasHeaderBytes});
-            }
-        }
-        for (const Line& line : s.lines) {
-            if (line.edited)
-                lines.push_back({line.key + QLatin1Char('=') + line.value, {}, false});
-            else
-                lines.push_back({line.raw, line.rawBytes, line.hasRawBytes});
-        }
-    }
+    EmitLines([&lines](const QString& t, const QByteArray& b, bool has) { lines.push_back({t, b, has}); });
     QByteArray bytes;
     if (!EncodeLines(lines, lineEnd_, endsWithLineEnd_, encoding_, bytes)) {
         // A character Windows-1252 cannot hold: the whole file becomes UTF-8 with the mark

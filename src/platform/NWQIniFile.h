@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vt
@@ -109,6 +110,9 @@ private:
         std::vector<Line> lines;
     };
 
+    // Every line of the file as it would be written now, in order: edited lines and new section
+    // headers as text, lines as read with their bytes.
+    void EmitLines(const std::function<void(const QString& text, const QByteArray& bytes, bool hasBytes)>& put) const;
     Section* FindSection(const QString& name);
     const Section* FindSection(const QString& name) const;
     const Line* FindLine(const QString& section, const QString& key) const;
