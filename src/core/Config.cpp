@@ -1,4 +1,5 @@
 #include "core/Config.h"
+#include "core/ConfigInternal.h"
 
 #include "core/Colours.h"
 #include "core/FileOps.h"
@@ -28,26 +29,9 @@ ConfigHooks*& installedHooks()
     return hooks;
 }
 
-QString L(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
-const QString& mainSection()
-{
-    static const QString s = L(kMainSection);
-    return s;
-}
-
-// Runs one reader or writer: a failure is shown as a warning with its prefix and the pass goes on.
-void guarded(const char* prefix, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception& e) {
-        WarningMsg(QString::fromLatin1(prefix) + QString::fromUtf8(e.what()));
-    }
-}
+using config_detail::guarded;
+using config_detail::L;
+using config_detail::mainSection;
 
 bool fileExists(const QString& path)
 {
@@ -65,6 +49,21 @@ QString userSection()
 }
 
 } // namespace
+
+const QString& config_detail::mainSection()
+{
+    static const QString s = L(kMainSection);
+    return s;
+}
+
+void config_detail::guarded(const char* prefix, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        WarningMsg(QString::fromLatin1(prefix) + QString::fromUtf8(e.what()));
+    }
+}
 
 ConfigValues& Config()
 {

@@ -1,5 +1,6 @@
 // The writers of the configuration and the saving pass.
 #include "core/Config.h"
+#include "core/ConfigInternal.h"
 
 #include "core/DateText.h"
 #include "core/FileOps.h"
@@ -24,25 +25,9 @@ namespace vt
 namespace
 {
 
-QString L(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
-const QString& mainSection()
-{
-    static const QString s = L(kMainSection);
-    return s;
-}
-
-void guarded(const char* prefix, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception& e) {
-        WarningMsg(QString::fromLatin1(prefix) + QString::fromUtf8(e.what()));
-    }
-}
+using config_detail::guarded;
+using config_detail::L;
+using config_detail::mainSection;
 
 void saveInt(TNWQIniFile& ini, const QString& key, int value)
 {

@@ -1,6 +1,7 @@
 #include "project/ProjectReader.h"
 
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "project/ItemList.h"
@@ -43,13 +44,7 @@ constexpr int kListedErrors = 20;
 void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
              const QString& expanded = {})
 {
-    TaskMessageArgs args;
-    args.title = title;
-    args.text = text;
-    args.footer = footer;
-    args.icon = icon;
-    args.expandedText = expanded;
-    Prompts().taskMessage(args);
+    TaskMessage(title, text, footer, pbOk, icon, 0, expanded, 0);
 }
 
 void Warn(const QString& text)

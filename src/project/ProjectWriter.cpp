@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/FileOps.h"
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "project/ItemList.h"
@@ -26,13 +27,7 @@ const QString kRule = QLatin1Char('{') + QString(50, QLatin1Char('=')) + QLatin1
 void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
              const QString& expanded = {})
 {
-    TaskMessageArgs args;
-    args.title = title;
-    args.text = text;
-    args.footer = footer;
-    args.icon = icon;
-    args.expandedText = expanded;
-    Prompts().taskMessage(args);
+    TaskMessage(title, text, footer, pbOk, icon, 0, expanded, 0);
 }
 
 // The project-manager line of an item as the file's index and the XML item list show it.
