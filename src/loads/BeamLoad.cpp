@@ -275,6 +275,22 @@ void TCustomBeamLoad::SwapPositionsIfReversed()
 }
 
 // The value of a point load: a number, an expression, or a reaction brought forward ("#").
+void TCustomBeamLoad::EvalPointInputs(bool storeSuffix)
+{
+    fData.Ld2XP.clear();
+    fLdRoC = 0.0;
+    if (fData.FromXP.trimmed().isEmpty()) {
+        fData.FromXP = QStringLiteral("L/2 ?");
+        LoadTaskMessage(QStringLiteral("Invalid load position"),
+                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
+                        ItemFooter());
+    }
+    fFrom = EvalFromXP();
+    fThru = fFrom;
+    EvalPointValue(storeSuffix);
+    fLd2Val = fLd1Val;
+}
+
 void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
 {
     QString& xp = fData.Ld1XP;

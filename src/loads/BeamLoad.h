@@ -294,6 +294,9 @@ protected:
     void SwapPositionsIfReversed();
     QString ItemFooter() const;
     void EvalPointValue(bool storeSuffix);
+    // A point load's inputs: no second value, a blank position becomes "L/2 ?" with a message,
+    // one position, one value.
+    void EvalPointInputs(bool storeSuffix);
     void MakeTableTexts();
     double factorFor(TEquation eq) const;
 

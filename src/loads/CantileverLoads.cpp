@@ -167,19 +167,8 @@ void TCantLoadPL::CheckStatus()
 
 void TCantLoadPL::EvalInputs()
 {
-    fData.Ld2XP.clear();
-    fLdRoC = 0.0;
     fLdWhereActs = waRHCant;
-    if (fData.FromXP.trimmed().isEmpty()) {
-        fData.FromXP = QStringLiteral("L/2 ?");
-        LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
-                        ItemFooter());
-    }
-    fFrom = EvalFromXP();
-    fThru = fFrom;
-    EvalPointValue(false);
-    fLd2Val = fLd1Val;
+    EvalPointInputs(false);
 }
 
 void TCantLoadPL::CalcParts()

@@ -20,18 +20,7 @@ void TBeamLoadPL::SetLd2XP(const QString&)
 
 void TBeamLoadPL::EvalInputs()
 {
-    fData.Ld2XP.clear();
-    fLdRoC = 0.0;
-    if (fData.FromXP.trimmed().isEmpty()) {
-        fData.FromXP = QStringLiteral("L/2 ?");
-        LoadTaskMessage(QStringLiteral("Invalid load position"),
-                        fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
-                        ItemFooter());
-    }
-    fFrom = EvalFromXP();
-    fThru = fFrom;
-    EvalPointValue(true);
-    fLd2Val = fLd1Val;
+    EvalPointInputs(true);
 }
 
 void TBeamLoadPL::CalcWhereActs()

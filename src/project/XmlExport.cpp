@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/Scramble.h"
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
@@ -19,12 +20,7 @@ namespace
 
 void ShowBox(const QString& title, const QString& text, const QString& footer)
 {
-    TaskMessageArgs args;
-    args.title = title;
-    args.text = text;
-    args.footer = footer;
-    args.icon = PromptIcon::Error;
-    Prompts().taskMessage(args);
+    TaskMessage(title, text, footer, pbOk, PromptIcon::Error, 0, {}, 0);
 }
 
 const char* AdvanceText(TUseAdvSteel u)

@@ -198,12 +198,7 @@ void ProjectSessionControl::SetModified(bool modified)
 
 void ProjectSessionControl::ShowError(const QString& title, const QString& text, const QString& footer)
 {
-    TaskMessageArgs args;
-    args.title = title;
-    args.text = text;
-    args.footer = footer;
-    args.icon = PromptIcon::Error;
-    Prompts().taskMessage(args);
+    TaskMessage(title, text, footer, pbOk, PromptIcon::Error, 0, {}, 0);
 }
 
 // ---- the save-changes question -----------------------------------------------------------------
