@@ -178,6 +178,11 @@ protected:
     void AddSummaryBlock();
     QString BeamGradeName() const;
     QString BoltGradeText() const { return Data.BoltGradeName(); }
+    QString BoltDiamText() const { return QString::number(Data.Bolt.Diam); }
+    QString BoltNoText() const { return QString::number(Data.Bolt.No); }
+    QString PlateLenText() const { return QString::number(Data.PlateLen); }
+    QString PlateWidText() const { return QString::number(Data.PlateWid); }
+    QString PlateThkText() const { return QString::number(Data.PlateThk); }
 
     // Corrections of entered values made by this recalculation, printed after the opening lines.
     QStringList corrections_;
