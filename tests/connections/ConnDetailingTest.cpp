@@ -3,6 +3,8 @@
 
 #include "ConnTestSupport.h"
 
+#include "loads/LoadMessages.h"
+
 namespace vt::test
 {
 namespace
@@ -191,6 +193,26 @@ TEST_F(ConnTest, MissingMembersAreReplacedAndReportedOnce)
               QStringLiteral("Connection 1: Support section 999x999x999 UC not found. ") + first->Name() +
                   QStringLiteral(" will be substituted"));
     EXPECT_EQ(s->Data.SupportSecName, first->Name());
+
+    // During a quiet pass the notice is collected, not shown.
+    auto q = Cleats();
+    q->Data.BeamNo = 8;
+    QuietLoadMessages quiet;
+    q->Check();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    ASSERT_EQ(quiet.notices().size(), 1u);
+    EXPECT_EQ(quiet.notices()[0].text, QStringLiteral("Connection 1: Supported section could not be found"));
+}
+
+TEST_F(ConnTest, CorrectedEntriesArePrinted)
+{
+    auto c = Cleats();
+    c->Data.Bolt.Diam = 21;
+    c->Check();
+    EXPECT_EQ(c->Data.Bolt.Diam, 20);
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Bolt diameter reduced from 21 to 20mm")));
+    c->Check();
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Bolt diameter")));
 }
 
 TEST_F(ConnTest, LoadFollowsTheBeamReaction)
