@@ -297,7 +297,8 @@ void TBaseConnect::GetLoad()
 {
     loadMissing_ = false;
     if (Data.BeamNo < 1) {
-        FactLoad = Data.ConnLoad;
+        // An entered load that is not a number is no load: the capacity is determined.
+        FactLoad = std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0;
         return;
     }
     try {

@@ -227,6 +227,13 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
     EXPECT_EQ(c->BeamGrade, TStlGrade::S355);
     EXPECT_EQ(c->BeamPbb, 550);
 
+    // An entered load that is not a number is taken as no load.
+    auto entered = Cleats();
+    entered->Data.ConnLoad = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(entered->Check());
+    EXPECT_EQ(entered->FactLoad, 0);
+    EXPECT_TRUE(entered->DispLines.contains(QStringLiteral("Determine connection capacity")));
+
     // A reaction that cannot be found fails the connection.
     members[5].r2 = std::numeric_limits<float>::quiet_NaN();
     EXPECT_FALSE(c->Check());
