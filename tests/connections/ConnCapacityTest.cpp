@@ -135,6 +135,14 @@ TEST_F(ConnTest, FinPlateShearAndBendingByRelaxationAndUnderLoad)
     EXPECT_TRUE(f60->Check());
     EXPECT_NEAR(f60->Ult[3], 184.8, kTol);
     EXPECT_TRUE(Contains(f60->PrintLines, QStringLiteral("(P<\\>v,net</> governs) OK")));
+
+    // A load at or above Pv leaves no moment capacity: check 3 gives 0 and the connection fails.
+    auto f200 = Fin();
+    f200->Data.ConnLoad = 200;
+    EXPECT_FALSE(f200->Check());
+    EXPECT_EQ(f200->Ult[3], 0);
+    EXPECT_EQ(f200->GovCheck, 3);
+    EXPECT_EQ(f200->UltLoad, 0);
 }
 
 TEST_F(ConnTest, PunchingShearLimitUsesTheSupportsUltimateStrength)

@@ -62,6 +62,51 @@ TEST_F(ConnTest, EndDistanceAgainstTheHoleDiameter)
     EXPECT_GT(c->UltLoad, 0);
 }
 
+TEST_F(ConnTest, CleatRulesOfTheirOwn)
+{
+    // A 12 mm cleat passes with the thickness advice; the closing line speaks of all other rules.
+    auto thick = Cleats();
+    thick->Data.PlateThk = 12;
+    EXPECT_TRUE(thick->Check());
+    const int advice =
+        int(thick->PrintLines.indexOf(QStringLiteral("Recommended angle thickness is 8-10mm")));
+    ASSERT_GT(advice, 0);
+    EXPECT_EQ(thick->PrintLines.at(advice + 1), QStringLiteral("All other requirements satisfied"));
+
+    // Into a 203x203x46 UC web: d = 160.8 < 2 x 90 + 6.0 = 186.
+    auto web = Cleats();
+    web->Data.ConnTo = cnStnWeb;
+    EXPECT_FALSE(web->Check());
+    EXPECT_TRUE(web->DispLines.contains(
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 161mm)")));
+
+    // A beam cantilevering beyond the end carried.
+    members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
+    members[5].cantL = 1.5f;
+    auto cant = Cleats();
+    cant->Data.BeamNo = 5;
+    EXPECT_FALSE(cant->Check());
+    EXPECT_TRUE(cant->DispLines.contains(
+        QStringLiteral("You cannot include a connection as this beam cantilevers beyond R1")));
+    cant->Data.ReactNo = 2;
+    EXPECT_TRUE(cant->Check());
+}
+
+TEST_F(ConnTest, OneBoltCleatTakesTheSingleBoltsResistance)
+{
+    // n = 1: beta 1, no group reduction; e1 = 80, et = 100: no e/2 limit; the web's 6.0 x 20 x 460
+    // = 55.2 kN governs (cleats 184.0, bolt in double shear 183.75).
+    auto c = Cleats();
+    c->Data.Bolt.No = 1;
+    c->Check();
+    EXPECT_DOUBLE_EQ(c->Check2.beta, 1.0);
+    EXPECT_DOUBLE_EQ(c->Check2.eb, 100);
+    EXPECT_DOUBLE_EQ(c->Check2.ec, 80);
+    EXPECT_NEAR(c->Ult[2], 55.2, 1e-9);
+    EXPECT_TRUE(c->DispLines.contains(
+        QStringLiteral("<e>Use 2no 160mm long 90x90x10 angle cleats, 1no set of M20 8.8 bolts")));
+}
+
 TEST_F(ConnTest, FirstFailureIsPrecededByOneBlankLine)
 {
     auto c = Cleats();
