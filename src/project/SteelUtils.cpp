@@ -16,7 +16,7 @@ const std::array<const char*, 6> SectClassStr{"?", "plastic", "compact", "semi-c
 const std::array<float, 2> GradeFyNominal{275.0f, 355.0f};
 const std::array<int, 2> GradePbs{460, 550};
 const std::array<float, 2> GradeKe{1.2f, 1.1f};
-const std::array<int, 2> GradeUs{410, 490};
+const std::array<int, 2> GradeUs{410, 470};
 const std::array<int, 2> BoltPs{375, 400};
 const std::array<int, 2> BoltPt{560, 700};
 

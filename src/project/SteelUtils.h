@@ -49,7 +49,7 @@ extern const std::array<const char*, 6> SectClassStr;            // by TSectClas
 extern const std::array<float, 2> GradeFyNominal;                // 275, 355 N/mm2
 extern const std::array<int, 2> GradePbs;                        // bearing strength pbs, Table 32: 460, 550 N/mm2
 extern const std::array<float, 2> GradeKe;                       // effective net area coefficient Ke (3.4.3): 1.2, 1.1
-extern const std::array<int, 2> GradeUs;                         // minimum tensile strength Us: 410, 490 N/mm2
+extern const std::array<int, 2> GradeUs;                         // minimum tensile strength Us (Table 9): 410, 470 N/mm2
 extern const std::array<int, 2> BoltPs;                          // bolt shear strength ps (Table 30): 375, 400 N/mm2
 extern const std::array<int, 2> BoltPt;                          // bolt tension strength pt (Table 34): 560, 700 N/mm2
 

@@ -1,0 +1,500 @@
+#include "connections/BaseConnect.h"
+
+#include "core/Config.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "loads/LoadMessages.h"
+#include "project/SteelCatalogue.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+// ---------------------------------------------------------------- number styles
+
+QString ConnForceStr(double v)
+{
+    return SteelSizeStr(v);
+}
+
+QString ConnDimStr(double v)
+{
+    return SteelMagnitudeStr(v);
+}
+
+QString ConnLoadStr(double v)
+{
+    if (v == 0.0)
+        return SteelFixedStr(0.0, 3);
+    const double a = std::fabs(v);
+    const int dec = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return SteelNumberStr(v, dec);
+}
+
+QString ConnTrimStr(double v)
+{
+    return FloatToStrTrim(1, false, v);
+}
+
+QString ConnFixedStr(double v, int decimals)
+{
+    return SteelFixedStr(v, decimals);
+}
+
+QString BlockStart(int n)
+{
+    return QString(QChar(31)) + QChar(n);
+}
+
+QString SpacerLine()
+{
+    return QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+}
+
+namespace
+{
+
+QString Num(int v)
+{
+    return QString::number(v);
+}
+
+// The standard message box during a recalculation: collected while a quiet scope is alive.
+void ConnMessage(const QString& title, const QString& text, int timeToLiveSec = 0)
+{
+    if (LoadMessagesQuiet() || timeToLiveSec == 0)
+        LoadTaskMessage(title, text, {});
+    else
+        ShowTaskMessage(title, text, {}, pbOk, 0, {}, timeToLiveSec);
+}
+
+TStlSection* SectionReply(Msg id, int item)
+{
+    return dynamic_cast<TStlSection*>(ResultAsObject<TBaseStlSection>(SendToMain(id, item)));
+}
+
+TStlGrade GradeReply(int item)
+{
+    return SendToMain(Msg::wmGetItemSteelGrade, item) == 1 ? TStlGrade::S355 : TStlGrade::S275;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- creation
+
+TBaseConnect::TBaseConnect(TItemTypes Wht, int xId, int wn, TWinOps wco) : TBaseItem(Conn, xId, wn, woConn)
+{
+    (void)Wht;
+    (void)wco;
+    TItemRect r;
+    r.left = 100;
+    r.top = 100;
+    r.right = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth)) - 200;
+    r.bottom = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight)) - 200;
+    SetDwgWinRect(r);
+    Data.ConnLoad = 10.0f;
+    Data.Bolt.No = 2;
+    Data.Bolt.Diam = 20;
+    Data.Bolt.Pitch = 70;
+    Data.TopCl = 20;
+    Data.EndCl = 10;
+    Data.PlateLen = 160;
+    Data.ConnTo = cnStnFlange;
+    Data.BeamNo = 0;
+    Data.SupportNo = 0;
+    Data.ShowDetails = true;
+    if (TStlSection* b = FindSec(QLatin1Char('B'), 4, TStlOrder::soTable))
+        Data.SupportedSecName = b->Name();
+    if (TStlSection* c = FindSec(QLatin1Char('C'), 3, TStlOrder::soTable))
+        Data.SupportSecName = c->Name();
+    for (double& u : Ult)
+        u = kUltNotChecked;
+    SetEdited(true);
+    IsNew = true;
+}
+
+TBaseConnect::~TBaseConnect() = default;
+
+// ---------------------------------------------------------------- simple operations
+
+QString TBaseConnect::CheckName(int x) const
+{
+    switch (x) {
+    case 1:
+        return QStringLiteral("Basic detailing requirements");
+    case 4:
+        return QStringLiteral("Capacity of supported beam at bolt line");
+    case 5:
+        return QStringLiteral("Shear and bending interaction at notch ");
+    case 6:
+        return QStringLiteral("Local stability of notched beam");
+    case 7:
+        return QStringLiteral("Overall stability of notched beam");
+    case 8:
+        return QStringLiteral("Shear capacity of bolt group connection to support");
+    case 9:
+        return QStringLiteral("Shear and bearing capacity at support");
+    case 10:
+        return QStringLiteral("Local capacity of supporting member");
+    default:
+        return {};
+    }
+}
+
+double TBaseConnect::BoltShearCap(TBoltGrade grade) const
+{
+    return BoltTensileArea(Data.Bolt.Diam) * BoltPs[static_cast<std::size_t>(grade)] / 1000.0;
+}
+
+QString TBaseConnect::ConnToDesc() const
+{
+    switch (Data.ConnTo) {
+    case cnBeamWeb:
+        return QStringLiteral("beam web");
+    case cnStnFlange:
+        return QStringLiteral("column flange");
+    case cnStnWeb:
+        return QStringLiteral("column web");
+    }
+    return {};
+}
+
+QString TBaseConnect::CapOKif(double x) const
+{
+    if (FactLoad == 0)
+        return {};
+    return x >= FactLoad ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+
+QString TBaseConnect::PassMark(double value, double demand) const
+{
+    if (FactLoad == 0)
+        return {};
+    return value >= demand ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+
+QString TBaseConnect::CapOKif(bool x) const
+{
+    return x ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+
+QString TBaseConnect::BeamGradeName() const
+{
+    return QString::fromLatin1(StlGradeText(Data.SupportedSecGrade));
+}
+
+QString TBaseConnect::LoadLine() const
+{
+    return QStringLiteral("Load carried by connection = ") + ConnLoadStr(FactLoad) + QStringLiteral(" kN");
+}
+
+QString TBaseConnect::CapacityLine() const
+{
+    return QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
+}
+
+// ---------------------------------------------------------------- members and load
+
+void TBaseConnect::GetBeam()
+{
+    PlatePy = SteelFy(TStlGrade::S275, static_cast<float>(Data.PlateThk));
+    PlateKe = 1.2;
+    const QString idText = QString::number(Id());
+    TStlSection* sec = nullptr;
+    if (Data.BeamNo <= 0) {
+        sec = FindSection(Data.SupportedSecName);
+        if (!sec) {
+            sec = DefaultBeamSection();
+            if (sec) {
+                ConnMessage(QStringLiteral("Item ") + idText + QStringLiteral(" connection data error"),
+                            QStringLiteral("Steel section ") + Data.SupportedSecName +
+                                QStringLiteral(" not found. ") + sec->Name() +
+                                QStringLiteral(" will be substituted"),
+                            5);
+                Data.SupportedSecName = sec->Name();
+            }
+        }
+    } else {
+        sec = SectionReply(Msg::wmGetItemSteelSection, Data.BeamNo);
+        if (sec) {
+            Data.SupportedSecName = sec->Name();
+            Data.SupportedSecGrade = GradeReply(Data.BeamNo);
+        } else {
+            Data.BeamNo = 0;
+            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
+            if (sec)
+                Data.SupportedSecName = sec->Name();
+            Data.SupportedSecGrade =
+                CurrentConfigHooks().DefaultGradeS355() ? TStlGrade::S355 : TStlGrade::S275;
+            LoadWarning(QStringLiteral("Connection ") + idText +
+                        QStringLiteral(": Supported section could not be found"));
+        }
+    }
+    BeamStlSec = sec;
+    if (sec) {
+        if (Data.PlateLen == 0) {
+            // A plate about 0.6 D deep, in steps of the standard 70 mm pitch.
+            const int a = static_cast<int>(std::trunc(6.0 * sec->Depth)) / 10;
+            Data.PlateLen = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
+            Data.Bolt.No = static_cast<std::uint16_t>((Data.PlateLen - 100) / 70 + 1);
+        }
+        BeamGrade = Data.SupportedSecGrade;
+        BeamPy = SteelFy(BeamGrade, sec->FlangeT);
+        BeamPbb = GradePbs[static_cast<std::size_t>(BeamGrade)];
+        BeamKe = GradeKe[static_cast<std::size_t>(BeamGrade)];
+    } else {
+        DispLines = {QStringLiteral("Invalid beam selected")};
+        PrintLines = {QStringLiteral("Invalid beam selected")};
+        LoadWarning(DescriptionLine() + QLatin1Char(' ') + idText + QLatin1Char('\r') +
+                    QStringLiteral("Beam ") + QString::number(Data.BeamNo) + QStringLiteral(" not assigned"));
+    }
+    BeamCount = Data.BeamNo > 0 ? static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, Data.BeamNo)) : 0;
+}
+
+void TBaseConnect::GetSupport()
+{
+    const QString idText = QString::number(Id());
+    TStlSection* sec = nullptr;
+    if (Data.SupportNo <= 0) {
+        sec = FindSection(Data.SupportSecName);
+        if (!sec) {
+            // The catalogue changed under a section chosen by name: stand in the first section.
+            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
+            if (sec) {
+                LoadWarning(QStringLiteral("Connection ") + idText + QStringLiteral(": Support section ") +
+                            Data.SupportSecName + QStringLiteral(" not found. ") + sec->Name() +
+                            QStringLiteral(" will be substituted"));
+                Data.SupportSecName = sec->Name();
+            }
+        }
+        SupStlGrade = Data.SupportSecGrade;
+    } else {
+        sec = SectionReply(Msg::wmGetItemSteelSection, Data.SupportNo);
+        if (sec) {
+            Data.SupportSecName = sec->Name();
+            SupStlGrade = GradeReply(Data.SupportNo);
+            Data.SupportSecGrade = SupStlGrade;
+        } else {
+            Data.SupportNo = 0;
+            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
+            if (sec)
+                Data.SupportSecName = sec->Name();
+            SupStlGrade = Data.SupportSecGrade;
+            LoadWarning(QStringLiteral("Connection ") + idText +
+                        QStringLiteral(": Supporting section could not be found"));
+        }
+    }
+    SupStlSec = sec;
+    if (sec)
+        SupportPy = SteelFy(SupStlGrade, sec->FlangeT);
+    SupStlGradeName = QString::fromLatin1(StlGradeText(SupStlGrade));
+    SuppKe = GradeKe[static_cast<std::size_t>(SupStlGrade)];
+}
+
+void TBaseConnect::GetLoad()
+{
+    loadMissing_ = false;
+    if (Data.BeamNo < 1) {
+        // An entered load that is not a number is no load: the capacity is determined.
+        FactLoad = std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0;
+        return;
+    }
+    try {
+        const float r =
+            SendToMainFloat(Data.ReactNo == 2 ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total, Data.BeamNo);
+        if (!std::isfinite(r)) {
+            // No reaction to carry: the connection cannot be said to carry anything.
+            loadMissing_ = true;
+            FactLoad = 0;
+            return;
+        }
+        FactLoad = r;
+        Data.ConnLoad = r;
+    } catch (const std::exception& e) {
+        ConnMessage(QStringLiteral("Connection check error"),
+                    QStringLiteral("Error getting connection load: : ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- report frame
+
+void TBaseConnect::AddBasisLines(const QString& title)
+{
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << QStringLiteral("<e>") + title +
+                      QStringLiteral(
+                          " connection check<r> (based on SCI/BCSA Simple Connections 'Green Book'") +
+                      QStringLiteral(" P212, 2002 edition)");
+    AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
+    AddSpacedLine(FactLoad > 0 ? QStringLiteral("Factored shear at support, F<\\>v</> = ") +
+                                     ConnForceStr(FactLoad) + QStringLiteral(" kN")
+                               : QStringLiteral("Determine connection capacity"));
+    QString to;
+    if (!(SupStlSec && SupStlSec->IsHollow()))
+        to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
+    AddSpacedLine(QStringLiteral("<e>Beam: ") + BeamGradeName() + QLatin1Char(' ') + Data.SupportedSecName +
+                  QStringLiteral(" connects to ") + to + SupStlGradeName + QLatin1Char(' ') +
+                  Data.SupportSecName + (Data.ConnTo != cnBeamWeb ? QStringLiteral(" column") : QString()));
+    PrintLines << QString();
+    if (BeamStlSec)
+        PrintLines << Data.SupportedSecName + QStringLiteral(": ") + BeamStlSec->DimLine();
+    if (SupStlSec)
+        PrintLines << Data.SupportSecName + QStringLiteral(": ") + SupStlSec->DimLine();
+    if (Data.ConnTo == cnBeamWeb) {
+        QString notch = QStringLiteral("Notch dimensions: Top: ") + Num(Data.NL) + QStringLiteral(" x ") +
+                        Num(Data.NDT) + QStringLiteral(" mm");
+        if (Data.NDB >= 1)
+            notch += QStringLiteral("   Bottom: ") + Num(Data.NL) + QStringLiteral(" x ") + Num(Data.NDB) +
+                     QStringLiteral("mm");
+        AddSpacedPrintLine(notch);
+    }
+    AddSpacedPrintLine(
+        QStringLiteral("Use ") + Data.BoltGradeName() + QStringLiteral(" bolts: shear strength = ") +
+        Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) + QStringLiteral(" N/mm<2> <r> [Table 30]"));
+    QString bearing = QStringLiteral("Bearing strength of connected parts, p<\\>bs</>: S275: ") +
+                      Num(GradePbs[0]) + QStringLiteral(" N/mm<2>");
+    if (Data.SupportedSecGrade == TStlGrade::S355 || Data.SupportSecGrade == TStlGrade::S355)
+        bearing += QStringLiteral("; S355: ") + Num(GradePbs[1]) + QStringLiteral(" N/mm<2>");
+    PrintLines << bearing + QStringLiteral(" <r> [Table 32]");
+}
+
+void TBaseConnect::AddSummaryBlock()
+{
+    PrintLines << SpacerLine() << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine()
+               << QStringLiteral("!-66,-78") << QStringLiteral("<e>Check<!>Cap kN")
+               << QStringLiteral("!-3,5,-65,-78");
+    const int dec = UltLoad <= 250 ? 1 : 0;
+    for (int i = 1; i <= 10; ++i) {
+        const double u = Ult[static_cast<std::size_t>(i)];
+        const QString head =
+            QStringLiteral("<!>") + Num(i) + QStringLiteral("<!>") + CheckName(i) + QStringLiteral("<!>");
+        if (u >= 0)
+            PrintLines << (u == UltLoad && !undetermined_ ? QStringLiteral("<e>") : QString()) + head +
+                              SteelNumberStr(u, dec);
+        else if (u == kUltNA)
+            PrintLines << BlockStart(3) + head + QStringLiteral("N/A");
+        else if (u == kUltNotChecked)
+            PrintLines << BlockStart(3) + head + QStringLiteral("Not checked");
+        else if (u == kUltSatisfied)
+            PrintLines << BlockStart(3) + head + QStringLiteral("OK ");
+        else if (u == kUltFurtherCheck)
+            PrintLines << BlockStart(3) + head + QStringLiteral("Further check");
+        else
+            PrintLines << head + QStringLiteral("N/A");
+    }
+    if (undetermined_) {
+        QStringList which;
+        for (int i = 2; i <= 10; ++i)
+            if (Ult[static_cast<std::size_t>(i)] == kUltNotChecked)
+                which << QStringLiteral("check ") + Num(i) + QStringLiteral(" (") + CheckName(i) +
+                             QLatin1Char(')');
+        AddSpacedLine(QStringLiteral("Connection capacity not determined: ") +
+                      which.join(QStringLiteral(", ")) + QStringLiteral(" could not be made <e>FAIL<->"));
+    } else {
+        AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
+                      CheckName(GovCheck));
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + ConnFixedStr(UltLoad, dec) +
+                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+    }
+    QStringList further;
+    for (int i = 6; i <= 7; ++i)
+        if (Ult[static_cast<std::size_t>(i)] == kUltFurtherCheck)
+            further << QStringLiteral("check ") + Num(i) + QStringLiteral(" (") + CheckName(i) +
+                           QLatin1Char(')');
+    if (!further.isEmpty())
+        AddLine(QStringLiteral("<e>Further check required:<-> ") + further.join(QStringLiteral(", ")));
+    QStringList notes = Data.Notes;
+    AddNoteLines(&notes);
+}
+
+// ---------------------------------------------------------------- the recalculation frame
+
+bool TBaseConnect::Check()
+{
+    try {
+        return RunCheck();
+    } catch (const std::exception& e) {
+        const QString msg = QString::fromUtf8(e.what());
+        ConnMessage(RecalcErrorTitle(), QStringLiteral("Error: ") + msg);
+        AddSpacedLine(QStringLiteral("Recalculation error: ") + msg);
+        UltLoad = 0;
+        undetermined_ = true;
+        return false;
+    }
+}
+
+bool TBaseConnect::StartCheck()
+{
+    corrections_.clear();
+    undetermined_ = false;
+    detailingFailed_ = false;
+    FlagModes.clear();
+    SetEdited(false);
+    GetBeam();
+    GetSupport();
+    if (!BeamStlSec || !SupStlSec) {
+        UltLoad = 0;
+        undetermined_ = true;
+        if (SteelCatalogue().SectionCount() == 0) {
+            PrintLines = {QStringLiteral("No steel section data: connection not checked")};
+            DispLines = PrintLines;
+        }
+        return false;
+    }
+    GetLoad();
+    CheckBoltDiameter();
+    ok = true;
+    return true;
+}
+
+bool TBaseConnect::AddCorrectionLines()
+{
+    if (!corrections_.isEmpty()) {
+        PrintLines << QString();
+        PrintLines << corrections_;
+    }
+    if (loadMissing_) {
+        AddSpacedLine(QStringLiteral("<e>Load from item ") + Num(Data.BeamNo) +
+                      QStringLiteral(" could not be found<-> <e>FAIL<->"));
+        UltLoad = 0;
+        undetermined_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool TBaseConnect::FailDetailing(const QString& closingLine)
+{
+    PrintLines << QString();
+    AddFailLine(closingLine);
+    detailingFailed_ = true;
+    UltLoad = 0;
+    return false;
+}
+
+bool TBaseConnect::FinishCheck()
+{
+    GovCheck = 0;
+    for (int i = 2; i <= 10; ++i) {
+        double& slot = Ult[static_cast<std::size_t>(i)];
+        if (std::isnan(slot))
+            slot = kUltNotChecked; // a capacity that could not be worked out
+        const double u = slot;
+        if (u == kUltNotChecked)
+            undetermined_ = true;
+        if (u >= 0 && (GovCheck == 0 || u < Ult[static_cast<std::size_t>(GovCheck)]))
+            GovCheck = i;
+    }
+    if (GovCheck == 0)
+        undetermined_ = true;
+    UltLoad = undetermined_ ? 0 : Ult[static_cast<std::size_t>(GovCheck)];
+    if (Ult[6] == kUltFurtherCheck || Ult[7] == kUltFurtherCheck)
+        FlagModes.include(fmFurtherCheck);
+    AddSummaryBlock();
+    return !undetermined_ && FactLoad <= UltLoad;
+}
+
+} // namespace vt

@@ -1,0 +1,199 @@
+#pragma once
+
+// The base of the simple beam connection items (angle web cleats, fin plate, flexible end plate),
+// designed to the SCI/BCSA guide P212 (2002) with BS 5950-1:2000. It owns the connection data,
+// finds the supported beam, the supporting member and the end shear through the main-window
+// messages, derives the bolt edge and end distances, runs the shared detailing rules (check 1),
+// the supported-beam checks 4 to 7 and the support-side checks 8 to 10, and writes the report
+// frame: opening lines, summary table, governing check and capacity.
+//
+// Units: dimensions mm, forces kN, moments kNm, stresses N/mm2, Zn cm3. Everything is computed in
+// double. Ult[i] holds the capacity of check i (kN, zero or more) or a status code (below). A
+// check that could not be made (-3 after the kind ran it) fails the connection with no capacity.
+
+#include "connections/ConnData.h"
+#include "project/BaseItem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vt
+{
+
+class TStlSection;
+
+// Status codes of Ult.
+inline constexpr double kUltNA = -2;           // not applicable
+inline constexpr double kUltNotChecked = -3;   // not (yet) checked
+inline constexpr double kUltSatisfied = -4;    // passes without a capacity
+inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
+inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
+
+// Number styles of the connection reports (locale decimal separator).
+// Force style: fixed, 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
+QString ConnForceStr(double v);
+// Dimension style: thousands separators; "0.00" for 0; 3 decimals below 1, 2 below 10, 1 below 100.
+QString ConnDimStr(double v);
+// Load style: thousands separators; "0.000" for 0; 4 decimals below 1, 3 below 10, 2 below 100,
+// 1 below 1000, else none.
+QString ConnLoadStr(double v);
+// Trimmed style: one decimal, trailing zeros and separator removed (8.0 -> 8, 32.5 -> 32.5).
+QString ConnTrimStr(double v);
+// Fixed with n decimals, no thousands separators.
+QString ConnFixedStr(double v, int decimals);
+
+// The first line of a block of n lines that a printout keeps together.
+QString BlockStart(int n);
+// The governing mark of a capacity line.
+inline const QString kGovMark = QStringLiteral("<*> \u00AC");
+// The spacer line that opens every check.
+QString SpacerLine();
+
+// Working values of the shared checks, kept from the last Check for the report and for tests.
+struct TBeamBoltLineValues { // check 4: areas mm2, capacities kN
+    double Av = 0, Avnet = 0, Pv = 0, Pvnet = 0, Pr = 0, Lv = 0, Lt = 0;
+};
+struct TNotchValues { // checks 5 and 6: PvN, Vm kN; McN kNm; limits mm
+    double PvN = 0, McN = 0, Vm = 0, lengthLimit = 0, depthLimit = 0;
+};
+struct TSupportLocalValues { // check 10, per bolt line: mm, mm2, kN
+    double ts = 0, at = 0, ab = 0, Av = 0, Avnet = 0, Pv = 0, Pvnet = 0, pb = 0, npb = 0;
+};
+
+class TBaseConnect : public TBaseItem
+{
+public:
+    TBaseConnect(TItemTypes Wht, int xId, int wn, TWinOps wco);
+    ~TBaseConnect() override;
+
+    // --- the kind's operations ---
+    // Recalculates the connection and rebuilds its report; true when it carries its load. Any
+    // exception is shown in the standard message box, written as a report line, and fails it.
+    virtual bool Check();
+    virtual QString DescriptionLine() const { return {}; }
+    virtual QString HintLine() const = 0;
+    // Name of check x (1 to 10); empty for other numbers.
+    virtual QString CheckName(int x) const;
+
+    // --- public operations ---
+    int BoltDiam() const { return Data.Bolt.Diam; }
+    int BoltNo() const { return Data.Bolt.No; }
+    int BoltPitch() const { return Data.Bolt.Pitch; }
+    // Shear capacity of one bolt in single shear, kN: At x ps (BS 5950-1 6.3.2, Table 30).
+    double BoltShearCap(TBoltGrade grade) const;
+    QString BeamName() const { return Data.SupportedSecName; }
+    QString SupportName() const { return Data.SupportSecName; }
+    QString ConnToDesc() const;
+    // The pass mark of x against FactLoad: " OK" when x >= FactLoad, " <e>FAIL<->" otherwise,
+    // empty when FactLoad is 0.
+    QString CapOKif(double x) const;
+    QString CapOKif(bool x) const;
+    // The pass mark of a value against a demand other than FactLoad (empty when FactLoad is 0).
+    QString PassMark(double value, double demand) const;
+    void GetBeam();
+    void GetSupport();
+    void GetLoad();
+    QString LoadLine() const;
+    QString CapacityLine() const;
+
+    // --- state after Check ---
+    // True when a check the kind runs could not be made (Ult still -3), or the load was missing.
+    bool CapacityUndetermined() const { return undetermined_; }
+    // True when the detailing rules failed at the last Check.
+    bool DetailingFailed() const { return detailingFailed_; }
+
+    TConnData Data;
+    int BeamCount = 0;
+    TStlGrade BeamGrade = TStlGrade::S275;
+    TStlGrade SupStlGrade = TStlGrade::S275;
+    QString SupStlGradeName = QStringLiteral("S275");
+    double Zn = 0; // cm3
+    TStlSection* BeamStlSec = nullptr;
+    TStlSection* SupStlSec = nullptr;
+    double UltLoad = 0;
+    double FactLoad = 0;
+    int HlpCtx = 0;
+    int Dh = 22;
+    bool ok = true;
+    double BeamPy = 275;
+    double PlatePy = 275;
+    double SupportPy = 275;
+    double BeamKe = 1.2;
+    double SuppKe = 1.2;
+    double PlateKe = 1.2;
+    int BeamPbb = 460;
+    int GovCheck = 2;
+    std::array<double, 11> Ult{}; // entries 1..10 used
+    // fmFurtherCheck when check 6 or 7 needs a further check.
+    TFailModes FlagModes;
+    TBeamBoltLineValues Check4;
+    TNotchValues Notch;
+    TSupportLocalValues Check10;
+
+    // --- geometry (mm) ---
+    int PlateEndDist() const;      // e1
+    int PlateEdgeDist() const;     // e2
+    double WebTopEdgeDist() const; // et
+    double WebBottomEdgeDist() const;
+    double WebMinEdgeDist() const;
+    int WebEndDist() const; // e3
+
+    void CheckBoltDiameter();
+    int NotchLength(const TStlSection* s) const;
+    void CheckNotchDims();
+    void AddFailLine(const QString& text);
+    void CheckDetailing();
+    void AddCheck1Lines(const QString& extra = {});
+
+    // --- shared checks ---
+    double CheckBeamAtBoltLine();
+    double MomCapAtNotch();
+    double CheckNotchShearBending();
+    void CheckNotchStability();
+    void CheckBoltGroupToSupport(const QString& part);
+    void CheckShearBearingAtSupport(const QString& part);
+    double AddCheck10Heading();
+    void CheckSupportLocalCapacity();
+
+protected:
+    // The kind's recalculation (inside Check's exception guard).
+    virtual bool RunCheck() = 0;
+    // Title of the kind's recalculation error box.
+    virtual QString RecalcErrorTitle() const = 0;
+
+    // Steps shared by the kinds' RunCheck. Start: clears the edited flag, finds beam, support and
+    // load, corrects the bolt diameter. False (with its report line) when no section can be had.
+    bool StartCheck();
+    // After the opening lines: the corrections made to entered values, and a missing load.
+    // False when the load could not be found (the connection then fails).
+    bool AddCorrectionLines();
+    // Closes a connection whose detailing failed: the closing line, capacity 0, false.
+    bool FailDetailing(const QString& closingLine);
+    // Governing check, capacity, further-check flag and summary; the verdict.
+    bool FinishCheck();
+
+    void AddBasisLines(const QString& title);
+    void AddSummaryBlock();
+    QString BeamGradeName() const;
+    QString BoltGradeText() const { return Data.BoltGradeName(); }
+    QString BoltDiamText() const { return QString::number(Data.Bolt.Diam); }
+    QString BoltNoText() const { return QString::number(Data.Bolt.No); }
+    QString PlateLenText() const { return QString::number(Data.PlateLen); }
+    QString PlateWidText() const { return QString::number(Data.PlateWid); }
+    QString PlateThkText() const { return QString::number(Data.PlateThk); }
+
+    // Corrections of entered values made by this recalculation, printed after the opening lines.
+    QStringList corrections_;
+
+private:
+    void noteChange(const QString& what, int from, int to);
+    void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
+
+    bool loadMissing_ = false;
+    bool undetermined_ = false;
+    bool detailingFailed_ = false;
+};
+
+} // namespace vt

@@ -1,0 +1,68 @@
+#pragma once
+
+// The input record of one simple shear connection (SCI/BCSA P212): which beam is supported and by
+// what, which end, the factored end shear, the bolt group, clearances, notch, plate or cleat
+// sizes, notes and print option. Dimensions are whole millimetres, the load is in kN.
+
+#include "project/ItemTypes.h"
+#include "project/SteelUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace vt
+{
+
+// What the supported beam frames into.
+enum TConnTo : std::uint8_t { cnBeamWeb, cnStnFlange, cnStnWeb };
+// Whether the printout carries the connection drawing, and which way round.
+enum TConnPrintOp : std::uint8_t { cpNo, cpRHBeam, cpLHBeam };
+
+// The bolt group: number of rows, nominal diameter (mm), vertical pitch (mm), property class.
+struct BoltBlock {
+    std::uint16_t No = 2;
+    std::uint16_t Diam = 20;
+    std::uint16_t Pitch = 70;
+    TBoltGrade Grade = TBoltGrade::bg88;
+};
+
+class TConnData
+{
+public:
+    TItemTypes What = Nul;
+    std::int32_t BeamNo = 0;
+    QString SupportedSecName;
+    TStlGrade SupportedSecGrade = TStlGrade::S275;
+    std::int32_t SupportNo = 0;
+    QString SupportSecName;
+    TStlGrade SupportSecGrade = TStlGrade::S275;
+    std::uint16_t ReactNo = 1; // 1 = R1 (left end), 2 = R2 (right end)
+    TConnTo ConnTo = cnBeamWeb;
+    float ConnLoad = 0; // kN
+    QString Location;
+    BoltBlock Bolt;
+    std::int32_t EndCl = 10;
+    std::int32_t TopCl = 50;
+    std::int32_t NL = 0;
+    std::int32_t NDT = 0;
+    std::int32_t NDB = 0;
+    std::int32_t PlateLen = 170;
+    std::int32_t PlateWid = 0;
+    std::int32_t PlateThk = 8;
+    std::int32_t WeldSize = 8;
+    std::int32_t Offset = 50;
+    bool ShowDetails = false;
+    bool ShowLocOnDwg = false;
+    QStringList Notes;
+    TConnPrintOp PrintOp = cpRHBeam;
+
+    // Copies every field; the notes are copied line by line, so the two records keep lists of
+    // their own with equal lines (an empty list stays empty).
+    void Assign(const TConnData& Src);
+    // "10.9" for grade 10.9 bolts, otherwise "8.8".
+    QString BoltGradeName() const;
+};
+
+} // namespace vt

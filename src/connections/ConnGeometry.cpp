@@ -1,0 +1,247 @@
+// Derived bolt distances, the bolt size and notch corrections, and the detailing rules of check 1
+// (SCI/BCSA P212 recommended detailing; BS 5950-1 Tables 29 and 33).
+
+#include "connections/BaseConnect.h"
+
+#include "core/MainLink.h"
+#include "project/StlSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+
+QString Num(int v)
+{
+    return QString::number(v);
+}
+
+// Whole millimetres for the rules whose numbers carry no decimals.
+QString Whole(double v)
+{
+    return ConnFixedStr(v, 0);
+}
+
+} // namespace
+
+int TBaseConnect::PlateEndDist() const
+{
+    return (Data.PlateLen - (Data.Bolt.No - 1) * Data.Bolt.Pitch) / 2;
+}
+
+int TBaseConnect::PlateEdgeDist() const
+{
+    const int e = Data.PlateWid - Data.Offset;
+    return Data.What == EndPlate ? e / 2 : e;
+}
+
+double TBaseConnect::WebTopEdgeDist() const
+{
+    return PlateEndDist() + Data.TopCl - Data.NDT;
+}
+
+double TBaseConnect::WebBottomEdgeDist() const
+{
+    const double D = BeamStlSec ? BeamStlSec->Depth : 0.0;
+    return PlateEndDist() + D - (Data.TopCl + Data.PlateLen + Data.NDB);
+}
+
+double TBaseConnect::WebMinEdgeDist() const
+{
+    return std::min(WebTopEdgeDist(), WebBottomEdgeDist());
+}
+
+int TBaseConnect::WebEndDist() const
+{
+    return Data.Offset - Data.EndCl;
+}
+
+void TBaseConnect::noteChange(const QString& what, int from, int to)
+{
+    if (from == to)
+        return;
+    corrections_ << what + (to > from ? QStringLiteral(" raised from ") : QStringLiteral(" reduced from ")) +
+                        Num(from) + QStringLiteral(" to ") + Num(to) + QStringLiteral("mm");
+}
+
+void TBaseConnect::CheckBoltDiameter()
+{
+    const int d = Data.Bolt.Diam;
+    int s = 30;
+    if (d < 12)
+        s = 10;
+    else if (d < 16)
+        s = 12;
+    else if (d < 20)
+        s = 16;
+    else if (d < 22)
+        s = 20;
+    else if (d < 24)
+        s = 22;
+    else if (d < 27)
+        s = 24;
+    else if (d < 30)
+        s = 27;
+    noteChange(QStringLiteral("Bolt diameter"), d, s);
+    Data.Bolt.Diam = static_cast<std::uint16_t>(s);
+    // Clearance holes, BS 5950-1 Table 33: d + 2 up to M24, d + 3 above.
+    Dh = s <= 24 ? s + 2 : s + 3;
+}
+
+int TBaseConnect::NotchLength(const TStlSection* s) const
+{
+    if (!s)
+        return 0;
+    // The notch clears the supporting flange: its outstand from the web, plus 6 mm.
+    const int x = s->IsChannel() ? static_cast<int>(std::trunc(s->Width + 10 - s->WebT))
+                                 : static_cast<int>(std::trunc((s->Width - s->WebT) / 2.0 + 6));
+    int L = x + 1 - Data.EndCl;
+    if (L % 2 != 0)
+        ++L;
+    return L;
+}
+
+void TBaseConnect::CheckNotchDims()
+{
+    const int nl = Data.NL, ndt = Data.NDT, ndb = Data.NDB;
+    if (Data.ConnTo == cnBeamWeb && BeamStlSec && SupStlSec) {
+        const TStlSection& b = *BeamStlSec;
+        const TStlSection& s = *SupStlSec;
+        Data.NL = std::max(Data.NL, NotchLength(SupStlSec));
+        if (Data.NDT < b.FlangeT + b.RootRad)
+            Data.NDT = static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2));
+        if (Data.NDT < s.FlangeT + s.RootRad)
+            Data.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
+        if (b.Depth <= s.Depth - (s.FlangeT + s.RootRad)) {
+            Data.NDB = 0;
+        } else {
+            const int v = static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad));
+            Data.NDB = std::max(Data.NDB, v);
+        }
+    } else {
+        Data.NL = 0;
+        Data.NDT = 0;
+        Data.NDB = 0;
+    }
+    noteChange(QStringLiteral("Notch length"), nl, Data.NL);
+    noteChange(QStringLiteral("Notch depth (top)"), ndt, Data.NDT);
+    noteChange(QStringLiteral("Notch depth (bottom)"), ndb, Data.NDB);
+}
+
+void TBaseConnect::AddFailLine(const QString& text)
+{
+    if (ok)
+        AddLine(QString());
+    AddLine(text);
+    ok = false;
+}
+
+void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125)
+{
+    const int d = Data.Bolt.Diam;
+    const bool fin = Data.What == FinPlate;
+    const QString holeLimit = QStringLiteral("mm) is less than 1.25 x hole diameter (") + ConnTrimStr(dh125) +
+                              QStringLiteral("mm) <r>[Table 29]");
+    // Rule 8: end distance of the top and bottom bolts.
+    if (e1 < 0)
+        AddFailLine(QStringLiteral("Required number of bolts cannot be accommodated within cleat length"));
+    else if (fin && e1 < 2 * d)
+        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnTrimStr(e1) +
+                    QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+    else if (!fin && e1 < dh125)
+        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnTrimStr(e1) + holeLimit);
+    // Rule 9: edge distance across the plate.
+    if (fin && e2 < 2 * d)
+        AddFailLine(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>, (") + Whole(e2) +
+                    QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"));
+    else if (!fin && e2 < dh125)
+        AddFailLine(QStringLiteral("Cleat/plate side clearance (") + Whole(e2) + holeLimit);
+    // Rule 10: the fin plate's bolts in the beam web, 2d from every edge (P212).
+    if (fin) {
+        if (e3 < 2 * d)
+            AddFailLine(QStringLiteral("Beam web bolt end distance, e<\\>3</>, (") + Whole(e3) +
+                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+        if (et < 2 * d)
+            AddFailLine(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>, (") + Whole(et) +
+                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+        if (eb < 2 * d)
+            AddFailLine(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>, (") + Whole(eb) +
+                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+    } else {
+        // Rule 11: the beam web's end and edge distances, Table 29.
+        if (e3 < dh125)
+            AddFailLine(QStringLiteral("Beam web bolt end clearance, e<\\>3</>, (") + Whole(e3) + holeLimit);
+        const double emin = std::min(et, eb);
+        if (emin < dh125)
+            AddFailLine(QStringLiteral("Beam web bolt top/bottom clearance (") + Whole(emin) + holeLimit);
+    }
+}
+
+void TBaseConnect::CheckDetailing()
+{
+    const TStlSection& b = *BeamStlSec;
+    const TStlSection& s = *SupStlSec;
+    const int n = Data.Bolt.No, d = Data.Bolt.Diam, p = Data.Bolt.Pitch;
+    const int L = Data.PlateLen;
+    const double D = b.Depth;
+    if (b.IsHollow())
+        AddFailLine(QStringLiteral("Hollow section beam connections are not handled by this program"));
+    if (BeamCount > 1)
+        AddFailLine(QStringLiteral("Multi-section beams are not handled by this program"));
+    if (Data.BeamNo > 0) {
+        if (Data.ReactNo == 1 && SendToMainFloat(Msg::wmGetBeamLHCantLen, Data.BeamNo) > 0)
+            AddFailLine(QStringLiteral("You cannot include a connection as this beam cantilevers beyond R1"));
+        if (Data.ReactNo == 2 && SendToMainFloat(Msg::wmGetBeamRHCantLen, Data.BeamNo) > 0)
+            AddFailLine(QStringLiteral("You cannot include a connection as this beam cantilevers beyond R2"));
+    }
+    if (0.6 * D > L)
+        AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
+                    ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
+    const double web = D - Data.NDT - Data.NDB;
+    if (Data.ConnTo == cnBeamWeb && L > web)
+        AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web (") +
+                    ConnDimStr(web) + QStringLiteral("mm)"));
+    if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
+        AddFailLine(QStringLiteral("Connection is not possible within 'Green Book' constraints"));
+    } else {
+        if (n > 1 && p < 2.5 * d)
+            AddFailLine(QStringLiteral("Bolt pitch (") + Num(p) + QStringLiteral("mm) is less than 2.5d (") +
+                        Whole(2.5 * d) + QStringLiteral("mm)"));
+        addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
+                             WebBottomEdgeDist(), 1.25 * Dh);
+        if (b.DBF >= L) {
+            const double x = L + Data.TopCl - (D - (b.FlangeT + b.RootRad));
+            if (x > 0)
+                AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
+                            QStringLiteral(" mm beyond beam lower root"));
+        } else {
+            AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
+                        ConnDimStr(b.DBF) + QStringLiteral("mm)"));
+        }
+        if (Data.ConnTo == cnBeamWeb && s.DBF < L)
+            AddFailLine(QStringLiteral(
+                            "Plate/cleats cannot be accommodated between supporting beam fillets (limit = ") +
+                        ConnDimStr(s.DBF) + QStringLiteral("mm)"));
+    }
+    Ult[1] = ok ? kUltSatisfied : kUltDetailing;
+    for (int i = 2; i <= 10; ++i)
+        Ult[static_cast<std::size_t>(i)] = kUltNotChecked;
+}
+
+void TBaseConnect::AddCheck1Lines(const QString& extra)
+{
+    const bool channel = (BeamStlSec && BeamStlSec->IsChannel()) || (SupStlSec && SupStlSec->IsChannel());
+    if (!channel && (Data.PrintOp == cpRHBeam || Data.PrintOp == cpLHBeam))
+        PrintLines << QString(QChar(22)) + Num(Id());
+    PrintLines << SpacerLine() << QStringLiteral("<e>Check 1: Recommended detailing requirements");
+    if (!extra.isEmpty())
+        PrintLines << extra;
+    PrintLines << QStringLiteral("All") + (extra.isEmpty() ? QString() : QStringLiteral(" other")) +
+                      QStringLiteral(" requirements satisfied");
+}
+
+} // namespace vt

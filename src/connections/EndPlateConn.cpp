@@ -1,0 +1,199 @@
+#include "connections/EndPlateConn.h"
+
+#include "core/MessageBoxes.h"
+#include "loads/LoadMessages.h"
+#include "project/StlSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+namespace
+{
+
+QString Num(int v)
+{
+    return QString::number(v);
+}
+
+constexpr double kWeldPw = 220; // fillet weld design strength, S275 (BS 5950-1 Table 37)
+
+} // namespace
+
+TVTEndPlateConn::TVTEndPlateConn(TItemTypes Wht, int xId, int wn, TWinOps wco)
+    : TBaseConnect(Wht, xId, wn, wco)
+{
+    SetWhat(EndPlate);
+    HlpCtx = 100033;
+    Data.What = EndPlate;
+    Data.WeldSize = 6;
+    // 90 mm cross-centres leave room for the bolt heads beside the beam web and its welds.
+    Data.Offset = 90;
+    Data.PlateWid = 150;
+}
+
+std::unique_ptr<TBaseItem> TVTEndPlateConn::CreateCopy() const
+{
+    try {
+        auto copy = std::make_unique<TVTEndPlateConn>(EndPlate, 0, 0, woConn);
+        copy->Data.Assign(Data);
+        return copy;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("End plate connection error"),
+                        QStringLiteral("Error making copy of end plate connection data"),
+                        QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+QString TVTEndPlateConn::PrintDesc(int) const
+{
+    return QStringLiteral("End plate connection");
+}
+
+QString TVTEndPlateConn::DescriptionLine() const
+{
+    return QStringLiteral("End plate connection");
+}
+
+QString TVTEndPlateConn::HintLine() const
+{
+    const QChar cr(13);
+    return DescriptionLine() + cr + LoadLine() + cr + QStringLiteral("Use ") + Num(Data.PlateLen) +
+           QStringLiteral("mm long ") + Num(Data.PlateThk) + QStringLiteral("mm plate") + cr +
+           QStringLiteral("with ") + Num(Data.Bolt.No) + QStringLiteral(" rows of M") + Num(Data.Bolt.Diam) +
+           QStringLiteral(" bolts at ") + Num(Data.Bolt.Pitch) + QStringLiteral("mm c/s") + cr +
+           CapacityLine();
+}
+
+QString TVTEndPlateConn::CheckName(int x) const
+{
+    switch (x) {
+    case 2:
+        return QStringLiteral("Capacity of welds connecting end plate to supported beam web");
+    case 3:
+        return QStringLiteral("N/A");
+    case 4:
+        return QStringLiteral("Shear strength of beam web at end plate");
+    case 9:
+        return QStringLiteral("Shear and bearing capacity of end plate");
+    default:
+        return TBaseConnect::CheckName(x);
+    }
+}
+
+QString TVTEndPlateConn::RecalcErrorTitle() const
+{
+    return QStringLiteral("End plate connection recalculation error");
+}
+
+bool TVTEndPlateConn::RunCheck()
+{
+    UltLoad = 0;
+    if (!StartCheck())
+        return false;
+    const QString idText = QString::number(Id());
+    // Older project files may hold no cross-centres or plate width.
+    if (Data.Offset == 0) {
+        Data.Offset = 90;
+        LoadWarning(QStringLiteral("Connection ") + idText +
+                    QStringLiteral(" bolt horizontal centres have been changed to 90mm"));
+    }
+    if (Data.PlateWid == 0) {
+        Data.PlateWid = Data.Offset + 3 * Data.Bolt.Diam;
+        LoadWarning(QStringLiteral("Connection ") + idText +
+                    QStringLiteral(" plate width has been changed to ") + Num(Data.PlateWid) +
+                    QStringLiteral("mm"));
+    }
+    CheckNotchDims();
+    AddBasisLines(Data.ConnTo == cnBeamWeb ? QStringLiteral("Notched beam flexible end plate")
+                                           : QStringLiteral("Flexible end plate"));
+    if (!AddCorrectionLines())
+        return false;
+    const int n = Data.Bolt.No, d = Data.Bolt.Diam, p = Data.Bolt.Pitch, tp = Data.PlateThk, g = Data.Offset;
+    AddSpacedLine(QStringLiteral("<e>Use ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
+                  Num(Data.PlateWid) + QStringLiteral(" x ") + Num(tp) +
+                  QStringLiteral("mm end plate with ") + Num(n) + QStringLiteral("No pair") +
+                  (n == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" of M") + Num(d) +
+                  QLatin1Char(' ') + BoltGradeText() + QStringLiteral(" bolts"));
+    PrintLines << SpacerLine()
+               << QStringLiteral("Bolt centres: ") +
+                      (n >= 2 ? Num(p) + QStringLiteral("mm (v) x ") : QString()) + Num(g) +
+                      QStringLiteral("mm (h)");
+
+    ok = true;
+    CheckDetailing();
+    const double tw = BeamStlSec->WebT;
+    if (SupStlSec->IsCHS())
+        AddFailLine(QStringLiteral("End plate connection to CHS falls outside program constraints"));
+    else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())
+        PrintLines << QString() << QStringLiteral("Check on design practicability has not been made");
+    if (n == 0)
+        AddFailLine(QStringLiteral("Number of bolts cannot be zero"));
+    const double room = 1.8 * d + tw + 2 * Data.WeldSize;
+    if (room > g)
+        AddFailLine(QStringLiteral("Bolt cross spacing (") + Num(g) + QStringLiteral(" mm) does not allow ") +
+                    QStringLiteral("enough room for bolt heads (") + Num(static_cast<int>(std::trunc(room))) +
+                    QStringLiteral(" mm required)"));
+    if (tp < 6 || tp > 12)
+        AddFailLine(QStringLiteral("Plate thickness should be between 6mm and 12mm"));
+    if (Data.ConnTo == cnStnWeb && SupStlSec->DBF < Data.PlateWid)
+        AddFailLine(
+            QStringLiteral("Plate cannot be accommodated between supporting column fillets (limit = ") +
+            ConnDimStr(SupStlSec->DBF) + QStringLiteral("mm)"));
+    if (!ok)
+        return FailDetailing(
+            QStringLiteral("Flexible end plate calculation cannot be done for reason(s) above"));
+
+    const bool usual = (tp >= 8 && tp <= 10) || (tp < 8 && tw < 7.0);
+    AddCheck1Lines(usual ? QString() : QStringLiteral("Plate thickness should generally be 8mm or 10mm"));
+    CheckWelds();
+    PrintLines << SpacerLine() << QStringLiteral("<e>Check 3:<-> N/A");
+    Ult[3] = kUltNA;
+    CheckBeamWebAtPlate();
+    CheckNotchShearBending();
+    CheckNotchStability();
+    CheckBoltGroupToSupport(QStringLiteral("end plate"));
+    CheckShearBearingAtSupport(QStringLiteral("plate"));
+    AddCheck10Heading();
+    CheckSupportLocalCapacity();
+    return FinishCheck();
+}
+
+void TVTEndPlateConn::CheckWelds()
+{
+    const int s = Data.WeldSize, L = Data.PlateLen;
+    PrintLines << SpacerLine()
+               << QStringLiteral("<e>Check 2: Capacity of welds connecting end plate to supported beam web");
+    const double a = 0.7 * s; // throat
+    PrintLines << QStringLiteral("Use ") + Num(s) + QStringLiteral("mm fillet welds  a = 0.7s = ") +
+                      ConnFixedStr(a, 1) + QStringLiteral("mm");
+    // One weld each side of the web, each shortened by 2s for its end returns.
+    const int lwe = std::max(0, 2 * (L - 2 * s));
+    PrintLines << QStringLiteral("Effective weld length, l<\\>we</> = 2 x (") + Num(L) +
+                      QStringLiteral(" - 2 x ") + Num(s) + QStringLiteral(") = ") + Num(lwe) +
+                      QStringLiteral("mm");
+    Ult[2] = kWeldPw * lwe * a / 1000;
+    PrintLines << QStringLiteral("Weld capacity = 220 x ") + Num(lwe) + QStringLiteral(" x ") +
+                      ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + ConnForceStr(Ult[2]) +
+                      QStringLiteral(" kN") + CapOKif(Ult[2]);
+}
+
+void TVTEndPlateConn::CheckBeamWebAtPlate()
+{
+    const double tw = BeamStlSec->WebT, py = BeamPy;
+    PrintLines << SpacerLine() << QStringLiteral("<e>Check 4: Shear capacity of supported beam web");
+    // The web's shear area along the plate (BS 5950-1 4.2.3, 0.9 for the welded length).
+    const double Av = 0.9 * Data.PlateLen * tw;
+    Ult[4] = 0.6 * py * Av / 1000;
+    PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
+                      ConnFixedStr(tw, 1) + QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
+                      QStringLiteral(" x ") + ConnDimStr(Av) + QStringLiteral("/1000 = ") +
+                      ConnForceStr(Ult[4]) + QStringLiteral(" kN") + CapOKif(Ult[4] >= FactLoad);
+}
+
+} // namespace vt

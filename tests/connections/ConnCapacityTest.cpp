@@ -1,0 +1,222 @@
+// Capacities of the three connection kinds against hand calculations from BS 5950-1:2000 and the
+// SCI/BCSA P212 method. Sections: 254x146x31 UB (D 251.4, t 6.0, T 8.6, r 7.6, d 219),
+// 203x203x46 UC (D 203.2, t 7.2, T 11.0, r 10.2), both S275 (py 275, T <= 16 mm). M20 8.8: At 245
+// mm2, ps 375, Dh 22. Plate and cleat steel S275: py 275 (t <= 16), pbs 460, Ke 1.2.
+
+#include "ConnTestSupport.h"
+
+#include <cmath>
+
+namespace vt::test
+{
+namespace
+{
+
+constexpr double kTol = 0.05; // kN
+
+struct FirstCaseRow {
+    const char* source;
+    TItemTypes kind;
+    std::array<double, 11> ult; // entries 2..10
+    double capacity;
+    int governing;
+};
+
+// Hand calculations (first case, beta = 6 x 50/(2 x 3 x 70) = 0.7143):
+//  cleats: 2: web bearing 6.0 x 20 x 460 = 55.2 kN/bolt governs (cleats 2 x 10 x 20 x 460 = 184.0,
+//     bolt 2 x 245 x 375 = 183.75); 2 x 55.2/sqrt(1 + 1.4286^2) = 63.31.
+//     3: Av = 0.9 x 160 x 10 = 1440, Pv = 237.6; Av,net = 1000, Pv,net = 0.7 x 275 x 1.2 = 231.0;
+//     Pr = 0.6 x 275 x 10 x (115 + 1.2 x (40 - 11)) = 247.17; 2 x 231.0 = 462.0.
+//     4: Av = 251.4 x 6.0 = 1508.4, Pv = 248.89 (Pv,net 287.46). 8: 4 x 91.875 = 367.5 (bearing 368).
+//     9: as 3 = 462.0. 10: Av = (100 + 70 + 100) x 11 = 2970, Pv 490.05, Pv,net 574.27,
+//     2 x 11 x 20 x 460 = 202.4 per line; 2 x 202.4 = 404.8.
+//  fin plate: 2 as the cleats (plate 8 x 20 x 460 = 73.6); 3: h = 160, Av 1152, Pv 190.08,
+//     Pv,net 184.8, Pr 0.6 x 275 x 8 x 149.8 = 197.74, Mc0 = 275 x 8 x 160^2/6e6 = 9.387 kNm; at no
+//     load the relaxation solves F = 1.5 x 9.387 x sqrt(1 - (F/190.08)^2)/0.05: F = 157.55.
+//     10: 2 x 0.6 x 275 x 0.9 x 160 x 11 = 522.72.
+//  end plate: 2: 220 x 2 x (160 - 12) x 4.2 = 273.50; 4: 0.6 x 275 x 0.9 x 160 x 6.0 = 142.56;
+//     8: bearing 4 x 8 x 20 x 460 = 294.4; 9: e2 = (150 - 90)/2 = 30, Pr = 0.6 x 275 x 8 x
+//     (115 + 1.2 x 19) = 181.90, 2 x 181.90 = 363.79; 10 as the cleats.
+const FirstCaseRow kFirstCase[] = {
+    {"cleats: hand calculation",
+     WebCleat,
+     {0, 0, 63.31, 462.0, 248.89, -2, -2, -2, 367.5, 462.0, 404.8},
+     63.31,
+     2},
+    {"fin plate: hand calculation",
+     FinPlate,
+     {0, 0, 63.31, 157.55, 248.89, -2, -2, -2, -4, -2, 522.72},
+     63.31,
+     2},
+    {"end plate: hand calculation",
+     EndPlate,
+     {0, 0, 273.50, -2, 142.56, -2, -2, -2, 294.4, 363.79, 404.8},
+     142.56,
+     4},
+};
+
+TEST_F(ConnTest, FirstCaseCapacitiesOfTheThreeKinds)
+{
+    for (const FirstCaseRow& row : kFirstCase) {
+        SCOPED_TRACE(row.source);
+        std::unique_ptr<TBaseConnect> c;
+        if (row.kind == WebCleat)
+            c = Cleats();
+        else if (row.kind == FinPlate)
+            c = Fin();
+        else
+            c = EndPlateCase();
+        EXPECT_TRUE(c->Check());
+        EXPECT_EQ(c->Ult[1], kUltSatisfied);
+        for (int i = 2; i <= 10; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(c->Ult[size_t(i)], row.ult[size_t(i)], kTol);
+        }
+        EXPECT_NEAR(c->UltLoad, row.capacity, kTol);
+        EXPECT_EQ(c->GovCheck, row.governing);
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+}
+
+TEST_F(ConnTest, DerivedDistancesOfTheFirstCase)
+{
+    auto cl = Cleats();
+    cl->Check();
+    EXPECT_EQ(cl->PlateEndDist(), 45);          // (160 - 70)/2
+    EXPECT_EQ(cl->PlateEdgeDist(), 40);         // 90 - 50
+    EXPECT_EQ(cl->WebEndDist(), 40);            // 50 - 10
+    EXPECT_DOUBLE_EQ(cl->WebTopEdgeDist(), 65); // 45 + 20 - 0
+    EXPECT_NEAR(cl->WebBottomEdgeDist(), 45 + 251.4 - 180, 1e-4);
+    auto ep = EndPlateCase();
+    ep->Check();
+    EXPECT_EQ(ep->PlateEdgeDist(), 30); // (150 - 90) div 2
+}
+
+TEST_F(ConnTest, CleatBoltGroupAndSupportLocalValues)
+{
+    auto c = Cleats();
+    c->Check();
+    const TCleatBoltValues& v = c->Check2;
+    EXPECT_NEAR(v.beta, 0.7143, 5e-5);
+    EXPECT_NEAR(v.theta * 180 / M_PI, 34.99, 0.005); // arctan(1/(2 x 0.7143))
+    EXPECT_NEAR(v.eb, 48.8, 0.05);                   // 40/cos(34.99)
+    EXPECT_DOUBLE_EQ(v.bb, 20.0);                    // e/2 = 24.4 > d: no e/2 limit
+    EXPECT_NEAR(v.Pbsw, 55.2, 1e-9);
+    EXPECT_NEAR(v.Pbsc, 184.0, 1e-9);
+    EXPECT_NEAR(v.Ps, 183.75, 1e-9);
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("[e/2]")));
+    const TSupportLocalValues& s = c->Check10;
+    EXPECT_DOUBLE_EQ(s.at, 100); // 5d above and below on a column flange
+    EXPECT_DOUBLE_EQ(s.ab, 100);
+    EXPECT_NEAR(s.Av, 2970, 1e-6);
+    EXPECT_NEAR(s.Pv, 490.05, 0.005);
+    EXPECT_NEAR(s.Pvnet, 574.27, 0.005);
+    EXPECT_NEAR(s.npb, 202.4, 1e-9);
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Further checking is needed")));
+}
+
+TEST_F(ConnTest, FinPlateShearAndBendingByRelaxationAndUnderLoad)
+{
+    auto c = Fin();
+    c->Check();
+    const TFinPlateValues& v = c->Check3;
+    EXPECT_NEAR(v.Av, 1152, 1e-9);
+    EXPECT_NEAR(v.Pv, 190.08, 1e-9);
+    EXPECT_NEAR(v.Pvnet, 184.8, 1e-9);
+    EXPECT_NEAR(v.Pr, 197.74, 0.005);
+    EXPECT_NEAR(v.Mc0, 9.387, 0.0005);
+    EXPECT_NEAR(c->Ult[3], 157.55, kTol);
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("(M<\\>c</>/a governs)")));
+
+    // With 60 kN (below 0.75 Pv) the moment capacity is unreduced, 9.387/0.05 = 187.7 kN, and the
+    // net shear 184.8 kN is the least of the four.
+    auto f60 = Fin();
+    f60->Data.ConnLoad = 60;
+    EXPECT_TRUE(f60->Check());
+    EXPECT_NEAR(f60->Ult[3], 184.8, kTol);
+    EXPECT_TRUE(Contains(f60->PrintLines, QStringLiteral("(P<\\>v,net</> governs) OK")));
+
+    // A load at or above Pv leaves no moment capacity: check 3 gives 0 and the connection fails.
+    auto f200 = Fin();
+    f200->Data.ConnLoad = 200;
+    EXPECT_FALSE(f200->Check());
+    EXPECT_EQ(f200->Ult[3], 0);
+    EXPECT_EQ(f200->GovCheck, 3);
+    EXPECT_EQ(f200->UltLoad, 0);
+}
+
+TEST_F(ConnTest, PunchingShearLimitUsesTheSupportsUltimateStrength)
+{
+    // t max = T x Us/py: 11 x 410/275 = 16.40 mm (S275 column); 11 x 470/275 = 18.80 (S355).
+    const struct {
+        const char* source;
+        TStlGrade grade;
+        double tmax;
+    } rows[] = {{"Table 9 S275 Us 410", TStlGrade::S275, 16.40},
+                {"Table 9 S355 Us 470", TStlGrade::S355, 18.80}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        auto c = Fin();
+        c->Data.SupportSecGrade = r.grade;
+        c->Check();
+        EXPECT_NEAR(c->MaxPlateForPunching(11.0), r.tmax, 0.005);
+    }
+}
+
+TEST_F(ConnTest, ZeroLoadOpensWithDetermineCapacityAndCarriesNoPassMarks)
+{
+    auto c = Cleats();
+    c->Check();
+    EXPECT_TRUE(Contains(c->DispLines, QStringLiteral("Determine connection capacity")));
+    for (const QString& l : c->PrintLines) {
+        EXPECT_FALSE(l.endsWith(QStringLiteral(" OK")) || l.contains(QStringLiteral(" OK ")) ||
+                     l.contains(QStringLiteral("FAIL")))
+            << l.toStdString();
+    }
+    EXPECT_TRUE(
+        Contains(c->PrintLines,
+                 QStringLiteral("Critical design check: 2 - Strength of bolt group to cleat/beam web")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Connection capacity = <e>63.3 kN<->")));
+}
+
+TEST_F(ConnTest, LoadedConnectionMarksEveryCapacityAgainstTheLoad)
+{
+    auto c = Cleats();
+    c->Data.ConnLoad = 63.31f; // just below the bolt group capacity 63.313
+    EXPECT_TRUE(c->Check());
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3 kN")));
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 63.3 kN OK")));
+    c->Data.ConnLoad = 64;
+    EXPECT_FALSE(c->Check());
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Connection capacity = <e>63.3 kN<-> <e>FAIL<->")));
+}
+
+TEST_F(ConnTest, M22BoltsAreKeptWithTheirOwnHole)
+{
+    // Dh = 24; web bearing 6.0 x 22 x 460 = 60.72 kN, 2 x 60.72/1.7439 = 69.64; check 8 bearing
+    // 4 x 10 x 22 x 460 = 404.8 (top pair: min(22.5, 22) = d), below the bolt shear 4 x 113.6.
+    auto c = Cleats();
+    c->Data.Bolt.Diam = 22;
+    c->Check();
+    EXPECT_EQ(c->Data.Bolt.Diam, 22);
+    EXPECT_EQ(c->Dh, 24);
+    EXPECT_NEAR(c->Ult[2], 69.64, kTol);
+    EXPECT_NEAR(c->Ult[8], 404.8, kTol);
+}
+
+TEST_F(ConnTest, EndPlateOwnChecksAndNames)
+{
+    auto c = EndPlateCase();
+    c->Check();
+    EXPECT_EQ(c->CheckName(7), QStringLiteral("Overall stability of notched beam"));
+    EXPECT_EQ(c->CheckName(3), QStringLiteral("N/A"));
+    EXPECT_TRUE(Contains(c->PrintLines,
+                         QStringLiteral("Effective weld length, l<\\>we</> = 2 x (160 - 2 x 6) = 296mm")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Bolt centres: 70mm (v) x 90mm (h)")));
+    // At no load the web verdict still reads OK; the weld verdict is empty.
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 143 kN OK")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Weld capacity = 220 x 296 x 4.2/1000 = 274 kN")));
+}
+
+} // namespace
+} // namespace vt::test

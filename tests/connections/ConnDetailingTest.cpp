@@ -1,0 +1,414 @@
+// Check 1 (detailing rules), the automatic corrections, the report frame's failure paths and the
+// connection data record.
+
+#include "ConnTestSupport.h"
+
+#include "loads/LoadMessages.h"
+
+namespace vt::test
+{
+namespace
+{
+
+TEST_F(ConnTest, BoltDiameterSnapsToStandardSizesWithTheirHoles)
+{
+    // Sizes M10 to M30 (M22 kept); clearance holes d + 2 up to M24, d + 3 above (Table 33).
+    const struct {
+        int entered, size, hole;
+    } rows[] = {{0, 10, 12},  {11, 10, 12}, {12, 12, 14}, {15, 12, 14}, {16, 16, 18}, {19, 16, 18},
+                {20, 20, 22}, {21, 20, 22}, {22, 22, 24}, {23, 22, 24}, {24, 24, 26}, {26, 24, 26},
+                {27, 27, 30}, {29, 27, 30}, {30, 30, 33}, {36, 30, 33}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entered);
+        auto c = Cleats();
+        c->Data.Bolt.Diam = static_cast<std::uint16_t>(r.entered);
+        c->CheckBoltDiameter();
+        EXPECT_EQ(c->Data.Bolt.Diam, r.size);
+        EXPECT_EQ(c->Dh, r.hole);
+    }
+}
+
+TEST_F(ConnTest, LeastNotchLengthIsEven)
+{
+    // I section B 146.1, t 6.3: Trunc(139.8/2 + 6) = 75; + 1 - 10 = 66; + 1 - 11 = 65 -> 66.
+    auto s = CreateStlSection(QLatin1Char('B'));
+    s->Width = 146.1f;
+    s->WebT = 6.3f;
+    auto c = Cleats();
+    c->Data.EndCl = 10;
+    EXPECT_EQ(c->NotchLength(s.get()), 66);
+    c->Data.EndCl = 11;
+    EXPECT_EQ(c->NotchLength(s.get()), 66);
+    EXPECT_EQ(c->NotchLength(nullptr), 0);
+}
+
+TEST_F(ConnTest, EndDistanceAgainstTheHoleDiameter)
+{
+    // Three M20 rows at 70: cleats 194 long give e1 = 27 < 1.25 x 22 = 27.5 (Table 29); 196 give 28.
+    auto c = Cleats();
+    c->Data.Bolt.No = 3;
+    c->Data.PlateLen = 194;
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->Ult[1], kUltDetailing);
+    EXPECT_EQ(c->UltLoad, 0);
+    EXPECT_TRUE(c->DetailingFailed());
+    EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
+        "Cleat/plate bolt top distance (27mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table 29]")));
+    EXPECT_TRUE(c->DispLines.contains(
+        QStringLiteral("<e>Angle web cleat calculation cannot be done for reason(s) above")));
+    c->Data.PlateLen = 196;
+    EXPECT_TRUE(c->Check());
+    EXPECT_EQ(c->Ult[1], kUltSatisfied);
+    EXPECT_GT(c->UltLoad, 0);
+}
+
+TEST_F(ConnTest, CleatRulesOfTheirOwn)
+{
+    // A 12 mm cleat passes with the thickness advice; the closing line speaks of all other rules.
+    auto thick = Cleats();
+    thick->Data.PlateThk = 12;
+    EXPECT_TRUE(thick->Check());
+    const int advice =
+        int(thick->PrintLines.indexOf(QStringLiteral("Recommended angle thickness is 8-10mm")));
+    ASSERT_GT(advice, 0);
+    EXPECT_EQ(thick->PrintLines.at(advice + 1), QStringLiteral("All other requirements satisfied"));
+
+    // Into a 203x203x46 UC web: d = 160.8 < 2 x 90 + 6.0 = 186.
+    auto web = Cleats();
+    web->Data.ConnTo = cnStnWeb;
+    EXPECT_FALSE(web->Check());
+    EXPECT_TRUE(web->DispLines.contains(
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 161mm)")));
+
+    // A beam cantilevering beyond the end carried.
+    members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
+    members[5].cantL = 1.5f;
+    auto cant = Cleats();
+    cant->Data.BeamNo = 5;
+    EXPECT_FALSE(cant->Check());
+    EXPECT_TRUE(cant->DispLines.contains(
+        QStringLiteral("You cannot include a connection as this beam cantilevers beyond R1")));
+    cant->Data.ReactNo = 2;
+    EXPECT_TRUE(cant->Check());
+}
+
+TEST_F(ConnTest, OneBoltCleatTakesTheSingleBoltsResistance)
+{
+    // n = 1: beta 1, no group reduction; e1 = 80, et = 100: no e/2 limit; the web's 6.0 x 20 x 460
+    // = 55.2 kN governs (cleats 184.0, bolt in double shear 183.75).
+    auto c = Cleats();
+    c->Data.Bolt.No = 1;
+    c->Check();
+    EXPECT_DOUBLE_EQ(c->Check2.beta, 1.0);
+    EXPECT_DOUBLE_EQ(c->Check2.eb, 100);
+    EXPECT_DOUBLE_EQ(c->Check2.ec, 80);
+    EXPECT_NEAR(c->Ult[2], 55.2, 1e-9);
+    EXPECT_TRUE(c->DispLines.contains(
+        QStringLiteral("<e>Use 2no 160mm long 90x90x10 angle cleats, 1no set of M20 8.8 bolts")));
+}
+
+TEST_F(ConnTest, FirstFailureIsPrecededByOneBlankLine)
+{
+    auto c = Cleats();
+    c->Data.Bolt.Pitch = 40; // below 2.5d = 50
+    c->Data.PlateLen = 140;  // below 0.6 x 251.4 = 150.8
+    EXPECT_FALSE(c->Check());
+    const int first =
+        int(c->DispLines.indexOf(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (151mm)")));
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(c->DispLines.at(first - 1).isEmpty());
+    EXPECT_EQ(c->DispLines.at(first + 1), QStringLiteral("Bolt pitch (40mm) is less than 2.5d (50mm)"));
+}
+
+TEST_F(ConnTest, FinPlateDistanceAndThicknessRules)
+{
+    // e1 = (110 - 70)/2 = 20 = d: only the fin plate's 2d rule speaks.
+    auto c = Fin();
+    c->Data.PlateLen = 110;
+    c->Check();
+    EXPECT_TRUE(
+        Contains(c->DispLines,
+                 QStringLiteral("Fin plate bolt top distance, e<\\>1</> (20mm) is less than 2.0d (40mm)")));
+    EXPECT_FALSE(Contains(c->DispLines, QStringLiteral("Cleat/plate bolt top distance")));
+
+    const struct {
+        const char* source;
+        int plate, weld;
+        TStlGrade beamGrade;
+        bool fails;
+        const char* text;
+    } rows[] = {
+        {"weld 6 on 8: 60 < 64", 8, 6, TStlGrade::S275, true, "Weld size does not satisfy Check 8 (s>=0.8t)"},
+        {"weld 7 on 8: 70 >= 64", 8, 7, TStlGrade::S275, false, "Weld size does not satisfy"},
+        // 12 > 0.5 x 20, but the web 6.0 < 0.42 x 20 = 8.4: only one need be thin.
+        {"thick plate, thin S355 web", 12, 10, TStlGrade::S355, false, "0.50d/0.42d"},
+        // py of a 20 mm plate is 265: t max = 11 x 410/265 = 17.0 mm.
+        {"plate 20 > t max 17.0", 20, 16, TStlGrade::S275, true, "Plate thickness should not exceed 17.0mm"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        auto f = Fin();
+        f->Data.PlateThk = r.plate;
+        f->Data.WeldSize = r.weld;
+        f->Data.SupportedSecGrade = r.beamGrade;
+        f->Check();
+        EXPECT_EQ(Contains(f->DispLines, QString::fromLatin1(r.text)), r.fails);
+    }
+}
+
+TEST_F(ConnTest, OneBoltFinPlateHasNoCapacity)
+{
+    auto c = Fin();
+    c->Data.Bolt.No = 1;
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->Ult[2], kUltNotChecked);
+    EXPECT_EQ(c->UltLoad, 0);
+    EXPECT_TRUE(c->CapacityUndetermined());
+    EXPECT_TRUE(
+        c->DispLines.contains(QStringLiteral("Connection capacity not determined: check 2 (Shear and bearing "
+                                             "capacity of bolt group) could not be made <e>FAIL<->")));
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Connection capacity = ")));
+}
+
+TEST_F(ConnTest, EndPlateBoltHeadRoomAndThicknessAdvice)
+{
+    // 457x152x52 UB web 7.6: 1.8 x 20 + 7.6 + 2 x 6 = 55.6 mm needed.
+    const struct {
+        const char* source;
+        int g;
+        bool fails;
+    } room[] = {{"90 mm centres", 90, false}, {"50 mm centres", 50, true}};
+    for (const auto& r : room) {
+        SCOPED_TRACE(r.source);
+        auto c = EndPlateCase();
+        c->Data.SupportedSecName = QStringLiteral("457x152x52 UB");
+        c->Data.Offset = r.g;
+        c->Check();
+        EXPECT_EQ(Contains(c->DispLines,
+                           QStringLiteral("Bolt cross spacing (50 mm) does not allow enough room for bolt "
+                                          "heads (55 mm required)")),
+                  r.fails);
+    }
+    const struct {
+        const char* source;
+        const char* beam;
+        int tp;
+        bool advice;
+    } thickness[] = {{"8 mm plate", "254x146x31 UB", 8, false},
+                     {"6 mm plate, 6.0 web", "254x146x31 UB", 6, false},
+                     {"12 mm plate", "254x146x31 UB", 12, true}};
+    for (const auto& r : thickness) {
+        SCOPED_TRACE(r.source);
+        auto c = EndPlateCase();
+        c->Data.SupportedSecName = QString::fromLatin1(r.beam);
+        c->Data.PlateThk = r.tp;
+        c->Check();
+        EXPECT_EQ(c->PrintLines.contains(QStringLiteral("Plate thickness should generally be 8mm or 10mm")),
+                  r.advice);
+    }
+    // One row: "No pair" and the horizontal centres alone.
+    auto one = EndPlateCase();
+    one->Data.Bolt.No = 1;
+    one->Check();
+    EXPECT_TRUE(Contains(one->DispLines, QStringLiteral("mm end plate with 1No pair of M20 8.8 bolts")));
+    EXPECT_TRUE(one->PrintLines.contains(QStringLiteral("Bolt centres: 90mm (h)")));
+}
+
+TEST_F(ConnTest, MissingMembersAreReplacedAndReportedOnce)
+{
+    // The beam item has gone: the first section of the catalogue order, the default grade, one warning.
+    auto c = Cleats();
+    c->Data.BeamNo = 7;
+    c->Check();
+    EXPECT_EQ(c->Data.BeamNo, 0);
+    TStlSection* first = SteelCatalogue().FirstSec(TStlOrder::soTable);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(c->Data.SupportedSecName, first->Name());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Connection 1: Supported section could not be found"));
+    c->Check();
+    EXPECT_EQ(prompts.shown.size(), 1u);
+
+    // A support named but no longer in the catalogue.
+    auto s = Cleats();
+    s->Data.SupportSecName = QStringLiteral("999x999x999 UC");
+    s->Check();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].text,
+              QStringLiteral("Connection 1: Support section 999x999x999 UC not found. ") + first->Name() +
+                  QStringLiteral(" will be substituted"));
+    EXPECT_EQ(s->Data.SupportSecName, first->Name());
+
+    // During a quiet pass the notice is collected, not shown.
+    auto q = Cleats();
+    q->Data.BeamNo = 8;
+    QuietLoadMessages quiet;
+    q->Check();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    ASSERT_EQ(quiet.notices().size(), 1u);
+    EXPECT_EQ(quiet.notices()[0].text, QStringLiteral("Connection 1: Supported section could not be found"));
+}
+
+TEST_F(ConnTest, CorrectedEntriesArePrinted)
+{
+    auto c = Cleats();
+    c->Data.Bolt.Diam = 21;
+    c->Check();
+    EXPECT_EQ(c->Data.Bolt.Diam, 20);
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Bolt diameter reduced from 21 to 20mm")));
+    c->Check();
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Bolt diameter")));
+}
+
+TEST_F(ConnTest, LoadFollowsTheBeamReaction)
+{
+    members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S355, 40, 55};
+    auto c = Cleats();
+    c->Data.BeamNo = 5;
+    c->Data.ReactNo = 2;
+    EXPECT_TRUE(c->Check());
+    EXPECT_DOUBLE_EQ(c->FactLoad, 55);
+    EXPECT_FLOAT_EQ(c->Data.ConnLoad, 55);
+    EXPECT_EQ(c->BeamGrade, TStlGrade::S355);
+    EXPECT_EQ(c->BeamPbb, 550);
+
+    // An entered load that is not a number is taken as no load.
+    auto entered = Cleats();
+    entered->Data.ConnLoad = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(entered->Check());
+    EXPECT_EQ(entered->FactLoad, 0);
+    EXPECT_TRUE(entered->DispLines.contains(QStringLiteral("Determine connection capacity")));
+
+    // A reaction that cannot be found fails the connection.
+    members[5].r2 = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->UltLoad, 0);
+    EXPECT_TRUE(Contains(c->DispLines, QStringLiteral("Load from item 5 could not be found")));
+    EXPECT_FLOAT_EQ(c->Data.ConnLoad, 55);
+}
+
+TEST_F(ConnTest, ErrorsFailTheConnectionWithAReportLine)
+{
+    // An error in a shared check leaves it not made: no capacity.
+    auto c = NotchedCleats(1);
+    members[5].throwOnRestraint = true;
+    EXPECT_FALSE(c->Check());
+    EXPECT_TRUE(c->CapacityUndetermined());
+    EXPECT_TRUE(
+        Contains(c->DispLines, QStringLiteral("check 6 (Local stability of notched beam), check 7 (Overall "
+                                              "stability of notched beam) could not be made")));
+    // An error of the recalculation itself: the box, a report line, false.
+    members[5].throwOnRestraint = false;
+    members[5].throwOnSecs = true;
+    prompts.shown.clear();
+    EXPECT_FALSE(c->Check());
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Angle cleat connection recalculation error"));
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Error: member count lost"));
+    EXPECT_TRUE(c->DispLines.contains(QStringLiteral("Recalculation error: member count lost")));
+    EXPECT_EQ(c->UltLoad, 0);
+}
+
+TEST_F(ConnTest, NewItemsCarryTheirDefaults)
+{
+    TVTWebCleatConn cl(WebCleat, 3, 3, woConn);
+    EXPECT_EQ(cl.What(), WebCleat);
+    EXPECT_EQ(cl.Data.Bolt.No, 2);
+    EXPECT_EQ(cl.Data.Bolt.Diam, 20);
+    EXPECT_EQ(cl.Data.Bolt.Pitch, 70);
+    EXPECT_EQ(cl.Data.PlateLen, 160);
+    EXPECT_EQ(cl.Data.TopCl, 20);
+    EXPECT_FLOAT_EQ(cl.Data.ConnLoad, 10);
+    EXPECT_EQ(cl.Data.ConnTo, cnStnFlange);
+    EXPECT_EQ(cl.Data.PlateWid, 90);
+    EXPECT_EQ(cl.Data.PlateThk, 10);
+    EXPECT_FALSE(cl.Data.SupportedSecName.isEmpty());
+    EXPECT_TRUE(cl.IsNew);
+    TVTFinPlateConn fin(FinPlate, 4, 4, woConn);
+    EXPECT_EQ(fin.Data.PlateWid, 90); // a + 2d
+    EXPECT_EQ(fin.Data.PlateThk, 8);
+    TVTEndPlateConn ep(EndPlate, 5, 5, woConn);
+    EXPECT_EQ(ep.Data.Offset, 90);
+    EXPECT_EQ(ep.Data.PlateWid, 150);
+    EXPECT_EQ(ep.Data.WeldSize, 6);
+    // A new end plate passes its own bolt-head rule and its detailing.
+    EXPECT_TRUE(ep.Check());
+    EXPECT_EQ(ep.Ult[1], kUltSatisfied);
+
+    auto copy = cl.CreateCopy();
+    auto* cc = dynamic_cast<TVTWebCleatConn*>(copy.get());
+    ASSERT_NE(cc, nullptr);
+    EXPECT_EQ(cc->Id(), 0);
+    EXPECT_EQ(cc->Data.PlateThk, 10);
+}
+
+TEST_F(ConnTest, HintAndDescriptions)
+{
+    auto c = Cleats();
+    c->Check();
+    const QChar cr(13);
+    EXPECT_EQ(c->HintLine(), QStringLiteral("Web cleat connection") + cr +
+                                 QStringLiteral("Load carried by connection = 0.000 kN") + cr +
+                                 QStringLiteral("Use 2 No 160mm long 90x90x10 angle cleats") + cr +
+                                 QStringLiteral("with 2 rows of M20 bolts at 70mm c/s") + cr +
+                                 QStringLiteral("Connection capacity = 63.3 kN"));
+    EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
+        "<e>Use 2no 160mm long 90x90x10 angle cleats, 2no sets of M20 8.8 bolts at 70 mm centres")));
+    EXPECT_EQ(c->PrintDesc(0), QStringLiteral("Angle cleat connection"));
+    auto f = Fin();
+    f->Check();
+    EXPECT_TRUE(f->DispLines.contains(
+        QStringLiteral("<e>Use 160 x 90 x 8mm fin plate with 2No M20 8.8 bolts at 70 mm centres")));
+    EXPECT_EQ(f->CheckName(4), QStringLiteral("Strength of supported beam at net section"));
+    EXPECT_TRUE(f->PrintLines.contains(QStringLiteral("<e>Check 9: <->N/A")));
+}
+
+TEST_F(ConnTest, WithoutSteelDataNothingIsChecked)
+{
+    auto c = Cleats();
+    SteelCatalogue().Clear();
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->PrintLines, QStringList{QStringLiteral("No steel section data: connection not checked")});
+    EXPECT_EQ(c->UltLoad, 0);
+    QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+    LoadSteelDataFile(path);
+    ASSERT_GT(SectionCount(), 0);
+}
+
+TEST(ConnDataTest, AssignCopiesNotesByText)
+{
+    TConnData a, b;
+    EXPECT_EQ(a.BoltGradeName(), QStringLiteral("8.8"));
+    b.Notes << QStringLiteral("old");
+    b.Assign(a);
+    EXPECT_TRUE(b.Notes.isEmpty());
+    a.Notes << QStringLiteral("first") << QString() << QStringLiteral("third");
+    a.Bolt.Grade = TBoltGrade::bg109;
+    a.Location = QStringLiteral("Bay 2");
+    b.Assign(a);
+    EXPECT_EQ(b.Notes, a.Notes);
+    EXPECT_EQ(b.BoltGradeName(), QStringLiteral("10.9"));
+    EXPECT_EQ(b.Location, QStringLiteral("Bay 2"));
+    b.Notes[0] = QStringLiteral("changed");
+    EXPECT_EQ(a.Notes[0], QStringLiteral("first"));
+}
+
+TEST(ConnTextTest, NumberStyles)
+{
+    const struct {
+        double v;
+        const char *force, *dim, *load, *trim;
+    } rows[] = {{0, "0.000", "0.00", "0.000", "0"},       {0.25, "0.250", "0.250", "0.2500", "0.3"},
+                {8, "8.00", "8.00", "8.000", "8"},        {32.5, "32.5", "32.5", "32.50", "32.5"},
+                {142.56, "143", "143", "142.6", "142.6"}, {2970, "2970", "2,970", "2,970", "2970"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.v);
+        EXPECT_EQ(ConnForceStr(r.v), QString::fromLatin1(r.force));
+        EXPECT_EQ(ConnDimStr(r.v), QString::fromLatin1(r.dim));
+        EXPECT_EQ(ConnLoadStr(r.v), QString::fromLatin1(r.load));
+        EXPECT_EQ(ConnTrimStr(r.v), QString::fromLatin1(r.trim));
+    }
+}
+
+} // namespace
+} // namespace vt::test

@@ -1,0 +1,135 @@
+#pragma once
+
+// A connection test project: the shipped steel catalogue, a main link answering the beam and
+// support messages from a table of fake members, and recording prompts.
+
+#include "connections/EndPlateConn.h"
+#include "connections/FinPlateConn.h"
+#include "connections/WebCleatConn.h"
+#include "core/MainLink.h"
+#include "fakes/RecordingPrompts.h"
+#include "project/SteelCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace vt::test
+{
+
+// A beam or column item as the connection sees it through the messages.
+struct FakeMember {
+    QString section;
+    TStlGrade grade = TStlGrade::S275;
+    float r1 = 0, r2 = 0; // factored reactions, kN; NaN: not found
+    int restCond = 4;     // 1 = full lateral restraint
+    int noOfSecs = 1;
+    float cantL = 0, cantR = 0;
+    bool throwOnSecs = false; // the member-count request raises an error
+    bool throwOnRestraint = false;
+};
+
+class ConnTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        LoadSteelDataFile(path);
+    }
+
+    void SetUp() override
+    {
+        MainLink::setCurrent(&link);
+        link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto it = members.find(int(w));
+            return it == members.end() ? 0 : ObjectResult(FindSection(it->second.section));
+        });
+        link.setHandler(Msg::wmGetItemSteelGrade, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto it = members.find(int(w));
+            return it == members.end() ? 0 : MsgResult(it->second.grade);
+        });
+        link.setHandler(Msg::wmGetItemR1Total, [this](MsgParam w, MsgParam) {
+            auto it = members.find(int(w));
+            return it == members.end() ? FloatMissingResult() : FloatResult(it->second.r1);
+        });
+        link.setHandler(Msg::wmGetItemR2Total, [this](MsgParam w, MsgParam) {
+            auto it = members.find(int(w));
+            return it == members.end() ? FloatMissingResult() : FloatResult(it->second.r2);
+        });
+        link.setHandler(Msg::wmGetBeamRestCond, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto it = members.find(int(w));
+            if (it != members.end() && it->second.throwOnRestraint)
+                throw std::runtime_error("restraint lost");
+            return it == members.end() ? 0 : it->second.restCond;
+        });
+        link.setHandler(Msg::wmGetBeamNoOfSecs, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto it = members.find(int(w));
+            if (it != members.end() && it->second.throwOnSecs)
+                throw std::runtime_error("member count lost");
+            return it == members.end() ? 0 : it->second.noOfSecs;
+        });
+        link.setHandler(Msg::wmGetBeamLHCantLen, [this](MsgParam w, MsgParam) {
+            auto it = members.find(int(w));
+            return FloatResult(it == members.end() ? -1.0f : it->second.cantL);
+        });
+        link.setHandler(Msg::wmGetBeamRHCantLen, [this](MsgParam w, MsgParam) {
+            auto it = members.find(int(w));
+            return FloatResult(it == members.end() ? -1.0f : it->second.cantR);
+        });
+    }
+
+    void TearDown() override { MainLink::setCurrent(nullptr); }
+
+    // The first case: 254x146x31 UB S275 to the flange of a 203x203x46 UC S275; 2 M20 8.8 at
+    // 70 mm; plate or cleats 160 long, 20 below the beam top; end clearance 10; no load. The kinds'
+    // own defaults give 2 No 90x90x10 cleats with a = 50, a 90 x 8 fin plate with a = 50 and 8 mm
+    // welds, and a 150 x 8 end plate at 90 mm cross-centres with 6 mm welds.
+    template <class Kind> std::unique_ptr<Kind> FirstCase(TItemTypes kind)
+    {
+        auto c = std::make_unique<Kind>(kind, 1, 1, woConn);
+        c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        c->Data.ConnTo = cnStnFlange;
+        c->Data.ConnLoad = 0;
+        c->Data.Bolt = BoltBlock{};
+        c->Data.PlateLen = 160;
+        c->Data.TopCl = 20;
+        c->Data.EndCl = 10;
+        c->Data.PlateThk = kind == WebCleat ? 10 : 8;
+        return c;
+    }
+    std::unique_ptr<TVTWebCleatConn> Cleats() { return FirstCase<TVTWebCleatConn>(WebCleat); }
+    std::unique_ptr<TVTFinPlateConn> Fin() { return FirstCase<TVTFinPlateConn>(FinPlate); }
+    std::unique_ptr<TVTEndPlateConn> EndPlateCase() { return FirstCase<TVTEndPlateConn>(EndPlate); }
+
+    // The notched case: the first case's cleats into the web of a 406x178x54 UB, 40 below the
+    // top, carrying the R1 reaction of beam item 5 (a 254x146x31 UB).
+    std::unique_ptr<TVTWebCleatConn> NotchedCleats(int restCond, float r1 = 0)
+    {
+        members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, r1, 0, restCond};
+        auto c = Cleats();
+        c->Data.BeamNo = 5;
+        c->Data.SupportSecName = QStringLiteral("406x178x54 UB");
+        c->Data.ConnTo = cnBeamWeb;
+        c->Data.TopCl = 40;
+        return c;
+    }
+
+    static bool Contains(const QStringList& lines, const QString& text)
+    {
+        for (const QString& l : lines)
+            if (l.contains(text))
+                return true;
+        return false;
+    }
+
+    MainLink link;
+    RecordingPrompts prompts;
+    std::map<int, FakeMember> members;
+};
+
+} // namespace vt::test
