@@ -2,6 +2,7 @@
 // counts of the steel beam base.
 
 #include "SteelBeamTestSupport.h"
+#include "steelbeam/Bearings.h"
 
 namespace vt
 {
@@ -143,6 +144,59 @@ TEST_F(SteelData, BaseNamesCountsAndCaptions)
     EXPECT_EQ(s->GradeName(), QStringLiteral("S275"));
     EXPECT_EQ(s->SpliceType(), sptNone);
     EXPECT_FALSE(s->GetIfSpliced());
+}
+
+TEST_F(SteelData, SummaryLinesAndRenumber)
+{
+    TBeam* b = addBeam(6, QStringLiteral("127x76x13 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    ASSERT_TRUE(s->MemberFails());
+    s->Data->Notes = QStringList{QStringLiteral("Check bearing")};
+    QStringList ts;
+    s->AddSummaryLines(ts);
+    EXPECT_EQ(ts, (QStringList{QStringLiteral("<!>Use ") + s->ExtSectName(), QString(),
+                               QStringLiteral("<!><e>") + s->FailMsg(0)}));
+    PRJInfo().SummaryNotes = true;
+    ts.clear();
+    s->AddSummaryLines(ts);
+    EXPECT_TRUE(ts.join(QLatin1Char('\n')).contains(QStringLiteral("Check bearing")));
+
+    const int old = b->Id();
+    EXPECT_TRUE(b->Renumber(old, 12));
+    EXPECT_EQ(s->Id(), 12);
+    EXPECT_EQ(s->Bearings().Id, 12);
+    EXPECT_FALSE(b->Renumber(12, 12));
+}
+
+TEST_F(SteelData, SteelViewSelectsAgainOnlyWhenNeeded)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    b->RedoAll();
+    TStlBeam* s = steel(b);
+    s->Disp(false);
+    EXPECT_EQ(s->LastWinId, s->Id());
+    EXPECT_FALSE(s->IsNew);
+    // Shown before, with a section, not changed: the lines are shown as they are.
+    s->PrintLines = QStringList{QStringLiteral("kept")};
+    s->Disp(false);
+    EXPECT_EQ(s->PrintLines, QStringList{QStringLiteral("kept")});
+    // Edited: the section is checked again.
+    s->SetEdited(true);
+    s->Disp(false);
+    EXPECT_GT(s->PrintLines.size(), 10);
+    // A beam with neither span nor loads shows the edit message.
+    TBeam* empty = addBeam(0, QStringLiteral("457x191x67 UB"));
+    steel(empty)->Disp(false);
+    EXPECT_EQ(plain(steel(empty)->DispLines).last(),
+              QStringLiteral("Beam loads and/or span not yet entered"));
+    // The view's lines: the beam's display lines above the calculation's, the flag line first.
+    s->AddFlagMode(fmBending);
+    const QStringList lines = s->SteelViewLines();
+    EXPECT_EQ(lines[0], QStringLiteral("<n>") + s->FlagMsg(99));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines.mid(2, b->DispLines.size()), b->DispLines);
 }
 
 TEST_F(SteelData, ConsiderSecsWithEmptyTypes)

@@ -190,6 +190,20 @@ TEST_F(StlBeamRecalc, MultiMemberNoteAddedOnceAndRemovedAgain)
     EXPECT_EQ(s->Data->Notes, QStringList{QStringLiteral("Paint grey")});
 }
 
+TEST_F(StlBeamRecalc, MinorAxisRhsNoteUnderTheSectionSize)
+{
+    TBeam* b = addBeam(3, QStringLiteral("100x200x10 RHS*"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("5")));
+    TStlBeam* s = run(b);
+    const QStringList p = plain(s->PrintLines);
+    ASSERT_GT(p.size(), 5);
+    EXPECT_TRUE(p[3].startsWith(QStringLiteral("SECTION SIZE : ")));
+    EXPECT_EQ(p[4], QStringLiteral("    * RHS section loaded about minor axis"));
+    TBeam* c = addBeam(3, QStringLiteral("200x100x10 RHS"));
+    c->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("5")));
+    EXPECT_EQ(indexOf(plain(run(c)->PrintLines), QStringLiteral("minor axis")), -1);
+}
+
 TEST_F(StlBeamRecalc, NoSpanGivesTheEditMessage)
 {
     TBeam* b = addBeam(0, QStringLiteral("457x191x67 UB"));
