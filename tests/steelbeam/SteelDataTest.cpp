@@ -234,6 +234,15 @@ TEST_F(SteelData, BeamItemSteelRows)
     s->Data->Notes = QStringList{QStringLiteral("note")};
     b->ClearNotes();
     EXPECT_TRUE(s->Data->Notes.isEmpty());
+    // A copy takes the source's steel choices (through the defaults) and its notes.
+    s->Data->MaxW = 320;
+    s->Data->Notes = QStringList{QStringLiteral("copied note")};
+    std::unique_ptr<TBaseItem> copy = b->CreateCopy();
+    auto* copyBeam = dynamic_cast<TBeam*>(copy.get());
+    ASSERT_NE(copyBeam, nullptr);
+    EXPECT_EQ(steel(copyBeam)->Data->MaxW, 320);
+    EXPECT_EQ(steel(copyBeam)->Data->Notes, QStringList{QStringLiteral("copied note")});
+    s->Data->Notes.clear();
     // The analysis lines carry the section after the fourth line.
     const QStringList lines = b->StlAnalysisLines();
     ASSERT_GT(lines.size(), 4);

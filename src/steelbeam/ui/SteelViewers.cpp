@@ -6,6 +6,8 @@
 
 #include <QMdiArea>
 
+#include <memory>
+
 namespace vt
 {
 
@@ -19,6 +21,17 @@ void AddSteelMenus(TViewer& v, const std::vector<SteelMenuEntry>& itemMenu,
 }
 
 SteelViewers::SteelViewers(QMdiArea* area) : area_(area) {}
+
+void RegisterSteelBeamWindows(QMdiArea* area)
+{
+    static std::unique_ptr<SteelViewers> port;
+    SetSteelViewPort(nullptr);
+    port.reset();
+    if (!area)
+        return;
+    port = std::make_unique<SteelViewers>(area);
+    SetSteelViewPort(port.get());
+}
 
 TViewer* SteelViewers::findViewer(int tag) const
 {

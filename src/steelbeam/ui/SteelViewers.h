@@ -31,6 +31,10 @@ private:
     QPointer<QMdiArea> area_;
 };
 
+// Installs the steel beam windows of the main window's document area (the port lives until the
+// next call; a null area removes it).
+void RegisterSteelBeamWindows(QMdiArea* area);
+
 // Adds the entries to a viewer's item menu and pop-up menu.
 void AddSteelMenus(TViewer& v, const std::vector<SteelMenuEntry>& itemMenu,
                    const std::vector<SteelMenuEntry>& popupMenu);
