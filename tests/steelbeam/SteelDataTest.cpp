@@ -247,6 +247,13 @@ TEST_F(SteelData, BeamItemSteelRows)
     const QStringList lines = b->StlAnalysisLines();
     ASSERT_GT(lines.size(), 4);
     EXPECT_EQ(lines[4], QStringLiteral("<e>Section<-> : <s>") + s->ExtSectName());
+    // A loads-only beam made a steel beam gets its steel calculation.
+    auto* changed = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    ASSERT_EQ(changed->StlBeam(), nullptr);
+    changed->SetWhat(whStlBeam);
+    ASSERT_NE(changed->StlBeam(), nullptr);
+    EXPECT_EQ(changed->StlBeam()->What(), whStlBeam);
+    EXPECT_EQ(changed->StlBeam()->WinNo(), changed->WinNo() + 1);
     // A loads-only beam has no steel calculation and answers S275.
     auto* plainBeam = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
     EXPECT_EQ(plainBeam->StlBeam(), nullptr);

@@ -106,20 +106,52 @@ TEST_F(StlBeamRecalc, BothCantileversAreCheckedAfterTheSpan)
     EXPECT_GT(s->fQARHCantDefLL, 0.0f);
 }
 
-TEST_F(StlBeamRecalc, CantileverAloneRunsTheRightHandChecksOnly)
+TEST_F(StlBeamRecalc, CantileverAloneReport)
 {
+    // 457x191x67 UB S275 cantilever of 2 m, imposed point load 10 kN at the tip, restrained:
+    // Fv = 1.6 x 10 = 16 kN; root moment 16 x (2 - 0.001) = 32.0 kNm; Mc = 404.25 kNm;
+    // tip deflection PL^3/3EI = 10 x 8/3 = 26.67 kNm3 / 60270 kNm2 = 0.442 mm = L/4520.
     TBeam* b = addBeam(0, QStringLiteral("457x191x67 UB"));
     b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("10"), QStringLiteral("2")));
     TStlBeam* s = steel(b);
     s->Data->CantR2EffLXP = QStringLiteral("0");
-    s->Data->CantR2MaxDefXP = QStringLiteral("L/180");
     run(b);
-    const QStringList p = plain(s->PrintLines);
-    EXPECT_EQ(indexOf(p, QStringLiteral("- Span -")), -1);
-    EXPECT_EQ(indexOf(p, QStringLiteral("- Cantilever")), -1);
-    EXPECT_NE(indexOf(p, QStringLiteral("Root moment = ")), -1);
-    EXPECT_EQ(p.filter(QStringLiteral("LL deflection")).size(), 1);
-    // Tip deflection under the imposed load PL^3/3EI: 10 x 8/3 = 26.67 kNm3 / 60270 = 0.442 mm.
+    TStlSection* sec = FindSection(QStringLiteral("457x191x67 UB"));
+    const QString name = MarkupToPlainText(s->ExtSectName());
+    QStringList classLines;
+    sec->AddBeamClassLines(classLines, TStlGrade::S275);
+    QStringList expected{QString(), QStringLiteral("Beam calculation to BS5950-1:2000 using S275 steel"),
+                         QString(), QStringLiteral("SECTION SIZE : ") + name + QStringLiteral(" (compact)"),
+                         QString(), MarkupToPlainText(sec->InfoLine())};
+    expected += plain(classLines);
+    expected += QStringList{
+        QStringLiteral("Shear"),
+        QString(),
+        QStringLiteral("Maximum S.F. = 16 kN"),
+        QString(),
+        QStringLiteral("Shear capacity = 0.6 py.t.D = 0.6 x 275 x 8.5 x 453.4/1000 = 636 kN OK"),
+        QString(),
+        QStringLiteral("Bending"),
+        QString(),
+        QStringLiteral("Root moment = 32.0 kNm"),
+        QString(),
+        QStringLiteral("Cantilever has full lateral restraint"),
+        QString(),
+        QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 1,470/1000 = 404 kNm OK"),
+        QString(),
+        QStringLiteral("Deflection"),
+        QString(),
+        QStringLiteral("LL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520) OK"),
+        QStringLiteral("TL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520)"),
+    };
+    EXPECT_EQ(plain(s->PrintLines), expected);
+    EXPECT_EQ(plain(s->DispLines), (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
+                                                QStringLiteral("Maximum S.F. = 16 kN"), QString(),
+                                                QStringLiteral("Shear capacity = 636 kN OK"),
+                                                QStringLiteral("Root moment = 32.0 kNm"),
+                                                QStringLiteral("Moment capacity = 404 kNm OK"),
+                                                QStringLiteral("LL deflection = 0.4 mm  (L/4520) OK"),
+                                                QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
     EXPECT_NEAR(s->fQARHCantDefLL, 1000.0 * 10.0 * 8.0 / 3.0 / 60270.0, 0.001);
     EXPECT_TRUE(s->MemberOK());
 }
