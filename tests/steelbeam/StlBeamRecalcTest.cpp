@@ -236,6 +236,22 @@ TEST_F(StlBeamRecalc, MinorAxisRhsNoteUnderTheSectionSize)
     EXPECT_EQ(indexOf(plain(run(c)->PrintLines), QStringLiteral("minor axis")), -1);
 }
 
+TEST_F(StlBeamRecalc, CheckTakesTheOwnWeightOfTheChosenSection)
+{
+    // 457x191x67 UB: 85.5 cm2 x 0.785 = 67.1 kg/m = 0.658 kN/m, taken up to the next 0.05 kN/m;
+    // twin members 1.316 -> 1.35 kN/m.
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"), TStlGrade::S275, 1, true);
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    EXPECT_NEAR(b->Loads().OWLoadkNm(), 0.70, 1e-6);
+    EXPECT_TRUE(s->Chk);
+    s->Data->SetNoOfSecs(2);
+    s->AutoSelect();
+    EXPECT_NEAR(b->Loads().OWLoadkNm(), 1.35, 1e-6);
+    // The deflection now includes the own weight: total above live.
+    EXPECT_GT(s->fQASpanDefTL, s->fQASpanDefLL);
+}
+
 TEST_F(StlBeamRecalc, NoSpanGivesTheEditMessage)
 {
     TBeam* b = addBeam(0, QStringLiteral("457x191x67 UB"));
