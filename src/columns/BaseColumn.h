@@ -131,6 +131,8 @@ protected:
     bool fNoSectionFound = false;
     // True while AutoSelect runs its trial passes.
     bool fTrialPass = false;
+    // True once a trial pass has evaluated the loads, lengths and user moments of the selection.
+    bool fInputsReady = false;
 
 private:
     std::vector<TaskMessageArgs> fNotices;

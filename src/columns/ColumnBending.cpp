@@ -15,9 +15,10 @@ using colfmt::M;
 void TVTStanchion::CheckMajorBending()
 {
     const float mx = NetMomentMaj();
-    PrintLines << QStringLiteral("<½>")
-               << QStringLiteral("<e>Ben<>>ding about major axis: ") +
-                      (mx == 0.0f ? QStringLiteral(" <->N/A") : QString());
+    if (!fQuiet)
+        PrintLines << QStringLiteral("<½>")
+                   << QStringLiteral("<e>Ben<>>ding about major axis: ") +
+                          (mx == 0.0f ? QStringLiteral(" <->N/A") : QString());
     if (mx == 0.0f)
         return;
     TStlSection& s = *StlSec;
@@ -34,9 +35,10 @@ void TVTStanchion::CheckMajorBending()
         MomCapX = py * s.SMajor / 1000.0f;
         text = QStringLiteral("p<\\>y</>.S<\\>x</> = ") + M(pyDes) + QStringLiteral(" x ") + M(s.SMajor);
     }
-    AddSpacedPrintLine(QStringLiteral("Moment capacity, M<\\>cx</> = ") + text + QStringLiteral("/1000 = ") +
-                       colfmt::D(MomCapX) + QStringLiteral(" kNm"));
-    if (s.IsHollow()) {
+    if (!fQuiet)
+        AddSpacedPrintLine(QStringLiteral("Moment capacity, M<\\>cx</> = ") + text +
+                           QStringLiteral("/1000 = ") + colfmt::D(MomCapX) + QStringLiteral(" kNm"));
+    if (s.IsHollow() && !fQuiet) {
         // 4.3.6.1: closed sections within the limits of Table 15 need no buckling check.
         if (s.IsCHS() || s.IsSHS())
             AddSpacedPrintLine(
@@ -58,8 +60,10 @@ void TVTStanchion::CheckMajorBending()
         Mbs = MomCapX;
         return;
     }
-    const float pb = s.Pb(pyDes, Llt);
+    const float pb = s.PbValue(pyDes, Llt, !fQuiet);
     Mbs = pb * (semi ? seff : s.SMajor) / 1000.0f;
+    if (fQuiet)
+        return;
     PrintLines << QString()
                << QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = 0.5 x ") +
                       colfmt::Fixed(GetLengthm(), 2) + QStringLiteral(" x 100/") + M(s.RadMinor) +
@@ -89,6 +93,8 @@ void TVTStanchion::CheckMinorBending()
     TStlSection& s = *StlSec;
     MomCapY = s.Zy() * pyDes / 1000.0f;
     const float my = NetMomentMin();
+    if (fQuiet)
+        return;
     PrintLines << QStringLiteral("<½>")
                << QStringLiteral("<e>Ben<>>ding about minor axis: ") +
                       (my == 0.0f ? QStringLiteral("<-> N/A") : QString());
@@ -108,21 +114,24 @@ void TVTStanchion::CheckCombined()
     StressRatio[1] = mx == 0.0f ? 0.0f : (Mbs > 0.0f ? mx / Mbs : 999.0f);
     fQAMomCapY = MomCapY;
     StressRatio[2] = my / MomCapY;
-    fQARatio1 = colfmt::R(StressRatio[0]);
-    fQARatio2 = colfmt::R(StressRatio[1]);
-    fQARatio3 = colfmt::R(StressRatio[2]);
+    if (!fQuiet) {
+        fQARatio1 = colfmt::R(StressRatio[0]);
+        fQARatio2 = colfmt::R(StressRatio[1]);
+        fQARatio3 = colfmt::R(StressRatio[2]);
+    }
     SumStress = StressRatio[0] + StressRatio[1] + StressRatio[2];
     fQASumStress = SumStress;
     if (!std::isfinite(SumStress)) {
         // A ratio that could not be worked out fails the member rather than passing it.
         AddFailMode(fmCannotHandle);
-        AddSpacedLine(QStringLiteral("<e>Stress ratios could not be worked out<->"));
+        if (!fQuiet)
+            AddSpacedLine(QStringLiteral("<e>Stress ratios could not be worked out<->"));
     } else if (StressRatio[0] > 1.0f) {
         AddFailMode(fmCompression);
     } else if (SumStress > 1.0f) {
         AddFailMode(fmCombined);
     }
-    if (!HasNetMoments())
+    if (fQuiet || !HasNetMoments())
         return;
     PrintLines << QStringLiteral("!-44,-50,52");
     DispLines << QStringLiteral("!-39,-45,47");

@@ -25,6 +25,8 @@ QString className(TSectClass c)
 
 void TVTStanchion::addClosingClassLine()
 {
+    if (fQuiet)
+        return;
     QString line = QStringLiteral("<!>Section is ") +
                    (CompClass == TSectClass::seSlender ? QString() : QStringLiteral("non-")) +
                    QStringLiteral("slender in compression");
@@ -61,16 +63,18 @@ void TVTStanchion::ClassifyCHS()
         limit = 140 * e2;
         cls = QStringLiteral(", Class 4, slender");
     }
-    AddSpacedPrintLine(QStringLiteral("Classification:<!>Bending: D/t = ") + colfmt::Fixed(s.Width, 1) +
-                       QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) + rel +
-                       kEps2 + QStringLiteral(" = ") + M(limit) + cls);
+    if (!fQuiet)
+        AddSpacedPrintLine(QStringLiteral("Classification:<!>Bending: D/t = ") + colfmt::Fixed(s.Width, 1) +
+                           QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) +
+                           rel + kEps2 + QStringLiteral(" = ") + M(limit) + cls);
     const bool nonSlender = r <= 80 * e2;
     CompClass = nonSlender ? TSectClass::seNonSlender : TSectClass::seSlender;
-    PrintLines << QStringLiteral(" (Table 12)<!>Compression: D/t = ") + M(r) +
-                      (nonSlender ? QStringLiteral(" <= 80") + kEps2 + QStringLiteral(" = ") + M(80 * e2) +
-                                        QStringLiteral(", non-slender")
-                                  : QStringLiteral(" > 80") + kEps2 + QStringLiteral(" = ") + M(80 * e2) +
-                                        QStringLiteral(", slender"));
+    if (!fQuiet)
+        PrintLines << QStringLiteral(" (Table 12)<!>Compression: D/t = ") + M(r) +
+                          (nonSlender ? QStringLiteral(" <= 80") + kEps2 + QStringLiteral(" = ") +
+                                            M(80 * e2) + QStringLiteral(", non-slender")
+                                      : QStringLiteral(" > 80") + kEps2 + QStringLiteral(" = ") + M(80 * e2) +
+                                            QStringLiteral(", slender"));
 }
 
 void TVTStanchion::ClassifyCFRHS()
@@ -105,48 +109,48 @@ void TVTStanchion::ClassifyRHS(bool cf)
     else
         flange = 4;
 
-    PrintLines << QStringLiteral("Classification:<!>Flange: b/t = (") + colfmt::Fixed(s.Width, 0) + minus +
-                      colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(")/") + colfmt::Trimmed(s.FlangeT, 1) +
-                      QStringLiteral(" = ") + M(bt) + QStringLiteral("; r<\\>1</> = ") + M(r1v) +
-                      QStringLiteral(";  ") + QStringLiteral("r<\\>2</> = ") + M(r2v) +
-                      QStringLiteral(" <r>[3.5.5]");
-    static const std::array<const char*, 4> names{"Class 1, plastic", "Class 2, compact",
-                                                  "Class 3, semi-compact", "Class 4, slender"};
-    const std::array<float, 4> flim{f1, f2, f3, f3};
-    QString fl = QStringLiteral(" (Table 12)<!>As b/t");
-    const QString limTxt = QString::number(int(flim[std::size_t(flange - 1)]));
-    const QString rel = flange == 4 ? QStringLiteral("> ") : QStringLiteral(" <= ");
-    if (cf)
-        fl += rel + limTxt + kEps + QStringLiteral(" = ") + M(flim[std::size_t(flange - 1)] * e) +
-              QStringLiteral(", flange is ") + QLatin1String(names[std::size_t(flange - 1)]);
-    else
-        fl += rel + limTxt + kEps + QStringLiteral(" (") + M(flim[std::size_t(flange - 1)] * e) +
-              QStringLiteral(") flange is ") + QLatin1String(names[std::size_t(flange - 1)]);
-    PrintLines << fl;
-    PrintLines << QStringLiteral("<!>Web: d/t = (") + colfmt::Fixed(s.Depth, 0) + minus +
-                      colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(")/") + colfmt::Fixed(s.FlangeT, 1) +
-                      QStringLiteral(" = ") + M(dt);
-
+    if (!fQuiet)
+        PrintLines << QStringLiteral("Classification:<!>Flange: b/t = (") + colfmt::Fixed(s.Width, 0) +
+                          minus + colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(")/") +
+                          colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(" = ") + M(bt) +
+                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
+                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
     const float l1 = w1 * e / (1 + 0.6f * r1v), l2 = w2 * e / (1 + r1v), l3 = w3 * e / (1 + 2 * r2v);
-    int web;
-    QString wl = QStringLiteral("<!>As web d/t ");
-    if (dt <= l1) {
-        web = 1;
-        wl += QStringLiteral(" <= ") + QString::number(int(w1)) + kEps +
-              QStringLiteral("/(1 + 0.6r<\\>1</>) = ") + M(l1) + QStringLiteral(", web is Class 1, plastic");
-    } else if (dt <= l2) {
-        web = 2;
-        wl += QStringLiteral(" <= ") + QString::number(int(w2)) + kEps +
-              (cf ? QStringLiteral("/(1 + r<\\>1</>) = ") : QStringLiteral("/1+r<\\>1</> = ")) + M(l2) +
-              QStringLiteral(", web is Class 2, compact");
-    } else {
-        web = dt <= l3 ? 3 : 4;
-        wl += (web == 3 ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + QString::number(int(w3)) + kEps +
-              (cf ? QStringLiteral("/(1+2r<\\>2</>) = ") : QStringLiteral("/1+2r<\\>2</> = ")) + M(l3) +
-              (web == 3 ? QStringLiteral(", web is Class 3, semi-compact")
-                        : QStringLiteral(", web is Class 4, slender"));
+    const int web = dt <= l1 ? 1 : dt <= l2 ? 2 : dt <= l3 ? 3 : 4;
+    if (!fQuiet) {
+        static const std::array<const char*, 4> names{"Class 1, plastic", "Class 2, compact",
+                                                      "Class 3, semi-compact", "Class 4, slender"};
+        const std::array<float, 4> flim{f1, f2, f3, f3};
+        const float lim = flim[std::size_t(flange - 1)];
+        const QString rel = flange == 4 ? QStringLiteral("> ") : QStringLiteral(" <= ");
+        const QString limTxt = QString::number(int(lim));
+        const QString name = QLatin1String(names[std::size_t(flange - 1)]);
+        if (cf)
+            PrintLines << QStringLiteral(" (Table 12)<!>As b/t") + rel + limTxt + kEps +
+                              QStringLiteral(" = ") + M(lim * e) + QStringLiteral(", flange is ") + name;
+        else
+            PrintLines << QStringLiteral(" (Table 12)<!>As b/t") + rel + limTxt + kEps +
+                              QStringLiteral(" (") + M(lim * e) + QStringLiteral(") flange is ") + name;
+        PrintLines << QStringLiteral("<!>Web: d/t = (") + colfmt::Fixed(s.Depth, 0) + minus +
+                          colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(")/") + colfmt::Fixed(s.FlangeT, 1) +
+                          QStringLiteral(" = ") + M(dt);
+        QString wl = QStringLiteral("<!>As web d/t ");
+        if (web == 1)
+            wl += QStringLiteral(" <= ") + QString::number(int(w1)) + kEps +
+                  QStringLiteral("/(1 + 0.6r<\\>1</>) = ") + M(l1) +
+                  QStringLiteral(", web is Class 1, plastic");
+        else if (web == 2)
+            wl += QStringLiteral(" <= ") + QString::number(int(w2)) + kEps +
+                  (cf ? QStringLiteral("/(1 + r<\\>1</>) = ") : QStringLiteral("/1+r<\\>1</> = ")) + M(l2) +
+                  QStringLiteral(", web is Class 2, compact");
+        else
+            wl += (web == 3 ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + QString::number(int(w3)) +
+                  kEps + (cf ? QStringLiteral("/(1+2r<\\>2</>) = ") : QStringLiteral("/1+2r<\\>2</> = ")) +
+                  M(l3) +
+                  (web == 3 ? QStringLiteral(", web is Class 3, semi-compact")
+                            : QStringLiteral(", web is Class 4, slender"));
+        PrintLines << wl;
     }
-    PrintLines << wl;
 
     CompClass = (flange == 4 || web == 4) ? TSectClass::seSlender : TSectClass::seNonSlender;
     if (flange == 4 || web == 4)
@@ -183,9 +187,11 @@ void TVTStanchion::addFlangeClassLines(int& flange)
     }
     static const std::array<const char*, 4> cls{"): Class 1, plastic", "): Class 2, compact",
                                                 "): Class 3, semi-compact", "): Class 4, slender"};
-    PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + colfmt::Fixed(s.b(), 1) +
-                      QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) + rel +
-                      kEps + QStringLiteral(" (") + M(limit) + QLatin1String(cls[std::size_t(flange - 1)]);
+    if (!fQuiet)
+        PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + colfmt::Fixed(s.b(), 1) +
+                          QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) +
+                          rel + kEps + QStringLiteral(" (") + M(limit) +
+                          QLatin1String(cls[std::size_t(flange - 1)]);
 }
 
 void TVTStanchion::ClassifyChannel()
@@ -195,11 +201,13 @@ void TVTStanchion::ClassifyChannel()
     addFlangeClassLines(flange);
     const float dt = s.WebSR();
     const bool webOk = dt <= 40 * eps;
-    PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) + QLatin1Char('/') +
-                      colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
-                      (webOk ? QStringLiteral("<= ") : QStringLiteral("> ")) + QStringLiteral(" 40") + kEps +
-                      QStringLiteral(" (") + colfmt::Fixed(40 * eps, 1) + QStringLiteral("): Class ") +
-                      (webOk ? QStringLiteral("2 compact") : QStringLiteral("4. slender"));
+    if (!fQuiet)
+        PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) +
+                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
+                          (webOk ? QStringLiteral("<= ") : QStringLiteral("> ")) + QStringLiteral(" 40") +
+                          kEps + QStringLiteral(" (") + colfmt::Fixed(40 * eps, 1) +
+                          QStringLiteral("): Class ") +
+                          (webOk ? QStringLiteral("2 compact") : QStringLiteral("4. slender"));
     if (flange == 4 || !webOk) {
         BendClass = CompClass = TSectClass::seSlender;
     } else if (flange == 3) {
@@ -218,42 +226,43 @@ void TVTStanchion::ClassifyISection()
     int flange = 0;
     addFlangeClassLines(flange);
     const float dt = s.WebSR(), e = eps;
-    PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) + QLatin1Char('/') +
-                      colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
-                      QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
-                      QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
+    if (!fQuiet)
+        PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) +
+                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
+                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
+                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
     const float l3 = 120 * e / (1 + 2 * r2v);
     int web;
     if (NoNetMoments()) {
         web = dt <= l3 ? 3 : 4;
-        PrintLines << QStringLiteral("<!> As d/t ") +
-                          (web == 3 ? QStringLiteral("<=") : QStringLiteral(">")) + QStringLiteral(" 120") +
-                          kEps + QStringLiteral("/1+2r<\\>2</> (") + M(l3) + QStringLiteral(") web is ") +
-                          (web == 3 ? QStringLiteral("non-") : QString()) + QStringLiteral("slender");
+        if (!fQuiet)
+            PrintLines << QStringLiteral("<!> As d/t ") +
+                              (web == 3 ? QStringLiteral("<=") : QStringLiteral(">")) +
+                              QStringLiteral(" 120") + kEps + QStringLiteral("/1+2r<\\>2</> (") + M(l3) +
+                              QStringLiteral(") web is ") + (web == 3 ? QStringLiteral("non-") : QString()) +
+                              QStringLiteral("slender");
         // Without moments the web only decides whether the section is slender.
         if (web == 3)
             web = 1;
     } else {
         const float l1 = 80 * e / (1 + r1v), l2 = 100 * e / (1 + 1.5f * r1v);
-        QString wl = QStringLiteral("<!> As d/t ");
-        if (dt <= l1) {
-            web = 1;
-            wl += QStringLiteral("<= 80") + kEps + QStringLiteral("/(1 + r<\\>1</>) = (") + M(l1) +
-                  QStringLiteral(") web is Class 1, plastic");
-        } else if (dt <= l2) {
-            web = 2;
-            wl += QStringLiteral("<= 100") + kEps + QStringLiteral("/(1 + 1.5r<\\>1</>) = (") + M(l2) +
-                  QStringLiteral(") web is Class 2, compact");
-        } else if (dt <= l3) {
-            web = 3;
-            wl += QStringLiteral("<= 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
-                  QStringLiteral(") web is Class 3, semi-compact");
-        } else {
-            web = 4;
-            wl += QStringLiteral("> 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
-                  QStringLiteral(") web is Class 4, slender");
+        web = dt <= l1 ? 1 : dt <= l2 ? 2 : dt <= l3 ? 3 : 4;
+        if (!fQuiet) {
+            QString wl = QStringLiteral("<!> As d/t ");
+            if (web == 1)
+                wl += QStringLiteral("<= 80") + kEps + QStringLiteral("/(1 + r<\\>1</>) = (") + M(l1) +
+                      QStringLiteral(") web is Class 1, plastic");
+            else if (web == 2)
+                wl += QStringLiteral("<= 100") + kEps + QStringLiteral("/(1 + 1.5r<\\>1</>) = (") + M(l2) +
+                      QStringLiteral(") web is Class 2, compact");
+            else if (web == 3)
+                wl += QStringLiteral("<= 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
+                      QStringLiteral(") web is Class 3, semi-compact");
+            else
+                wl += QStringLiteral("> 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
+                      QStringLiteral(") web is Class 4, slender");
+            PrintLines << wl;
         }
-        PrintLines << wl;
     }
     if (flange == 4 || web == 4)
         BendClass = CompClass = TSectClass::seSlender;

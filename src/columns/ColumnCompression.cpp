@@ -99,7 +99,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     };
     const auto mark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
 
-    if (CheckAll) {
+    if (CheckAll && !fQuiet) {
         PrintLines << QStringLiteral("<½>") << QStringLiteral("<e>Compression:");
         if (slender) {
             PrintLines << QString()
@@ -152,9 +152,11 @@ void TVTStanchion::CheckCompression(bool CheckAll)
         return;
     // A section that stays non-slender only up to the slender load: Pc with the effective area,
     // but never less than the slender load itself.
-    PrintLines << QString()
-               << QStringLiteral("<n>As section becomes slender in compression when axial load exceeds ") +
-                      M(SL) + QStringLiteral(" kN recalculate P<\\>c</> :");
+    if (!fQuiet)
+        PrintLines << QString()
+                   << QStringLiteral(
+                          "<n>As section becomes slender in compression when axial load exceeds ") +
+                          M(SL) + QStringLiteral(" kN recalculate P<\\>c</> :");
     const float fr = std::min(1.0f, std::sqrt(aeff / ag));
     lx = SRx * fr;
     ly = SRy * fr;
@@ -163,7 +165,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const bool maj = px.pc <= py.pc;
     pcDes = maj ? px.pc : py.pc;
     PcCompResist = aeff * 100.0f * pcDes / 1000.0f;
-    if (CheckAll) {
+    if (CheckAll && !fQuiet) {
         PrintLines << QString()
                    << QStringLiteral(
                           "Reduced slendernesses = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) = <*>l<-><`>(") +
@@ -182,8 +184,9 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     }
     if (PcCompResist < SL) {
         PcCompResist = SL;
-        AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + colfmt::DL(SL) +
-                           QStringLiteral(" kN so section remains non-slender"));
+        if (!fQuiet)
+            AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + colfmt::DL(SL) +
+                               QStringLiteral(" kN so section remains non-slender"));
     }
 }
 

@@ -119,6 +119,12 @@ void TBaseColLoad::SetEdited()
     fOffset = kNaN;
 }
 
+void TBaseColLoad::ClearMoments()
+{
+    fMomMaj.fill(kNaN);
+    fMomMin.fill(kNaN);
+}
+
 void TBaseColLoad::SetslData(const TColumnLoadRec& d)
 {
     fData = d;
@@ -366,6 +372,14 @@ void TColLoadList::MarkAllChanged()
     fTotMomentMaj.fill(kNaN);
     fTotMomentMin.fill(kNaN);
     Reacts = ReactLoads();
+}
+
+void TColLoadList::MarkSectionChanged()
+{
+    for (auto& l : fLoads)
+        l->ClearMoments();
+    fTotMomentMaj.fill(kNaN);
+    fTotMomentMin.fill(kNaN);
 }
 
 void TColLoadList::NoteInputError(const QString& field, const QString& text, const QString& message)

@@ -42,6 +42,8 @@ public:
     virtual void Redo() { SetEdited(); }
     // Marks the inputs changed: every cached value becomes NaN.
     void SetEdited();
+    // The lever arms changed: the moments are worked out again, the load is kept.
+    void ClearMoments();
 
     const TColumnLoadRec& slData() const { return fData; }
     void SetslData(const TColumnLoadRec& d);
@@ -107,6 +109,8 @@ public:
     int GetLoadIndex(const TBaseColLoad* load) const;
     void ZapLoads();
     void MarkAllChanged();
+    // The section changed (face offsets): only the moments are worked out again.
+    void MarkSectionChanged();
     void ResetAll() { MarkAllChanged(); }
     bool ReactLoads() const;
     // Lever arm (mm) of face position 1..4 for an offset (mm).

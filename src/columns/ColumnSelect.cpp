@@ -52,7 +52,7 @@ void TBaseStanchion::AutoSelect()
                     try {
                         passed = Calc(false);
                     } catch (...) {
-                        fTrialPass = false;
+                        fTrialPass = fInputsReady = false;
                         throw;
                     }
                     if (fInputMissing) {
@@ -60,6 +60,7 @@ void TBaseStanchion::AutoSelect()
                         inputMissing = true;
                         break;
                     }
+                    fInputsReady = true;
                     if (passed && s->IsAdvance() && adv == uAdvFlag) {
                         const QString name = s->LongName();
                         if (note.isEmpty() && name != LastAdvName)
@@ -77,7 +78,7 @@ void TBaseStanchion::AutoSelect()
                 TBaseStlSection* next = s->Next[std::size_t(order)];
                 idx = next ? next->IdxNo() : -1;
             }
-            fTrialPass = false;
+            fTrialPass = fInputsReady = false;
         }
         if (inputMissing) {
             if (usableSection(SectionAt(keep)))

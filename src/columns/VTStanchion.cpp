@@ -25,9 +25,12 @@ bool TVTStanchion::validSection() const
 
 bool TVTStanchion::Calc(bool CheckAll)
 {
+    fQuiet = fTrialPass && !CheckAll;
     ClearFailModes();
-    Loads->ResetAll();
-    Loads->ClearInputError();
+    if (!(fQuiet && fInputsReady)) {
+        Loads->ResetAll();
+        Loads->ClearInputError();
+    }
     MomCapX = 0;
     Mbs = 0;
     MomCapY = 0;
@@ -50,18 +53,23 @@ bool TVTStanchion::Calc(bool CheckAll)
         return finish(false);
     }
     if (!inputsOk) {
-        AddSpacedLine(fMissingLine);
+        if (!fQuiet)
+            AddSpacedLine(fMissingLine);
         AddFailMode(fmCannotHandle);
         return finish(false);
     }
-    Loads->AddLoadLines(PrintLines);
-    Loads->AddLoadLines(DispLines);
+    if (!fQuiet) {
+        Loads->AddLoadLines(PrintLines);
+        Loads->AddLoadLines(DispLines);
+    }
     for (int i = 0; i < Loads->Count(); ++i)
         if (Loads->At(i)->IsUnresolvedRef())
             AddFailMode(fmCannotHandle);
-    if (GetExtendsAbove())
-        AddMomentShareLines();
-    AddSectLines();
+    if (!fQuiet) {
+        if (GetExtendsAbove())
+            AddMomentShareLines();
+        AddSectLines();
+    }
 
     if (StlSec->IsCHS())
         ClassifyCHS();
@@ -76,19 +84,23 @@ bool TVTStanchion::Calc(bool CheckAll)
 
     if (HasNetMoments() && BendClass == TSectClass::seSlender) {
         AddFailMode(fmCannotHandle);
-        AddSpacedPrintLine(QStringLiteral(
-            "<e>Checking of slender section column sections subject to bending is not handled by Vantrose"));
+        if (!fQuiet)
+            AddSpacedPrintLine(QStringLiteral("<e>Checking of slender section column sections subject to "
+                                              "bending is not handled by Vantrose"));
         return finish(false);
     }
-    AddSlenderLines();
+    if (!fQuiet)
+        AddSlenderLines();
     if (SR > kMaxSlenderness) {
-        AddLine(QStringLiteral("<e>Slenderness ") + colfmt::M(SR) +
-                QStringLiteral(" > 180<-> <r>[§4.7.3.2]"));
+        if (!fQuiet)
+            AddLine(QStringLiteral("<e>Slenderness ") + colfmt::M(SR) +
+                    QStringLiteral(" > 180<-> <r>[§4.7.3.2]"));
         AddFailMode(fmSlenderness);
     }
     if (TotLoadFact() < 0.0f) {
         // A negative F/Pc would hide a moment failure: a column in tension is not checked.
-        AddSpacedLine(QStringLiteral("<e>Net tension in column: not checked<->"));
+        if (!fQuiet)
+            AddSpacedLine(QStringLiteral("<e>Net tension in column: not checked<->"));
         AddFailMode(fmCannotHandle);
         return finish(false);
     }
@@ -110,7 +122,7 @@ bool TVTStanchion::Calc(bool CheckAll)
     }
     if (fNoSectionFound)
         AddFailMode(fmNoSection);
-    if (MemberFails())
+    if (MemberFails() && !fQuiet)
         AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
     IsNew = false;
     return finish(MemberOK() && SumStress <= 1.0f);
@@ -119,7 +131,10 @@ bool TVTStanchion::Calc(bool CheckAll)
 bool TVTStanchion::EvalData()
 {
     fMissingLine.clear();
-    Loads->SortLoads();
+    // A selection's later trial passes reuse the loads and lengths evaluated by its first.
+    const bool reuse = fQuiet && fInputsReady;
+    if (!reuse)
+        Loads->SortLoads();
     const bool effLenEntered =
         !GetEffLenXPMajor().trimmed().isEmpty() && !GetEffLenXPMinor().trimmed().isEmpty();
     if (effLenEntered) {
@@ -128,19 +143,24 @@ bool TVTStanchion::EvalData()
     } else {
         Lex = Ley = 0;
     }
-    SortLoads();
+    if (!reuse)
+        SortLoads();
     Loads->Reacts = Loads->ReactLoads();
     if (Loads->Reacts && StlSec) {
         Loads->OffDim12 = StlSec->GetOffsetAdj(1);
         Loads->OffDim3 = StlSec->GetOffsetAdj(3);
         Loads->OffDim4 = StlSec->GetOffsetAdj(4);
     }
-    for (int i = 0; i < Loads->Count(); ++i)
-        Loads->At(i)->Redo();
-    // A load whose text was refused is kept for the engineer to correct.
-    for (int i = Loads->Count() - 1; i >= 0; --i)
-        if (Loads->At(i)->GetLoadkN(eqFactored) == 0.0f && !Loads->At(i)->InputRefused)
-            Loads->Delete(i);
+    if (reuse) {
+        Loads->MarkSectionChanged();
+    } else {
+        for (int i = 0; i < Loads->Count(); ++i)
+            Loads->At(i)->Redo();
+        // A load whose text was refused is kept for the engineer to correct.
+        for (int i = Loads->Count() - 1; i >= 0; --i)
+            if (Loads->At(i)->GetLoadkN(eqFactored) == 0.0f && !Loads->At(i)->InputRefused)
+                Loads->Delete(i);
+    }
     Loads->AddMomentMaj();
     Loads->AddMomentMin();
     if (DesTotMomentMaj() == 0.0f && DesTotMomentMin() == 0.0f) {
@@ -186,6 +206,15 @@ bool TVTStanchion::AddHeadingLines()
 {
     DispLines.clear();
     PrintLines.clear();
+    if (fQuiet) {
+        if (!validSection())
+            return false;
+        if (GetLengthm() == 0.0f) {
+            fInputMissing = true;
+            return false;
+        }
+        return true;
+    }
     PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000 using ") + GradeName() +
                       QStringLiteral(" steel")
                << QString();

@@ -80,6 +80,8 @@ private:
     bool validSection() const;
 
     QString fMissingLine;
+    // A selection's trial pass: the verdict only, no report lines.
+    bool fQuiet = false;
 };
 
 } // namespace vt

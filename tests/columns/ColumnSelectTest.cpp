@@ -126,9 +126,25 @@ TEST_F(ColumnSelectTest, MessagesWaitForTheEndOfTheSelection)
     EXPECT_EQ(boxes, 1);
 }
 
-// The quick pass (no compression lines, no baseplate, no notes) gives the verdict of the full
-// calculation for every section of the catalogue.
-TEST_F(ColumnSelectTest, QuickAndFullChecksAgreeForEverySection)
+// A selection's trial passes (no report lines, the loads and lengths evaluated once) give the
+// verdict and stress sum of the full calculation for every section of the catalogue.
+class TrialColumn : public TVTStanchion
+{
+public:
+    using TVTStanchion::TVTStanchion;
+    bool trial()
+    {
+        EvalNoDialogScope noDialog;
+        fTrialPass = true;
+        const bool ok = Calc(false);
+        fTrialPass = false;
+        fInputsReady = true;
+        return ok;
+    }
+    void endTrials() { fInputsReady = false; }
+};
+
+TEST_F(ColumnSelectTest, TrialAndFullChecksAgreeForEverySection)
 {
     struct Load {
         char at;
@@ -141,20 +157,31 @@ TEST_F(ColumnSelectTest, QuickAndFullChecksAgreeForEverySection)
         {{'A', duDead, "300", ""}, {'1', duDead, "60", "100"}, {'3', duLive, "15", "100"}},
     };
     for (const auto& loads : columns) {
+        TrialColumn c(whStlCol, 4, 4, woStanch);
+        c.Data->SetStlSort(TStlOrder::soCheck);
+        c.Data->SetStlGrade(TStlGrade::S355);
+        c.Loads->SetLengthm(4);
+        c.Loads->SetAddMxxXP(QStringLiteral("W*0.01"));
+        for (const Load& l : loads)
+            addLoad(c, {l.at, l.dur, l.load, l.offset});
+        std::vector<bool> verdicts;
+        std::vector<float> sums;
+        int passes = 0;
         for (int i = 0; i < SectionCount(); ++i) {
-            auto c = std::make_unique<TVTStanchion>(whStlCol, 4, 4, woStanch);
-            c->Data->SetStlSort(TStlOrder::soCheck);
-            c->Data->SetStlSecIdx(i);
-            c->Data->SetStlGrade(TStlGrade::S355);
-            c->Loads->SetLengthm(4);
-            for (const Load& l : loads)
-                addLoad(*c, {l.at, l.dur, l.load, l.offset});
-            const bool quick = c->Calc(false);
-            const float quickSum = c->SumStress;
-            const bool full = c->Calc(true);
-            ASSERT_EQ(quick, full) << SectionAt(i)->Name().toStdString();
-            if (!std::isnan(quickSum)) {
-                EXPECT_EQ(quickSum, c->SumStress) << SectionAt(i)->Name().toStdString();
+            c.Data->SetStlSecIdx(i);
+            verdicts.push_back(c.trial());
+            sums.push_back(c.SumStress);
+            passes += verdicts.back() ? 1 : 0;
+        }
+        c.endTrials();
+        EXPECT_GT(passes, 10);
+        EXPECT_LT(passes, SectionCount() - 10);
+        for (int i = 0; i < SectionCount(); ++i) {
+            c.Data->SetStlSecIdx(i);
+            const bool full = c.Calc(true);
+            ASSERT_EQ(verdicts[std::size_t(i)], full) << SectionAt(i)->Name().toStdString();
+            if (!std::isnan(sums[std::size_t(i)])) {
+                EXPECT_EQ(sums[std::size_t(i)], c.SumStress) << SectionAt(i)->Name().toStdString();
             }
         }
     }
