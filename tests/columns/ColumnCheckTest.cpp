@@ -258,3 +258,81 @@ TEST_F(ColumnCheckTest, MomentShareLinesForAContinuousMember)
 
 } // namespace
 } // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnSlenderTest : public ColumnFixture
+{
+};
+
+// 610x229x101 UB S275, axial, L = LE = 1 m. d/t = 547.6/10.5 = 52.2; Pz = 128.9 x 27.5 = 3545 kN;
+// slender load (120e/(d/t) - 1)/2 x Pz = 2306 kN (the web becomes slender above it, Table 11).
+// F 1000 kN: non-slender, but Pc (Ag) > 2306 > F, so Pc is worked again on the effective area
+// and never taken below 2306 kN.
+TEST_F(ColumnSlenderTest, NonSlenderUpToTheSlenderLoad)
+{
+    auto col = column("610x229x101 UB", TStlGrade::S275, 1, "L", "L", {{'A', duLive, "625"}});
+    EXPECT_TRUE(col->Calc(true));
+    TStlSection* s = col->GetSection();
+    const float sl = s->SlenderLoad(TStlGrade::S275);
+    EXPECT_NEAR(sl, 2306.0f, 2306.0f * 0.005f);
+    EXPECT_NE(col->CompClass, TSectClass::seSlender);
+    const float f = std::sqrt(s->AEff(TStlGrade::S275) / s->CSA);
+    const float pcy = PerryStrutStrength(col->SRy * f, 275, 3.5f); // minor axis, curve b
+    const float revised = s->AEff(TStlGrade::S275) * pcy / 10.0f;
+    EXPECT_NEAR(col->PcCompResist, std::max(sl, revised), 0.5f);
+    EXPECT_TRUE(
+        hasLine(col->PrintLines, QStringLiteral("<n>As section becomes slender in compression when axial "
+                                                "load exceeds ")));
+}
+
+// F 3000 kN: r2 = 3000/3545 = 0.846, web limit 120/(1 + 1.69) = 44.6 < 52.2, so the section is
+// slender: Pc = Aeff pc with lambda reduced by sqrt(Aeff/Ag) (4.7.4).
+TEST_F(ColumnSlenderTest, SlenderSectionUsesTheEffectiveArea)
+{
+    auto col = column("610x229x101 UB", TStlGrade::S275, 1, "L", "L", {{'A', duLive, "1875"}});
+    col->Calc(true);
+    EXPECT_EQ(col->CompClass, TSectClass::seSlender);
+    TStlSection* s = col->GetSection();
+    const float aeff = s->AEff(TStlGrade::S275);
+    ASSERT_LT(aeff, s->CSA);
+    const float f = std::sqrt(aeff / s->CSA);
+    const float pcy = PerryStrutStrength(col->SRy * f, 275, 3.5f);
+    EXPECT_NEAR(col->PcCompResist, aeff * pcy / 10.0f, 0.5f);
+    EXPECT_TRUE(
+        hasLine(col->PrintLines,
+                QStringLiteral("As section is classed as slender under axial loading use A<\\>eff</> = ")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>eff</>.p<\\>c</> = ")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>Section is slender in compression")));
+}
+
+TEST_F(ColumnSlenderTest, CopyCarriesDataAndLoads)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S355, 4, "0.85L", "L",
+                      {{'A', duDead, "250"}, {'1', duLive, "40", "100"}});
+    col->Data->Notes << QStringLiteral("Check splice level");
+    col->Data->SetBase(true);
+    col->Loads->SetAddMyyXP(QStringLiteral("2"));
+    std::unique_ptr<TBaseItem> item = col->CreateCopy();
+    auto* copy = dynamic_cast<TVTStanchion*>(item.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Data->GetStlSecIdx(), col->Data->GetStlSecIdx());
+    EXPECT_EQ(copy->Data->GetStlGrade(), TStlGrade::S355);
+    EXPECT_TRUE(copy->Data->GetBase());
+    EXPECT_EQ(copy->Data->Notes, col->Data->Notes);
+    ASSERT_EQ(copy->Loads->Count(), 2);
+    EXPECT_EQ(copy->Loads->At(1)->OffsetXP(), QStringLiteral("100"));
+    EXPECT_EQ(copy->Loads->EffLenXPMajor(), QStringLiteral("0.85L"));
+    EXPECT_EQ(copy->Loads->AddMyyXP(), QStringLiteral("2"));
+    EXPECT_EQ(copy->Loads->Lengthm(), 4.0f);
+    // The copy calculates to the same result.
+    col->Calc(true);
+    copy->Calc(true);
+    EXPECT_EQ(copy->SumStress, col->SumStress);
+}
+
+} // namespace
+} // namespace vt::test
