@@ -1,5 +1,5 @@
-// Section selection of a steel column: the whole catalogue walked (every type allowed, a load no
-// section carries), a typical design (universal columns only), and one full check.
+// Section selection of a steel column: the whole catalogue walked (every type allowed, a column
+// no section carries), a typical design (universal columns only), and one full check.
 
 #include "columns/VTStanchion.h"
 #include "core/UserPrompts.h"
@@ -53,9 +53,15 @@ std::unique_ptr<TVTStanchion> makeColumn(const QString& useWhat, const char* loa
 void BM_ColumnSelectWholeCatalogue(benchmark::State& state)
 {
     loadCatalogue();
-    auto c = makeColumn(SteelCatalogue().Codes(), "1000000", TStlOrder::soWeight);
+    // 40 m effective length: every section runs the whole check and fails the slenderness limit.
+    auto c = makeColumn(SteelCatalogue().Codes(), "600", TStlOrder::soWeight);
+    c->Loads->SetEffLenXPMajor(QStringLiteral("40"));
+    c->Loads->SetEffLenXPMinor(QStringLiteral("40"));
     for (auto _ : state)
         c->AutoSelect();
+    // Nothing passes: the last section of the walk is kept and the member fails.
+    state.counters["sections"] = SectionCount();
+    state.counters["noSection"] = c->FailModes.contains(fmNoSection) ? 1 : 0;
 }
 BENCHMARK(BM_ColumnSelectWholeCatalogue)->Unit(benchmark::kMillisecond);
 

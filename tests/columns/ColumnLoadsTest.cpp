@@ -259,6 +259,41 @@ TEST(ColumnLoadsTest, LoadTableOfOneAxialLoad)
     EXPECT_EQ(lines[9], QStringLiteral("<!>Live:<!>0<!>0"));
 }
 
+// Hand layout: W7 at least len("W*0.05 = ") + 5 = 14, W6 >= 6, W9 >= 8, W4 + 2; sum 77, gap
+// (90 - 77)/10 = 1.3 -> 1; a face load adds 20 to the last stop. W = 414 kN: Mxx = 20.70 kNm.
+TEST(ColumnLoadsTest, LoadTableWithAFaceLoadAndAUserMoment)
+{
+    TColLoadList list;
+    list.OffDim12 = 100;
+    add(list, 'A', duDead, "250");
+    add(list, '1', duLive, "40", "100");
+    list.SetAddMxxXP(QStringLiteral("W*0.05"));
+    QStringList lines;
+    list.AddLoadLines(lines);
+    const QStringList want{
+        QStringLiteral("!1002,1006,10,-24,-34,-42,-50,-65,-73,-82,-90,-110"),
+        QStringLiteral("<½>"),
+        QStringLiteral("<!>Pos<!>Dur<!>Load<!>kN <!>Fact<!><!>Offset<!><\\>xx</>M<!><!><\\>yy</>M"),
+        QString(),
+        QStringLiteral("<!>A<!>D<!><!>250<!>350<!><!><!><!><!><!><!>"),
+        QStringLiteral("<!>1<!>L<!><!>40<!>64<!><!>100<!>12.80<!><!>0.00<!><!>"),
+        QStringLiteral("!10,-24,-34,-42,-50,-65,-73,-82,-90,-110"),
+        QString(),
+        QStringLiteral(
+            "<e><!>Total load  <!><e><O>290<o><!><e><O>414<o><!><!><!><O>12.80<o><!><!><O>0.00<o>"),
+        QString(),
+        QStringLiteral(
+            "<!><!><!><!><!>Additional user-entered moments (factored) : <!>W*0.05 = 20.70<!><!>0.00"),
+        QStringLiteral("<!><!><!><!><!><!><e><O>33.50<o><!><!><O>0.00<o>"),
+        QStringLiteral("<!>Dead:<!>250<!>350"),
+        QStringLiteral("<!>Live:<!>40<!>64"),
+        QString(),
+        QString(),
+        QStringLiteral("<n><c>Load offsets are measured in mm. from faces of member; moments in kNm"),
+    };
+    EXPECT_EQ(lines, want) << lines.join(QLatin1Char(10)).toStdString();
+}
+
 TEST(ColumnLoadsTest, NoLoadsEntered)
 {
     TColLoadList list;
