@@ -336,3 +336,61 @@ TEST_F(ColumnSlenderTest, CopyCarriesDataAndLoads)
 
 } // namespace
 } // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnBucklingTest : public ColumnFixture
+{
+};
+
+struct BoxCase {
+    const char* effMinor;
+    bool bucklingCheck;
+    const char* source;
+};
+
+// Table 15, RHS 150x100x5 (D/B 1.5): limiting Le/ry 515 x 275/355 = 398.9 in S355; ry 4.066 cm.
+// Within the limit Mbs = Mcx = 355 x 119.44/1000 = 42.40 kNm; beyond it pb of Table 16 applies.
+TEST_F(ColumnBucklingTest, RectangularHollowSectionsAgainstTable15)
+{
+    const BoxCase cases[] = {{"16.18", false, "Le/ry 397.9 <= 398.9"},
+                             {"16.27", true, "Le/ry 400.1 > 398.9"}};
+    for (const BoxCase& c : cases) {
+        auto col = column("150x100x5 RHS", TStlGrade::S355, 4, "1", c.effMinor, {{'A', duDead, "10"}});
+        col->Loads->SetAddMxxXP(QStringLiteral("1"));
+        col->Calc(true);
+        EXPECT_NEAR(col->Table15SRLimit, 398.9f, 0.05f) << c.source;
+        EXPECT_EQ(col->BuckChkReqd, c.bucklingCheck) << c.source;
+        EXPECT_NEAR(col->MomCapX, 42.40f, 0.01f) << c.source;
+        if (c.bucklingCheck) {
+            EXPECT_LT(col->Mbs, col->MomCapX) << c.source;
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<r>[Table 15], LTB check required")))
+                << c.source;
+        } else {
+            EXPECT_EQ(col->Mbs, col->MomCapX) << c.source;
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("LTB check not required"))) << c.source;
+        }
+    }
+}
+
+TEST_F(ColumnBucklingTest, SquareHollowSectionsNeedNoBucklingCheck)
+{
+    auto col =
+        column("100x5 SHS", TStlGrade::S355, 6, "L", "L", {{'A', duDead, "10"}, {'3', duDead, "5", "100"}});
+    col->Loads->SetAddMxxXP(QStringLiteral("2"));
+    col->Calc(true);
+    EXPECT_EQ(col->Mbs, col->MomCapX);
+    EXPECT_TRUE(hasLine(col->PrintLines,
+                        QStringLiteral("SHS sections do not need to be checked for lateral-torsional "
+                                       "buckling")));
+    // My = 5 x 1.4 x (100 + 50)/1000 = 1.05 kNm; Mcy = py Zy = 355 x 55.886/1000 = 19.84 kNm.
+    EXPECT_NEAR(col->NetMomentMin(), 1.05f, 1e-4f);
+    EXPECT_NEAR(col->MomCapY, 19.84f, 0.01f);
+    EXPECT_NEAR(col->StressRatio[2], 1.05f / 19.84f, 1e-3f);
+}
+
+} // namespace
+} // namespace vt::test
