@@ -23,7 +23,7 @@ inline void LoadShippedCatalogue()
     SteelCatalogue().LoadSteelDataFile(path);
 }
 
-struct LoadSpec {
+struct LoadInput {
     char at; // 'A', '1'..'4'
     TLoadDur dur;
     const char* load;
@@ -40,7 +40,7 @@ protected:
     // `effMajor` and `effMinor` (texts as typed).
     std::unique_ptr<TVTStanchion> column(const char* section, TStlGrade grade, float lengthM,
                                          const char* effMajor = "1.0L", const char* effMinor = "1.0L",
-                                         std::initializer_list<LoadSpec> loads = {}, int id = 5)
+                                         std::initializer_list<LoadInput> loads = {}, int id = 5)
     {
         auto c = std::make_unique<TVTStanchion>(whStlCol, id, id, woStanch);
         const int idx = SectionIndexOf(QString::fromLatin1(section));
@@ -52,12 +52,12 @@ protected:
         c->Loads->SetEffLenXPMajor(QString::fromLatin1(effMajor));
         c->Loads->SetEffLenXPMinor(QString::fromLatin1(effMinor));
         c->Loads->Location = QStringLiteral("Grid B2");
-        for (const LoadSpec& l : loads)
+        for (const LoadInput& l : loads)
             addLoad(*c, l);
         return c;
     }
 
-    static TBaseColLoad* addLoad(TVTStanchion& c, const LoadSpec& l)
+    static TBaseColLoad* addLoad(TVTStanchion& c, const LoadInput& l)
     {
         TBaseColLoad* ld = c.Loads->AddLoad();
         ld->SetActsAt(QLatin1Char(l.at));
