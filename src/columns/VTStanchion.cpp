@@ -197,6 +197,13 @@ bool TVTStanchion::EvalData()
         const TColInputError& e = Loads->InputError;
         fMissingLine = QStringLiteral("Input error in ") + e.field + QStringLiteral(" '") + e.text +
                        QStringLiteral("': ") + e.message;
+    } else if (Lex < 0.0f || Ley < 0.0f) {
+        // A negative effective length would pass as a stocky strut.
+        const bool major = Lex < 0.0f;
+        fMissingLine = QStringLiteral("Input error in ") +
+                       (major ? QStringLiteral("major axis effective length '") + GetEffLenXPMajor()
+                              : QStringLiteral("minor axis effective length '") + GetEffLenXPMinor()) +
+                       QStringLiteral("': the length is negative");
     }
     fInputMissing = fInputMissing || !fMissingLine.isEmpty();
     return fMissingLine.isEmpty();
@@ -209,7 +216,7 @@ bool TVTStanchion::AddHeadingLines()
     if (fQuiet) {
         if (!validSection())
             return false;
-        if (GetLengthm() == 0.0f) {
+        if (!(GetLengthm() > 0.0f)) {
             fInputMissing = true;
             return false;
         }
@@ -223,7 +230,7 @@ bool TVTStanchion::AddHeadingLines()
         AddLine(QStringLiteral("INVALID SECTION"));
         return false;
     }
-    if (GetLengthm() == 0.0f) {
+    if (!(GetLengthm() > 0.0f)) {
         fInputMissing = true;
         AddSpacedLine(QStringLiteral("Column length not yet entered"));
         return false;

@@ -137,10 +137,13 @@ TEST_F(ColumnFaultsTest, MissingOrRefusedInputStopsTheCheck)
         {3, "", "100", "Effective length not yet entered"},
         {3, "L", "2..5", "Input error in load 1 '2..5': "},
         {3, "2+", "100", "Input error in major axis effective length '"},
+        {-3, "L", "100", "Column length not yet entered"},
+        {3, "L", "100", "Input error in minor axis effective length '-2 m': the length is negative"},
     };
     for (const MissingCase& c : cases) {
-        auto col =
-            column("203x203x46 UC", TStlGrade::S275, c.length, c.effMajor, "L", {{'A', duDead, c.load}});
+        const bool negativeMinor = QByteArray(c.line).contains("negative");
+        auto col = column("203x203x46 UC", TStlGrade::S275, c.length, c.effMajor, negativeMinor ? "-2" : "L",
+                          {{'A', duDead, c.load}});
         EXPECT_FALSE(col->Calc(true)) << c.line;
         EXPECT_TRUE(col->FailModes.contains(fmCannotHandle)) << c.line;
         EXPECT_TRUE(std::isnan(col->SumStress)) << c.line;
