@@ -3,6 +3,7 @@
 
 #include "ColumnTestSupport.h"
 
+#include "core/Evaluator.h"
 #include "loads/ReactionSource.h"
 
 #include <cmath>
@@ -115,6 +116,18 @@ TEST(ColumnLoadsTest, UserMomentWithTheDesignLoad)
     EXPECT_NEAR(list.AddMomentMin(), 4.0f, 1e-4f);
     EXPECT_NEAR(list.DesTotMomentMaj(), 10.0f, 1e-4f);
     EXPECT_EQ(list.AddMxxXP(), QStringLiteral("W*0.05")); // the text keeps its "W"
+}
+
+// A design load of 1000 kN or more is written into the expression without a thousands
+// separator: 1400 + 1600 = 3000 kN, W*0.01 = 30 kNm.
+TEST(ColumnLoadsTest, UserMomentWithALargeDesignLoad)
+{
+    TColLoadList list;
+    add(list, 'A', duDead, "1000");
+    add(list, 'A', duLive, "1000");
+    list.SetAddMxxXP(QStringLiteral("W*0.01"));
+    EXPECT_NEAR(list.AddMomentMaj(), 30.0f, 1e-3f);
+    EXPECT_TRUE(list.InputError.field.isEmpty());
 }
 
 struct EffLenWriteRow {
