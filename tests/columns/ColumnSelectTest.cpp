@@ -126,6 +126,57 @@ TEST_F(ColumnSelectTest, MessagesWaitForTheEndOfTheSelection)
     EXPECT_EQ(boxes, 1);
 }
 
+// Advance sections: by weight, 152x152x37 UC fails 850 kN at 3 m (Pc about 781 kN) and the
+// Advance 152x152x44 UC passes (about 938 kN); the next, 203x203x46 UC, passes (1198 kN).
+TEST_F(ColumnSelectTest, AdvanceSectionsUsedFlaggedOrIgnored)
+{
+    struct Restore {
+        TUseAdvSteel saved = PRJInfo().UseAdvSteel;
+        ~Restore() { PRJInfo().UseAdvSteel = saved; }
+    } restore;
+    const int adv44 = SectionIndexOf(QStringLiteral("152x152x44 UC"));
+    const int uc46 = SectionIndexOf(QStringLiteral("203x203x46 UC"));
+    ASSERT_TRUE(SectionAt(adv44)->IsAdvance());
+
+    PRJInfo().UseAdvSteel = uAdvUse;
+    auto c = designed("C", "607.15", 3); // 1.4 x 607.15 = 850 kN
+    c->AutoSelect();
+    EXPECT_EQ(c->Data->GetStlSecIdx(), adv44);
+
+    PRJInfo().UseAdvSteel = uAdvFlag;
+    prompts.shown.clear();
+    c->AutoSelect();
+    EXPECT_EQ(c->Data->GetStlSecIdx(), uc46);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, RecordingPrompts::Shown::Flash);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Column 3"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Advance section 152 x 152 x 44 UC skipped"));
+    const QString note =
+        QStringLiteral("<n>Non BS4 Advance section 152 x 152 x 44 UC would also be suitable");
+    for (const QStringList* lines : {&c->PrintLines, &c->DispLines}) {
+        qsizetype use = -1;
+        for (qsizetype i = 0; i < lines->size() && use < 0; ++i)
+            use = lines->at(i).startsWith(QStringLiteral("Use <s>")) ? i : -1;
+        ASSERT_GE(use, 0);
+        EXPECT_EQ(lines->value(use + 1), QString());
+        EXPECT_EQ(lines->value(use + 2), note);
+    }
+    // A second run flashes again but adds no note.
+    c->AutoSelect();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_FALSE(c->PrintLines.contains(note));
+
+    PRJInfo().UseAdvSteel = uAdvIgnore;
+    c->quick.clear();
+    prompts.shown.clear();
+    c->AutoSelect();
+    EXPECT_EQ(c->Data->GetStlSecIdx(), uc46);
+    EXPECT_TRUE(prompts.shown.empty());
+    for (int idx : c->quick) {
+        EXPECT_FALSE(SectionAt(idx)->IsAdvance()) << SectionAt(idx)->Name().toStdString();
+    }
+}
+
 // A selection's trial passes (no report lines, the loads and lengths evaluated once) give the
 // verdict and stress sum of the full calculation for every section of the catalogue.
 class TrialColumn : public TVTStanchion
