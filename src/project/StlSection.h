@@ -217,6 +217,9 @@ public:
     // BS 5950-1 Annex B.2.1: bending strength pb (N/mm2) for py = pyv and slenderness lambdaLT,
     // E = 205000 N/mm2, alphaLT = 7.0; fills pbLines. lambdaLT = 0 gives pyv.
     float Pb(float pyv, float lambdaLT) override;
+    // Pb without the working lines when workingLines is false (a section selection's quick
+    // passes); an invalid input then gives 1E-7 without a message.
+    float PbValue(float pyv, float lambdaLT, bool workingLines);
     virtual float GetAEff(TStlGrade grade) = 0;
 
 protected:

@@ -382,7 +382,9 @@ QString TStlSection::GetShearAreaDesc()
 // ---------------------------------------------------------------------------------------------
 // Bending strength, Annex B.2.1
 
-float TStlSection::Pb(float pyv, float lambdaLT)
+float TStlSection::Pb(float pyv, float lambdaLT) { return PbValue(pyv, lambdaLT, true); }
+
+float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
 {
     if (lambdaLT == 0.0f)
         return pyv;
@@ -399,6 +401,8 @@ float TStlSection::Pb(float pyv, float lambdaLT)
         if (!std::isfinite(pb))
             throw std::domain_error("pb is not a number");
 
+        if (!workingLines)
+            return static_cast<float>(pb);
         fPbLines.clear();
         fPbLines << QString()
                  << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
@@ -422,6 +426,8 @@ float TStlSection::Pb(float pyv, float lambdaLT)
                         " x " + SteelMagnitudeStr(py) + ")) = " + SteelSizeStr(pb) + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
+        if (!workingLines)
+            return 1E-7f; // a quick pass shows no message; the full calculation will
         TaskMessageArgs a;
         a.title = QStringLiteral("Error");
         a.text = QStringLiteral("Error calculating Pb: ") + QString::fromUtf8(ex.what());

@@ -1,0 +1,147 @@
+#pragma once
+
+// The steel column item, calculation half: TBaseColumn owns the load list and gives the totals
+// and the report lines on the member's length and the moment share (BS 5950-1 4.7.7);
+// TBaseStanchion owns the column data, names the section and grade, designs the baseplate and
+// checks or selects the section (AutoSelect). The calculation itself is TVTStanchion's.
+//
+// Messages for the user (unresolved brought-forward loads, unknown sections) are collected
+// during a calculation and shown once at its end, never during a selection's trial passes.
+
+#include "columns/ColumnData.h"
+#include "columns/ColumnLoads.h"
+#include "core/UserPrompts.h"
+#include "project/CalcItem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vt
+{
+
+class TStlSection;
+
+class TBaseColumn : public TCalcItem
+{
+public:
+    TBaseColumn(TItemTypes kind, int id, int winNo, TWinOps wco);
+    ~TBaseColumn() override;
+
+    void SetEdited(bool value) override;
+    void Touch() override { AutoSelect(); }
+    void FillReacts(int reactNo, TDurValueArray& values) override { Loads->FillReacts(reactNo, values); }
+    bool Renumber(int oldId, int newId) override;
+    bool UsesId(int id) const override { return Loads->UsesId(id); }
+    // The column's recalculation: checks or selects its section and ends with the full check.
+    virtual void AutoSelect() = 0;
+
+    float TotDeadUnf() { return Loads->GetTotDead(eqNoFactor); }
+    float TotLiveUnf() { return Loads->GetTotLive(eqNoFactor); }
+    float TotLoadUnf() { return Loads->GetTotLoad(eqNoFactor); }
+    float TotDeadFact() { return Loads->GetTotDead(eqFactored); }
+    float TotLiveFact() { return Loads->GetTotLive(eqFactored); }
+    float TotLoadFact() { return Loads->GetTotLoad(eqFactored); }
+    float DesTotMomentMaj() { return Loads->DesTotMomentMaj(); }
+    float DesTotMomentMin() { return Loads->DesTotMomentMin(); }
+    float NetMomentMaj() { return Loads->NetMomentMaj(); }
+    float NetMomentMin() { return Loads->NetMomentMin(); }
+    float GetTotMomentMaj(TEquation eq) { return Loads->GetTotMomentMaj(eq); }
+    float GetTotMomentMin(TEquation eq) { return Loads->GetTotMomentMin(eq); }
+    bool NoNetMoments() { return NetMomentMaj() == 0.0f && NetMomentMin() == 0.0f; }
+    bool HasNetMoments() { return !NoNetMoments(); }
+
+    QString GetEffLenXPMajor() const { return Loads->EffLenXPMajor(); }
+    QString GetEffLenXPMinor() const { return Loads->EffLenXPMinor(); }
+    bool GetExtendsAbove() const { return Loads->ExtendsAbove; }
+    float GetLengthAbove() const { return Loads->LenAbove; }
+    float GetLengthm() const { return Loads->Lengthm(); }
+    QString GetLocation() const { return Loads->Location; }
+    QString GetAddMxxXP() const { return Loads->AddMxxXP(); }
+    QString GetAddMyyXP() const { return Loads->AddMyyXP(); }
+
+    // Blank, "<e>Location: ...", blank, "<e>Length: ... m." to both lists.
+    void AddLocationLines();
+    // The length above and the share of the moment this length carries (BS 5950-1 4.7.7).
+    void AddMomentShareLines();
+
+    std::unique_ptr<TColLoadList> Loads;
+};
+
+class TBaseStanchion : public TBaseColumn
+{
+public:
+    // The column data from the defaults; the load list and data take the item number.
+    TBaseStanchion(TItemTypes kind, int id, int winNo, TWinOps wco);
+    ~TBaseStanchion() override;
+
+    QStringList& GetNotes() override { return Data->Notes; }
+    void ClearNotes() override { Data->Notes.clear(); }
+    void AutoSelect() override;
+    int GetStlGrade() const override { return int(Data->GetStlGrade()); }
+    bool Renumber(int oldId, int newId) override;
+
+    TBaseColLoad* GetLoad(int index);
+    TBaseColLoad* LastLoad();
+    // A new axial load, dead when the project enters loads as dead and live.
+    TBaseColLoad* AddLoad();
+    void SortLoads() { Loads->SortLoads(); }
+    QString GradeName() const { return QString::fromLatin1(StlGradeText(Data->GetStlGrade())); }
+    TStlGrade Grade() const { return Data->GetStlGrade(); }
+    // The catalogue section at the data's index (null when the index names none).
+    TStlSection* GetSection() const;
+    QString GetStlSecName() const override;
+
+    // Collected user messages (shown once by ShowNotices).
+    void Notice(const QString& title, const QString& text, const QString& footer = {});
+    void ShowNotices();
+    int PendingNotices() const { return int(fNotices.size()); }
+
+    // Results of the last calculation.
+    float fQAAxialCap = 0, fQAAxialLoad = 0, fQAMomentMaj = 0, fQAMomentMin = 0, fQAMomCapX = 0,
+          fQAMomCapY = 0;
+    QString fQARatio1, fQARatio2, fQARatio3;
+    float fQASumStress = 0;
+    QString fQABaseConc;
+    float fQABaseK = 0, fQABaseT = 0;
+    float kBase = 0;
+    QString LastAdvName;
+    float Lex = 0, Ley = 0;
+    float OW = 0;
+    float pcDes = 0;
+    // Monotonic time (ms) of the last S275 hollow-section query; empty before the first.
+    std::optional<std::int64_t> S275HollowWarnTime;
+    float SR = 0, SRx = 0, SRy = 0;
+    std::array<float, 3> StressRatio{};
+    std::unique_ptr<TColumnData> Data;
+    float SumStress = std::numeric_limits<float>::quiet_NaN();
+
+protected:
+    // Slab baseplate on concrete for the factored axial load (BS 5950-1 4.13.2.2).
+    void DesignBaseplate();
+    // True when the last calculation stopped on missing or refused input.
+    bool fInputMissing = false;
+    // Set by AutoSelect while no section of the allowed types passes.
+    bool fNoSectionFound = false;
+    // True while AutoSelect runs its trial passes.
+    bool fTrialPass = false;
+    // True once a trial pass has evaluated the loads, lengths and user moments of the selection.
+    bool fInputsReady = false;
+
+private:
+    std::vector<TaskMessageArgs> fNotices;
+};
+
+// The projection c (mm) of a baseplate beyond the section's outline for a bearing area A (mm2):
+// the effective-area method of BS 5950-1 4.13.2.2 (plate area within c of the outline).
+float BaseplateProjection(const TStlSection& section, float areaMm2);
+// The larger of two integers as text.
+QString MaxIntStr(int a, int b);
+
+} // namespace vt

@@ -1,0 +1,62 @@
+#include "columns/ColumnFormats.h"
+
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace vt::colfmt
+{
+
+QString M(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.00");
+    const double a = std::fabs(v);
+    const int dp = a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+    return FloatToStrDP(dp, true, v);
+}
+
+QString M4(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.000");
+    const double a = std::fabs(v);
+    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToStrDP(dp, true, v);
+}
+
+int DecimalsByMagnitude(double v)
+{
+    return DecPlacesForValue(float(v));
+}
+
+QString D(double v)
+{
+    return FloatToStrDP(DecimalsByMagnitude(v), false, v);
+}
+
+QString DL(double v)
+{
+    const bool grouped = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
+    return FloatToStrDP(DecimalsByMagnitude(v), grouped, v);
+}
+
+QString R(double v, double ref)
+{
+    const double a = std::isnan(ref) ? std::fabs(v) : std::fabs(ref);
+    const int dp = a < 0.5 ? 3 : a < 25 ? 2 : a < 100 ? 1 : 0;
+    return FloatToStrDP(dp, false, v);
+}
+
+QString Fixed(double v, int n)
+{
+    return FloatToStrDP(n, false, v);
+}
+
+QString Trimmed(double v, int n)
+{
+    return FloatToStrTrim(n, false, v);
+}
+
+} // namespace vt::colfmt

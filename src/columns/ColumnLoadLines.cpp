@@ -1,0 +1,134 @@
+// The marked-up load table of a column report.
+
+#include "columns/ColumnLoads.h"
+
+#include "core/Evaluator.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace vt
+{
+
+namespace
+{
+// Half-way values go to the even neighbour.
+int roundHalfEven(double v)
+{
+    return int(std::nearbyint(v));
+}
+} // namespace
+
+void TColLoadList::AddLoadLines(QStringList& lines)
+{
+    if (fLoads.empty()) {
+        lines << QString() << QStringLiteral("<e>No loads entered");
+        return;
+    }
+    const int n = Count();
+    const int loadDec = DecPlacesForValue(std::fabs(DesTotLoad() / float(n)));
+    const int momDec =
+        DecPlacesForValue((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0f);
+    for (auto& l : fLoads)
+        l->RedoColText(loadDec, momDec);
+
+    std::array<int, 11> w{3, 3, 6, 6, 7, 7, 7, 7, 7, 7, 7};
+    for (auto& l : fLoads)
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k] = std::max(w[k], l->ColWid[k]);
+    if (!fAddMxxXP.isEmpty()) {
+        w[6] = std::max(w[6], 6);
+        w[7] = std::max(w[7], int(ExprEqualsPrefix(fAddMxxXP).size()) + 5);
+        w[9] = std::max(w[9], 8);
+    }
+    if (!fAddMyyXP.isEmpty())
+        w[9] = std::max(w[9], int(ExprEqualsPrefix(fAddMyyXP).size()) + 5);
+    w[4] += 2;
+
+    int sum = 0, positive = 0;
+    for (int v : w)
+        if (v > 0) {
+            sum += v;
+            ++positive;
+        }
+    int gap = positive > 1 ? roundHalfEven(double(90 - sum) / double(positive - 1)) : 1;
+    gap = std::clamp(gap, 1, 5);
+    for (std::size_t k = 2; k < w.size(); ++k)
+        if (w[k] > 0)
+            w[k] += gap;
+
+    Reacts = ReactLoads();
+    QString tabs = QStringLiteral("!1002,1006,10");
+    int run = 10;
+    for (std::size_t k = 2; k < w.size(); ++k) {
+        run += w[k];
+        if (k >= 3)
+            tabs += QLatin1Char(',') + QString::number(-run);
+    }
+    tabs += QLatin1Char(',') + QString::number(-(run + (Reacts ? 20 : 5)));
+
+    lines << tabs << QStringLiteral("<½>");
+    if (NetMomentMaj() != 0.0f || NetMomentMin() != 0.0f)
+        lines << QStringLiteral("<!>Pos<!>Dur<!>Load<!>kN <!>Fact<!><!>Offset<!><\\>xx</>M<!><!><\\>yy</>M");
+    else
+        lines << QStringLiteral("<!>Pos<!>Dur<!>Load<!>kN  <!>Fact");
+    lines << QString();
+    for (auto& l : fLoads) {
+        QString line = QStringLiteral("<!>");
+        for (const QString& c : l->ColText)
+            line += c + QStringLiteral("<!>");
+        lines << line;
+    }
+    lines << QLatin1Char('!') + tabs.section(QLatin1Char(','), 2) << QString();
+
+    QString total = QStringLiteral("<e><!>Total load  <!><e><O>") +
+                    FloatToStrDP(loadDec, false, GetTotLoad(eqNoFactor)) + QStringLiteral("<o><!><e><O>") +
+                    FloatToStrDP(loadDec, false, GetTotLoad(eqFactored)) + QStringLiteral("<o><!><!>");
+    const float mx = GetTotMomentMaj(eqFactored), my = GetTotMomentMin(eqFactored);
+    if (mx != 0.0f || my != 0.0f)
+        total += QStringLiteral("<!><O>") + FloatToStrDP(momDec, false, mx) + QStringLiteral("<o><!><!><O>") +
+                 FloatToStrDP(momDec, false, my) + QStringLiteral("<o>");
+    lines << total;
+
+    if (AddMomentMaj() != 0.0f || AddMomentMin() != 0.0f) {
+        lines << QString()
+              << QStringLiteral("<!><!><!><!><!>Additional user-entered moments (factored) : <!>") +
+                     ExprEqualsPrefix(fAddMxxXP) + FloatToStrDP(momDec, false, AddMomentMaj()) +
+                     QStringLiteral("<!><!>") + ExprEqualsPrefix(fAddMyyXP) +
+                     FloatToStrDP(momDec, false, AddMomentMin())
+              << QStringLiteral("<!><!><!><!><!><!><e><O>") + FloatToStrDP(momDec, false, DesTotMomentMaj()) +
+                     QStringLiteral("<o><!><!><O>") + FloatToStrDP(momDec, false, DesTotMomentMin()) +
+                     QStringLiteral("<o>");
+    }
+    lines << QStringLiteral("<!>Dead:<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqNoFactor)) +
+                 QStringLiteral("<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqFactored))
+          << QStringLiteral("<!>Live:<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqNoFactor)) +
+                 QStringLiteral("<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqFactored))
+          << QString();
+    if (Reacts)
+        lines << QString()
+              << QStringLiteral(
+                     "<n><c>Load offsets are measured in mm. from faces of member; moments in kNm");
+
+    // BS 5950-1 4.7.6: a beam reaction acts at least 100 mm from the face of the column; the
+    // offset entered is used as it is.
+    for (int i = 0; i < n; ++i) {
+        TBaseColLoad* l = At(i);
+        if (l->IsFace() && l->Offset() < 100.0f)
+            lines << QStringLiteral("<n>N.B. Load ") + QString::number(i + 1) + QStringLiteral(" is ") +
+                         FloatToStrTrim(1, false, l->Offset()) +
+                         QStringLiteral(
+                             " mm from the face: beam reactions act at least 100 mm from it <r>[§4.7.6]");
+    }
+    for (int i = 0; i < n; ++i) {
+        TBaseColLoad* l = At(i);
+        if (l->IsUnresolvedRef()) {
+            QString ref = l->LoadXP().mid(1).trimmed();
+            lines << QStringLiteral("<e>Load ") + QString::number(i + 1) + QStringLiteral(": reaction ") +
+                         ref + QStringLiteral(" not found; taken as 0.0001 kN<->");
+        }
+    }
+}
+
+} // namespace vt

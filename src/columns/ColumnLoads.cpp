@@ -1,0 +1,693 @@
+#include "columns/ColumnLoads.h"
+
+#include "core/Evaluator.h"
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+#include "loads/ReactionSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+constexpr float kPlaceholderkN = 0.0001f;
+
+bool isWordChar(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+// Evaluates an input text; a text the evaluator refuses with no dialog to correct it is noted
+// on the list and gives 0.
+double evalInput(TColLoadList* list, QString& text, int maxLength, const QString& field,
+                 bool* refused = nullptr)
+{
+    ClearLastEvalError();
+    const double v = EvaluateExpression(text, maxLength);
+    const EvalResult& err = LastEvalError();
+    if (!err.ok) {
+        if (list)
+            list->NoteInputError(field, text, err.message);
+        if (refused)
+            *refused = true;
+        return 0.0;
+    }
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The design load W as text for a user-moment expression (no thousands separators).
+QString loadText(float w)
+{
+    if (w == 0.0f)
+        return QStringLiteral("0.000");
+    const float a = std::fabs(w);
+    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToStrDP(dp, false, w);
+}
+} // namespace
+
+QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value)
+{
+    const QChar lower = symbol.toLower(), upper = symbol.toUpper();
+    QString t = text.trimmed();
+    // A unit "m" after a number ("3.0 m", "3m") is not part of the expression.
+    if (t.endsWith(QLatin1Char('m'))) {
+        const QString head = t.left(t.size() - 1).trimmed();
+        if (!head.isEmpty() &&
+            (head.back().isDigit() || head.back() == CurrentNumberLocale().decimalSeparator))
+            t = head;
+    }
+    QString out;
+    out.reserve(t.size() + 16);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const bool alone = (c == lower || c == upper) && (i == 0 || !isWordChar(t.at(i - 1))) &&
+                           (i + 1 >= t.size() || !isWordChar(t.at(i + 1)));
+        if (!alone) {
+            out += c;
+            continue;
+        }
+        // Implicit multiplication: "0.85L", ")L", "L2", "L(".
+        qsizetype p = out.size() - 1;
+        while (p >= 0 && out.at(p) == QLatin1Char(' '))
+            --p;
+        if (p >= 0 && (out.at(p).isDigit() || out.at(p) == QLatin1Char(')') ||
+                       out.at(p) == CurrentNumberLocale().decimalSeparator))
+            out += QLatin1Char('*');
+        out += QLatin1Char('(') + value + QLatin1Char(')');
+        qsizetype n = i + 1;
+        while (n < t.size() && t.at(n) == QLatin1Char(' '))
+            ++n;
+        if (n < t.size() && (t.at(n).isDigit() || t.at(n) == QLatin1Char('(')))
+            out += QLatin1Char('*');
+    }
+    return out;
+}
+
+QString NormaliseEffLenText(const QString& text)
+{
+    QString t = text;
+    if (t == QLatin1String("0"))
+        return t;
+    t.replace(QLatin1Char('l'), QLatin1Char('L'));
+    if (!t.isEmpty() && IsAllDigits(t))
+        t += QStringLiteral(".0 m");
+    else if (IsPlainNumber(t))
+        t += QStringLiteral(" m");
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One load
+
+TBaseColLoad::TBaseColLoad(TColLoadList* owner) : Owner(owner)
+{
+    fData.ActsAt = QLatin1Char('-');
+    fData.LoadXP = QStringLiteral("0.00");
+}
+
+void TBaseColLoad::SetEdited()
+{
+    Edited = true;
+    fLoadkN.fill(kNaN);
+    fMomMaj.fill(kNaN);
+    fMomMin.fill(kNaN);
+    fOffset = kNaN;
+}
+
+void TBaseColLoad::ClearMoments()
+{
+    fMomMaj.fill(kNaN);
+    fMomMin.fill(kNaN);
+}
+
+void TBaseColLoad::SetslData(const TColumnLoadRec& d)
+{
+    fData = d;
+    SetEdited();
+}
+
+void TBaseColLoad::SetLdName(const QString& v)
+{
+    if (v != fData.LdName) {
+        fData.LdName = v;
+        SetEdited();
+    }
+}
+
+void TBaseColLoad::SetActsAt(QChar v)
+{
+    if (v != fData.ActsAt) {
+        fData.ActsAt = v;
+        SetEdited();
+    }
+}
+
+void TBaseColLoad::SetDur(TLoadDur v)
+{
+    if (v != fData.Dur) {
+        fData.Dur = v;
+        SetEdited();
+    }
+}
+
+void TBaseColLoad::SetDurStr(const QString& v)
+{
+    SetDur(IsDeadCode(v) ? duDead : duLive);
+}
+
+void TBaseColLoad::SetLoadXP(const QString& v)
+{
+    if (v != fData.LoadXP) {
+        fData.LoadXP = v;
+        Edited = true;
+        if (Owner)
+            Owner->MarkAllChanged();
+        else
+            SetEdited();
+    }
+}
+
+void TBaseColLoad::SetOffsetXP(const QString& v)
+{
+    if (v != fData.OffsetXP) {
+        fData.OffsetXP = v;
+        SetEdited();
+    }
+}
+
+bool TBaseColLoad::IsActive() const
+{
+    const QChar c = fData.ActsAt;
+    return c == QLatin1Char('A') || (c >= QLatin1Char('1') && c <= QLatin1Char('4'));
+}
+
+bool TBaseColLoad::IsFace() const
+{
+    return fData.ActsAt >= QLatin1Char('1') && fData.ActsAt <= QLatin1Char('4');
+}
+
+bool TBaseColLoad::IsUnresolvedRef() const
+{
+    return IsActive() && fData.LoadXP.startsWith(QLatin1Char('?'));
+}
+
+void TBaseColLoad::evalLoad()
+{
+    if (fData.LoadXP.isEmpty())
+        fData.ActsAt = QLatin1Char('-');
+    fData.ActsAt = fData.ActsAt.toUpper();
+    InputRefused = false;
+    float unf = 0.0f;
+    if (!IsActive()) {
+        fData.ActsAt = QLatin1Char('-');
+        fData.LoadXP.clear();
+    } else if (fData.LoadXP.startsWith(QLatin1Char('#'))) {
+        QString probe = fData.LoadXP;
+        const ReactionRefResult r = ReactionRefValue(probe, Owner ? Owner->OwnerId : 0);
+        if (!r.ok || !std::isfinite(r.value)) {
+            if (Owner && Owner->Notify)
+                Owner->Notify(QStringLiteral("B/F load data error"),
+                              QStringLiteral("Invalid load expression ") + fData.LoadXP,
+                              QStringLiteral("Item ") + QString::number(Owner->OwnerId));
+            fData.LoadXP = QStringLiteral("? ") + fData.LoadXP;
+            unf = kPlaceholderkN;
+        } else {
+            unf = float(r.value);
+        }
+    } else if (fData.LoadXP.startsWith(QLatin1Char('?'))) {
+        unf = kPlaceholderkN;
+    } else {
+        const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
+        unf = float(evalInput(Owner, fData.LoadXP, 24, QStringLiteral("load ") + QString::number(row),
+                              &InputRefused));
+    }
+    fLoadkN[eqNoFactor] = unf;
+    fLoadkN[eqNoFactorAllLoads] = unf;
+    fLoadkN[eqFactored] = unf * factor();
+    Edited = false;
+}
+
+float TBaseColLoad::GetLoadkN(TEquation eq)
+{
+    if (std::isnan(fLoadkN[eq]))
+        evalLoad();
+    return fLoadkN[eq];
+}
+
+float TBaseColLoad::Offset()
+{
+    if (std::isnan(fOffset)) {
+        const QChar c = fData.ActsAt.toUpper();
+        if (c == QLatin1Char('-')) {
+            fData.LoadXP.clear();
+            fData.OffsetXP.clear();
+            fOffset = 0.0f;
+        } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
+            if (fData.OffsetXP.trimmed().isEmpty())
+                fData.OffsetXP = QStringLiteral("0");
+            const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
+            fOffset = float(evalInput(Owner, fData.OffsetXP, 4,
+                                      QStringLiteral("offset of load ") + QString::number(row)));
+        } else if (c == QLatin1Char('Y') || c == QLatin1Char('Z')) {
+            fData.OffsetXP = QStringLiteral("N/A");
+            fOffset = -1.0f;
+        } else {
+            fData.OffsetXP.clear();
+            fOffset = 0.0f;
+        }
+    }
+    return fOffset;
+}
+
+float TBaseColLoad::GetMomMaj(TEquation eq)
+{
+    if (std::isnan(fMomMaj[eq])) {
+        const QChar c = fData.ActsAt;
+        float m = 0.0f;
+        if ((c == QLatin1Char('1') || c == QLatin1Char('2')) && Owner)
+            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), Offset()) / 1000.0f;
+        fMomMaj[eqNoFactor] = fMomMaj[eqNoFactorAllLoads] = m;
+        fMomMaj[eqFactored] = m * factor();
+    }
+    return fMomMaj[eq];
+}
+
+float TBaseColLoad::GetMomMin(TEquation eq)
+{
+    if (std::isnan(fMomMin[eq])) {
+        const QChar c = fData.ActsAt;
+        float m = 0.0f;
+        if ((c == QLatin1Char('3') || c == QLatin1Char('4')) && Owner)
+            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), Offset()) / 1000.0f;
+        fMomMin[eqNoFactor] = fMomMin[eqNoFactorAllLoads] = m;
+        fMomMin[eqFactored] = m * factor();
+    }
+    return fMomMin[eq];
+}
+
+void TBaseColLoad::RedoColText(int loadDec, int momDec)
+{
+    ColText.fill(QString());
+    ColText[0] = QString(fData.ActsAt);
+    ColText[1] = DurStr();
+    ColText[2] = fData.LdName;
+    QString prefix;
+    if (fData.LoadXP.startsWith(QLatin1Char('#')) || fData.LoadXP.startsWith(QLatin1Char('?')))
+        prefix = QStringLiteral("[B/F] ");
+    else
+        prefix = ExprEqualsPrefix(fData.LoadXP);
+    ColText[3] = prefix + FloatToStrDP(loadDec, true, GetLoadkN(eqNoFactor));
+    ColText[4] = FloatToStrDP(loadDec, true, GetLoadkN(eqFactored));
+    if (IsFace()) {
+        Offset();
+        ColText[6] = fData.OffsetXP;
+        ColText[7] = FloatToStrDP(momDec, false, GetMomMaj(eqFactored));
+        ColText[9] = FloatToStrDP(momDec, false, GetMomMin(eqFactored));
+    }
+    for (std::size_t i = 0; i < ColText.size(); ++i)
+        ColWid[i] = int(ColText[i].size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list
+
+TColLoadList::TColLoadList() : fEffLenXPMajor(QStringLiteral("1.0L")), fEffLenXPMinor(QStringLiteral("1.0L"))
+{
+}
+
+TColLoadList::~TColLoadList() = default;
+
+TBaseColLoad* TColLoadList::AddLoad()
+{
+    fLoads.push_back(std::make_unique<TBaseColLoad>(this));
+    return fLoads.back().get();
+}
+
+TBaseColLoad* TColLoadList::GetLoad(int index)
+{
+    if (index < 0)
+        throw std::out_of_range("TColLoadList.GetLoad index " + std::to_string(index));
+    while (Count() <= index)
+        AddLoad();
+    return At(index);
+}
+
+int TColLoadList::GetLoadIndex(const TBaseColLoad* load) const
+{
+    for (std::size_t i = 0; i < fLoads.size(); ++i)
+        if (fLoads[i].get() == load)
+            return int(i);
+    return -1;
+}
+
+void TColLoadList::Delete(int index)
+{
+    if (index >= 0 && index < Count()) {
+        fLoads.erase(fLoads.begin() + index);
+        MarkAllChanged();
+    }
+}
+
+void TColLoadList::ZapLoads()
+{
+    fLoads.clear();
+    MarkAllChanged();
+}
+
+void TColLoadList::MarkAllChanged()
+{
+    for (auto& l : fLoads)
+        l->SetEdited();
+    fEffLenMajormm = fEffLenMinormm = kNaN;
+    fMomProp = kNaN;
+    fTotDead.fill(kNaN);
+    fTotLive.fill(kNaN);
+    fTotLoad.fill(kNaN);
+    fAddMomentMaj = fAddMomentMin = kNaN;
+    fTotMomentMaj.fill(kNaN);
+    fTotMomentMin.fill(kNaN);
+    Reacts = ReactLoads();
+}
+
+void TColLoadList::MarkSectionChanged()
+{
+    for (auto& l : fLoads)
+        l->ClearMoments();
+    fTotMomentMaj.fill(kNaN);
+    fTotMomentMin.fill(kNaN);
+}
+
+void TColLoadList::NoteInputError(const QString& field, const QString& text, const QString& message)
+{
+    if (InputError.field.isEmpty())
+        InputError = {field, text, message};
+}
+
+bool TColLoadList::ReactLoads() const
+{
+    return std::any_of(fLoads.begin(), fLoads.end(), [](const auto& l) { return l->IsFace(); });
+}
+
+float TColLoadList::ReactLA(int reactNo, float offset) const
+{
+    switch (reactNo) {
+    case 1:
+        return offset + OffDim12;
+    case 2:
+        return -(offset + OffDim12);
+    case 3:
+        return offset + OffDim3;
+    case 4:
+        return -(offset + OffDim4);
+    default:
+        throw std::logic_error("Cannot find column ReactLA " + std::to_string(reactNo));
+    }
+}
+
+void TColLoadList::Assign(const TColLoadList& source)
+{
+    fLoads.clear();
+    for (const auto& l : source.fLoads)
+        AddLoad()->SetslData(l->slData());
+    OwnerId = source.OwnerId;
+    Location = source.Location;
+    SetLengthm(source.Lengthm());
+    SetEffLenXPMajor(source.EffLenXPMajor());
+    SetEffLenXPMinor(source.EffLenXPMinor());
+    ExtendsAbove = source.ExtendsAbove;
+    LenAbove = source.LenAbove;
+    AddMomDesc = source.AddMomDesc;
+    SetAddMxxXP(source.AddMxxXP());
+    SetAddMyyXP(source.AddMyyXP());
+    MarkAllChanged();
+}
+
+void TColLoadList::SortLoads()
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        const TBaseColLoad* l = At(i);
+        const QChar c = l->ActsAt();
+        const QString xp = l->LoadXP();
+        if (c == QLatin1Char('-') || c == QLatin1Char(' ') || c.isNull() || xp.isEmpty() ||
+            xp == QLatin1String("0"))
+            fLoads.erase(fLoads.begin() + i);
+    }
+    static const QString order = QStringLiteral("A1234YZ");
+    const auto key = [](const auto& l) { return order.indexOf(l->ActsAt()) + 1; };
+    std::stable_sort(fLoads.begin(), fLoads.end(),
+                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+
+void TColLoadList::FillReacts(int, TDurValueArray& values)
+{
+    MarkAllChanged();
+    for (auto& l : fLoads)
+        if (l->IsActive())
+            values.SetDurVal(l->Dur(), values.GetDurVal(l->Dur()) + l->GetLoadkN(eqNoFactor));
+}
+
+bool TColLoadList::UsesId(int id) const
+{
+    const QString tag = QLatin1Char('#') + QString::number(id) + QLatin1Char('R');
+    return std::any_of(fLoads.begin(), fLoads.end(),
+                       [&](const auto& l) { return l->LoadXP().startsWith(tag); });
+}
+
+bool TColLoadList::Renumber(int oldId, int newId)
+{
+    if (oldId == newId)
+        return false;
+    bool changed = false;
+    if (OwnerId == oldId) {
+        OwnerId = newId;
+        changed = true;
+    }
+    const QString oldTag = QLatin1Char('#') + QString::number(oldId) + QLatin1Char('R');
+    const QString newTag = QLatin1Char('#') + QString::number(newId) + QLatin1Char('R');
+    for (auto& l : fLoads) {
+        if (l->LoadXP().startsWith(oldTag)) {
+            QString t = l->LoadXP();
+            t.replace(oldTag, newTag);
+            l->SetLoadXP(t);
+            l->SetEdited();
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Totals and moments
+
+float TColLoadList::GetTotDead(TEquation eq)
+{
+    if (std::isnan(fTotDead[eq])) {
+        float s = 0.0f;
+        for (auto& l : fLoads)
+            if (l->IsActive() && l->Dur() != duLive)
+                s += l->GetLoadkN(eq);
+        fTotDead[eq] = s;
+    }
+    return fTotDead[eq];
+}
+
+float TColLoadList::GetTotLive(TEquation eq)
+{
+    if (std::isnan(fTotLive[eq])) {
+        float s = 0.0f;
+        for (auto& l : fLoads)
+            if (l->IsActive() && l->Dur() == duLive)
+                s += l->GetLoadkN(eq);
+        fTotLive[eq] = s;
+    }
+    return fTotLive[eq];
+}
+
+float TColLoadList::GetTotLoad(TEquation eq)
+{
+    if (std::isnan(fTotLoad[eq])) {
+        float s = 0.0f;
+        for (auto& l : fLoads)
+            if (l->IsActive())
+                s += l->GetLoadkN(eq);
+        fTotLoad[eq] = s;
+    }
+    return fTotLoad[eq];
+}
+
+float TColLoadList::GetTotMomentMaj(TEquation eq)
+{
+    if (std::isnan(fTotMomentMaj[eq])) {
+        float s = 0.0f;
+        for (auto& l : fLoads)
+            s += l->GetMomMaj(eq);
+        fTotMomentMaj[eq] = s;
+    }
+    return fTotMomentMaj[eq];
+}
+
+float TColLoadList::GetTotMomentMin(TEquation eq)
+{
+    if (std::isnan(fTotMomentMin[eq])) {
+        float s = 0.0f;
+        for (auto& l : fLoads)
+            s += l->GetMomMin(eq);
+        fTotMomentMin[eq] = s;
+    }
+    return fTotMomentMin[eq];
+}
+
+float TColLoadList::addMoment(QString& xp, const QString& field)
+{
+    if (xp.trimmed().isEmpty())
+        return 0.0f;
+    QString t = SubstituteSymbol(xp, QLatin1Char('W'), loadText(DesTotLoad()));
+    const QString before = t;
+    const float v = float(evalInput(this, t, 30, field));
+    if (t != before && !t.contains(QLatin1Char('W'), Qt::CaseInsensitive))
+        xp = t; // the engineer's correction replaces the text
+    return v;
+}
+
+float TColLoadList::AddMomentMaj()
+{
+    if (std::isnan(fAddMomentMaj))
+        fAddMomentMaj = addMoment(fAddMxxXP, QStringLiteral("additional moment Mxx"));
+    return fAddMomentMaj;
+}
+
+float TColLoadList::AddMomentMin()
+{
+    if (std::isnan(fAddMomentMin))
+        fAddMomentMin = addMoment(fAddMyyXP, QStringLiteral("additional moment Myy"));
+    return fAddMomentMin;
+}
+
+float TColLoadList::DesTotMomentMaj()
+{
+    return std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj());
+}
+
+float TColLoadList::DesTotMomentMin()
+{
+    return std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin());
+}
+
+// BS 5950-1 4.7.7: a member continuous through the level of the loads shares the net moment
+// between the lengths above and below in proportion to their stiffness (taken by length).
+float TColLoadList::MomProp()
+{
+    if (std::isnan(fMomProp)) {
+        if (!(LenAbove > 0.0f))
+            ExtendsAbove = false;
+        if (!ExtendsAbove) {
+            fMomProp = 1.0f;
+        } else {
+            fMomProp = LenAbove / (LenAbove + fLengthm);
+            if (fMomProp >= 0.4f && fMomProp <= 0.6f) {
+                fMomProp = 0.5f;
+                fMomPropLine = QStringLiteral("Ratio of column lengths above/below <= 1.5:1 so lower section "
+                                              "carries 0.5 x applied moment  <r>[§4.7.7]");
+            } else {
+                fMomPropLine = QStringLiteral("This section carries ") + FloatToStrDP(2, false, LenAbove) +
+                               QStringLiteral("/(") + FloatToStrDP(2, false, fLengthm) + QLatin1Char('+') +
+                               FloatToStrDP(2, false, LenAbove) + QStringLiteral(")  = ") +
+                               FloatToStrTrim(3, false, fMomProp) +
+                               QStringLiteral(" of applied moment  <r>[§4.7.7]");
+            }
+        }
+    }
+    return fMomProp;
+}
+
+float TColLoadList::NetMomentMaj()
+{
+    return std::fabs(DesTotMomentMaj()) * MomProp();
+}
+
+float TColLoadList::NetMomentMin()
+{
+    return std::fabs(DesTotMomentMin()) * MomProp();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effective lengths
+
+void TColLoadList::SetEffLenXPMajor(const QString& v)
+{
+    if (v != fEffLenXPMajor) {
+        fEffLenXPMajor = NormaliseEffLenText(v);
+        fEffLenMajormm = kNaN;
+    }
+}
+
+void TColLoadList::SetEffLenXPMinor(const QString& v)
+{
+    if (v != fEffLenXPMinor) {
+        fEffLenXPMinor = NormaliseEffLenText(v);
+        fEffLenMinormm = kNaN;
+    }
+}
+
+void TColLoadList::SetLengthm(float v)
+{
+    if (v != fLengthm) {
+        fLengthm = v;
+        fEffLenMajormm = fEffLenMinormm = kNaN;
+        fMomProp = kNaN;
+    }
+}
+
+void TColLoadList::SetAddMxxXP(const QString& v)
+{
+    if (v != fAddMxxXP) {
+        fAddMxxXP = v;
+        fAddMomentMaj = kNaN;
+    }
+}
+
+void TColLoadList::SetAddMyyXP(const QString& v)
+{
+    if (v != fAddMyyXP) {
+        fAddMyyXP = v;
+        fAddMomentMin = kNaN;
+    }
+}
+
+// The text in metres ("L" the column length, a plain number metres), worked out in mm.
+float TColLoadList::effLenmm(const QString& xp, const QString& field)
+{
+    QString t = SubstituteSymbol(xp, QLatin1Char('L'), FloatToStrDP(3, false, fLengthm));
+    return float(evalInput(this, t, 15, field) * 1000.0);
+}
+
+float TColLoadList::EffLenMajormm()
+{
+    if (std::isnan(fEffLenMajormm))
+        fEffLenMajormm = effLenmm(fEffLenXPMajor, QStringLiteral("major axis effective length"));
+    return fEffLenMajormm;
+}
+
+float TColLoadList::EffLenMinormm()
+{
+    if (std::isnan(fEffLenMinormm))
+        fEffLenMinormm = effLenmm(fEffLenXPMinor, QStringLiteral("minor axis effective length"));
+    return fEffLenMinormm;
+}
+
+float TColLoadList::EffLenMajorm()
+{
+    return EffLenMajormm() / 1000.0f;
+}
+
+float TColLoadList::EffLenMinorm()
+{
+    return EffLenMinormm() / 1000.0f;
+}
+
+} // namespace vt

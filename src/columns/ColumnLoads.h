@@ -1,0 +1,195 @@
+#pragma once
+
+// The loads of a steel column: vertical loads entered as expressions (kN) or brought forward
+// from a reaction of an earlier item, each dead or live, axial or on a face with an offset (mm).
+// The list also keeps the column's length (m), its effective lengths as expressions in "L", the
+// length of the member above and two user moments (factored, kNm; "W" is the design load). It
+// works out, with caching (a NaN marks a value to work out again): totals per duration
+// (factored 1.4 dead + 1.6 live), eccentricity moments about both axes, the design moments, the
+// moment share of BS 5950-1 4.7.7, effective lengths, and the marked-up load table.
+
+#include "project/ItemTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace vt
+{
+
+class TColLoadList;
+
+// An input text the evaluator refused with no dialog to correct it.
+struct TColInputError {
+    QString field;
+    QString text;
+    QString message;
+};
+
+class TBaseColLoad
+{
+public:
+    explicit TBaseColLoad(TColLoadList* owner);
+    virtual ~TBaseColLoad() = default;
+    TBaseColLoad(const TBaseColLoad&) = delete;
+    TBaseColLoad& operator=(const TBaseColLoad&) = delete;
+
+    virtual void Redo() { SetEdited(); }
+    // Marks the inputs changed: every cached value becomes NaN.
+    void SetEdited();
+    // The lever arms changed: the moments are worked out again, the load is kept.
+    void ClearMoments();
+
+    const TColumnLoadRec& slData() const { return fData; }
+    void SetslData(const TColumnLoadRec& d);
+    QString LdName() const { return fData.LdName; }
+    void SetLdName(const QString& v);
+    QChar ActsAt() const { return fData.ActsAt; }
+    void SetActsAt(QChar v);
+    TLoadDur Dur() const { return fData.Dur; }
+    void SetDur(TLoadDur v);
+    QString LoadXP() const { return fData.LoadXP; }
+    void SetLoadXP(const QString& v);
+    QString OffsetXP() const { return fData.OffsetXP; }
+    void SetOffsetXP(const QString& v);
+    // "D", "L", "T", "-", "BF"; writing stores duDead for "D" (any case), else duLive.
+    QString DurStr() const { return LoadDurCode(fData.Dur); }
+    void SetDurStr(const QString& v);
+
+    // Load in kN (unfactored or factored); see the list's header comment.
+    float GetLoadkN(TEquation eq);
+    // Offset from the face in mm (0 for "A", -1 for "Y" and "Z").
+    float Offset();
+    float GetMomMaj(TEquation eq);
+    float GetMomMin(TEquation eq);
+    bool IsActive() const;
+    bool IsFace() const;
+    // True when the load is a brought-forward reference that could not be resolved ("?" text).
+    bool IsUnresolvedRef() const;
+
+    void RedoColText(int loadDec, int momDec);
+    std::array<QString, 11> ColText;
+    std::array<int, 11> ColWid{};
+    TColLoadList* Owner = nullptr;
+    bool Edited = true;
+    // The evaluator refused the load text (no dialog to correct it): the value reads 0.
+    bool InputRefused = false;
+
+private:
+    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    void evalLoad();
+    float factor() const { return fData.Dur == duLive ? 1.6f : 1.4f; }
+
+    TColumnLoadRec fData;
+    std::array<float, 3> fLoadkN{kNaN, kNaN, kNaN};
+    float fOffset = kNaN;
+    std::array<float, 3> fMomMaj{kNaN, kNaN, kNaN};
+    std::array<float, 3> fMomMin{kNaN, kNaN, kNaN};
+};
+
+class TColLoadList
+{
+public:
+    TColLoadList();
+    virtual ~TColLoadList();
+    TColLoadList(const TColLoadList&) = delete;
+    TColLoadList& operator=(const TColLoadList&) = delete;
+
+    int Count() const { return int(fLoads.size()); }
+    TBaseColLoad* At(int i) const { return fLoads.at(std::size_t(i)).get(); }
+    TBaseColLoad* AddLoad();
+    // The load at index, appending new loads until the list is long enough.
+    TBaseColLoad* GetLoad(int index);
+    void Delete(int index);
+    int GetLoadIndex(const TBaseColLoad* load) const;
+    void ZapLoads();
+    void MarkAllChanged();
+    // The section changed (face offsets): only the moments are worked out again.
+    void MarkSectionChanged();
+    void ResetAll() { MarkAllChanged(); }
+    bool ReactLoads() const;
+    // Lever arm (mm) of face position 1..4 for an offset (mm).
+    float ReactLA(int reactNo, float offset) const;
+    void Assign(const TColLoadList& source);
+    void SortLoads();
+    void FillReacts(int reactNo, TDurValueArray& values);
+    bool UsesId(int id) const;
+    virtual bool Renumber(int oldId, int newId);
+    void AddLoadLines(QStringList& lines);
+
+    virtual float GetTotDead(TEquation eq);
+    virtual float GetTotLive(TEquation eq);
+    virtual float GetTotLoad(TEquation eq);
+    virtual float GetDesTotLoad() { return GetTotLoad(eqFactored); }
+    float DesTotLoad() { return GetDesTotLoad(); }
+    float GetTotMomentMaj(TEquation eq);
+    float GetTotMomentMin(TEquation eq);
+    float AddMomentMaj();
+    float AddMomentMin();
+    float DesTotMomentMaj();
+    float DesTotMomentMin();
+    float MomProp();
+    const QString& MomPropLine() const { return fMomPropLine; }
+    float NetMomentMaj();
+    float NetMomentMin();
+    float EffLenMajormm();
+    float EffLenMinormm();
+    float EffLenMajorm();
+    float EffLenMinorm();
+
+    const QString& EffLenXPMajor() const { return fEffLenXPMajor; }
+    const QString& EffLenXPMinor() const { return fEffLenXPMinor; }
+    void SetEffLenXPMajor(const QString& v);
+    void SetEffLenXPMinor(const QString& v);
+    float Lengthm() const { return fLengthm; }
+    void SetLengthm(float v);
+    const QString& AddMxxXP() const { return fAddMxxXP; }
+    const QString& AddMyyXP() const { return fAddMyyXP; }
+    void SetAddMxxXP(const QString& v);
+    void SetAddMyyXP(const QString& v);
+
+    int OwnerId = 0;
+    QString Location;
+    bool ExtendsAbove = false;
+    float LenAbove = 0;
+    bool Reacts = false;
+    QString AddMomDesc;
+    float OffDim12 = 0, OffDim3 = 0, OffDim4 = 0;
+
+    // The first input the evaluator refused since the last ClearInputError (empty field: none).
+    TColInputError InputError;
+    void ClearInputError() { InputError = {}; }
+    void NoteInputError(const QString& field, const QString& text, const QString& message);
+    // Messages for the user go here (the column collects them and shows them once).
+    std::function<void(const QString& title, const QString& text, const QString& footer)> Notify;
+
+private:
+    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    float effLenmm(const QString& xp, const QString& field);
+    float addMoment(QString& xp, const QString& field);
+
+    std::vector<std::unique_ptr<TBaseColLoad>> fLoads;
+    float fLengthm = 0;
+    QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
+    float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;
+    std::array<float, 3> fTotDead{kNaN, kNaN, kNaN}, fTotLive{kNaN, kNaN, kNaN}, fTotLoad{kNaN, kNaN, kNaN};
+    std::array<float, 3> fTotMomentMaj{kNaN, kNaN, kNaN}, fTotMomentMin{kNaN, kNaN, kNaN};
+    float fAddMomentMaj = kNaN, fAddMomentMin = kNaN;
+    float fMomProp = kNaN;
+    QString fMomPropLine;
+};
+
+// An effective-length (or user-moment) text made ready for the evaluator: every "L" or "l"
+// standing alone (not inside a word) becomes the value `value` in brackets, with "*" supplied
+// where it multiplies ("0.85L", "2(L)"); a trailing unit "m" after a number is dropped.
+QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value);
+// Writing an effective-length text: "l" becomes "L" (unless the text is "0"); digits only get
+// ".0 m", another plain number " m".
+QString NormaliseEffLenText(const QString& text);
+
+} // namespace vt

@@ -1,0 +1,346 @@
+#include "columns/VTStanchion.h"
+
+#include "columns/ColumnFormats.h"
+#include "core/NumberText.h"
+#include "project/StlSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+// BS 5950-1 4.7.3.2: maximum slenderness of a member resisting loads other than wind.
+constexpr float kMaxSlenderness = 180.0f;
+} // namespace
+
+bool TVTStanchion::validSection() const
+{
+    return StlSec && StlSec->CSA > 0.0f && StlSec->RadMajor > 0.0f && StlSec->RadMinor > 0.0f &&
+           StlSec->Zy() > 0.0f;
+}
+
+bool TVTStanchion::Calc(bool CheckAll)
+{
+    fQuiet = fTrialPass && !CheckAll;
+    ClearFailModes();
+    if (!(fQuiet && fInputsReady)) {
+        Loads->ResetAll();
+        Loads->ClearInputError();
+    }
+    MomCapX = 0;
+    Mbs = 0;
+    MomCapY = 0;
+    PcCompResist = 0;
+    SumStress = kNaN;
+    StressRatio = {0, 0, 0};
+    fInputMissing = false;
+    StlSec = GetSection();
+    if (!StlSec)
+        throw TItemAssertion(QStringLiteral("TStanchion.Calc StlSec not assigned"), "VTStanch", __LINE__);
+
+    const bool inputsOk = EvalData();
+    const auto finish = [&](bool ok) {
+        if (CheckAll && !fTrialPass)
+            ShowNotices();
+        return ok;
+    };
+    if (!AddHeadingLines()) {
+        AddFailMode(fmCannotHandle);
+        return finish(false);
+    }
+    if (!inputsOk) {
+        if (!fQuiet)
+            AddSpacedLine(fMissingLine);
+        AddFailMode(fmCannotHandle);
+        return finish(false);
+    }
+    if (!fQuiet) {
+        Loads->AddLoadLines(PrintLines);
+        Loads->AddLoadLines(DispLines);
+    }
+    for (int i = 0; i < Loads->Count(); ++i)
+        if (Loads->At(i)->IsUnresolvedRef())
+            AddFailMode(fmCannotHandle);
+    if (!fQuiet) {
+        if (GetExtendsAbove())
+            AddMomentShareLines();
+        AddSectLines();
+    }
+
+    if (StlSec->IsCHS())
+        ClassifyCHS();
+    else if (StlSec->IsCFRHS())
+        ClassifyCFRHS();
+    else if (StlSec->IsHFRHS())
+        ClassifyHFRHS();
+    else if (StlSec->IsChannel())
+        ClassifyChannel();
+    else
+        ClassifyISection();
+
+    if (HasNetMoments() && BendClass == TSectClass::seSlender) {
+        AddFailMode(fmCannotHandle);
+        if (!fQuiet)
+            AddSpacedPrintLine(QStringLiteral("<e>Checking of slender section column sections subject to "
+                                              "bending is not handled by Vantrose"));
+        return finish(false);
+    }
+    if (!fQuiet)
+        AddSlenderLines();
+    if (SR > kMaxSlenderness) {
+        if (!fQuiet)
+            AddLine(QStringLiteral("<e>Slenderness ") + colfmt::M(SR) +
+                    QStringLiteral(" > 180<-> <r>[§4.7.3.2]"));
+        AddFailMode(fmSlenderness);
+    }
+    if (TotLoadFact() < 0.0f) {
+        // A negative F/Pc would hide a moment failure: a column in tension is not checked.
+        if (!fQuiet)
+            AddSpacedLine(QStringLiteral("<e>Net tension in column: not checked<->"));
+        AddFailMode(fmCannotHandle);
+        return finish(false);
+    }
+    CheckCompression(CheckAll);
+    CheckMajorBending();
+    CheckMinorBending();
+    CheckCombined();
+
+    fQAAxialLoad = TotLoadFact();
+    fQAMomentMaj = NetMomentMaj();
+    fQAMomCapX = MomCapX;
+    fQAMomentMin = NetMomentMin();
+    fQAMomCapY = MomCapY;
+
+    if (CheckAll) {
+        if (Data->GetBase())
+            DesignBaseplate();
+        AddNoteLines(&GetNotes());
+    }
+    if (fNoSectionFound)
+        AddFailMode(fmNoSection);
+    if (MemberFails() && !fQuiet)
+        AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+    IsNew = false;
+    return finish(MemberOK() && SumStress <= 1.0f);
+}
+
+bool TVTStanchion::EvalData()
+{
+    fMissingLine.clear();
+    // A selection's later trial passes reuse the loads and lengths evaluated by its first.
+    const bool reuse = fQuiet && fInputsReady;
+    if (!reuse)
+        Loads->SortLoads();
+    const bool effLenEntered =
+        !GetEffLenXPMajor().trimmed().isEmpty() && !GetEffLenXPMinor().trimmed().isEmpty();
+    if (effLenEntered) {
+        Lex = Loads->EffLenMajorm();
+        Ley = Loads->EffLenMinorm();
+    } else {
+        Lex = Ley = 0;
+    }
+    if (!reuse)
+        SortLoads();
+    Loads->Reacts = Loads->ReactLoads();
+    if (Loads->Reacts && StlSec) {
+        Loads->OffDim12 = StlSec->GetOffsetAdj(1);
+        Loads->OffDim3 = StlSec->GetOffsetAdj(3);
+        Loads->OffDim4 = StlSec->GetOffsetAdj(4);
+    }
+    if (reuse) {
+        Loads->MarkSectionChanged();
+    } else {
+        for (int i = 0; i < Loads->Count(); ++i)
+            Loads->At(i)->Redo();
+        // A load whose text was refused is kept for the engineer to correct.
+        for (int i = Loads->Count() - 1; i >= 0; --i)
+            if (Loads->At(i)->GetLoadkN(eqFactored) == 0.0f && !Loads->At(i)->InputRefused)
+                Loads->Delete(i);
+    }
+    Loads->AddMomentMaj();
+    Loads->AddMomentMin();
+    if (DesTotMomentMaj() == 0.0f && DesTotMomentMin() == 0.0f) {
+        Loads->LenAbove = 0;
+        Loads->ExtendsAbove = false;
+    }
+    if (!Loads->Reacts)
+        Loads->ExtendsAbove = false;
+    if (!Loads->ExtendsAbove)
+        Loads->LenAbove = 0;
+
+    if (validSection()) {
+        SRx = Lex * 100.0f / StlSec->RadMajor;
+        SRy = Ley * 100.0f / StlSec->RadMinor;
+        SR = std::max(SRx, SRy);
+        pyDes = float(StlSec->GetPy(Grade()));
+        if (!(pyDes > 0.0f))
+            pyDes = 0.0001f;
+        eps = std::sqrt(275.0f / pyDes);
+        Pz = StlSec->CSA * 100.0f * pyDes / 1000.0f;
+        Llt = GetLengthm() * 100.0f / 2.0f / StlSec->RadMinor;
+        r1v = StlSec->r1(Grade(), TotLoadFact());
+        r2v = StlSec->r2(Grade(), TotLoadFact());
+        Table15SRLimit = StlSec->BoxLimit(Grade());
+        Table15LenLimit = Table15SRLimit * StlSec->RadMinor * 10.0f / 1000.0f;
+        BuckChkReqd = !(Table15SRLimit >= std::max(SRx, SRy));
+    }
+    StressRatio = {0, 0, 0};
+    fQARatio1 = fQARatio2 = fQARatio3 = QStringLiteral("0.000");
+
+    if (!effLenEntered) {
+        fMissingLine = QStringLiteral("Effective length not yet entered");
+    } else if (!Loads->InputError.field.isEmpty()) {
+        const TColInputError& e = Loads->InputError;
+        fMissingLine = QStringLiteral("Input error in ") + e.field + QStringLiteral(" '") + e.text +
+                       QStringLiteral("': ") + e.message;
+    } else if (Lex < 0.0f || Ley < 0.0f) {
+        // A negative effective length would pass as a stocky strut.
+        const bool major = Lex < 0.0f;
+        fMissingLine = QStringLiteral("Input error in ") +
+                       (major ? QStringLiteral("major axis effective length '") + GetEffLenXPMajor()
+                              : QStringLiteral("minor axis effective length '") + GetEffLenXPMinor()) +
+                       QStringLiteral("': the length is negative");
+    }
+    fInputMissing = fInputMissing || !fMissingLine.isEmpty();
+    return fMissingLine.isEmpty();
+}
+
+bool TVTStanchion::AddHeadingLines()
+{
+    DispLines.clear();
+    PrintLines.clear();
+    if (fQuiet) {
+        if (!validSection())
+            return false;
+        if (!(GetLengthm() > 0.0f)) {
+            fInputMissing = true;
+            return false;
+        }
+        return true;
+    }
+    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000 using ") + GradeName() +
+                      QStringLiteral(" steel")
+               << QString();
+    AddLocationLines();
+    if (!validSection()) {
+        AddLine(QStringLiteral("INVALID SECTION"));
+        return false;
+    }
+    if (!(GetLengthm() > 0.0f)) {
+        fInputMissing = true;
+        AddSpacedLine(QStringLiteral("Column length not yet entered"));
+        return false;
+    }
+    return true;
+}
+
+void TVTStanchion::AddSectLines()
+{
+    if (!StlSec)
+        return;
+    TStlSection& s = *StlSec;
+    PrintLines << QStringLiteral("<½>");
+    AddLine(QStringLiteral("Use <s>") + s.ExtendedName(Grade()));
+    PrintLines << QStringLiteral("<½>") << QStringLiteral("!20");
+    const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") +
+                         colfmt::Trimmed(s.CSA, 1) + QStringLiteral("cm<2>");
+    const QString moduli = QStringLiteral("  S<\\>x</> = ") + colfmt::M(s.SMajor) + QStringLiteral(" cm<3>") +
+                           QStringLiteral("  Z<\\>y</> = ") + colfmt::M(s.Zy()) + QStringLiteral(" cm<3>");
+    if (s.IsHollow()) {
+        QString line =
+            area + QStringLiteral("  r<\\>y</> = ") + colfmt::M(s.RadMinor) + QStringLiteral(" cm");
+        if (HasNetMoments())
+            line += moduli;
+        PrintLines << line;
+    } else {
+        PrintLines << area + QStringLiteral("  T = ") + colfmt::Fixed(s.FlangeT, 1) +
+                          QStringLiteral("mm  r<\\>y</> = ") + colfmt::M(s.RadMinor) + QStringLiteral(" cm");
+        if (HasNetMoments()) {
+            QString line = QStringLiteral("<!>D = ") + colfmt::Fixed(s.Depth, 1) + QStringLiteral(" mm") +
+                           QStringLiteral("  t = ") + colfmt::M(s.WebT) + QStringLiteral(" mm") + moduli;
+            if (s.IsChannel())
+                line += QStringLiteral("  C<\\>y</> = ") + colfmt::M(s.CentroidFmWeb) + QStringLiteral("cm");
+            PrintLines << line;
+        }
+    }
+    PrintLines << QString()
+               << QStringLiteral("Design strength, p<\\>y</> = ") + colfmt::M(pyDes) +
+                      QStringLiteral("N/mm<2>    <*>e<-> = ") + colfmt::M(eps)
+               << QStringLiteral("!15") << QString();
+}
+
+void TVTStanchion::AddSlenderLines()
+{
+    const auto line = [&](bool major) {
+        const QString xp = major ? GetEffLenXPMajor() : GetEffLenXPMinor();
+        const float le = major ? Lex : Ley;
+        const float r = major ? StlSec->RadMajor : StlSec->RadMinor;
+        const float sr = major ? SRx : SRy;
+        QString t =
+            major ? QStringLiteral("Major axis: L<\\>Ex</> = ") : QStringLiteral("Minor axis: L<\\>Ey</> = ");
+        if (xp.contains(QLatin1Char('L')))
+            t += xp + QStringLiteral(" = ");
+        t += colfmt::Fixed(le, 2) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
+             (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") + colfmt::M(le) +
+             QStringLiteral(" x 100/") + colfmt::M(r) + QStringLiteral(" = ") + colfmt::M(sr);
+        const bool governs = major ? !(SRy > SRx) : SRx < SRy;
+        if (governs)
+            t += QStringLiteral("<*> ¬");
+        return t;
+    };
+    AddSpacedLine(line(true));
+    AddLine(line(false));
+}
+
+void TVTStanchion::AddSummaryLines(QStringList& ts)
+{
+    const qsizetype first = ts.size();
+    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + GetLocation()
+       << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
+              colfmt::M(TotLoadFact()) + QStringLiteral(" kN");
+    if (GetTotMomentMaj(eqFactored) > 0.0f || GetTotMomentMin(eqFactored) != 0.0f)
+        ts << QStringLiteral("<!>Net moments:  M<\\>x</> = ") + colfmt::M(NetMomentMaj()) +
+                  QStringLiteral(" kNm   M<\\>y</> = ") + colfmt::M(NetMomentMin()) + QStringLiteral(" kNm");
+    TStlSection* s = GetSection();
+    QString sect = QStringLiteral("<!>Section: ") + (s ? s->Name() : QString()) + QStringLiteral(" Grade ") +
+                   GradeName();
+    if (Data->GetBase())
+        sect += QStringLiteral(" on ") + MaxIntStr(Data->GetBaseMinD(), Data->GetBaseD()) +
+                QStringLiteral(" x ") + MaxIntStr(Data->GetBaseMinB(), Data->GetBaseB()) +
+                QStringLiteral(" x ") + MaxIntStr(int(std::ceil(Data->GetBaseMinT())), Data->GetBaseT()) +
+                QStringLiteral("mm base plate");
+    ts << sect;
+    ts << QStringLiteral("<!>Sum of stress ratios = ") + colfmt::Fixed(SumStress, 3) +
+              (SumStress <= 1.0f ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
+    if (PRJInfo().SummaryNotes && !Data->Notes.isEmpty()) {
+        ts << QString();
+        MergeNotes(&Data->Notes, &ts, 1, false);
+    }
+    const qsizetype n = ts.size() - first;
+    if (n > 0)
+        ts[first] = QString(QChar(31)) + QChar(int(n)) + ts[first];
+}
+
+std::unique_ptr<TBaseItem> TVTStanchion::CreateCopy() const
+{
+    std::unique_ptr<TVTStanchion> copy;
+    try {
+        copy = std::make_unique<TVTStanchion>(What(), 0, 0, woStanch);
+        copy->Data->CopyDefault();
+        copy->Data->Assign(Data.get());
+        copy->Loads->Assign(*Loads);
+    } catch (const std::exception& e) {
+        TaskMessageArgs a;
+        a.title = QStringLiteral("Column paste error");
+        a.text = QStringLiteral("Error making copy of column data");
+        a.footer = QString::fromUtf8(e.what());
+        Prompts().taskMessage(a);
+    }
+    return copy;
+}
+
+} // namespace vt

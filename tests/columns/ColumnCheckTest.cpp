@@ -1,0 +1,396 @@
+// The column check to BS 5950-1:2000 against hand calculations from the clauses: compression
+// resistance (4.7.4, Annex C), strut curves (Table 23), classification (Table 11) and the
+// simple-column interaction of 4.7.7.
+
+#include "ColumnTestSupport.h"
+
+#include "project/StlSection.h"
+
+#include <cmath>
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnCheckTest : public ColumnFixture
+{
+};
+
+struct PcCase {
+    const char* section;
+    float le;
+    float pc_kN;
+    const char* source;
+};
+
+// S275, effective length on both axes; Pc = Ag pc (4.7.4) with pc of Annex C, hand calculation.
+const PcCase kPcCases[] = {
+    {"152x152x30 UC", 3, 630, "hand calc: lambda_y 78.4, curve c, pc 164.6"},
+    {"152x152x30 UC", 4, 453, "hand calc: lambda_y 104.5, curve c"},
+    {"152x152x30 UC", 6, 243, "hand calc: lambda_y 156.8, curve c"},
+    {"203x203x46 UC", 3, 1198, "hand calc: lambda_y 58.4, curve c"},
+    {"203x203x46 UC", 5, 760, "hand calc: lambda_y 97.4, curve c"},
+    {"305x165x40 UB", 3, 955, "hand calc: lambda_y 77.7, curve b"},
+    {"305x165x40 UB", 5, 489, "hand calc: lambda_y 129.6, curve b"},
+};
+
+TEST_F(ColumnCheckTest, CompressionResistanceOfAxialColumns)
+{
+    for (const PcCase& c : kPcCases) {
+        const QString le = QString::number(c.le);
+        auto col =
+            column(c.section, TStlGrade::S275, c.le, qPrintable(le), qPrintable(le), {{'A', duDead, "100"}});
+        EXPECT_TRUE(col->Calc(true)) << c.section;
+        EXPECT_NEAR(col->PcCompResist, c.pc_kN, c.pc_kN * 0.005f)
+            << c.section << " LE " << c.le << ": " << c.source;
+        EXPECT_NEAR(col->SumStress, 140.0f / col->PcCompResist, 1e-5f);
+        EXPECT_EQ(col->StressRatio[1], 0.0f);
+        EXPECT_EQ(col->StressRatio[2], 0.0f);
+    }
+}
+
+struct CurveCase {
+    const char* section;
+    char major, minor;
+    const char* source;
+};
+
+// Table 23 by D/B and flange thickness, not by family name.
+const CurveCase kCurves[] = {
+    {"305x165x40 UB", 'a', 'b', "UB, D > 1.2B, T <= 40"},
+    {"1016x305x494 UB", 'b', 'c', "UB, T 54 > 40"},
+    {"356x406x1086 UC", 'b', 'c', "UC 569/454 > 1.2, T > 40"},
+    {"203x203x46 UC", 'b', 'c', "UC, D <= 1.2B, T <= 40"},
+    {"356x406x634 UC", 'c', 'd', "UC, D <= 1.2B, T > 40"},
+    {"100x5 SHS", 'a', 'a', "hot-finished hollow"},
+    {"100x5 CF SHS", 'c', 'c', "cold-formed hollow"},
+    {"200x90x30 PFC", 'c', 'c', "channel"},
+};
+
+TEST_F(ColumnCheckTest, StrutCurvesFollowTable23)
+{
+    for (const CurveCase& c : kCurves) {
+        auto col = column(c.section, TStlGrade::S275, 3, "L", "L", {{'A', duDead, "100"}});
+        ASSERT_TRUE(col->GetSection()) << c.section;
+        col->Calc(false);
+        EXPECT_EQ(col->StrutStrength(TStrutAxis::Major, 50).curve, c.major) << c.section << ": " << c.source;
+        EXPECT_EQ(col->StrutStrength(TStrutAxis::Minor, 50).curve, c.minor) << c.section << ": " << c.source;
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+struct ClassCase {
+    const char* section;
+    TStlGrade grade;
+    const char* flangeText;
+    const char* source;
+};
+
+TEST_F(ColumnCheckTest, FlangeClassesOfTable11)
+{
+    const ClassCase cases[] = {
+        {"152x152x30 UC", TStlGrade::S275, " = 8.13 <= 9<*>e<-> (9.00): Class 1, plastic", "b/T 8.13 <= 9"},
+        {"152x152x30 UC", TStlGrade::S355, " = 8.13 <= 10<*>e<-> (8.80): Class 2, compact",
+         "9e 7.92 < 8.13 <= 10e"},
+        {"152x152x23 UC", TStlGrade::S275, " = 11.2 <= 15<*>e<-> (15.0): Class 3, semi-compact", "b/T 11.19"},
+    };
+    for (const ClassCase& c : cases) {
+        auto col = column(c.section, c.grade, 3, "L", "L", {{'A', duDead, "100"}});
+        col->Calc(true);
+        EXPECT_TRUE(hasLine(col->PrintLines, QString::fromUtf8(c.flangeText)))
+            << c.section << ": " << c.source;
+    }
+}
+
+struct WebCase {
+    const char* liveLoad; // factored = 1.6 x live
+    TSectClass cls;
+    const char* source;
+};
+
+// 305x165x40 UB, S275, with a moment: d/t 44.2 against 80e/(1+r1), 100e/(1+1.5r1), 120e/(1+2r2).
+TEST_F(ColumnCheckTest, WebClassesWithMoments)
+{
+    const WebCase cases[] = {
+        {"187.5", TSectClass::seCompact, "F 300: r1 0.686, limit 47.5, class 1"},
+        {"250", TSectClass::seSemiCompact, "F 400: r1 0.914, r2 0.284, limit 76.6, class 3"},
+        {"812.5", TSectClass::seSlender, "F 1300: r2 0.922, limit 42.2, class 4"}};
+    for (const WebCase& c : cases) {
+        auto col = column("305x165x40 UB", TStlGrade::S275, 3, "L", "L", {{'A', duLive, c.liveLoad}});
+        col->Loads->SetAddMxxXP(QStringLiteral("5"));
+        const bool ok = col->Calc(true);
+        EXPECT_EQ(col->BendClass, c.cls) << c.source;
+        if (c.cls == TSectClass::seSlender) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(col->FailModes.contains(fmCannotHandle));
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("not handled by Vantrose")));
+        } else {
+            EXPECT_TRUE(ok) << c.source;
+        }
+    }
+    auto col = column("305x165x40 UB", TStlGrade::S275, 3, "L", "L", {{'A', duLive, "187.5"}});
+    col->Loads->SetAddMxxXP(QStringLiteral("5"));
+    col->Calc(true);
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("web is Class 1, plastic")));
+}
+
+// 4.7.7 worked by hand: 203x203x46 UC S275, L = LE = 4 m, axial 250D + 150L, reaction at face 1
+// (100 mm offset, lever 201.6 mm) 60D + 40L. F = 738.0 kN, Mx = 148 x 0.2016 = 29.84 kNm,
+// lambda_y 77.9 (curve c) Pc = 969.9 kN, lambdaLT = 0.5 x 400/5.134 = 39.0, pb 264.2 (Table 16),
+// Mbs = 264.2 x 497.4/1000 = 131.3 kNm; 0.761 + 0.227 = 0.988.
+TEST_F(ColumnCheckTest, SimpleColumnInteractionPasses)
+{
+    auto col = column(
+        "203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+        {{'A', duDead, "250"}, {'A', duLive, "150"}, {'1', duDead, "60", "100"}, {'1', duLive, "40", "100"}});
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_NEAR(col->TotLoadFact(), 738.0f, 0.01f);
+    EXPECT_NEAR(col->NetMomentMaj(), 29.84f, 0.005f);
+    EXPECT_NEAR(col->PcCompResist, 969.9f, 969.9f * 0.005f);
+    EXPECT_NEAR(col->Llt, 39.0f, 0.05f);
+    EXPECT_NEAR(col->Mbs, 131.3f, 131.3f * 0.005f);
+    EXPECT_NEAR(col->StressRatio[1], 29.84f / 131.3f, 0.002f);
+    EXPECT_NEAR(col->SumStress, 0.988f, 0.005f);
+    EXPECT_TRUE(col->MemberOK());
+    EXPECT_TRUE(
+        hasLine(col->PrintLines, QStringLiteral("Bending strength, p<\\>b</> = 264 N/mm<2> (Table 16)")));
+    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("Sum of stress ratios  [1] + [2] + [3] =")));
+    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("<o><-><!> OK")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Member fails")));
+}
+
+// 254x254x73 UC S275, L 5 m, LE 0.85L = 4.25 m, 600D + 400L axial, 100D + 80L at face 1
+// (offset 100, lever 227.05 mm): F = 980 + 768 = 1748 kN, Mx = 268 x 0.22705 = 60.85 kNm,
+// lambda_y 65.6 (curve c) pc 190.0, Pc = 1769 kN, lambdaLT = 0.5 x 500/6.479 = 38.6, pb 266.5,
+// Mbs = 264.4 kNm; 0.988 + 0.230 = 1.219: combined compression and bending fails alone.
+TEST_F(ColumnCheckTest, SimpleColumnInteractionFails)
+{
+    auto col = column("254x254x73 UC", TStlGrade::S275, 5, "0.85L", "0.85L",
+                      {{'A', duDead, "600"},
+                       {'A', duLive, "400"},
+                       {'1', duDead, "100", "100"},
+                       {'1', duLive, "80", "100"}});
+    EXPECT_FALSE(col->Calc(true));
+    EXPECT_NEAR(col->SumStress, 1.219f, 0.006f);
+    EXPECT_TRUE(col->FailModes.contains(fmCombined));
+    EXPECT_FALSE(col->FailModes.contains(fmCompression));
+    EXPECT_EQ(col->FailModes, TFailModes{fmCombined});
+    EXPECT_TRUE(
+        hasLine(col->PrintLines, QStringLiteral("<e><@>Member fails: Combined compression and bending")));
+}
+
+TEST_F(ColumnCheckTest, CompressionAloneAboveOneSetsOnlyCompression)
+{
+    auto col = column("152x152x30 UC", TStlGrade::S275, 6, "L", "L", {{'A', duDead, "200"}});
+    EXPECT_FALSE(col->Calc(true)); // 280 kN > 243 kN
+    EXPECT_EQ(col->FailModes, TFailModes{fmCompression});
+    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN <e>FAIL<->")));
+}
+
+TEST_F(ColumnCheckTest, SlendernessLinesAndTheGoverningMark)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4.2f, "0.85L", "3", {{'A', duDead, "100"}});
+    col->Calc(true);
+    EXPECT_NEAR(col->Lex, 3.57f, 1e-4f);
+    EXPECT_TRUE(
+        hasLine(col->PrintLines, QStringLiteral("Major axis: L<\\>Ex</> = 0.85L = 3.57 m.  Slenderness")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Minor axis: L<\\>Ey</> = 3.00 m.  Slenderness")));
+    for (const QString& l : col->PrintLines) {
+        if (l.startsWith(QStringLiteral("Minor axis"))) {
+            EXPECT_TRUE(l.endsWith(QStringLiteral("<*> ¬")));
+        }
+    }
+
+    // Equal slendernesses mark the major axis only.
+    auto shs = column("100x5 SHS", TStlGrade::S355, 3, "L", "L", {{'A', duDead, "100"}});
+    shs->Calc(true);
+    int marks = 0;
+    for (const QString& l : shs->PrintLines)
+        if (l.contains(QStringLiteral("Slenderness, ")) && l.endsWith(QStringLiteral("<*> ¬"))) {
+            ++marks;
+            EXPECT_TRUE(l.startsWith(QStringLiteral("Major axis")));
+        }
+    EXPECT_EQ(marks, 1);
+}
+
+TEST_F(ColumnCheckTest, AxialColumnHasNoBendingLinesOrModuli)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+                      {{'A', duDead, "100"}, {'A', duDead, "-0.001"}});
+    addLoad(*col, {'A', duLive, "0*5"}); // factored 0: removed by the calculation
+    col->Calc(true);
+    EXPECT_EQ(col->Loads->Count(), 2);
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<e>Ben<>>ding about major axis:  <->N/A")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<e>Ben<>>ding about minor axis: <-> N/A")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("S<\\>x</>")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Summary:")));
+    QStringList summary;
+    col->AddSummaryLines(summary);
+    EXPECT_FALSE(hasLine(summary, QStringLiteral("Net moments")));
+    EXPECT_TRUE(hasLine(summary, QStringLiteral("<!>Section: 203x203x46 UC Grade S275")));
+    EXPECT_EQ(summary.front().at(0), QChar(31));
+    EXPECT_EQ(summary.front().at(1), QChar(int(summary.size())));
+}
+
+TEST_F(ColumnCheckTest, ExtendsAboveWithoutMomentsIsCleared)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
+    col->Loads->ExtendsAbove = true;
+    col->Loads->LenAbove = 3;
+    col->Calc(true);
+    EXPECT_FALSE(col->Loads->ExtendsAbove);
+    EXPECT_EQ(col->Loads->LenAbove, 0.0f);
+}
+
+// 4.7.7: the moment at a level where the member is continuous is shared by length.
+TEST_F(ColumnCheckTest, MomentShareLinesForAContinuousMember)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+                      {{'A', duDead, "250"}, {'1', duDead, "60", "100"}});
+    col->Loads->ExtendsAbove = true;
+    col->Loads->LenAbove = 3;
+    col->Calc(true);
+    EXPECT_TRUE(col->Loads->ExtendsAbove);
+    EXPECT_NEAR(col->NetMomentMaj(), 0.5f * 84.0f * 0.2016f, 1e-3f);
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Net moment, M<\\>x</> = 0.50 x 16.93 = 8.47 kNm")));
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnSlenderTest : public ColumnFixture
+{
+};
+
+// 610x229x101 UB S275, axial, L = LE = 1 m. d/t = 547.6/10.5 = 52.2; Pz = 128.9 x 27.5 = 3545 kN;
+// slender load (120e/(d/t) - 1)/2 x Pz = 2306 kN (the web becomes slender above it, Table 11).
+// F 1000 kN: non-slender, but Pc (Ag) > 2306 > F, so Pc is worked again on the effective area
+// and never taken below 2306 kN.
+TEST_F(ColumnSlenderTest, NonSlenderUpToTheSlenderLoad)
+{
+    auto col = column("610x229x101 UB", TStlGrade::S275, 1, "L", "L", {{'A', duLive, "625"}});
+    EXPECT_TRUE(col->Calc(true));
+    TStlSection* s = col->GetSection();
+    const float sl = s->SlenderLoad(TStlGrade::S275);
+    EXPECT_NEAR(sl, 2306.0f, 2306.0f * 0.005f);
+    EXPECT_NE(col->CompClass, TSectClass::seSlender);
+    const float f = std::sqrt(s->AEff(TStlGrade::S275) / s->CSA);
+    const float pcy = PerryStrutStrength(col->SRy * f, 275, 3.5f); // minor axis, curve b
+    const float revised = s->AEff(TStlGrade::S275) * pcy / 10.0f;
+    EXPECT_NEAR(col->PcCompResist, std::max(sl, revised), 0.5f);
+    EXPECT_TRUE(
+        hasLine(col->PrintLines, QStringLiteral("<n>As section becomes slender in compression when axial "
+                                                "load exceeds ")));
+}
+
+// F 3000 kN: r2 = 3000/3545 = 0.846, web limit 120/(1 + 1.69) = 44.6 < 52.2, so the section is
+// slender: Pc = Aeff pc with lambda reduced by sqrt(Aeff/Ag) (4.7.4).
+TEST_F(ColumnSlenderTest, SlenderSectionUsesTheEffectiveArea)
+{
+    auto col = column("610x229x101 UB", TStlGrade::S275, 1, "L", "L", {{'A', duLive, "1875"}});
+    col->Calc(true);
+    EXPECT_EQ(col->CompClass, TSectClass::seSlender);
+    TStlSection* s = col->GetSection();
+    const float aeff = s->AEff(TStlGrade::S275);
+    ASSERT_LT(aeff, s->CSA);
+    const float f = std::sqrt(aeff / s->CSA);
+    const float pcy = PerryStrutStrength(col->SRy * f, 275, 3.5f);
+    EXPECT_NEAR(col->PcCompResist, aeff * pcy / 10.0f, 0.5f);
+    EXPECT_TRUE(
+        hasLine(col->PrintLines,
+                QStringLiteral("As section is classed as slender under axial loading use A<\\>eff</> = ")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>eff</>.p<\\>c</> = ")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>Section is slender in compression")));
+}
+
+TEST_F(ColumnSlenderTest, CopyCarriesDataAndLoads)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S355, 4, "0.85L", "L",
+                      {{'A', duDead, "250"}, {'1', duLive, "40", "100"}});
+    col->Data->Notes << QStringLiteral("Check splice level");
+    col->Data->SetBase(true);
+    col->Loads->SetAddMyyXP(QStringLiteral("2"));
+    std::unique_ptr<TBaseItem> item = col->CreateCopy();
+    auto* copy = dynamic_cast<TVTStanchion*>(item.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Data->GetStlSecIdx(), col->Data->GetStlSecIdx());
+    EXPECT_EQ(copy->Data->GetStlGrade(), TStlGrade::S355);
+    EXPECT_TRUE(copy->Data->GetBase());
+    EXPECT_EQ(copy->Data->Notes, col->Data->Notes);
+    ASSERT_EQ(copy->Loads->Count(), 2);
+    EXPECT_EQ(copy->Loads->At(1)->OffsetXP(), QStringLiteral("100"));
+    EXPECT_EQ(copy->Loads->EffLenXPMajor(), QStringLiteral("0.85L"));
+    EXPECT_EQ(copy->Loads->AddMyyXP(), QStringLiteral("2"));
+    EXPECT_EQ(copy->Loads->Lengthm(), 4.0f);
+    // The copy calculates to the same result.
+    col->Calc(true);
+    copy->Calc(true);
+    EXPECT_EQ(copy->SumStress, col->SumStress);
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnBucklingTest : public ColumnFixture
+{
+};
+
+struct BoxCase {
+    const char* effMinor;
+    bool bucklingCheck;
+    const char* source;
+};
+
+// Table 15, RHS 150x100x5 (D/B 1.5): limiting Le/ry 515 x 275/355 = 398.9 in S355; ry 4.066 cm.
+// Within the limit Mbs = Mcx = 355 x 119.44/1000 = 42.40 kNm; beyond it pb of Table 16 applies.
+TEST_F(ColumnBucklingTest, RectangularHollowSectionsAgainstTable15)
+{
+    const BoxCase cases[] = {{"16.18", false, "Le/ry 397.9 <= 398.9"},
+                             {"16.27", true, "Le/ry 400.1 > 398.9"}};
+    for (const BoxCase& c : cases) {
+        auto col = column("150x100x5 RHS", TStlGrade::S355, 4, "1", c.effMinor, {{'A', duDead, "10"}});
+        col->Loads->SetAddMxxXP(QStringLiteral("1"));
+        col->Calc(true);
+        EXPECT_NEAR(col->Table15SRLimit, 398.9f, 0.05f) << c.source;
+        EXPECT_EQ(col->BuckChkReqd, c.bucklingCheck) << c.source;
+        EXPECT_NEAR(col->MomCapX, 42.40f, 0.01f) << c.source;
+        if (c.bucklingCheck) {
+            EXPECT_LT(col->Mbs, col->MomCapX) << c.source;
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<r>[Table 15], LTB check required")))
+                << c.source;
+        } else {
+            EXPECT_EQ(col->Mbs, col->MomCapX) << c.source;
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("LTB check not required"))) << c.source;
+        }
+    }
+}
+
+TEST_F(ColumnBucklingTest, SquareHollowSectionsNeedNoBucklingCheck)
+{
+    auto col =
+        column("100x5 SHS", TStlGrade::S355, 6, "L", "L", {{'A', duDead, "10"}, {'3', duDead, "5", "100"}});
+    col->Loads->SetAddMxxXP(QStringLiteral("2"));
+    col->Calc(true);
+    EXPECT_EQ(col->Mbs, col->MomCapX);
+    EXPECT_TRUE(hasLine(col->PrintLines,
+                        QStringLiteral("SHS sections do not need to be checked for lateral-torsional "
+                                       "buckling")));
+    // My = 5 x 1.4 x (100 + 50)/1000 = 1.05 kNm; Mcy = py Zy = 355 x 55.886/1000 = 19.84 kNm.
+    EXPECT_NEAR(col->NetMomentMin(), 1.05f, 1e-4f);
+    EXPECT_NEAR(col->MomCapY, 19.84f, 0.01f);
+    EXPECT_NEAR(col->StressRatio[2], 1.05f / 19.84f, 1e-3f);
+}
+
+} // namespace
+} // namespace vt::test

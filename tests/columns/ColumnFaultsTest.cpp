@@ -1,0 +1,214 @@
+// Columns the check must refuse or fail clearly: too slender, missing or refused input, loads
+// that cannot be found, net tension, hollow sections of unknown manufacture, and the values a
+// calculation must not inherit from the one before.
+
+#include "ColumnTestSupport.h"
+
+#include "loads/ReactionSource.h"
+#include "project/StlSection.h"
+
+#include <cmath>
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnFaultsTest : public ColumnFixture
+{
+};
+
+struct SlenderCase {
+    const char* le;
+    bool fails;
+    const char* lambda;
+};
+
+// BS 5950-1 4.7.3.2: lambda not above 180. 254x254x73 UC, ry 6.479 cm.
+TEST_F(ColumnFaultsTest, MaximumSlenderness)
+{
+    const SlenderCase cases[] = {{"11.7", true, "181"}, {"11.6", false, "179"}};
+    for (const SlenderCase& c : cases) {
+        auto col = column("254x254x73 UC", TStlGrade::S275, 12, c.le, c.le, {{'A', duDead, "10"}});
+        const bool ok = col->Calc(true);
+        EXPECT_EQ(ok, !c.fails) << c.le;
+        EXPECT_EQ(col->FailModes.contains(fmSlenderness), c.fails) << c.le;
+        const QString line = QStringLiteral("<e>Slenderness ") + QString::fromLatin1(c.lambda) +
+                             QStringLiteral(" > 180<-> <r>[§4.7.3.2]");
+        EXPECT_EQ(col->PrintLines.contains(line), c.fails) << c.le;
+        EXPECT_EQ(col->DispLines.contains(line), c.fails) << c.le;
+    }
+}
+
+// A cold-formed S275 hollow section is never slender in compression, whatever its (token)
+// slender load: Pc = Ag pc. SHC 100x100x5, ry 3.843 cm, LE 3.0 m: lambda 78.1, curve c,
+// pc 165.0, Pc = 18.36 x 16.50 = 303 kN.
+TEST_F(ColumnFaultsTest, NonSlenderSectionPrintsTheGrossAreaForm)
+{
+    auto col = column("100x5 CF SHS", TStlGrade::S275, 3, "3.0", "3.0", {{'A', duDead, "100"}});
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_NE(col->CompClass, TSectClass::seSlender);
+    EXPECT_NEAR(col->SRy, 78.1f, 0.05f);
+    EXPECT_NEAR(col->pcDes, 165.0f, 0.1f);
+    EXPECT_NEAR(col->PcCompResist, 303.0f, 303.0f * 0.005f);
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>g</>.p<\\>c</> = ")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("A<\\>eff</>")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("so section is slender in compression")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Section is slender in compression:")));
+    prompts.shown.clear();
+}
+
+// A hollow section flagged neither hot-finished nor cold-formed takes the lower curve, c.
+class UnknownHollow : public TStlSection
+{
+public:
+    UnknownHollow()
+    {
+        fIsHollow = true;
+        Depth = Width = 100;
+        WebT = FlangeT = 5;
+        NomD = NomW = QStringLiteral("100");
+        SetSecCode(QLatin1Char('Q'));
+        fIsHollow = true;
+    }
+    float GetAEff(TStlGrade) override { return CSA; }
+    float GetShearArea() override { return 0; }
+    QString GetShearAreaXP() override { return {}; }
+};
+
+TEST_F(ColumnFaultsTest, HollowSectionOfUnknownMakeTakesCurveC)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 3);
+    UnknownHollow s;
+    col->StlSec = &s;
+    col->pyDes = 275;
+    const TStrutResult r = col->StrutStrength(TStrutAxis::Minor, 60);
+    EXPECT_EQ(r.curve, 'c');
+    EXPECT_EQ(r.a, 5.5f);
+    ASSERT_EQ(col->PendingNotices(), 1);
+    col->ShowNotices();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Unknown section ")));
+}
+
+class NoReactions : public ReactionSource
+{
+public:
+    NoReactions() { SetReactions(this); }
+    ~NoReactions() override { SetReactions(nullptr); }
+    double reaction(int, int, ReactionKind) override { return std::nan(""); }
+};
+
+TEST_F(ColumnFaultsTest, UnresolvedBroughtForwardLoadFailsUntilCorrected)
+{
+    NoReactions none;
+    auto col =
+        column("203x203x46 UC", TStlGrade::S275, 3, "L", "L", {{'A', duDead, "100"}, {'A', duDead, "#2R1"}});
+    EXPECT_FALSE(col->Calc(true));
+    EXPECT_TRUE(col->FailModes.contains(fmCannotHandle));
+    EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("? #2R1"));
+    EXPECT_TRUE(col->PrintLines.contains(
+        QStringLiteral("<e>Load 2: reaction #2R1 not found; taken as 0.0001 kN<->")));
+    EXPECT_TRUE(
+        col->DispLines.contains(QStringLiteral("<e>Load 2: reaction #2R1 not found; taken as 0.0001 kN<->")));
+    // One message, shown once at the end of the calculation.
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("B/F load data error"));
+    EXPECT_EQ(prompts.shown[0].footer, QStringLiteral("Item 5"));
+    // Recalculated: still failing, no second message.
+    EXPECT_FALSE(col->Calc(true));
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    // Corrected by the engineer.
+    col->Loads->At(1)->SetLoadXP(QStringLiteral("20"));
+    EXPECT_TRUE(col->Calc(true));
+}
+
+struct MissingCase {
+    float length;
+    const char* effMajor;
+    const char* load;
+    const char* line;
+};
+
+TEST_F(ColumnFaultsTest, MissingOrRefusedInputStopsTheCheck)
+{
+    const MissingCase cases[] = {
+        {0, "L", "100", "Column length not yet entered"},
+        {3, "", "100", "Effective length not yet entered"},
+        {3, "L", "2..5", "Input error in load 1 '2..5': "},
+        {3, "2+", "100", "Input error in major axis effective length '"},
+        {-3, "L", "100", "Column length not yet entered"},
+        {3, "L", "100", "Input error in minor axis effective length '-2 m': the length is negative"},
+    };
+    for (const MissingCase& c : cases) {
+        const bool negativeMinor = QByteArray(c.line).contains("negative");
+        auto col = column("203x203x46 UC", TStlGrade::S275, c.length, c.effMajor, negativeMinor ? "-2" : "L",
+                          {{'A', duDead, c.load}});
+        EXPECT_FALSE(col->Calc(true)) << c.line;
+        EXPECT_TRUE(col->FailModes.contains(fmCannotHandle)) << c.line;
+        EXPECT_TRUE(std::isnan(col->SumStress)) << c.line;
+        EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.line))) << c.line;
+        EXPECT_TRUE(hasLine(col->DispLines, QString::fromLatin1(c.line))) << c.line;
+        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<e>Location: Grid B2"))) << c.line;
+        EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression"))) << c.line;
+        EXPECT_EQ(col->Loads->At(0)->LoadXP(), QString::fromLatin1(c.load)) << "the input is kept";
+    }
+}
+
+// A negative F/Pc would hide a moment failure.
+TEST_F(ColumnFaultsTest, NetTensionIsNotChecked)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L",
+                      {{'A', duDead, "-100"}, {'1', duDead, "20", "100"}});
+    EXPECT_FALSE(col->Calc(true));
+    EXPECT_TRUE(col->FailModes.contains(fmCannotHandle));
+    EXPECT_TRUE(col->DispLines.contains(QStringLiteral("<e>Net tension in column: not checked<->")));
+    EXPECT_TRUE(std::isnan(col->SumStress));
+}
+
+// Each calculation starts Mcx and Mbs at 0: a column that lost its moment does not report the
+// capacities of the one before.
+TEST_F(ColumnFaultsTest, MomentCapacitiesStartEachCalculationAtZero)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+                      {{'A', duDead, "250"}, {'1', duDead, "60", "100"}});
+    col->Calc(true);
+    EXPECT_GT(col->MomCapX, 0.0f);
+    EXPECT_GT(col->Mbs, 0.0f);
+    col->Loads->At(1)->SetActsAt(QLatin1Char('A'));
+    col->Calc(true);
+    EXPECT_EQ(col->MomCapX, 0.0f);
+    EXPECT_EQ(col->Mbs, 0.0f);
+    EXPECT_EQ(col->fQAMomCapX, 0.0f);
+}
+
+// A sum of exactly 1.000 passes: F = Pc to the last bit of single precision.
+TEST_F(ColumnFaultsTest, SumOfExactlyOneIsOK)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
+    ASSERT_TRUE(col->Calc(true));
+    const float pc = col->PcCompResist;
+    const float x0 = pc / 1.4f;
+    float x = x0, lo = x0, hi = x0;
+    bool found = false;
+    for (int k = 0; k < 100 && !found; ++k) {
+        if (lo * 1.4f == pc) {
+            x = lo;
+            found = true;
+        } else if (hi * 1.4f == pc) {
+            x = hi;
+            found = true;
+        }
+        lo = std::nextafter(lo, 0.0f);
+        hi = std::nextafter(hi, 1e9f);
+    }
+    ASSERT_TRUE(found);
+    col->Loads->At(0)->SetLoadXP(QString::number(double(x), 'g', 9));
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_EQ(col->SumStress, 1.0f);
+    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN OK")));
+    EXPECT_TRUE(col->MemberOK());
+}
+
+} // namespace
+} // namespace vt::test
