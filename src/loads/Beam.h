@@ -86,6 +86,10 @@ public:
     void Disp(bool Show) override;
     void Edit() override;
     void PrintDiag(int) override {}
+    // Picture 1 the loading diagram, 2 the BM and SF diagram (drawn with the printer options, at Sz
+    // pixels); 3 and 4 (splice, openings) none yet; any other number warns "Invalid beam JPEG
+    // request n" and answers an empty picture.
+    std::unique_ptr<TJPEG> JPEG(int ImageNo, TBMPRect Sz) override;
     int GetPLCount() { return PLCount(); }
     // S275 (0) for a beam without a steel calculation.
     int GetStlGrade() const override { return 0; }
