@@ -635,6 +635,7 @@ void TBaseChart::Draw()
     Cnv->setRenderHint(QPainter::Antialiasing, false);
     SetChartFont(0);
     fSolidBrush = false;
+    SetColors(); // the options in force now, so a change of options shows at the next paint
     Cnv->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(Background));
     DrawGrid();
     DrawSeries();

@@ -250,7 +250,7 @@ void TChartForm::SaveAsJpeg()
     const QFileInfo fi(proposed);
     proposed = fi.completeBaseName() + QStringLiteral(".jpg");
     const QString fn =
-        AskSaveFileName(QStringLiteral("SAVE ") + windowTitle().toUpper(), SettingStr(cfgPrjDir), proposed,
+        AskSaveFileName(QStringLiteral("SAVE ") + windowTitle().toUpper(), GetSettingStr(cfgPrjDir), proposed,
                         QStringLiteral("jpg"), QStringLiteral("JPG files,*.jpg;*.jpeg,All files,*.*"));
     if (fn.isEmpty() || !ConfirmOverwrite(fn) || !PathIsFree(BackupExistingFile(fn)))
         return;

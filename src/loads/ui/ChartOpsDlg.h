@@ -7,6 +7,7 @@
 // picker setting). OK stores the controls into the records; Cancel leaves them as they were (line
 // widths outside 1..9 are clamped when the dialog opens).
 
+#include "core/Colours.h"
 #include "loads/DiagramOptions.h"
 
 #include <QDialog>
