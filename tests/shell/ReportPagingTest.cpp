@@ -4,6 +4,9 @@
 
 #include "shell/ReportPaging.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
@@ -34,11 +37,16 @@ class ReportPaging : public ::testing::Test
 protected:
     void SetUp() override
     {
+        saved = Settings();
+        SetSettingInt(cfgPrinterLineSpacePC, 100); // the store's start values
+        SetSettingInt(cfgPrinterBlankLinePC, 30);
         sample.beam(2)->SetPrintLoadDiagram(true);
         sample.beam(2)->SetPrintBMSFDiagram(true);
         for (int id : {1, 2, 3})
             blocks.push_back(ItemReportBlock(id, sample.beam(id)->DispLines));
     }
+    void TearDown() override { Settings() = saved; }
+    SettingsStore saved;
     test::SampleBeams sample;
     std::vector<ReportBlock> blocks;
 };
