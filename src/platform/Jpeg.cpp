@@ -33,6 +33,14 @@ extern "C" void JpegErrorExit(j_common_ptr cinfo)
 
 extern "C" void JpegOutputMessage(j_common_ptr) {}
 
+// While decoding, a warning (corrupt data, a file cut short) ends the decoding as an error does: a
+// damaged picture is refused rather than shown patched with grey.
+extern "C" void JpegWarningIsError(j_common_ptr cinfo, int msgLevel)
+{
+    if (msgLevel < 0)
+        JpegErrorExit(cinfo);
+}
+
 void InitError(JpegError& err)
 {
     jpeg_std_error(&err.mgr);
@@ -86,6 +94,7 @@ DecodeStep DecodeRgb(const unsigned char* data, unsigned long size, long long ma
     jpeg_decompress_struct cinfo;
     JpegError err;
     InitError(err);
+    err.mgr.emit_message = &JpegWarningIsError;
     cinfo.err = &err.mgr;
     *pixels = nullptr;
     if (setjmp(err.jump)) {

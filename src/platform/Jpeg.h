@@ -43,7 +43,8 @@ inline constexpr long long kJpegMaxPixels = 64LL * 1024 * 1024;
 TJPEG EncodeJpeg(const QImage& image, QString* error = nullptr);
 
 // Decodes JPEG bytes into an RGB888 image. Bytes that are not a whole JPEG picture (corrupt or cut
-// short), or a picture of more than maxPixels pixels, give a null image and the message in `error`.
+// short: the library's warnings count as errors), or a picture of more than maxPixels pixels, give
+// a null image and the message in `error`.
 QImage DecodeJpeg(const QByteArray& bytes, QString* error = nullptr, long long maxPixels = kJpegMaxPixels);
 
 } // namespace vt

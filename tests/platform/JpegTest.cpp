@@ -85,17 +85,15 @@ TEST(Jpeg, DamagedDataFailsWithAMessage)
     };
     for (const Case& c : cases) {
         QString error;
-        const QImage img = DecodeJpeg(c.bytes, &error);
-        // A truncated stream may decode with grey fill (libjpeg warns and pads); what matters is that
-        // the program goes on. Where it fails, it says why.
-        if (img.isNull()) {
-            EXPECT_FALSE(error.isEmpty()) << c.what;
-        }
+        EXPECT_TRUE(DecodeJpeg(c.bytes, &error).isNull()) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
     }
+    // Damage in the middle of the picture data: refused, not shown patched.
+    QByteArray hole = good;
+    for (qsizetype i = good.size() / 2; i < good.size() / 2 + 40; ++i)
+        hole[i] = static_cast<char>(0xFF);
     QString error;
-    EXPECT_TRUE(DecodeJpeg(random, &error).isNull());
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(DecodeJpeg(good.left(2), &error).isNull());
+    EXPECT_TRUE(DecodeJpeg(hole, &error).isNull());
     EXPECT_FALSE(error.isEmpty());
 }
 
