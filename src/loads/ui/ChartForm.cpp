@@ -396,13 +396,15 @@ QList<TChartForm*> ChartForms(QMdiArea* area)
 namespace
 {
 
-template <typename Form> TChartForm* OpenForm(QMdiArea* area, int itemId, int tag)
+template <typename Form> TChartForm* OpenForm(QMdiArea* area, int itemId, int tag, int content)
 {
     ChartOps() = ScnChartOps();
     for (TChartForm* f : ChartForms(area))
         if (qobject_cast<Form*>(f) && f->Tag() == tag)
             delete f;
     auto* form = new Form(area, tag);
+    if (content >= 0)
+        form->setProperty("Content", content);
     form->SetChartId(itemId);
     form->show();
     form->Refit();
@@ -411,14 +413,14 @@ template <typename Form> TChartForm* OpenForm(QMdiArea* area, int itemId, int ta
 
 } // namespace
 
-TChartForm* OpenLoadDiagramForm(QMdiArea* area, int itemId, int tag)
+TChartForm* OpenLoadDiagramForm(QMdiArea* area, int itemId, int tag, int content)
 {
-    return OpenForm<TLoadDiagForm>(area, itemId, tag);
+    return OpenForm<TLoadDiagForm>(area, itemId, tag, content);
 }
 
-TChartForm* OpenBMSFDiagramForm(QMdiArea* area, int itemId, int tag)
+TChartForm* OpenBMSFDiagramForm(QMdiArea* area, int itemId, int tag, int content)
 {
-    return OpenForm<TBMSFDiagForm>(area, itemId, tag);
+    return OpenForm<TBMSFDiagForm>(area, itemId, tag, content);
 }
 
 } // namespace vt

@@ -126,9 +126,11 @@ protected:
 };
 
 // Opens the window of a beam item, replacing an open window of the same kind with the same tag;
-// the screen options are put in force first. Returns the window (owned by the area).
-TChartForm* OpenLoadDiagramForm(QMdiArea* area, int itemId, int tag);
-TChartForm* OpenBMSFDiagramForm(QMdiArea* area, int itemId, int tag);
+// the screen options are put in force first. `content` (when not negative) is the window's content
+// number for the main window, set before the window shows and becomes active. Returns the window
+// (owned by the area).
+TChartForm* OpenLoadDiagramForm(QMdiArea* area, int itemId, int tag, int content = -1);
+TChartForm* OpenBMSFDiagramForm(QMdiArea* area, int itemId, int tag, int content = -1);
 // The diagram windows open in the area (for refreshing them after the options change).
 QList<TChartForm*> ChartForms(QMdiArea* area);
 

@@ -93,9 +93,9 @@ void BeamViewerPort::showDiagram(TBeam& beam, int which)
 {
     if (!area_)
         return;
-    TChartForm* f = which == 1 ? OpenLoadDiagramForm(area_, beam.Id(), beam.WinNo() + 6)
-                               : OpenBMSFDiagramForm(area_, beam.Id(), beam.WinNo() + 7);
-    SetChildContent(f, which == 1 ? vcLoadDiagram : vcBMSFDiagram);
+    // The content number is set before the window becomes active, so that the toolbar follows it.
+    TChartForm* f = which == 1 ? OpenLoadDiagramForm(area_, beam.Id(), beam.WinNo() + 6, vcLoadDiagram)
+                               : OpenBMSFDiagramForm(area_, beam.Id(), beam.WinNo() + 7, vcBMSFDiagram);
     area_->setActiveSubWindow(f);
 }
 

@@ -396,9 +396,11 @@ TEST_F(WindowsFixture, OpenItemAtShowsTheViewAsked)
         const char* steelShown;
     };
     const Case cases[] = {
-        {0, 0, "Disp ", ""},        {1, 0, "", "StlDisp "}, {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
-        {0, 3, "", ""},             {1, 4, "", ""},         {0, 9, "Disp ", ""},    {2, 0, "", ""},
-        {-1, 0, "", ""},            {MsgParam{1} << 40, 0, "", ""},
+        {0, 0, "Disp ", ""},    {1, 0, "", "StlDisp "},
+        {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
+        {0, 3, "", ""},         {1, 4, "", ""},
+        {0, 9, "Disp ", ""},    {2, 0, "", ""},
+        {-1, 0, "", ""},        {MsgParam{1} << 40, 0, "", ""},
     };
     for (const Case& c : cases) {
         loads->shown.clear();
@@ -487,6 +489,9 @@ TEST_F(WindowsFixture, DiagramActionsOpenTheActiveBeamsDiagrams)
     EXPECT_EQ(load->Tag(), beam->WinNo() + 6);
     EXPECT_EQ(children->ActiveContent(), vcLoadDiagram);
     EXPECT_TRUE(IsChartWindow(load));
+    actions->UpdateToolbarButtons();
+    EXPECT_TRUE(actions->Action(QStringLiteral("acItemBMSFDiag"))->isEnabled());
+    EXPECT_TRUE(actions->Action(QStringLiteral("acItemShowLoads"))->isEnabled());
 
     actions->Action(QStringLiteral("acItemBMSFDiag"))->trigger();
     auto* bmsf = qobject_cast<TChartForm*>(children->Active());
