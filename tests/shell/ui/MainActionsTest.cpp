@@ -396,11 +396,9 @@ TEST_F(WindowsFixture, OpenItemAtShowsTheViewAsked)
         const char* steelShown;
     };
     const Case cases[] = {
-        {0, 0, "Disp ", ""},    {1, 0, "", "StlDisp "},
-        {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
-        {0, 3, "", ""},         {1, 4, "", ""},
-        {0, 9, "Disp ", ""},    {2, 0, "", ""},
-        {-1, 0, "", ""},        {MsgParam{1} << 40, 0, "", ""},
+        {0, 0, "Disp ", ""},        {1, 0, "", "StlDisp "}, {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
+        {0, 3, "", ""},             {1, 4, "", ""},         {0, 9, "Disp ", ""},    {2, 0, "", ""},
+        {-1, 0, "", ""},            {MsgParam{1} << 40, 0, "", ""},
     };
     for (const Case& c : cases) {
         loads->shown.clear();
