@@ -4,9 +4,9 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
-#include "core/UserPrompts.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
+#include "core/UserPrompts.h"
 #include "loads/Beam.h"
 #include "loads/DiagramOptions.h"
 #include "loads/ui/ChartForm.h"
@@ -888,12 +888,11 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
-          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc",
-          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
+          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
-            connect(act, &QAction::triggered, this,
-                    [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+            connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acConfigBMSFDiagOps", [this] {
