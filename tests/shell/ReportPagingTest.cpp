@@ -6,6 +6,7 @@
 
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "platform/Jpeg.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -101,6 +102,38 @@ TEST_F(ReportPaging, ShortPageStartsANewPageForEachDiagram)
     EXPECT_EQ(ReportPageImages(QSize(700, 315), 100, one, ops).size(), 1u);
     // Side by side asked but the page too narrow for two: one under the other again.
     EXPECT_EQ(ReportPageImages(QSize(600, 315), 100, one, ops).size(), 2u);
+}
+
+// A line of the character 24 and an item number prints that item's picture 4 across the text width.
+TEST_F(ReportPaging, PictureLinePrintsTheItemsOpeningsDrawingAcrossThePage)
+{
+    int asked = 0;
+    sample.link.setHandler(Msg::wmGetBeamOpeningsJPEG, [&asked](MsgParam w, MsgParam) -> MsgResult {
+        if (w != 2)
+            return 0;
+        ++asked;
+        QImage red(300, 100, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        return ObjectResult(new TJPEG(EncodeJpeg(red)));
+    });
+    ReportBlock b;
+    b.lines << QStringLiteral("Openings") << QString(QChar(24)) + QStringLiteral("2")
+            << QStringLiteral("After");
+    const std::vector<QImage> pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(asked, 1);
+    // 300 x 100 scaled to the 600-pixel text width: 600 x 200, red within the JPEG's loss.
+    int red = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QColor c = pages[0].pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 600 * 190);
+    EXPECT_LT(red, 600 * 210);
+    // No picture for an item without one: nothing drawn, no failure.
+    b.lines[1] = QString(QChar(24)) + QStringLiteral("3");
+    EXPECT_EQ(ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps()).size(), 1u);
 }
 
 TEST_F(ReportPaging, PrintsToAPdf)
