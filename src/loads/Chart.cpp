@@ -33,6 +33,10 @@ int Div(int a, int b)
     return b == 0 ? 0 : a / b;
 }
 
+// Position ticks stop here (m): a member length typed far too large would otherwise ask for
+// millions of ticks.
+constexpr int kMaxTickPos = 10000;
+
 int PointsToPixels(int points)
 {
     return std::max(1, ChartRound(points * 4.0 / 3.0));
@@ -546,11 +550,11 @@ void TBaseChart::DrawGrid()
     const int bottom = OrigY + std::abs(ChartRound(MinY * PixY));
     if (XStep <= 0)
         return;
-    for (int p = XStep; p <= Span + CantR2Span + 0.2f; p += XStep) {
+    for (int p = XStep; p <= Span + CantR2Span + 0.2f && p <= kMaxTickPos; p += XStep) {
         const int col = ChartRound(OrigX + p * PixX);
         Cnv->drawLine(col, top, col, bottom);
     }
-    for (int p = XStep; p <= CantR1Span + 0.2f; p += XStep) {
+    for (int p = XStep; p <= CantR1Span + 0.2f && p <= kMaxTickPos; p += XStep) {
         const int col = ChartRound(OrigX - p * PixX);
         Cnv->drawLine(col, top, col, bottom);
     }
@@ -595,13 +599,13 @@ void TBaseChart::DrawAxes()
     // 4. Position ticks and labels; none at R1.
     if (XStep <= 0)
         return;
-    for (int p = XStep; p <= Span + CantR2Span + 0.2f; p += XStep) {
+    for (int p = XStep; p <= Span + CantR2Span + 0.2f && p <= kMaxTickPos; p += XStep) {
         const int col = ChartRound(OrigX + p * PixX);
         Cnv->drawLine(col, OrigY, col, OrigY + Div(h, 2));
         TextAt(QPoint(col, OrigY + Div(h, 2)), 4, IntText(p));
     }
     if (CantR1Span > 0.0f || std::isnan(CantR1Span))
-        for (int p = XStep; p <= CantR1Span + 0.2f; p += XStep) {
+        for (int p = XStep; p <= CantR1Span + 0.2f && p <= kMaxTickPos; p += XStep) {
             const int col = ChartRound(OrigX - p * PixX);
             Cnv->drawLine(col, OrigY, col, OrigY + Div(h, 2));
             TextAt(QPoint(col, OrigY + Div(h, 2)), 4, IntText(-p));

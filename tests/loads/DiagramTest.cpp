@@ -149,6 +149,20 @@ TEST(ChartList, DiagramWithoutUsablePointsDrawsFrameAxesAndTitle)
     EXPECT_TRUE(dev.engine.Texts().contains(QStringLiteral("5")));
 }
 
+// A length typed far too large draws at once: the position ticks stop at 10 km.
+TEST(ChartList, HugeLengthDrawsWithoutMillionsOfTicks)
+{
+    RecordingDevice dev(800, 500);
+    QPainter p(&dev);
+    FakeChart c(QRect(0, 0, 800, 500), &p);
+    c.SetSpans(1.0e9f, 0, 0);
+    c.ScaleY();
+    c.Draw();
+    p.end();
+    EXPECT_EQ(c.XStep, 5);
+    EXPECT_LE(dev.engine.lines.size(), 20000u);
+}
+
 class BalconyDiagrams : public ::testing::Test
 {
 protected:
