@@ -15,9 +15,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "../DiagramTestSupport.h"
@@ -159,6 +162,17 @@ TEST_F(ChartWindows, OptionsDialogClampsDefaultsAndRedrawsAnOpenWindow)
             EXPECT_EQ(s->colour(), 0xD8D8D8) << page;
         }
         EXPECT_EQ(dlg.Selector(0, 6), nullptr);
+        // The pop-up's picker style is stored at once and given to every selector.
+        dlg.PickerMenu()->actions().at(1)->trigger();
+        EXPECT_EQ(SettingInt(cfgColourPicker), 1);
+        EXPECT_EQ(dlg.Selector(0, 1)->pickerStyle(), ui::ColourSelector::HexPicker);
+        EXPECT_EQ(dlg.Selector(2, 10)->pickerStyle(), ui::ColourSelector::HexPicker);
+        EXPECT_TRUE(dlg.PickerMenu()->actions().at(1)->isChecked());
+        // Without a printer the heading is the page name alone.
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            EXPECT_EQ(dlg.Heading(1)->text(), QStringLiteral("Printer"));
+            EXPECT_TRUE(dlg.Pages()->widget(1)->toolTip().isEmpty());
+        }
         EXPECT_EQ(dlg.WidthMm(1)->value(), 80);
         EXPECT_EQ(dlg.HeightMm(2)->value(), 60);
     }
