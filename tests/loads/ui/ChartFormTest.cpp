@@ -173,6 +173,13 @@ TEST_F(ChartWindows, OptionsDialogClampsDefaultsAndRedrawsAnOpenWindow)
             EXPECT_EQ(dlg.Heading(1)->text(), QStringLiteral("Printer"));
             EXPECT_TRUE(dlg.Pages()->widget(1)->toolTip().isEmpty());
         }
+        QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams"));
+        for (int page : {0, 1}) {
+            dlg.ShowPage(page);
+            dlg.adjustSize();
+            EXPECT_TRUE(
+                dlg.grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams/options-%1.png").arg(page)));
+        }
         EXPECT_EQ(dlg.WidthMm(1)->value(), 80);
         EXPECT_EQ(dlg.HeightMm(2)->value(), 60);
     }
