@@ -6,6 +6,7 @@ VANTROSE_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgsf-1-dev libpugixml-dev libjpeg62-turbo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation
 )
 
 vantrose_install_packages() {

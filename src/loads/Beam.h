@@ -39,6 +39,9 @@ public:
     virtual void updateLoads(TBeam& beam) {}
     // Tells the beam's open loading and BM/SF diagram windows that the loads changed.
     virtual void noteLoadsChanged(TBeam& beam) {}
+    // Opens the beam's loading diagram window (which 1, tag WinNo + 6) or BM and SF diagram window
+    // (which 2, tag WinNo + 7), replacing an open one of the same kind.
+    virtual void showDiagram(TBeam& beam, int which) {}
     // Opens the beam editor for the beam.
     virtual void editBeam(TBeam& beam) {}
 };
@@ -113,6 +116,12 @@ public:
     void Disp(bool Show) override;
     void Edit() override;
     void PrintDiag(int) override {}
+    void ShowLoadDiagram() { BeamWindows().showDiagram(*this, 1); }
+    void ShowBMSFDiagram() { BeamWindows().showDiagram(*this, 2); }
+    // Picture 1 the loading diagram, 2 the BM and SF diagram (drawn with the printer options, at Sz
+    // pixels); 3 and 4 (splice, openings) none yet; any other number warns "Invalid beam JPEG
+    // request n" and answers an empty picture.
+    std::unique_ptr<TJPEG> JPEG(int ImageNo, TBMPRect Sz) override;
     int GetPLCount() { return PLCount(); }
     // The steel data's grade; S275 (0) for a beam without a steel calculation.
     int GetStlGrade() const override;

@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxes.h"
 #include "loads/CustomBeam.h"
+#include "loads/DiagramPictures.h"
 #include "project/ItemList.h"
 
 #include <QStringList>
@@ -119,6 +120,9 @@ const std::vector<Msg>& BeamMessageIds()
         Msg::wmGetBeamFailMsg,
         Msg::wmPrintBMSFDiagram,
         Msg::wmPrintOpeningDiagram,
+        Msg::wmGetLoadDiagJPEG,
+        Msg::wmGetBMSFDiagJPEG,
+        Msg::wmGetBeamOpeningsJPEG,
     };
     return ids;
 }
@@ -223,6 +227,16 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         return b ? FloatResult(b->ChartBMat(ArgFloat(lParam))) : 0;
     case Msg::wmGetChartSFat:
         return b ? FloatResult(b->ChartSFat(ArgFloat(lParam))) : 0;
+
+    // ---- pictures: a new picture owned by the caller ----
+    case Msg::wmGetLoadDiagJPEG:
+    case Msg::wmGetBMSFDiagJPEG:
+    case Msg::wmGetBeamOpeningsJPEG: {
+        if (!b)
+            return 0;
+        const int image = id == Msg::wmGetLoadDiagJPEG ? 1 : id == Msg::wmGetBMSFDiagJPEG ? 2 : 4;
+        return ObjectResult(b->JPEG(image, PictureSizeOf(lParam)).release());
+    }
     case Msg::wmGetItemR1Total:
         return FloatOrMissing(b, &TCustomBeam::R1FactMax);
     case Msg::wmGetItemR2Total:

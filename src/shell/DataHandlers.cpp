@@ -4,6 +4,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "loads/DiagramPictures.h"
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
@@ -114,6 +115,12 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
 {
     RegisterGuarded(link, Msg::wmGetItem, kNone,
                     [&ctx](MsgParam w, MsgParam) { return ObjectResult(ItemByNumberParam(ctx.Items, w)); });
+    // Picture 1 of an embedded-document page, owned by the caller; 0 for any other item.
+    RegisterGuarded(link, Msg::wmGetOLEItemJPEG, kNone, [&ctx](MsgParam w, MsgParam l) {
+        TBaseItem* item = ItemByNumberParam(ctx.Items, w);
+        return item && item->What() == OLE ? ObjectResult(item->JPEG(1, PictureSizeOf(l)).release())
+                                           : MsgResult{0};
+    });
     RegisterGuarded(link, Msg::wmGetCalcItem, kNone, [&ctx](MsgParam w, MsgParam) {
         return ObjectResult(dynamic_cast<TCalcItem*>(ItemByNumberParam(ctx.Items, w)));
     });

@@ -78,6 +78,8 @@ protected:
         TBeam* b = addBeam(4, QStringLiteral("Grid B balcony"));
         b->Loads().AddLoad(Rec('U', duDead, "Slab", "6"));
         b->Loads().AddLoad(Rec('P', duLive, "Balustrade", "3", "5.5"));
+        b->SetPrintLoadDiagram(true); // the balcony's report carries both diagrams
+        b->SetPrintBMSFDiagram(true);
         TBeam* c = addBeam(5, QStringLiteral("Trimmer"));
         c->Loads().AddLoad(Rec('P', duDead, "Beam 1 R2", "#1R2D", "2"));
         c->Loads().AddLoad(Rec('P', duLive, "Beam 1 R2", "#1R2L", "2"));
@@ -293,6 +295,7 @@ TEST_F(BeamProject, ProjectRoundTripIsByteIdentical)
     threeBeams();
     beam(0)->Loads().Notes() << QStringLiteral("Floor; finishes incl.") << QString()
                              << QStringLiteral("second paragraph");
+    beam(1)->SetPrintLoadDiagram(false);
     beam(1)->SetPrintBMSFDiagram(true);
     beam(1)->SetAutoOW(true);
     const QString first = dir.filePath(QStringLiteral("first.vt7"));

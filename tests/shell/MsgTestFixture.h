@@ -6,6 +6,7 @@
 #include "core/MainLink.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "platform/Jpeg.h"
 #include "project/CalcItem.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -114,6 +115,11 @@ public:
     void RetagWin(int) override {}
     void Disp(bool) override {}
     QString PrjMgrLine() const override { return QStringLiteral("%1 document").arg(Id()); }
+    // A stand-in picture of the size asked for.
+    std::unique_ptr<TJPEG> JPEG(int, TBMPRect Sz) override
+    {
+        return std::make_unique<TJPEG>(QByteArray("picture"), Sz.Width, Sz.Height);
+    }
 };
 
 // The window side: records every request in `calls`, answers the active window from its fields.

@@ -6,6 +6,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BeamData.h"
+#include "loads/DiagramPictures.h"
 #include "shell/DataHandlers.h"
 #include "shell/MsgCalls.h"
 #include "shell/MsgStringList.h"
@@ -74,6 +75,20 @@ TEST_F(ProjectMessages, LookupsByNumberAnswerTheItemOrTheirMissingValue)
     }
     // A number beyond the int range must not wrap round to a real item.
     EXPECT_EQ(SendToMain(Msg::wmGetItem, (MsgParam{1} << 32) + 1), 0);
+}
+
+// An embedded-document page answers its picture 1, owned by the caller; any other item none.
+TEST_F(ProjectMessages, EmbeddedDocumentPictureByMessage)
+{
+    TBMPRect size;
+    size.Width = 320;
+    size.Height = 200;
+    const std::unique_ptr<TJPEG> pic = GetOLEItemJPEG(4, size);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Width(), 320);
+    EXPECT_EQ(pic->Height(), 200);
+    for (int n : {1, 3, 0, 9})
+        EXPECT_FALSE(GetOLEItemJPEG(n, size)) << n;
 }
 
 TEST_F(ProjectMessages, TypedCallsNeverHandOutMinusOne)

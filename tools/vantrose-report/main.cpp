@@ -1,10 +1,12 @@
-// vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]
+// vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>".
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
-// project through the normal atomic save.
+// project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
+// a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
+// (drawn with the PDF diagram options), without a display.
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
@@ -14,17 +16,25 @@
 #include "core/UserPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "shell/ReportPaging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -42,13 +52,39 @@ int Refuse(const QString& reason)
     return 2;
 }
 
+// The report pages as a PDF file, written whole or not at all.
+bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "vantrose-report: cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(600);
+        writer.setTitle(QStringLiteral("Vantrose 7 calculations"));
+        writer.setCreator(QStringLiteral("Vantrose 7"));
+        pages = vt::PrintReportPages(writer, blocks, vt::PDFChartOps());
+    }
+    if (pages == 0 || !file.commit()) {
+        std::fprintf(stderr, "vantrose-report: cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
 int Run(const QStringList& args)
 {
-    QString project, qaFile, saveFile;
+    QString project, qaFile, saveFile, pdfFile;
     int onlyItem = 0;
     for (int k = 1; k < args.size(); ++k) {
         const QString& a = args.at(k);
-        if ((a == QLatin1String("--item") || a == QLatin1String("--qa") || a == QLatin1String("--save")) &&
+        if ((a == QLatin1String("--item") || a == QLatin1String("--qa") || a == QLatin1String("--save") ||
+             a == QLatin1String("--pdf")) &&
             k + 1 < args.size()) {
             const QString v = args.at(++k);
             if (a == QLatin1String("--item")) {
@@ -58,18 +94,21 @@ int Run(const QStringList& args)
                     return Refuse(QStringLiteral("--item needs an item number from 1"));
             } else if (a == QLatin1String("--qa")) {
                 qaFile = v;
+            } else if (a == QLatin1String("--pdf")) {
+                pdfFile = v;
             } else {
                 saveFile = v;
             }
         } else if (a.startsWith(QLatin1String("--")) || !project.isEmpty()) {
-            return Refuse(
-                QStringLiteral("usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]"));
+            return Refuse(QStringLiteral(
+                "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
         } else {
             project = a;
         }
     }
     if (project.isEmpty())
-        return Refuse(QStringLiteral("usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]"));
+        return Refuse(QStringLiteral(
+            "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
     const QFileInfo info(project);
     if (!info.exists() || !info.isFile())
         return Refuse(QStringLiteral("cannot read %1: no such file").arg(project));
@@ -86,6 +125,14 @@ int Run(const QStringList& args)
         ~LinkScope() { vt::MainLink::setCurrent(nullptr); }
     } scope;
     vt::RegisterBeamMessages(scope.link, list);
+    scope.link.setHandler(vt::Msg::wmGetItem, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+        return vt::ObjectResult(list.ItemId(static_cast<int>(w)));
+    });
+    scope.link.setHandler(vt::Msg::wmGetItemType, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+        vt::TBaseItem* it = list.ItemId(static_cast<int>(w));
+        return it ? it->What() : vt::Nul;
+    });
+    vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
         return Refuse(QStringLiteral("cannot read %1: not a project file").arg(project));
@@ -95,6 +142,7 @@ int Run(const QStringList& args)
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
+    std::vector<vt::ReportBlock> blocks;
     for (int i = 0; i < list.ItemCount(); ++i) {
         vt::TBaseItem* item = list.GetItem(i);
         // Every item recalculates in list order (later items take reactions from earlier ones).
@@ -116,10 +164,14 @@ int Run(const QStringList& args)
         const QStringList* view = item->ViewText();
         for (const QString& line : view ? *view : item->DispLines)
             out << vt::MarkupToPlainText(line) << "\n";
+        if (!pdfFile.isEmpty())
+            blocks.push_back(vt::ItemReportBlock(item->Id(), view ? *view : item->DispLines));
     }
     out.flush();
 
     int status = 0;
+    if (!pdfFile.isEmpty() && !WritePdf(pdfFile, blocks))
+        status = 1;
     if (!qaFile.isEmpty() && !vt::WriteQAFileTo(list, project, qaFile))
         status = 1;
     if (!saveFile.isEmpty() && !list.SaveFile(saveFile))
@@ -131,7 +183,14 @@ int Run(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // A PDF needs fonts, hence a Gui application; it draws without a display.
+    bool pdf = false;
+    for (int k = 1; k < argc; ++k)
+        pdf = pdf || std::string(argv[k]) == "--pdf";
+    if (pdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     try {
         const int status = Run(QCoreApplication::arguments());
         vt::ItemsFreeOnClose();

@@ -129,11 +129,18 @@ void ColourSelector::setPickerStyle(int style)
     rebuildMenu();
 }
 
+void ColourSelector::setEntryCaptions(const QString& automatic, const QString& custom)
+{
+    automaticCaption_ = automatic;
+    customCaption_ = custom;
+    rebuildMenu();
+}
+
 void ColourSelector::rebuildMenu()
 {
     menu_->clear(); // deletes the actions the menu owns, the grid with its widget action
     grid_ = nullptr;
-    QAction* automatic = menu_->addAction(QStringLiteral("Automatic"));
+    QAction* automatic = menu_->addAction(automaticCaption_);
     connect(automatic, &QAction::triggered, this, [this] { chooseEntry(kAutomaticEntry); });
 
     const std::vector<Colour> colours = GridColours(style_);
@@ -149,7 +156,7 @@ void ColourSelector::rebuildMenu()
         });
     }
 
-    QAction* custom = menu_->addAction(QStringLiteral("Custom colour..."));
+    QAction* custom = menu_->addAction(customCaption_);
     connect(custom, &QAction::triggered, this, [this] { chooseEntry(kCustomEntry); });
 }
 

@@ -45,6 +45,9 @@ public:
     using DefaultSource = std::function<Colour()>;
     void setDefaultSource(DefaultSource source) { defaultSource_ = std::move(source); }
 
+    // Captions of the first and last drop-down entries ("Automatic" and "Custom colour..." unless set).
+    void setEntryCaptions(const QString& automatic, const QString& custom);
+
     // The colours of the grid for a picker style (none for the spectrum).
     static std::vector<Colour> GridColours(int style);
     // The 40 palette colours, entries 1..40.
@@ -72,6 +75,8 @@ private:
     Colour colour_ = clBlack;
     int style_ = Palette;
     DefaultSource defaultSource_;
+    QString automaticCaption_ = QStringLiteral("Automatic");
+    QString customCaption_ = QStringLiteral("Custom colour...");
     QMenu* menu_ = nullptr;
     ColourGrid* grid_ = nullptr;
 };

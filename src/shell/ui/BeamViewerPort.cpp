@@ -1,5 +1,8 @@
 #include "shell/ui/BeamViewerPort.h"
 
+#include "loads/ui/ChartForm.h"
+#include "shell/ViewerCore.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -77,6 +80,23 @@ void BeamViewerPort::updateLoads(TBeam& beam)
         v->AddLines(&beam.DispLines, true, true);
         v->setWindowTitle(beam.GetCaption());
     }
+}
+
+void BeamViewerPort::noteLoadsChanged(TBeam& beam)
+{
+    for (TChartForm* f : ChartForms(area_))
+        if (f->Tag() == beam.WinNo() + 6 || f->Tag() == beam.WinNo() + 7)
+            f->NoteLoadsChanged();
+}
+
+void BeamViewerPort::showDiagram(TBeam& beam, int which)
+{
+    if (!area_)
+        return;
+    // The content number is set before the window becomes active, so that the toolbar follows it.
+    TChartForm* f = which == 1 ? OpenLoadDiagramForm(area_, beam.Id(), beam.WinNo() + 6, vcLoadDiagram)
+                               : OpenBMSFDiagramForm(area_, beam.Id(), beam.WinNo() + 7, vcBMSFDiagram);
+    area_->setActiveSubWindow(f);
 }
 
 } // namespace vt

@@ -22,6 +22,8 @@ public:
 
     void showLoads(TBeam& beam, bool show) override;
     void updateLoads(TBeam& beam) override;
+    void noteLoadsChanged(TBeam& beam) override;
+    void showDiagram(TBeam& beam, int which) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;

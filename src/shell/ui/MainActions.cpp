@@ -1,11 +1,16 @@
 #include "shell/ui/MainActions.h"
 
+#include "core/Config.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
 #include "core/UserPrompts.h"
+#include "loads/Beam.h"
+#include "loads/DiagramOptions.h"
+#include "loads/ui/ChartForm.h"
+#include "loads/ui/ChartOpsDlg.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/Themes.h"
@@ -15,6 +20,7 @@
 #include "shell/ui/WindowHandlers.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFontDialog>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -841,8 +847,18 @@ void MainActions::connectEffects()
         });
     });
     // The diagrams and the connection and splice drawings come with their items.
-    on("acItemLoadDiag", [this] { notBuiltYet(QStringLiteral("Beam load diagram")); });
-    on("acItemBMSFDiag", [this] { notBuiltYet(QStringLiteral("Beam BM and SF diagram")); });
+    for (int which : {1, 2})
+        on(which == 1 ? "acItemLoadDiag" : "acItemBMSFDiag", [this, which] {
+            ChartOps() = ScnChartOps();
+            auto* beam = dynamic_cast<TBeam*>(children_.ActiveItem());
+            if (!beam)
+                return;
+            children_.RestoreActiveChild();
+            if (which == 1)
+                beam->ShowLoadDiagram();
+            else
+                beam->ShowBMSFDiagram();
+        });
     on("acItemConnToggle", [this] {
         notBuiltYet(QStringLiteral("Connection drawing"));
         children_.ActiveFormChange();
@@ -872,13 +888,23 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
-          "acConfigBMSFDiagOps", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
+          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
           "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acConfigBMSFDiagOps", [this] {
+        runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
+            if (ShowChartOptions(win_) != QDialog::Accepted)
+                return;
+            ConfigSave();
+            ChartOps() = ScnChartOps();
+            for (TChartForm* f : ChartForms(children_.Area()))
+                f->Refit();
+        });
+    });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
                    [] { ui::ShowConnColours(); });

@@ -6,6 +6,7 @@
 // setup of that printer.
 
 #include "core/MarkupLayout.h"
+#include "shell/ReportPaging.h"
 
 #include <QStringList>
 
@@ -20,11 +21,6 @@ namespace vt
 
 class ChildWindows;
 
-// The six report fonts for printing (normal, notes, emphasis, section name, subhead, code
-// reference): Arial 9, 8 italic, 9 bold, 10 bold, 11 bold and 7 grey until the font dialog
-// changes them. Program-wide, made on first use.
-std::array<MarkupFont, 6>& PrinterFonts();
-
 // The program's printer, kept for the run so that Printer Setup's choices hold for later prints.
 QPrinter& ProgramPrinter();
 
@@ -32,11 +28,13 @@ QPrinter& ProgramPrinter();
 void PrinterSetup(QWidget* parent);
 
 // Prints marked-up report lines on the printer, breaking pages between lines; the number of
-// pages printed (0 when the printer could not be started).
+// pages printed (0 when the printer could not be started). No diagrams follow them.
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);
 
-// The Print action: the active report window's lines through the print dialog. Nothing when the
-// active window is not a report window.
+// The Print action: the active report window's lines through the print dialog, followed by the
+// beam diagrams whose print flags are set when the window is a beam's loads report or steel view
+// (drawn with the printer options, or the PDF options when printing to a PDF file). Nothing when
+// the active window is not a report window.
 void PrintActiveWindow(ChildWindows& children, QWidget* parent);
 
 } // namespace vt

@@ -764,10 +764,15 @@ void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
             a->setProperty(kMergedProperty, false);
         }
     }
-    auto* viewer = qobject_cast<TViewer*>(active);
-    if (!viewer)
+    // A report window's item menu, or the menu another child window offers (a diagram's "Graph").
+    QMenu* menu = nullptr;
+    if (auto* viewer = qobject_cast<TViewer*>(active))
+        menu = viewer->ItemMenu();
+    else if (active)
+        menu = qobject_cast<QMenu*>(active->property("vtItemMenu").value<QObject*>());
+    if (!menu)
         return;
-    QAction* menuAction = viewer->ItemMenu()->menuAction();
+    QAction* menuAction = menu->menuAction();
     menuAction->setProperty(kMergedProperty, true);
     const QList<QAction*> actions = bar->actions();
     QAction* before = (position >= 0 && position < actions.size()) ? actions[position] : nullptr;

@@ -4,12 +4,18 @@
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "loads/ui/ChartForm.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ViewerCore.h"
+#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Printing.h"
+#include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QAction>
@@ -20,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -28,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "../../loads/BeamTestSupport.h"
 #include "SectionsMainWin.h"
 
 #include <gtest/gtest.h>
@@ -454,3 +462,56 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
 }
 
 } // namespace
+
+// The diagram actions open the active beam's diagram windows, tagged with its window number + 6
+// and + 7; from a diagram window the other diagram opens for the same beam.
+TEST_F(WindowsFixture, DiagramActionsOpenTheActiveBeamsDiagrams)
+{
+    RegisterBeamKinds(registry);
+    RegisterBeamMessages(link, items);
+    link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+        return ObjectResult(items.ItemId(static_cast<int>(w)));
+    });
+    InitChartOptions(96);
+    BeamViewerPort port(area);
+    SetBeamWindowPort(&port);
+    auto* beam = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    ASSERT_NE(beam, nullptr);
+    beam->Loads().SetSpan(5.0);
+    beam->Disp(true);
+    ASSERT_EQ(children->ActiveTag(), beam->WinNo());
+
+    actions->Action(QStringLiteral("acItemLoadDiag"))->trigger();
+    auto* load = qobject_cast<TChartForm*>(children->Active());
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->Tag(), beam->WinNo() + 6);
+    EXPECT_EQ(children->ActiveContent(), vcLoadDiagram);
+    EXPECT_TRUE(IsChartWindow(load));
+    actions->UpdateToolbarButtons();
+    EXPECT_TRUE(actions->Action(QStringLiteral("acItemBMSFDiag"))->isEnabled());
+    EXPECT_TRUE(actions->Action(QStringLiteral("acItemShowLoads"))->isEnabled());
+
+    actions->Action(QStringLiteral("acItemBMSFDiag"))->trigger();
+    auto* bmsf = qobject_cast<TChartForm*>(children->Active());
+    ASSERT_NE(bmsf, nullptr);
+    EXPECT_EQ(bmsf->Tag(), beam->WinNo() + 7);
+    EXPECT_EQ(bmsf->ChartId(), beam->Id());
+    EXPECT_EQ(children->ActiveContent(), vcBMSFDiagram);
+
+    // The beam's loads change: its open diagram windows refill.
+    beam->Loads().AddLoad(test::Rec('U', duDead, QStringLiteral("Slab"), QStringLiteral("4")));
+    beam->RedoAndNotify();
+    EXPECT_GT(bmsf->GetChart()->DataList[1].MaxV, 0.0f);
+
+    // The diagram window's "Graph" menu joins the menu bar while it is active.
+    MergeViewerMenu(win.menuBar(), bmsf, 0);
+    bool merged = false;
+    for (QAction* a : win.menuBar()->actions())
+        merged = merged || a->text() == QStringLiteral("Grap&h");
+    EXPECT_TRUE(merged);
+
+    SetBeamWindowPort(nullptr);
+    for (TChartForm* f : ChartForms(area))
+        delete f;
+    items.ZapItems();
+}

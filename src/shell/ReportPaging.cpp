@@ -1,0 +1,265 @@
+#include "shell/ReportPaging.h"
+
+#include "core/MainLink.h"
+#include "core/MarkupPainter.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "loads/DiagramPictures.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace vt
+{
+
+std::array<MarkupFont, 6>& PrinterFonts()
+{
+    static std::array<MarkupFont, 6> fonts = [] {
+        std::array<MarkupFont, 6> f;
+        const struct {
+            int size;
+            bool bold;
+            bool italic;
+        } rows[] = {{9, false, false}, {8, false, true},  {9, true, false},
+                    {10, true, false}, {11, true, false}, {7, false, false}};
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSize(rows[i].size);
+            font.setBold(rows[i].bold);
+            font.setItalic(rows[i].italic);
+            f[i].font = font;
+            f[i].colour = i == 5 ? QColor(Qt::gray) : QColor(Qt::black);
+        }
+        return f;
+    }();
+    return fonts;
+}
+
+ReportBlock ItemReportBlock(int itemId, const QStringList& lines)
+{
+    ReportBlock b;
+    b.lines = lines;
+    b.itemId = itemId;
+    b.loadDiagram = SendToMain(Msg::wmGetBeamPrintLoadDiag, itemId) == 1;
+    b.bmsfDiagram = SendToMain(Msg::wmGetBeamPrintBMSFDiag, itemId) == 1;
+    return b;
+}
+
+namespace
+{
+
+constexpr QChar kPictureMark(24);
+
+class PagePrinter
+{
+public:
+    PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
+                const ChartOptions& ops)
+        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(ops)
+    {
+        fStyle.dialect = MarkupDialect::Viewer;
+        fStyle.fonts = PrinterFonts();
+        fStyle.lineSpacePC = std::clamp(SettingInt(cfgPrinterLineSpacePC), 50, 150);
+        fStyle.blankLinePC = std::clamp(SettingInt(cfgPrinterBlankLinePC), 0, 100);
+        fStyle.ground = Qt::white;
+        fStyle.plainText = &MarkupToPlainText;
+        fPageW = painter.device()->width();
+        fPageH = painter.device()->height();
+        for (const MarkupFont& f : fStyle.fonts)
+            fDescent = std::max(fDescent, QFontMetrics(f.font, &device).descent());
+        fGap = std::max(1, painter.device()->logicalDpiY() / 12); // about 2 mm between pictures
+    }
+
+    int Pages() const { return fPages; }
+
+    void Block(const ReportBlock& b)
+    {
+        QStringList segment;
+        for (const QString& line : b.lines) {
+            if (line.startsWith(kPictureMark)) {
+                Lines(segment);
+                segment.clear();
+                Picture(line.mid(1).trimmed().toInt());
+            } else {
+                segment << line;
+            }
+        }
+        Lines(segment);
+        if (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram))
+            Diagrams(b);
+    }
+
+private:
+    void NewPage()
+    {
+        if (!fNewPage())
+            throw std::runtime_error("the printer refused a new page");
+        ++fPages;
+        fY = 0;
+    }
+
+    void Lines(const QStringList& lines)
+    {
+        if (lines.isEmpty())
+            return;
+        MarkupLayout layout;
+        layout.compute(lines, fStyle, &fDevice, fPageW);
+        const int top = layout.metrics().textHeight + 2; // the first line's baseline, as on the screen
+        const int n = layout.lineCount();
+        const auto& lineY = layout.lineY();
+        int s = 0;
+        while (s < n) {
+            const int avail = fPageH - fY;
+            const int vScroll = lineY[static_cast<std::size_t>(s)] - top;
+            int e = s;
+            while (e < n && lineY[static_cast<std::size_t>(e)] - vScroll + fDescent <= avail)
+                ++e;
+            if (e == s) {
+                if (fY > 0) {
+                    NewPage();
+                    continue;
+                }
+                ++e; // a line taller than the page still prints, cut at the page's foot
+            }
+            const int used = std::min(avail, lineY[static_cast<std::size_t>(e - 1)] - vScroll + fDescent);
+            MarkupViewport vp;
+            vp.hScroll = 0;
+            vp.vScroll = vScroll;
+            vp.clientWidth = fPageW;
+            vp.clientHeight = used;
+            vp.fillGround = false;
+            // Only this page's lines go on the page: the painter also visits a line or two either
+            // side of the view, which would leave hidden copies of them in the file.
+            QStringList pageLines = lines.mid(0, e);
+            for (int i = std::max(0, s - 4); i < s; ++i) {
+                const MarkupLineKind kind = ClassifyMarkupLine(pageLines[i], fStyle.dialect);
+                if (kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed)
+                    pageLines[i].clear();
+            }
+            fPainter.save();
+            fPainter.translate(0, fY);
+            fPainter.setClipRect(QRect(0, 0, fPageW, used));
+            PaintMarkup(fPainter, pageLines, layout, fStyle, vp);
+            fPainter.restore();
+            fY += used;
+            s = e;
+            if (s < n)
+                NewPage();
+        }
+    }
+
+    // Makes room for a picture of height h: a new page when it does not fit below the text.
+    void Room(int h)
+    {
+        if (fY > 0)
+            fY += fGap;
+        if (fY + h > fPageH && fY > 0)
+            NewPage();
+    }
+
+    void Picture(int itemId)
+    {
+        const int w = std::min(fPageW, 0xFFFF);
+        const int hGuess = std::min(fPageH, 0xFFFF);
+        TBMPRect size;
+        size.Width = static_cast<std::uint16_t>(w);
+        size.Height = static_cast<std::uint16_t>(hGuess * 2 / 3);
+        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(itemId, size);
+        if (!jpeg || jpeg->Empty())
+            return;
+        const QImage img = DecodeJpeg(jpeg->Bytes());
+        if (img.isNull() || img.width() <= 0)
+            return;
+        const int h =
+            std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
+        Room(h);
+        fPainter.drawImage(QRect(0, fY, fPageW, h), img);
+        fY += h;
+    }
+
+    void Diagrams(const ReportBlock& b)
+    {
+        const double dpiX = fPainter.device()->logicalDpiX();
+        const double dpiY = fPainter.device()->logicalDpiY();
+        const int w = std::min(fPageW, static_cast<int>(std::lround(fOps.WidthMm * dpiX / 25.4)));
+        const int h = std::min(fPageH, static_cast<int>(std::lround(fOps.HeightMm * dpiY / 25.4)));
+        if (w <= 0 || h <= 0)
+            return;
+        std::vector<BeamDiagram> which;
+        if (b.loadDiagram)
+            which.push_back(BeamDiagram::Loading);
+        if (b.bmsfDiagram)
+            which.push_back(BeamDiagram::BMSF);
+        if (which.size() == 2 && fOps.SideBySide && 2 * w + fGap <= fPageW) {
+            Room(h);
+            DrawBeamDiagram(fPainter, QRect(0, fY, w, h), b.itemId, which[0], fOps);
+            DrawBeamDiagram(fPainter, QRect(w + fGap, fY, w, h), b.itemId, which[1], fOps);
+            fY += h;
+            return;
+        }
+        for (BeamDiagram d : which) {
+            Room(h);
+            DrawBeamDiagram(fPainter, QRect(0, fY, w, h), b.itemId, d, fOps);
+            fY += h;
+        }
+    }
+
+    QPaintDevice& fDevice;
+    QPainter& fPainter;
+    std::function<bool()> fNewPage;
+    const ChartOptions& fOps;
+    MarkupStyle fStyle;
+    int fPageW = 0, fPageH = 0, fDescent = 0, fGap = 1;
+    int fPages = 1;
+    int fY = 0;
+};
+
+} // namespace
+
+int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
+                     const ChartOptions& diagramOps)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    PagePrinter printer(
+        device, painter, [&device] { return device.newPage(); }, diagramOps);
+    for (const ReportBlock& b : blocks)
+        printer.Block(b);
+    painter.end();
+    return printer.Pages();
+}
+
+std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
+                                     const ChartOptions& diagramOps)
+{
+    std::vector<QImage> pages;
+    QImage page(pageSize, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    page.setDotsPerMeterX(dpm);
+    page.setDotsPerMeterY(dpm);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PagePrinter printer(
+        page, painter,
+        [&] {
+            pages.push_back(page.copy());
+            page.fill(Qt::white);
+            return true;
+        },
+        diagramOps);
+    for (const ReportBlock& b : blocks)
+        printer.Block(b);
+    painter.end();
+    pages.push_back(page);
+    return pages;
+}
+
+} // namespace vt

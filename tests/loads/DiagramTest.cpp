@@ -1,0 +1,335 @@
+// The beam diagrams: scale and step search, point keys, the balcony beam's moment and shear
+// ordinates and labels (checked by hand below), and the diagrams as pictures.
+//
+// The sample's balcony beam, by statics: span 4 m with a 1.5 m right cantilever; dead 6 kN/m on
+// the span (factored 1.4 x 6 = 8.4 kN/m), live 3 kN at the tip (factored 1.6 x 3 = 4.8 kN).
+//   Unfactored reactions: dead 6 x 4 / 2 = 12.00 at R1 and R2; live R2 = 3 x 5.5 / 4 = 4.125,
+//   R1 = -3 x 1.5 / 4 = -1.125.
+//   Root moment at R2 = -4.8 x 1.5 = -7.20 kNm; shear right of R2 = +4.80 kN.
+//   With the tip load: R1 = 8.4 x 4 / 2 - 7.2 / 4 = 15.0, M(2 m) = 15 x 2 - 8.4 x 2 x 1 = 13.20 kNm.
+//   Largest shear at R1 (tip load left off): 16.8 - 8.4 x 0.001 = 16.79 kN just right of R1;
+//   shear just left of R2 with the tip load: -(16.8 + 1.8) = -18.60 kN.
+
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "loads/BMSFDiag.h"
+#include "loads/DiagramPictures.h"
+#include "loads/LoadDiag.h"
+#include "platform/Jpeg.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "DiagramTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vt
+{
+namespace
+{
+
+using test::RecordingDevice;
+using test::SampleBeams;
+
+// A diagram fed directly with points.
+class FakeChart : public TBaseChart
+{
+public:
+    FakeChart(const QRect& r, QPainter* p) : TBaseChart(p) { Start(r, 0); }
+    void FillSeries() override {}
+    void RecalcPointXY() override {}
+    QString GetTitle() override { return QStringLiteral("Fake"); }
+    void SetSpans(float span, float left, float right)
+    {
+        Span = span;
+        CantR1Span = left;
+        CantR2Span = right;
+        TSpan = span + left + right;
+        SetWidth(Width());
+    }
+
+protected:
+    int GetBase() override { return y2 - 2 * TextHtTitle; }
+    void DrawSeries() override {}
+    void DrawAfterLegend() override { DrawTitle(); }
+    void SetColors() override {}
+    bool GetPrintWithLoads() override { return false; }
+    void SetPrintWithLoadsImpl(bool) override {}
+};
+
+TEST(ChartSteps, NextStepRunsOneTwoFive)
+{
+    struct Row {
+        int from, step;
+    } rows[] = {
+        {0, 1}, {1, 2}, {2, 5}, {3, 5}, {5, 10}, {7, 10}, {10, 20}, {20, 50}, {50, 100}, {-3, 1},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(TBaseChart::NextStep(r.from), r.step) << r.from;
+}
+
+TEST(ChartSteps, PositionStepFollowsTheTotalLength)
+{
+    QImage img(900, 500, QImage::Format_RGB32);
+    QPainter p(&img);
+    FakeChart c(img.rect(), &p);
+    struct Row {
+        float span, left, right;
+        int step;
+    } rows[] = {{6, 0, 0, 1},     {10, 0, 0, 1}, {11, 1.5f, 0, 2},
+                {12.5f, 0, 0, 2}, {20, 0, 0, 2}, {25, 0, 0, 5}};
+    for (const Row& r : rows) {
+        c.SetSpans(r.span, r.left, r.right);
+        EXPECT_EQ(c.XStep, r.step) << r.span;
+    }
+}
+
+// 0 to 37.4: MaxY 38; nine steps at most gives step 5 (38 div 5 = 7), and MaxY moves up to 40.
+TEST(ChartSteps, ValueScaleSnapsToWholeSteps)
+{
+    QImage img(900, 500, QImage::Format_RGB32);
+    QPainter p(&img);
+    FakeChart c(img.rect(), &p);
+    c.SetSpans(6, 0, 0);
+    c.DataList[0].AddPoint(0.0, 0.0);
+    c.DataList[0].AddPoint(3.0, 37.4);
+    c.DataList[0].AddPoint(6.0, 0.0);
+    c.DataList[0].CalcMinMax();
+    c.ScaleY();
+    EXPECT_EQ(c.MinY, 0);
+    EXPECT_EQ(c.MaxY, 40);
+    EXPECT_EQ(c.YStep, 5);
+    EXPECT_GE(c.YStep * c.PixY, 2.0f * c.TextHtLegend);
+
+    // Negative values: -13 to 7 gives a range of 20, step 5, ends -15 and 10.
+    c.DataList[0].ClearPoints();
+    c.DataList[0].AddPoint(1.0, -13.0);
+    c.DataList[0].AddPoint(2.0, 7.0);
+    c.DataList[0].CalcMinMax();
+    c.ScaleY();
+    EXPECT_EQ(c.MinY, -15);
+    EXPECT_EQ(c.MaxY, 10);
+    EXPECT_EQ(c.YStep, 5);
+}
+
+TEST(ChartList, PointsSharingAKeyKeepTheLaterValueAndNonFiniteValuesAreLeftOut)
+{
+    TChartList l;
+    l.AddPoint(2.50001, 1.0);
+    l.AddPoint(2.50004, 7.0); // the same key "502.5000"
+    l.AddPoint(-1.0, std::numeric_limits<double>::quiet_NaN());
+    l.AddPoint(3.0, std::numeric_limits<double>::infinity());
+    l.AddPoint(1.0, -2.0);
+    ASSERT_EQ(l.Count(), 2);
+    EXPECT_DOUBLE_EQ(l.Points().begin()->second->Value, -2.0); // position order: 1.0 first
+    EXPECT_DOUBLE_EQ(std::next(l.Points().begin())->second->Value, 7.0);
+    l.CalcMinMax();
+    EXPECT_FLOAT_EQ(l.MinV, -2.0f);
+    EXPECT_FLOAT_EQ(l.MaxV, 7.0f);
+}
+
+// With no usable point at all the diagram still draws its frame, axes and title.
+TEST(ChartList, DiagramWithoutUsablePointsDrawsFrameAxesAndTitle)
+{
+    RecordingDevice dev(800, 500);
+    QPainter p(&dev);
+    FakeChart c(QRect(0, 0, 800, 500), &p);
+    c.SetSpans(5, 0, 0);
+    c.DataList[0].AddPoint(1.0, std::numeric_limits<double>::quiet_NaN());
+    c.DataList[0].CalcMinMax();
+    c.ScaleY();
+    c.Draw();
+    p.end();
+    EXPECT_TRUE(dev.engine.Texts().contains(QStringLiteral("Fake")));
+    EXPECT_TRUE(dev.engine.Texts().contains(QStringLiteral("5")));
+}
+
+// A length typed far too large draws at once: the position ticks stop at 10 km.
+TEST(ChartList, HugeLengthDrawsWithoutMillionsOfTicks)
+{
+    RecordingDevice dev(800, 500);
+    QPainter p(&dev);
+    FakeChart c(QRect(0, 0, 800, 500), &p);
+    c.SetSpans(1.0e9f, 0, 0);
+    c.ScaleY();
+    c.Draw();
+    p.end();
+    EXPECT_EQ(c.XStep, 5);
+    EXPECT_LE(dev.engine.lines.size(), 20000u);
+}
+
+class BalconyDiagrams : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetSettingFlag(cfgInvertBMDiag, false); }
+    static double ValueAt(const TChartList& l, double x)
+    {
+        for (const auto& [k, p] : l.Points())
+            if (std::abs(p->Dist - x) < 0.00005)
+                return p->Value;
+        ADD_FAILURE() << "no point at " << x;
+        return 0.0;
+    }
+    SampleBeams sample;
+};
+
+TEST_F(BalconyDiagrams, MomentAndShearOrdinates)
+{
+    QImage img(1000, 600, QImage::Format_RGB32);
+    QPainter p(&img);
+    TBMSFDiag d(2, img.rect(), &p);
+    const TChartList& sf = d.DataList[0];
+    const TChartList& bm = d.DataList[1];
+    EXPECT_NEAR(ValueAt(bm, 2.0), 13.20, 0.005);
+    EXPECT_NEAR(ValueAt(bm, 4.0), -7.20, 0.005);
+    EXPECT_NEAR(ValueAt(sf, 0.001), 16.79, 0.005);
+    EXPECT_NEAR(ValueAt(sf, 4.0 - 0.0001), -18.60, 0.005);
+    EXPECT_NEAR(ValueAt(sf, 4.0 + 0.0001), 4.80, 0.005);
+    EXPECT_NEAR(ValueAt(sf, 5.5002), 0.0, 1e-9); // the closing point
+    EXPECT_FLOAT_EQ(d.Span, 4.0f);
+    EXPECT_FLOAT_EQ(d.CantR2Span, 1.5f);
+    // 5.5 m in all: position step 1; the value range -19..17 needs step 5.
+    EXPECT_EQ(d.XStep, 1);
+    EXPECT_EQ(d.YStep % 5, 0);
+    EXPECT_LE(d.MinY, -19);
+    EXPECT_GE(d.MaxY, 17);
+    EXPECT_EQ(d.SFPoints.size(), sf.Points().size());
+    EXPECT_EQ(d.R2X - d.R1X, ChartRound(4.0 * d.PixX));
+}
+
+TEST_F(BalconyDiagrams, InvertedMomentsDrawSaggingBelowTheAxis)
+{
+    SetSettingFlag(cfgInvertBMDiag, true);
+    QImage img(1000, 600, QImage::Format_RGB32);
+    QPainter p(&img);
+    TBMSFDiag d(2, img.rect(), &p);
+    EXPECT_NEAR(ValueAt(d.DataList[1], 2.0), -13.20, 0.005);
+    EXPECT_NEAR(ValueAt(d.DataList[1], 4.0), 7.20, 0.005);
+    // The sagging peak's pixel lies below the zero line.
+    const QPoint px = QPoint(d.OrigX + ChartRound(2.0 * d.PixX), d.OrigY + ChartRound(13.2 * d.PixY));
+    EXPECT_GT(px.y(), d.OrigY);
+}
+
+TEST_F(BalconyDiagrams, LoadingDiagramLabels)
+{
+    RecordingDevice dev(1000, 600);
+    QPainter p(&dev);
+    TLoadDiag d(2, QRect(0, 0, 1000, 600), &p);
+    d.ScaleY();
+    d.RecalcPointXY();
+    d.Draw();
+    p.end();
+    const QStringList t = dev.engine.Texts();
+    EXPECT_EQ(t.count(QStringLiteral("12.00 (D)")), 2) << qPrintable(t.join(QLatin1Char('|')));
+    TBeamLoadList& l = sample.beam(2)->Loads();
+    const QString r1Live = FixedText(2, l.R1UnfAllLiveLoads()) + QStringLiteral(" (L)");
+    const QString r2Live = FixedText(2, l.R2UnfAllLiveLoads()) + QStringLiteral(" (L)");
+    EXPECT_EQ(r1Live, QStringLiteral("-1.13 (L)"));
+    EXPECT_EQ(r2Live, QStringLiteral("4.13 (L)"));
+    EXPECT_TRUE(t.contains(r1Live));
+    EXPECT_TRUE(t.contains(r2Live));
+    // The tip load: its total and its live part.
+    EXPECT_TRUE(t.contains(QStringLiteral("3.00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("3.00 (L)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Beam loading (unfactored)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Total kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Dead")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Live"))); // a series of zero ordinates still has points
+    // The live reactions equal the load report's unfactored live reactions.
+    const QString report = sample.beam(2)->DispLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("-1.13"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("4.13")));
+}
+
+TEST_F(BalconyDiagrams, GreyLineAtR2OnlyWithARightCantilever)
+{
+    for (int item : {1, 2}) {
+        RecordingDevice dev(1000, 600);
+        QPainter p(&dev);
+        TBMSFDiag d(item, QRect(0, 0, 1000, 600), &p);
+        d.Draw();
+        p.end();
+        bool grey = false;
+        for (const test::DrawnLine& l : dev.engine.lines)
+            if (l.colour == QColor(0x80, 0x80, 0x80) && ChartRound(l.line.x1()) == d.R2X &&
+                ChartRound(l.line.x2()) == d.R2X)
+                grey = true;
+        EXPECT_EQ(grey, item == 2) << item;
+        const QStringList t = dev.engine.Texts();
+        EXPECT_TRUE(t.contains(QStringLiteral("Bending moment and shear force (factored)")));
+        if (item == 1) {
+            // 6 m: position labels 1 to 6 and none at 0.
+            for (int k = 1; k <= 6; ++k)
+                EXPECT_TRUE(t.contains(QString::number(k))) << k;
+            EXPECT_FALSE(t.contains(QStringLiteral("7")));
+        }
+    }
+}
+
+TEST_F(BalconyDiagrams, PicturesOfTheBeam)
+{
+    TBMPRect size;
+    size.Width = 600;
+    size.Height = 400;
+    for (int image : {1, 2}) {
+        std::unique_ptr<TJPEG> jpeg = sample.beam(2)->JPEG(image, size);
+        ASSERT_TRUE(jpeg);
+        ASSERT_FALSE(jpeg->Empty());
+        QString error;
+        const QImage img = DecodeJpeg(jpeg->Bytes(), &error);
+        ASSERT_FALSE(img.isNull()) << qPrintable(error);
+        EXPECT_EQ(img.size(), QSize(600, 400));
+        const QColor corner = img.pixelColor(2, 2); // the printer record's white background
+        EXPECT_GE(corner.red(), 245);
+        EXPECT_GE(corner.green(), 245);
+        EXPECT_GE(corner.blue(), 245);
+    }
+    EXPECT_FALSE(sample.beam(2)->JPEG(4, size)); // no openings
+    const std::unique_ptr<TJPEG> bad = sample.beam(2)->JPEG(5, size);
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->Empty());
+    ASSERT_FALSE(sample.prompts.shown.empty());
+    EXPECT_TRUE(sample.prompts.shown.back().text.contains(QStringLiteral("Invalid beam JPEG request 5")));
+
+    // By message: a new picture owned by the caller; none for an item that does not exist.
+    std::unique_ptr<TJPEG> byMsg = GetBMSFDiagJPEG(2, size);
+    ASSERT_TRUE(byMsg);
+    EXPECT_EQ(byMsg->Width(), 600);
+    EXPECT_FALSE(GetLoadDiagJPEG(9, size));
+    EXPECT_FALSE(GetBeamOpeningsJPEG(2, size));
+    // Both diagrams of the balcony with the screen options, kept under the build folder to be looked at.
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams"));
+    for (BeamDiagram which : {BeamDiagram::Loading, BeamDiagram::BMSF}) {
+        const QImage img = BeamDiagramImage(2, which, QSize(1000, 600), ScnChartOps());
+        EXPECT_TRUE(img.save(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams/balcony-%1.png")
+                                 .arg(which == BeamDiagram::Loading ? "loading" : "bmsf")));
+    }
+    // The screen record in force is given back after a picture.
+    EXPECT_EQ(ChartOps().LoadBackColour, ScnChartOps().LoadBackColour);
+}
+
+TEST_F(BalconyDiagrams, CantileverOnItsOwn)
+{
+    TBeam* c = sample.add(0, "Canopy");
+    c->Loads().AddLoad(test::Rec('P', duDead, "Edge", "2", "-1.2"));
+    sample.items.RefreshAll();
+    RecordingDevice dev(800, 500);
+    QPainter p(&dev);
+    TLoadDiag d(c->Id(), QRect(0, 0, 800, 500), &p);
+    d.Draw();
+    p.end();
+    EXPECT_TRUE(d.CantOnly);
+    const QStringList t = dev.engine.Texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Cantilever loading (unfactored)"))) << qPrintable(t.join('|'));
+    // "2.00 (D)" twice: the tip load's dead part and R1; a cantilever on its own has no R2.
+    EXPECT_EQ(t.count(QStringLiteral("2.00 (D)")), 2) << qPrintable(t.join('|'));
+    EXPECT_EQ(t.count(QStringLiteral("0.00 (L)")), 1);
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,157 @@
+// Printed reports with diagrams: the sample project's three beams printed page after page, the
+// balcony beam (both print flags set) followed by its two diagrams drawn with the PDF options. The
+// pages are drawn on pictures kept under the build folder to be looked at, and printed to a PDF.
+
+#include "shell/ReportPaging.h"
+
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "platform/Jpeg.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPdfWriter>
+
+#include "../loads/DiagramTestSupport.h"
+#include "PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+int CountColour(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    }
+    return n;
+}
+
+class ReportPaging : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = Settings();
+        SetSettingInt(cfgPrinterLineSpacePC, 100); // the store's start values
+        SetSettingInt(cfgPrinterBlankLinePC, 30);
+        sample.beam(2)->SetPrintLoadDiagram(true);
+        sample.beam(2)->SetPrintBMSFDiagram(true);
+        for (int id : {1, 2, 3})
+            blocks.push_back(ItemReportBlock(id, sample.beam(id)->DispLines));
+    }
+    void TearDown() override { Settings() = saved; }
+    SettingsStore saved;
+    test::SampleBeams sample;
+    std::vector<ReportBlock> blocks;
+};
+
+TEST_F(ReportPaging, FlagsChooseTheDiagramsOfEachBeam)
+{
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_FALSE(blocks[0].loadDiagram || blocks[0].bmsfDiagram);
+    EXPECT_TRUE(blocks[1].loadDiagram && blocks[1].bmsfDiagram);
+    EXPECT_EQ(blocks[1].itemId, 2);
+    EXPECT_FALSE(ItemReportBlock(99, {}).loadDiagram); // no such item
+}
+
+TEST_F(ReportPaging, BalconyDiagramsFollowItsReport)
+{
+    ChartOptions ops = PDFChartOps(); // grey fill $C0C0C0, purple moment line $800080
+    const std::vector<QImage> pages = ReportPageImages(QSize(1240, 1754), 150, blocks, ops);
+    ASSERT_GE(pages.size(), 1u);
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages"));
+    int fill = 0, moment = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(
+            pages[i].save(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/sample-%1.png").arg(i + 1)));
+        fill += CountColour(pages[i], qRgb(0xC0, 0xC0, 0xC0));
+        moment += CountColour(pages[i], qRgb(0x80, 0x00, 0x80));
+    }
+    // The loading diagram's fill: 80 x 60 mm at 150 dpi is 472 x 354 pixels, the load over 4 m of
+    // 5.5 m: many thousand grey pixels. The moment line is 5 pixels wide.
+    EXPECT_GT(fill, 5000);
+    EXPECT_GT(moment, 500);
+
+    // Without the flags there is no diagram at all.
+    std::vector<ReportBlock> plain = blocks;
+    for (ReportBlock& b : plain)
+        b.loadDiagram = b.bmsfDiagram = false;
+    int plainFill = 0;
+    for (const QImage& p : ReportPageImages(QSize(1240, 1754), 150, plain, ops))
+        plainFill += CountColour(p, qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_LT(plainFill, 1000); // a few edge pixels of grey report text at most
+}
+
+TEST_F(ReportPaging, ShortPageStartsANewPageForEachDiagram)
+{
+    // A page 80 mm high at 100 dpi holds one 60 mm diagram: each diagram goes on a page of its own.
+    ChartOptions ops = PDFChartOps();
+    std::vector<ReportBlock> one{blocks[1]};
+    one[0].lines.clear();
+    const std::vector<QImage> pages = ReportPageImages(QSize(600, 315), 100, one, ops);
+    EXPECT_EQ(pages.size(), 2u);
+    // Side by side when asked and both fit across: one page.
+    ops.SideBySide = true;
+    EXPECT_EQ(ReportPageImages(QSize(700, 315), 100, one, ops).size(), 1u);
+    // Side by side asked but the page too narrow for two: one under the other again.
+    EXPECT_EQ(ReportPageImages(QSize(600, 315), 100, one, ops).size(), 2u);
+}
+
+// A line of the character 24 and an item number prints that item's picture 4 across the text width.
+TEST_F(ReportPaging, PictureLinePrintsTheItemsOpeningsDrawingAcrossThePage)
+{
+    int asked = 0;
+    sample.link.setHandler(Msg::wmGetBeamOpeningsJPEG, [&asked](MsgParam w, MsgParam) -> MsgResult {
+        if (w != 2)
+            return 0;
+        ++asked;
+        QImage red(300, 100, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        return ObjectResult(new TJPEG(EncodeJpeg(red)));
+    });
+    ReportBlock b;
+    b.lines << QStringLiteral("Openings") << QString(QChar(24)) + QStringLiteral("2")
+            << QStringLiteral("After");
+    const std::vector<QImage> pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(asked, 1);
+    // 300 x 100 scaled to the 600-pixel text width: 600 x 200, red within the JPEG's loss.
+    int red = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QColor c = pages[0].pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 600 * 190);
+    EXPECT_LT(red, 600 * 210);
+    // No picture for an item without one: nothing drawn, no failure.
+    b.lines[1] = QString(QChar(24)) + QStringLiteral("3");
+    EXPECT_EQ(ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps()).size(), 1u);
+}
+
+TEST_F(ReportPaging, PrintsToAPdf)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        EXPECT_GE(PrintReportPages(writer, blocks, PDFChartOps()), 1);
+    }
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    // The text read back holds the report's lines and both diagram titles.
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* t : {"Beam loading (unfactored)", "Bending moment and shear force (factored)",
+                          "12.00 (D)", "Grid B balcony"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(t).remove(QLatin1Char(' ')))) << t;
+}
+
+} // namespace
+} // namespace vt
