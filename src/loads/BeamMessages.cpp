@@ -51,7 +51,8 @@ MsgResult Ptr(const void* p)
 // A single-precision reply or the missing value.
 MsgResult FloatOrMissing(TCustomBeam* b, float (TCustomBeam::*get)())
 {
-    return b ? FloatResult((b->*get)()) : FloatMissingResult();
+    // A beam left undesigned (a value of its file refused) has no reactions to give.
+    return b && !b->HasRefusedValues() ? FloatResult((b->*get)()) : FloatMissingResult();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/ui/BeamViewerPort.h"
 
+#include "shell/ui/MainActions.h"
+
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -69,6 +71,11 @@ void BeamViewerPort::showLoads(TBeam& beam, bool show)
         area_->setActiveSubWindow(v);
         v->raise();
     }
+}
+
+void BeamViewerPort::editBeam(TBeam&)
+{
+    FlashNotBuiltYet(QStringLiteral("Beam editor"));
 }
 
 void BeamViewerPort::updateLoads(TBeam& beam)

@@ -22,6 +22,8 @@ public:
 
     void showLoads(TBeam& beam, bool show) override;
     void updateLoads(TBeam& beam) override;
+    // The beam editor is not built yet: it says so.
+    void editBeam(TBeam& beam) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;

@@ -3,7 +3,10 @@
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
+#include "project/ItemList.h"
+#include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/ProjectPrinting.h"
 
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -54,13 +57,13 @@ void PrinterSetup(QWidget* parent)
     dlg.exec();
 }
 
-int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)
+namespace
 {
-    printer.setDocName(title);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
 
+// Lays the lines out and paints them page after page with a painter already begun on the printer;
+// a page is started first unless this is the first page of the print. The pages painted.
+int PaintReportPages(QPainter& painter, QPrinter& printer, const QStringList& lines, bool& firstPage)
+{
     MarkupStyle style;
     style.dialect = MarkupDialect::Viewer;
     style.fonts = PrinterFonts();
@@ -85,8 +88,9 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString&
     int pages = 0;
     int s = 0;
     do {
-        if (pages > 0 && !printer.newPage())
+        if (!firstPage && !printer.newPage())
             throw std::runtime_error("the printer refused a new page");
+        firstPage = false;
         const int vScroll = n > 0 ? layout.lineY()[static_cast<std::size_t>(s)] - top : 0;
         int e = s;
         while (e < n && layout.lineY()[static_cast<std::size_t>(e)] - vScroll + descent <= pageH)
@@ -113,6 +117,26 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString&
         ++pages;
         s = e;
     } while (s < n);
+    return pages;
+}
+
+} // namespace
+
+int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)
+{
+    return PrintReportDocuments(printer, {lines}, title);
+}
+
+int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title)
+{
+    printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    bool firstPage = true;
+    int pages = 0;
+    for (const QStringList& lines : documents)
+        pages += PaintReportPages(painter, printer, lines, firstPage);
     painter.end();
     return pages;
 }
@@ -122,6 +146,11 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     QMdiSubWindow* active = children.Active();
     if (!active || !IsReportViewer(active))
         return;
+    // Printing the "Print Project" list prints the project it lists.
+    if (ChildContent(active) == vcPrtPrj) {
+        PrintProject(GetItemList(), parent);
+        return;
+    }
     const QStringList lines = ViewerLines(active);
     QPrinter& printer = ProgramPrinter();
     QPrintDialog dlg(&printer, parent);
