@@ -5,6 +5,7 @@
 #include "core/Colours.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
@@ -22,9 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "SectionsMainWin.h"
 #include "ViewerTestSupport.h"
@@ -95,6 +98,28 @@ TEST(ThemeContrast, EveryThemeReadsAndShowsItsIndicatorsAndDisabledPictures)
             atLeast(ToQColor(ResolveColor(colour)), ground, 4.5, "report text");
         }
     }
+}
+
+// The project manager's hint (the whole line of an item under the pointer, on the white hint
+// colour) reads on every theme: the dark themes' light hint text vanished on it.
+TEST(ThemeContrast, ProjectManagerHintReadsOnEveryTheme)
+{
+    SavedLook saved;
+    ui::THintList list;
+    list.addItem(QStringLiteral("  1: Beam: Grid A; first floor [6.0 m.]"));
+    list.resize(120, 100);
+    list.show();
+    QCoreApplication::processEvents();
+    const QRect row = list.visualItemRect(list.item(0));
+    for (int i = 0; i < kThemeCount; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ApplyThemeStyle(ThemeStyleName(i)));
+        QHelpEvent help(QEvent::ToolTip, row.center(), list.viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        const QPalette tip = QToolTip::palette();
+        EXPECT_GE(ContrastRatio(tip.color(QPalette::ToolTipText), tip.color(QPalette::ToolTipBase)), 4.5);
+    }
+    QToolTip::hideText();
 }
 
 // The contrast arithmetic against WCAG 2's own figures: black on white 21:1, white on white 1:1,
