@@ -194,8 +194,10 @@ QString TBeam::PrjMgrLine() const
     try {
         if (Edited())
             self.RedoAll();
+        const RefusedValue* refusedSpan = RefusedValueOf(QStringLiteral("L:"));
         QString s = QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(": Beam: ") + self.GetLocation() +
-                    QStringLiteral(" [") + FloatToStrMin1Dec(self.Loads().Span());
+                    QStringLiteral(" [") +
+                    (refusedSpan ? refusedSpan->text : FloatToStrMin1Dec(self.Loads().Span()));
         if (self.Loads().RHCantLen() > 0.0)
             s += QStringLiteral("+") + FloatToStrMin1Dec(self.Loads().RHCantLen());
         s += QStringLiteral(" m.]");
@@ -393,14 +395,15 @@ void TBeam::Process(QString& Line)
     if (Line.left(2).toLower() == QLatin1String("l:")) {
         const QString text = PrjValueText(Line);
         const std::optional<double> span = PrjFileNumber(text);
-        if (!span)
-            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
-                            QStringLiteral("is not a number in the project file's form"));
-        else if (*span > kMaxFileSpan_m)
-            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
-                            QStringLiteral("is over %1 m").arg(kMaxFileSpan_m));
-        else
+        if (span && *span <= kMaxFileSpan_m) {
             Loads().SetSpan(*span);
+        } else {
+            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
+                            span ? QStringLiteral("is over %1 m").arg(kMaxFileSpan_m)
+                                 : QStringLiteral("is not a number in the file's own form"));
+            // Not known: the loads that follow are read and kept as a beam's, as written.
+            Loads().SetSpanUnknown();
+        }
         Line.clear();
         return;
     }

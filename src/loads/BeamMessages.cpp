@@ -143,6 +143,7 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         if (!b)
             return -1;
         b->Loads().SetSpan(ArgFloat(lParam));
+        b->AcceptFileValue(QStringLiteral("L:")); // a span given now replaces one refused in the file
         return lParam;
     case Msg::wmGetBeamLHCantLen:
         return b ? FloatResult(b->LHCantLen()) : -1;

@@ -123,6 +123,16 @@ const TCalcItem::RefusedValue* TCalcItem::RefusedValueOf(const QString& key) con
     return nullptr;
 }
 
+void TCalcItem::AcceptFileValue(const QString& key)
+{
+    for (auto it = refused_.begin(); it != refused_.end(); ++it)
+        if (it->key == key) {
+            refused_.erase(it);
+            SetEdited(true);
+            return;
+        }
+}
+
 QStringList TCalcItem::RefusedValueLines() const
 {
     QStringList lines;
@@ -130,7 +140,7 @@ QStringList TCalcItem::RefusedValueLines() const
                  .arg(Id());
     for (const RefusedValue& r : refused_)
         lines << QStringLiteral("<!>The %1 \"%2\" %3.").arg(r.field, r.text, r.why);
-    lines << QStringLiteral("Correct the value(s) shown above and save the project.");
+    lines << QStringLiteral("The item is designed again once the value(s) shown above are corrected.");
     return lines;
 }
 

@@ -79,6 +79,8 @@ public:
     const RefusedValue* RefusedValueOf(const QString& key) const;
     // The report lines of an undesigned item, one per refused value.
     QStringList RefusedValueLines() const;
+    // A value given for the key (by the editor) replaces the refused one.
+    void AcceptFileValue(const QString& key);
 
 private:
     std::vector<RefusedValue> refused_;

@@ -150,6 +150,11 @@ TEST_F(BeamFileValues, SpansThatAreNotPlainNumbersAreRefused)
         QStringList saved;
         a->AddSaveLines(saved);
         EXPECT_TRUE(saved.contains(QStringLiteral("L: [span]=") + span)) << qPrintable(saved.join('\n'));
+        // The loads are kept as written: a span that is not known does not make them a
+        // cantilever's (a UDL became a part UDL with its positions marked).
+        EXPECT_TRUE(saved.contains(QStringLiteral("ld1UD [new load]"))) << qPrintable(saved.join('\n'));
+        EXPECT_TRUE(saved.contains(QStringLiteral("ld1w1 [load]=10")));
+        EXPECT_TRUE(a->PrjMgrLine().contains(QStringLiteral("[") + span)) << qPrintable(a->PrjMgrLine());
         (void)fn;
     }
 }
@@ -162,6 +167,23 @@ TEST_F(BeamFileValues, PlainSpansReadAsWritten)
         EXPECT_FALSE(beam(0)->HasRefusedValues());
         EXPECT_DOUBLE_EQ(beam(0)->Loads().Span(), QString::fromLatin1(span).toDouble());
     }
+}
+
+// A span given afterwards (the beam editor sends it) replaces the refused one: the beam designs.
+TEST_F(BeamFileValues, SpanGivenLaterReplacesTheRefusedOne)
+{
+    Read(Project(QStringLiteral("6,5")));
+    ASSERT_TRUE(beam(0)->HasRefusedValues());
+    SendToMain(Msg::wmSetBeamSpan, 1, FloatResult(6.5f));
+    items.RefreshAll();
+    EXPECT_FALSE(beam(0)->HasRefusedValues());
+    EXPECT_DOUBLE_EQ(beam(0)->Loads().Span(), 6.5);
+    // 10 kN/m on 6.5 m: R1 = wL/2 = 32.5 kN unfactored (hand calculation).
+    EXPECT_TRUE(beam(0)->DispLines.join('\n').contains(QStringLiteral("32.50")))
+        << qPrintable(beam(0)->DispLines.join('\n'));
+    QStringList saved;
+    beam(0)->AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("L: [span]=6.500")));
 }
 
 // Several bad fields in one beam: one warning for the beam, a report line for each field.
