@@ -428,9 +428,14 @@ void ReadFolderData(TNWQIniFile& ini)
         SetSettingStr(cfgPrjExtensions, readStr(ini, QStringLiteral("PRJ extn"), GetSettingStr(cfgPrjExtensions)));
         c.scriptDir = readStr(ini, QStringLiteral("ScriptDir"), QString());
         if (c.scriptDir.isEmpty()) {
-            const QString dir = inProgramDir(QStringLiteral("Scripts"));
-            if (QDir().mkpath(dir))
-                c.scriptDir = dir;
+            // The script folder is the user's own: under the per-user data folder, never beside
+            // the program (which a user may not write, and which every user shares).
+            const QString userData = UserDataFolder();
+            if (!userData.isEmpty() && QDir::cleanPath(userData) != QDir::cleanPath(ProgramFolder())) {
+                const QString dir = QDir(userData).filePath(QStringLiteral("Scripts"));
+                if (QDir().mkpath(dir))
+                    c.scriptDir = dir;
+            }
         }
         SetSettingStr(cfgTextDir, readStr(ini, QStringLiteral("TextDir"), QString()));
         if (GetSettingStr(cfgTextDir).isEmpty() && !env.documentsDir.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "project/ProjectValues.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace vt
@@ -47,6 +48,9 @@ QString BeamTitle(int id)
     LoadTaskMessage(title, prefix + message, QString());
     throw std::runtime_error((prefix + message).toStdString());
 }
+
+// The longest span a project file may give (m): anything longer is a damaged value, not a beam.
+constexpr double kMaxFileSpan_m = 1000.0;
 
 bool IsSteelKind(TItemTypes k)
 {
@@ -297,8 +301,10 @@ QString TBeam::PrjMgrLine() const
     try {
         if (Edited())
             self.RedoAll();
+        const RefusedValue* refusedSpan = RefusedValueOf(QStringLiteral("L:"));
         QString s = QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(": Beam: ") + self.GetLocation() +
-                    QStringLiteral(" [") + FloatToStrMin1Dec(self.Loads().Span());
+                    QStringLiteral(" [") +
+                    (refusedSpan ? refusedSpan->text : FloatToStrMin1Dec(self.Loads().Span()));
         if (self.Loads().RHCantLen() > 0.0)
             s += QStringLiteral("+") + FloatToStrMin1Dec(self.Loads().RHCantLen());
         s += QStringLiteral(" m.]");
@@ -312,7 +318,7 @@ QString TBeam::PrjMgrLine() const
             if (fStlBeam->MemberFlagged())
                 return QStringLiteral("? ") + s;
         }
-        if (MemberFlagged())
+        if (MemberFlagged() || HasRefusedValues())
             s = QStringLiteral("? ") + s;
         return s;
     } catch (const std::exception& e) {
@@ -374,6 +380,12 @@ void TBeam::RedoAll()
         ~Guard() { flag = false; }
     } guard(fInRedo);
     TCalcItem::SetEdited(false);
+    if (HasRefusedValues()) {
+        // Nothing is designed from a value that was not read: the report names it instead.
+        DispLines = RefusedValueLines();
+        PrintLines = DispLines;
+        return;
+    }
     LoadReportBeam beam;
     beam.itemId = Id();
     beam.rcBeam = What() == whRCBeam;
@@ -490,9 +502,14 @@ void TBeam::AddSaveLines(QStringList& ts)
     header.replace(QLatin1Char(';'), QLatin1Char(' '));
     ts << QStringLiteral("Item ") + QString::number(Id()) + QLatin1Char('=') + kind + header;
     ts << QStringLiteral("lz");
-    ts << QStringLiteral("l# [Unique ID]=") + QString::number(UniqueId());
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    const auto asRead = [this](const char* key, const QString& value) {
+        const RefusedValue* r = RefusedValueOf(QString::fromLatin1(key));
+        return r ? r->text : value;
+    };
+    ts << QStringLiteral("l# [Unique ID]=") + asRead("l#", QString::number(UniqueId()));
     ts << QStringLiteral("lj [location]=") + PrjEscapeText(Loads().Location());
-    ts << QStringLiteral("L: [span]=") + FloatToDotStr(3, false, Loads().Span());
+    ts << QStringLiteral("L: [span]=") + asRead("L:", FloatToDotStr(3, false, Loads().Span()));
     ts << QString();
     ts << QStringLiteral("{*** LOADS ***}");
     Loads().AddSaveLines(ts);
@@ -511,7 +528,7 @@ void TBeam::AddSaveLines(QStringList& ts)
     for (const QString& note : Loads().Notes())
         ts << QStringLiteral("l/=") + PrjEscapeText(note);
     ts << QString();
-    ts << QStringLiteral("lp [print ops]=") + QString::number(PrtPrjOps);
+    ts << QStringLiteral("lp [print ops]=") + asRead("lp", QString::number(PrtPrjOps));
     ts << QStringLiteral("lv [recalculate]");
 }
 
@@ -521,7 +538,17 @@ void TBeam::Process(QString& Line)
         throw TItemAssertion(QStringLiteral("TBeam.Process nul string?"), "Beam", __LINE__);
 
     if (Line.left(2).toLower() == QLatin1String("l:")) {
-        Loads().SetSpan(ParseDotFloatStr(PrjValueText(Line)));
+        const QString text = PrjValueText(Line);
+        const std::optional<double> span = PrjFileNumber(text);
+        if (span && *span <= kMaxFileSpan_m) {
+            Loads().SetSpan(*span);
+        } else {
+            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
+                            span ? QStringLiteral("is over %1 m").arg(kMaxFileSpan_m)
+                                 : QStringLiteral("is not a number in the file's own form"));
+            // Not known: the loads that follow are read and kept as a beam's, as written.
+            Loads().SetSpanUnknown();
+        }
         Line.clear();
         return;
     }
@@ -556,7 +583,11 @@ void TBeam::processLoadLine(QString& Line)
     const QChar key = line.size() > 1 ? line.at(1) : QChar();
     switch (key.unicode()) {
     case u'#':
-        SetUniqueId(PrjValueInt(line));
+        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
+            SetUniqueId(*v);
+        else
+            RefuseFileValue(QStringLiteral("l#"), QStringLiteral("unique ID"), PrjValueText(line),
+                            QStringLiteral("is not a whole number"));
         break;
     case u'/': {
         const QString t = PrjValueFreeText(line);
@@ -606,7 +637,11 @@ void TBeam::processLoadLine(QString& Line)
         break;
     }
     case u'p':
-        PrtPrjOps = PrjValueInt(line);
+        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
+            PrtPrjOps = *v;
+        else
+            RefuseFileValue(QStringLiteral("lp"), QStringLiteral("print options"), PrjValueText(line),
+                            QStringLiteral("is not a whole number"));
         break;
     case u'v':
         IsNew = false;

@@ -13,6 +13,12 @@
 namespace vt
 {
 
+namespace
+{
+// The reason shown under the load table for a value held marked "?" (not read, not counted).
+const QString kNotReadReason = QStringLiteral("value marked \"?\" is not read: correct it");
+} // namespace
+
 // ---- construction and inputs --------------------------------------------------------------------
 
 TCustomBeamLoad::TCustomBeamLoad(const TBeamLoadRec& source, TCustomBeamLoadList* owner) : fOwnerList(owner)
@@ -234,8 +240,12 @@ void TCustomBeamLoad::Redo()
 
 double TCustomBeamLoad::EvalValue(QString& xp)
 {
-    if (xp.startsWith(QLatin1Char('?')))
-        return 0.0; // an input the program could not read: taken as 0 without asking again
+    if (xp.startsWith(QLatin1Char('?'))) {
+        // An input the program could not read: taken as 0 without asking again, and said so
+        // under the load table, so that it never passes for a load that was counted.
+        fInvalidReason = kNotReadReason;
+        return 0.0;
+    }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
     if (r.failed)
         fInvalidReason = QStringLiteral("invalid load expression");
@@ -296,6 +306,7 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     QString& xp = fData.Ld1XP;
     if (xp.startsWith(QLatin1Char('?'))) {
         fLd1Val = 0.0;
+        fInvalidReason = kNotReadReason;
         return;
     }
     if (!xp.startsWith(QLatin1Char('#'))) {

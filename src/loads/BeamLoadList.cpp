@@ -7,6 +7,7 @@
 #include "loads/VaryingLoads.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vt
 {
@@ -78,6 +79,12 @@ void TBeamLoadList::ZapLoads()
     fLoads.clear();
 }
 
+void TBeamLoadList::SetSpanUnknown()
+{
+    fSpan = std::numeric_limits<double>::quiet_NaN();
+    fEdited = true;
+}
+
 bool TBeamLoadList::SetSpan(double spanM)
 {
     if (spanM < 0.0 || std::isnan(spanM)) {
@@ -88,7 +95,7 @@ bool TBeamLoadList::SetSpan(double spanM)
     }
     if (spanM == fSpan)
         return true;
-    const bool wasCant = !(fSpan > 0.0);
+    const bool wasCant = !(fSpan > 0.0) && !std::isnan(fSpan); // an unknown span held beam loads
     const bool isCant = !(spanM > 0.0);
     fSpan = spanM;
     fEdited = true;

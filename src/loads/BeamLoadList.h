@@ -51,6 +51,9 @@ public:
 
     // ---- member ----
     double Span() const { return fSpan; }
+    // The span is not known (a span in a project file that could not be read): NaN, which keeps
+    // the loads a beam's (they are read and kept as written) until a span is set.
+    void SetSpanUnknown();
     // A negative span is refused (reported; false). Crossing between 0 and a span re-creates the
     // loads as the kinds of the new shape.
     bool SetSpan(double spanM);

@@ -52,7 +52,8 @@ MsgResult Ptr(const void* p)
 // A single-precision reply or the missing value.
 MsgResult FloatOrMissing(TCustomBeam* b, float (TCustomBeam::*get)())
 {
-    return b ? FloatResult((b->*get)()) : FloatMissingResult();
+    // A beam left undesigned (a value of its file refused) has no reactions to give.
+    return b && !b->HasRefusedValues() ? FloatResult((b->*get)()) : FloatMissingResult();
 }
 
 } // namespace
@@ -146,6 +147,7 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         if (!b)
             return -1;
         b->Loads().SetSpan(ArgFloat(lParam));
+        b->AcceptFileValue(QStringLiteral("L:")); // a span given now replaces one refused in the file
         return lParam;
     case Msg::wmGetBeamLHCantLen:
         return b ? FloatResult(b->LHCantLen()) : -1;

@@ -29,18 +29,21 @@ QString LoadDotText(const QString& text)
 
 QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo)
 {
-    const QString cut = value.left(maxLength);
-    if (!cut.contains(QLatin1Char(',')))
-        return SysSeparatedStr(cut);
+    // A value longer than its field is never cut (that would read a different number): like a
+    // value that is not a number text it is kept whole, marked for correction.
+    const bool tooLong = value.size() > maxLength;
+    if (!tooLong && !value.contains(QLatin1Char(',')))
+        return SysSeparatedStr(value);
     LoadWarning(
-        QStringLiteral("Item %1, load %2: the value \"%3\" cannot be read as a number text; it is kept "
-                       "marked \"?\" for correction")
+        QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept marked \"?\" for correction")
             .arg(itemId)
             .arg(loadNo)
-            .arg(cut));
-    if (cut.trimmed().startsWith(QLatin1Char('?')))
-        return cut;
-    return QStringLiteral("? ") + cut;
+            .arg(value, tooLong
+                            ? QStringLiteral("is longer than the %1 characters of its field").arg(maxLength)
+                            : QStringLiteral("cannot be read as a number text")));
+    if (value.trimmed().startsWith(QLatin1Char('?')))
+        return value;
+    return QStringLiteral("? ") + value;
 }
 
 namespace

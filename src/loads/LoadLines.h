@@ -23,9 +23,9 @@ namespace vt
 // number.
 QString LoadDotText(const QString& text);
 
-// The value of a file line read as an expression: SysSeparatedStr of the text cut to maxLength. A
-// text that cannot be read keeps its characters behind a "? " marker (once) and one warning names
-// the item, the load and the line; the read goes on.
+// The value of a file line read as an expression: SysSeparatedStr of the text. A text that cannot
+// be read, or is longer than maxLength, keeps all its characters behind a "? " marker (once) and
+// one warning names the item, the load and the value; the read goes on.
 QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo);
 
 } // namespace vt

@@ -4,6 +4,7 @@
 #include "loads/LoadMessages.h"
 #include "project/BaseItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -119,6 +120,13 @@ void LoadReportWriter::AddHeadingLines()
     w_[2] = loads_.LoadNameMaxLength() + 2;
     w_[7] += 1;
     w_[8] += 1;
+    // The widths count average characters; the headings are proportional text with capitals and
+    // "w"s, about a third wider than their count. Each column leaves them that room and a gap, so
+    // that no heading runs into the next ("R2compSpanDef") at any report font size: "Loading w1"
+    // and "Loading w2" 14, "Start x1" 12, "End x2" 9, "R1comp" 7 + 2, "R2comp" 9 + 1, "SpanDef" 11.
+    constexpr std::array<int, 10> kHeadingRoom{0, 0, 0, 14, 12, 14, 9, 7, 9, 11};
+    for (std::size_t j = 0; j < w_.size(); ++j)
+        w_[j] = std::max(w_[j], kHeadingRoom[j]);
 
     // The columns together are at least as wide as the heading's location and span.
     const int target =

@@ -1,5 +1,7 @@
 #include "project/CalcItem.h"
 
+#include "core/UserPrompts.h"
+
 namespace vt
 {
 
@@ -92,6 +94,54 @@ QString TCalcItem::FlagMsg(int FlagPC) const
                QStringLiteral("% of allowable values");
     return text + QStringLiteral(" exceeds ") + QString::number(FlagPC) +
            QStringLiteral("% of allowable value");
+}
+
+void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const QString& text,
+                                const QString& why)
+{
+    const bool first = refused_.empty();
+    for (RefusedValue& r : refused_)
+        if (r.key == key) {
+            r = {key, field, text, why};
+            return;
+        }
+    refused_.push_back({key, field, text, why});
+    if (first)
+        Prompts().messageDlgCentred(
+            QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "
+                           "not designed until the value is corrected.")
+                .arg(Id())
+                .arg(field, text, why),
+            MsgDlgType::Warning, pbOk, 0);
+}
+
+const TCalcItem::RefusedValue* TCalcItem::RefusedValueOf(const QString& key) const
+{
+    for (const RefusedValue& r : refused_)
+        if (r.key == key)
+            return &r;
+    return nullptr;
+}
+
+void TCalcItem::AcceptFileValue(const QString& key)
+{
+    for (auto it = refused_.begin(); it != refused_.end(); ++it)
+        if (it->key == key) {
+            refused_.erase(it);
+            SetEdited(true);
+            return;
+        }
+}
+
+QStringList TCalcItem::RefusedValueLines() const
+{
+    QStringList lines;
+    lines << QStringLiteral("<e><!>Item %1 is not designed: values in its project file cannot be read")
+                 .arg(Id());
+    for (const RefusedValue& r : refused_)
+        lines << QStringLiteral("<!>The %1 \"%2\" %3.").arg(r.field, r.text, r.why);
+    lines << QStringLiteral("The item is designed again once the value(s) shown above are corrected.");
+    return lines;
 }
 
 } // namespace vt

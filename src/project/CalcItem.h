@@ -6,6 +6,8 @@
 
 #include "project/BaseItem.h"
 
+#include <vector>
+
 namespace vt
 {
 
@@ -58,6 +60,30 @@ public:
     // The flagged modes + " exceeds <FlagPC>% of allowable value" (" exceed ... values" for a
     // list); empty when nothing is flagged.
     QString FlagMsg(int FlagPC) const;
+
+    // --- values of the project file that were refused ---
+    // A number field of the item's project-file lines that is not a plain number in the file's
+    // form, or is out of its range, is never read as another number: it is kept as read (key and
+    // text), the item stays undesigned with a line naming it in its report, its results answer as
+    // missing, and saving writes the text back unchanged. The first refusal of an item shows one
+    // warning.
+    struct RefusedValue {
+        QString key;   // the line's key, e.g. "L:"
+        QString field; // the field as the engineer knows it, e.g. "span"
+        QString text;  // the value as read
+        QString why;   // what is wrong with it
+    };
+    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why);
+    bool HasRefusedValues() const { return !refused_.empty(); }
+    // The text read for a refused key; empty when that key was not refused.
+    const RefusedValue* RefusedValueOf(const QString& key) const;
+    // The report lines of an undesigned item, one per refused value.
+    QStringList RefusedValueLines() const;
+    // A value given for the key (by the editor) replaces the refused one.
+    void AcceptFileValue(const QString& key);
+
+private:
+    std::vector<RefusedValue> refused_;
 };
 
 // The report texts of the modes in the set, in enumeration order, as "A, b and c" (first letter

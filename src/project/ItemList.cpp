@@ -68,7 +68,7 @@ TItemList::~TItemList()
 {
     // Items leave from the last to the first, as when the project is emptied.
     while (!items_.empty())
-        items_.pop_back();
+        removeAt(ItemCount() - 1);
 }
 
 TBaseItem* TItemList::createKind(TItemTypes kind, MsgParam trackCode)
@@ -166,7 +166,11 @@ int TItemList::IndexOf(const TBaseItem* item) const
 
 void TItemList::removeAt(int index)
 {
+    // The item leaves the list before it is destroyed: its destructor closes its windows, and the
+    // window handlers look items up in this list, which must then hold only whole items.
+    std::unique_ptr<TBaseItem> leaving = std::move(items_[static_cast<std::size_t>(index)]);
     items_.erase(items_.begin() + index);
+    leaving.reset();
 }
 
 bool TItemList::CopyItem(int IPos)
@@ -567,7 +571,7 @@ void TItemList::ZapItems()
     ItemWindows().closeAllReportViewers();
     try {
         while (!items_.empty())
-            items_.pop_back();
+            removeAt(ItemCount() - 1);
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("ZapItems item free error"), ErrorText(e));
     }

@@ -26,6 +26,8 @@ struct ReaderState {
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
+    bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
+    ProjectReadCheck check;
 };
 
 ReaderState& state()
@@ -230,7 +232,14 @@ bool ConvertProjectLines(QStringList& list)
 
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
 {
+    // A project file is text: a NUL byte means binary data, whose "lines" mean nothing.
+    if (bytes.contains('\0')) {
+        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
+                PromptIcon::Error, QStringLiteral("It is not a project file (binary data)."));
+        return false;
+    }
     QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    const int fileLines = static_cast<int>(lines.size());
     if (!ConvertProjectLines(lines)) {
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
                 PromptIcon::Error);
@@ -239,7 +248,60 @@ bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
     for (const QString& l : lines)
         if (!l.isEmpty() && !l.startsWith(QLatin1Char('{')))
             state().queue.push_back(l);
+    state().fileQueued = true;
+    state().check = ProjectReadCheck{};
+    state().check.fromFile = true;
+    state().check.fileLines = fileLines;
     return true;
+}
+
+QString ProjectFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("no such file");
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.error() == QFileDevice::OpenError && !info.isReadable() ? QStringLiteral("permission denied")
+                                                                         : f.errorString();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return f.errorString();
+    if (bytes.isEmpty())
+        return QStringLiteral("it is empty");
+    if (bytes.contains('\0'))
+        return QStringLiteral("it is not a project file (binary data)");
+    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    if (!ConvertProjectLines(lines))
+        return QStringLiteral("it is not a project file (its first line is empty)");
+    if (lines.isEmpty() || lines.first().isEmpty() || !IsHeaderCode(lines.first().at(0).unicode()))
+        return QStringLiteral("it is not a project file (no project header line)");
+    return {};
+}
+
+QString ProjectReadCheck::Problem() const
+{
+    if (fromFile && !headerSeen)
+        return QStringLiteral("This is not a Vantrose project file: it has no project header line, and %1 of "
+                              "its %2 lines were ignored")
+            .arg(ignored.size())
+            .arg(fileLines);
+    if (fromFile && !endSeen)
+        return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines);
+    if (!ignored.isEmpty())
+        return QStringLiteral("This project holds %1 command line(s), which a project file may not run; they "
+                              "were ignored: %2")
+            .arg(ignored.size())
+            .arg(ignored.mid(0, 3).join(QStringLiteral(", ")) +
+                 (ignored.size() > 3 ? QStringLiteral(", ...") : QString()));
+    return {};
+}
+
+const ProjectReadCheck& LastProjectReadCheck()
+{
+    return state().check;
 }
 
 bool TItemList::ReadProjectFile(const QString& fn)
@@ -338,6 +400,12 @@ void ProcessCommandLines(TItemList& list)
 {
     ReaderState& s = state();
     s.loading = true;
+    const bool fromFile = s.fileQueued;
+    s.fileQueued = false;
+    if (!fromFile)
+        s.check = ProjectReadCheck{};
+    ProjectReadCheck& check = s.check;
+    QStringList unknownLines; // lines nothing read, named when the file has no header line
     int total = 0;
     for (const QString& l : s.queue)
         total += l.startsWith(QLatin1Char('i')) ? 1 : 0;
@@ -428,6 +496,7 @@ void ProcessCommandLines(TItemList& list)
             // A header counts only as the first line of a file; later it is an unknown line.
             if (!isFirst)
                 continue;
+            check.headerSeen = true;
             ResetUniqueIdCounter();
             const QChar kind = FileKindOfHeader(c);
             list.ZapItems();
@@ -444,6 +513,7 @@ void ProcessCommandLines(TItemList& list)
             ignoredCommands << Shown(line);
             break;
         case u'-':
+            check.endSeen = true;
             PostToMain(Msg::wmProjectSaved);
             s.loading = false;
             PostToMain(Msg::wmStatusTotal);
@@ -472,6 +542,8 @@ void ProcessCommandLines(TItemList& list)
             break;
         default:
             // "!", "c", "e", "w", "á" (last saved), "a", "b", "s", "t" and anything unknown.
+            if (!QStringLiteral("!cewabst\u00E1").contains(line.at(0)))
+                unknownLines << Shown(line);
             break;
         }
     }
@@ -479,11 +551,31 @@ void ProcessCommandLines(TItemList& list)
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
 
-    if (!ignoredCommands.isEmpty())
-        ShowBox(QStringLiteral("Warning"),
-                QStringLiteral("This project holds command lines, which a project file may not run. They were "
-                               "ignored."),
+    check.ignored = ignoredCommands;
+    if (check.fromFile && !check.headerSeen) {
+        // Not a project file: every line nothing read is named, commands or not.
+        check.ignored << unknownLines;
+        list.ReadWithErrors = true;
+        ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
+                check.ignored.mid(0, kListedErrors).join(QLatin1Char('\n')));
+    } else {
+        if (!ignoredCommands.isEmpty())
+            ShowBox(
+                QStringLiteral("Warning"),
+                QStringLiteral("This project holds command lines, which a project file may not run. These "
+                               "lines were ignored: ") +
+                    ignoredCommands.mid(0, 3).join(QStringLiteral(", ")) +
+                    (ignoredCommands.size() > 3 ? QStringLiteral(", ...") : QString()),
                 {}, PromptIcon::Warning, ignoredCommands.mid(0, kListedErrors).join(QLatin1Char('\n')));
+        if (check.fromFile && !check.endSeen) {
+            // A file cut short reads as a smaller project: its next save keeps it as read.
+            list.ReadWithErrors = true;
+            ShowBox(QStringLiteral("Warning"),
+                    QStringLiteral("The file ends early: it may be incomplete (%1 lines read)")
+                        .arg(check.fileLines),
+                    {}, PromptIcon::Warning);
+        }
+    }
     if (!skippedItems.isEmpty())
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},

@@ -53,6 +53,26 @@ bool ConvertProjectLines(QStringList& list);
 // box) when they cannot be read; nothing is queued then.
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName);
 
+// Why a project file cannot be read, checked before reading it: "no such file", "it is a
+// folder", "permission denied" (or the system's reason), "it is empty", "it is not a project
+// file (binary data)" or "it is not a project file (no project header line)"; empty when it can
+// be read. The start-up and the report tool name the file and this reason.
+QString ProjectFileProblem(const QString& path);
+
+// What the last run of the interpreter over a file's lines found wrong, besides errors in item
+// lines: the file had no header line, it ended before its end-of-file line (it may be cut
+// short), or lines were ignored (command lines, and the unread lines of a file with no header).
+struct ProjectReadCheck {
+    bool fromFile = false;   // the lines came from QueueProjectBytes
+    int fileLines = 0;       // lines of the file
+    bool headerSeen = false; // its first line was a header line
+    bool endSeen = false;    // its end-of-file line was read
+    QStringList ignored;     // lines ignored, as read
+    // The one-line warning for what is wrong; empty when the file was read whole.
+    QString Problem() const;
+};
+const ProjectReadCheck& LastProjectReadCheck();
+
 // Empties the queue into the item list (see the top of this file).
 void ProcessCommandLines(TItemList& list);
 void ProcessCommandLines();

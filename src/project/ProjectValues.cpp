@@ -7,8 +7,10 @@
 #include "project/ItemTypes.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace vt
 {
@@ -63,6 +65,65 @@ float PrjValueFloat(const QString& line)
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
         return 0;
     return static_cast<float>(v);
+}
+
+namespace
+{
+
+// The ASCII text of a plain decimal number ("-"? digits ("." digits)?), blanks around it removed;
+// empty when the text is anything else.
+std::string PlainDecimal(const QString& value, bool allowFraction)
+{
+    const QString t = value.trimmed();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(t.size()));
+    int digits = 0;
+    int afterPoint = -1; // digits after the ".", -1 before it
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c == u'-' && i == 0) {
+            out += '-';
+        } else if (c >= u'0' && c <= u'9') {
+            out += static_cast<char>(c);
+            ++digits;
+            if (afterPoint >= 0)
+                ++afterPoint;
+        } else if (c == u'.' && allowFraction && afterPoint < 0 && digits > 0) {
+            out += '.';
+            afterPoint = 0;
+        } else {
+            return {};
+        }
+    }
+    if (digits == 0 || afterPoint == 0)
+        return {};
+    return out;
+}
+
+} // namespace
+
+std::optional<double> PrjFileNumber(const QString& value)
+{
+    const std::string s = PlainDecimal(value, true);
+    if (s.empty())
+        return std::nullopt;
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0.0 ? 0.0 : v;
+}
+
+std::optional<int> PrjFileInt(const QString& value)
+{
+    const std::string s = PlainDecimal(value, false);
+    if (s.empty())
+        return std::nullopt;
+    int v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return v;
 }
 
 QString PrjEscapeText(const QString& text)

@@ -14,6 +14,7 @@
 #include <QTime>
 
 #include <functional>
+#include <optional>
 
 namespace vt
 {
@@ -31,6 +32,12 @@ QChar PrjValueChar(const QString& line);
 int PrjValueInt(const QString& line);
 // That text read as a number with "." as decimal separator, as single precision (0 when none).
 float PrjValueFloat(const QString& line);
+// A number value as the writers store it, read strictly: blanks around it, an optional "-", digits,
+// and at most one "." followed by digits. Anything else ("1e3", "6,5", "6.0.0", "12abc", an empty
+// value, a value beyond double range) gives nullopt, never a different number.
+std::optional<double> PrjFileNumber(const QString& value);
+// An integer value as the writers store it: an optional "-" then digits within the int range.
+std::optional<int> PrjFileInt(const QString& value);
 
 // --- free text in key lines ---
 // A ";" would split a line when it is read back, so free text (locations, notes, text-page lines)

@@ -81,6 +81,8 @@ public:
 
     void Block(const ReportBlock& b)
     {
+        if (b.newPage && fY > 0)
+            NewPage();
         QStringList segment;
         for (const QString& line : b.lines) {
             if (line.startsWith(kPictureMark)) {

@@ -21,7 +21,7 @@ QString absolute(const QString& path)
 
 } // namespace
 
-QString ChooseStartupProject(const StartupProjectInputs& in)
+QString CommandLineProject(const StartupProjectInputs& in)
 {
     const QStringList params = in.arguments.mid(1);
 
@@ -34,8 +34,24 @@ QString ChooseStartupProject(const StartupProjectInputs& in)
         if (isExistingFile(p))
             chosen = absolute(p);
     }
-    if (!chosen.isEmpty())
-        return chosen;
+    return chosen;
+}
+
+QString CommandLineProjectNotFound(const StartupProjectInputs& in)
+{
+    if (!CommandLineProject(in).isEmpty())
+        return {};
+    QString missing;
+    for (const QString& p : in.arguments.mid(1))
+        if (!p.trimmed().isEmpty() && !p.startsWith(QLatin1Char('-')))
+            missing = absolute(p);
+    return missing;
+}
+
+QString ChooseStartupProject(const StartupProjectInputs& in)
+{
+    if (const QString named = CommandLineProject(in); !named.isEmpty())
+        return named;
 
     if (in.reloadLastProject && isExistingFile(in.reloadProject))
         return in.reloadProject;

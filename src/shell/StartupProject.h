@@ -29,4 +29,12 @@ struct StartupProjectInputs {
 // Files named on the command line are returned as absolute paths.
 QString ChooseStartupProject(const StartupProjectInputs& in);
 
+// Rules 1 and 2 alone: the project named on the command line, as an absolute path; empty when no
+// parameter names an existing file.
+QString CommandLineProject(const StartupProjectInputs& in);
+// The last parameter that names no existing file (a project the user asked for that is missing,
+// a folder, ...), for the message that says why it was not opened; empty when there is none or a
+// parameter names an existing file.
+QString CommandLineProjectNotFound(const StartupProjectInputs& in);
+
 } // namespace vt

@@ -88,4 +88,16 @@ std::vector<TileRect> TileLayout(const TileColumns& cols, int m, int W, int H)
     return rects;
 }
 
+TileRect CascadeRect(int i, int W, int H, int minW, int minH)
+{
+    TileRect r;
+    r.left = (W / 20) * (i % 8) + W / 25;
+    r.top = (H / 20) * (i % 4) + H / 25;
+    const int width = std::max(W / 2, minW);
+    const int height = std::max(static_cast<int>(std::lround(H * 3.0 / 4.0)), minH);
+    r.right = r.left + width;
+    r.bottom = r.top + height;
+    return r;
+}
+
 } // namespace vt

@@ -70,4 +70,10 @@ struct TileRect {
 // taking the remainder down to H.
 std::vector<TileRect> TileLayout(const TileColumns& cols, int m, int W, int H);
 
+// Cascade: window i (0-based, in stacking order) of a work area W x H takes the items' default
+// report-window rectangle with i in place of the item number: left (W div 20)(i mod 8) + W div 25,
+// top (H div 20)(i mod 4) + H div 25, W div 2 wide and 3H/4 (rounded) high, and never less than
+// the window's minimum size (minW x minH).
+TileRect CascadeRect(int i, int W, int H, int minW, int minH);
+
 } // namespace vt

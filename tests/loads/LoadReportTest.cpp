@@ -49,8 +49,9 @@ struct Report {
 // all; M = 22 x 6^2 / 8 = 99 kNm at 3 m, V = 66 kN at R1; EI x midspan deflection 5wL^4/384 =
 // 168.75 dead, 84.375 live, 253.125 total. Decimals: reaction sums by the greater factored
 // reaction (66 > 25: 1), the pair 99/66 by its mean (82.5: 1), deflections by 253 (0).
-// Columns: W3 = name length 10 + 2; W8, W9 one wider; so c = 2,6,18,29,37,48, b1 = 48+6+8+2 =
-// 64, b2 = 64+8+1 = 73, b3 = 73+8 = 81.
+// Columns: W3 = name length 10 + 2; W8 one wider (8); the others at the room their headings need
+// (14, 12, 14, 9, 9, 11); so c = 2,6,18,32,44,58, b1 = 58+9+8+2 = 77, b2 = 77+9+1 = 87,
+// b3 = 87+11 = 98.
 TEST(LoadReport, SimpleSpanLinesByHand)
 {
     Report r(6);
@@ -58,9 +59,9 @@ TEST(LoadReport, SimpleSpanLinesByHand)
     const LoadReportOutcome out = r.run();
     EXPECT_FALSE(out.uplift);
     EXPECT_TRUE(out.errors.isEmpty());
-    const QString t = QStringLiteral("!2,6,18,29,37,48,-64,-73,-81");
+    const QString t = QStringLiteral("!2,6,18,32,44,58,-77,-87,-98");
     const QStringList display = {
-        "!-81",
+        "!-98",
         "<e>Beam<->: <e>Grid A<-><!><e>Span: 6.0 m.",
         "",
         t,
@@ -68,7 +69,7 @@ TEST(LoadReport, SimpleSpanLinesByHand)
         t,
         "U<!>D<!>Floor dead<!>10<!>0<!><!>L<!>30.00<!>30.00<!>169",
         "U<!>L<!>Floor live<!>5<!>0<!><!>L<!>15.00<!>15.00<!>84",
-        "!-44,-54,-64,-73,-81",
+        "!-57,-67,-77,-87,-98",
         "<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o><!><O>45.00<o><!><-><O>253<o>",
         "",
         "<!>Dead/Permanent (unfactored):<!>60.0 kN<!>30.00<!>30.00<!><->169",
@@ -147,7 +148,7 @@ TEST(LoadReport, CantileverAloneByHand)
     r.run();
     const QStringList tail = r.display.mid(r.display.size() - 15);
     const QStringList expected = {
-        "!-43,-53,-63,-63,-71",
+        "!-56,-66,-76,-76,-87",
         "<!><!><e>15.00 kN<->Total load (unfactored): <!><e><O>15.00<o><!><!><-><O>40.0<o>",
         "",
         "<!>Dead/Permanent (unfactored):<!>10.00 kN<!>10.00<!><!><->26.7",
@@ -258,20 +259,23 @@ TEST(LoadReport, ColumnWidthsAndTabStops)
         QStringList d, p;
         LoadReportWriter w2(r.list, r.beam, d, p);
         w2.AddHeadingLines();
-        // name 23 + 2; value text 12 chars -> 13; R1/R2 7 + 1; deflection "ok" at 8
-        EXPECT_EQ(w2.Widths(), (std::array<int, 10>{2, 4, 25, 13, 8, 11, 6, 8, 8, 8}));
-        EXPECT_EQ(w2.TabLine(), QStringLiteral("!2,6,31,44,52,63,-79,-88,-96"));
+        // name 23 + 2; value text 12 chars -> 13, raised to the 14 "Loading w1" needs; the other
+        // columns at the room their proportional headings need: "Start x1" 12, "Loading w2" 14,
+        // "End x2" 9, R1 7 + 1, "R2comp" 9, "SpanDef" 11.
+        EXPECT_EQ(w2.Widths(), (std::array<int, 10>{2, 4, 25, 14, 12, 14, 9, 8, 9, 11}));
+        EXPECT_EQ(w2.TabLine(), QStringLiteral("!2,6,31,45,57,71,-90,-100,-111"));
     }
     {
-        // location 80 + "6.000" + " m." + 14 = 102; the columns give 77 (W3 = 9 + 2, W8 and W9
-        // 8): 25 more, every column 2 and then W10, W9, W8, W7 and W6 one more.
+        // location 80 + "6.000" + " m." + 14 = 102; the columns give 94 (W3 = 9 + 2 for the
+        // shortest name column, the others at their headings' room): 8 more, one each to W10 down
+        // to W3.
         Report r(6, QString(80, QLatin1Char('x')));
         r.add(Rec('U', duDead, "Floor", "10"));
         r.run();
         QStringList d, p;
         LoadReportWriter w(r.list, r.beam, d, p);
         w.AddHeadingLines();
-        EXPECT_EQ(w.Widths(), (std::array<int, 10>{4, 6, 13, 13, 10, 14, 9, 11, 11, 11}));
+        EXPECT_EQ(w.Widths(), (std::array<int, 10>{2, 4, 12, 15, 13, 15, 10, 9, 10, 12}));
         int sum = 0;
         for (int v : w.Widths())
             sum += v;

@@ -131,3 +131,23 @@ TEST(Tiling, OneRowOnARepeatedPressOfTwo)
 }
 
 } // namespace
+
+// Cascade over a 1000 x 600 work area: each window W/2 x 3H/4 (500 x 450), stepped by W/20 and
+// H/20 from W/25, H/25 (hand calculation of the default report-window rule); never below the
+// window's minimum.
+TEST(Cascade, WindowsTakeTheDefaultReportWindowSize)
+{
+    const struct {
+        int i, W, H, minW, minH;
+        vt::TileRect expected;
+    } rows[] = {
+        {0, 1000, 600, 100, 80, {40, 24, 540, 474}},
+        {1, 1000, 600, 100, 80, {90, 54, 590, 504}},
+        {2, 1000, 600, 100, 80, {140, 84, 640, 534}},
+        {4, 1000, 600, 100, 80, {240, 24, 740, 474}}, // tops repeat every 4 windows
+        {8, 1000, 600, 100, 80, {40, 24, 540, 474}},  // lefts every 8
+        {0, 200, 150, 300, 200, {8, 6, 308, 206}},    // a small area: the window's minimum holds
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(vt::CascadeRect(r.i, r.W, r.H, r.minW, r.minH), r.expected) << r.i << " " << r.W;
+}

@@ -1,9 +1,27 @@
-# Runs PROGRAM with ARGS (a ;-list) and fails unless it exits with EXPECT and, for a refused file,
-# says why on one line of standard error.
+# Runs PROGRAM with ARGS (a ;-list) and fails unless it exits with EXPECT and, for a refused or
+# incomplete file, says why on one line of standard error. With UNREADABLE, that file is first made
+# as a copy of SOURCE that nobody may read; when it can be read all the same (root), the test is
+# skipped.
+if(UNREADABLE)
+  file(COPY_FILE ${SOURCE} ${UNREADABLE})
+  file(CHMOD ${UNREADABLE} PERMISSIONS OWNER_WRITE)
+  execute_process(COMMAND cat ${UNREADABLE} RESULT_VARIABLE readable OUTPUT_QUIET ERROR_QUIET)
+  if(readable EQUAL 0)
+    file(CHMOD ${UNREADABLE} PERMISSIONS OWNER_READ OWNER_WRITE)
+    message("VANTROSE-SKIPPED: the file can be read all the same (root)")
+    return()
+  endif()
+endif()
 execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(UNREADABLE)
+  file(CHMOD ${UNREADABLE} PERMISSIONS OWNER_READ OWNER_WRITE)
+endif()
 if(NOT "${rc}" STREQUAL "${EXPECT}")
   message(FATAL_ERROR "exit ${rc}, expected ${EXPECT}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
-if("${EXPECT}" STREQUAL "2" AND NOT err MATCHES "vantrose-report: ")
+if(("${EXPECT}" STREQUAL "2" OR "${EXPECT}" STREQUAL "3") AND NOT err MATCHES "vantrose-report: ")
   message(FATAL_ERROR "no reason given on standard error:\n${err}")
+endif()
+if(EXPECT_REASON AND NOT err MATCHES "${EXPECT_REASON}")
+  message(FATAL_ERROR "the reason does not say \"${EXPECT_REASON}\":\n${err}")
 endif()

@@ -7,8 +7,11 @@
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
 // (drawn with the PDF diagram options), without a display.
-// Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
-// the arguments are wrong); 1 when it was read but --qa or --save could not write.
+// Exit status: 0 when the project was read whole; 2 with a one-line reason when it cannot be read
+// (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
+// wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
+// ignored): the reports of what was read are printed and the reason goes to standard error; 1
+// when it was read but --qa, --save or --pdf could not write.
 
 #include "core/MainLink.h"
 #include "core/PlainText.h"
@@ -109,9 +112,8 @@ int Run(const QStringList& args)
     if (project.isEmpty())
         return Refuse(QStringLiteral(
             "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
-    const QFileInfo info(project);
-    if (!info.exists() || !info.isFile())
-        return Refuse(QStringLiteral("cannot read %1: no such file").arg(project));
+    if (const QString problem = vt::ProjectFileProblem(project); !problem.isEmpty())
+        return Refuse(QStringLiteral("cannot read %1: %2").arg(project, problem));
 
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
@@ -176,6 +178,11 @@ int Run(const QStringList& args)
         status = 1;
     if (!saveFile.isEmpty() && !list.SaveFile(saveFile))
         status = 1;
+    if (const QString problem = vt::LastProjectReadCheck().Problem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "vantrose-report: %s: %s\n", project.toLocal8Bit().constData(),
+                     problem.toLocal8Bit().constData());
+        return 3;
+    }
     return status;
 }
 

@@ -49,6 +49,10 @@ bool THintList::viewportEvent(QEvent* event)
         const Hint hint = hintAt(he->pos());
         QPalette pal = QToolTip::palette();
         pal.setColor(QPalette::ToolTipBase, hintColor_);
+        // The hint's text reads on the hint colour whatever the theme: a dark theme's light hint
+        // text vanished on the white hint.
+        pal.setColor(QPalette::ToolTipText,
+                     hintColor_.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
         QToolTip::setPalette(pal);
         QToolTip::showText(hint.global, hint.text, viewport());
         lastHintPos_ = QPoint(0, hint.row);

@@ -9,14 +9,34 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vt::ui
 {
 
 namespace
 {
+
+// A wrapped label as wide as its longest paragraph, up to about 80 characters: the box sizes to
+// its text instead of wrapping every word onto a line of its own, and never cuts a line off.
+void FitWrappedLabel(QLabel* label)
+{
+    if (!label)
+        return;
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setHtml(label->text());
+    const QFontMetrics fm(label->font());
+    int widest = 0;
+    for (const QString& line : doc.toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int cap = fm.averageCharWidth() * 80;
+    label->setMinimumWidth(std::min(widest + fm.averageCharWidth(), cap));
+}
 
 struct ButtonDef {
     PromptButton flag;
@@ -196,6 +216,9 @@ TaskDialog::TaskDialog(const TaskMessageArgs& args, QWidget* parent) : QDialog(p
     if (!cancellable_)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                        ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap())
+            FitWrappedLabel(label);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -3,6 +3,8 @@
 #include "loads/ui/ChartForm.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/MainActions.h"
+
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -72,6 +74,11 @@ void BeamViewerPort::showLoads(TBeam& beam, bool show)
         area_->setActiveSubWindow(v);
         v->raise();
     }
+}
+
+void BeamViewerPort::editBeam(TBeam&)
+{
+    FlashNotBuiltYet(QStringLiteral("Beam editor"));
 }
 
 void BeamViewerPort::updateLoads(TBeam& beam)

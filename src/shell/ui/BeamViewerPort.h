@@ -24,6 +24,8 @@ public:
     void updateLoads(TBeam& beam) override;
     void noteLoadsChanged(TBeam& beam) override;
     void showDiagram(TBeam& beam, int which) override;
+    // The beam editor is not built yet: it says so.
+    void editBeam(TBeam& beam) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;

@@ -1,5 +1,7 @@
 #include "shell/ui/ChildWindows.h"
 
+#include "shell/Tiling.h"
+
 #include "core/Clock.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -294,7 +296,20 @@ void ChildWindows::Tile()
 
 void ChildWindows::Cascade()
 {
-    area_->cascadeSubWindows();
+    // The platform's cascade sizes each window to its size hint, which left report windows a
+    // caption wide: each window takes the default report-window rectangle instead.
+    const QSize area = area_->viewport()->size();
+    int i = 0;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::StackingOrder)) {
+        if (!w->isVisible())
+            continue;
+        if (w->isMaximized() || w->isMinimized())
+            w->showNormal();
+        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+        const TileRect r = CascadeRect(i++, area.width(), area.height(), least.width(), least.height());
+        w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        w->raise();
+    }
     for (QMdiSubWindow* w : Children())
         if (IsReportViewer(w))
             RefreshViewer(w);

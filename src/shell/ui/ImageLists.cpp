@@ -1,6 +1,9 @@
 #include "shell/ui/ImageLists.h"
 
+#include "shell/ui/ThemeStyles.h"
+
 #include <QAction>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -130,17 +133,15 @@ constexpr ActionImage kActionImages[] = {
     {"tbTheme", imgTheme}, // the toolbar's theme drop-down
 };
 
-// Greyed variant for a disabled action: grey at a little under half strength.
-QImage greyed(QImage img)
+// Variant for a disabled action: the picture's shape in one ink that stands out from the toolbar
+// of the theme in use by at least 3:1 (a faint grey vanished on the dark themes).
+QImage greyed(QImage img, const QColor& ink)
 {
     img = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = line[x];
-            const int g = 96 + qGray(p) / 3;
-            line[x] = qRgba(g, g, g, qAlpha(p) * 9 / 20);
-        }
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(line[x]));
     }
     return img;
 }
@@ -168,8 +169,14 @@ public:
         const QSize px = (QSizeF(size) * scale).toSize();
         if (px.isEmpty())
             return {};
-        const QString key =
-            QStringLiteral("%1x%2/%3/%4").arg(px.width()).arg(px.height()).arg(int(mode)).arg(scale);
+        // A disabled picture follows the theme: its ink is part of the key.
+        const QColor ink = mode == QIcon::Disabled ? DisabledImageInk(QGuiApplication::palette()) : QColor();
+        const QString key = QStringLiteral("%1x%2/%3/%4/%5")
+                                .arg(px.width())
+                                .arg(px.height())
+                                .arg(int(mode))
+                                .arg(scale)
+                                .arg(ink.isValid() ? ink.name() : QString());
         if (auto it = drawn_.constFind(key); it != drawn_.constEnd())
             return *it;
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
@@ -181,7 +188,7 @@ public:
             svg.render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
         }
         if (mode == QIcon::Disabled)
-            img = greyed(img);
+            img = greyed(img, ink);
         QPixmap pm = QPixmap::fromImage(img);
         pm.setDevicePixelRatio(scale);
         drawn_.insert(key, pm);

@@ -1,4 +1,5 @@
 #include "shell/ui/MainActions.h"
+#include "shell/ui/ProjectPrinting.h"
 
 #include "core/Config.h"
 #include "core/MainLink.h"
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -580,9 +582,14 @@ void MainActions::runGuarded(const QString& prefix, const QString& title, const 
     }
 }
 
-void MainActions::notBuiltYet(const QString& caption)
+void FlashNotBuiltYet(const QString& caption)
 {
     Prompts().flashMessage(caption, QStringLiteral("This build cannot do this yet"), 0);
+}
+
+void MainActions::notBuiltYet(const QString& caption)
+{
+    FlashNotBuiltYet(caption);
 }
 
 bool MainActions::isSteelBeam(const TBaseItem* item) const
@@ -791,6 +798,8 @@ void MainActions::connectEffects()
                    [this] {
                        items_.ShowPrtPrjList();
                        children_.ActiveFormChange();
+                       // The list shown, every item marked in it is printed (a printer or a PDF file).
+                       PrintProject(items_, win_);
                    });
     });
     on("acProjectAddBeam", addKind(whLdOnlyBeam, "Error adding beam to project: "));
@@ -894,6 +903,10 @@ void MainActions::connectEffects()
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
+    // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {

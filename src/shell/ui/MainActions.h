@@ -27,6 +27,10 @@ class QToolButton;
 namespace vt
 {
 
+// The flash message of an entry whose window this build does not have yet: the entry's caption
+// over "This build cannot do this yet".
+void FlashNotBuiltYet(const QString& caption);
+
 enum TItemTypes : std::uint8_t;
 class ChildWindows;
 class TBaseItem;

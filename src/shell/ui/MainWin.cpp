@@ -8,20 +8,19 @@
 #include "core/Folders.h"
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
-#include "core/ui/ConfigDialogs.h"
-#include "core/ui/FormPlacement.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
+#include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "loads/DiagramOptions.h"
 #include "project/ItemList.h"
+#include "shell/ConfigShellHooks.h"
 #include "shell/MainFlags.h"
-#include "shell/ProjectSessionControl.h"
-#include "shell/ProjectSessionHost.h"
-#include "shell/ui/ProjectDlgs.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ProjectSessionHost.h"
 #include "shell/StartupProject.h"
-#include "shell/ConfigShellHooks.h"
 #include "shell/StatusTexts.h"
 #include "shell/ToolbarFit.h"
 #include "shell/ui/CatalogueWin.h"
@@ -31,6 +30,8 @@
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
+#include "shell/ui/ProjectDlgs.h"
+#include "shell/ui/ProjectPrinting.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
 #include "shell/ui/Viewer.h"
@@ -141,10 +142,15 @@ public:
     void RunFileNew() override { win_.acFileNew_->trigger(); }
     void OpenProjectFile(const QString& path) override
     {
-        // Asking for a file (an empty path) comes with the open action.
-        if (!path.isEmpty())
+        // Asking for a file (an empty path) is the open action.
+        if (path.isEmpty())
+            win_.acFileOpen_->trigger();
+        else
             win_.OpenProjectFile(path);
     }
+    QStringList RecentFiles() const override { return Config().history; }
+    // The project manager's "Project Details ..." does what the menu entry does.
+    void RunProjectDetails() override { win_.actions_->Action(QStringLiteral("acProjectInfo"))->trigger(); }
 
 private:
     MainWin& win_;
@@ -232,6 +238,7 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
 
 MainWin::~MainWin()
 {
+    SetItemWindowPort(nullptr);
     timer1_.stop();
     UnwireProjectSession();
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
@@ -255,6 +262,8 @@ void MainWin::CreateActionsAndMenus()
     toolbar_->setObjectName(QStringLiteral("Toolbar"));
     children_ = std::make_unique<ChildWindows>(this, mdiArea_, splitter_, pnPrjMgr_, ProgramItems());
     children_->SetPrjMgr(MakeProjectManagerView());
+    itemWindows_ = std::make_unique<ProjectItemWindows>(*children_);
+    SetItemWindowPort(itemWindows_.get());
     MainActionHooks hooks;
     hooks.sectionsLoaded = [this] { return SectionsLoaded(); };
     hooks.recentFiles = [] { return Config().history; };
@@ -429,6 +438,8 @@ void MainWin::FormShow()
     in.projectDir = GetSettingStr(cfgPrjDir);
     in.defaultExtension = GetSettingStr(cfgPrjExtensions).section(QLatin1Char(';'), 0, 0);
     startupProject_ = ChooseStartupProject(in);
+    commandLineProject_ = CommandLineProject(in);
+    commandLineNotFound_ = CommandLineProjectNotFound(in);
 
     ApplySplitterColour(splitter_);
     ChooseImageLists(toolbar_, env_.screenPixelsPerInch);
@@ -641,28 +652,8 @@ void MainWin::StartUp()
         setAcceptDrops(true);
     });
 
-    // First project. A failure to open it is shown and start-up goes on with an empty project,
-    // so that the clock and autosave still run.
-    if (SectionsLoaded()) {
-        if (SettingFlag(cfgShowStartupDlg)) {
-            ShowStartHereDlg(QString());
-        } else if (!startupProject_.isEmpty() && QFileInfo(startupProject_).isFile()) {
-            try {
-                Prompts().flashMessage(QStringLiteral("Reloading project file"), startupProject_, 0);
-                OpenProjectFile(startupProject_);
-            } catch (const std::exception& e) {
-                TaskMessageArgs args;
-                args.title = QStringLiteral("Error");
-                args.text = QStringLiteral("Project reload error: ") + QString::fromUtf8(e.what());
-                args.footer = QStringLiteral("File: ") + startupProject_;
-                args.icon = PromptIcon::Error;
-                Prompts().taskMessage(args);
-                CloseProject();
-            }
-        } else {
-            startupProject_.clear();
-        }
-    }
+    // First project (MainWinStartup.cpp).
+    OpenFirstProject();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { children_->ActiveFormChange(); });
     WaitForSplash();
@@ -822,7 +813,5 @@ bool MainWin::ActivatePreviousInstance()
 }
 
 void MainWin::LoadNotesLibrary() {}
-
-void MainWin::ShowStartHereDlg(const QString&) {}
 
 } // namespace vt

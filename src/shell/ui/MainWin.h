@@ -33,6 +33,7 @@ namespace vt
 {
 
 class ChildWindows;
+class ItemWindowPort;
 class MainActions;
 struct DataContext;
 class ProjectSessionControl;
@@ -138,6 +139,7 @@ private:
     void FormActivate();
     void FormDeactivate();
     void StartUp();
+    void OpenFirstProject();
     void AppIdle();
     bool WaitForSplash();
     void CloseSplash();
@@ -167,9 +169,12 @@ private:
     MainLink link_;
     // Child windows and actions; the actions belong to the window as a child object.
     std::unique_ptr<ChildWindows> children_;
+    std::unique_ptr<ItemWindowPort> itemWindows_; // the item list's window side
     MainActions* actions_ = nullptr;
 
     QString startupProject_;
+    QString commandLineProject_;  // the project named on the command line, when it exists
+    QString commandLineNotFound_; // a parameter naming no existing file
     bool startupDone_ = false;
     bool started_ = false;
     bool inStartUp_ = false;

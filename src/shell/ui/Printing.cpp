@@ -6,6 +6,7 @@
 #include "project/BaseItem.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/ProjectPrinting.h"
 
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -35,10 +36,20 @@ void PrinterSetup(QWidget* parent)
 
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)
 {
+    return PrintReportDocuments(printer, {lines}, title);
+}
+
+int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title)
+{
     printer.setDocName(title);
-    ReportBlock block;
-    block.lines = lines;
-    return PrintReportPages(printer, {block}, PtrChartOps());
+    std::vector<ReportBlock> blocks;
+    for (const QStringList& lines : documents) {
+        ReportBlock block;
+        block.lines = lines;
+        block.newPage = true; // each document starts a page of its own
+        blocks.push_back(block);
+    }
+    return PrintReportPages(printer, blocks, PtrChartOps());
 }
 
 void PrintActiveWindow(ChildWindows& children, QWidget* parent)
@@ -46,6 +57,11 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     QMdiSubWindow* active = children.Active();
     if (!active || !IsReportViewer(active))
         return;
+    // Printing the "Print Project" list prints the project it lists.
+    if (ChildContent(active) == vcPrtPrj) {
+        PrintProject(GetItemList(), parent);
+        return;
+    }
     const QStringList lines = ViewerLines(active);
     QPrinter& printer = ProgramPrinter();
     QPrintDialog dlg(&printer, parent);

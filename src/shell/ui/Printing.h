@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class QMdiSubWindow;
 class QPrinter;
@@ -30,6 +31,8 @@ void PrinterSetup(QWidget* parent);
 // Prints marked-up report lines on the printer, breaking pages between lines; the number of
 // pages printed (0 when the printer could not be started). No diagrams follow them.
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);
+// Prints several reports as one print job, each from a new page; the number of pages printed.
+int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title);
 
 // The Print action: the active report window's lines through the print dialog, followed by the
 // beam diagrams whose print flags are set when the window is a beam's loads report or steel view

@@ -1,5 +1,8 @@
 #include "shell/ui/PrjMgr.h"
 
+#include "shell/ui/MainActions.h"
+#include "shell/ui/ThemeStyles.h"
+
 #include "shell/MsgStringList.h"
 
 #include "core/Settings.h"
@@ -39,6 +42,22 @@ const QString kClickHint = QStringLiteral("Click item to select");
 const QString kCheckHint = QStringLiteral("Check to lock button down");
 const QString kUncheckHint = QStringLiteral("Uncheck to release button");
 
+} // namespace
+
+QColor ListTextColour(Colour fontColour, const QColor& ground)
+{
+    return ReadableOn(ToQColor(ResolveColor(fontColour)), ground, 4.5);
+}
+
+QColor PanelCaptionColour(bool collapsed, const QPalette& palette)
+{
+    const QColor given = collapsed ? QColor(0xff, 0, 0) : QColor(0, 0, 0x80);
+    return ReadableOn(given, palette.color(QPalette::Window), 4.5);
+}
+
+namespace
+{
+
 // The header of the collapsible button panel: a caption that toggles the panel when clicked.
 class PanelHeader : public QLabel
 {
@@ -50,7 +69,24 @@ public:
         setFrameShape(QFrame::StyledPanel);
     }
 
+    // The caption in its colour (red collapsed, navy open), moved until it reads on the theme's
+    // ground: navy on the dark themes' black could not be seen.
+    void setCaption(bool collapsed)
+    {
+        collapsed_ = collapsed;
+        QString text = PrjMgrButtonPanelCaption(collapsed);
+        const QString given = collapsed ? QStringLiteral("#ff0000") : QStringLiteral("#000080");
+        text.replace(given, PanelCaptionColour(collapsed, palette()).name());
+        setText(text);
+    }
+
 protected:
+    void changeEvent(QEvent* e) override
+    {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange)
+            setCaption(collapsed_);
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && onClick_)
@@ -60,6 +96,7 @@ protected:
 
 private:
     std::function<void()> onClick_;
+    bool collapsed_ = false;
 };
 
 } // namespace
@@ -141,6 +178,8 @@ TProjectManager::TProjectManager(QWidget* host) : QWidget(host)
     connect(btMoveDown_, &QPushButton::clicked, this, &TProjectManager::MoveDownClick);
     connect(btPrjInfo_, &QPushButton::clicked, this, &TProjectManager::PrjInfoClick);
     connect(btClose_, &QPushButton::clicked, this, &TProjectManager::CloseClick);
+    // Help context 100009: the help viewer is not built yet, and says so.
+    connect(btHelp_, &QPushButton::clicked, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
     connect(sbExpand_, &QToolButton::clicked, this, &TProjectManager::ExpandClick);
     connect(cbExpand_, &QCheckBox::clicked, this, &TProjectManager::ExpandCheckClick);
 
@@ -180,10 +219,21 @@ int TProjectManager::SelIndex() const
 
 void TProjectManager::SetColor(Colour NewColor)
 {
+    groundColour_ = NewColor;
     QPalette pal = list_->palette();
     pal.setColor(QPalette::Base, ToQColor(ResolveColor(NewColor)));
+    // The list font's colour, moved until it reads on this ground (black on a dark theme's list
+    // could not be seen).
+    pal.setColor(QPalette::Text, ListTextColour(listFontColour_, pal.color(QPalette::Base)));
     list_->setPalette(pal);
     list_->viewport()->update();
+}
+
+void TProjectManager::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && list_)
+        SetColor(groundColour_);
 }
 
 bool TProjectManager::IsExpandChecked() const
@@ -213,7 +263,7 @@ void TProjectManager::toggleButtonPanel()
 void TProjectManager::applyButtonPanelState(bool collapsed)
 {
     buttonsBody_->setVisible(!collapsed);
-    pnButtonsHeader_->setText(PrjMgrButtonPanelCaption(collapsed));
+    static_cast<PanelHeader*>(pnButtonsHeader_)->setCaption(collapsed);
     pnButtonsHeader_->setToolTip(PrjMgrButtonPanelHint(collapsed));
     pnButtons_->setToolTip(PrjMgrButtonPanelHint(collapsed));
     showButtons_ = !collapsed;
@@ -229,8 +279,9 @@ void TProjectManager::setListFonts()
     ApplySettingFont(cfgDialogFont, &lf);
     ApplySettingFont(cfgPrjMgrFont, &lf, &colour);
     list_->setFont(lf);
+    listFontColour_ = colour;
     QPalette pal = list_->palette();
-    pal.setColor(QPalette::Text, ToQColor(ResolveColor(colour)));
+    pal.setColor(QPalette::Text, ListTextColour(colour, pal.color(QPalette::Base)));
     list_->setPalette(pal);
 }
 

@@ -9,6 +9,8 @@
 #include "core/Colours.h"
 #include "core/MainLink.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 class QCheckBox;
@@ -56,6 +58,11 @@ public:
     QCheckBox* cbExpand() const { return cbExpand_; }
     QWidget* pnButtons() const { return pnButtons_; }
 
+protected:
+    // A new theme: the list's text follows its new ground.
+    void changeEvent(QEvent* e) override;
+
+public:
     // Button actions.
     void CopyClick();
     void CutClick();
@@ -102,6 +109,8 @@ private:
     QToolButton* sbExpand_ = nullptr;
     QCheckBox* cbExpand_ = nullptr;
     QPushButton* btPrjInfo_ = nullptr;
+    Colour groundColour_ = 0;   // the list's ground (SetColor)
+    Colour listFontColour_ = 0; // the list font's own colour
 
     bool handlingClick_ = false;
     bool updating_ = false;
@@ -110,6 +119,12 @@ private:
     bool moveAttached_ = true;
     bool showButtons_ = true;
 };
+
+// The colour of the button panel's caption ("Hide buttons" navy, "Show buttons" red) moved until it
+// reads at 4.5:1 on the theme's window ground.
+QColor PanelCaptionColour(bool collapsed, const QPalette& palette);
+// The list's text: the list font's colour, moved until it reads at 4.5:1 on the list's ground.
+QColor ListTextColour(Colour fontColour, const QColor& ground);
 
 // The pane, made on first request inside the host panel (SetProjectManagerHost).
 TProjectManager* GetProjectManager();

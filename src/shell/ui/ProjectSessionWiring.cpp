@@ -57,10 +57,10 @@ public:
         if (win_.acFileSave_)
             win_.acFileSave_->setEnabled(on);
     }
-    void SetApplicationTitle(const QString& title) override
-    {
-        QGuiApplication::setApplicationDisplayName(title);
-    }
+    // The program's short title ("VT7:" + the file name) is the label of the minimised window.
+    // It is not the application's display name: the desktop adds that to every window's caption,
+    // where it kept the old file's name beside the new one after Save As.
+    void SetApplicationTitle(const QString& title) override { win_.setWindowIconText(title); }
     void CloseEditors() override { win_.PortRef().CloseEditors(); }
     void SetCatalogueFileMask(const QString& mask) override { vt::SetCatalogueFileMask(mask); }
     void PrjMgrRebuildList() override
@@ -81,7 +81,17 @@ public:
         // The list is rebuilt after the tiling, which holds project-manager updates back.
         PostToMain(Msg::wmPrjMgrUpdate);
     }
-    void AfterProjectClosed() override { PostToMain(Msg::wmPrjMgrUpdate); }
+    void CloseDiagramWindows() override { win_.children_->CloseChartWindows(); }
+    // Every report window goes, the summary and print-project windows too: nothing of a closed
+    // project stays on the screen.
+    void CloseReportViewers() override { win_.children_->CloseViewers(); }
+    void AfterProjectClosed() override
+    {
+        PostToMain(Msg::wmPrjMgrUpdate);
+        // The active-form handler: every action follows its rule for a project without items.
+        win_.children_->ActiveFormChange();
+        win_.actions_->UpdateToolbarButtons();
+    }
     void StopTimerHandler() override { win_.timer1_.stop(); }
     void StartTimerHandler() override
     {

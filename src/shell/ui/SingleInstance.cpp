@@ -1,7 +1,9 @@
 #include "shell/ui/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -16,7 +18,14 @@ const QByteArray kActivate("activate\n");
 
 QString SingleInstanceServerName()
 {
-    return QStringLiteral("TVantrose7-%1").arg(static_cast<qulonglong>(::getuid()));
+    // One copy per user and settings folder: a run with its settings elsewhere (another home
+    // folder) is another user's copy.
+    const QByteArray config =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
+    return QStringLiteral("TVantrose7-%1-%2")
+        .arg(static_cast<qulonglong>(::getuid()))
+        .arg(
+            QString::fromLatin1(QCryptographicHash::hash(config, QCryptographicHash::Sha1).toHex().left(12)));
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), name_(std::move(serverName))

@@ -13,7 +13,7 @@ class QLocalServer;
 namespace vt
 {
 
-// "TVantrose7-" + the user id.
+// "TVantrose7-" + the user id + "-" + a short hash of the user's settings folder.
 QString SingleInstanceServerName();
 
 class SingleInstance : public QObject

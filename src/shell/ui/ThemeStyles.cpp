@@ -1,10 +1,15 @@
 #include "shell/ui/ThemeStyles.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace vt
@@ -164,6 +169,33 @@ ThemeStyle styleOf(const Scheme& s)
     return t;
 }
 
+// The base style with indicators every theme can see: check boxes and radio buttons get a frame
+// in IndicatorFrameColour, which Fusion draws too faint on dark grounds.
+class ContrastStyle : public QProxyStyle
+{
+public:
+    explicit ContrastStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
+                       const QWidget* w) const override
+    {
+        QProxyStyle::drawPrimitive(pe, opt, p, w);
+        if (pe != PE_IndicatorCheckBox && pe != PE_IndicatorRadioButton &&
+            pe != PE_IndicatorItemViewItemCheck)
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, pe == PE_IndicatorRadioButton);
+        p->setPen(QPen(IndicatorFrameColour(opt->palette), 1));
+        p->setBrush(Qt::NoBrush);
+        const QRectF r = QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (pe == PE_IndicatorRadioButton)
+            p->drawEllipse(r);
+        else
+            p->drawRect(r);
+        p->restore();
+    }
+};
+
 std::function<QStyle*()>& baseStyleMaker()
 {
     static std::function<QStyle*()> maker;
@@ -202,7 +234,7 @@ bool ApplyThemeStyle(const QString& name)
     if (!base)
         return false;
     // A new style resets the application's palette: the style's own comes after it.
-    QApplication::setStyle(base);
+    QApplication::setStyle(new ContrastStyle(base));
     QApplication::setPalette(style->palette);
     activeStyle() = *style;
     return true;
@@ -230,6 +262,52 @@ void ResetActiveThemeStyle()
 void SetThemeBaseStyleMaker(std::function<QStyle*()> maker)
 {
     baseStyleMaker() = std::move(maker);
+}
+
+namespace
+{
+
+double channel(int v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& fg, const QColor& bg, double ratio)
+{
+    const QColor target = luminance(bg) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor c = fg;
+    for (int step = 1; step <= 20 && ContrastRatio(c, bg) < ratio; ++step)
+        c = mix(fg, target, step / 20.0);
+    return c;
+}
+
+QColor IndicatorFrameColour(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    QColor c = ReadableOn(mix(palette.color(QPalette::WindowText), window, 0.4), window, 3.0);
+    return ReadableOn(c, base, 3.0);
+}
+
+QColor DisabledImageInk(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    QColor c = ReadableOn(mix(palette.color(QPalette::WindowText), window, 0.5), window, 3.0);
+    return ReadableOn(c, palette.color(QPalette::Button), 3.0);
 }
 
 } // namespace vt

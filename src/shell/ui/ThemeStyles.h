@@ -42,4 +42,17 @@ void ResetActiveThemeStyle();
 // Qt's Fusion style. An empty function restores the default.
 void SetThemeBaseStyleMaker(std::function<QStyle*()> maker);
 
+// --- contrast (WCAG 2 relative luminance) ---
+// The contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// fg itself when it stands out from bg by at least `ratio`; otherwise fg moved step by step
+// towards white (on a dark ground) or black (on a light one) until it does.
+QColor ReadableOn(const QColor& fg, const QColor& bg, double ratio);
+// The frame drawn round check-box and radio indicators: at least 3:1 against the window and the
+// list grounds of the palette.
+QColor IndicatorFrameColour(const QPalette& palette);
+// The one colour a disabled toolbar picture is drawn in: at least 3:1 against the toolbar (the
+// window ground) and the button face.
+QColor DisabledImageInk(const QPalette& palette);
+
 } // namespace vt

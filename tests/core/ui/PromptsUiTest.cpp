@@ -5,6 +5,8 @@
 
 #include "fakes/FakeClock.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -12,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vt::ui
 {
@@ -27,6 +31,35 @@ TaskMessageArgs args(PromptButtons buttons, int ttl = 0, int help = 0)
     a.timeToLiveSec = ttl;
     a.helpContext = help;
     return a;
+}
+
+// "Change project name?" with a long path was cut off and other boxes were a few words wide: a box
+// is as wide as its longest line (up to about 80 characters) and tall enough for every wrapped line.
+TEST(TaskDialog, BoxSizesToItsText)
+{
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Change project name?");
+    a.text = QStringLiteral("Change project name to /home/engineer/Documents/Orvandell/Vantrose/Jobs/"
+                            "Warehouse extension, unit 4/Renamed.vt7");
+    a.footer = QStringLiteral("(answer No if saving to a removable drive)");
+    a.buttons = pbYes | pbNo;
+    a.icon = PromptIcon::Question;
+    TaskDialog d(a);
+    d.show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"title", "text", "footer"}) {
+        auto* label = d.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        const QFontMetrics fm(label->font());
+        const int natural =
+            fm.horizontalAdvance(label->text().contains(QLatin1Char('<')) ? QString() : label->text());
+        // Never narrower than its text up to about 80 characters, and never cut: its height holds
+        // every line its width wraps the text into.
+        EXPECT_GE(label->width(), std::min(natural, fm.averageCharWidth() * 80)) << name;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+    }
+    auto* text = d.findChild<QLabel*>(QStringLiteral("text"));
+    EXPECT_GE(text->width(), text->fontMetrics().averageCharWidth() * 60);
 }
 
 TEST(TaskDialog, TimeToLiveAnswersWithTheDefaultButtonOnTheTenthTick)

@@ -2,6 +2,7 @@
 // one-second timer, with the start-up project's failure and the exception guard.
 #include "shell/ui/MainWin.h"
 
+#include "core/Config.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -99,6 +100,8 @@ protected:
         const QString path = docs.filePath(QString::fromUtf8(name));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        // The least a project file holds: its header line and its end line.
+        f.write("\xA1Vantrose 7 project file\r\n- END OF FILE -\r\n");
         return path;
     }
 
@@ -237,15 +240,76 @@ TEST_F(MainWinTest, FailureOpeningTheFirstProjectIsShownAndStartUpGoesOn)
     EXPECT_EQ(win.StatusPanel(6)->text(), QStringLiteral(" 10:30:00 a.m.   "));
 }
 
-TEST_F(MainWinTest, StartHereDialogReplacesTheFirstProject)
+// A project named on the command line is what the user asked for: it opens even while the
+// "Start here" dialog is switched on (the first run has it on, with no settings file yet).
+TEST_F(MainWinTest, ProjectNamedOnTheCommandLineOpensWhateverTheStartHereSetting)
 {
-    env.arguments << projectFile("named.vt7");
+    const QString named = projectFile("named.vt7");
+    env.arguments << named;
+    SetSettingFlag(cfgShowStartupDlg, true);
+    ScriptedMainWin win(env);
+    win.sectionsLoaded = true;
+    start(win);
+    EXPECT_EQ(win.startHereShown, 0);
+    EXPECT_EQ(win.opened, QStringList{named});
+}
+
+// Without a project on the command line the "Start here" dialog takes the place of the reload
+// file while it is switched on.
+TEST_F(MainWinTest, StartHereDialogReplacesTheReloadProject)
+{
+    const QString reload = projectFile("reload.vt7");
+    SetSettingFlag(cfgReloadLastProject, true);
+    Config().reloadFile = reload;
     SetSettingFlag(cfgShowStartupDlg, true);
     ScriptedMainWin win(env);
     win.sectionsLoaded = true;
     start(win);
     EXPECT_EQ(win.startHereShown, 1);
     EXPECT_TRUE(win.opened.isEmpty());
+    Config().reloadFile.clear();
+}
+
+// A project named on the command line that cannot be opened is named with the reason.
+TEST_F(MainWinTest, CommandLineProjectThatCannotBeOpenedIsNamedWithTheReason)
+{
+    struct Row {
+        const char* name;
+        const char* reason;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<Row> rows{
+        {"missing.vt7", "no such file", [](const QString&) {}},
+        {"folder.vt7", "it is a folder", [](const QString& p) { QDir().mkpath(p); }},
+        {"binary.vt7", "it is not a project file (binary data)",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("\xA1\x00\x01\x02garbage", 12));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        prompts.shown.clear();
+        const QString path = docs.filePath(QString::fromUtf8(row.name));
+        row.make(path);
+        MainWinEnv e = env;
+        e.arguments << path;
+        ScriptedMainWin win(e);
+        win.sectionsLoaded = true;
+        start(win);
+        EXPECT_TRUE(win.opened.isEmpty());
+        ASSERT_GE(prompts.count(test::RecordingPrompts::Shown::Task), 1);
+        bool named = false;
+        for (const auto& shown : prompts.shown)
+            named = named || (shown.footer == QStringLiteral("File: ") + QFileInfo(path).absoluteFilePath() &&
+                              shown.text.endsWith(QString::fromUtf8(row.reason)));
+        EXPECT_TRUE(named);
+    }
 }
 
 TEST_F(MainWinTest, PdfFolderIsMadeUnderTheDocumentsFolder)

@@ -1,10 +1,12 @@
 // The shipped sample project opened in the main window on the offscreen platform: each of its
 // three loads-only beams shows its load analysis report in its own report window, and the third
 // beam carries the first one's reaction.
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/PlainText.h"
-#include "core/ui/HintList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
@@ -13,24 +15,34 @@
 #include "shell/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/Printing.h"
 #include "shell/ui/PrjMgr.h"
+#include "shell/ui/ProjectPrinting.h"
 #include "shell/ui/Viewer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QUrl>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "SectionsMainWin.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace vt;
 
@@ -91,6 +103,295 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(third->DispLines.join('\n').contains(QStringLiteral("30.00 [B/F]")));
 
+    SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+// Project manager > Cut on beam 2, which nothing refers to, with its report window open and beam 3
+// after it: the beam leaves the list before it is destroyed, so the window handlers its destructor
+// reaches never look at a half-moved list (this crashed under the sanitizers).
+TEST(SampleProjectWindows, CutBeamWithOpenWindowAndItemsAfterIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    SetSettingInt(cfgTileCount, 12);
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    BeamViewerPort beams(win.MdiArea());
+    SetBeamWindowPort(&beams);
+    win.resize(1200, 900);
+    win.show();
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(GetItemList().ItemCount(), 3);
+    const auto windowsOf = [&win](int id) {
+        int n = 0;
+        for (QMdiSubWindow* w : win.MdiArea()->subWindowList())
+            if (auto* v = qobject_cast<TViewer*>(w); v && static_cast<TBeam*>(v->AssocObj)->Id() == id)
+                ++n;
+        return n;
+    };
+    ASSERT_EQ(windowsOf(2), 1);
+    const QString third = GetItemList().GetItem(2)->ItemName();
+
+    SendToMain(Msg::wmCutItem, 1);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    ASSERT_EQ(GetItemList().ItemCount(), 2);
+    // The old beam 3 is now beam 2 and still carries beam 1's reaction.
+    EXPECT_EQ(GetItemList().GetItem(1)->ItemName(), third);
+    EXPECT_EQ(GetItemList().GetItem(1)->Id(), 2);
+    EXPECT_EQ(win.MdiArea()->subWindowList().size(), 2);
+    EXPECT_TRUE(GetItemList().ClipboardItemName().contains(QStringLiteral("Grid B balcony")));
+    EXPECT_EQ(GetProjectManager()->ListBox1()->count(), 2);
+
+    SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+// Window > Cascade leaves every report window a usable size (the default report-window size, half
+// the work area wide and three quarters high), stepped so that each caption shows.
+TEST(SampleProjectWindows, CascadeGivesEachWindowTheDefaultSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    SetSettingInt(cfgTileCount, 12);
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    BeamViewerPort beams(win.MdiArea());
+    SetBeamWindowPort(&beams);
+    win.resize(1200, 900);
+    win.show();
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(win.MdiArea()->subWindowList().size(), 3);
+
+    win.Actions().Action(QStringLiteral("acWindowCascade"))->trigger();
+    QApplication::processEvents();
+    const QSize area = win.MdiArea()->viewport()->size();
+    std::vector<QRect> rects;
+    for (QMdiSubWindow* w : win.MdiArea()->subWindowList(QMdiArea::StackingOrder))
+        rects.push_back(w->geometry());
+    ASSERT_EQ(rects.size(), 3u);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rects[i].width(), area.width() / 2);
+        EXPECT_EQ(rects[i].height(), static_cast<int>(std::lround(area.height() * 3.0 / 4.0)));
+        EXPECT_EQ(rects[i].left(), static_cast<int>(area.width() / 20 * i + area.width() / 25));
+        EXPECT_EQ(rects[i].top(), static_cast<int>(area.height() / 20 * i + area.height() / 25));
+    }
+    SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+// The extents, in pixels, of the segments of a report line between its "<!>" codes on the tab
+// stops of a "!" line (negative: right-aligned), with the viewer's character width: the width of
+// "1234567890eettaaooiinshrl" / 25.
+std::vector<std::pair<double, double>> segmentExtents(const QString& stops, const QString& line,
+                                                      const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    const double charW = fm.horizontalAdvance(QStringLiteral("1234567890eettaaooiinshrl")) / 25.0;
+    QList<int> tabs;
+    for (const QString& v : stops.mid(1).split(QLatin1Char(',')))
+        tabs << v.trimmed().toInt();
+    static const QRegularExpression code(QStringLiteral("<.>"));
+    std::vector<std::pair<double, double>> out;
+    const QStringList parts =
+        QString(line).replace(QStringLiteral("<!>"), QStringLiteral("\x01")).split(QChar(1));
+    for (int k = 0; k < parts.size(); ++k) {
+        const QString text = QString(parts[k]).remove(code).trimmed();
+        if (text.isEmpty())
+            continue;
+        const double w = fm.horizontalAdvance(text);
+        double x0 = 0;
+        if (k > 0 && k - 1 < tabs.size()) {
+            const int t = tabs[k - 1];
+            x0 = t < 0 ? -t * charW - w : (t > 1000 ? (t - 1000) * charW - w / 2 : t * charW);
+        }
+        out.emplace_back(x0, x0 + w);
+    }
+    return out;
+}
+
+// Beam 2's report (a cantilever beam: "SpanDef" heading): no heading or value runs into the next,
+// at the default report font and at a much larger one.
+TEST(SampleProjectWindows, ReportColumnsNeverOverlap)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Settings().setLoadTimeStartValues(ScreenSize{1280, 1024});
+    Settings().setUnitStartValues(ScreenSize{1280, 1024});
+    Flags() = MainFlags{};
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents();
+    for (int item = 0; item < GetItemList().ItemCount(); ++item) {
+        const QStringList lines = GetItemList().GetItem(item)->DispLines;
+        for (int size : {0, 8}) {
+            QFont font;
+            ApplySettingFont(cfgNormalFont, &font);
+            font.setPointSize(font.pointSize() + size);
+            QString stops;
+            for (const QString& l : lines) {
+                if (l.startsWith(QLatin1Char('!'))) {
+                    stops = l;
+                    continue;
+                }
+                // Lines that set stops where they draw ("<<>", "<>>") lay out their followers on
+                // those: this check covers the "!" stops only.
+                if (l.contains(QStringLiteral("<<>")) || l.contains(QStringLiteral("<>>"))) {
+                    stops.clear();
+                    continue;
+                }
+                if (stops.isEmpty() || !l.contains(QStringLiteral("<!>")))
+                    continue;
+                const auto ext = segmentExtents(stops, l, font);
+                for (std::size_t k = 1; k < ext.size(); ++k)
+                    EXPECT_LT(ext[k - 1].second, ext[k].first)
+                        << "item " << item + 1 << " +" << size << "pt: " << qPrintable(l) << " on "
+                        << qPrintable(stops);
+            }
+        }
+    }
+    GetItemList().ZapItems();
+}
+
+// Save As names the new file only in the caption (the old name stayed beside it); File > Close
+// then leaves every action at its rule for a project without items and nothing of the closed
+// project on the screen.
+TEST(SampleProjectWindows, SaveAsCaptionThenCloseLeavesNothingOfTheProject)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    SetSettingInt(cfgTileCount, 12);
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    BeamViewerPort beams(win.MdiArea());
+    SetBeamWindowPort(&beams);
+    win.resize(1200, 900);
+    win.show();
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7: Sample.vt7"));
+
+    const QString renamed = dir.filePath(QStringLiteral("Renamed.vt7"));
+    prompts.files.push_back(renamed);
+    prompts.answers.push_back(mrYes); // "Change project name?"
+    ASSERT_TRUE(win.ProjectCtl().SaveAs());
+    EXPECT_EQ(win.FileName(), renamed);
+    EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7: Renamed.vt7"));
+    // Nothing adds the old name to the caption the desktop shows.
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains(QStringLiteral("Sample")));
+    EXPECT_EQ(win.windowIconText(), QStringLiteral("VT7:Renamed.vt7"));
+
+    win.Actions().Action(QStringLiteral("acProjectSummary"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(win.Actions().Action(QStringLiteral("acProjectSummary"))->isEnabled());
+
+    win.Actions().Action(QStringLiteral("acFileCloseProject"))->trigger();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(GetItemList().ItemCount(), 0);
+    EXPECT_TRUE(win.MdiArea()->subWindowList().isEmpty()) << "the summary of the closed project stays";
+    const struct {
+        const char* action;
+        bool enabled;
+    } rules[] = {
+        {"acProjectSummary", false}, {"acProjectPrintProject", false}, {"acProjectTileAll", false},
+        {"acItemEdit", false},       {"acFilePrint", false},           {"acItemShowLoads", false},
+        {"acItemLoadDiag", false},   {"acItemBMSFDiag", false},        {"acFileSave", false},
+    };
+    for (const auto& r : rules)
+        EXPECT_EQ(win.Actions().Action(QString::fromLatin1(r.action))->isEnabled(), r.enabled) << r.action;
+    EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7"));
+    SetBeamWindowPort(nullptr);
+    GetItemList().ZapItems();
+}
+
+// Entries that did nothing now act or say so: Print Project prints every marked item, each from
+// a new page, to a PDF file here; Edit and the project manager's Help say that their windows are
+// not built yet.
+TEST(SampleProjectWindows, PrintProjectAndUnbuiltEntriesSaySomething)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    Settings() = SettingsStore{};
+    Flags() = MainFlags{};
+    SetSettingInt(cfgTileCount, 12);
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    RegisterBeamKinds(ItemKinds());
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    SectionsMainWin win(env);
+    BeamViewerPort beams(win.MdiArea());
+    SetBeamWindowPort(&beams);
+    win.resize(1200, 900);
+    win.show();
+    win.ProjectCtl().OpenFile(copy);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const std::vector<QStringList> docs = PrintProjectDocuments(GetItemList());
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_TRUE(docs[2].join('\n').contains(QStringLiteral("Trimmer")));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    const QString out = dir.filePath(QStringLiteral("project.pdf"));
+    pdf.setOutputFileName(out);
+    EXPECT_GE(PrintReportDocuments(pdf, docs, QStringLiteral("Print Project")), 3);
+    EXPECT_GT(QFileInfo(out).size(), 0);
+
+    prompts.shown.clear();
+    GetItemList().GetItem(0)->Edit(); // toolbar Edit, Loads > Edit and the editor requests
+    GetProjectManager()->Button(QStringLiteral("btHelp"))->click();
+    QStringList flashes;
+    for (const auto& shown : prompts.shown)
+        if (shown.kind == test::RecordingPrompts::Shown::Flash)
+            flashes << shown.title + QStringLiteral(" / ") + shown.text;
+    EXPECT_TRUE(flashes.contains(QStringLiteral("Help / This build cannot do this yet")))
+        << qPrintable(flashes.join('\n'));
+    EXPECT_TRUE(flashes.contains(QStringLiteral("Beam editor / This build cannot do this yet")))
+        << qPrintable(flashes.join('\n'));
     SetBeamWindowPort(nullptr);
     GetItemList().ZapItems();
 }

@@ -35,9 +35,19 @@ bool waitFor(const bool& flag)
     return flag;
 }
 
-TEST(SingleInstance, TheNameCarriesTheClassNameAndTheUser)
+TEST(SingleInstance, TheNameCarriesTheClassNameTheUserAndTheSettingsFolder)
 {
-    EXPECT_EQ(SingleInstanceServerName(), QStringLiteral("TVantrose7-%1").arg(::getuid()));
+    const QString name = SingleInstanceServerName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("TVantrose7-%1-").arg(::getuid()))) << qPrintable(name);
+    // Another settings folder (another home) is another copy.
+    const QByteArray kept = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/nonexistent/other-home/.config");
+    EXPECT_NE(SingleInstanceServerName(), name);
+    if (kept.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", kept);
+    EXPECT_EQ(SingleInstanceServerName(), name);
 }
 
 TEST(SingleInstance, TheSecondCopyFindsTheFirstWhichIsAskedToComeForward)

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -175,7 +176,10 @@ TEST_F(ThemesUiTest, ANewThemeClosesAndReTilesTheWindowsInItsColours)
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), night->palette.color(QPalette::Window));
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText),
               night->palette.color(QPalette::WindowText));
-    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    // Fusion, behind the proxy that draws indicators every theme can see.
+    const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->baseStyle()->name(), QStringLiteral("fusion"));
     EXPECT_EQ(themeHint(), QStringLiteral("Change theme (currently Cyan Night)"));
     // The desk: the style's background lightened by 2 tenths; the autosave bar: its hot colour.
     EXPECT_EQ(win->MdiArea()->background().color(), ToQColor(LightenColor(night->background, 2)));
