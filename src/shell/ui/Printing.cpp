@@ -4,6 +4,7 @@
 #include "core/PlainText.h"
 #include "core/Settings.h"
 #include "project/BaseItem.h"
+#include "project/ItemList.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ProjectPrinting.h"
