@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace vt
 {
@@ -26,6 +27,7 @@ struct ReaderState {
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
+    QStringList readNotices; // notices of item readers, shown once when the read ends
 };
 
 ReaderState& state()
@@ -329,6 +331,13 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     s.lastCommandFile = name;
 }
 
+void NoteReadNotice(const QString& text)
+{
+    ReaderState& s = state();
+    if (!text.isEmpty() && !s.readNotices.contains(text))
+        s.readNotices << text;
+}
+
 void ProcessCommandLines()
 {
     ProcessCommandLines(GetItemList());
@@ -478,6 +487,7 @@ void ProcessCommandLines(TItemList& list)
     s.loading = false;
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
+    const QStringList notices = std::exchange(s.readNotices, {});
 
     if (!ignoredCommands.isEmpty())
         ShowBox(QStringLiteral("Warning"),
@@ -488,6 +498,12 @@ void ProcessCommandLines(TItemList& list)
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
                 PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
+    if (!notices.isEmpty())
+        ShowBox(QStringLiteral("Warning"),
+                notices.size() == 1
+                    ? notices.front()
+                    : QStringLiteral("Some data of this project was changed as it was read (%1).").arg(notices.size()),
+                {}, PromptIcon::Warning, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));

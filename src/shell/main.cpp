@@ -1,5 +1,6 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
+#include "connections/BaseConnect.h"
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
@@ -8,13 +9,13 @@
 #include "core/ui/QtUserPrompts.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/Themes.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
-#include "shell/Themes.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
 
     // Every item kind of the program joins here, one subsystem per line.
     vt::RegisterBeamKinds(vt::ItemKinds());
+    vt::RegisterConnectionKinds(vt::ItemKinds());
 
     vt::MainWinEnv env;
     env.arguments = QCoreApplication::arguments();

@@ -1,13 +1,15 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
-// its default and every message goes to standard error), recalculates every item in list order
+// its default and every message goes to standard error; the steel section data file is read from
+// this program's folder), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>".
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save.
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
+#include "connections/BaseConnect.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
@@ -18,6 +20,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "project/SteelCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,7 +36,8 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
-    // (Columns, connections, splices and pages register here as their subsystems arrive.)
+    vt::RegisterConnectionKinds(registry);
+    // (Columns, splices and pages register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)
@@ -78,6 +82,11 @@ int Run(const QStringList& args)
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
+    // The steel section catalogue the program ships, from this program's folder (connections
+    // find their sections in it).
+    QString sections = QCoreApplication::applicationDirPath() + QStringLiteral("/UKSections.dta");
+    if (QFileInfo::exists(sections))
+        vt::LoadSteelDataFile(sections);
     vt::TItemList& list = vt::GetItemList();
     // Items ask each other (reactions brought forward) through the main window's messages.
     struct LinkScope {
