@@ -1,6 +1,7 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
 #include "connections/BaseConnect.h"
+#include "connections/ui/ConnViewerPort.h"
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
@@ -81,10 +82,13 @@ int main(int argc, char** argv)
         prompts.setMainWindow(&win);
         vt::BeamViewerPort beamWindows(win.MdiArea());
         vt::SetBeamWindowPort(&beamWindows);
+        vt::ConnViewerPort connWindows(win.MdiArea());
+        vt::SetConnWindowPort(&connWindows);
         win.show();
         result = app.exec();
         prompts.setMainWindow(nullptr);
         vt::SetBeamWindowPort(nullptr);
+        vt::SetConnWindowPort(nullptr);
     }
     vt::SetPrompts(nullptr);
     return result;
