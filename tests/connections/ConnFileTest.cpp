@@ -464,3 +464,55 @@ TEST_F(ConnProject, QaStatusWords)
 
 } // namespace
 } // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+// The report tool's fixture (tests/data/connections/report.vt7, its printed reports in
+// report.txt): the first case of each kind by section name with an entered load. Capacities by
+// hand (ConnCapacityTest): cleats 63.31 kN (check 2) at 50 kN, fin plate 63.31 kN (check 2) at
+// 60 kN, end plate 142.56 kN (check 4) at 100 kN; all pass. The fin plate shows its summary.
+TEST_F(ConnProject, ReportFixtureIsWrittenByTheProgram)
+{
+    PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00030"));
+    const struct {
+        TItemTypes kind;
+        const char* location;
+        float load;
+        bool details;
+    } rows[] = {
+        {WebCleat, "Grid 1", 50, true},
+        {FinPlate, "Grid 2", 60, false},
+        {EndPlate, "Grid 3", 100, true},
+    };
+    for (const auto& row : rows) {
+        auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(row.kind));
+        ASSERT_NE(c, nullptr);
+        c->Data.Location = QString::fromLatin1(row.location);
+        c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        c->Data.ConnTo = cnStnFlange;
+        c->Data.ConnLoad = row.load;
+        c->Data.Bolt = BoltBlock{};
+        c->Data.PlateLen = 160;
+        c->Data.TopCl = 20;
+        c->Data.EndCl = 10;
+        c->Data.PlateThk = row.kind == WebCleat ? 10 : 8;
+        c->Data.ShowDetails = row.details;
+        c->Data.Notes.clear();
+    }
+    items.RefreshAll();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(conn(i)->Fails()) << i;
+    EXPECT_NEAR(conn(0)->UltLoad, 63.31, 0.05);
+    EXPECT_NEAR(conn(1)->UltLoad, 63.31, 0.05);
+    EXPECT_NEAR(conn(2)->UltLoad, 142.56, 0.05);
+    const QString fresh = dir.filePath(QStringLiteral("report.vt7"));
+    ASSERT_TRUE(items.SaveFile(fresh));
+    expectCommitted(bytes(fresh), QStringLiteral(VANTROSE_TEST_DATA_DIR "/connections/report.vt7"));
+}
+
+} // namespace
+} // namespace vt::test

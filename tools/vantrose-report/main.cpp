@@ -123,8 +123,12 @@ int Run(const QStringList& args)
             continue;
         }
         const QStringList* view = item->ViewText();
-        for (const QString& line : view ? *view : item->DispLines)
+        for (const QString& line : view ? *view : item->DispLines) {
+            // A line of character 22 and the item number is a printout's place for a drawing.
+            if (line.startsWith(QChar(22)))
+                continue;
             out << vt::MarkupToPlainText(line) << "\n";
+        }
     }
     out.flush();
 
