@@ -499,11 +499,7 @@ void ProcessCommandLines(TItemList& list)
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
                 PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
     if (!notices.isEmpty())
-        ShowBox(QStringLiteral("Warning"),
-                notices.size() == 1
-                    ? notices.front()
-                    : QStringLiteral("Some data of this project was changed as it was read (%1).").arg(notices.size()),
-                {}, PromptIcon::Warning, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
+        ShowBox(QStringLiteral("Warning"), notices.join(QLatin1Char('\n')), {}, PromptIcon::Warning);
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));

@@ -285,11 +285,10 @@ TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
     EXPECT_EQ(conn(0)->Data.SupportedSecName, def);
     EXPECT_EQ(conn(0)->Data.SupportSecName, def);
     ASSERT_EQ(prompts.shown.size(), 1u); // one box after reading
-    EXPECT_TRUE(prompts.shown[0].expandedText.contains(
+    EXPECT_TRUE(prompts.shown[0].text.contains(
         QStringLiteral("Item 1 connection data error: Steel beam section 999x999x1 UB not found. ") + def +
         QStringLiteral(" will be substituted")));
-    EXPECT_TRUE(
-        prompts.shown[0].expandedText.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
 }
 
 // Old angle codes: "fa" the size, "fk" after it a thickness code of that size.
