@@ -49,6 +49,12 @@ void RegisterConnMessages(MainLink& link, DataContext& ctx)
                     [showMember](MsgParam, MsgParam) { return showMember(true); });
     RegisterGuarded(link, Msg::wmShowConnSupport, 0,
                     [showMember](MsgParam, MsgParam) { return showMember(false); });
+    // The connection window's "Draw": the active connection's drawing window.
+    RegisterGuarded(link, Msg::wmDrawActiveConn, 0, [&ctx](MsgParam, MsgParam) -> MsgResult {
+        if (TBaseConnect* conn = ConnOf(ActiveItem(ctx.Items, ctx.Port)))
+            conn->Draw();
+        return 0;
+    });
     RegisterGuarded(link, Msg::wmConnItemNotify, 0, [&ctx](MsgParam w, MsgParam) -> MsgResult {
         if (TBaseConnect* conn = ConnOf(ItemByNumberParam(ctx.Items, w)))
             ConnDwgItemNotify(conn->Id());

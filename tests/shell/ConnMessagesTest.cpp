@@ -70,6 +70,11 @@ TEST_F(ConnMessages, SupportedBeamAndSupportOfTheActiveConnection)
     EXPECT_EQ(column->disps, 0);
     SendToMain(Msg::wmShowConnSupport);
     EXPECT_EQ(column->disps, 1);
+    // "Draw": the drawing is not built yet, and says so.
+    prompts.shown.clear();
+    SendToMain(Msg::wmDrawActiveConn);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Connection drawing"));
     // By section name (number 0): nothing to show.
     conn->Data.BeamNo = 0;
     SendToMain(Msg::wmShowConnBeam);
