@@ -35,7 +35,9 @@ public:
     virtual ~ConnWindowPort() = default;
     // Shows the connection's report window (found or created) with its print lines when it shows
     // details, else its display lines; with `bringToFront` the window is restored and raised.
-    virtual void showReport(TBaseConnect& conn, bool bringToFront) {}
+    // `wasNew`: the connection was new when shown (a new one is expanded under the project
+    // manager's expand lock).
+    virtual void showReport(TBaseConnect& conn, bool bringToFront, bool wasNew) {}
     // When the report window is open: its lines and caption follow the connection.
     virtual void updateReport(TBaseConnect& conn) {}
     virtual void editConn(TBaseConnect& conn);

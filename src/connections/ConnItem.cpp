@@ -237,9 +237,10 @@ void TBaseConnect::Disp(bool BTF)
 {
     if (ProjectLoading())
         return;
+    const bool wasNew = IsNew;
     if (Edited())
         Check();
-    ConnWindows().showReport(*this, BTF);
+    ConnWindows().showReport(*this, BTF, wasNew);
     LastWinId = Id();
 }
 

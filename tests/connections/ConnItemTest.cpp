@@ -221,7 +221,7 @@ TEST_F(ConnInList, MovingAndDeletingTheSupportedBeam)
 class RecordingConnPort : public ConnWindowPort
 {
 public:
-    void showReport(TBaseConnect& conn, bool btf) override
+    void showReport(TBaseConnect& conn, bool btf, bool) override
     {
         shown.push_back(*conn.ViewText());
         fronts.push_back(btf);

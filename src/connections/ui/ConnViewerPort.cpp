@@ -1,5 +1,7 @@
 #include "connections/ui/ConnViewerPort.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -53,7 +55,7 @@ TViewer* ConnViewerPort::findViewer(int tag) const
     return nullptr;
 }
 
-void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront)
+void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront, bool wasNew)
 {
     if (!area_)
         return;
@@ -79,6 +81,13 @@ void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront)
         v->show();
         area_->setActiveSubWindow(v);
         v->raise();
+    }
+    // A new connection's window under the project manager's expand lock: expanded, and its
+    // bounds kept as the connection's window rectangle.
+    if (wasNew && SettingFlag(cfgExpandLock)) {
+        v->SetExpanded(true);
+        const QRect g = v->geometry();
+        conn.SetWinRect(TItemRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
     }
 }
 

@@ -21,7 +21,7 @@ class ConnViewerPort : public ConnWindowPort
 public:
     explicit ConnViewerPort(QMdiArea* area);
 
-    void showReport(TBaseConnect& conn, bool bringToFront) override;
+    void showReport(TBaseConnect& conn, bool bringToFront, bool wasNew) override;
     void updateReport(TBaseConnect& conn) override;
 
     // The report window tagged `tag` in the area; null when there is none.
