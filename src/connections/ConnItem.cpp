@@ -138,6 +138,8 @@ bool TBaseConnect::Renumber(int OldId, int NewId)
         SetEdited(true);
         changed = true;
     }
+    if (changed)
+        UpdateCaption(); // the caption carries the item's and the members' numbers
     return changed;
 }
 

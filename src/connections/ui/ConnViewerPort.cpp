@@ -70,7 +70,10 @@ void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront, bool wasN
         v->SetColorNo(30);
     }
     v->setWindowTitle(conn.GetCaption());
-    v->setToolTip(conn.HintLine() + QLatin1Char('|') + conn.GetCaption());
+    // The hint: the short part (the connection in brief) as the tooltip, the caption as the
+    // status tip.
+    v->setToolTip(conn.HintLine().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    v->setStatusTip(conn.GetCaption());
     v->AddLines(conn.ViewText(), true, true);
     const TItemRect& r = conn.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
