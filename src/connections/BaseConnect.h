@@ -23,6 +23,34 @@ namespace vt
 {
 
 class TStlSection;
+class TBaseConnect;
+class ItemKindRegistry;
+
+// The window side of connections: the report window, and the editor and drawing windows. Every
+// method does nothing by default except the editor and the drawing, which say in a flash message
+// that this build has none yet; the main window installs its own port.
+class ConnWindowPort
+{
+public:
+    virtual ~ConnWindowPort() = default;
+    // Shows the connection's report window (found or created) with its print lines when it shows
+    // details, else its display lines; with `bringToFront` the window is restored and raised.
+    // `wasNew`: the connection was new when shown (a new one is expanded under the project
+    // manager's expand lock).
+    virtual void showReport(TBaseConnect& conn, bool bringToFront, bool wasNew) {}
+    // When the report window is open: its lines and caption follow the connection.
+    virtual void updateReport(TBaseConnect& conn) {}
+    virtual void editConn(TBaseConnect& conn);
+    virtual void drawConn(TBaseConnect& conn);
+};
+
+// The port in use (never null: the default port until the main window installs one).
+ConnWindowPort& ConnWindows();
+// Installs the port; nullptr restores the default port. Not owned.
+void SetConnWindowPort(ConnWindowPort* port);
+
+// Registers the connection kinds: angle web cleats (W), flexible end plate (E), fin plate (F).
+void RegisterConnectionKinds(ItemKindRegistry& registry);
 
 // Status codes of Ult.
 inline constexpr double kUltNA = -2;           // not applicable
@@ -76,6 +104,42 @@ public:
     virtual QString HintLine() const = 0;
     // Name of check x (1 to 10); empty for other numbers.
     virtual QString CheckName(int x) const;
+
+    // --- item operations ---
+    // Mark, item number and kind: "!!! " when the connection fails, "??? " when it needs a
+    // further check or its load is above 0.98 of its capacity.
+    QString GetCaption() const override;
+    QString ItemName() const override;
+    // "!! " when it fails, "? " when it needs a further check or its load is above 0.99 of its
+    // capacity, then the item number in 3 characters, ": " and ItemName.
+    QString PrjMgrLine() const override;
+    // The print lines (recalculated first when there are none).
+    QStringList GetPrintLines(int PrintWhat) const override;
+    int DefPrint() const override { return 1 << 7; }
+    int ValidPrtOps() const override { return 1 | (1 << 7); }
+    // Item OldId becomes NewId, and so do the supported beam and the support.
+    bool Renumber(int OldId, int NewId) override;
+    // True for the supported beam and the supporting item; the connection is then marked edited.
+    bool UsesId(int xId) const override;
+    // The print lines when it shows details, otherwise the display lines.
+    const QStringList* ViewText() const override;
+    void AddSummaryLines(QStringList& ts) override;
+    void AddSaveLines(QStringList& ts) override;
+    void Process(QString& lcm) override;
+    void XMLSaveToNode(TXmlNode& Node) override;
+    void AddQALines(QStringList& ts) override;
+    void Disp(bool BTF) override;
+    void StlDisp(TDispOps TDO) override;
+    void Refresh(int DebugTrack) override;
+    void Edit() override;
+    void PrintDiag(int DiagNo) override {}
+    void Draw();
+
+    // The verdict of the last Check as every mark shows it.
+    bool Fails() const;
+    bool NeedsFurtherCheck() const { return FlagModes.contains(fmFurtherCheck); }
+    // The capacity line of the project summary.
+    void AddConnCapacLines(QStringList& ts) const;
 
     // --- public operations ---
     int BoltDiam() const { return Data.Bolt.Diam; }
@@ -173,6 +237,16 @@ protected:
     bool FailDetailing(const QString& closingLine);
     // Governing check, capacity, further-check flag and summary; the verdict.
     bool FinishCheck();
+
+    // The three heading lines of the project summary block (the kinds add their own after them).
+    void AddSummaryHead(QStringList& ts) const;
+    // The kind's summary block: heading, the "Use ..."/"Consider ..." line from `what`, the
+    // capacity line, the notes when the project asks for them; its first line starts a block.
+    void AddKindSummary(QStringList& ts, const QString& what) const;
+    // Reads one "f" line; false when the key is not a connection key.
+    bool ProcessKey(const QString& line);
+    // The notices of reading, collected while a project is read and shown once afterwards.
+    void ReadNotice(const QString& title, const QString& text);
 
     void AddBasisLines(const QString& title);
     void AddSummaryBlock();

@@ -20,6 +20,7 @@ public:
     QString DescriptionLine() const override;
     QString HintLine() const override;
     QString CheckName(int x) const override;
+    void AddSummaryLines(QStringList& ts) override;
 
     void CheckWelds();
     void CheckBeamWebAtPlate();

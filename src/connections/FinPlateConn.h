@@ -26,6 +26,7 @@ public:
     QString DescriptionLine() const override;
     QString HintLine() const override;
     QString CheckName(int x) const override;
+    void AddSummaryLines(QStringList& ts) override;
 
     void CheckFinBoltGroup();
     void CheckFinPlateShearBending();

@@ -25,6 +25,9 @@ public:
     QString DescriptionLine() const override;
     QString HintLine() const override;
     QString CheckName(int x) const override;
+    void AddSummaryLines(QStringList& ts) override;
+    // Reads the old angle codes ("fa", then "fk" as a code), then the shared keys.
+    void Process(QString& lcm) override;
 
     bool OldFile = false;
     QString AngleName;

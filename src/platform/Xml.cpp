@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <stdexcept>
 
 namespace vt
 {
@@ -100,6 +101,30 @@ void WriteNode(const pugi::xml_node& node, int depth, QStringList& lines)
     }
 }
 
+// An XML name: a letter, "_" or ":" first, then letters, digits, ".", "-", "_" or ":" (characters
+// beyond ASCII count as letters).
+bool IsXmlName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool start =
+            (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u':' || c >= 0x80;
+        const bool more = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+        if (!(start || (i > 0 && more)))
+            return false;
+    }
+    return true;
+}
+
+// A name that is not an XML name would make the document malformed: it is refused.
+void RequireXmlName(const QString& name)
+{
+    if (!IsXmlName(name))
+        throw std::invalid_argument(("Invalid XML name \"" + name + "\"").toStdString());
+}
+
 } // namespace
 
 QString TXmlNode::Name() const
@@ -111,6 +136,7 @@ TXmlNode TXmlNode::AddChild(const QString& name)
 {
     if (!node_)
         return {};
+    RequireXmlName(name);
     return TXmlNode(Node(node_).append_child(Utf8(name).c_str()).internal_object());
 }
 
@@ -124,6 +150,7 @@ void TXmlNode::SetAttr(const QString& name, const QString& value)
 {
     if (!node_)
         return;
+    RequireXmlName(name);
     const std::string n = Utf8(name);
     pugi::xml_node node = Node(node_);
     pugi::xml_attribute a = node.attribute(n.c_str());

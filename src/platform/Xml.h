@@ -39,7 +39,8 @@ public:
     TXmlNode AddChild(const QString& name);
     // A new last child comment.
     void AddComment(const QString& text);
-    // Sets (or replaces, keeping its place) an attribute.
+    // Sets (or replaces, keeping its place) an attribute. A name that is not an XML name is refused
+    // (std::invalid_argument), as is one of AddChild: it would make the document malformed.
     void SetAttr(const QString& name, const QString& value);
     void SetAttr(const QString& name, const char* value) { SetAttr(name, QString::fromUtf8(value)); }
     void SetAttr(const QString& name, int value);

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace vt
 {
@@ -28,6 +29,7 @@ struct ReaderState {
     int commandFilesInRun = 0;
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
+    QStringList readNotices; // notices of item readers, shown once when the read ends
 };
 
 ReaderState& state()
@@ -391,6 +393,13 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     s.lastCommandFile = name;
 }
 
+void NoteReadNotice(const QString& text)
+{
+    ReaderState& s = state();
+    if (!text.isEmpty() && !s.readNotices.contains(text))
+        s.readNotices << text;
+}
+
 void ProcessCommandLines()
 {
     ProcessCommandLines(GetItemList());
@@ -550,6 +559,7 @@ void ProcessCommandLines(TItemList& list)
     s.loading = false;
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
+    const QStringList notices = std::exchange(s.readNotices, {});
 
     check.ignored = ignoredCommands;
     if (check.fromFile && !check.headerSeen) {
@@ -580,6 +590,8 @@ void ProcessCommandLines(TItemList& list)
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
                 PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
+    if (!notices.isEmpty())
+        ShowBox(QStringLiteral("Warning"), notices.join(QLatin1Char('\n')), {}, PromptIcon::Warning);
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));

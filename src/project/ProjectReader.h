@@ -73,6 +73,10 @@ struct ProjectReadCheck {
 };
 const ProjectReadCheck& LastProjectReadCheck();
 
+// A notice of an item's line reader (a section substituted, old data corrected): collected while
+// the queue is read and shown once, in one warning box, when the read ends. Repeats are dropped.
+void NoteReadNotice(const QString& text);
+
 // Empties the queue into the item list (see the top of this file).
 void ProcessCommandLines(TItemList& list);
 void ProcessCommandLines();

@@ -4,6 +4,7 @@
 #include "loads/BeamMessages.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
+#include "shell/ConnMessages.h"
 #include "shell/DataHandlers.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MsgFinders.h"
@@ -94,6 +95,7 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     RegisterFrameHandlers(link, ctx);
     RegisterProjectItemHandlers(link, ctx);
     RegisterBeamMessages(link, ctx.Items);
+    RegisterConnMessages(link, ctx);
 }
 
 } // namespace vt

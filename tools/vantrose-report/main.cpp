@@ -1,7 +1,8 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
-// its default and every message goes to standard error), recalculates every item in list order
+// its default and every message goes to standard error; the steel section data file is read from
+// this program's folder), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>".
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
@@ -13,6 +14,7 @@
 // ignored): the reports of what was read are printed and the reason goes to standard error; 1
 // when it was read but --qa, --save or --pdf could not write.
 
+#include "connections/BaseConnect.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
@@ -25,6 +27,7 @@
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
 #include "shell/ReportPaging.h"
+#include "project/SteelCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,7 +49,8 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
-    // (Columns, connections, splices and pages register here as their subsystems arrive.)
+    vt::RegisterConnectionKinds(registry);
+    // (Columns, splices and pages register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)
@@ -119,6 +123,11 @@ int Run(const QStringList& args)
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
+    // The steel section catalogue the program ships, from this program's folder (connections
+    // find their sections in it).
+    QString sections = QCoreApplication::applicationDirPath() + QStringLiteral("/UKSections.dta");
+    if (QFileInfo::exists(sections))
+        vt::LoadSteelDataFile(sections);
     vt::TItemList& list = vt::GetItemList();
     // Items ask each other (reactions brought forward) through the main window's messages.
     struct LinkScope {
@@ -164,8 +173,12 @@ int Run(const QStringList& args)
             continue;
         }
         const QStringList* view = item->ViewText();
-        for (const QString& line : view ? *view : item->DispLines)
+        for (const QString& line : view ? *view : item->DispLines) {
+            // A line of character 22 and the item number is a printout's place for a drawing.
+            if (line.startsWith(QChar(22)))
+                continue;
             out << vt::MarkupToPlainText(line) << "\n";
+        }
         if (!pdfFile.isEmpty())
             blocks.push_back(vt::ItemReportBlock(item->Id(), view ? *view : item->DispLines));
     }

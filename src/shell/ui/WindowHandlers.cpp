@@ -333,6 +333,9 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
             } else if (k == whStlCol) {
                 item->SetEdited(true);
                 item->StlDisp(doOpp);
+            } else if (k == WebCleat || k == EndPlate || k == FinPlate) {
+                // The connection window's own "Toggle details/summary" entry.
+                item->StlDisp(doOpp);
             }
         }
         return 0;

@@ -1,0 +1,490 @@
+// The connection's block of the project file, its reader (with the old angle-cleat codes), its
+// element of the XML export and its QA lines.
+//
+// Free text (the location and the notes) is written with every ";" as "`", since the project
+// reader splits a line at ";"; whole numbers are plain decimals and the load has "." as its
+// decimal separator whatever the locale.
+
+#include "connections/BaseConnect.h"
+#include "connections/WebCleatConn.h"
+#include "core/NumberText.h"
+#include "loads/LoadMessages.h"
+#include "platform/Xml.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+QString Num(int v)
+{
+    return QString::number(v);
+}
+
+QString GradeName(TStlGrade g)
+{
+    return QString::fromLatin1(StlGradeText(g));
+}
+
+// A number with up to three decimals, trailing zeros and a trailing "." removed ("152.5", "10").
+QString DotTrimmed(double v)
+{
+    QString s = FloatToDotStr(3, false, v);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+// The load style of the reports with "." and no thousands separators.
+QString DotLoadStr(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.000");
+    const double a = std::fabs(v);
+    const int dec = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToDotStr(dec, false, v);
+}
+
+// The force style of the reports with "." (the QA file is comma-separated).
+QString DotForceStr(double v)
+{
+    const double a = std::fabs(v);
+    return FloatToDotStr(a < 0.5 ? 3 : a < 25 ? 2 : a < 100 ? 1 : 0, false, v);
+}
+
+// A whole number of a 16-bit field: a value outside 0 to 65535 is a range error.
+std::uint16_t Word(const QString& line, const char* what)
+{
+    const int v = PrjValueInt(line);
+    if (v < 0 || v > 65535)
+        throw std::out_of_range(std::string("Range check error: ") + what + " " + std::to_string(v));
+    return static_cast<std::uint16_t>(v);
+}
+
+TStlGrade GradeValue(const QString& line)
+{
+    return PrjValueText(line) == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
+}
+
+QString KindTypeName(TItemTypes kind)
+{
+    switch (kind) {
+    case WebCleat:
+        return QStringLiteral("Angle cleat connection");
+    case EndPlate:
+        return QStringLiteral("End plate connection");
+    case FinPlate:
+        return QStringLiteral("Fin plate connection");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TBaseConnect::ReadNotice(const QString& title, const QString& text)
+{
+    if (ProjectLoading())
+        NoteReadNotice(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
+    else
+        LoadTaskMessage(title, text, {});
+}
+
+// ---------------------------------------------------------------- writing
+
+void TBaseConnect::AddSaveLines(QStringList& ts)
+{
+    QString header = Data.Location;
+    header.replace(QLatin1Char(';'), QLatin1Char(' '));
+    ts << QStringLiteral("Item ") + Num(Id()) + QLatin1Char('=') + DescriptionLine() + QStringLiteral(": ") +
+              header;
+    ts << QString();
+    ts << QStringLiteral("f# [Unique ID]=") + Num(UniqueId());
+    ts << QStringLiteral("fj [location]=") + PrjEscapeText(Data.Location);
+    ts << QStringLiteral("fg [printops]=") + Num(PrtPrjOps);
+    ts << QStringLiteral("fi [printdiag]=") + (Data.PrintOp == cpRHBeam   ? QStringLiteral("RH beam")
+                                               : Data.PrintOp == cpLHBeam ? QStringLiteral("LH beam")
+                                                                          : QStringLiteral("0"));
+    ts << QStringLiteral("fq [show details]=") +
+              (Data.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
+    ts << QStringLiteral("fb [supported beam]=") + Num(Data.BeamNo);
+    ts << QStringLiteral("fr [reaction]=R") + Num(Data.ReactNo == 2 ? 2 : 1);
+    switch (Data.ConnTo) {
+    case cnBeamWeb:
+        ts << QStringLiteral("fs [supporting beam]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Beam web");
+        break;
+    case cnStnFlange:
+        ts << QStringLiteral("fs [supporting column]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Flange");
+        break;
+    case cnStnWeb:
+        ts << QStringLiteral("fs [supporting column]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Web");
+        break;
+    }
+    ts << QStringLiteral("fu1 [beam]=") + Data.SupportedSecName;
+    ts << QStringLiteral("fug [beam grade]=") + GradeName(Data.SupportedSecGrade);
+    ts << QStringLiteral("fu2 [support]=") + Data.SupportSecName;
+    ts << QStringLiteral("fuh [support grade]=") + GradeName(Data.SupportSecGrade);
+    ts << QStringLiteral("ful[load]=") + DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0);
+    ts << QStringLiteral("fk [plate/cleat thickness]=") + Num(Data.PlateThk);
+    ts << QStringLiteral("fl [plate/cleat length]=") + Num(Data.PlateLen);
+    ts << QStringLiteral("fm [width]=") + Num(Data.PlateWid);
+    ts << QStringLiteral("fn [bolts]=") + Num(Data.Bolt.No);
+    ts << QStringLiteral("fd [diam]=") + Num(Data.Bolt.Diam);
+    ts << QStringLiteral("fdg [bolt grade]=") + Data.BoltGradeName();
+    ts << QStringLiteral("fp [pitch]=") + Num(Data.Bolt.Pitch);
+    ts << QStringLiteral("fo [offset]=") + Num(Data.Offset);
+    ts << QStringLiteral("f* [notch length]=") + Num(Data.NL);
+    ts << QStringLiteral("f+ [notch depth top]=") + Num(Data.NDT);
+    ts << QStringLiteral("f- [notch depth bottom]=") + Num(Data.NDB);
+    ts << QStringLiteral("ft [top of beam - top of connection]=") + Num(Data.TopCl);
+    ts << QStringLiteral("fe [end clearance]=") + Num(Data.EndCl);
+    ts << QStringLiteral("fw [weld size]=") + Num(Data.WeldSize);
+    if (Data.Notes.isEmpty()) {
+        ts << QStringLiteral("f(");
+    } else {
+        ts << QStringLiteral("f(") + PrjEscapeText(Data.Notes.front());
+        for (qsizetype i = 1; i < Data.Notes.size(); ++i)
+            ts << QStringLiteral("f)") + PrjEscapeText(Data.Notes.at(i));
+    }
+    ts << QStringLiteral("fv [recalculate]");
+}
+
+// ---------------------------------------------------------------- reading
+
+void TBaseConnect::Process(QString& lcm)
+{
+    if (lcm.isEmpty() || lcm.at(0) != QLatin1Char('f'))
+        return;
+    // Messages of reading (a substituted section, corrections at the first recalculation) are
+    // collected and shown once when the project has been read.
+    std::vector<LoadNotice> notices;
+    bool taken = false;
+    {
+        QuietLoadMessages quiet;
+        taken = ProcessKey(lcm);
+        notices = quiet.take();
+    }
+    for (const LoadNotice& n : notices)
+        ReadNotice(n.title, n.text);
+    if (taken)
+        lcm.clear();
+}
+
+bool TBaseConnect::ProcessKey(const QString& line)
+{
+    if (line.size() < 2)
+        return false;
+    const QString idText = Num(Id());
+    const char16_t k1 = line.at(1).unicode();
+    const char16_t k2 = line.size() > 2 ? line.at(2).unicode() : u'\0';
+    switch (k1) {
+    case u'#':
+        SetUniqueId(PrjValueInt(line));
+        return true;
+    case u'j':
+        Data.Location = PrjValueFreeText(line);
+        return true;
+    case u'g':
+        PrtPrjOps = PrjValueInt(line);
+        return true;
+    case u'i': {
+        const QString v = PrjValueText(line);
+        Data.PrintOp = v.startsWith(QLatin1Char('R'))   ? cpRHBeam
+                       : v.startsWith(QLatin1Char('L')) ? cpLHBeam
+                                                        : cpNo;
+        return true;
+    }
+    case u'q':
+        Data.ShowDetails = line.size() >= 3 && (k2 == u'+' || PrjValueChar(line) == QLatin1Char('Y'));
+        return true;
+    case u'b':
+        Data.BeamNo = PrjValueInt(line);
+        IsNew = false;
+        return true;
+    case u'r':
+        Data.ReactNo = PrjValueText(line) == QLatin1String("R2") ? 2 : 1;
+        return true;
+    case u's':
+        Data.SupportNo = PrjValueInt(line);
+        return true;
+    case u'f': {
+        const QChar c = PrjValueChar(line);
+        Data.ConnTo = c == QLatin1Char('B') ? cnBeamWeb : c == QLatin1Char('F') ? cnStnFlange : cnStnWeb;
+        return true;
+    }
+    case u'>':
+        if (PrjValueChar(line) == QLatin1Char('B'))
+            Data.ConnTo = cnBeamWeb;
+        return true;
+    case u'u': {
+        if (line.size() <= 2)
+            throw std::out_of_range("Range check error: section line without a key");
+        switch (k2) {
+        case u'1':
+        case u'2': {
+            const QString name = PrjValueText(line);
+            const bool beam = k2 == u'1';
+            (beam ? Data.SupportedSecName : Data.SupportSecName) = name;
+            if (!FindSection(name)) {
+                if (TStlSection* def = DefaultBeamSection()) {
+                    ReadNotice(
+                        QStringLiteral("Item ") + idText + QStringLiteral(" connection data error"),
+                        (beam ? QStringLiteral("Steel beam section ") : QStringLiteral("Support section ")) +
+                            name + QStringLiteral(" not found. ") + def->Name() +
+                            QStringLiteral(" will be substituted"));
+                    (beam ? Data.SupportedSecName : Data.SupportSecName) = def->Name();
+                }
+            }
+            return true;
+        }
+        case u'g':
+            Data.SupportedSecGrade = GradeValue(line);
+            return true;
+        case u'h':
+            Data.SupportSecGrade = GradeValue(line);
+            return true;
+        case u'l':
+            Data.ConnLoad = PrjValueFloat(line);
+            return true;
+        default:
+            return false;
+        }
+    }
+    case u'k':
+        Data.PlateThk = PrjValueInt(line);
+        return true;
+    case u'l':
+        Data.PlateLen = PrjValueInt(line);
+        return true;
+    case u'm':
+        Data.PlateWid = PrjValueInt(line);
+        return true;
+    case u'n':
+        Data.Bolt.No = Word(line, "bolts");
+        return true;
+    case u'd':
+        if (line.size() <= 2)
+            throw std::out_of_range("Range check error: bolt line without a key");
+        if (k2 == u'g')
+            Data.Bolt.Grade =
+                PrjValueText(line).startsWith(QLatin1Char('1')) ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        else
+            Data.Bolt.Diam = Word(line, "bolt diameter");
+        return true;
+    case u'p':
+        Data.Bolt.Pitch = Word(line, "pitch");
+        return true;
+    case u'o':
+        Data.Offset = PrjValueInt(line);
+        return true;
+    case u'*':
+        Data.NL = PrjValueInt(line);
+        return true;
+    case u'+':
+        Data.NDT = PrjValueInt(line);
+        return true;
+    case u'-':
+        Data.NDB = PrjValueInt(line);
+        return true;
+    case u't':
+        Data.TopCl = PrjValueInt(line);
+        return true;
+    case u'e':
+        Data.EndCl = PrjValueInt(line);
+        return true;
+    case u'w':
+        Data.WeldSize = PrjValueInt(line);
+        return true;
+    case u'(':
+        // Note lines are read whole (the editor lets a long line be typed).
+        Data.Notes.clear();
+        Data.Notes << PrjUnescapeText(line.mid(2));
+        return true;
+    case u')':
+        Data.Notes << PrjUnescapeText(line.mid(2));
+        return true;
+    case u'v':
+        Check();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Older files give the angle size and thickness as codes: "fa" the size, then "fk" a thickness
+// code that depends on it. Without an "fa" line "fk" is the thickness itself.
+void TVTWebCleatConn::Process(QString& lcm)
+{
+    if (lcm.size() < 2 || lcm.at(0) != QLatin1Char('f') ||
+        (lcm.at(1) != QLatin1Char('a') && !(lcm.at(1) == QLatin1Char('k') && OldFile))) {
+        TBaseConnect::Process(lcm);
+        return;
+    }
+    static constexpr std::array<int, 6> kSizes{60, 70, 80, 90, 100, 120};
+    // Thickness (mm) by size and code 0..4, then any other code; negative: also warns.
+    static constexpr std::array<std::array<int, 6>, 6> kThk{{
+        {5, 6, 8, -8, -8, -8},
+        {6, -7, -7, -7, -7, -7},
+        {-8, 8, 10, 10, 10, 10},
+        {-8, 7, 8, 10, 12, 10},
+        {8, 12, 15, 12, 12, 12},
+        {8, 12, 10, 12, 15, 12},
+    }};
+    const QString idText = Num(Id());
+    const int code = PrjValueInt(lcm);
+    const bool sizeLine = lcm.at(1) == QLatin1Char('a');
+    lcm.clear();
+    QString warning;
+    if (sizeLine) {
+        OldFile = true;
+        if (code >= 0 && code < static_cast<int>(kSizes.size())) {
+            Data.PlateWid = kSizes[static_cast<std::size_t>(code)];
+        } else {
+            Data.PlateWid = 90;
+            warning = QStringLiteral("Connection ") + idText +
+                      QStringLiteral(" angle size has been changed to 90x90mm");
+        }
+    } else {
+        std::size_t row = kSizes.size();
+        for (std::size_t i = 0; i < kSizes.size(); ++i)
+            if (kSizes[i] == Data.PlateWid)
+                row = i;
+        if (row == kSizes.size()) {
+            Data.PlateWid = 90;
+            Data.PlateThk = 10;
+        } else {
+            const std::size_t col = code >= 0 && code < 5 ? static_cast<std::size_t>(code) : 5;
+            const int t = kThk[row][col];
+            Data.PlateThk = t < 0 ? -t : t;
+            if (t < 0)
+                warning = QStringLiteral("Connection ") + idText +
+                          QStringLiteral(" angle thickness has been changed to ") + Num(-t) +
+                          QStringLiteral("mm");
+        }
+    }
+    if (warning.isEmpty())
+        return;
+    if (ProjectLoading())
+        NoteReadNotice(warning);
+    else
+        LoadWarning(warning);
+}
+
+// ---------------------------------------------------------------- XML export and QA lines
+
+void TBaseConnect::XMLSaveToNode(TXmlNode& Node)
+{
+    const QString type = KindTypeName(What());
+    if (type.isEmpty())
+        return;
+    Node.SetAttr(QStringLiteral("ItemType"), type);
+    Node.SetAttr(QStringLiteral("Location"), Data.Location);
+    Node.SetAttr(QStringLiteral("SupportedBeamNo"), Data.BeamNo);
+    if (Data.BeamNo == 0) {
+        Node.SetAttr(QStringLiteral("SupportedBeam"), Data.SupportedSecName);
+        Node.SetAttr(QStringLiteral("SupportedBeamGrade"), GradeName(Data.SupportedSecGrade));
+    }
+    Node.SetAttr(QStringLiteral("ReactNo"), int(Data.ReactNo));
+    Node.SetAttr(QStringLiteral("SupportNo"), Data.SupportNo);
+    if (Data.SupportNo == 0) {
+        Node.SetAttr(QStringLiteral("SupportSection"), Data.SupportSecName);
+        Node.SetAttr(QStringLiteral("SupportSectionGrade"), GradeName(Data.SupportSecGrade));
+    }
+    Node.SetAttr(QStringLiteral("ConnectsTo"), Data.ConnTo == cnBeamWeb     ? QStringLiteral("Beam web")
+                                               : Data.ConnTo == cnStnFlange ? QStringLiteral("Column flange")
+                                                                            : QStringLiteral("Column web"));
+    Node.SetAttr(QStringLiteral("ConnLoad"), DotLoadStr(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0));
+    Node.SetAttr(QStringLiteral("Plate_CleatThk"), Data.PlateThk);
+    Node.SetAttr(QStringLiteral("Plate_CleatLen"), Data.PlateLen);
+    Node.SetAttr(QStringLiteral("PlateWidth"), Data.PlateWid);
+    Node.SetAttr(QStringLiteral("Bolts"), int(Data.Bolt.No));
+    Node.SetAttr(QStringLiteral("BoltDiam"), int(Data.Bolt.Diam));
+    Node.SetAttr(QStringLiteral("BoltGrade"), Data.BoltGradeName());
+    Node.SetAttr(QStringLiteral("BoltPitch"), int(Data.Bolt.Pitch));
+    Node.SetAttr(QStringLiteral("BoltOffset"), Data.Offset);
+    Node.SetAttr(QStringLiteral("NotchLength"), Data.NL);
+    Node.SetAttr(QStringLiteral("NotchDepthTop"), Data.NDT);
+    Node.SetAttr(QStringLiteral("NotchDepthBottom"), Data.NDB);
+    Node.SetAttr(QStringLiteral("TopBmTopConn"), Data.TopCl);
+    Node.SetAttr(QStringLiteral("EndClearance"), Data.EndCl);
+    Node.SetAttr(QStringLiteral("WeldSize"), Data.WeldSize);
+    Node.SetAttrFlag(QStringLiteral("ShowDetails"), Data.ShowDetails);
+    Node.SetAttr(QStringLiteral("PrintPrjOps"), PrtPrjOps);
+    Node.SetAttr(QStringLiteral("PrintDwg"), Data.PrintOp == cpRHBeam   ? QStringLiteral("RH Beam")
+                                             : Data.PrintOp == cpLHBeam ? QStringLiteral("LH Beam")
+                                                                        : QStringLiteral("No"));
+    Node.SetAttr(QStringLiteral("NoteLines"), static_cast<int>(Data.Notes.size()));
+    if (!Data.Notes.isEmpty()) {
+        TXmlNode notes = Node.AddChild(QStringLiteral("NOTES"));
+        for (qsizetype i = 0; i < Data.Notes.size(); ++i)
+            notes.SetAttr(QStringLiteral("Line_") + QString::number(i + 1), Data.Notes.at(i));
+    }
+}
+
+void TBaseConnect::AddQALines(QStringList& ts)
+{
+    const QString id = Num(UniqueId()) + QLatin1Char(',');
+    ts << QString();
+    const QString type = KindTypeName(What());
+    if (!type.isEmpty()) {
+        ts << id + QStringLiteral("ItemType,") + type;
+        ts << id + QStringLiteral("ItemNo,") + Num(Id());
+        ts << id + QStringLiteral("Conn desc,") + Data.Location;
+        ts << id + QStringLiteral("Conn type,") +
+                  (Data.ConnTo == cnBeamWeb     ? QStringLiteral("Beam-beam")
+                   : Data.ConnTo == cnStnFlange ? QStringLiteral("Beam-column flange")
+                                                : QStringLiteral("Beam-column web"));
+        const QString part = What() == WebCleat   ? QStringLiteral("Conn cleats,")
+                             : What() == EndPlate ? QStringLiteral("Conn end plate,")
+                                                  : QStringLiteral("Conn fin plate,");
+        ts << id + part + Num(Data.PlateLen) + QLatin1Char('x') + Num(Data.PlateWid) + QLatin1Char('x') +
+                  Num(Data.PlateThk);
+    }
+    ts << id + QStringLiteral("Conn beam,") + Data.SupportedSecName;
+    ts << id + QStringLiteral("Conn support,") + Data.SupportSecName;
+    ts << id + QStringLiteral("Conn bolts,") + Num(Data.Bolt.No) + QStringLiteral(" x M") +
+              Num(Data.Bolt.Diam) + QLatin1Char(' ') + Data.BoltGradeName() + QLatin1Char(' ') +
+              Num(Data.Bolt.Pitch);
+    if (Data.NDT > 0)
+        ts << id + QStringLiteral("Conn notch T,") + Num(Data.NDT);
+    if (Data.NDB > 0)
+        ts << id + QStringLiteral("Conn notch B,") + Num(Data.NDB);
+    ts << id + QStringLiteral("Conn offset,") + Num(Data.Offset);
+    if (What() != WebCleat)
+        ts << id + QStringLiteral("Conn weld size,") + Num(Data.WeldSize) + QStringLiteral(" mm");
+    for (int i = 1; i <= 10; ++i) {
+        const double u = Ult[static_cast<std::size_t>(i)];
+        QString v;
+        if (u >= 0)
+            v = DotForceStr(u);
+        else if (u == kUltNA)
+            v = QStringLiteral("N/A");
+        else if (u == kUltNotChecked)
+            v = QStringLiteral("Not checked");
+        else if (u == kUltSatisfied)
+            v = QStringLiteral("OK");
+        else if (u == kUltDetailing)
+            v = QStringLiteral("Detailing not satisfied");
+        else if (u == kUltFurtherCheck)
+            v = QStringLiteral("Further check required");
+        else
+            v = DotForceStr(u);
+        ts << id + QStringLiteral("Conn VRd") + Num(i) + QLatin1Char(',') + v;
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,65 @@
+#include "shell/ConnMessages.h"
+
+#include "connections/BaseConnect.h"
+#include "shell/MessageHandlers.h"
+#include "shell/MsgFinders.h"
+#include "shell/MsgStringList.h"
+
+namespace vt
+{
+
+namespace
+{
+
+TBaseConnect* ConnOf(TBaseItem* item)
+{
+    return dynamic_cast<TBaseConnect*>(item);
+}
+
+// The drawing unit's notification of a connection item: nothing to do until there is a drawing.
+void ConnDwgItemNotify(int) {}
+
+} // namespace
+
+void RegisterConnMessages(MainLink& link, DataContext& ctx)
+{
+    RegisterGuarded(link, Msg::wmGetConnData, 0, [&ctx](MsgParam w, MsgParam) -> MsgResult {
+        TBaseConnect* conn = ConnOf(ItemByNumberParam(ctx.Items, w));
+        return conn ? ObjectResult(&conn->Data) : 0;
+    });
+    RegisterGuarded(link, Msg::wmListSteelBeamsBefore, 0, [&ctx](MsgParam w, MsgParam l) -> MsgResult {
+        if (auto* list = ResultAsObject<MsgStringList>(l))
+            ListItemsBefore(
+                ctx.Items, static_cast<int>(w),
+                [](const TBaseItem& item) { return item.What() == whStlBeam || item.What() == whStlTimBeam; },
+                true, *list);
+        return 0;
+    });
+    // The supported beam and the support of the active connection window, shown by their number.
+    const auto showMember = [&link, &ctx](bool beam) {
+        TBaseConnect* conn = ConnOf(ActiveItem(ctx.Items, ctx.Port));
+        if (!conn)
+            return MsgResult{0};
+        const int n = beam ? conn->Data.BeamNo : conn->Data.SupportNo;
+        if (n > 0)
+            link.dispatch(Msg::wmShowItem, n, 0);
+        return MsgResult{0};
+    };
+    RegisterGuarded(link, Msg::wmShowConnBeam, 0,
+                    [showMember](MsgParam, MsgParam) { return showMember(true); });
+    RegisterGuarded(link, Msg::wmShowConnSupport, 0,
+                    [showMember](MsgParam, MsgParam) { return showMember(false); });
+    // The connection window's "Draw": the active connection's drawing window.
+    RegisterGuarded(link, Msg::wmDrawActiveConn, 0, [&ctx](MsgParam, MsgParam) -> MsgResult {
+        if (TBaseConnect* conn = ConnOf(ActiveItem(ctx.Items, ctx.Port)))
+            conn->Draw();
+        return 0;
+    });
+    RegisterGuarded(link, Msg::wmConnItemNotify, 0, [&ctx](MsgParam w, MsgParam) -> MsgResult {
+        if (TBaseConnect* conn = ConnOf(ItemByNumberParam(ctx.Items, w)))
+            ConnDwgItemNotify(conn->Id());
+        return 0;
+    });
+}
+
+} // namespace vt

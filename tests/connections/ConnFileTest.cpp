@@ -1,0 +1,517 @@
+// The connection's block of the project file read back through the program's own reader byte for
+// byte, single lines of older and odd files, the old angle-cleat codes, the XML element of each
+// kind against a golden file, and the QA lines.
+
+#include "ConnTestSupport.h"
+
+#include "core/NumberLocale.h"
+#include "fakes/FakeClock.h"
+#include "platform/Xml.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace vt::test
+{
+namespace
+{
+
+class ConnProject : public ConnTest
+{
+protected:
+    void SetUp() override
+    {
+        ConnTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        RegisterConnectionKinds(registry);
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : 0;
+        });
+        // Item 5 a supported beam (R2 85.25 kN), item 6 a 203x203x46 UC column.
+        members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 40.0f, 85.25f, 1};
+        members[6] = FakeMember{QStringLiteral("203x203x46 UC"), TStlGrade::S355};
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        ConnTest::TearDown();
+    }
+
+    TBaseConnect* conn(int index) const { return dynamic_cast<TBaseConnect*>(items.GetItem(index)); }
+
+    // Three connections holding every key between them.
+    void everyKey()
+    {
+        PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00029"));
+        auto* a = dynamic_cast<TBaseConnect*>(items.CreateItem(WebCleat));
+        ASSERT_NE(a, nullptr) << qPrintable(items.LastCreateError());
+        a->Data.Location = QStringLiteral("Bay 2; grid C");
+        a->Data.BeamNo = 5;
+        a->Data.ReactNo = 2;
+        a->Data.SupportNo = 0;
+        a->Data.SupportSecName = QStringLiteral("254x146x31 UB"); // as deep: top and bottom notches
+        a->Data.SupportSecGrade = TStlGrade::S355;
+        a->Data.ConnTo = cnBeamWeb;
+        a->Data.Bolt = BoltBlock{3, 22, 70, TBoltGrade::bg109};
+        a->Data.PlateLen = 230;
+        a->Data.TopCl = 40;
+        a->Data.NL = 120;
+        a->Data.NDT = 40;
+        a->Data.NDB = 35;
+        a->Data.ShowDetails = false;
+        a->Data.PrintOp = cpLHBeam;
+        a->Data.Notes =
+            QStringList{QStringLiteral("Bolts; galvanised"), QString(), QStringLiteral("Last line")};
+        a->PrtPrjOps = 129;
+        auto* b = dynamic_cast<TBaseConnect*>(items.CreateItem(FinPlate));
+        ASSERT_NE(b, nullptr);
+        b->Data.Location = QStringLiteral("Grid 4");
+        b->Data.SupportNo = 6;
+        b->Data.ConnTo = cnStnWeb;
+        b->Data.ConnLoad = 152.5f;
+        b->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
+        b->Data.SupportedSecGrade = TStlGrade::S355;
+        b->Data.WeldSize = 10;
+        b->Data.Offset = 60;
+        b->Data.ShowDetails = true;
+        b->Data.PrintOp = cpNo;
+        b->Data.Notes.clear();
+        auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(EndPlate));
+        ASSERT_NE(c, nullptr);
+        c->Data.Location = QStringLiteral("Grid 5");
+        c->Data.ConnTo = cnStnFlange;
+        c->Data.ConnLoad = 60;
+        c->Data.PrintOp = cpRHBeam;
+        c->Data.Notes = QStringList{longNote};
+        items.RefreshAll();
+    }
+
+    bool readInto(const QString& path)
+    {
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        if (!items.ReadProjectFile(path))
+            return false;
+        ProcessCommandLines(items);
+        return true;
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Writes the file to `committed` when VANTROSE_WRITE_PROJECTS is set, so that the committed
+    // fixture is always written by the program; then compares.
+    void expectCommitted(const QByteArray& fresh, const QString& committed)
+    {
+        if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+            QFile f(committed);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(fresh);
+        }
+        EXPECT_EQ(fresh, bytes(committed)) << qPrintable(committed);
+    }
+
+    const QString longNote = QStringLiteral("A note longer than 255 characters: ") +
+                             QString(240, QLatin1Char('x')) + QStringLiteral(" end");
+    QTemporaryDir dir;
+    FakeClock clock;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+};
+
+TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
+{
+    everyKey();
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    const QString text = QString::fromLatin1(bytes(first));
+    // The free text is escaped; the header line has a blank for the ";".
+    EXPECT_TRUE(text.contains(QStringLiteral("Item 1=Web cleat connection: Bay 2  grid C\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("fj [location]=Bay 2` grid C\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("f(Bolts` galvanised\r\nf)\r\nf)Last line\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("fs [supporting beam]=0; ff=Beam web\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("fs [supporting column]=6; ff=Web\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("fdg [bolt grade]=10.9\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ful[load]=85.25\r\n")));           // the beam's R2
+    EXPECT_TRUE(text.contains(QStringLiteral("ful[load]=152.5\r\n")));           // entered
+    EXPECT_TRUE(text.contains(QStringLiteral("fw [weld size]=10\r\nf(\r\nfv"))); // no notes
+
+    ASSERT_TRUE(readInto(first));
+    ASSERT_EQ(items.ItemCount(), 3);
+    const TConnData& a = conn(0)->Data;
+    EXPECT_EQ(conn(0)->What(), WebCleat);
+    EXPECT_EQ(a.Location, QStringLiteral("Bay 2; grid C"));
+    EXPECT_EQ(a.BeamNo, 5);
+    EXPECT_EQ(a.ReactNo, 2);
+    EXPECT_EQ(a.SupportSecName, QStringLiteral("254x146x31 UB"));
+    EXPECT_EQ(a.SupportSecGrade, TStlGrade::S355);
+    EXPECT_EQ(a.ConnTo, cnBeamWeb);
+    EXPECT_EQ(a.Bolt.No, 3);
+    EXPECT_EQ(a.Bolt.Diam, 22);
+    EXPECT_EQ(a.Bolt.Grade, TBoltGrade::bg109);
+    EXPECT_EQ(a.NL, 120);
+    EXPECT_EQ(a.NDT, 40);
+    EXPECT_EQ(a.NDB, 35);
+    EXPECT_FALSE(a.ShowDetails);
+    EXPECT_EQ(a.PrintOp, cpLHBeam);
+    EXPECT_EQ(a.Notes, (QStringList{"Bolts; galvanised", "", "Last line"}));
+    EXPECT_EQ(conn(0)->PrtPrjOps, 129);
+    EXPECT_FALSE(conn(0)->IsNew); // read with a supported-beam line
+    const TConnData& b = conn(1)->Data;
+    EXPECT_EQ(b.SupportNo, 6);
+    EXPECT_EQ(b.ConnTo, cnStnWeb);
+    EXPECT_FLOAT_EQ(b.ConnLoad, 152.5f);
+    EXPECT_EQ(b.SupportedSecName, QStringLiteral("305x165x40 UB"));
+    EXPECT_EQ(b.SupportedSecGrade, TStlGrade::S355);
+    EXPECT_EQ(b.SupportSecGrade, TStlGrade::S355); // the support item's grade
+    EXPECT_EQ(b.WeldSize, 10);
+    EXPECT_EQ(b.Offset, 60);
+    EXPECT_TRUE(b.ShowDetails);
+    EXPECT_EQ(b.PrintOp, cpNo);
+    EXPECT_EQ(b.Notes, QStringList{QString()}); // "f(" alone: one empty note line
+    const TConnData& c = conn(2)->Data;
+    EXPECT_EQ(c.ConnTo, cnStnFlange);
+    EXPECT_EQ(c.PrintOp, cpRHBeam);
+    ASSERT_EQ(c.Notes.size(), 1);
+    EXPECT_EQ(c.Notes.front(), longNote); // read whole
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(conn(i)->Edited()) << i; // "fv" recalculated each
+
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(bytes(first), bytes(second));
+    expectCommitted(bytes(second), QStringLiteral(VANTROSE_TEST_DATA_DIR "/connections/every-key.vt7"));
+}
+
+// Single lines as the reader hands them to a connection.
+struct ReaderRow {
+    const char* source;
+    const char* line;
+    std::function<bool(const TConnData&)> holds;
+};
+
+TEST_F(ConnProject, ReaderRows)
+{
+    const ReaderRow rows[] = {
+        {"reaction: only exactly R2 is R2", "fr [reaction]=r2",
+         [](const TConnData& d) { return d.ReactNo == 1; }},
+        {"reaction R2", "fr [reaction]=R2", [](const TConnData& d) { return d.ReactNo == 2; }},
+        {"bolt grade by its first character", "fdg [bolt grade]=1x",
+         [](const TConnData& d) { return d.Bolt.Grade == TBoltGrade::bg109; }},
+        {"show details: third character +", "fq+", [](const TConnData& d) { return d.ShowDetails; }},
+        {"show details: y in either case", "fq [show details]=yes",
+         [](const TConnData& d) { return d.ShowDetails; }},
+        {"show details: short line", "fq", [](const TConnData& d) { return !d.ShowDetails; }},
+        {"connects to beam by f>", "f> [connects to]=beam",
+         [](const TConnData& d) { return d.ConnTo == cnBeamWeb; }},
+        {"ff by first letter, either case", "ff=flange",
+         [](const TConnData& d) { return d.ConnTo == cnStnFlange; }},
+        {"ff anything else is a column web", "ff=x", [](const TConnData& d) { return d.ConnTo == cnStnWeb; }},
+        {"grade exactly S355", "fug [beam grade]=s355",
+         [](const TConnData& d) { return d.SupportedSecGrade == TStlGrade::S275; }},
+        {"print drawing by a capital L", "fi [printdiag]=LH beam",
+         [](const TConnData& d) { return d.PrintOp == cpLHBeam; }},
+        {"print drawing: lower case is none", "fi [printdiag]=rH beam",
+         [](const TConnData& d) { return d.PrintOp == cpNo; }},
+        {"load with a decimal point", "ful[load]=12.75",
+         [](const TConnData& d) { return d.ConnLoad == 12.75f; }},
+        {"note with a backquote", "f(a` b",
+         [](const TConnData& d) { return d.Notes == QStringList{"a; b"}; }},
+    };
+    for (const ReaderRow& row : rows) {
+        TVTFinPlateConn c(FinPlate, 1, 1, woConn);
+        c.Data.ConnTo = cnStnFlange;
+        QString line = QString::fromLatin1(row.line);
+        if (line.startsWith(QLatin1String("ff=f")))
+            c.Data.ConnTo = cnBeamWeb;
+        c.Process(line);
+        EXPECT_TRUE(line.isEmpty()) << row.source;
+        EXPECT_TRUE(row.holds(c.Data)) << row.source;
+    }
+}
+
+TEST_F(ConnProject, UnknownAndBadLines)
+{
+    TVTEndPlateConn c(EndPlate, 1, 1, woConn);
+    QString unknown = QStringLiteral("fz [what]=1");
+    c.Process(unknown);
+    EXPECT_EQ(unknown, QStringLiteral("fz [what]=1")); // handed back
+    QString other = QStringLiteral("lz");
+    c.Process(other);
+    EXPECT_EQ(other, QStringLiteral("lz"));
+    QString oldSize = QStringLiteral("fa [angle]=3"); // only the cleat knows "fa"
+    c.Process(oldSize);
+    EXPECT_FALSE(oldSize.isEmpty());
+    for (const char* bad : {"fn [bolts]=70000", "fp [pitch]=-1", "fd", "fu"}) {
+        QString line = QString::fromLatin1(bad);
+        EXPECT_THROW(c.Process(line), std::out_of_range) << bad;
+    }
+    // Through the reader: the error is reported once and the rest is read.
+    AppendPrjLine(QStringLiteral("Item 1=End plate connection: x"));
+    AppendPrjLine(QStringLiteral("fn [bolts]=70000"));
+    AppendPrjLine(QStringLiteral("fs [supporting column]=3; ff=Web"));
+    ProcessCommandLines(items);
+    ASSERT_EQ(items.ItemCount(), 1);
+    EXPECT_EQ(conn(0)->Data.SupportNo, 3);
+    EXPECT_EQ(conn(0)->Data.ConnTo, cnStnWeb); // the rest after ";" read as a line of its own
+    EXPECT_TRUE(items.ReadWithErrors);
+}
+
+TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
+{
+    AppendPrjLine(QStringLiteral("Item 1=Fin plate connection: x"));
+    AppendPrjLine(QStringLiteral("fu1 [beam]=999x999x1 UB"));
+    AppendPrjLine(QStringLiteral("fu2 [support]=888x888x1 UC"));
+    AppendPrjLine(QStringLiteral("fv [recalculate]"));
+    ProcessCommandLines(items);
+    ASSERT_EQ(items.ItemCount(), 1);
+    const QString def = DefaultBeamSection()->Name();
+    EXPECT_EQ(conn(0)->Data.SupportedSecName, def);
+    EXPECT_EQ(conn(0)->Data.SupportSecName, def);
+    ASSERT_EQ(prompts.shown.size(), 1u); // one box after reading
+    EXPECT_TRUE(prompts.shown[0].text.contains(
+        QStringLiteral("Item 1 connection data error: Steel beam section 999x999x1 UB not found. ") + def +
+        QStringLiteral(" will be substituted")));
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
+}
+
+// Old angle codes: "fa" the size, "fk" after it a thickness code of that size.
+struct OldCodeRow {
+    const char* source;
+    std::vector<const char*> lines;
+    int width, thickness;
+    const char* warning; // "" none
+};
+
+TEST_F(ConnProject, OldCleatCodes)
+{
+    const OldCodeRow rows[] = {
+        {"size 90, code 0: 8 mm with a warning",
+         {"fa=3", "fk=0"},
+         90,
+         8,
+         "Connection 1 angle thickness has been changed to 8mm"},
+        {"size 70, code 2: 7 mm with a warning",
+         {"fa=1", "fk=2"},
+         70,
+         7,
+         "Connection 1 angle thickness has been changed to 7mm"},
+        {"size 100, code 2: 15 mm", {"fa=4", "fk=2"}, 100, 15, ""},
+        {"size 60, any other code: 8 mm with a warning",
+         {"fa=0", "fk=9"},
+         60,
+         8,
+         "Connection 1 angle thickness has been changed to 8mm"},
+        {"unknown size code: 90 with a warning",
+         {"fa=9"},
+         90,
+         10,
+         "Connection 1 angle size has been changed to 90x90mm"},
+        {"fk before any fa is the thickness", {"fk=12"}, 0, 12, ""},
+    };
+    for (const OldCodeRow& row : rows) {
+        prompts.shown.clear();
+        TVTWebCleatConn c(WebCleat, 1, 1, woConn);
+        c.Data.PlateWid = 0;
+        c.Data.PlateThk = 10;
+        for (const char* l : row.lines) {
+            QString line = QString::fromLatin1(l);
+            c.Process(line);
+            EXPECT_TRUE(line.isEmpty()) << row.source;
+        }
+        EXPECT_EQ(c.Data.PlateWid, row.width) << row.source;
+        EXPECT_EQ(c.Data.PlateThk, row.thickness) << row.source;
+        if (*row.warning) {
+            ASSERT_EQ(prompts.shown.size(), 1u) << row.source;
+            EXPECT_EQ(prompts.shown[0].text, QString::fromLatin1(row.warning)) << row.source;
+        } else {
+            EXPECT_TRUE(prompts.shown.empty()) << row.source;
+        }
+    }
+}
+
+// One connection of each kind (the first case of the capacity tests) as XML elements.
+TEST_F(ConnProject, XmlOfEachKindMatchesTheGoldenFileAndIsWellFormed)
+{
+    XmlDoc doc;
+    TXmlNode root = doc.SetRoot(QStringLiteral("CONNECTIONS"));
+    auto a = Cleats();
+    a->Data.Location = QStringLiteral("Bay 2; grid C");
+    a->Data.ConnLoad = 234.5f;
+    a->Data.Notes = QStringList{QStringLiteral("Galvanised & <painted>"), QStringLiteral("second")};
+    auto b = Fin();
+    b->Data.ConnLoad = 0.5f;
+    b->Data.SupportNo = 6;
+    auto c = EndPlateCase();
+    c->Data.BeamNo = 5;
+    c->Data.ConnLoad = 60;
+    c->Data.Bolt.Grade = TBoltGrade::bg109;
+    c->Data.PrintOp = cpNo;
+    for (TBaseConnect* conn : {static_cast<TBaseConnect*>(a.get()), static_cast<TBaseConnect*>(b.get()),
+                               static_cast<TBaseConnect*>(c.get())}) {
+        TXmlNode node = root.AddChild(QStringLiteral("ITEM"));
+        conn->XMLSaveToNode(node);
+    }
+    const QByteArray text = doc.ToBytes();
+    EXPECT_TRUE(text.contains("ConnLoad=\"234.5\""));
+    EXPECT_TRUE(text.contains("ConnLoad=\"0.5000\""));
+    EXPECT_TRUE(text.contains("Plate_CleatThk=\"10\""));
+    XmlDoc back;
+    QString error;
+    EXPECT_TRUE(back.Parse(doc.ToText(), &error)) << qPrintable(error);
+    EXPECT_EQ(back.Root().Children().front().Child(QStringLiteral("NOTES")).Attr(QStringLiteral("Line_1")),
+              QStringLiteral("Galvanised & <painted>"));
+    expectCommitted(text, QStringLiteral(VANTROSE_TEST_DATA_DIR "/connections/three-kinds.xml"));
+}
+
+TEST_F(ConnProject, XmlLayerRefusesAnInvalidName)
+{
+    XmlDoc doc;
+    TXmlNode root = doc.SetRoot(QStringLiteral("R"));
+    EXPECT_THROW(root.SetAttr(QStringLiteral("Plate/CleatThk"), QStringLiteral("8")), std::invalid_argument);
+    EXPECT_THROW(root.AddChild(QStringLiteral("1st")), std::invalid_argument);
+    EXPECT_TRUE(root.AttrNames().isEmpty());
+}
+
+// QA lines of the first case of each kind (capacities of ConnCapacityTest's hand calculations).
+TEST_F(ConnProject, QaLinesOfTheFirstCase)
+{
+    auto a = Cleats();
+    a->SetUniqueId(3001);
+    a->Data.Location = QStringLiteral("Grid 1");
+    ASSERT_TRUE(a->Check());
+    QStringList ts;
+    a->AddQALines(ts);
+    const QStringList expected = {
+        QString(),
+        "3001,ItemType,Angle cleat connection",
+        "3001,ItemNo,1",
+        "3001,Conn desc,Grid 1",
+        "3001,Conn type,Beam-column flange",
+        "3001,Conn cleats,160x90x10",
+        "3001,Conn beam,254x146x31 UB",
+        "3001,Conn support,203x203x46 UC",
+        "3001,Conn bolts,2 x M20 8.8 70",
+        "3001,Conn offset,50",
+        "3001,Conn VRd1,OK",
+        "3001,Conn VRd2,63.3",
+        "3001,Conn VRd3,462",
+        "3001,Conn VRd4,249",
+        "3001,Conn VRd5,N/A",
+        "3001,Conn VRd6,N/A",
+        "3001,Conn VRd7,N/A",
+        "3001,Conn VRd8,368",
+        "3001,Conn VRd9,462",
+        "3001,Conn VRd10,405",
+    };
+    EXPECT_EQ(ts, expected);
+
+    auto b = Fin();
+    b->SetUniqueId(3002);
+    ASSERT_TRUE(b->Check());
+    ts.clear();
+    b->AddQALines(ts);
+    EXPECT_TRUE(ts.contains(QStringLiteral("3002,Conn fin plate,160x90x8")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("3002,Conn weld size,8 mm")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("3002,Conn VRd3,158")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("3002,Conn VRd8,OK")));
+
+    auto c = EndPlateCase();
+    c->SetUniqueId(3003);
+    ASSERT_TRUE(c->Check());
+    ts.clear();
+    c->AddQALines(ts);
+    EXPECT_TRUE(ts.contains(QStringLiteral("3003,Conn end plate,160x150x8")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("3003,Conn VRd4,143")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("3003,Conn VRd9,364")));
+}
+
+// A detailing failure and a further check read as words in the QA file, not as capacities.
+TEST_F(ConnProject, QaStatusWords)
+{
+    auto a = Cleats();
+    a->SetUniqueId(1);
+    a->Ult[1] = kUltDetailing;
+    a->Ult[6] = kUltFurtherCheck;
+    a->Ult[7] = kUltNotChecked;
+    a->Data.NDT = 40;
+    a->Data.NDB = 35;
+    QStringList ts;
+    a->AddQALines(ts);
+    EXPECT_TRUE(ts.contains(QStringLiteral("1,Conn notch T,40")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("1,Conn notch B,35")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("1,Conn VRd1,Detailing not satisfied")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("1,Conn VRd6,Further check required")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("1,Conn VRd7,Not checked")));
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+// The report tool's fixture (tests/data/connections/report.vt7, its printed reports in
+// report.txt): the first case of each kind by section name with an entered load. Capacities by
+// hand (ConnCapacityTest): cleats 63.31 kN (check 2) at 50 kN, fin plate 63.31 kN (check 2) at
+// 60 kN, end plate 142.56 kN (check 4) at 100 kN; all pass. The fin plate shows its summary.
+TEST_F(ConnProject, ReportFixtureIsWrittenByTheProgram)
+{
+    PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00030"));
+    const struct {
+        TItemTypes kind;
+        const char* location;
+        float load;
+        bool details;
+    } rows[] = {
+        {WebCleat, "Grid 1", 50, true},
+        {FinPlate, "Grid 2", 60, false},
+        {EndPlate, "Grid 3", 100, true},
+    };
+    for (const auto& row : rows) {
+        auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(row.kind));
+        ASSERT_NE(c, nullptr);
+        c->Data.Location = QString::fromLatin1(row.location);
+        c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        c->Data.ConnTo = cnStnFlange;
+        c->Data.ConnLoad = row.load;
+        c->Data.Bolt = BoltBlock{};
+        c->Data.PlateLen = 160;
+        c->Data.TopCl = 20;
+        c->Data.EndCl = 10;
+        c->Data.PlateThk = row.kind == WebCleat ? 10 : 8;
+        c->Data.ShowDetails = row.details;
+        c->Data.Notes.clear();
+    }
+    items.RefreshAll();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(conn(i)->Fails()) << i;
+    EXPECT_NEAR(conn(0)->UltLoad, 63.31, 0.05);
+    EXPECT_NEAR(conn(1)->UltLoad, 63.31, 0.05);
+    EXPECT_NEAR(conn(2)->UltLoad, 142.56, 0.05);
+    const QString fresh = dir.filePath(QStringLiteral("report.vt7"));
+    ASSERT_TRUE(items.SaveFile(fresh));
+    expectCommitted(bytes(fresh), QStringLiteral(VANTROSE_TEST_DATA_DIR "/connections/report.vt7"));
+}
+
+} // namespace
+} // namespace vt::test

@@ -1,0 +1,88 @@
+// The main window's connection messages: a connection's data, the earlier steel beams for the
+// connection editor's lists, and the supported beam and the support of the active connection
+// window shown by their item numbers.
+
+#include "MsgTestFixture.h"
+
+#include "connections/BaseConnect.h"
+#include "shell/MsgStringList.h"
+
+using namespace vt;
+using namespace vt::test;
+
+namespace
+{
+
+class ConnMessages : public MsgFixture
+{
+protected:
+    void SetUp() override
+    {
+        MsgFixture::SetUp();
+        RegisterConnectionKinds(registry);
+    }
+    TBaseConnect* makeConn()
+    {
+        auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(FinPlate));
+        EXPECT_NE(c, nullptr);
+        if (c)
+            c->SetEdited(false);
+        return c;
+    }
+};
+
+TEST_F(ConnMessages, DataAndTheEarlierSteelBeams)
+{
+    make(whStlBeam, QStringLiteral("A"));
+    make(whLdOnlyBeam, QStringLiteral("B"));
+    make(whStlBeam, QStringLiteral("C"));
+    TBaseConnect* conn = makeConn();
+    ASSERT_NE(conn, nullptr);
+    make(whStlBeam, QStringLiteral("E"));
+
+    EXPECT_EQ(ResultAsObject<TConnData>(SendToMain(Msg::wmGetConnData, 4)), &conn->Data);
+    EXPECT_EQ(SendToMain(Msg::wmGetConnData, 1), 0);
+    EXPECT_EQ(SendToMain(Msg::wmGetConnData, 9), 0);
+    // A connection has no steel section of its own.
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSteelSection, 4), 0);
+
+    MsgStringList list;
+    list.Add(QStringLiteral("left over"));
+    SendToMain(Msg::wmListSteelBeamsBefore, 4, ObjectResult(&list));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Objects[0], 1);
+    EXPECT_EQ(list.Objects[1], 3);
+    EXPECT_EQ(SendToMain(Msg::wmConnItemNotify, 4), 0);
+}
+
+TEST_F(ConnMessages, SupportedBeamAndSupportOfTheActiveConnection)
+{
+    MsgFakeItem* beam = make(whStlBeam, QStringLiteral("beam"));
+    MsgFakeItem* column = make(whStlCol, QStringLiteral("column"));
+    TBaseConnect* conn = makeConn();
+    ASSERT_NE(conn, nullptr);
+    conn->Data.BeamNo = 1;
+    conn->Data.SupportNo = 2;
+    port.hasChildren = true;
+    port.activeTag = conn->WinNo();
+    SendToMain(Msg::wmShowConnBeam);
+    EXPECT_EQ(beam->disps, 1);
+    EXPECT_EQ(column->disps, 0);
+    SendToMain(Msg::wmShowConnSupport);
+    EXPECT_EQ(column->disps, 1);
+    // "Draw": the drawing is not built yet, and says so.
+    prompts.shown.clear();
+    SendToMain(Msg::wmDrawActiveConn);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Connection drawing"));
+    // By section name (number 0): nothing to show.
+    conn->Data.BeamNo = 0;
+    SendToMain(Msg::wmShowConnBeam);
+    EXPECT_EQ(beam->disps, 1);
+    // The active window is not a connection's: nothing happens.
+    port.activeTag = beam->WinNo();
+    SendToMain(Msg::wmShowConnSupport);
+    EXPECT_EQ(column->disps, 1);
+}
+
+} // namespace
