@@ -5,6 +5,7 @@
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
 
 int main(int argc, char** argv)
