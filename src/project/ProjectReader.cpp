@@ -13,6 +13,8 @@
 
 #include <deque>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -26,6 +28,7 @@ struct ReaderState {
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
+    std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
 };
 
 ReaderState& state()
@@ -329,6 +332,19 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     s.lastCommandFile = name;
 }
 
+void NoteReadNotice(const TaskMessageArgs& notice)
+{
+    ReaderState& s = state();
+    if (!s.loading) {
+        Prompts().taskMessage(notice);
+        return;
+    }
+    for (const TaskMessageArgs& a : s.readNotices)
+        if (a.title == notice.title && a.text == notice.text && a.footer == notice.footer)
+            return;
+    s.readNotices.push_back(notice);
+}
+
 void ProcessCommandLines()
 {
     ProcessCommandLines(GetItemList());
@@ -478,6 +494,19 @@ void ProcessCommandLines(TItemList& list)
     s.loading = false;
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
+
+    const std::vector<TaskMessageArgs> notices = std::exchange(s.readNotices, {});
+    if (notices.size() == 1) {
+        Prompts().taskMessage(notices.front());
+    } else if (!notices.empty()) {
+        QStringList shown;
+        for (const TaskMessageArgs& a : notices)
+            shown << a.title + QStringLiteral(": ") + a.text +
+                         (a.footer.isEmpty() ? QString() : QStringLiteral(" (") + a.footer + QLatin1Char(')'));
+        ShowBox(QStringLiteral("Warning"),
+                QStringLiteral("%1 notices were raised while the project was read:").arg(notices.size()), {},
+                PromptIcon::Warning, shown.join(QLatin1Char('\n')));
+    }
 
     if (!ignoredCommands.isEmpty())
         ShowBox(QStringLiteral("Warning"),

@@ -1,5 +1,7 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
+#include "columns/ColumnData.h"
+#include "columns/ColumnKinds.h"
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
@@ -8,13 +10,13 @@
 #include "core/ui/QtUserPrompts.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/Themes.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
-#include "shell/Themes.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
 
     // Every item kind of the program joins here, one subsystem per line.
     vt::RegisterBeamKinds(vt::ItemKinds());
+    vt::RegisterColumnKinds(vt::ItemKinds());
 
     vt::MainWinEnv env;
     env.arguments = QCoreApplication::arguments();
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         vt::MainWin win(env);
+        // The column defaults take the default grade of the settings just read.
+        vt::SetDefaultColumnData();
         prompts.setMainWindow(&win);
         vt::BeamViewerPort beamWindows(win.MdiArea());
         vt::SetBeamWindowPort(&beamWindows);
@@ -84,6 +89,7 @@ int main(int argc, char** argv)
         prompts.setMainWindow(nullptr);
         vt::SetBeamWindowPort(nullptr);
     }
+    vt::FreeDefaultColumnData();
     vt::SetPrompts(nullptr);
     return result;
 }

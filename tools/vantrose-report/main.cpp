@@ -8,6 +8,9 @@
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
+#include "columns/ColumnData.h"
+#include "columns/ColumnKinds.h"
+#include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
@@ -33,7 +36,8 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
-    // (Columns, connections, splices and pages register here as their subsystems arrive.)
+    vt::RegisterColumnKinds(registry);
+    // (Connections, splices and pages register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)
@@ -86,6 +90,7 @@ int Run(const QStringList& args)
         ~LinkScope() { vt::MainLink::setCurrent(nullptr); }
     } scope;
     vt::RegisterBeamMessages(scope.link, list);
+    vt::RegisterColumnMessages(scope.link, list);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
         return Refuse(QStringLiteral("cannot read %1: not a project file").arg(project));
@@ -135,6 +140,7 @@ int main(int argc, char** argv)
     try {
         const int status = Run(QCoreApplication::arguments());
         vt::ItemsFreeOnClose();
+        vt::FreeDefaultColumnData();
         return status;
     } catch (const std::exception& e) {
         return Refuse(QStringLiteral("error: ") + QString::fromUtf8(e.what()));
