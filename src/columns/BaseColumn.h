@@ -202,8 +202,8 @@ class ColumnWindowPort
 public:
     virtual ~ColumnWindowPort() = default;
     // Shows the column's report window (found by its window number, or created), with its
-    // caption, lines and hint; with `bringToFront` it is brought forward.
-    virtual void showReport(TBaseStanchion& column, bool bringToFront) {}
+    // caption, lines and hint; with `bringToFront` it is brought forward, with `expand` expanded.
+    virtual void showReport(TBaseStanchion& column, bool bringToFront, bool expand) {}
     // When the report window is open: its lines and caption are refreshed.
     virtual void updateReport(TBaseStanchion& column) {}
     // Opens the column editor; true when a new editor window was made.

@@ -4,6 +4,7 @@
 
 #include "columns/BaseColumn.h"
 
+#include "core/Config.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
@@ -176,7 +177,7 @@ void TBaseStanchion::Disp(bool BTF)
     const bool wasNew = IsNew;
     if (Edited())
         AutoSelect();
-    ColumnWindows().showReport(*this, BTF);
+    ColumnWindows().showReport(*this, BTF, wasNew && CurrentConfigHooks().PrjMgrExpandLock());
     LastWinId = Id();
     if (wasNew)
         Edit();

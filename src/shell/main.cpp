@@ -2,6 +2,7 @@
 // runs the event loop until the main window closes.
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
+#include "columns/ui/ColumnViewers.h"
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
@@ -84,10 +85,12 @@ int main(int argc, char** argv)
         prompts.setMainWindow(&win);
         vt::BeamViewerPort beamWindows(win.MdiArea());
         vt::SetBeamWindowPort(&beamWindows);
+        vt::RegisterColumnWindows(win.MdiArea());
         win.show();
         result = app.exec();
         prompts.setMainWindow(nullptr);
         vt::SetBeamWindowPort(nullptr);
+        vt::RegisterColumnWindows(nullptr);
     }
     vt::FreeDefaultColumnData();
     vt::SetPrompts(nullptr);
