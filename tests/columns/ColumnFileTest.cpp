@@ -22,6 +22,11 @@ protected:
     void everyKeyProject()
     {
         SetUserInitialsReader([] { return QString(); });
+        // The project field names of the program's settings, as the report tool has them.
+        SetTextSettingReader([](int id) {
+            static const char* const names[] = {"Site address", "Job", "Client", "Job number"};
+            return id >= 4273 && id <= 4276 ? QString::fromLatin1(names[id - 4273]) : QString();
+        });
         PRJInfo().Started = QStringLiteral("13 Dec 2026 by ");
         PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00027"));
         addBeam(6, QStringLiteral("Grid A"), "10", "5");
@@ -100,6 +105,7 @@ TEST_F(ColumnFile, EveryKeyRoundTripIsByteIdentical)
     ASSERT_TRUE(items.SaveFile(second));
     EXPECT_EQ(bytes(second), bytes(fixture));
     SetUserInitialsReader({});
+    SetTextSettingReader({});
 }
 
 // The item header names the kind by "A" and writes ";" of the location as a blank; a column

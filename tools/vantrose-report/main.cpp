@@ -4,7 +4,8 @@
 // its default and every message goes to standard error), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>".
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
-// project through the normal atomic save.
+// project through the normal atomic save. The steel section data file is read from the program's
+// folder (UKSections.dta); without it --save refuses, since the sections of steel items would be lost.
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
 // the arguments are wrong); 1 when it was read but --qa or --save could not write.
 
@@ -21,6 +22,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "project/SteelCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -81,6 +83,14 @@ int Run(const QStringList& args)
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
+    // The steel section catalogue beside the program, loaded before any project as the program
+    // does; without it a steel item's section could not be found, and saving would lose it.
+    QString sections = QCoreApplication::applicationDirPath() + QStringLiteral("/UKSections.dta");
+    if (QFileInfo::exists(sections))
+        vt::LoadSteelDataFile(sections);
+    const bool sectionsLoaded = vt::SteelCatalogue().SteelLoaded();
+    if (!sectionsLoaded)
+        std::fprintf(stderr, "vantrose-report: no steel section data beside the program\n");
     RegisterKinds(vt::ItemKinds());
     vt::TItemList& list = vt::GetItemList();
     // Items ask each other (reactions brought forward) through the main window's messages.
@@ -127,8 +137,14 @@ int Run(const QStringList& args)
     int status = 0;
     if (!qaFile.isEmpty() && !vt::WriteQAFileTo(list, project, qaFile))
         status = 1;
-    if (!saveFile.isEmpty() && !list.SaveFile(saveFile))
-        status = 1;
+    if (!saveFile.isEmpty()) {
+        if (!sectionsLoaded) {
+            std::fprintf(stderr, "vantrose-report: not saved: the steel sections were not loaded\n");
+            status = 1;
+        } else if (!list.SaveFile(saveFile)) {
+            status = 1;
+        }
+    }
     return status;
 }
 
