@@ -1,4 +1,4 @@
-// A project holding a column opened in the main window on the offscreen platform: the column's
+// The shipped sample opened in the main window on the offscreen platform: the column's
 // report window has its caption, colour, item and pop-up menu entries, the calculation and the
 // hint; it is drawn to screenshots/column-report.png under the build folder to be looked at.
 
@@ -51,8 +51,8 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     test::LoadShippedCatalogue();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("Columns.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_TEST_DATA_DIR "/columns/every-key.vt7"), copy));
+    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
 
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
@@ -78,8 +78,8 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 2);
-    auto* column = dynamic_cast<TBaseStanchion*>(GetItemList().GetItem(1));
+    ASSERT_EQ(GetItemList().ItemCount(), 4);
+    auto* column = dynamic_cast<TBaseStanchion*>(GetItemList().GetItem(3));
     ASSERT_NE(column, nullptr);
     column->Data->ShowDetails = true;
     column->Disp(true);
@@ -94,7 +94,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     EXPECT_EQ(v->Tag(), column->WinNo());
     EXPECT_EQ(v->ColorNo(), 28);
     EXPECT_EQ(v->property("HelpContext").toInt(), 100026);
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("2: COLUMN CHECK [203 x 203 x 46 UC S355]"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("4: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
     EXPECT_EQ(v->Lines(), column->PrintLines);
     const QStringList menu = Captions(v->ItemMenu());
     const QStringList tail = menu.mid(menu.size() - 6);
@@ -103,8 +103,8 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     const QStringList popup = Captions(v->PopupMenu());
     EXPECT_EQ(popup.mid(popup.size() - 5),
               (QStringList{"-", "&Edit", "&Check", "-", "Toggle details/summary"}));
-    EXPECT_TRUE(v->toolTip().startsWith(QStringLiteral("Bay 2; grid C\nUse 203 x 203 x 46 UC")));
-    EXPECT_TRUE(v->toolTip().contains(QStringLiteral("mm base plate")));
+    EXPECT_TRUE(v->toolTip().startsWith(QStringLiteral("Grid A1\nUse 152 x 152 x 30 UC")));
+    EXPECT_FALSE(v->toolTip().contains(QStringLiteral("base plate")));
     EXPECT_EQ(v->statusTip(), column->PrjMgrLine());
 
     // The summary after the toggle.
