@@ -241,6 +241,8 @@ void TBaseStanchion::processLine(const QString& line)
         if (line.size() > 3 && k2 == QLatin1Char('b'))
             break;
         IsNew = false;
+        // The calculation drops loads of no value: the reader's pair is not kept past it.
+        fLastDeadLoad = fLastLiveLoad = nullptr;
         AutoSelect();
         break;
     case u'e':

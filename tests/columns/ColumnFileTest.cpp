@@ -244,7 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(l.LoadXP(), QStringLiteral("12.5"));
                        EXPECT_EQ(l.OffsetXP(), QStringLiteral("50"));
                        EXPECT_EQ(l.ActsAt(), QLatin1Char('2'));
-                   }}));
+                   }},
+        OldKeyCase{
+            "load lines after the recalculation line open no dropped load again",
+            {"aln [load name]=A", "ald [dead]=10", "ac [recalc now]", "all [live]=5", "alo [offset]=3"},
+            [](TVTStanchion& c) {
+                ASSERT_EQ(c.Loads->Count(), 1);
+                EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("10"));
+            }}));
 
 // A key the column does not know is left to the project-file reader, not swallowed.
 TEST_F(ColumnFile, UnknownKeyIsLeftToTheReader)
