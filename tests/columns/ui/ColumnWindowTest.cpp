@@ -79,6 +79,10 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     QApplication::processEvents();
     QApplication::processEvents();
     ASSERT_EQ(GetItemList().ItemCount(), 4);
+    // Read without a notice or an error box.
+    for (const auto& shown : prompts.shown)
+        if (shown.kind != test::RecordingPrompts::Shown::Flash)
+            ADD_FAILURE() << qPrintable(shown.title) << ": " << qPrintable(shown.text);
     auto* column = dynamic_cast<TBaseStanchion*>(GetItemList().GetItem(3));
     ASSERT_NE(column, nullptr);
     column->Data->ShowDetails = true;
