@@ -2,6 +2,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 #include <algorithm>
@@ -145,8 +146,12 @@ void TBaseStanchion::ShowNotices()
 {
     const std::vector<TaskMessageArgs> pending = std::move(fNotices);
     fNotices.clear();
+    // While a project is read, the notices wait to be shown once after the read.
     for (const TaskMessageArgs& a : pending)
-        Prompts().taskMessage(a);
+        if (ProjectLoading())
+            NoteReadNotice(a);
+        else
+            Prompts().taskMessage(a);
 }
 
 QString MaxIntStr(int a, int b)

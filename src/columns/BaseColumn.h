@@ -27,6 +27,7 @@ namespace vt
 {
 
 class TStlSection;
+class TXmlNode;
 
 class TBaseColumn : public TCalcItem
 {
@@ -87,6 +88,45 @@ public:
     int GetStlGrade() const override { return int(Data->GetStlGrade()); }
     bool Renumber(int oldId, int newId) override;
 
+    // --- item operations ---
+    // "n: COLUMN DESIGN [section grade]" ("CHECK" for a checked section); "!!! " before a failing
+    // member, "??? " before a flagged one.
+    QString GetCaption() const override;
+    // "  n: Column: location [length m.] section" with "!!! " or "? " in front.
+    QString PrjMgrLine() const override;
+    QString ItemName() const override { return QStringLiteral("Column: ") + GetLocation(); }
+    int DefPrint() const override { return 64; }
+    int ValidPrtOps() const override { return 65; }
+    QString PrintDesc(int Op) const override;
+    // The print lines (64), recalculated first when edited; empty for any other option.
+    QStringList GetPrintLines(int PrintWhat) const override;
+    // Looks the section name up; an unknown one is refused with a message.
+    void SetStlSecName(const QString& name);
+    bool SetVal(int Key, bool Value) override;
+    bool SetVal(int Key, const QString& Value) override;
+    using TBaseColumn::SetVal;
+    // True when a load's text holds "#<id>R"; nothing is marked.
+    bool UsesId(int id) const override;
+    void StlDisp(TDispOps TDO) override;
+    void StlCheck() override;
+    void Edit() override;
+    void Refresh(int DebugTrack) override;
+    void Disp(bool BTF) override;
+    void PrintDiag(int DiagNo) override {}
+    // The report window's hint: location, section, base plate, failure or flag line, then "|"
+    // and the project-manager line.
+    QString WindowHint();
+    // The section's long name, "(no section)" when the index names none.
+    QString SectionText() const;
+
+    // --- project-file block, XML element and QA lines ---
+    void AddSaveLines(QStringList& ts) override;
+    void Process(QString& Line) override;
+    // The "az" line: the item is emptied before its lines are read.
+    void ResetForRead();
+    void XMLSaveToNode(TXmlNode& Node) override;
+    void AddQALines(QStringList& ts) override;
+
     TBaseColLoad* GetLoad(int index);
     TBaseColLoad* LastLoad();
     // A new axial load, dead when the project enters loads as dead and live.
@@ -134,8 +174,17 @@ protected:
     // True once a trial pass has evaluated the loads, lengths and user moments of the selection.
     bool fInputsReady = false;
 
+    // Sets fmCombined as a flag when the stress sum exceeds FlagIf/100 (or is not a number) on a
+    // member that does not fail; every full calculation ends with it.
+    void SetStressFlag();
+
 private:
+    void processLine(const QString& line);
     std::vector<TaskMessageArgs> fNotices;
+    // The pair of loads the project-file reader fills (owned by the load list).
+    TBaseColLoad* fLastDeadLoad = nullptr;
+    TBaseColLoad* fLastLiveLoad = nullptr;
+    bool fUnknownKey = false;
 };
 
 // The projection c (mm) of a baseplate beyond the section's outline for a bearing area A (mm2):
@@ -143,5 +192,25 @@ private:
 float BaseplateProjection(const TStlSection& section, float areaMm2);
 // The larger of two integers as text.
 QString MaxIntStr(int a, int b);
+// The column data of item id (null after the error box when there is no such column).
+TColumnData* GetColumnDataById(int id);
+
+// The window side of columns: the report window and the editor. Every method does nothing by
+// default; the program installs its own.
+class ColumnWindowPort
+{
+public:
+    virtual ~ColumnWindowPort() = default;
+    // Shows the column's report window (found by its window number, or created), with its
+    // caption, lines and hint; with `bringToFront` it is brought forward, with `expand` expanded.
+    virtual void showReport(TBaseStanchion& column, bool bringToFront, bool expand) {}
+    // When the report window is open: its lines and caption are refreshed.
+    virtual void updateReport(TBaseStanchion& column) {}
+    // Opens the column editor; true when a new editor window was made.
+    virtual bool editColumn(TBaseStanchion& column) { return false; }
+};
+ColumnWindowPort& ColumnWindows();
+// Installs the port; nullptr restores the do-nothing port. Not owned.
+void SetColumnWindowPort(ColumnWindowPort* port);
 
 } // namespace vt

@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "core/Evaluator.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 namespace vt
@@ -90,6 +91,7 @@ void TBaseStanchion::AutoSelect()
     }
     Calc(true);
     fNoSectionFound = false;
+    SetStressFlag();
 
     if (!note.isEmpty()) {
         for (QStringList* lines : {&PrintLines, &DispLines}) {
@@ -111,7 +113,10 @@ void TBaseStanchion::AutoSelect()
             a.text =
                 QStringLiteral("You have selected a S275 hollow section: hollow sections are generally only "
                                "available in S355 steel. Changing the steel grade to S355 is advised");
-            Prompts().taskMessage(a);
+            if (ProjectLoading())
+                NoteReadNotice(a);
+            else
+                Prompts().taskMessage(a);
             S275HollowWarnTime = now;
         }
     }

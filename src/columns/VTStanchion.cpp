@@ -38,9 +38,8 @@ bool TVTStanchion::Calc(bool CheckAll)
     SumStress = kNaN;
     StressRatio = {0, 0, 0};
     fInputMissing = false;
+    // An index that names no loaded section is reported as INVALID SECTION by the heading.
     StlSec = GetSection();
-    if (!StlSec)
-        throw TItemAssertion(QStringLiteral("TStanchion.Calc StlSec not assigned"), "VTStanch", __LINE__);
 
     const bool inputsOk = EvalData();
     const auto finish = [&](bool ok) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace vt
 {
@@ -56,7 +57,28 @@ MsgResult FloatOrMissing(TCustomBeam* b, float (TCustomBeam::*get)())
     return b && !b->HasRefusedValues() ? FloatResult((b->*get)()) : FloatMissingResult();
 }
 
+OtherItemReaction& otherReaction()
+{
+    static OtherItemReaction answer;
+    return answer;
+}
+
+// A reaction of an item that is not a beam, or the missing value.
+MsgResult OtherReaction(TItemList& items, Msg id, MsgParam wParam)
+{
+    TBaseItem* item = wParam >= 0 && wParam <= INT32_MAX ? items.ItemId(static_cast<int>(wParam)) : nullptr;
+    float v = 0;
+    if (item && otherReaction() && otherReaction()(*item, id, v))
+        return FloatResult(v);
+    return FloatMissingResult();
+}
+
 } // namespace
+
+void SetOtherItemReaction(OtherItemReaction answer)
+{
+    otherReaction() = std::move(answer);
+}
 
 const std::vector<Msg>& BeamMessageIds()
 {
@@ -240,17 +262,19 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         return ObjectResult(b->JPEG(image, PictureSizeOf(lParam)).release());
     }
     case Msg::wmGetItemR1Total:
-        return FloatOrMissing(b, &TCustomBeam::R1FactMax);
+        return b ? FloatOrMissing(b, &TCustomBeam::R1FactMax) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR2Total:
-        return FloatOrMissing(b, &TCustomBeam::R2FactMax);
+        return b ? FloatOrMissing(b, &TCustomBeam::R2FactMax) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR1Dead:
-        return FloatOrMissing(b, &TCustomBeam::R1UnfAllDeadLoads);
+        return b ? FloatOrMissing(b, &TCustomBeam::R1UnfAllDeadLoads) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR2Dead:
-        return FloatOrMissing(b, &TCustomBeam::R2UnfAllDeadLoads);
+        return b ? FloatOrMissing(b, &TCustomBeam::R2UnfAllDeadLoads) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR1Live:
-        return FloatOrMissing(b, &TCustomBeam::R1UnfLiveBroughtForward);
+        return b ? FloatOrMissing(b, &TCustomBeam::R1UnfLiveBroughtForward)
+                 : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR2Live:
-        return FloatOrMissing(b, &TCustomBeam::R2UnfLiveBroughtForward);
+        return b ? FloatOrMissing(b, &TCustomBeam::R2UnfLiveBroughtForward)
+                 : OtherReaction(items, id, wParam);
     case Msg::wmGetBeamR1FactMin:
         return FloatOrMissing(b, &TCustomBeam::R1FactMin);
     case Msg::wmGetBeamR2FactMin:

@@ -15,11 +15,13 @@
 #include "core/MainLink.h"
 #include "loads/ReactionSource.h"
 
+#include <functional>
 #include <vector>
 
 namespace vt
 {
 
+class TBaseItem;
 class TItemList;
 
 // The messages answered here, in the order registered.
@@ -31,6 +33,12 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
 // Registers a handler for every message of BeamMessageIds on the link, answering from `items`
 // (which must outlive the registration).
 void RegisterBeamMessages(MainLink& link, TItemList& items);
+
+// The reaction answers (wmGetItemR1Total .. wmGetItemR2Live) of item kinds other than beams: the
+// column code installs its own when it registers its kind. True with the value (kN) when the item
+// answers; an empty answer leaves every other kind with the "none" reply.
+using OtherItemReaction = std::function<bool(TBaseItem& item, Msg id, float& value)>;
+void SetOtherItemReaction(OtherItemReaction answer);
 
 // Reactions brought forward answered directly from an item list, for runs without a main window
 // (the headless report tool). The same answers as the reaction messages: NaN when the item is

@@ -14,6 +14,7 @@
 #include <deque>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -29,7 +30,7 @@ struct ReaderState {
     int commandFilesInRun = 0;
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
-    QStringList readNotices; // notices of item readers, shown once when the read ends
+    std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
 };
 
 ReaderState& state()
@@ -393,11 +394,27 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     s.lastCommandFile = name;
 }
 
-void NoteReadNotice(const QString& text)
+void NoteReadNotice(const TaskMessageArgs& notice)
 {
     ReaderState& s = state();
-    if (!text.isEmpty() && !s.readNotices.contains(text))
-        s.readNotices << text;
+    if (!s.loading) {
+        Prompts().taskMessage(notice);
+        return;
+    }
+    for (const TaskMessageArgs& a : s.readNotices)
+        if (a.title == notice.title && a.text == notice.text && a.footer == notice.footer)
+            return;
+    s.readNotices.push_back(notice);
+}
+
+void NoteReadNotice(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Warning");
+    a.text = text;
+    NoteReadNotice(a);
 }
 
 void ProcessCommandLines()
@@ -559,7 +576,19 @@ void ProcessCommandLines(TItemList& list)
     s.loading = false;
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
-    const QStringList notices = std::exchange(s.readNotices, {});
+
+    const std::vector<TaskMessageArgs> notices = std::exchange(s.readNotices, {});
+    if (notices.size() == 1) {
+        Prompts().taskMessage(notices.front());
+    } else if (!notices.empty()) {
+        QStringList shown;
+        for (const TaskMessageArgs& a : notices)
+            shown << a.title + QStringLiteral(": ") + a.text +
+                         (a.footer.isEmpty() ? QString() : QStringLiteral(" (") + a.footer + QLatin1Char(')'));
+        ShowBox(QStringLiteral("Warning"),
+                QStringLiteral("%1 notices were raised while the project was read:").arg(notices.size()), {},
+                PromptIcon::Warning, shown.join(QLatin1Char('\n')));
+    }
 
     check.ignored = ignoredCommands;
     if (check.fromFile && !check.headerSeen) {
@@ -590,8 +619,6 @@ void ProcessCommandLines(TItemList& list)
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
                 PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
-    if (!notices.isEmpty())
-        ShowBox(QStringLiteral("Warning"), notices.join(QLatin1Char('\n')), {}, PromptIcon::Warning);
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));

@@ -15,6 +15,8 @@
 // line counts only as the first line read; an error in one item's line reader is caught per line,
 // reported once at the end, and the project is marked as read with errors.
 
+#include "core/UserPrompts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -80,6 +82,11 @@ void NoteReadNotice(const QString& text);
 // Empties the queue into the item list (see the top of this file).
 void ProcessCommandLines(TItemList& list);
 void ProcessCommandLines();
+
+// A notice an item raises while a project is read (a substituted section, a brought-forward load
+// that cannot be found): kept, and shown once in one box after the read. Outside a read it is
+// shown at once.
+void NoteReadNotice(const TaskMessageArgs& notice);
 
 // Reads one project line (two or more characters beginning with "j") and consumes it.
 void ReadProjectJLine(QString& line);

@@ -1,5 +1,6 @@
 #include "shell/MessageHandlers.h"
 
+#include "columns/ColumnMessages.h"
 #include "core/UserPrompts.h"
 #include "loads/BeamMessages.h"
 #include "project/CalcItem.h"
@@ -10,6 +11,7 @@
 #include "shell/MsgFinders.h"
 #include "shell/MsgGates.h"
 #include "shell/MsgRunCommand.h"
+#include "shell/MsgStringList.h"
 
 #include <utility>
 
@@ -96,6 +98,14 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     RegisterProjectItemHandlers(link, ctx);
     RegisterBeamMessages(link, ctx.Items);
     RegisterConnMessages(link, ctx);
+    RegisterColumnMessages(link, ctx.Items);
+    RegisterGuarded(link, Msg::wmListColumnsBefore, 0, [&ctx](MsgParam w, MsgParam l) {
+        if (auto* out = reinterpret_cast<MsgStringList*>(l))
+            ListItemsBefore(
+                ctx.Items, static_cast<int>(w), [](const TBaseItem& item) { return item.What() == whStlCol; },
+                false, *out);
+        return MsgResult{0};
+    });
 }
 
 } // namespace vt

@@ -1,5 +1,8 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
+#include "columns/ColumnData.h"
+#include "columns/ColumnKinds.h"
+#include "columns/ui/ColumnViewers.h"
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnViewerPort.h"
 #include "loads/Beam.h"
@@ -15,16 +18,22 @@ int main(int argc, char** argv)
     // Every item kind of the program joins here, one subsystem per line.
     vt::RegisterBeamKinds(vt::ItemKinds());
     vt::RegisterConnectionKinds(vt::ItemKinds());
+    vt::RegisterColumnKinds(vt::ItemKinds());
 
     int result = 0;
     {
         // Message boxes, settings' start values, the look, the main window (shell/ui/Program.cpp).
         const vt::Program program(QCoreApplication::arguments());
+        // The column defaults take the default grade of the settings just read.
+        vt::SetDefaultColumnData();
         // Report windows of the item kinds whose window code lives outside the shell.
         vt::ConnViewerPort connWindows(program.Window().MdiArea());
         vt::SetConnWindowPort(&connWindows);
+        vt::RegisterColumnWindows(program.Window().MdiArea());
         result = app.exec();
+        vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);
     }
+    vt::FreeDefaultColumnData();
     return result;
 }

@@ -2,6 +2,10 @@
 // order, copy and renumber keeping references right, the project manager line, and the beam's
 // project-file block read back through the program's own reader, byte for byte.
 
+#include "columns/ColumnData.h"
+#include "columns/ColumnKinds.h"
+#include "columns/ColumnMessages.h"
+#include "columns/VTStanchion.h"
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
@@ -17,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include "BeamTestSupport.h"
+#include "../columns/ColumnTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +44,10 @@ protected:
         ResetUniqueIdCounter();
         ClearPrjLines();
         RegisterBeamKinds(registry);
+        RegisterColumnKinds(registry);
         MainLink::setCurrent(&link);
         RegisterBeamMessages(link, items);
+        RegisterColumnMessages(link, items);
         link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
             TBaseItem* it = items.ItemId(static_cast<int>(w));
             return it ? it->What() : 0;
@@ -56,6 +63,8 @@ protected:
         items.ZapItems();
         ClearPrjLines();
         MainLink::setCurrent(nullptr);
+        SetOtherItemReaction({});
+        FreeDefaultColumnData();
     }
 
     TBeam* addBeam(double span, const QString& location)
@@ -442,11 +451,37 @@ void BeamProject::sampleDetails()
 }
 
 // The sample project: the three beams above (the third carries the first one's R2 by "#1R2D"
-// and "#1R2L").
+// and "#1R2L"), then column 4 "Grid A1" (3.6 m, 0.85L on both axes, S275, the lightest "C"
+// section that passes) carrying 150 dead + 90 live from above and beam 1's R1 at face 1, 100 mm
+// out ("#1R1D", "#1R1L").
 TEST_F(BeamProject, ShippedSampleIsWrittenByTheProgram)
 {
     sampleDetails();
     threeBeams();
+    test::LoadShippedCatalogue();
+    auto* c = dynamic_cast<TVTStanchion*>(items.CreateItem(whStlCol));
+    ASSERT_NE(c, nullptr) << qPrintable(items.LastCreateError());
+    c->Loads->Location = QStringLiteral("Grid A1");
+    c->Loads->SetLengthm(3.6f);
+    c->Loads->SetEffLenXPMajor(QStringLiteral("0.85L"));
+    c->Loads->SetEffLenXPMinor(QStringLiteral("0.85L"));
+    c->Data->SetStlGrade(TStlGrade::S275);
+    c->Data->SetUseWhat(QStringLiteral("C"));
+    c->Data->SetStlSort(TStlOrder::soWeight);
+    const auto load = [c](const char* name, char at, TLoadDur dur, const char* value, const char* offset) {
+        TBaseColLoad* ld = c->Loads->AddLoad();
+        ld->SetLdName(QString::fromLatin1(name));
+        ld->SetActsAt(QLatin1Char(at));
+        ld->SetDur(dur);
+        ld->SetLoadXP(QString::fromLatin1(value));
+        ld->SetOffsetXP(QString::fromLatin1(offset));
+    };
+    load("From above", 'A', duDead, "150", "");
+    load("From above", 'A', duLive, "90", "");
+    load("Beam Grid A R1", '1', duDead, "#1R1D", "100");
+    load("Beam Grid A R1", '1', duLive, "#1R1L", "100");
+    items.RefreshAll();
+    EXPECT_EQ(c->GetCaption(), QStringLiteral("4: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
     expectShipped(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
 }
 

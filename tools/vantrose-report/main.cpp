@@ -12,9 +12,14 @@
 // (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
 // wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
 // ignored): the reports of what was read are printed and the reason goes to standard error; 1
-// when it was read but --qa, --save or --pdf could not write.
+// when it was read but --qa, --save or --pdf could not write. The steel section data file is read
+// from the program's folder (UKSections.dta); without it --save refuses, since the sections of
+// steel items would be lost.
 
 #include "connections/BaseConnect.h"
+#include "columns/ColumnData.h"
+#include "columns/ColumnKinds.h"
+#include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
@@ -50,7 +55,8 @@ void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
     vt::RegisterConnectionKinds(registry);
-    // (Columns, splices and pages register here as their subsystems arrive.)
+    vt::RegisterColumnKinds(registry);
+    // (Splices and pages register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)
@@ -122,12 +128,15 @@ int Run(const QStringList& args)
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
-    RegisterKinds(vt::ItemKinds());
-    // The steel section catalogue the program ships, from this program's folder (connections
-    // find their sections in it).
+    // The steel section catalogue beside the program, loaded before any project as the program
+    // does; without it a steel item's section could not be found, and saving would lose it.
     QString sections = QCoreApplication::applicationDirPath() + QStringLiteral("/UKSections.dta");
     if (QFileInfo::exists(sections))
         vt::LoadSteelDataFile(sections);
+    const bool sectionsLoaded = vt::SteelCatalogue().SteelLoaded();
+    if (!sectionsLoaded)
+        std::fprintf(stderr, "vantrose-report: no steel section data beside the program\n");
+    RegisterKinds(vt::ItemKinds());
     vt::TItemList& list = vt::GetItemList();
     // Items ask each other (reactions brought forward) through the main window's messages.
     struct LinkScope {
@@ -143,6 +152,7 @@ int Run(const QStringList& args)
         vt::TBaseItem* it = list.ItemId(static_cast<int>(w));
         return it ? it->What() : vt::Nul;
     });
+    vt::RegisterColumnMessages(scope.link, list);
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
@@ -189,8 +199,14 @@ int Run(const QStringList& args)
         status = 1;
     if (!qaFile.isEmpty() && !vt::WriteQAFileTo(list, project, qaFile))
         status = 1;
-    if (!saveFile.isEmpty() && !list.SaveFile(saveFile))
-        status = 1;
+    if (!saveFile.isEmpty()) {
+        if (!sectionsLoaded) {
+            std::fprintf(stderr, "vantrose-report: not saved: the steel sections were not loaded\n");
+            status = 1;
+        } else if (!list.SaveFile(saveFile)) {
+            status = 1;
+        }
+    }
     if (const QString problem = vt::LastProjectReadCheck().Problem(); !problem.isEmpty()) {
         std::fprintf(stderr, "vantrose-report: %s: %s\n", project.toLocal8Bit().constData(),
                      problem.toLocal8Bit().constData());
@@ -214,6 +230,7 @@ int main(int argc, char** argv)
     try {
         const int status = Run(QCoreApplication::arguments());
         vt::ItemsFreeOnClose();
+        vt::FreeDefaultColumnData();
         return status;
     } catch (const std::exception& e) {
         return Refuse(QStringLiteral("error: ") + QString::fromUtf8(e.what()));

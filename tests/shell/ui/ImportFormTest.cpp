@@ -148,7 +148,8 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
     EXPECT_EQ(texts(form.AdvListBox1()),
               (QStringList{QStringLiteral(" 1: Loads only beam: Grid A  first floor"),
                            QStringLiteral(" 2: Loads only beam: Grid B balcony"),
-                           QStringLiteral(" 3: Loads only beam: Trimmer")}));
+                           QStringLiteral(" 3: Loads only beam: Trimmer"),
+                           QStringLiteral(" 4: A column: Grid A1")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();

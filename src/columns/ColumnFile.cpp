@@ -1,0 +1,491 @@
+// The steel column's block of project-file lines (written and read back, older keys included),
+// its element of the XML export and its QA lines.
+
+#include "columns/BaseColumn.h"
+
+#include "columns/ColumnFormats.h"
+#include "core/NumberText.h"
+#include "core/PlainText.h"
+#include "loads/LoadLines.h"
+#include "platform/Xml.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "project/StlSection.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+
+// An expression read from a file: "." becomes the locale's decimal separator. A text holding a
+// "," cannot be converted; it is kept behind a "? " marker for the engineer to correct, and the
+// read goes on.
+QString ExprFromFile(const QString& value, int itemId)
+{
+    if (!value.contains(QLatin1Char(',')))
+        return SysSeparatedStr(value);
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Column item ") + QString::number(itemId);
+    a.text = QStringLiteral("The value \"") + value +
+             QStringLiteral("\" cannot be read as a number text; it is kept marked \"?\" for correction");
+    NoteReadNotice(a);
+    return value.trimmed().startsWith(QLatin1Char('?')) ? value : QStringLiteral("? ") + value;
+}
+
+TConcGrade ConcFromFcu(int fcu)
+{
+    if (fcu < 25)
+        return C1620;
+    if (fcu < 30)
+        return C2025;
+    if (fcu < 35)
+        return C2530;
+    if (fcu < 37)
+        return C2835;
+    if (fcu < 40)
+        return C3037;
+    if (fcu < 45)
+        return C3240;
+    if (fcu < 50)
+        return C3545;
+    return C4050;
+}
+
+// "au": an old bit set of section types turned into their letters.
+QString UseWhatFromValue(const QString& v)
+{
+    QString r;
+    if (v.isEmpty()) {
+        r = QStringLiteral("C");
+    } else if (v.at(0).isDigit()) {
+        const int bits = PrjValueInt(QStringLiteral("=") + v);
+        static const char letters[] = "BCJPNRST";
+        for (int i = 0; i < 8; ++i)
+            if (bits & (1 << i))
+                r += QLatin1Char(letters[i]);
+    } else {
+        r = v;
+    }
+    return r.isEmpty() ? QStringLiteral("C") : r;
+}
+
+QString QANum(double v)
+{
+    return colfmt::R(v);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Project-file block
+
+void TBaseStanchion::AddSaveLines(QStringList& ts)
+{
+    const TColumnData& d = *Data;
+    QString header = GetLocation();
+    header.replace(QLatin1Char(';'), QLatin1Char(' '));
+    ts << QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral("=A column: ") + header;
+    ts << QStringLiteral("az");
+    ts << QStringLiteral("a# [Unique ID]=") + QString::number(UniqueId());
+    ts << QStringLiteral("aj [location]=") + PrjEscapeText(GetLocation());
+    ts << QStringLiteral("au [use section types]=") + d.GetUseWhat();
+    ts << QStringLiteral("ag [steel grade]=") +
+              (d.GetStlGrade() == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
+    ts << QString();
+    ts << QStringLiteral("{*** LOADS ***}");
+    for (int i = 0; i < Loads->Count(); ++i) {
+        const TBaseColLoad& ld = *Loads->At(i);
+        ts << QString();
+        ts << QStringLiteral("{Load ") + QString::number(i + 1) + QLatin1Char('}');
+        ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
+        if (ld.Dur() == duLive)
+            ts << QStringLiteral("all [live]=") + LoadDotText(ld.LoadXP());
+        else
+            ts << QStringLiteral("ald [dead]=") + LoadDotText(ld.LoadXP());
+        ts << QStringLiteral("alo [offset]=") + LoadDotText(ld.OffsetXP());
+        ts << QStringLiteral("alp [position]=") + (ld.ActsAt().isNull() ? QString() : QString(ld.ActsAt()));
+    }
+    ts << QString();
+    ts << QStringLiteral("alb [length]=") + FloatToDotStr(3, false, GetLengthm());
+    ts << QStringLiteral("aex [eff length x]=") + LoadDotText(GetEffLenXPMajor());
+    ts << QStringLiteral("aey [eff length y]=") + LoadDotText(GetEffLenXPMinor());
+    if (GetExtendsAbove())
+        ts << QStringLiteral("ala [length above]=") + FloatToDotStr(3, false, GetLengthAbove());
+    ts << QStringLiteral("amj [additional moment desc]=") + PrjEscapeText(Loads->AddMomDesc);
+    ts << QStringLiteral("amx [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMaj());
+    ts << QStringLiteral("amy [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMin());
+    ts << QStringLiteral("ampx [additional moments]=") + LoadDotText(GetAddMxxXP());
+    ts << QStringLiteral("ampy [additional moments]=") + LoadDotText(GetAddMyyXP());
+    ts << QStringLiteral("aq [show details]=") + (d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
+    switch (d.GetStlSort()) {
+    case TStlOrder::soCheck:
+        ts << QStringLiteral("ao [check]=0");
+        break;
+    case TStlOrder::soDepth:
+        ts << QStringLiteral("ao [sel min depth]=2");
+        break;
+    default:
+        ts << QStringLiteral("ao [sel min weight]=1");
+        break;
+    }
+    if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
+        if (TStlSection* s = GetSection())
+            ts << QStringLiteral("an [user size]=") + s->Name();
+    ts << QStringLiteral("ap [printops]=") + QString::number(PrtPrjOps);
+    ts << QStringLiteral("ab [base]=") + (d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
+    ts << QStringLiteral("af [conc fcu]=") + QString::number(ConcGradeFcu(d.Basefcu));
+    ts << QStringLiteral("at [plate thick]=") + QString::number(d.GetBaseT());
+    ts << QStringLiteral("ax [base dim1]=") + QString::number(d.GetBaseB());
+    ts << QStringLiteral("ay [base dim2]=") + QString::number(d.GetBaseD());
+    if (d.Notes.isEmpty()) {
+        ts << QStringLiteral("a/=");
+    } else {
+        ts << QStringLiteral("{notes}");
+        for (const QString& note : d.Notes)
+            ts << QStringLiteral("a/=") + PrjEscapeText(note);
+    }
+    ts << QStringLiteral("a? [flag %]=") + QString::number(d.FlagIf);
+    ts << QStringLiteral("ac [recalc now]");
+}
+
+void TBaseStanchion::ResetForRead()
+{
+    Data->SetStlSecIdx(SteelCatalogue().DefColumnSecIdx());
+    Data->SetUseWhat(QStringLiteral("C"));
+    Data->SetStlSort(TStlOrder::soWeight);
+    Loads->ExtendsAbove = false;
+    Loads->SetAddMxxXP(QString());
+    Loads->SetAddMyyXP(QString());
+    Loads->ZapLoads();
+    fLastDeadLoad = fLastLiveLoad = nullptr;
+}
+
+void TBaseStanchion::Process(QString& Line)
+{
+    if (Line.isEmpty() || Line.at(0) != QLatin1Char('a') || Line.size() < 2)
+        return;
+    const QString line = Line;
+    Line.clear();
+    processLine(line);
+    // A key this block does not know goes back to the project-file reader.
+    if (fUnknownKey)
+        Line = line;
+    fUnknownKey = false;
+}
+
+void TBaseStanchion::processLine(const QString& line)
+{
+    TColumnData& d = *Data;
+    const QChar k1 = line.at(1);
+    const QChar k2 = line.size() > 2 ? line.at(2) : QChar();
+    const QChar k3 = line.size() > 3 ? line.at(3) : QChar();
+    const QString v = PrjValueText(line);
+    const auto notesAdd = [&](const QString& t) { d.Notes.append(PrjUnescapeText(t)); };
+    switch (k1.unicode()) {
+    case u'#':
+        SetUniqueId(PrjValueInt(line));
+        break;
+    case u'(':
+        d.Notes.clear();
+        if (line.size() > 2)
+            notesAdd(line.mid(2));
+        break;
+    case u')':
+        if (line.size() > 2)
+            notesAdd(line.mid(2));
+        break;
+    case u'/': {
+        const QString t = PrjValueFreeText(line);
+        if (!(t.isEmpty() && d.Notes.isEmpty()))
+            d.Notes.append(t);
+        break;
+    }
+    case u'?':
+        d.FlagIf = PrjValueInt(line);
+        break;
+    case u'a':
+        if (k2 == QLatin1Char('d') || k2 == QLatin1Char('t')) {
+            TBaseColLoad* ld = Loads->AddLoad();
+            ld->SetLdName(QStringLiteral("Axial load"));
+            ld->SetDur(duDead);
+            ld->SetActsAt(QLatin1Char('A'));
+            ld->SetLoadXP(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('f')) {
+            float f = PrjValueFloat(line);
+            if (!(f >= 1.399999f && f <= 1.600001f))
+                f = 1.6f;
+            d.BaseFactor = f;
+        } else if (k2 == QLatin1Char('l')) {
+            TBaseColLoad* ld = LastLoad();
+            ld->SetDur(duLive);
+            ld->SetLoadXP(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('o')) {
+            if (PrjValueFloat(line) > 0.0f) {
+                TBaseColLoad* ld = AddLoad();
+                ld->SetLdName(QStringLiteral("o.w."));
+                ld->SetActsAt(QLatin1Char('A'));
+                ld->SetLoadXP(ExprFromFile(v, Id()) + QStringLiteral(" x L"));
+            }
+        } else {
+            fUnknownKey = true;
+        }
+        break;
+    case u'b':
+        d.SetBase(PrjValueInt(line) == 1);
+        break;
+    case u'c':
+        if (line.size() > 3 && k2 == QLatin1Char('b'))
+            break;
+        IsNew = false;
+        // The calculation drops loads of no value: the reader's pair is not kept past it.
+        fLastDeadLoad = fLastLiveLoad = nullptr;
+        AutoSelect();
+        break;
+    case u'e':
+        if (k2 == QLatin1Char('b')) {
+            const QString xp = ExprFromFile(v, Id());
+            Loads->SetEffLenXPMajor(xp);
+            Loads->SetEffLenXPMinor(xp);
+        } else if (k2 == QLatin1Char('x')) {
+            // The normalising accessor writes "l" as "L"; a unit "m" stays as typed.
+            Loads->SetEffLenXPMajor(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('y')) {
+            Loads->SetEffLenXPMinor(ExprFromFile(v, Id()));
+        } else {
+            fUnknownKey = true;
+        }
+        break;
+    case u'f':
+        d.Basefcu = ConcFromFcu(PrjValueInt(line));
+        break;
+    case u'g':
+        if (k2 == QLatin1Char('4') || v.startsWith(QLatin1Char('4')))
+            d.SetStlGrade(TStlGrade::S275);
+        else if (k2 == QLatin1Char('5') || v.startsWith(QLatin1Char('5')))
+            d.SetStlGrade(TStlGrade::S355);
+        break;
+    case u'j':
+        Loads->Location = PrjValueFreeText(line);
+        IsNew = false;
+        break;
+    case u'l':
+        switch (k2.unicode()) {
+        case u'a': {
+            const float f = PrjValueFloat(line);
+            Loads->LenAbove = f;
+            Loads->ExtendsAbove = f > 0.0f;
+            break;
+        }
+        case u'b':
+            Loads->SetLengthm(PrjValueFloat(line));
+            break;
+        case u'n': {
+            const QString name = PrjValueFreeText(line);
+            fLastDeadLoad = AddLoad();
+            fLastLiveLoad = AddLoad();
+            fLastDeadLoad->SetDur(duDead);
+            fLastLiveLoad->SetDur(duLive);
+            fLastDeadLoad->SetLdName(name);
+            fLastLiveLoad->SetLdName(name);
+            break;
+        }
+        case u'd':
+            if (fLastDeadLoad)
+                fLastDeadLoad->SetLoadXP(ExprFromFile(v, Id()));
+            break;
+        case u'l':
+            if (fLastLiveLoad)
+                fLastLiveLoad->SetLoadXP(ExprFromFile(v, Id()));
+            break;
+        case u'o': {
+            const QString xp = ExprFromFile(v, Id());
+            for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
+                if (ld)
+                    ld->SetOffsetXP(xp);
+            break;
+        }
+        case u'p': {
+            const QChar c = PrjValueChar(line);
+            for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
+                if (ld)
+                    ld->SetActsAt(c.toUpper());
+            break;
+        }
+        default:
+            fUnknownKey = true;
+            break;
+        }
+        break;
+    case u'm':
+        if (k2 == QLatin1Char('c')) {
+            if (Loads->Count() > 0) {
+                TBaseColLoad* ld = Loads->At(Loads->Count() - 1);
+                ld->SetLdName(QStringLiteral("Applied load"));
+                ld->SetActsAt(QLatin1Char('1'));
+                ld->SetOffsetXP(QStringLiteral("0"));
+            }
+        } else if (k2 == QLatin1Char('j')) {
+            Loads->AddMomDesc = PrjValueFreeText(line);
+        } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
+            Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
+            Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('x')) {
+            Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+        } else if (k2 == QLatin1Char('y')) {
+            Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+        } else {
+            fUnknownKey = true;
+        }
+        break;
+    case u'n': {
+        const int idx = SectionIndexOf(v);
+        if (idx >= 0) {
+            d.SetStlSecIdx(idx);
+        } else {
+            const int def = SteelCatalogue().DefColumnSecIdx();
+            d.SetStlSecIdx(def);
+            TaskMessageArgs a;
+            a.title = QStringLiteral("Column item ") + QString::number(Id());
+            TStlSection* s = SectionAt(def);
+            a.text = QStringLiteral("Could not find ") + v + QStringLiteral("; ") +
+                     (s ? s->LongName() : QStringLiteral("(no section)")) +
+                     QStringLiteral(" has been substituted");
+            a.timeToLiveSec = 5;
+            NoteReadNotice(a);
+        }
+        d.SetStlSort(TStlOrder::soCheck);
+        break;
+    }
+    case u'o':
+        if (v.startsWith(QLatin1Char('0')))
+            d.SetStlSort(TStlOrder::soCheck);
+        else if (v.startsWith(QLatin1Char('1')))
+            d.SetStlSort(TStlOrder::soWeight);
+        else if (v.startsWith(QLatin1Char('2')))
+            d.SetStlSort(TStlOrder::soDepth);
+        break;
+    case u'p':
+        PrtPrjOps = PrjValueInt(line);
+        break;
+    case u'q':
+        d.ShowDetails = line.size() >= 3 && (k2 == QLatin1Char('+') || v.startsWith(QLatin1Char('Y')));
+        break;
+    case u't':
+        d.SetBaseT(PrjValueInt(line));
+        break;
+    case u'x':
+        d.SetBaseB(PrjValueInt(line));
+        break;
+    case u'y':
+        d.SetBaseD(PrjValueInt(line));
+        break;
+    case u'u':
+        d.SetUseWhat(UseWhatFromValue(v));
+        break;
+    case u'w':
+        d.BaseFactor = PrjValueFloat(line);
+        break;
+    case u'z':
+        ResetForRead();
+        break;
+    default:
+        fUnknownKey = true;
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// XML element
+
+void TBaseStanchion::XMLSaveToNode(TXmlNode& Node)
+{
+    const TColumnData& d = *Data;
+    Node.SetAttr(QStringLiteral("ItemType"), QStringLiteral("Column"));
+    Node.SetAttr(QStringLiteral("Location"), GetLocation());
+    Node.SetAttr(QStringLiteral("Grade"), GradeName());
+    Node.SetAttr(QStringLiteral("Length"), FloatToDotStr(3, false, GetLengthm()));
+    Node.SetAttr(QStringLiteral("LeMajor"), LoadDotText(GetEffLenXPMajor()));
+    Node.SetAttr(QStringLiteral("LeMinor"), LoadDotText(GetEffLenXPMinor()));
+    Node.SetAttr(QStringLiteral("LengthAbove"), FloatToDotStr(3, false, GetLengthAbove()));
+    Node.SetAttr(QStringLiteral("AddMomDesc"), Loads->AddMomDesc);
+    Node.SetAttr(QStringLiteral("AddMomMajor"), LoadDotText(GetAddMxxXP()));
+    Node.SetAttr(QStringLiteral("AddMomMinor"), LoadDotText(GetAddMyyXP()));
+    Node.SetAttrFlag(QStringLiteral("ShowDetails"), d.ShowDetails);
+    static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};
+    const int o = int(d.GetStlSort());
+    Node.SetAttr(QStringLiteral("CheckOrder"), QString::fromLatin1(o >= 0 && o < 4 ? orders[o] : "Check"));
+    TStlSection* s = GetSection();
+    Node.SetAttr(QStringLiteral("Section"), s ? s->Name() : QStringLiteral("(no section)"));
+    Node.SetAttr(QStringLiteral("PrintPrjOps"), PrtPrjOps);
+    Node.SetAttr(QStringLiteral("Flag"), d.FlagIf);
+    Node.SetAttr(QStringLiteral("Base"), d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (d.GetBase()) {
+        Node.SetAttr(QStringLiteral("BaseConcfcu"), FloatToStrDP(0, false, ConcGradeFcu(d.Basefcu)));
+        Node.SetAttr(QStringLiteral("BaseDim1"), d.GetBaseB());
+        Node.SetAttr(QStringLiteral("BaseDim2"), d.GetBaseD());
+        Node.SetAttr(QStringLiteral("BaseThk"), d.GetBaseT());
+    }
+    Node.SetAttr(QStringLiteral("NoteLines"), int(d.Notes.size()));
+    int written = 0;
+    for (int i = 0; i < Loads->Count(); ++i) {
+        TBaseColLoad& ld = *Loads->At(i);
+        if (ld.GetLoadkN(eqNoFactor) == 0.0f)
+            continue;
+        ++written;
+        TXmlNode child = Node.AddChild(QStringLiteral("LOAD_") + QString::number(written));
+        child.SetAttr(QStringLiteral("LoadActsAt"), ld.ActsAt().isNull() ? QString() : QString(ld.ActsAt()));
+        child.SetAttr(QStringLiteral("LoadDur"),
+                      ld.Dur() == duLive ? QStringLiteral("QA") : QStringLiteral("G"));
+        child.SetAttr(QStringLiteral("LoadName"), ld.LdName());
+        child.SetAttr(QStringLiteral("LoadXP"), LoadDotText(ld.LoadXP()));
+        child.SetAttr(QStringLiteral("LoadOffset"), LoadDotText(ld.OffsetXP()));
+    }
+    if (!d.Notes.isEmpty()) {
+        TXmlNode notes = Node.AddChild(QStringLiteral("NOTES"));
+        for (qsizetype i = 0; i < d.Notes.size(); ++i)
+            notes.SetAttr(QStringLiteral("Line_") + QString::number(i + 1), d.Notes.at(i));
+    }
+    Node.SetAttr(QStringLiteral("Loads"), written);
+}
+
+// ---------------------------------------------------------------------------------------------
+// QA lines
+
+void TBaseStanchion::AddQALines(QStringList& ts)
+{
+    AutoSelect();
+    const QString P = QString::number(UniqueId()) + QLatin1Char(',');
+    TStlSection* s = GetSection();
+    ts << QString() << P + QStringLiteral("ItemType,Steel column")
+       << P + QStringLiteral("Col itemNo,") + QString::number(Id())
+       << P + QStringLiteral("Col desc,") + GetLocation()
+       << P + QStringLiteral("Col length,") + FloatToStrDP(3, false, GetLengthm())
+       << P + QStringLiteral("Col eff len major,") + GetEffLenXPMajor()
+       << P + QStringLiteral("Col eff len minor,") + GetEffLenXPMinor()
+       << P + QStringLiteral("Col section,") +
+              (s ? MarkupToPlainText(s->ExtendedName(Data->GetStlGrade())) : QStringLiteral("(no section)"))
+       << P + QStringLiteral("Col load dead,") + QANum(TotDeadUnf())
+       << P + QStringLiteral("Col load live,") + QANum(TotLiveUnf())
+       << P + QStringLiteral("Col load total,") + QANum(TotLoadUnf())
+       << P + QStringLiteral("Col comp resist,") + QANum(fQAAxialCap)
+       << P + QStringLiteral("Col react moment x,") + FloatToStrDP(2, false, GetTotMomentMaj(eqFactored))
+       << P + QStringLiteral("Col react moment y,") + FloatToStrDP(2, false, GetTotMomentMin(eqFactored))
+       << P + QStringLiteral("Col user moment x,") + FloatToStrDP(2, false, Loads->AddMomentMaj())
+       << P + QStringLiteral("Col user moment y,") + FloatToStrDP(2, false, Loads->AddMomentMin())
+       << P + QStringLiteral("Col design moment x,") + FloatToStrDP(2, false, DesTotMomentMaj())
+       << P + QStringLiteral("Col design moment y,") + FloatToStrDP(2, false, DesTotMomentMin())
+       << P + QStringLiteral("Col axial ratio,") + fQARatio1
+       << P + QStringLiteral("Col Mx ratio,") + fQARatio2 << P + QStringLiteral("Col My ratio,") + fQARatio3
+       << P + QStringLiteral("Col sumStress,") + QANum(SumStress);
+    if (Data->GetBase())
+        ts << P + QStringLiteral("Col base concrete,") + ConcGradeText(Data->Basefcu)
+           << P + QStringLiteral("Col base k,") + FloatToStrDP(2, false, fQABaseK)
+           << P + QStringLiteral("Col base t,") + FloatToStrDP(2, false, fQABaseT);
+}
+
+} // namespace vt

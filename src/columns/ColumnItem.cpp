@@ -1,0 +1,222 @@
+// The steel column as a project item: caption, names, project-manager line, print options,
+// section naming, the report window's hint and the display operations. The window itself lives
+// behind ColumnWindowPort.
+
+#include "columns/BaseColumn.h"
+
+#include "core/Config.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/PlainText.h"
+#include "project/SteelCatalogue.h"
+#include "project/StlSection.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+ColumnWindowPort g_noWindows;
+ColumnWindowPort* g_windows = &g_noWindows;
+
+const QString kNoSection = QStringLiteral("(no section)");
+} // namespace
+
+ColumnWindowPort& ColumnWindows()
+{
+    return *g_windows;
+}
+
+void SetColumnWindowPort(ColumnWindowPort* port)
+{
+    g_windows = port ? port : &g_noWindows;
+}
+
+QString TBaseStanchion::SectionText() const
+{
+    TStlSection* s = GetSection();
+    return s ? s->LongName() : kNoSection;
+}
+
+QString TBaseStanchion::GetCaption() const
+{
+    QString c =
+        QString::number(Id()) + QStringLiteral(": COLUMN ") +
+        (Data->GetStlSort() != TStlOrder::soCheck ? QStringLiteral("DESIGN") : QStringLiteral("CHECK")) +
+        QStringLiteral(" [") + SectionText() + QLatin1Char(' ') + GradeName() + QLatin1Char(']');
+    if (MemberFails())
+        c.prepend(QStringLiteral("!!! "));
+    else if (MemberFlagged())
+        c.prepend(QStringLiteral("??? "));
+    return c;
+}
+
+QString TBaseStanchion::PrjMgrLine() const
+{
+    QString line = FloatToStrPadded(3, 0, Id()) + QStringLiteral(": Column: ") + GetLocation() +
+                   QStringLiteral(" [") + FloatToStrMin1Dec(GetLengthm()) + QStringLiteral(" m.] ") +
+                   SectionText();
+    if (std::isnan(SumStress) || SumStress > 1.0f || MemberFails())
+        line.prepend(QStringLiteral("!!! "));
+    else if (MemberFlagged())
+        line.prepend(QStringLiteral("? "));
+    return line;
+}
+
+QString TBaseStanchion::PrintDesc(int Op) const
+{
+    if (Op == 1)
+        return QStringLiteral("Page heading only");
+    if (Op == 64)
+        return QStringLiteral("Steel column calculation");
+    return QStringLiteral("N/A");
+}
+
+QStringList TBaseStanchion::GetPrintLines(int PrintWhat) const
+{
+    auto* self = const_cast<TBaseStanchion*>(this);
+    if (Edited())
+        self->AutoSelect();
+    return PrintWhat == 64 ? PrintLines : QStringList();
+}
+
+void TBaseStanchion::SetStlSecName(const QString& name)
+{
+    const int idx = SectionIndexOf(name);
+    if (idx < 0) {
+        ShowTaskMessage(QStringLiteral("Item ") + QString::number(Id()),
+                        QStringLiteral("Could not set steel section to ") + name);
+        return;
+    }
+    if (idx != Data->GetStlSecIdx()) {
+        Data->SetStlSecIdx(idx);
+        SetEdited(true);
+    }
+}
+
+bool TBaseStanchion::SetVal(int Key, const QString& Value)
+{
+    if (Key != 1002)
+        return false;
+    SetStlSecName(Value);
+    return true;
+}
+
+bool TBaseStanchion::SetVal(int Key, bool Value)
+{
+    if (Key != 1001)
+        return false;
+    if (Value)
+        Data->SetStlSort(TStlOrder::soCheck);
+    return true;
+}
+
+bool TBaseStanchion::UsesId(int id) const
+{
+    const QString tag = QLatin1Char('#') + QString::number(id) + QLatin1Char('R');
+    for (int i = 0; i < Loads->Count(); ++i)
+        if (Loads->At(i)->LoadXP().contains(tag))
+            return true;
+    return false;
+}
+
+void TBaseStanchion::SetStressFlag()
+{
+    if (MemberFails() || Data->FlagIf <= 0)
+        return;
+    if (std::isnan(SumStress) || SumStress > float(Data->FlagIf) / 100.0f)
+        AddFlagMode(fmCombined);
+}
+
+void TBaseStanchion::StlDisp(TDispOps TDO)
+{
+    if (TDO == doSummary)
+        Data->ShowDetails = false;
+    else if (TDO == doDetails)
+        Data->ShowDetails = true;
+    else if (TDO == doOpp)
+        Data->ShowDetails = !Data->ShowDetails;
+    Disp(true);
+}
+
+void TBaseStanchion::StlCheck()
+{
+    Data->SetStlSort(TStlOrder::soCheck);
+    Calc(true);
+    SetStressFlag();
+    PostToMain(Msg::wmProjectChanged);
+    Disp(true);
+}
+
+void TBaseStanchion::Edit()
+{
+    if (!Data)
+        return;
+    SetEdited(true);
+    AutoSelect();
+    IsNew = false;
+    if (ColumnWindows().editColumn(*this)) {
+        SetEdited(true);
+        Disp(false);
+    }
+}
+
+void TBaseStanchion::Refresh(int)
+{
+    if (IsNew)
+        Edit();
+    AutoSelect();
+    ColumnWindows().updateReport(*this);
+}
+
+void TBaseStanchion::Disp(bool BTF)
+{
+    const bool wasNew = IsNew;
+    if (Edited())
+        AutoSelect();
+    ColumnWindows().showReport(*this, BTF, wasNew && CurrentConfigHooks().PrjMgrExpandLock());
+    LastWinId = Id();
+    if (wasNew)
+        Edit();
+}
+
+QString TBaseStanchion::WindowHint()
+{
+    const TColumnData& d = *Data;
+    TStlSection* s = GetSection();
+    QString hint = GetLocation() + QLatin1Char('\n') + QStringLiteral("Use ") +
+                   (s ? MarkupToPlainText(s->ExtendedName(d.GetStlGrade())) : kNoSection);
+    if (d.GetBase())
+        hint += QLatin1Char('\n') + QStringLiteral("on ") + MaxIntStr(d.GetBaseMinD(), d.GetBaseD()) +
+                QStringLiteral(" x ") + MaxIntStr(d.GetBaseMinB(), d.GetBaseB()) + QStringLiteral(" x ") +
+                MaxIntStr(int(std::ceil(d.GetBaseMinT())), d.GetBaseT()) + QStringLiteral("mm base plate");
+    const auto addLine = [&](const QString& line) {
+        if (!hint.isEmpty())
+            hint += QLatin1Char('\n');
+        hint += line;
+    };
+    if (MemberFails())
+        addLine(FailMsg(0));
+    else if (d.FlagIf > 0 && (std::isnan(SumStress) || SumStress > float(d.FlagIf) / 100.0f)) {
+        AddFlagMode(fmCombined);
+        addLine(QStringLiteral("N.B: Sum of stresses > ") + FloatToStrDP(2, false, float(d.FlagIf) / 100.0f));
+    }
+    return hint + QLatin1Char('|') + PrjMgrLine();
+}
+
+TColumnData* GetColumnDataById(int id)
+{
+    auto* item = reinterpret_cast<TBaseItem*>(SendToMain(Msg::wmGetItem, id));
+    auto* column = dynamic_cast<TBaseStanchion*>(item);
+    if (!column) {
+        ShowTaskMessage(QStringLiteral("Error"),
+                        QStringLiteral("Could not find column beam data for item ") + QString::number(id));
+        return nullptr;
+    }
+    return column->Data.get();
+}
+
+} // namespace vt

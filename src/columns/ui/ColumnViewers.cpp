@@ -1,0 +1,109 @@
+#include "columns/ui/ColumnViewers.h"
+
+#include "shell/ViewerCore.h"
+#include "shell/ui/Viewer.h"
+
+#include <QMdiArea>
+
+#include <memory>
+
+namespace vt
+{
+
+namespace
+{
+constexpr int kColumnColour = 28;
+constexpr int kColumnHelpContext = 100026;
+
+// The column window's item menu and pop-up menu; the commands are run by the main window for
+// the window's item.
+void AddColumnMenus(TViewer& v)
+{
+    v.AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
+    v.AddPopupLine(QStringLiteral("-"), 0, -1);
+    v.AddMenuLine(QStringLiteral("&Edit ..."), QStringLiteral("Alt+E"), QString(), 0, 2084, 15);
+    v.AddPopupLine(QStringLiteral("&Edit"), 2084, -1);
+    v.AddMenuLine(QStringLiteral("&Check ..."), QStringLiteral("Alt+C"), QString(), 0, 2361, 12);
+    v.AddPopupLine(QStringLiteral("&Check"), 2361, -1);
+    v.AddMenuLine(QStringLiteral("&Print ..."), QStringLiteral("Alt+P"), QString(), 0, 2290, 17);
+    v.AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
+    v.AddPopupLine(QStringLiteral("-"), 0, -1);
+    v.AddMenuLine(QStringLiteral("Toggle details/summary"), QStringLiteral("Alt+V"), QString(), 0, 2353, -1);
+    v.AddPopupLine(QStringLiteral("Toggle details/summary"), 2353, -1);
+}
+} // namespace
+
+ColumnViewers::ColumnViewers(QMdiArea* area) : area_(area) {}
+
+void RegisterColumnWindows(QMdiArea* area)
+{
+    static std::unique_ptr<ColumnViewers> port;
+    SetColumnWindowPort(nullptr);
+    port.reset();
+    if (!area)
+        return;
+    port = std::make_unique<ColumnViewers>(area);
+    SetColumnWindowPort(port.get());
+}
+
+TViewer* ColumnViewers::findViewer(int tag) const
+{
+    if (!area_)
+        return nullptr;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
+            return v;
+    return nullptr;
+}
+
+void ColumnViewers::fill(TViewer& v, TBaseStanchion& column)
+{
+    v.setWindowTitle(column.GetCaption());
+    v.AddLines(column.Data->ShowDetails ? &column.PrintLines : &column.DispLines, true, true);
+    // The hint: its short part (before "|") as the tool tip, the project-manager line as the
+    // status tip.
+    const QString hint = column.WindowHint();
+    const qsizetype bar = hint.lastIndexOf(QLatin1Char('|'));
+    v.setToolTip(bar < 0 ? hint : hint.left(bar));
+    v.setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
+}
+
+void ColumnViewers::showReport(TBaseStanchion& column, bool bringToFront, bool expand)
+{
+    if (!area_)
+        return;
+    TViewer* v = findViewer(column.WinNo());
+    if (!v) {
+        column.SetViewerPos();
+        v = new TViewer(area_);
+        v->SetMenuName(QStringLiteral("Column"));
+        v->SetTag(column.WinNo());
+        v->SetColorNo(kColumnColour);
+        v->Content = vcStanchion;
+        v->setProperty("HelpContext", kColumnHelpContext);
+        v->RebuildMenu();
+        AddColumnMenus(*v);
+    }
+    v->AssocObj = &column;
+    const TItemRect& r = column.WinRect();
+    if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
+        v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    fill(*v, column);
+    v->show();
+    if (bringToFront) {
+        if (v->isMinimized())
+            v->showNormal();
+        area_->setActiveSubWindow(v);
+        v->raise();
+    }
+    if (expand)
+        v->SetExpanded(true);
+}
+
+void ColumnViewers::updateReport(TBaseStanchion& column)
+{
+    if (TViewer* v = findViewer(column.WinNo()))
+        fill(*v, column);
+}
+
+} // namespace vt

@@ -1,0 +1,310 @@
+// The column's project-file block: a column using every written key saved, read back through
+// the program's reader and saved again gives the same bytes (and the fixture file the program
+// wrote); older keys read into the data they stand for; notices of a read are shown once after it.
+
+#include "ColumnProjectSupport.h"
+
+#include "project/SteelCatalogue.h"
+#include "project/StlSection.h"
+
+#include <functional>
+
+namespace vt::test
+{
+namespace
+{
+
+class ColumnFile : public ColumnProject
+{
+protected:
+    // Item 1 a beam (6 m, 10 dead + 5 live kN/m: R1 30 dead, 15 live); item 2 a column using
+    // every key the writer produces.
+    void everyKeyProject()
+    {
+        SetUserInitialsReader([] { return QString(); });
+        // The project field names of the program's settings, as the report tool has them.
+        SetTextSettingReader([](int id) {
+            static const char* const names[] = {"Site address", "Job", "Client", "Job number"};
+            return id >= 4273 && id <= 4276 ? QString::fromLatin1(names[id - 4273]) : QString();
+        });
+        PRJInfo().Started = QStringLiteral("13 Dec 2026 by ");
+        PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00027"));
+        addBeam(6, QStringLiteral("Grid A"), "10", "5");
+        TVTStanchion* c = addColumn(QStringLiteral("Bay 2; grid C"), 3.6f, "0.85L");
+        ASSERT_NE(c, nullptr);
+        c->Loads->SetEffLenXPMinor(QStringLiteral("3.0 m"));
+        addLoad(*c, "From above; roof", 'A', duDead, "150");
+        addLoad(*c, "From above; roof", 'A', duLive, "90");
+        addLoad(*c, "Beam Grid A R1", '1', duDead, "#1R1D", "100");
+        addLoad(*c, "Beam Grid A R1", '1', duLive, "#1R1L", "100");
+        c->Loads->LenAbove = 3.0f;
+        c->Loads->ExtendsAbove = true;
+        c->Loads->AddMomDesc = QStringLiteral("Wind; eaves");
+        c->Loads->SetAddMxxXP(QStringLiteral("0.02W"));
+        c->Loads->SetAddMyyXP(QStringLiteral("1.5"));
+        TColumnData& d = *c->Data;
+        d.SetStlSort(TStlOrder::soCheck);
+        d.SetStlSecIdx(SectionIndexOf(QStringLiteral("203x203x46 UC")));
+        d.SetStlGrade(TStlGrade::S355);
+        d.SetUseWhat(QStringLiteral("BC"));
+        d.SetBase(true);
+        d.Basefcu = C3240;
+        d.SetBaseT(25);
+        d.SetBaseB(350);
+        d.SetBaseD(375);
+        d.ShowDetails = false;
+        d.FlagIf = 80;
+        d.Notes << QStringLiteral("Check cap; splice at 3.6 m") << QString()
+                << QStringLiteral("second paragraph");
+        c->PrtPrjOps = 65;
+        items.RefreshAll();
+    }
+};
+
+// Written, read back and written again: the same bytes, equal to the fixture the program wrote
+// (VANTROSE_WRITE_PROJECTS=1 rewrites it); the data come back as entered.
+TEST_F(ColumnFile, EveryKeyRoundTripIsByteIdentical)
+{
+    everyKeyProject();
+    const QString fixture = QStringLiteral(VANTROSE_TEST_DATA_DIR "/columns/every-key.vt7");
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+        QFile::remove(fixture);
+        ASSERT_TRUE(QFile::copy(first, fixture));
+    }
+    EXPECT_EQ(bytes(first), bytes(fixture));
+
+    ASSERT_TRUE(readInto(fixture));
+    ASSERT_EQ(items.ItemCount(), 2);
+    TVTStanchion* c = column(1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetLocation(), QStringLiteral("Bay 2; grid C"));
+    EXPECT_EQ(c->Data->Notes, (QStringList{"Check cap; splice at 3.6 m", "", "second paragraph"}));
+    EXPECT_EQ(c->GetEffLenXPMajor(), QStringLiteral("0.85L"));
+    EXPECT_EQ(c->GetEffLenXPMinor(), QStringLiteral("3.0 m"));
+    EXPECT_NEAR(c->Ley, 3.0f, 1e-6f);
+    EXPECT_EQ(c->Loads->Count(), 4);
+    EXPECT_EQ(c->Loads->AddMomDesc, QStringLiteral("Wind; eaves"));
+    EXPECT_EQ(c->GetAddMxxXP(), QStringLiteral("0.02W"));
+    EXPECT_TRUE(c->GetExtendsAbove());
+    EXPECT_FLOAT_EQ(c->GetLengthAbove(), 3.0f);
+    EXPECT_EQ(c->Data->GetStlSort(), TStlOrder::soCheck);
+    EXPECT_EQ(c->GetStlSecName(), QStringLiteral("203 x 203 x 46 UC"));
+    EXPECT_EQ(c->Data->GetStlGrade(), TStlGrade::S355);
+    EXPECT_TRUE(c->Data->GetBase());
+    EXPECT_EQ(c->Data->Basefcu, C3240);
+    EXPECT_EQ(c->Data->GetBaseD(), 375);
+    EXPECT_FALSE(c->Data->ShowDetails);
+    EXPECT_EQ(c->Data->FlagIf, 80);
+    EXPECT_EQ(c->PrtPrjOps, 65);
+    EXPECT_FALSE(c->IsNew);
+    EXPECT_FALSE(c->Edited());
+
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(bytes(second), bytes(fixture));
+    SetUserInitialsReader({});
+    SetTextSettingReader({});
+}
+
+// The item header names the kind by "A" and writes ";" of the location as a blank; a column
+// without notes writes the single line "a/=".
+TEST_F(ColumnFile, HeaderAndEmptyNotes)
+{
+    TVTStanchion* c = addColumn(QStringLiteral("Bay 2; grid C"), 3.0f, "1.0L");
+    ASSERT_NE(c, nullptr);
+    QStringList ts;
+    c->AddSaveLines(ts);
+    ASSERT_FALSE(ts.isEmpty());
+    EXPECT_EQ(ts.front(), QStringLiteral("Item 1=A column: Bay 2  grid C"));
+    EXPECT_TRUE(ts.contains(QStringLiteral("aj [location]=Bay 2` grid C")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("a/=")));
+    EXPECT_FALSE(ts.contains(QStringLiteral("{notes}")));
+    EXPECT_EQ(ts.back(), QStringLiteral("ac [recalc now]"));
+}
+
+// Older keys and odd values, each row read as the block of a new column after "az".
+struct OldKeyCase {
+    const char* source;
+    QStringList lines;
+    std::function<void(TVTStanchion&)> check;
+};
+
+class ColumnOldKeys : public ColumnFile, public ::testing::WithParamInterface<OldKeyCase>
+{
+};
+
+TEST_P(ColumnOldKeys, ReadIntoData)
+{
+    const OldKeyCase& k = GetParam();
+    QStringList lines{QStringLiteral("Item 1=A column: old"), QStringLiteral("az"),
+                      QStringLiteral("alb [length]=3.000"), QStringLiteral("aex [eff length x]=1.0L"),
+                      QStringLiteral("aey [eff length y]=1.0L")};
+    lines << k.lines;
+    readLines(lines);
+    ASSERT_EQ(items.ItemCount(), 1) << k.source;
+    TVTStanchion* c = column(0);
+    ASSERT_NE(c, nullptr);
+    k.check(*c);
+}
+
+const auto fcuRow = [](int fcu, TConcGrade grade) {
+    return OldKeyCase{"each cube strength written reads back to its grade",
+                      {QStringLiteral("af [conc fcu]=%1").arg(fcu)},
+                      [grade](TVTStanchion& c) { EXPECT_EQ(c.Data->Basefcu, grade); }};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ColumnOldKeys,
+    ::testing::Values(
+        OldKeyCase{"au bit set 3 = B|C",
+                   {"au [use section types]=3"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetUseWhat(), QStringLiteral("BC")); }},
+        OldKeyCase{"au bit set 40 = P|R",
+                   {"au=40"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetUseWhat(), QStringLiteral("PR")); }},
+        OldKeyCase{"au empty = C",
+                   {"au [use section types]="},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetUseWhat(), QStringLiteral("C")); }},
+        OldKeyCase{"ag 50 = S355",
+                   {"ag [steel grade]=50"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetStlGrade(), TStlGrade::S355); }},
+        OldKeyCase{"ag 43 = S275",
+                   {"ag [steel grade]=50", "ag [steel grade]=43"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetStlGrade(), TStlGrade::S275); }},
+        OldKeyCase{
+            "af 40 = C32/40",
+            {"af [conc fcu]=40"},
+            [](TVTStanchion& c) { EXPECT_EQ(ConcGradeText(c.Data->Basefcu), QStringLiteral("C32/40")); }},
+        fcuRow(20, C1620), fcuRow(25, C2025), fcuRow(30, C2530), fcuRow(35, C2835), fcuRow(37, C3037),
+        fcuRow(45, C3545), fcuRow(50, C4050),
+        OldKeyCase{"aao 0 adds no load", {"aao=0"}, [](TVTStanchion& c) { EXPECT_EQ(c.Loads->Count(), 0); }},
+        OldKeyCase{"aao 0.5 adds the own weight x L",
+                   {"aao=0.5"},
+                   [](TVTStanchion& c) {
+                       ASSERT_EQ(c.Loads->Count(), 1);
+                       EXPECT_EQ(c.Loads->At(0)->LdName(), QStringLiteral("o.w."));
+                       EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("0.5 x L"));
+                   }},
+        OldKeyCase{"a later an overrides ao 1",
+                   {"ao [sel min weight]=1", "an [user size]=254x254x73 UC"},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->GetStlSort(), TStlOrder::soCheck);
+                       EXPECT_EQ(c.GetStlSecName(), QStringLiteral("254 x 254 x 73 UC"));
+                   }},
+        OldKeyCase{"aad and aal make a dead then live axial load",
+                   {"aad=100", "aal=40"},
+                   [](TVTStanchion& c) {
+                       ASSERT_EQ(c.Loads->Count(), 1);
+                       EXPECT_EQ(c.Loads->At(0)->LdName(), QStringLiteral("Axial load"));
+                       EXPECT_EQ(c.Loads->At(0)->Dur(), duLive);
+                       EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("40"));
+                   }},
+        OldKeyCase{"amc: an applied load at face 1 keeps offset 0",
+                   {"aat=50", "amc"},
+                   [](TVTStanchion& c) {
+                       ASSERT_EQ(c.Loads->Count(), 1);
+                       EXPECT_EQ(c.Loads->At(0)->LdName(), QStringLiteral("Applied load"));
+                       EXPECT_EQ(c.Loads->At(0)->ActsAt(), QLatin1Char('1'));
+                       EXPECT_EQ(c.Loads->At(0)->OffsetXP(), QStringLiteral("0"));
+                   }},
+        OldKeyCase{"aeb sets both effective lengths",
+                   {"aeb=0.7L"},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.GetEffLenXPMajor(), QStringLiteral("0.7L"));
+                       EXPECT_EQ(c.GetEffLenXPMinor(), QStringLiteral("0.7L"));
+                   }},
+        OldKeyCase{"aaf outside 1.4..1.6 becomes 1.6; aw is taken as it is",
+                   {"aaf=2"},
+                   [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.6f); }},
+        OldKeyCase{"aw", {"aw=1.5"}, [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.5f); }},
+        OldKeyCase{"a( and a) notes with ` as ;",
+                   {"a(first` line", "a)second"},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->Notes, (QStringList{"first; line", "second"}));
+                   }},
+        OldKeyCase{"a first empty note is not read",
+                   {"a/=", "a/=one"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->Notes, QStringList{"one"}); }},
+        OldKeyCase{"aq + and Y",
+                   {"aq [show details]=N", "aq+"},
+                   [](TVTStanchion& c) { EXPECT_TRUE(c.Data->ShowDetails); }},
+        OldKeyCase{"ao 2 = by depth; other values ignored",
+                   {"ao=2", "ao=7"},
+                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetStlSort(), TStlOrder::soDepth); }},
+        OldKeyCase{"aln opens a dead/live pair; the unwritten one is dropped by the calculation",
+                   {"aln [load name]=Roof` plant", "all [live]=12.5", "alo [offset]=50", "alp [position]=2",
+                    "ac [recalc now]"},
+                   [](TVTStanchion& c) {
+                       ASSERT_EQ(c.Loads->Count(), 1);
+                       const TBaseColLoad& l = *c.Loads->At(0);
+                       EXPECT_EQ(l.LdName(), QStringLiteral("Roof; plant"));
+                       EXPECT_EQ(l.Dur(), duLive);
+                       EXPECT_EQ(l.LoadXP(), QStringLiteral("12.5"));
+                       EXPECT_EQ(l.OffsetXP(), QStringLiteral("50"));
+                       EXPECT_EQ(l.ActsAt(), QLatin1Char('2'));
+                   }},
+        OldKeyCase{
+            "load lines after the recalculation line open no dropped load again",
+            {"aln [load name]=A", "ald [dead]=10", "ac [recalc now]", "all [live]=5", "alo [offset]=3"},
+            [](TVTStanchion& c) {
+                ASSERT_EQ(c.Loads->Count(), 1);
+                EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("10"));
+            }}));
+
+// A key the column does not know is left to the project-file reader, not swallowed.
+TEST_F(ColumnFile, UnknownKeyIsLeftToTheReader)
+{
+    TVTStanchion* c = addColumn(QStringLiteral("x"), 3.0f, "1.0L");
+    ASSERT_NE(c, nullptr);
+    QString line = QStringLiteral("ak [unknown]=1");
+    c->Process(line);
+    EXPECT_EQ(line, QStringLiteral("ak [unknown]=1"));
+    QString notOurs = QStringLiteral("jt1 [x]=y");
+    c->Process(notOurs);
+    EXPECT_EQ(notOurs, QStringLiteral("jt1 [x]=y"));
+    QString ours = QStringLiteral("a? [flag %]=75");
+    c->Process(ours);
+    EXPECT_TRUE(ours.isEmpty());
+    EXPECT_EQ(c->Data->FlagIf, 75);
+}
+
+// An unknown section is replaced by the default column section; the notice (answering itself
+// after 5 seconds) is shown once, after the read, not in the middle of it.
+TEST_F(ColumnFile, UnknownSectionNoticeIsShownOnceAfterTheRead)
+{
+    readLines({QStringLiteral("Item 1=A column: old"), QStringLiteral("az"),
+               QStringLiteral("alb [length]=3.000"), QStringLiteral("aex [eff length x]=1.0L"),
+               QStringLiteral("aey [eff length y]=1.0L"), QStringLiteral("aln [load name]=Axial"),
+               QStringLiteral("ald [dead]=100"), QStringLiteral("alp [position]=A"),
+               QStringLiteral("an [user size]=999x999x999 UC"), QStringLiteral("ac [recalc now]")});
+    ASSERT_EQ(items.ItemCount(), 1);
+    EXPECT_EQ(column(0)->GetStlSecName(), QStringLiteral("152 x 152 x 30 UC"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Column item 1"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Could not find 999x999x999 UC; 152 x 152 x 30 UC has been substituted"));
+    EXPECT_EQ(prompts.shown[0].timeToLiveSec, 5);
+}
+
+// A section index that names no loaded section: caption and project-manager line say so, the
+// calculation reports INVALID SECTION, nothing throws.
+TEST_F(ColumnFile, IndexNamingNoSection)
+{
+    TVTStanchion* c = addColumn(QStringLiteral("Stub"), 3.0f, "1.0L");
+    ASSERT_NE(c, nullptr);
+    addLoad(*c, "Axial", 'A', duDead, "100");
+    c->Data->SetStlSort(TStlOrder::soCheck);
+    c->Data->SetStlSecIdx(999999);
+    EXPECT_NO_THROW(c->AutoSelect());
+    EXPECT_TRUE(c->MemberFails());
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("INVALID SECTION")));
+    EXPECT_EQ(c->GetCaption(), QStringLiteral("!!! 1: COLUMN CHECK [(no section) S275]"));
+    EXPECT_TRUE(c->PrjMgrLine().endsWith(QStringLiteral("(no section)")));
+    QStringList ts;
+    EXPECT_NO_THROW(c->AddSaveLines(ts));
+}
+
+} // namespace
+} // namespace vt::test
