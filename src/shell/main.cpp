@@ -1,12 +1,10 @@
 // The vantrose program: starts every part that keeps global state, makes the main window and
 // runs the event loop until the main window closes.
 #include "columns/ColumnData.h"
-#include "columns/ColumnKinds.h"
 #include "columns/ui/ColumnViewers.h"
-#include "connections/BaseConnect.h"
 #include "connections/ui/ConnViewerPort.h"
-#include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/ProgramKinds.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
@@ -15,10 +13,8 @@ int main(int argc, char** argv)
 {
     vt::GuardedApplication app(argc, argv);
 
-    // Every item kind of the program joins here, one subsystem per line.
-    vt::RegisterBeamKinds(vt::ItemKinds());
-    vt::RegisterConnectionKinds(vt::ItemKinds());
-    vt::RegisterColumnKinds(vt::ItemKinds());
+    // Every item kind of the program (shell/ProgramKinds.cpp).
+    vt::RegisterProgramKinds(vt::ItemKinds());
 
     int result = 0;
     {

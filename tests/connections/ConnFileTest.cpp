@@ -285,10 +285,11 @@ TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
     EXPECT_EQ(conn(0)->Data.SupportedSecName, def);
     EXPECT_EQ(conn(0)->Data.SupportSecName, def);
     ASSERT_EQ(prompts.shown.size(), 1u); // one box after reading
-    EXPECT_TRUE(prompts.shown[0].text.contains(
+    const QString shown = prompts.shown[0].text + QLatin1Char('\n') + prompts.shown[0].expandedText;
+    EXPECT_TRUE(shown.contains(
         QStringLiteral("Item 1 connection data error: Steel beam section 999x999x1 UB not found. ") + def +
         QStringLiteral(" will be substituted")));
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
 }
 
 // Old angle codes: "fa" the size, "fk" after it a thickness code of that size.

@@ -31,6 +31,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "shell/ProgramKinds.h"
 #include "shell/ReportPaging.h"
 #include "project/SteelCatalogue.h"
 
@@ -53,10 +54,7 @@ namespace
 // Every item kind of the program joins here, one subsystem per line.
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
-    vt::RegisterBeamKinds(registry);
-    vt::RegisterConnectionKinds(registry);
-    vt::RegisterColumnKinds(registry);
-    // (Splices and pages register here as their subsystems arrive.)
+    vt::RegisterProgramKinds(registry); // the program's own list
 }
 
 int Refuse(const QString& reason)

@@ -9,6 +9,7 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ProgramKinds.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
@@ -137,10 +138,33 @@ ChildRun runChild(const QString& program, const QString& home, const QString& pr
     ChildRun run;
     if (!child.waitForStarted(20000))
         return run;
-    child.waitForFinished(300000);
+    child.waitForFinished(180000);
     run.output = QString::fromUtf8(child.readAll());
     run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     return run;
+}
+
+// What the project file holds: its items and, among them, the beams (each shows a loads window).
+struct ProjectCounts {
+    int items = 0;
+    int beams = 0;
+};
+
+ProjectCounts countItems(const QString& path)
+{
+    ProjectCounts c;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return c;
+    while (!f.atEnd()) {
+        const QString line = QString::fromLatin1(f.readLine());
+        if (!line.startsWith(QLatin1String("Item ")) || !line.contains(QLatin1Char('=')))
+            continue;
+        ++c.items;
+        if (line.section(QLatin1Char('='), 1).contains(QLatin1String("beam"), Qt::CaseInsensitive))
+            ++c.beams;
+    }
+    return c;
 }
 
 QStringList filesUnder(const QString& dir)
@@ -162,18 +186,21 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
         GTEST_SKIP() << "runs only as the child process of StartUp.TwoStartsFromAnEmptyHome";
     ModalAnswerer answerer;
     const QString project = qEnvironmentVariable(kProjectVariable);
-    RegisterBeamKinds(ItemKinds()); // as main() does
+    RegisterProgramKinds(ItemKinds()); // as main() does
+    const ProjectCounts expected = countItems(project);
     {
         Program program({QCoreApplication::applicationFilePath(), project});
         MainWin& win = program.Window();
         win.activateWindow();
         ASSERT_TRUE(waitFor([&] { return win.StartupDone() && !Flags().StartingUp; }, 60000));
         // The posted tiling and project-manager updates follow the open.
-        waitFor([&] { return loadsWindowCount(win) == 3 && projectManagerLines() == 3; }, 30000);
+        waitFor([&] {
+            return loadsWindowCount(win) == expected.beams && projectManagerLines() == expected.items;
+        }, 30000);
         EXPECT_EQ(win.FileName(), project);
-        EXPECT_EQ(GetItemList().ItemCount(), 3);
-        EXPECT_EQ(loadsWindowCount(win), 3);
-        EXPECT_EQ(projectManagerLines(), 3);
+        EXPECT_EQ(GetItemList().ItemCount(), expected.items);
+        EXPECT_EQ(loadsWindowCount(win), expected.beams);
+        EXPECT_EQ(projectManagerLines(), expected.items);
         std::printf("START reports=%d lines=%d\n", loadsWindowCount(win), projectManagerLines());
         std::fflush(stdout);
 
@@ -212,15 +239,18 @@ TEST(StartUp, TwoStartsFromAnEmptyHome)
                             programFolder.filePath(QStringLiteral("UKSections.dta"))));
     const QStringList besideBefore = QDir(programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
+    const ProjectCounts counts = countItems(project);
+    ASSERT_GE(counts.beams, 3) << "the sample holds beams";
+    const QString started = QStringLiteral("START reports=%1 lines=%2").arg(counts.beams).arg(counts.items);
     const ChildRun first = runChild(program, home.path(), project);
     ASSERT_EQ(first.exitCode, 0) << qPrintable(first.output);
-    EXPECT_TRUE(first.output.contains(QStringLiteral("START reports=3 lines=3"))) << qPrintable(first.output);
+    EXPECT_TRUE(first.output.contains(started)) << qPrintable(first.output);
     const QStringList written = filesUnder(home.filePath(QStringLiteral(".config")));
     EXPECT_FALSE(written.isEmpty()) << "the first start writes its settings files";
 
     const ChildRun second = runChild(program, home.path(), project);
     ASSERT_EQ(second.exitCode, 0) << qPrintable(second.output);
-    EXPECT_TRUE(second.output.contains(QStringLiteral("START reports=3 lines=3")))
+    EXPECT_TRUE(second.output.contains(started))
         << qPrintable(second.output);
 
     // Per-user folders go under the user's data folder: nothing new beside the program (the
