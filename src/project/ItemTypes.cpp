@@ -56,6 +56,7 @@ const std::array<const char*, kFailModeCount> kFailTexts{
     "outside program limits",
     "opening tee axial capacity inadequate",
     "opening Vierendeel capacity inadequate",
+    "bearing stress on masonry exceeded",
 };
 
 const std::array<const char*, 8> kConcGrades{"C16/20", "C20/25", "C25/30", "C28/35",

@@ -140,8 +140,9 @@ enum TFailMode : std::uint8_t {
     fmCannotHandle,
     fmTeeAxial,
     fmVierendeel,
+    fmBearing, // bearing stress on masonry exceeded, or masonry not valid
 };
-inline constexpr int kFailModeCount = 25;
+inline constexpr int kFailModeCount = 26;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

@@ -110,7 +110,9 @@ TEST(ItemTypes, FailModeTextsAndSet)
     EXPECT_EQ(FailModeText(fmCantDef), QStringLiteral("deflection (cantilever)"));
     EXPECT_EQ(FailModeText(fmSN048limit), QStringLiteral("outside SN048b design limits"));
     EXPECT_EQ(FailModeText(fmVierendeel), QStringLiteral("opening Vierendeel capacity inadequate"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(25)).isEmpty());
+    EXPECT_EQ(FailModeText(fmBearing), QStringLiteral("bearing stress on masonry exceeded"));
+    EXPECT_EQ(static_cast<int>(fmBearing), 25); // appended after the last mode
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(26)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));
