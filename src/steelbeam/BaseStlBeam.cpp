@@ -35,6 +35,10 @@ const TBaseStlSection* TStlBeamSide::ThisStl()
 {
     return calc_.ThisStl();
 }
+bool TStlBeamSide::BearingsUseId(int otherId)
+{
+    return calc_.BearingsUseId(otherId);
+}
 void* TStlBeamSide::Bearings()
 {
     return &calc_.Bearings();
@@ -78,6 +82,7 @@ void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
     calc_.Data->MakeDefault();
     other->calc_.Data->CopyDefaults();
     other->calc_.Data->Notes = calc_.Data->Notes;
+    other->calc_.Bearings().Assign(calc_.Bearings());
 }
 void TStlBeamSide::ShowAnalysis(TCustomBeam& beam, const QStringList& lines)
 {
@@ -242,12 +247,6 @@ QString TBaseStlBeam::ConsiderSecs()
 
 // ---- operations ----------------------------------------------------------------------------------------
 
-QString TBaseStlBeam::BearingSummaryLine(int BearNo)
-{
-    // The bearings' summary lines come with the bearings calculation.
-    return {};
-}
-
 bool TBaseStlBeam::Check()
 {
     (void)ThisStl();
@@ -292,8 +291,13 @@ void TBaseStlBeam::AddSummaryLines(QStringList& ts)
     const bool notes = PRJInfo().SummaryNotes;
     for (int b = 1; b <= 2; ++b) {
         const QString line = BearingSummaryLine(b);
-        if (!line.isEmpty())
-            ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
+        if (line.isEmpty())
+            continue;
+        ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
+        if (notes) {
+            QStringList details = Bearings().Data.DetailLinesOrEmpty(b);
+            MergeNotes(&details, &ts, 2, false);
+        }
     }
     if (MemberFails()) {
         ts << QString();
