@@ -135,6 +135,23 @@ TEST_F(BearingsTest, StressVerdictAndFailure)
     EXPECT_FALSE(bearings.fOK);
 }
 
+TEST_F(BearingsTest, RequiredLengthRoundedUpToASize)
+{
+    // Width 100 mm on 0.7 N/mm2: 19.25 kN needs 275 mm, a multiple of 25, kept; 16.17 kN needs
+    // 231 mm, which from 230 mm goes up to the next multiple of 50: 250 mm.
+    struct Case {
+        float load;
+        int required, length;
+    };
+    for (const Case& c : {Case{19.25f, 275, 275}, Case{16.17f, 231, 250}}) {
+        beam.worst1 = c.load;
+        padstone(1, 200, 100, 300, false);
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.ReqdLen[0], c.required) << c.load;
+        EXPECT_EQ(bearings.Data.BearLen[0], c.length) << c.load;
+    }
+}
+
 TEST_F(BearingsTest, WorstFactoredReactionIsTheForceOnTheBearing)
 {
     // 6 m span with a 2 m right cantilever, dead 5 and live 3 kN/m over all 8 m: R1 dead 13.33,

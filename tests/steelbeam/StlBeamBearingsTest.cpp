@@ -62,13 +62,14 @@ protected:
         ResetBearingDefaults();
     }
 
-    // A 1.0 m span with dead and live point loads at midspan (live skipped when null).
+    // A 1.0 m span with dead and live point loads at midspan (each skipped when null).
     TStlBeam& beam(TStlSection* sec, const char* dead = "100", const char* live = "100")
     {
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
         EXPECT_TRUE(b);
         b->Loads().SetSpan(1.0);
-        b->Loads().AddLoad(pointLoad(duDead, dead, "0.5"));
+        if (dead)
+            b->Loads().AddLoad(pointLoad(duDead, dead, "0.5"));
         if (live)
             b->Loads().AddLoad(pointLoad(duLive, live, "0.5"));
         b->Loads().RedoAll();
@@ -179,6 +180,41 @@ TEST_F(StlBeamBearingsTest, ReferencesOfTheAdditionalLoads)
     EXPECT_EQ(b.Data.AddLoadDeadXP[0], QStringLiteral("#9R1D"));
     EXPECT_EQ(b.Data.AddLoadLiveXP[1], QStringLiteral("2+#9R2"));
     EXPECT_FALSE(calc.Renumber(5, 6));
+}
+
+TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
+{
+    // 6 m span with a 2 m right cantilever, dead 5 and live 3 kN/m over all 8 m.
+    // R1: 1.4 x 13.33 + 1.6 x 8.0 = 31.47, but live on the span only with the cantilever's dead
+    // load at 1.0 gives 1.4 x 15 - 1.0 x 10 x 1/6 + 1.6 x 9 = 33.73 kN.
+    // R2: 1.4 x 26.67 + 1.6 x 16 = 62.93 kN, the worst pattern as well.
+    TStlBeam& calc = beam(FindSection(QStringLiteral("305x165x40 UB")), nullptr, nullptr);
+    calc.Loads->SetSpan(6.0);
+    TBeamLoadRec dead;
+    dead.TypChr = QLatin1Char('R');
+    dead.Dur = duDead;
+    dead.LdName = QStringLiteral("Floor");
+    dead.Ld1XP = QStringLiteral("5");
+    dead.FromXP = QStringLiteral("0");
+    dead.ThruXP = QStringLiteral("8");
+    TBeamLoadRec live = dead;
+    live.Dur = duLive;
+    live.Ld1XP = QStringLiteral("3");
+    calc.Loads->AddLoad(dead);
+    calc.Loads->AddLoad(live);
+    calc.Loads->RedoAll();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp = {kBearPadstone, kBearPadstone};
+    b.Data.BearLen = {440, 440};
+    b.Data.BearWid = {215, 215};
+    calc.Recalc(true);
+    EXPECT_NEAR(b.Data.FactReact[0], 33.73f, 0.01f);
+    EXPECT_NEAR(b.Data.FactReact[1], 62.93f, 0.01f);
+    // Unfactored: dead 13.33 + the live brought forward (span only) 9.0.
+    EXPECT_NEAR(b.Data.UFReact[0], 22.33f, 0.01f);
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.7 kN")));
+    EXPECT_TRUE(
+        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.67 + 1.6 x 16.00 = 62.9 kN")));
 }
 
 TEST_F(StlBeamBearingsTest, SummaryLinesWithBearings)
