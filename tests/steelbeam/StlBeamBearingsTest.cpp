@@ -228,6 +228,38 @@ TEST_F(StlBeamBearingsTest, SummaryLinesWithBearings)
     calc.AddSummaryLines(ts);
     EXPECT_TRUE(ts.contains(QStringLiteral("<!>Bearing R1: Not specified")));
     EXPECT_TRUE(ts.contains(QStringLiteral("<!>Bearing R2: On steel column cap plate")));
+
+    // With notes in the summary, the bearing's detail lines follow its line; its summary line
+    // is then a blank.
+    PRJInfo().SummaryNotes = true;
+    calc.Recalc(true);
+    ts.clear();
+    calc.AddSummaryLines(ts);
+    PRJInfo().SummaryNotes = false;
+    const qsizetype at = ts.indexOf(QStringLiteral("<!>Bearing R2:  "));
+    ASSERT_GE(at, 0) << ts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(ts.size(), at + 1);
+    EXPECT_TRUE(ts[at + 1].contains(QStringLiteral("On steel column cap plate")));
+}
+
+TEST_F(StlBeamBearingsTest, BearingsCopiedWithTheBeam)
+{
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp = {kBearPadstone, kBearPlate};
+    b.Data.BearLen = {440, 350};
+    b.Data.DetailLines(1) << QStringLiteral("Padstone C25/30");
+    auto* item = dynamic_cast<TBeam*>(items.ItemId(calc.OwnerId));
+    ASSERT_TRUE(item);
+    auto copy = item->CreateCopy();
+    auto* copyBeam = dynamic_cast<TBeam*>(copy.get());
+    ASSERT_TRUE(copyBeam);
+    auto* copyCalc = dynamic_cast<TStlBeam*>(copyBeam->StlBeam());
+    ASSERT_TRUE(copyCalc);
+    const TBearingData& c = copyCalc->Bearings().Data;
+    EXPECT_EQ(c.BTyp, b.Data.BTyp);
+    EXPECT_EQ(c.BearLen, b.Data.BearLen);
+    EXPECT_EQ(c.DetailLinesOrEmpty(1), b.Data.DetailLinesOrEmpty(1));
 }
 
 } // namespace
