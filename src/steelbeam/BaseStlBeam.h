@@ -31,6 +31,7 @@ public:
     void SetNoOfSecs(int n) override;
     const TBaseStlSection* ThisStl() override;
     void* Bearings() override;
+    bool BearingsUseId(int otherId) override;
     void* Splice() override;
     // Runs the section selection (or check); the calculation.
     void* AutoSelect() override;
@@ -115,6 +116,8 @@ public:
     void EditMessage();
     // The bearings recalculated and their lines appended (Recalc's report pass).
     void RedoBearings();
+    // True when an additional load on the bearings names a reaction of item OtherId.
+    bool BearingsUseId(int OtherId);
 
     // The menus of the steel view, as the window gets them when it is made.
     std::vector<SteelMenuEntry> SteelViewItemMenu() const;
