@@ -356,10 +356,10 @@ int TBeam::ValidPrtOps() const
     switch (What()) {
     case whLdOnlyBeam:
         return 3;
-    case whStlTimBeam:
-        return 2;
+    case whStlBeam:
+        return (GetIfSpliced() ? 47 : 15) | (HoleCount() > 0 ? 16 : 0);
     default:
-        return 15;
+        return 2;
     }
 }
 
@@ -480,6 +480,10 @@ void TBeam::Edit()
 
 void TBeam::AddSaveLines(QStringList& ts)
 {
+    // The saved section is the one the present loads give.
+    if (isSteel() && Edited())
+        if (TBeamSteelSide* side = SteelSide())
+            side->AutoSelect();
     QString kind;
     if (What() == whLdOnlyBeam)
         kind = QStringLiteral("Loads only beam: ");
@@ -505,6 +509,9 @@ void TBeam::AddSaveLines(QStringList& ts)
     if (GetAutoOW())
         flags += QStringLiteral("OW");
     ts << QStringLiteral("lg [options]=") + flags;
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            steel->AddSaveLines(ts);
     // Only a steel beam with openings keeps the openings' print option.
     if (!(What() == whStlBeam && HoleCount() >= 1))
         PrtPrjOps &= ~16;
@@ -543,8 +550,22 @@ void TBeam::Process(QString& Line)
     }
     if (Line.isEmpty())
         return;
-    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code;
-    // until then they are left to the project-file reader.
+    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code.
+    if (TCalcItem* steel = isSteel() ? StlBeam() : nullptr) {
+        const QString line = Line;
+        try {
+            steel->Process(Line);
+        } catch (const std::exception& e) {
+            LoadTaskMessage(QStringLiteral("Error reading project file beam data, steel section"),
+                            QStringLiteral("The command shown below could not be processed"),
+                            QLatin1Char('>') + line + QLatin1Char('<'));
+            throw std::runtime_error(
+                (QStringLiteral("Beam invalid command ") + line + QStringLiteral(" : ") + ErrorText(e))
+                    .toStdString());
+        }
+        if (Line.isEmpty())
+            return;
+    }
     if (Line.at(0) == QLatin1Char('o') && !IsSteelKind(What()))
         Line.clear(); // a loads-only beam has no web openings
 }

@@ -255,6 +255,8 @@ void TStlBeam::AutoSelect()
     Recalc(true);
     if (Splice && GetIfSpliced())
         Splice->Recalc(true);
+    else if (!fKeptSpliceLines.isEmpty())
+        AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
 }
 
 } // namespace vt

@@ -56,6 +56,18 @@ public:
     // Restraint and effective-length working values from the steel data.
     void EvalParams();
 
+    // --- project file, XML and QA ---
+    // The steel block of the beam's project-file lines: steel choices, restraints, the checked
+    // section, both bearings, the steel notes and the splice's lines.
+    void AddSaveLines(QStringList& ts) override;
+    // The attributes of the beam's "STEEL" element, the bearing elements, "SPLICES" and "NOTES".
+    void XMLSaveToNode(TXmlNode& Node) override;
+    // The section, capacities and deflections, after the check is brought up to date.
+    void AddQALines(QStringList& ts) override;
+    // The restraint positions the file and the XML carry: the evaluated count, or before the first
+    // evaluation the entered positions of a partly restrained beam.
+    int SavedRestraintCount() const;
+
     // --- the steps of Recalc ---
     // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
     void CheckShear(float Fv);
