@@ -24,6 +24,12 @@ BeamWindowPort& nullPort()
 }
 BeamWindowPort* g_port = nullptr;
 
+SteelCalcFactory& steelFactory()
+{
+    static SteelCalcFactory factory;
+    return factory;
+}
+
 QString ErrorText(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
@@ -59,6 +65,11 @@ void SetBeamWindowPort(BeamWindowPort* port)
     g_port = port;
 }
 
+void SetSteelCalcFactory(SteelCalcFactory factory)
+{
+    steelFactory() = std::move(factory);
+}
+
 // ---- construction ----------------------------------------------------------------------------------
 
 TBeam::TBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp) : TCustomBeam(What, Id, WinNo, WinOp)
@@ -66,15 +77,74 @@ TBeam::TBeam(TItemTypes What, int Id, int WinNo, TWinOps WinOp) : TCustomBeam(Wh
     ClearNotes();
 }
 
-TBeam::~TBeam() = default;
+TBeam::~TBeam()
+{
+    fSteelSide = nullptr;
+    fStlBeam.reset();
+}
+
+// ---- steel calculation ---------------------------------------------------------------------------
+
+TCalcItem* TBeam::StlBeam()
+{
+    if (!fStlBeam && IsSteelKind(What()) && steelFactory()) {
+        SteelCalcMade made = steelFactory()(*this);
+        fSteelSide = made.side;
+        fStlBeam = std::move(made.calc);
+    }
+    return fStlBeam.get();
+}
+
+TBeamSteelSide* TBeam::SteelSide()
+{
+    return StlBeam() ? fSteelSide : nullptr;
+}
+
+bool TBeam::CanShowStl() const
+{
+    return IsSteelKind(What()) && fStlBeam != nullptr;
+}
+
+int TBeam::GetStlGrade() const
+{
+    return fStlBeam ? fStlBeam->GetStlGrade() : 0;
+}
+
+void TBeam::StlDisp(TDispOps Opt)
+{
+    if (Edited()) {
+        RedoAndNotify();
+        if (fStlBeam)
+            fStlBeam->SetEdited(true);
+    }
+    TBeamSteelSide* side = fStlBeam ? fSteelSide : nullptr;
+    if (!side)
+        return;
+    switch (Opt) {
+    case doSummary:
+        side->SetShowDetails(false);
+        break;
+    case doDetails:
+        side->SetShowDetails(true);
+        break;
+    case doOpp:
+        side->SetShowDetails(!side->ShowDetails());
+        break;
+    default:
+        break;
+    }
+    fStlBeam->Disp(true);
+}
 
 std::unique_ptr<TBaseItem> TBeam::CreateCopy() const
 {
     try {
+        auto& self = const_cast<TBeam&>(*this); // the beam data is made on first use
         auto copy = std::make_unique<TBeam>(What(), 0, 0, woLoads);
         copy->SetLinks();
-        auto& self = const_cast<TBeam&>(*this); // the beam data is made on first use
         copy->GetBeamData().Assign(self.GetBeamData());
+        if (TBeamSteelSide* side = self.SteelSide(); side && copy->SteelSide())
+            side->CopySteelInto(*copy->SteelSide());
         copy->PrtPrjOps = PrtPrjOps;
         return copy;
     } catch (const std::exception& e) {
@@ -91,6 +161,9 @@ void TBeam::CopyFrom(const TBaseItem& other)
 void TBeam::ClearNotes()
 {
     GetBeamData().DeleteNotes();
+    if (What() == whStlBeam)
+        if (TBeamSteelSide* side = SteelSide())
+            side->ClearSteelNotes();
 }
 
 // ---- identity ------------------------------------------------------------------------------------------
@@ -102,7 +175,10 @@ void TBeam::SetWhat(TItemTypes value)
     TCustomBeam::SetWhat(value);
     PostToMain(Msg::wmProjectChanged, 0, 0);
     PrtPrjOps = DefPrint();
-    // (A steel kind's steel calculation is made by the steel beam's own code.)
+    if (IsSteelKind(value) && !fStlBeam && StlBeam())
+        fStlBeam->SetWinRect(WinRect());
+    if (value == whStlBeam && fStlBeam)
+        fStlBeam->SetWhat(whStlBeam);
     const auto isOpen = [this](int offset) {
         return SendToMain(Msg::wmFindItemWindow, 0, WinNo() + offset) != 0;
     };
@@ -142,12 +218,37 @@ void TBeam::SetEdited(bool value)
 {
     // TCustomBeam marks every load changed when value is true, so that the next recalculation
     // evaluates every load (and asks brought-forward reactions) again.
+    if (value && IsSteelKind(What()) && fStlBeam)
+        fStlBeam->SetEdited(true);
     TCustomBeam::SetEdited(value);
 }
 
 void TBeam::SetId(int value)
 {
     TCustomBeam::SetId(value); // the beam data and the load list's owner number follow
+    if (fStlBeam)
+        fStlBeam->SetId(value);
+}
+
+void TBeam::SetWinNo(int value)
+{
+    TCustomBeam::SetWinNo(value);
+    if (fStlBeam)
+        fStlBeam->SetWinNo(value + 1);
+}
+
+void TBeam::SetWinRect(const TItemRect& value)
+{
+    if (fStlBeam)
+        fStlBeam->SetWinRect(value);
+    TCustomBeam::SetWinRect(value);
+}
+
+void TBeam::RetagWin(int NewTag)
+{
+    TCustomBeam::RetagWin(NewTag);
+    if (fStlBeam)
+        fStlBeam->RetagWin(NewTag + 1);
 }
 
 QString TBeam::GetCaption() const
@@ -197,6 +298,14 @@ QString TBeam::PrjMgrLine() const
         s += QStringLiteral(" m.]");
         // A steel beam's section, failure and flags come from its steel calculation; a beam's own
         // flags (uplift at a support) show the same "? " so that the engineer sees them.
+        TBeamSteelSide* side = IsSteelKind(What()) ? self.SteelSide() : nullptr;
+        if (side && side->ThisStl()) {
+            s += QStringLiteral(" ") + fStlBeam->ShortSectName();
+            if (!self.StlFailMsg().isEmpty())
+                return QStringLiteral("!!! ") + s;
+            if (fStlBeam->MemberFlagged())
+                return QStringLiteral("? ") + s;
+        }
         if (MemberFlagged())
             s = QStringLiteral("? ") + s;
         return s;
@@ -222,7 +331,11 @@ bool TBeam::Renumber(int OldId, int NewId)
         return false;
     // The inherited renumber sets the number through SetId, which moves the beam data along.
     bool changed = TCustomBeam::Renumber(OldId, NewId);
+    if (changed && What() == whStlBeam && fStlBeam)
+        fStlBeam->SetId(NewId);
     if (Loads().Renumber(OldId, NewId))
+        changed = true;
+    if (What() == whStlBeam && fStlBeam && fStlBeam->Renumber(OldId, NewId))
         changed = true;
     if (changed) {
         SetEdited(true);
@@ -274,6 +387,8 @@ void TBeam::RedoAll()
         AddFlagMode(fmUplift);
     else
         FlagModes.exclude(fmUplift);
+    if (fStlBeam && fStlBeam->Edited())
+        fStlBeam->Refresh(0);
 }
 
 void TBeam::RedoAndNotify()
@@ -283,6 +398,8 @@ void TBeam::RedoAndNotify()
     // an error in its report is shown once.
     if (What() != whLdOnlyBeam)
         RedoAll();
+    if (TBeamSteelSide* side = IsSteelKind(What()) ? SteelSide() : nullptr)
+        side->AutoSelect();
     PostToMain(Msg::wmProjectChanged, 0, 0);
     Refresh(0);
     BeamWindows().noteLoadsChanged(*this);
@@ -296,19 +413,35 @@ void TBeam::Refresh(int)
     RedoAll();
     if (What() == whLdOnlyBeam)
         BeamWindows().updateLoads(*this);
+    if (What() == whStlBeam) {
+        if (TBeamSteelSide* side = SteelSide()) {
+            fStlBeam->SetEdited(true);
+            side->AutoSelect();
+            side->UpdateView(DispLines);
+        }
+    }
 }
 
 QStringList TBeam::StlAnalysisLines()
 {
-    QStringList lines = AnalysisLines(CBV);
-    lines.insert(std::min<qsizetype>(4, lines.size()), QStringLiteral("<e>Section<-> : <s>") + ExtSectName());
+    TCalcItem* calc = StlBeam();
+    QStringList lines = AnalysisLines(calc ? calc->CBV : CBV);
+    lines.insert(std::min<qsizetype>(4, lines.size()),
+                 QStringLiteral("<e>Section<-> : <s>") + (calc ? calc->ExtSectName() : ExtSectName()));
     return lines;
 }
 
 void TBeam::ShowStlAnalysis()
 {
-    // The steel analysis window belongs to a steel beam's steel calculation; a beam without one
-    // has no steel analysis to show.
+    // A beam without a steel calculation has no steel analysis to show.
+    try {
+        TBeamSteelSide* side = SteelSide();
+        if (!side)
+            return;
+        side->ShowAnalysis(*this, StlAnalysisLines());
+    } catch (const std::exception& e) {
+        ShowAndRaise(QStringLiteral("Error"), QStringLiteral("Beam ShowStlAnalysis error: "), ErrorText(e));
+    }
 }
 
 // ---- displays ------------------------------------------------------------------------------------------
@@ -319,6 +452,12 @@ void TBeam::Disp(bool Show)
         return;
     if (Edited())
         RedoAndNotify();
+    if (What() == whStlBeam && CanShowStl()) {
+        if (SendToMain(Msg::wmFindItemWindow, 0, WinNo()) != 0)
+            PostToMain(Msg::wmCloseItemWindows, 0, WinNo());
+        fStlBeam->Disp(true);
+        return;
+    }
     BeamWindows().showLoads(*this, Show);
 }
 

@@ -10,11 +10,15 @@
 // diagram windows) goes through BeamWindowPort, which the main window installs; without one a
 // beam recalculates and keeps its lines, and nothing is shown.
 //
-// The steel calculation, web openings and splice of a steel beam belong to the steel beam's own
-// code: a steel beam's steel and opening lines are left to the project-file reader until that code
-// takes them, and only the loads-only kind is registered (RegisterBeamKinds).
+// The steel calculation of a steel beam (whStlBeam, whStlTimBeam) is made on first use by the
+// maker the steel beam code installs (SetSteelCalcFactory, called by RegisterSteelBeamKinds), so
+// this code never depends on it. A steel beam's steel and opening lines are left to the
+// project-file reader until the steel lines are read and written here.
 
 #include "loads/CustomBeam.h"
+
+#include <functional>
+#include <memory>
 
 namespace vt
 {
@@ -44,6 +48,15 @@ BeamWindowPort& BeamWindows();
 // Installs the port; nullptr restores the do-nothing port. Not owned.
 void SetBeamWindowPort(BeamWindowPort* port);
 
+// What the steel beam code makes for a beam of a steel kind: the calculation and its side.
+struct SteelCalcMade {
+    std::unique_ptr<TCalcItem> calc;
+    TBeamSteelSide* side = nullptr; // belongs to calc
+};
+using SteelCalcFactory = std::function<SteelCalcMade(TBeam& beam)>;
+// Installs the maker of steel calculations (an empty one: steel beams have none).
+void SetSteelCalcFactory(SteelCalcFactory factory);
+
 class TBeam : public TCustomBeam
 {
 public:
@@ -64,6 +77,15 @@ public:
     QStringList StlAnalysisLines() override;
     void ShowStlAnalysis() override;
 
+    // --- steel calculation (steel kinds) ---
+    // Made on first use for whStlBeam and whStlTimBeam; null for other kinds or when no maker is
+    // installed.
+    TCalcItem* StlBeam();
+    TBeamSteelSide* SteelSide() override;
+    bool CanShowStl() const override;
+    // Shows the steel view: doSummary, doDetails, doOpp (toggle) or doDefault.
+    void StlDisp(TDispOps Opt) override;
+
     // --- item operations ---
     std::unique_ptr<TBaseItem> CreateCopy() const override;
     void CopyFrom(const TBaseItem& other) override;
@@ -71,6 +93,9 @@ public:
     void SetWhat(TItemTypes value) override;
     void SetEdited(bool value) override;
     void SetId(int value) override;
+    void SetWinNo(int value) override;
+    void SetWinRect(const TItemRect& value) override;
+    void RetagWin(int NewTag) override;
     QString GetCaption() const override;
     QString ItemName() const override;
     QString ProgramCodeStr() const override { return QStringLiteral("VT2020"); }
@@ -87,8 +112,8 @@ public:
     void Edit() override;
     void PrintDiag(int) override {}
     int GetPLCount() { return PLCount(); }
-    // S275 (0) for a beam without a steel calculation.
-    int GetStlGrade() const override { return 0; }
+    // The steel data's grade; S275 (0) for a beam without a steel calculation.
+    int GetStlGrade() const override;
 
     // --- project-file block ---
     void AddSaveLines(QStringList& ts) override;
@@ -96,7 +121,10 @@ public:
 
 private:
     void processLoadLine(QString& line);
+    bool isSteel() const { return What() == whStlBeam || What() == whStlTimBeam; }
     bool fInRedo = false;
+    std::unique_ptr<TCalcItem> fStlBeam;
+    TBeamSteelSide* fSteelSide = nullptr;
 };
 
 // Registers the beam kinds the program creates now: the loads-only beam.

@@ -22,6 +22,7 @@ namespace vt
 
 class TBaseStlSection;
 class TBeamSteelData;
+class TCustomBeam;
 class TVTHoleList;
 struct THolePosData;
 
@@ -46,6 +47,20 @@ public:
     // Makes, replaces or drops the splice; the splice after the change (null when none).
     virtual void* SetSpliceType(TSpliceType type) = 0;
     virtual QString FailMsg() = 0;
+
+    // --- what the beam item asks of its steel calculation ---
+    // The steel view shows the full print lines (true) or the shorter display lines.
+    virtual bool ShowDetails() { return true; }
+    virtual void SetShowDetails(bool) {}
+    // Empties the steel notes.
+    virtual void ClearSteelNotes() {}
+    // The copy's steel data takes this one's (through the program-wide defaults) and its notes.
+    virtual void CopySteelInto(TBeamSteelSide& copy) {}
+    // Shows the steel analysis window of the beam with these lines.
+    virtual void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) {}
+    // When the steel view is open: its lines become the beam's display lines followed by the
+    // calculation's lines, its caption the calculation's.
+    virtual void UpdateView(const QStringList& beamDispLines) {}
 };
 
 class TCustomBeam : public TCalcItem

@@ -1,0 +1,415 @@
+#include "steelbeam/BaseStlBeam.h"
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/TextUtils.h"
+#include "loads/BeamLoadList.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/Bearings.h"
+
+namespace vt
+{
+
+// ---- the side the beam item and the main window see ----------------------------------------------
+
+TBeamSteelData* TStlBeamSide::SteelData()
+{
+    return calc_.Data.get();
+}
+int TStlBeamSide::RestCond()
+{
+    return static_cast<int>(calc_.Data->RestCond);
+}
+int TStlBeamSide::NoOfSecs()
+{
+    return calc_.NoOfSecs();
+}
+void TStlBeamSide::SetNoOfSecs(int n)
+{
+    calc_.SetNoOfSecs(n);
+}
+const TBaseStlSection* TStlBeamSide::ThisStl()
+{
+    return calc_.ThisStl();
+}
+void* TStlBeamSide::Bearings()
+{
+    return &calc_.Bearings();
+}
+void* TStlBeamSide::Splice()
+{
+    return calc_.Splice.get();
+}
+void* TStlBeamSide::AutoSelect()
+{
+    calc_.AutoSelect();
+    return &calc_;
+}
+void* TStlBeamSide::SetSpliceType(TSpliceType type)
+{
+    calc_.SetSpliceType(type);
+    return calc_.Splice.get();
+}
+QString TStlBeamSide::FailMsg()
+{
+    return calc_.FailMsg(0);
+}
+bool TStlBeamSide::ShowDetails()
+{
+    return calc_.Data->ShowDetails;
+}
+void TStlBeamSide::SetShowDetails(bool value)
+{
+    calc_.Data->ShowDetails = value;
+}
+void TStlBeamSide::ClearSteelNotes()
+{
+    calc_.Data->Notes.clear();
+}
+void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
+{
+    auto* other = dynamic_cast<TStlBeamSide*>(&copy);
+    if (!other)
+        return;
+    // The source's choices become the defaults, which the copy takes.
+    calc_.Data->MakeDefault();
+    other->calc_.Data->CopyDefaults();
+    other->calc_.Data->Notes = calc_.Data->Notes;
+}
+void TStlBeamSide::ShowAnalysis(TCustomBeam& beam, const QStringList& lines)
+{
+    SteelAnalysisContent c;
+    c.tag = beam.WinNo() + 2;
+    c.itemId = beam.Id();
+    c.menuName = QStringLiteral("&Analysis");
+    c.itemMenu = {{QStringLiteral("-"), {}, -1, 0},
+                  {QStringLiteral("&Print ..."), QStringLiteral("Alt+P"), 17, 2290},
+                  {QStringLiteral("-"), {}, -1, 0},
+                  {QStringLiteral("Show loads"), QStringLiteral("Alt+L"), -1, 2346},
+                  {QStringLiteral("Loading diagram"), {}, -1, 2345},
+                  {QStringLiteral("BM && SF diagram"), QStringLiteral("Alt+G"), -1, 2339}};
+    c.popupMenu = {{QStringLiteral("-"), {}, -1, 0},
+                   {QStringLiteral("Show loads"), {}, -1, 2346},
+                   {QStringLiteral("-"), {}, -1, 0},
+                   {QStringLiteral("Loading diagram"), {}, 13, 2345},
+                   {QStringLiteral("BM && SF diagram"), {}, 14, 2339}};
+    const TItemTypes kind = beam.What();
+    if (kind == whStlBeam || kind == whStlTimBeam) {
+        c.itemMenu.push_back({QStringLiteral("Show steel"), QStringLiteral("Alt+S"), -1, 2350});
+        c.popupMenu.push_back({QStringLiteral("Show steel"), {}, -1, 2350});
+    }
+    if (kind == whTimBeam || kind == whStlTimBeam) {
+        c.itemMenu.push_back({QStringLiteral("Show timber"), QStringLiteral("Alt+T"), -1, 2357});
+        c.popupMenu.push_back({QStringLiteral("Show timber"), {}, -1, 2357});
+    }
+    c.colorNo = 23;
+    c.caption = QString::number(beam.Id()) + QStringLiteral(": STEEL ANALYSIS");
+    c.lines = lines;
+    SteelViews().showSteelAnalysis(c);
+}
+void TStlBeamSide::UpdateView(const QStringList& beamDispLines)
+{
+    QStringList lines = beamDispLines;
+    lines += calc_.Data->ShowDetails ? calc_.PrintLines : calc_.DispLines;
+    SteelViews().updateSteelView(calc_.WinNo(), lines, calc_.GetCaption());
+}
+
+// ---- construction --------------------------------------------------------------------------------------
+
+TBaseStlBeam::TBaseStlBeam(TItemTypes Wht, int xId, int wn, TWinOps wco) : TCalcItem(Wht, xId, wn, wco)
+{
+    IsNew = true;
+    OwnerId = xId;
+    Data = std::make_unique<TBeamSteelData>();
+    fBearings = std::make_unique<TBearings>(btSteel, OwnerId);
+    CBV.IsTimber = false;
+}
+
+TBaseStlBeam::~TBaseStlBeam()
+{
+    fBearings.reset();
+    Splice.reset();
+    Data.reset();
+}
+
+// ---- properties ------------------------------------------------------------------------------------------
+
+TBearings& TBaseStlBeam::Bearings()
+{
+    if (!fBearings)
+        fBearings = std::make_unique<TBearings>(btSteel, OwnerId);
+    return *fBearings;
+}
+
+void TBaseStlBeam::SetSpliceType(TSpliceType value)
+{
+    // Beam splices (end plate, flange plate) are made by the splice code; until it exists a beam
+    // has no splice and any request leaves none.
+    if (value == sptNone)
+        Splice.reset();
+}
+
+void TBaseStlBeam::SetId(int value)
+{
+    TCalcItem::SetId(value);
+    OwnerId = value;
+    Bearings().Id = value;
+}
+
+bool TBaseStlBeam::GetIfSpliced() const
+{
+    return false;
+}
+
+TStlSection* TBaseStlBeam::ThisStl() const
+{
+    return SectionAt(Data->StlSecIdx());
+}
+
+void TBaseStlBeam::SetThisStl(const TStlSection* sec)
+{
+    if (sec)
+        Data->SetStlSecIdx(sec->IdxNo());
+}
+
+void TBaseStlBeam::SetNoOfSecs(int value)
+{
+    if (value < 1 || value > 3 || value == NoOfSecs())
+        return;
+    Data->Multi = value - 1;
+    SetEdited(true);
+}
+
+void TBaseStlBeam::SetStlGrade(int Gr)
+{
+    Data->StlGrade = Gr == 1 ? TStlGrade::S355 : TStlGrade::S275;
+}
+
+QString TBaseStlBeam::GradeName() const
+{
+    return Data->StlGrade == TStlGrade::S355 ? QStringLiteral("S355") : QStringLiteral("S275");
+}
+
+// ---- names ---------------------------------------------------------------------------------------------
+
+QString TBaseStlBeam::ExtSectName() const
+{
+    TStlSection* sec = ThisStl();
+    if (!sec)
+        return QStringLiteral("SECTION NOT FOUND");
+    return MultSectPrefix(NoOfSecs()) + sec->ExtendedName(Data->StlGrade);
+}
+
+QString TBaseStlBeam::ShortSectName() const
+{
+    TStlSection* sec = ThisStl();
+    if (!sec)
+        return QStringLiteral("No section assigned");
+    return MultSectPrefix(NoOfSecs()) + sec->Name();
+}
+
+QString TBaseStlBeam::GetStlSecName() const
+{
+    TStlSection* sec = ThisStl();
+    return sec ? sec->Name() : QString();
+}
+
+QString TBaseStlBeam::GetCaption() const
+{
+    QString s;
+    if (MemberFails())
+        s = QStringLiteral("!!! ");
+    else if (MemberFlagged())
+        s = QStringLiteral("??? ");
+    const int owner = Loads ? Loads->OwnerId() : OwnerId;
+    s += QString::number(owner) + QStringLiteral(": BEAM ");
+    s += Chk ? QStringLiteral("CHECK [") : QStringLiteral("DESIGN [");
+    return s + MarkupToPlainText(ExtSectName()) + QStringLiteral("]");
+}
+
+QString TBaseStlBeam::ConsiderSecs()
+{
+    if (Data->UseWhat.isEmpty())
+        Data->UseWhat = QStringLiteral("BC");
+    QStringList codes;
+    for (QChar c : Data->UseWhat)
+        codes << SectionTypeCode(c);
+    return codes.join(QStringLiteral(", "));
+}
+
+// ---- operations ----------------------------------------------------------------------------------------
+
+QString TBaseStlBeam::BearingSummaryLine(int BearNo)
+{
+    // The bearings' summary lines come with the bearings calculation.
+    return {};
+}
+
+bool TBaseStlBeam::Check()
+{
+    (void)ThisStl();
+    Chk = true;
+    return Recalc(true);
+}
+
+void TBaseStlBeam::AutoSelect()
+{
+    throw TItemAssertion(QStringLiteral("TBaseStlBeam.AutoSelect;"), "BaseSteelBeam", __LINE__);
+}
+
+void TBaseStlBeam::AddQALines(QStringList& ts)
+{
+    throw TItemAssertion(QStringLiteral("TBaseStlBeam.AddQALines called"), "BaseSteelBeam", __LINE__);
+}
+
+void TBaseStlBeam::EditMessage()
+{
+    DispLines.clear();
+    PrintLines.clear();
+    AddSpacedLine(QStringLiteral("<h>STEEL BEAM CALCULATION"));
+    AddSpacedLine(QStringLiteral("<e>Beam loads and/or span not yet entered"));
+}
+
+bool TBaseStlBeam::Renumber(int OldId, int NewId)
+{
+    const bool own = TCalcItem::Renumber(OldId, NewId);
+    if (own)
+        Bearings().Id = NewId;
+    bool result = own;
+    if (RenumberBearingRefs(OldId, NewId))
+        result = true;
+    if (Splice)
+        Splice->Renumber(OldId, NewId);
+    return result;
+}
+
+void TBaseStlBeam::AddSummaryLines(QStringList& ts)
+{
+    ts << QStringLiteral("<!>Use ") + ExtSectName();
+    const bool notes = PRJInfo().SummaryNotes;
+    for (int b = 1; b <= 2; ++b) {
+        const QString line = BearingSummaryLine(b);
+        if (!line.isEmpty())
+            ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
+    }
+    if (MemberFails()) {
+        ts << QString();
+        ts << QStringLiteral("<!><e>") + FailMsg(0);
+    }
+    if (notes)
+        MergeNotes(&Data->Notes, &ts, 2, false);
+    if (GetIfSpliced())
+        Splice->AddSummaryLines(ts);
+}
+
+// ---- the steel view ----------------------------------------------------------------------------------
+
+std::vector<SteelMenuEntry> TBaseStlBeam::SteelViewItemMenu() const
+{
+    std::vector<SteelMenuEntry> m{
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("&Edit ..."), QStringLiteral("Alt+E"), 15, 2084},
+        {QStringLiteral("&Check"), QStringLiteral("Alt+C"), 12, 2361},
+        {QStringLiteral("&Print ..."), QStringLiteral("Alt+P"), 17, 2290},
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("Toggle details/summary"), QStringLiteral("Alt+V"), -1, 2353},
+        {QStringLiteral("Show anal&ysis"), QStringLiteral("Alt+Y"), -1, 2351},
+        {QStringLiteral("Loading diagram"), {}, 13, 2345},
+        {QStringLiteral("BM && SF diagram"), QStringLiteral("Alt+G"), 14, 2339},
+        {QStringLiteral("-"), {}, -1, 0},
+    };
+    if (SendToMain(Msg::wmGetOpeningCount, OwnerId, 0) > 0)
+        m.push_back({QStringLiteral("Show openings"), QStringLiteral("Alt+H"), 11, 2342});
+    if (GetIfSpliced())
+        m.push_back({QStringLiteral("Show splices"), {}, 21, 2349});
+    return m;
+}
+
+std::vector<SteelMenuEntry> TBaseStlBeam::SteelViewPopupMenu() const
+{
+    std::vector<SteelMenuEntry> m{
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("&Edit"), {}, 15, 2084},
+        {QStringLiteral("&Check"), {}, 12, 2361},
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("Toggle details/summary"), {}, -1, 2353},
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("Show anal&ysis"), {}, -1, 2351},
+        {QStringLiteral("-"), {}, -1, 0},
+        {QStringLiteral("Loading diagram"), {}, 13, 2345},
+        {QStringLiteral("BM && SF diagram"), {}, 14, 2339},
+        {QStringLiteral("-"), {}, -1, 0},
+    };
+    if (SendToMain(Msg::wmGetOpeningCount, OwnerId, 0) > 0)
+        m.push_back({QStringLiteral("Show openings"), {}, 11, 2342});
+    if (GetIfSpliced())
+        m.push_back({QStringLiteral("Show splices"), {}, -1, 2349});
+    return m;
+}
+
+QStringList TBaseStlBeam::SteelViewLines()
+{
+    QStringList lines = Data->ShowDetails ? PrintLines : DispLines;
+    lines.insert(0, QString());
+    SendToMain(Msg::wmInsertBeamDispLines, OwnerId, reinterpret_cast<MsgParam>(&lines));
+    if (MemberFlagged()) {
+        lines.insert(0, QString());
+        lines.insert(0, QStringLiteral("<n>") + FlagMsg(Data->FlagIf));
+    }
+    return lines;
+}
+
+QString TBaseStlBeam::SteelViewHint()
+{
+    QString h;
+    if (MemberFails())
+        h = FailMsg(0);
+    else if (MemberFlagged())
+        h = FlagMsg(Data->FlagIf);
+    QString hint;
+    if (Loads)
+        hint = Loads->Location() + QStringLiteral("\rSpan: ") + FloatToStrMin1Dec(Loads->Span()) +
+               QStringLiteral("m");
+    hint += QStringLiteral("\rUse ") + MarkupToPlainText(ExtSectName());
+    if (!h.isEmpty())
+        hint += QStringLiteral("\r") + h;
+    hint += QStringLiteral("|");
+    if (auto* item = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, OwnerId, 0)))
+        hint += item->PrjMgrLine();
+    return hint;
+}
+
+void TBaseStlBeam::Disp(bool BringToFront)
+{
+    const bool wasNew = IsNew;
+    if (!Loads || Loads->Span() + Loads->RHCantLen() <= 0.0)
+        EditMessage();
+    else if (Edited() || !ThisStl() || LastWinId != Id() || IsNew)
+        AutoSelect();
+
+    SteelViewContent c;
+    c.tag = WinNo();
+    c.itemId = OwnerId;
+    c.menuName = QStringLiteral("&Loads/Steel");
+    c.helpContext = 100017;
+    if (SendToMain(Msg::wmFindItemWindow, 0, WinNo()) == 0) {
+        SetViewerPos();
+        c.itemMenu = SteelViewItemMenu();
+        c.popupMenu = SteelViewPopupMenu();
+    }
+    c.rect = WinRect();
+    c.colorNo = 22;
+    c.steelTimberView = SendToMain(Msg::wmGetItemType, OwnerId, 0) == whStlTimBeam;
+    c.caption = GetCaption();
+    c.lines = SteelViewLines();
+    c.hint = SteelViewHint();
+    c.bringToFront = BringToFront;
+    c.expandNew = wasNew && SettingFlag(cfgExpandLock);
+    SteelViews().showSteelView(c);
+    LastWinId = Id();
+}
+
+} // namespace vt

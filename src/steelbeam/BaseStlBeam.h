@@ -1,0 +1,131 @@
+#pragma once
+
+// The item-level side of a steel beam's calculation: it owns the steel choice data, the bearings
+// and the beam splice, knows the current section, gives the calculation its names and captions,
+// writes its summary lines, renumbers its references and shows the calculation in the steel view.
+// The checks themselves are run by TStlBeam::Recalc (StlBeam.h).
+
+#include "loads/CustomBeam.h"
+#include "project/CalcItem.h"
+#include "steelbeam/BeamSteelData.h"
+#include "steelbeam/SteelViewPort.h"
+
+#include <memory>
+
+namespace vt
+{
+
+class TBaseStlBeam;
+class TBearings;
+class TBeamLoadList;
+class TStlSection;
+
+// What the main window and the beam item ask of the calculation (TBeamSteelSide of the beam).
+class TStlBeamSide : public TBeamSteelSide
+{
+public:
+    explicit TStlBeamSide(TBaseStlBeam& calc) : calc_(calc) {}
+    TBeamSteelData* SteelData() override;
+    int RestCond() override;
+    int NoOfSecs() override;
+    void SetNoOfSecs(int n) override;
+    const TBaseStlSection* ThisStl() override;
+    void* Bearings() override;
+    void* Splice() override;
+    // Runs the section selection (or check); the calculation.
+    void* AutoSelect() override;
+    void* SetSpliceType(TSpliceType type) override;
+    QString FailMsg() override;
+    bool ShowDetails() override;
+    void SetShowDetails(bool value) override;
+    void ClearSteelNotes() override;
+    void CopySteelInto(TBeamSteelSide& copy) override;
+    void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) override;
+    void UpdateView(const QStringList& beamDispLines) override;
+    TBaseStlBeam& Calc() { return calc_; }
+
+private:
+    TBaseStlBeam& calc_;
+};
+
+class TBaseStlBeam : public TCalcItem
+{
+public:
+    // Kind, item number of the owning beam, window number and window kind; the steel data and the
+    // bearings (steel beam type) are made.
+    TBaseStlBeam(TItemTypes Wht, int xId, int wn, TWinOps wco);
+    ~TBaseStlBeam() override;
+
+    // --- fields, in their declared order ---
+    std::unique_ptr<TBearings> fBearings;
+    int OwnerId = 0;                      // item number of the owning beam; also the bearings' Id
+    TBeamLoadList* Loads = nullptr;       // the owning beam's load list (not owned)
+    std::unique_ptr<TBeamSteelData> Data; // the steel choice data
+    bool FullyRestrained = false;         // declared; TStlBeam keeps the working copy
+    std::unique_ptr<TCalcItem> Splice;    // the beam splice; none until splices exist
+
+    // --- properties ---
+    TBearings& Bearings();
+    // No splice kind exists yet: always sptNone, and only sptNone can be set.
+    TSpliceType SpliceType() const { return sptNone; }
+    void SetSpliceType(TSpliceType value);
+    // The catalogue section at StlSecIdx; null when the index is negative or beyond the catalogue.
+    TStlSection* ThisStl() const;
+    // Null leaves the index as it is.
+    void SetThisStl(const TStlSection* sec);
+    int NoOfSecs() const { return GetNoOfSecs(); }
+    // 1 to 3 and different from the present count: stored and the calculation marked edited.
+    void SetNoOfSecs(int value);
+    TStlGrade Grade() const { return Data->StlGrade; }
+    TStlBeamSide& Side() { return fSide; }
+
+    // --- virtual operations of the item and calculation bases ---
+    // The number of the owning beam (also OwnerId and the bearings' Id).
+    void SetId(int value) override;
+    bool GetIfSpliced() const override;
+    QStringList& GetNotes() override { return Data->Notes; }
+    int DefPrint() const override { return 4; }
+    // "!!! " (fails) or "??? " (flagged), the beam's number, ": BEAM ", "CHECK [" or "DESIGN [",
+    // the section name in plain text and "]".
+    QString GetCaption() const override;
+    bool Renumber(int OldId, int NewId) override;
+    QString GetStlSecName() const override;
+    void AddQALines(QStringList& ts) override;
+    void AddSummaryLines(QStringList& ts) override;
+    // The steel view (window number of the calculation).
+    void Disp(bool BringToFront) override;
+    int GetStlGrade() const override { return static_cast<int>(Data->StlGrade); }
+    void SetStlGrade(int Gr) override;
+    // Member prefix + the section's extended name for the grade; "SECTION NOT FOUND" without one.
+    QString ExtSectName() const override;
+    // Member prefix + the section's name; "No section assigned" without one.
+    QString ShortSectName() const override;
+
+    // --- operations added by the steel beam base ---
+    virtual int GetNoOfSecs() const { return Data->NoOfSecs(); }
+    virtual QString BearingSummaryLine(int BearNo);
+    virtual bool Check();
+    virtual QString GradeName() const;
+    virtual void AutoSelect();
+    virtual void SpliceDisp() {}
+
+    // The section types in use, by their short codes joined by ", " (an empty UseWhat becomes "BC").
+    QString ConsiderSecs();
+    // The report of a beam without span or loads.
+    void EditMessage();
+    // The bearings recalculated and their lines appended (Recalc's report pass).
+    void RedoBearings();
+
+    // The menus of the steel view, as the window gets them when it is made.
+    std::vector<SteelMenuEntry> SteelViewItemMenu() const;
+    std::vector<SteelMenuEntry> SteelViewPopupMenu() const;
+    // The lines the steel view shows (with the beam's display lines on top) and its hint.
+    QStringList SteelViewLines();
+    QString SteelViewHint();
+
+private:
+    bool RenumberBearingRefs(int OldId, int NewId);
+    TStlBeamSide fSide{*this};
+};
+
+} // namespace vt

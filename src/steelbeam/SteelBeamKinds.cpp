@@ -1,0 +1,27 @@
+#include "steelbeam/SteelBeamKinds.h"
+
+#include "loads/Beam.h"
+#include "project/ItemKindRegistry.h"
+#include "steelbeam/StlBeam.h"
+
+namespace vt
+{
+
+void RegisterSteelBeamKinds(ItemKindRegistry& registry)
+{
+    SetSteelCalcFactory([](TBeam& beam) {
+        auto calc = std::make_unique<TStlBeam>(beam.What(), beam.Id(), beam.WinNo() + 1, woStlBeam);
+        calc->SetUniqueId(beam.UniqueId());
+        calc->Loads = &beam.Loads();
+        SteelCalcMade made;
+        made.side = &calc->Side();
+        made.calc = std::move(calc);
+        return made;
+    });
+    registry.Register(whStlBeam,
+                      [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+                          return std::make_unique<TBeam>(kind, id, winNo, wco);
+                      });
+}
+
+} // namespace vt

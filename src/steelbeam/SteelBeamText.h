@@ -1,0 +1,25 @@
+#pragma once
+
+// Number texts of the steel beam reports (locale decimal separator):
+//   FloatToStrMag(x): fixed-point, 3 decimals when |x| < 0.5, 2 below 25, 1 below 100, else none;
+//     FloatToStrMagBy(x, r) takes the decimals from |r| (from |x| when r is not a number).
+//   FloatToStrProp(x): "0.00" for 0; else with thousands separators and 3 decimals below 1, 2
+//     below 10, 1 below 100, else none.
+//   FloatToStrDec(x): fixed-point with DecPlacesForValue(x) decimals.
+//   FloatToStrFix(n, x): fixed-point with n decimals, no thousands separators.
+//   PassMark(ok): " OK" or " <e>FAIL<->", the verdict that ends a check line.
+
+#include <QString>
+
+namespace vt
+{
+
+int MagDecimals(double r);
+QString FloatToStrMag(double x);
+QString FloatToStrMagBy(double x, double r);
+QString FloatToStrProp(double x);
+QString FloatToStrDec(double x);
+QString FloatToStrFix(int decimals, double x);
+QString PassMark(bool ok);
+
+} // namespace vt

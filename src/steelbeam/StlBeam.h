@@ -1,0 +1,104 @@
+#pragma once
+
+// The steel beam calculation: checks the current section of a steel beam to BS 5950-1:2000 for
+// shear (4.2.3, with the shear buckling of a slender web, 4.4.5), moment capacity by section class
+// with high shear (4.2.5), lateral-torsional buckling (4.3), web bearing and buckling (4.5),
+// brittle fracture (2.4.4) and imposed-load deflection (2.5.2, Table 8).
+//
+// Recalc(CheckAll) runs the checks in order. The quick pass (CheckAll false) only decides pass or
+// fail and sets the fail and flag modes; every step after the shear check runs only while the
+// member has no fail mode. The report pass (CheckAll true) rebuilds the report lines.
+//
+// Units: forces kN, moments kNm, lengths m (spans) and mm (sections, deflections), stresses N/mm2,
+// moduli cm3, second moments cm4. E = 205000 N/mm2.
+
+#include "steelbeam/BaseStlBeam.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace vt
+{
+
+class TStlBeam : public TBaseStlBeam
+{
+public:
+    TStlBeam(TItemTypes Wht, int xId, int wn, TWinOps wco);
+    ~TStlBeam() override;
+
+    // --- fields, in their declared order ---
+    int S275HollowWarnTime = 0;               // time of day (1/100 s) of the last S275 hollow section warning
+    float fQAShearCap = 0;                    // Pv, kN
+    float fQAMomCap = 0;                      // Mc of the last moment check, kNm
+    std::array<float, 7> fQASegLen{};         // [1..6] effective length of each span segment, m
+    std::array<float, 7> fQAMbRd{};           // [1..6] buckling resistance moment of each segment, kNm
+    float fQAWebCapR1 = 0, fQAWebCapR2 = 0;   // web capacity at R1 and R2, kN
+    float fQASpanDefLL = 0, fQASpanDefTL = 0; // span deflection, live and total, mm
+    float fQALHCantDefLL = 0, fQALHCantDefTL = 0; // tip of the left-hand cantilever, mm
+    float fQARHCantDefLL = 0, fQARHCantDefTL = 0; // tip of the right-hand cantilever, mm
+    bool FullyRestrained = false, Destabilising = false;
+    int NoOfRestraints = 0, SegCt = 0, CritSeg = 0;
+    std::array<float, 7> Restraint{}; // [0..6] restraint positions, m
+    std::array<float, 7> SegLen{};    // [0..6] segment lengths, m
+    QString SectionStr;               // "compact", "semi-compact", "slender" or "unknown"
+    float Mcx = 0;                    // moment capacity at the largest span moment, kNm
+    std::array<float, 7> Bw{}, Mb{}, BmPb{}, LeRy{}, mLT{}, v{}, gammaLT{}; // [1..6]
+    std::array<float, 7> M2{}, M3{}, M4{}, SegMaxBM{};                      // [1..6]
+    std::array<float, 7> SegBM{};                                           // [0..6]
+
+    // --- operations ---
+    // The checks of the current section; true when no check fails.
+    bool Recalc(bool CheckAll) override;
+    // Check mode: the own weight of the chosen section, then the report pass.
+    void AutoSelect() override;
+    void SpliceDisp() override;
+    void AddQALines(QStringList& ts) override;
+    // Restraint and effective-length working values from the steel data.
+    void EvalParams();
+
+    // --- the steps of Recalc ---
+    // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
+    void CheckShear(float Fv);
+    // 4.4.5: shear buckling resistance of the unstiffened webs, kN.
+    float ShearBucklingCap();
+    // 4.2.5: moment capacity (kNm) for the design moment M with the coexisting shear F (magnitudes).
+    float MomCapacity(float F, float M);
+    // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
+    float HighShearMomCap(bool Report, float Pv, float F);
+    // Imposed-load deflection against Limit ("L" the length); Kind 0 span of a beam without
+    // cantilevers, 1 span with a cantilever, 2 left-hand cantilever, 3 right-hand cantilever or a
+    // cantilever alone. DefTotal and DefLive are EI x deflection (kN m3).
+    void CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive);
+    // Bending and lateral-torsional buckling of the span and of cantilever Cant (1 at R1, 2 at R2).
+    void CheckSpanLTB();
+    void CheckCantLTB(int Cant);
+    // Web bearing and buckling at the supports.
+    void WebBearingBuckling();
+
+    // The shear capacity of the present run, kN.
+    float Pv() const { return fPv; }
+    bool CheckAllRun() const { return fCheckAll; }
+    // A message for the engineer: kept until the end of the next report pass, then shown once in
+    // the standard message box (a quick pass opens no box).
+    void NoteNotice(const QString& title, const QString& text);
+
+private:
+    bool recalcSteps(bool CheckAll);
+    void checkBrittleFracture(const TStlSection& sec);
+    void writeHeading(TStlSection& sec);
+    void multiMemberNote();
+    // The interim buckling outcome of a part that is not fully restrained.
+    void ltbNotYetChecked();
+
+    void showNotices();
+
+    float fPv = 0;
+    bool fCheckAll = false;
+    std::vector<std::pair<QString, QString>> fNotices; // title, text
+};
+
+// Limits of the flange thickness T above which a section fails brittle fracture, mm.
+float BrittleFlangeLimit(TStlGrade grade);
+
+} // namespace vt

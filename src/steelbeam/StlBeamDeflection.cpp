@@ -1,0 +1,113 @@
+// Imposed-load deflection of a steel beam's span or cantilever tip against the limit the engineer
+// gave as an expression in the length "L" (BS 5950-1:2000 2.5.2, Table 8). The span value is the
+// deflection at midspan; a cantilever's is at its tip. The total deflection is reported, not checked.
+
+#include "core/Evaluator.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/SteelBeamText.h"
+#include "steelbeam/StlBeam.h"
+
+#include <cmath>
+#include <optional>
+
+namespace vt
+{
+
+namespace
+{
+
+// "  (L/600)" for 0 < r < 10000, else empty.
+QString ratioText(float r)
+{
+    if (r > 0 && r < 10000)
+        return QStringLiteral("  (L/") + FloatToStrFix(0, r) + QStringLiteral(")");
+    return {};
+}
+
+} // namespace
+
+void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive)
+{
+    TStlSection& sec = *ThisStl();
+    const int n = NoOfSecs();
+    Limit.replace(QLatin1Char('l'), QLatin1Char('L'));
+    QString X = Limit;
+    X.replace(QStringLiteral("L"), QStringLiteral("*1000*") + FloatToStrFix(3, Len));
+    if (X.startsWith(QLatin1Char('*')))
+        X.remove(0, 1);
+    const QString X0 = X;
+
+    double a = 0;
+    bool bad = false;
+    {
+        // No correction dialog in the quick pass; the report pass may ask the engineer.
+        std::optional<EvalNoDialogScope> quiet;
+        if (!fCheckAll)
+            quiet.emplace();
+        ClearLastEvalError();
+        a = EvaluateExpression(X, static_cast<int>(X.size()) + 10);
+        bad = X != X0 || (!LastEvalError().ok && LastEvalError().errorCode >= 0);
+    }
+    if (bad) {
+        Limit = QStringLiteral("L/360");
+        NoteNotice(
+            QStringLiteral("Steel beam deflection limit error"),
+            QStringLiteral("Maximum deflection factor ") + X0 +
+                QStringLiteral(" contains an error so has been changed to L/360. Please amend if necessary"));
+        a = static_cast<double>(Len) * 1000.0 / 360.0;
+    }
+
+    const float EI = CBV.EI;
+    const float dL = DefLive != 0 ? 1000.0f * DefLive / EI : 0.0f;
+    const float rL = dL != 0 ? std::fabs(Len * 1000.0f / dL) : 0.0f;
+    const double mean =
+        std::isnan(DefTotal) ? std::fabs(DefLive) : (std::fabs(DefLive) + std::fabs(DefTotal)) / 2.0;
+    const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
+    const bool dotLocale = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
+    const QString I = FloatToStrDP(0, dotLocale, sec.IMajor);
+    const QString figures =
+        QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
+    const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
+
+    PrintLines << QStringLiteral("<\u00BD>")
+               << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
+               << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") +
+                      FloatToStrMagBy(DefLive, mean) + figures + FloatToStrFix(1, dL) +
+                      QStringLiteral(" mm") + ratioText(rL) + PassMark(ok);
+    if (Kind == 0)
+        DispLines << QString();
+    const TFailMode mode = Kind <= 1 ? fmDeflection : fmCantDef;
+    if (!ok)
+        AddFailMode(mode);
+    else if (a != 0 && 100.0 * std::fabs(dL) / a > Data->FlagIf)
+        AddFlagMode(mode);
+    DispLines << QStringLiteral("LL deflection = ") + FloatToStrFix(1, dL) + QStringLiteral(" mm") +
+                     ratioText(rL) + PassMark(ok);
+
+    const float dT = DefTotal != 0 ? 1000.0f * DefTotal / EI : 0.0f;
+    const float rT = dT != 0 ? std::fabs(Len * 1000.0f / dT) : 0.0f;
+    switch (Kind) {
+    case 0:
+    case 1:
+        fQASpanDefLL = dL;
+        fQASpanDefTL = dT;
+        break;
+    case 2:
+        fQALHCantDefLL = dL;
+        fQALHCantDefTL = dT;
+        break;
+    default:
+        fQARHCantDefLL = dL;
+        fQARHCantDefTL = dT;
+        break;
+    }
+    PrintLines << QStringLiteral("TL deflection = ") + FloatToStrMagBy(DefTotal, mean) + figures +
+                      FloatToStrFix(1, dT) + QStringLiteral(" mm") + ratioText(rT);
+    DispLines << QStringLiteral("TL deflection = ") + FloatToStrFix(1, dT) + QStringLiteral(" mm") +
+                     ratioText(rT);
+}
+
+} // namespace vt
