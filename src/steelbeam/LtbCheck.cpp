@@ -243,7 +243,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const bool destab = s.Destabilising;
     const QString f1 = s.EndLeffText(1), f2 = s.EndLeffText(2);
     const QString inner = destab ? QStringLiteral("1.2L") : QStringLiteral("L");
-    const auto cond = [&](int end) { return EndRestraintText(s.RSup[ix(end)], false, destab); };
+    const auto cond = [&](int end) { return EndRestraintText(s.fRSup[ix(end)], false, destab); };
     const float depth = sec.Depth;
     out.print(kHalf);
     out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
@@ -251,10 +251,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.blank();
         out.print(QStringLiteral("Beam is laterally restrained at supports only") +
                   (destab ? QStringLiteral("; loads are destabilizing") : QString()));
-        if (s.RestCond == srcUser) {
+        if (s.fRestCond == srcUser) {
             out.blank();
-            out.print(QStringLiteral("User-entered effective length = ") + s.UserEffLXP);
-        } else if (UsableRestraintCode(s.RSup[1]) == UsableRestraintCode(s.RSup[2])) {
+            out.print(QStringLiteral("User-entered effective length = ") + s.fUserEffLXP);
+        } else if (UsableRestraintCode(s.fRSup[1]) == UsableRestraintCode(s.fRSup[2])) {
             out.blank();
             out.print(QStringLiteral("<n><@>Restraint condition at R1 and R2: ") + cond(1));
             out.blank();

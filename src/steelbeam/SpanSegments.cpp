@@ -43,7 +43,7 @@ void TSpanSegments::TidyRestraints(TRestraintInput& in, double span, int itemId)
         FullyRestrained = in.RestCond == srcFull;
         Restraint.fill(0.0f);
         SegLen.fill(0.0f);
-        Span = static_cast<float>(span);
+        fSpan = static_cast<float>(span);
         if (FullyRestrained) {
             // A fully restrained span has no positions: they are erased from the data.
             for (int i = 1; i <= kMaxRestraints; ++i)
@@ -63,7 +63,7 @@ void TSpanSegments::TidyRestraints(TRestraintInput& in, double span, int itemId)
             if (NoOfRestraints > 1)
                 sortRestraints(in);
         }
-        Restraint[static_cast<std::size_t>(NoOfRestraints + 1)] = Span;
+        Restraint[static_cast<std::size_t>(NoOfRestraints + 1)] = fSpan;
         for (int i = 1; i <= NoOfRestraints + 1; ++i) {
             const auto s = static_cast<std::size_t>(i);
             SegLen[s] = Restraint[s] - Restraint[s - 1];
@@ -73,9 +73,9 @@ void TSpanSegments::TidyRestraints(TRestraintInput& in, double span, int itemId)
         M2.fill(0.0f);
         M3.fill(0.0f);
         M4.fill(0.0f);
-        RestCond = in.RestCond;
-        RSup = in.RSup;
-        UserEffLXP = in.UserEffLXP;
+        fRestCond = in.RestCond;
+        fRSup = in.RSup;
+        fUserEffLXP = in.UserEffLXP;
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("Steel beam EvalParams error: ") + QString::fromUtf8(e.what());
         TaskMessage(QStringLiteral("Error"), msg, QStringLiteral("Item ") + QString::number(itemId), pbOk,
@@ -106,7 +106,7 @@ void TSpanSegments::closeRestraints(TRestraintInput& in)
     step("Steel beam CloseRestraints error: ", [&] {
         for (int i = 1; i <= kMaxRestraints; ++i) {
             // A position at or beyond the support R2 is no intermediate restraint.
-            if (!(Restraint[static_cast<std::size_t>(i)] < Span))
+            if (!(Restraint[static_cast<std::size_t>(i)] < fSpan))
                 Restraint[static_cast<std::size_t>(i)] = 0.0f;
         }
         for (int i = 1; i <= kMaxRestraints - 1; ++i) {
@@ -219,20 +219,20 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
 
 QString TSpanSegments::EndLeffText(int end) const
 {
-    const int code = end == 1 || end == 2 ? RSup[static_cast<std::size_t>(end)] : 0;
+    const int code = end == 1 || end == 2 ? fRSup[static_cast<std::size_t>(end)] : 0;
     return RestraintFactorText(UsableRestraintCode(code), Destabilising);
 }
 
 QString TSpanSegments::SegEffLengthText(int seg, float depthMm) const
 {
     QString t;
-    if (RestCond == srcUser) {
-        t = UserEffLXP;
-        t.replace(QLatin1Char('L'), QStringLiteral("x") + FloatToStrDP(3, false, Span));
+    if (fRestCond == srcUser) {
+        t = fUserEffLXP;
+        t.replace(QLatin1Char('L'), QStringLiteral("x") + FloatToStrDP(3, false, fSpan));
     } else if (NoOfRestraints == 0) {
         t = QStringLiteral("(") + EndLeffText(1) + QStringLiteral("+") + EndLeffText(2) +
             QStringLiteral(")/2");
-        t.replace(QLatin1Char('L'), QStringLiteral("x") + FloatToStrDP(3, false, Span));
+        t.replace(QLatin1Char('L'), QStringLiteral("x") + FloatToStrDP(3, false, fSpan));
     } else {
         // 4.3.5.2: an end segment takes the mean of its support's factor and that of an
         // intermediate restraint (1.0, or 1.2 with destabilising loads).

@@ -50,10 +50,10 @@ struct TSpanSegments {
     TSegFloats Restraint{}; // [0] = 0 (R1), [1..n] ascending, [n+1] = span
     TSegFloats SegLen{};    // [s] = Restraint[s] - Restraint[s-1]
     // Copies of the input used by the effective lengths.
-    TRestraintConditions RestCond = srcNone;
-    std::array<std::uint8_t, 3> RSup{0, 5, 5};
-    QString UserEffLXP;
-    float Span = 0;
+    TRestraintConditions fRestCond = srcNone;
+    std::array<std::uint8_t, 3> fRSup{0, 5, 5};
+    QString fUserEffLXP;
+    float fSpan = 0;
 
     // Segment moments (set by SegmentMoments, after every change of the own weight).
     TSegFloats SegBM{};          // factored moment at Restraint[s]

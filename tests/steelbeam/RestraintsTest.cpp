@@ -346,5 +346,25 @@ TEST(SegmentMomentsTest, DesignMomentsAndDestabilisingLoads)
         EXPECT_FLOAT_EQ(d.mLT[static_cast<std::size_t>(i)], 1.0f) << i;
 }
 
+// A left-hand cantilever puts a hogging moment on R1: the first segment's design moment is that
+// moment when it is the largest in the segment, not 0 (an unsafe underestimate otherwise).
+TEST(SegmentMomentsTest, HoggingAtR1FromALeftCantilever)
+{
+    RecordingPrompts prompts;
+    TBeamLoadList list;
+    list.SetOwnerId(1);
+    list.SetSpan(6.0);
+    list.AddLoad(test::LoadRec('U', duDead, "1"));
+    list.AddLoad(test::LoadRec('P', duDead, "40", "-2"));
+    list.RedoAll();
+    TSpanSegments s = Segments(srcSome, 5, 5, false, {"2"});
+    s.SegmentMoments(list);
+    const float atR1 = static_cast<float>(list.BMat(0.0, loSpanOnly, kAllDurs, eqFactored));
+    ASSERT_LT(atR1, -60.0f); // 40 kN at 2 m: -80 kNm unfactored
+    EXPECT_FLOAT_EQ(s.SegBM[0], atR1);
+    EXPECT_FLOAT_EQ(s.SegMaxBM[1], atR1);
+    EXPECT_GT(std::fabs(s.SegMaxBM[1]), std::fabs(s.M2[1]));
+}
+
 } // namespace
 } // namespace vt
