@@ -289,6 +289,33 @@ TEST(SpanBucklingTest, UnknownClassFailsWithALine)
         "Buckling resistance moment not calculated: section classification unknown <e>FAIL<->")));
 }
 
+// A slender (class 4) section: betaW = Zx,eff/Sx and Mb = pb Zx,eff, and line 16 names Zx,eff.
+class SlenderSection : public TStlSectionI
+{
+public:
+    TSectClass GetBeamClass(TStlGrade) override { return TSectClass::seSlender; }
+    float GetZxxEff(TStlGrade) override { return 1200.0f; }
+};
+
+TEST(SpanBucklingTest, SlenderSectionUsesZxEff)
+{
+    LtbHarness h(test::k457x191x67);
+    auto sec = std::make_unique<SlenderSection>();
+    QString line = QString::fromLatin1(test::k457x191x67);
+    ASSERT_TRUE(sec->ProcessFileDataLine(TSteelDataFileFormat::SDF20, line));
+    h.sec = std::move(sec);
+    test::UdlSpan(h.loads, 6, 1, 1);
+    h.prepare(Unrestrained());
+    h.span(true);
+    // betaW = 1200/1470 = 0.8163; lambdaLT = 110.60 x sqrt(0.8163) = 99.93.
+    EXPECT_NEAR(h.seg.Bw[k1], 0.8163, 0.00005);
+    EXPECT_NEAR(h.seg.gammaLT[k1], 99.93, 0.05);
+    EXPECT_NEAR(h.seg.Mb[k1], h.seg.BmPb[k1] * 1.2, 0.01);
+    const QString mb = h.printedStarting(
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.Z<\\>x,eff</> = "));
+    EXPECT_TRUE(mb.contains(QStringLiteral("/1000 = "))) << mb.toStdString();
+}
+
 // ---- cantilevers ----------------------------------------------------------------------------------
 
 struct CantileverAlone : LtbHarness {
