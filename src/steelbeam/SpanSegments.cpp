@@ -55,13 +55,13 @@ void TSpanSegments::TidyRestraints(TRestraintInput& in, double span, int itemId)
                 WarningMsg(QStringLiteral("Item ") + QString::number(itemId) +
                            QStringLiteral(" no effective length entered: changed to unrestrained"));
             }
-            evalRestraints(in);
-            closeRestraints(in);
-            dedupeRestraints(in);
+            EvalRestraints(in);
+            CloseRestraints(in);
+            DedupeRestraints(in);
             if (NoOfRestraints == 0 && in.RestCond != srcUser)
                 in.RestCond = srcNone;
             if (NoOfRestraints > 1)
-                sortRestraints(in);
+                SortRestraints(in);
         }
         Restraint[static_cast<std::size_t>(NoOfRestraints + 1)] = fSpan;
         for (int i = 1; i <= NoOfRestraints + 1; ++i) {
@@ -84,7 +84,7 @@ void TSpanSegments::TidyRestraints(TRestraintInput& in, double span, int itemId)
     }
 }
 
-void TSpanSegments::evalRestraints(TRestraintInput& in)
+void TSpanSegments::EvalRestraints(TRestraintInput& in)
 {
     step("Steel beam EvalRestraints error: ", [&] {
         for (int i = 1; i <= kMaxRestraints; ++i) {
@@ -97,11 +97,11 @@ void TSpanSegments::evalRestraints(TRestraintInput& in)
                 Restraint[s] = 0.0f;
             }
         }
-        dedupeRestraints(in);
+        DedupeRestraints(in);
     });
 }
 
-void TSpanSegments::closeRestraints(TRestraintInput& in)
+void TSpanSegments::CloseRestraints(TRestraintInput& in)
 {
     step("Steel beam CloseRestraints error: ", [&] {
         for (int i = 1; i <= kMaxRestraints; ++i) {
@@ -130,7 +130,7 @@ void TSpanSegments::closeRestraints(TRestraintInput& in)
     });
 }
 
-void TSpanSegments::dedupeRestraints(TRestraintInput& in)
+void TSpanSegments::DedupeRestraints(TRestraintInput& in)
 {
     step("Steel beam edit Dedupe error: ", [&] {
         bool cleared = false;
@@ -144,11 +144,11 @@ void TSpanSegments::dedupeRestraints(TRestraintInput& in)
             }
         }
         if (cleared)
-            closeRestraints(in);
+            CloseRestraints(in);
     });
 }
 
-void TSpanSegments::sortRestraints(TRestraintInput& in)
+void TSpanSegments::SortRestraints(TRestraintInput& in)
 {
     step("Steel beam SortRestraints error: ", [&] {
         bool exchanged = false;
@@ -164,7 +164,7 @@ void TSpanSegments::sortRestraints(TRestraintInput& in)
             }
         }
         if (exchanged)
-            dedupeRestraints(in);
+            DedupeRestraints(in);
     });
 }
 

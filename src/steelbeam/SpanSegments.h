@@ -88,10 +88,10 @@ struct TSpanSegments {
     float SegEffLength(int seg, float depthMm);
 
 private:
-    void evalRestraints(TRestraintInput& in);
-    void closeRestraints(TRestraintInput& in);
-    void dedupeRestraints(TRestraintInput& in);
-    void sortRestraints(TRestraintInput& in);
+    void EvalRestraints(TRestraintInput& in);
+    void CloseRestraints(TRestraintInput& in);
+    void DedupeRestraints(TRestraintInput& in);
+    void SortRestraints(TRestraintInput& in);
 };
 
 } // namespace vt

@@ -164,6 +164,36 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
     EXPECT_TRUE(h.disp.contains(QStringLiteral("Beam is laterally restrained at 2.00m and 4.00m from R1")));
 }
 
+TEST(SpanBucklingTest, ConditionLinesOfTheSupports)
+{
+    // Codes A and G on one segment: both conditions, LE the mean of 0.7L and 1.2L+2D (6.153 m).
+    LtbHarness ag(test::k457x191x67);
+    test::UdlSpan(ag.loads, 6, 8, 12);
+    ag.prepare(Unrestrained(1, 7));
+    ag.span(true);
+    EXPECT_FALSE(
+        ag.printedStarting(QStringLiteral("<n><@>Restraint condition at R1: Compression flange laterally "
+                                          "restrained."))
+            .isEmpty());
+    EXPECT_TRUE(ag.printedStarting(QStringLiteral("<n><@>Restraint condition at R2: "))
+                    .endsWith(QStringLiteral("(1.2L+2D)")));
+    EXPECT_TRUE(ag.printed(
+        QStringLiteral("Effective length (L<\\>E</>) = (0.7L + 1.2L+2D)/2 = 6.15 m.<r> [Table 13]")));
+
+    // Three segments with E at both ends ("1.0L"): no condition lines, only positions and the table.
+    LtbHarness ee(test::k457x191x67);
+    test::UdlSpan(ee.loads, 6, 8, 12);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcSome;
+    in.RestXP[1] = QStringLiteral("2");
+    in.RestXP[2] = QStringLiteral("4");
+    ee.prepare(in);
+    ee.span(true);
+    EXPECT_TRUE(ee.printedStarting(QStringLiteral("<n><@>Restraint condition")).isEmpty());
+    EXPECT_TRUE(ee.printedStarting(QStringLiteral("Segment 0 - ")).isEmpty());
+    EXPECT_TRUE(ee.printed(QStringLiteral("Critical segment for buckling lies between 2.00m and 4.00m")));
+}
+
 TEST(SpanBucklingTest, EqualRatiosTheFirstSegmentIsCritical)
 {
     LtbHarness h(test::k457x191x67);
