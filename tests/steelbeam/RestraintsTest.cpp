@@ -74,7 +74,9 @@ TEST_P(TidyRestraints, PositionsInsideTheSpanSortedOnce)
         in.RestXP[static_cast<std::size_t>(i + 1)] =
             QString::fromLatin1(c.texts[static_cast<std::size_t>(i)]);
     TSpanSegments s;
+    ClearLastEvalError();
     s.TidyRestraints(in, 6.0, 7);
+    EXPECT_TRUE(LastEvalError().ok) << c.source; // "N/A" and empty texts read as 0 without an error
     const int n = static_cast<int>(c.restraints.size());
     ASSERT_EQ(s.NoOfRestraints, n) << c.source;
     EXPECT_EQ(s.SegCt, n + 1) << c.source;
