@@ -48,7 +48,6 @@ public:
     // Check mode: the own weight of the chosen section, then the report pass.
     void AutoSelect() override;
     void SpliceDisp() override;
-    void AddQALines(QStringList& ts) override;
     // The restraints of the span tidied into segments (once per check or selection); the
     // positions and restraint choice it rewrites are kept in the steel data.
     void EvalParams();
