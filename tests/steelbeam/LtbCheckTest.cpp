@@ -4,6 +4,7 @@
 
 #include "SteelTestSupport.h"
 
+#include "core/Evaluator.h"
 #include "project/StlSectionI.h"
 
 namespace vt
@@ -344,6 +345,38 @@ TEST(SpanBucklingTest, SlenderSectionUsesZxEff)
     const QString mb = h.printedStarting(
         QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.Z<\\>x,eff</> = "));
     EXPECT_TRUE(mb.contains(QStringLiteral("/1000 = "))) << mb.toStdString();
+}
+
+// Counts the correction dialogs asked for and answers with a valid text.
+class CountingCorrector : public ExprCorrector
+{
+public:
+    QString correct(int, const QString&, const QString&, int) override
+    {
+        ++calls;
+        return QStringLiteral("3");
+    }
+    int calls = 0;
+};
+
+// The quick pass of a selection never opens the evaluator's correction dialog; the report pass does.
+TEST(SpanBucklingTest, NoCorrectionDialogInTheQuickPass)
+{
+    CountingCorrector corrector;
+    SetExprCorrector(&corrector);
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 1, 1);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcUser;
+    in.UserEffLXP = QStringLiteral("1.2L+");
+    h.prepare(in);
+    h.span(false);
+    h.cantR2 = QStringLiteral("2.5L+");
+    h.cant(2, false);
+    EXPECT_EQ(corrector.calls, 0);
+    h.span(true);
+    EXPECT_GT(corrector.calls, 0);
+    SetExprCorrector(nullptr);
 }
 
 // ---- cantilevers ----------------------------------------------------------------------------------
