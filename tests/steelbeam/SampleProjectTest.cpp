@@ -86,11 +86,16 @@ protected:
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
         b->Loads().SetSpan(span);
         b->SetLocation(location);
+        (void)b->UniqueId(); // made now, so the items number their ids in list order
         return b;
     }
     TBeam* steelBeam(double span, const QString& location, const QString& section)
     {
-        TBeam* b = addBeam(span, section);
+        const int start = [] {
+            TBeamSteelData fresh;
+            return fresh.StlSecIdx();
+        }();
+        TBeam* b = addBeam(span, section.isEmpty() ? SectionAt(start)->Name() : section);
         b->SetLocation(location);
         b->SetAutoOW(true);
         return b;
@@ -125,8 +130,9 @@ protected:
         d->Loads().AddLoad(named(load('U', duLive, "8"), "Floor live"));
 
         // 5: a beam to be designed (lightest first), restrained at 2 and 4 m, with a 1.5 m right
-        // cantilever carrying a parapet.
-        TBeam* e = steelBeam(6, QStringLiteral("Grid E roof"), QStringLiteral("356x171x51 UB"));
+        // cantilever carrying a parapet. Until sections are selected it is checked on the section
+        // a new beam starts with.
+        TBeam* e = steelBeam(6, QStringLiteral("Grid E roof"), QString());
         e->Loads().AddLoad(named(load('U', duDead, "6"), "Roof dead"));
         e->Loads().AddLoad(named(load('U', duLive, "3"), "Roof live"));
         e->Loads().AddLoad(named(load('P', duDead, "4", "7.5"), "Parapet"));

@@ -21,9 +21,12 @@ struct CatalogueBeam {
     CatalogueBeam(const char* section, double span)
     {
         QString path = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steel/bluebook.dta");
+        // The published properties whatever catalogue an earlier test left loaded.
+        SteelCatalogue().Clear();
         SteelCatalogue().SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
         LoadSteelDataFile(path);
-        DefaultBeamSteelData(); // a new beam's data starts from the program's defaults
+        FreeDefaultBeamSteelData(); // no defaults left by an earlier test
+        DefaultBeamSteelData();     // a new beam's data starts from the program's defaults
         calc = std::make_unique<TStlBeam>(whStlBeam, 1, 1, woStlBeam);
         calc->Loads = &loads;
         calc->Data->SSort = TStlOrder::soCheck;

@@ -54,6 +54,9 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
         QStringLiteral("Beam has full lateral restraint"),
         QString(),
         QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 1,470/1000 = 404 kNm OK"),
+        // The web checks are not asked for.
+        QString(),
+        QStringLiteral("Web buckling and crushing have not been checked"),
         QString(),
         QStringLiteral("Deflection"),
         QString(),
@@ -138,6 +141,9 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
         QStringLiteral("Cantilever has full lateral restraint"),
         QString(),
         QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 1,470/1000 = 404 kNm OK"),
+        // The web checks are not asked for.
+        QString(),
+        QStringLiteral("Web buckling and crushing have not been checked"),
         QString(),
         QStringLiteral("Deflection"),
         QString(),
