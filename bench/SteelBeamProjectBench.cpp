@@ -108,8 +108,9 @@ void BM_ReadAndRecalcSteelBeams(benchmark::State& state)
         benchmark::DoNotOptimize(p.items.ItemCount());
     }
     // Seconds per item (shown with its SI prefix, e.g. "1.2m" for 1.2 ms).
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBeams,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kBeams,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadAndRecalcSteelBeams)->Unit(benchmark::kMillisecond);
 

@@ -150,7 +150,8 @@ protected:
         TStlBeam* sf = steel(f);
         sf->Data->StlGrade = TStlGrade::S355;
         sf->Data->SetNoOfSecs(2);
-        sf->Data->Notes = QStringList{QStringLiteral("Bolts M20; grade 8.8"), QStringLiteral("See drawing 12; rev B")};
+        sf->Data->Notes =
+            QStringList{QStringLiteral("Bolts M20; grade 8.8"), QStringLiteral("See drawing 12; rev B")};
         TBearingData& bd = sf->Bearings().Data;
         bd.BTyp[0] = kBearPadstone;
         bd.MasRef[0] = QStringLiteral("12101_10.4_140");

@@ -3,7 +3,8 @@
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error) and the steel sections from the data file
 // beside it (UKSections.dta), recalculates every item in list order
-// and prints each item's report as plain text after a line "=== Item N: <caption>".
+// and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
+// its loads report and its steel check, under the steel caption).
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save.
 // Exit status: 0 when the project was read; 2 with a one-line reason when it cannot be read (or
@@ -115,13 +116,19 @@ int Run(const QStringList& args)
         }
         if (onlyItem != 0 && onlyItem != i + 1)
             continue;
-        out << "=== Item " << (i + 1) << ": " << item->GetCaption() << "\n";
+        // A steel beam prints what its steel view shows: the beam's lines, then the steel check.
+        auto* beam = dynamic_cast<vt::TBeam*>(item);
+        vt::TCalcItem* steel = beam && beam->What() == vt::whStlBeam ? beam->StlBeam() : nullptr;
+        out << "=== Item " << (i + 1) << ": " << (steel ? steel->GetCaption() : item->GetCaption()) << "\n";
         if (!failure.isEmpty()) {
             out << "Error: " << failure << "\n";
             continue;
         }
         const QStringList* view = item->ViewText();
-        for (const QString& line : view ? *view : item->DispLines)
+        QStringList lines = view ? *view : item->DispLines;
+        if (steel)
+            lines << steel->DispLines;
+        for (const QString& line : lines)
             out << vt::MarkupToPlainText(line) << "\n";
     }
     out.flush();
