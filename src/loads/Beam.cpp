@@ -244,6 +244,12 @@ void TBeam::SetWinRect(const TItemRect& value)
     TCustomBeam::SetWinRect(value);
 }
 
+void TBeam::SetStlWinRect(const TItemRect& r)
+{
+    if (fStlBeam)
+        fStlBeam->SetWinRect(r);
+}
+
 void TBeam::RetagWin(int NewTag)
 {
     TCustomBeam::RetagWin(NewTag);

@@ -95,6 +95,8 @@ public:
     void SetId(int value) override;
     void SetWinNo(int value) override;
     void SetWinRect(const TItemRect& value) override;
+    // The rectangle of the steel view, kept by the steel calculation.
+    void SetStlWinRect(const TItemRect& r) override;
     void RetagWin(int NewTag) override;
     QString GetCaption() const override;
     QString ItemName() const override;

@@ -16,6 +16,9 @@ std::unique_ptr<TBeamSteelData>& defaultRecord()
     static std::unique_ptr<TBeamSteelData> record;
     return record;
 }
+
+// True while the default record itself is being made (it copies nothing).
+bool g_makingDefault = false;
 } // namespace
 
 TStlGrade DefaultStlGrade()
@@ -78,13 +81,13 @@ void TBeamSteelData::Assign(const TBeamSteelData& sbd)
 
 void TBeamSteelData::MakeDefault() const
 {
-    if (DefaultBeamSteelDataExists())
+    if (!g_makingDefault)
         DefaultBeamSteelData().Assign(*this);
 }
 
 void TBeamSteelData::CopyDefaults()
 {
-    if (DefaultBeamSteelDataExists())
+    if (!g_makingDefault)
         Assign(DefaultBeamSteelData());
 }
 
@@ -110,8 +113,10 @@ TBeamSteelData& DefaultBeamSteelData()
 {
     auto& rec = defaultRecord();
     if (!rec) {
-        // Made while no default record exists, so it copies nothing and takes the start values.
+        // Made on first use (the program's start); it copies nothing and takes the start values.
+        g_makingDefault = true;
         auto made = std::make_unique<TBeamSteelData>();
+        g_makingDefault = false;
         made->SetStartValues();
         rec = std::move(made);
     }

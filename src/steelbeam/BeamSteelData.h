@@ -22,7 +22,7 @@ namespace vt
 class TBeamSteelData
 {
 public:
-    // Copies the default record when it exists; then every RSup entry that is 0 becomes 5
+    // Copies the default record (made on first use); then every RSup entry that is 0 becomes 5
     // (condition E), ShowDetails is set and the section is the catalogue's default beam section
     // ("127x76x13 UB"; negative when the catalogue lacks it).
     TBeamSteelData();

@@ -171,9 +171,12 @@ float TStlBeam::MomCapacity(float F, float M)
         }
         return Mc;
     } catch (const std::exception& e) {
-        ShowTaskMessage(QStringLiteral("TStlBeam MomCapacity error"),
-                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                        QStringLiteral("Item ") + QString::number(Id()));
+        const QString title = QStringLiteral("TStlBeam MomCapacity error");
+        const QString text = QStringLiteral("Error: ") + QString::fromUtf8(e.what());
+        if (fCheckAll)
+            ShowTaskMessage(title, text, QStringLiteral("Item ") + QString::number(Id()));
+        else
+            NoteNotice(title, text); // no box during a quick pass
         return 0;
     }
 }

@@ -1,0 +1,123 @@
+#include "steelbeam/ui/SteelViewers.h"
+
+#include "core/MainLink.h"
+#include "shell/ViewerCore.h"
+#include "shell/ui/Viewer.h"
+
+#include <QMdiArea>
+
+#include <memory>
+
+namespace vt
+{
+
+void AddSteelMenus(TViewer& v, const std::vector<SteelMenuEntry>& itemMenu,
+                   const std::vector<SteelMenuEntry>& popupMenu)
+{
+    for (const SteelMenuEntry& e : itemMenu)
+        v.AddMenuLine(e.caption, e.shortcut, QString(), 0, e.command, e.image);
+    for (const SteelMenuEntry& e : popupMenu)
+        v.AddPopupLine(e.caption, e.command, e.image);
+}
+
+SteelViewers::SteelViewers(QMdiArea* area) : area_(area) {}
+
+void RegisterSteelBeamWindows(QMdiArea* area)
+{
+    static std::unique_ptr<SteelViewers> port;
+    SetSteelViewPort(nullptr);
+    port.reset();
+    if (!area)
+        return;
+    port = std::make_unique<SteelViewers>(area);
+    SetSteelViewPort(port.get());
+}
+
+TViewer* SteelViewers::findViewer(int tag) const
+{
+    if (!area_)
+        return nullptr;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
+            return v;
+    return nullptr;
+}
+
+void SteelViewers::showSteelView(const SteelViewContent& c)
+{
+    if (!area_)
+        return;
+    TViewer* v = findViewer(c.tag);
+    if (!v) {
+        v = new TViewer(area_);
+        v->SetMenuName(c.menuName);
+        v->AssocObj = ResultAsObject<void>(SendToMain(Msg::wmGetItem, c.itemId, 0));
+        v->setProperty("HelpContext", c.helpContext);
+        v->RebuildMenu();
+        AddSteelMenus(*v, c.itemMenu, c.popupMenu);
+    }
+    v->SetTag(c.tag);
+    if (v->windowState() == Qt::WindowNoState && c.rect.right > c.rect.left && c.rect.bottom > c.rect.top)
+        v->setGeometry(c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
+    v->SetColorNo(c.colorNo);
+    v->Content = c.steelTimberView ? vcStlABeam : vcStlBeam;
+    v->setWindowTitle(c.caption);
+    v->AddLines(&c.lines, true, true);
+    // The hint: its short part (before "|") as the tool tip, the project manager line as the
+    // status tip; the program's line breaks are carriage returns.
+    const qsizetype bar = c.hint.indexOf(QLatin1Char('|'));
+    QString shortHint = bar < 0 ? c.hint : c.hint.left(bar);
+    shortHint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    v->setToolTip(shortHint);
+    v->setStatusTip(bar < 0 ? QString() : c.hint.mid(bar + 1));
+    v->show();
+    if (c.bringToFront) {
+        if (v->isMinimized())
+            v->showNormal();
+        area_->setActiveSubWindow(v);
+        v->raise();
+    }
+    if (c.expandNew) {
+        v->SetExpanded(true);
+        if (auto* item = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, c.itemId, 0))) {
+            const QRect g = v->geometry();
+            item->SetWinRect(TItemRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+        }
+    }
+}
+
+void SteelViewers::updateSteelView(int tag, const QStringList& lines, const QString& caption)
+{
+    if (TViewer* v = findViewer(tag)) {
+        v->AddLines(&lines, true, true);
+        v->setWindowTitle(caption);
+    }
+}
+
+void SteelViewers::showSteelAnalysis(const SteelAnalysisContent& c)
+{
+    if (!area_)
+        return;
+    TViewer* v = findViewer(c.tag);
+    if (!v) {
+        const QWidget* main = area_->window();
+        ViewerDefaultRect() = ViewerRect{20, 20, main->width() * 3 / 4, main->height() - 150};
+        v = new TViewer(area_);
+        v->SetMenuName(c.menuName);
+        v->AssocObj = ResultAsObject<void>(SendToMain(Msg::wmGetItem, c.itemId, 0));
+        v->RebuildMenu();
+        AddSteelMenus(*v, c.itemMenu, c.popupMenu);
+    }
+    v->SetTag(c.tag);
+    v->SetColorNo(c.colorNo);
+    v->Content = vcStlAnalysis;
+    v->AddLines(&c.lines, true, true);
+    v->setWindowTitle(c.caption);
+    v->show();
+    v->showNormal();
+    v->Shrink();
+    area_->setActiveSubWindow(v);
+    v->raise();
+}
+
+} // namespace vt

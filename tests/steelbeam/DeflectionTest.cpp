@@ -1,0 +1,121 @@
+// Imposed-load deflection against the engineer's limit expression (BS 5950-1:2000 2.5.2), with
+// hand-calculated deflections 5wL^4/(384EI), E = 205000 N/mm2.
+
+#include "SteelBeamTestSupport.h"
+
+namespace vt
+{
+namespace
+{
+
+using test::SteelRec;
+
+class Deflection : public test::SteelBeamProject
+{
+};
+
+TEST_F(Deflection, SpanUnderImposedUdl)
+{
+    // 457x191x67 UB, 6 m, imposed 15 kN/m: EI = 29400 x 2.05 = 60270 kNm2;
+    // 5 x 15 x 6^4/384 = 253.1 kNm3, deflection 4.20 mm = L/1429; limit L/360 = 16.67 mm.
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
+    EXPECT_NEAR(s->fQASpanDefTL, 4.20, 0.005);
+    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
+              QStringLiteral("LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) OK"));
+    EXPECT_TRUE(s->MemberOK());
+}
+
+TEST_F(Deflection, LimitsAndVerdicts)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("1")));
+    TStlBeam* s = run(b);
+    const float EI = s->CBV.EI; // kNm2
+    EXPECT_NEAR(EI, 60270, 1);
+    const auto product = [&](double mm) { return static_cast<float>(mm * EI / 1000.0); };
+
+    // A lower-case l is stored back as L.
+    QString limit = QStringLiteral("l/360");
+    s->PrintLines.clear();
+    s->ClearFailModes();
+    s->CheckDeflection(limit, 0, 6, product(10), product(10));
+    EXPECT_EQ(limit, QStringLiteral("L/360"));
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_NE(printLine(s, QStringLiteral("= 10.0 mm  (L/600) OK")), QString());
+
+    // 20 mm > 16.67 mm: fails the span.
+    s->ClearFailModes();
+    s->CheckDeflection(limit, 0, 6, product(20), product(20));
+    EXPECT_TRUE(s->FailModes.contains(fmDeflection));
+    EXPECT_NE(printLine(s, QStringLiteral("= 20.0 mm  (L/300) FAIL")), QString());
+
+    // A cantilever fails only its own mode.
+    s->ClearFailModes();
+    QString cant = QStringLiteral("L/180");
+    s->CheckDeflection(cant, 3, 2, product(12), product(12)); // limit 11.1 mm
+    EXPECT_TRUE(s->FailModes.contains(fmCantDef));
+    EXPECT_FALSE(s->FailModes.contains(fmDeflection));
+    EXPECT_NEAR(s->fQARHCantDefLL, 12.0, 0.01);
+
+    // 99.5 % of the limit is flagged, in the quick pass as well.
+    s->ClearFailModes();
+    s->CheckDeflection(limit, 1, 6, product(0.995 * 6000 / 360), product(0.995 * 6000 / 360));
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_TRUE(s->FlagModes.contains(fmDeflection));
+
+    // No live load: no ratio and the check passes.
+    s->ClearFailModes();
+    s->PrintLines.clear();
+    s->CheckDeflection(limit, 0, 6, 0, 0);
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
+              QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm OK"));
+}
+
+TEST_F(Deflection, TwinMembersAndCommaLocale)
+{
+    NumberLocale comma = NumberLocale::english();
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"), TStlGrade::S275, 2);
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("30")));
+    TStlBeam* s = run(b);
+    // Twin: EI doubled, the same 4.20 mm under twice the load.
+    EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
+    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
+              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29,400) = 4.2 mm  (L/1429) OK"));
+    SetNumberLocale(comma);
+    QString limit = QStringLiteral("L/360");
+    s->PrintLines.clear();
+    s->CheckDeflection(limit, 0, 6, 506.25f, 506.25f);
+    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
+              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29400) = 4,2 mm  (L/1429) OK"));
+    SetNumberLocale(NumberLocale::english());
+}
+
+TEST_F(Deflection, UnreadableLimitBecomesLOver360WithOneNotice)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = steel(b);
+    s->Data->SpanMaxDefXP = QStringLiteral("L//360");
+    b->RedoAll();
+    s->EvalParams();
+    s->Recalc(false); // the quick pass opens no box
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(s->Data->SpanMaxDefXP, QStringLiteral("L/360"));
+    s->Recalc(true);
+    s->Recalc(true);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Steel beam deflection limit error"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Maximum deflection factor 1000*6.000//360 contains an error so has "
+                             "been changed to L/360. Please amend if necessary"));
+    EXPECT_TRUE(s->MemberOK());
+}
+
+} // namespace
+} // namespace vt

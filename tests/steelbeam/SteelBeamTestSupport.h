@@ -1,0 +1,131 @@
+#pragma once
+
+// A project for the steel beam tests: the beam kinds and the steel beam registered, the beam
+// message handlers on a main link, recording prompts, English number formats, and the section
+// catalogue loaded from the test sections (Blue Book properties, tests/data/steelbeam/beams.dta).
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "core/PlainText.h"
+#include "fakes/RecordingPrompts.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/SteelBeamKinds.h"
+#include "steelbeam/StlBeam.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vt::test
+{
+
+inline TBeamLoadRec SteelRec(char typ, TLoadDur dur, const QString& v1, const QString& from = {},
+                             const QString& thru = {}, const QString& v2 = {})
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char(typ);
+    r.Dur = dur;
+    r.LdName = QStringLiteral("load");
+    r.Ld1XP = v1;
+    r.FromXP = from;
+    r.ThruXP = thru;
+    r.Ld2XP = v2;
+    return r;
+}
+
+class SteelBeamProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        FreeDefaultBeamSteelData();
+        SteelCatalogue().Clear();
+        SteelCatalogue().SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
+        QString path = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steelbeam/beams.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        prompts.shown.clear();
+        RegisterBeamKinds(registry);
+        RegisterSteelBeamKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : 0;
+        });
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        MainLink::setCurrent(nullptr);
+        SetSteelCalcFactory({});
+        FreeDefaultBeamSteelData();
+        SteelCatalogue().Clear();
+    }
+
+    // A steel beam of the span checking the named section (own weight off unless asked).
+    TBeam* addBeam(double span, const QString& section, TStlGrade grade = TStlGrade::S275, int members = 1,
+                   bool ownWeight = false)
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        b->Loads().SetSpan(span);
+        b->SetAutoOW(ownWeight);
+        TStlBeam* s = steel(b);
+        const int idx = SectionIndexOf(section);
+        EXPECT_GE(idx, 0) << qPrintable(section);
+        s->Data->SetStlSecIdx(idx);
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->StlGrade = grade;
+        s->Data->SetNoOfSecs(members);
+        s->Data->RestCond = srcFull;
+        return b;
+    }
+    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+    // The beam recalculated and its section checked (the report pass).
+    static TStlBeam* run(TBeam* b)
+    {
+        b->RedoAll();
+        TStlBeam* s = steel(b);
+        s->AutoSelect();
+        return s;
+    }
+    static QStringList plain(const QStringList& lines)
+    {
+        QStringList out;
+        for (const QString& l : lines)
+            out << MarkupToPlainText(l);
+        return out;
+    }
+    // The first print line containing `text` (plain), or empty.
+    static QString printLine(TStlBeam* s, const QString& text)
+    {
+        for (const QString& l : plain(s->PrintLines))
+            if (l.contains(text))
+                return l;
+        return {};
+    }
+
+    RecordingPrompts prompts;
+    ItemKindRegistry registry;
+    MainLink link;
+    TItemList items{registry};
+};
+
+} // namespace vt::test
