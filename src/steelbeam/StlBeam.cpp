@@ -47,11 +47,6 @@ TStlBeam::TStlBeam(TItemTypes Wht, int xId, int wn, TWinOps wco) : TBaseStlBeam(
 
 TStlBeam::~TStlBeam() = default;
 
-void TStlBeam::AddQALines(QStringList& ts)
-{
-    // The steel beam's QA lines come with the steel lines of the project file; nothing yet.
-}
-
 void TStlBeam::SpliceDisp()
 {
     if (Splice && GetIfSpliced())

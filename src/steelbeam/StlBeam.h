@@ -53,7 +53,6 @@ public:
     // Check mode: the own weight of the chosen section, then the report pass.
     void AutoSelect() override;
     void SpliceDisp() override;
-    void AddQALines(QStringList& ts) override;
     // Restraint and effective-length working values from the steel data.
     void EvalParams();
 
