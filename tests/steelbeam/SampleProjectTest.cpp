@@ -4,6 +4,8 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
@@ -29,6 +31,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ResetBearingDefaults();
         ClearPrjLines();
+        // Members side by side named as the program names them by default ("2No ...").
+        savedSettings = Settings();
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
         // The sample names sections of the shipped catalogue.
         SteelCatalogue().Clear();
         QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
@@ -45,6 +50,7 @@ protected:
         SetUserInitialsReader({});
         SetTextSettingReader({});
         ClearPrjLines();
+        Settings() = savedSettings;
         test::SteelBeamProject::TearDown();
     }
 
@@ -176,6 +182,7 @@ protected:
 
     QTemporaryDir dir;
     test::FakeClock clock;
+    SettingsStore savedSettings;
 };
 
 TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)

@@ -12,6 +12,7 @@
 
 #include "core/MainLink.h"
 #include "core/PlainText.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "loads/Beam.h"
@@ -81,6 +82,9 @@ int Run(const QStringList& args)
 
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
+    // Members side by side are named as the program names them when no setting says otherwise
+    // ("2No 305 x 165 x 40 UB").
+    vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
     // The steel sections, from the data file beside the program as the program reads it.
