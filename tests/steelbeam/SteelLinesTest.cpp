@@ -463,8 +463,27 @@ TEST_F(SteelLines, QALinesOfASpanAndOfACantileverAlone)
     }
     EXPECT_TRUE(webR1);
     EXPECT_FALSE(webR2);
+    // A fully restrained span is one segment of the span's length.
+    EXPECT_TRUE(rest.contains(P + QStringLiteral("segLen1,6.00")));
     // The beam's own lines come first: factored reactions 1.6 x 45 = 72.
     EXPECT_TRUE(ts.contains(QString::number(b->UniqueId()) + QStringLiteral(",Beam R1 fact total,72.00")));
+
+    // Restrained at 2 and 4 m: three segments, each 2 m between restraints (Table 13, LE = 1.0 L
+    // between intermediate restraints under normal loads), each with its buckling resistance.
+    TStlBeam* sb = steel(b);
+    sb->Data->RestCond = srcSome;
+    sb->Data->RestXP[1] = QStringLiteral("2");
+    sb->Data->RestXP[2] = QStringLiteral("4");
+    b->SetEdited(true);
+    items.RefreshAll();
+    QStringList tr;
+    b->AddQALines(tr);
+    QStringList segs;
+    for (const QString& l : tr)
+        if (l.startsWith(P + QStringLiteral("segLen")) || l.startsWith(P + QStringLiteral("buckCap")))
+            segs << l.mid(P.size()).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(segs, (QStringList{"segLen1", "buckCap1", "segLen2", "buckCap2", "segLen3", "buckCap3"}));
+    EXPECT_TRUE(tr.contains(P + QStringLiteral("segLen2,2.00")));
 
     TBeam* c = addBeam(0, QStringLiteral("457x191x67 UB"));
     c->Loads().AddLoad(SteelRec('R', duLive, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("2")));
