@@ -1,4 +1,7 @@
 #include "columns/ColumnMessages.h"
+#include "loads/BeamMessages.h"
+
+#include <algorithm>
 
 #include "columns/BaseColumn.h"
 #include "loads/Beam.h"
@@ -142,8 +145,17 @@ MsgResult ColumnMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lPar
 
 void RegisterColumnMessages(MainLink& link, TItemList& items)
 {
-    for (Msg id : ColumnMessageIds())
-        link.setHandler(id, [&items, id](MsgParam w, MsgParam l) { return ColumnMessage(items, id, w, l); });
+    // Messages that beams answer too (a steel beam's section) stay the beams' for every item that
+    // is not a column: a bearing or a connection asking for a beam's section must get it.
+    const std::vector<Msg>& beamIds = BeamMessageIds();
+    for (Msg id : ColumnMessageIds()) {
+        const bool shared = std::find(beamIds.begin(), beamIds.end(), id) != beamIds.end();
+        link.setHandler(id, [&items, id, shared](MsgParam w, MsgParam l) {
+            if (shared && !StlColOf(items, w))
+                return BeamMessage(items, id, w, l);
+            return ColumnMessage(items, id, w, l);
+        });
+    }
 }
 
 } // namespace vt

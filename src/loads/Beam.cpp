@@ -331,7 +331,9 @@ QString TBeam::PrjMgrLine() const
 bool TBeam::UsesId(int OtherId) const
 {
     auto& self = const_cast<TBeam&>(*this);
-    const bool uses = OtherId == Id() || self.Loads().UsesId(OtherId);
+    TBeamSteelSide* side = What() == whStlBeam && fStlBeam ? fSteelSide : nullptr;
+    const bool uses =
+        OtherId == Id() || self.Loads().UsesId(OtherId) || (side && side->BearingsUseId(OtherId));
     if (uses)
         self.SetEdited(true); // the loads are evaluated again with the other item's reactions
     return uses;
@@ -361,10 +363,10 @@ int TBeam::ValidPrtOps() const
     switch (What()) {
     case whLdOnlyBeam:
         return 3;
-    case whStlTimBeam:
-        return 2;
+    case whStlBeam:
+        return (GetIfSpliced() ? 47 : 15) | (HoleCount() > 0 ? 16 : 0);
     default:
-        return 15;
+        return 2;
     }
 }
 
@@ -491,6 +493,10 @@ void TBeam::Edit()
 
 void TBeam::AddSaveLines(QStringList& ts)
 {
+    // The saved section is the one the present loads give.
+    if (isSteel() && Edited())
+        if (TBeamSteelSide* side = SteelSide())
+            side->AutoSelect();
     QString kind;
     if (What() == whLdOnlyBeam)
         kind = QStringLiteral("Loads only beam: ");
@@ -521,6 +527,9 @@ void TBeam::AddSaveLines(QStringList& ts)
     if (GetAutoOW())
         flags += QStringLiteral("OW");
     ts << QStringLiteral("lg [options]=") + flags;
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            steel->AddSaveLines(ts);
     // Only a steel beam with openings keeps the openings' print option.
     if (!(What() == whStlBeam && HoleCount() >= 1))
         PrtPrjOps &= ~16;
@@ -569,8 +578,22 @@ void TBeam::Process(QString& Line)
     }
     if (Line.isEmpty())
         return;
-    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code;
-    // until then they are left to the project-file reader.
+    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code.
+    if (TCalcItem* steel = isSteel() ? StlBeam() : nullptr) {
+        const QString line = Line;
+        try {
+            steel->Process(Line);
+        } catch (const std::exception& e) {
+            LoadTaskMessage(QStringLiteral("Error reading project file beam data, steel section"),
+                            QStringLiteral("The command shown below could not be processed"),
+                            QLatin1Char('>') + line + QLatin1Char('<'));
+            throw std::runtime_error(
+                (QStringLiteral("Beam invalid command ") + line + QStringLiteral(" : ") + ErrorText(e))
+                    .toStdString());
+        }
+        if (Line.isEmpty())
+            return;
+    }
     if (Line.at(0) == QLatin1Char('o') && !IsSteelKind(What()))
         Line.clear(); // a loads-only beam has no web openings
 }

@@ -42,6 +42,8 @@ public:
     virtual const TBaseStlSection* ThisStl() = 0;
     // The bearings (made on first use), the splice (null when none) and the section selection.
     virtual void* Bearings() = 0;
+    // True when an additional load on the bearings names a reaction of item otherId.
+    virtual bool BearingsUseId(int otherId) { return false; }
     virtual void* Splice() = 0;
     virtual void* AutoSelect() = 0;
     // Makes, replaces or drops the splice; the splice after the change (null when none).

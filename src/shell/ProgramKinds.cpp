@@ -4,6 +4,7 @@
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "steelbeam/SteelBeamKinds.h"
 
 namespace vt
 {
@@ -11,6 +12,7 @@ namespace vt
 void RegisterProgramKinds(ItemKindRegistry& registry)
 {
     RegisterBeamKinds(registry);
+    RegisterSteelBeamKinds(registry);
     RegisterConnectionKinds(registry);
     RegisterColumnKinds(registry);
 }

@@ -8,6 +8,7 @@
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
+#include "steelbeam/ui/SteelViewers.h"
 
 int main(int argc, char** argv)
 {
@@ -23,12 +24,15 @@ int main(int argc, char** argv)
         // The column defaults take the default grade of the settings just read.
         vt::SetDefaultColumnData();
         // Report windows of the item kinds whose window code lives outside the shell.
-        vt::ConnViewerPort connWindows(program.Window().MdiArea());
+        QMdiArea* area = program.Window().MdiArea();
+        vt::RegisterSteelBeamWindows(area);
+        vt::ConnViewerPort connWindows(area);
         vt::SetConnWindowPort(&connWindows);
-        vt::RegisterColumnWindows(program.Window().MdiArea());
+        vt::RegisterColumnWindows(area);
         result = app.exec();
         vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);
+        vt::RegisterSteelBeamWindows(nullptr);
     }
     vt::FreeDefaultColumnData();
     return result;

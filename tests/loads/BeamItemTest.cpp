@@ -450,40 +450,8 @@ void BeamProject::sampleDetails()
     prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
 }
 
-// The sample project: the three beams above (the third carries the first one's R2 by "#1R2D"
-// and "#1R2L"), then column 4 "Grid A1" (3.6 m, 0.85L on both axes, S275, the lightest "C"
-// section that passes) carrying 150 dead + 90 live from above and beam 1's R1 at face 1, 100 mm
-// out ("#1R1D", "#1R1L").
-TEST_F(BeamProject, ShippedSampleIsWrittenByTheProgram)
-{
-    sampleDetails();
-    threeBeams();
-    test::LoadShippedCatalogue();
-    auto* c = dynamic_cast<TVTStanchion*>(items.CreateItem(whStlCol));
-    ASSERT_NE(c, nullptr) << qPrintable(items.LastCreateError());
-    c->Loads->Location = QStringLiteral("Grid A1");
-    c->Loads->SetLengthm(3.6f);
-    c->Loads->SetEffLenXPMajor(QStringLiteral("0.85L"));
-    c->Loads->SetEffLenXPMinor(QStringLiteral("0.85L"));
-    c->Data->SetStlGrade(TStlGrade::S275);
-    c->Data->SetUseWhat(QStringLiteral("C"));
-    c->Data->SetStlSort(TStlOrder::soWeight);
-    const auto load = [c](const char* name, char at, TLoadDur dur, const char* value, const char* offset) {
-        TBaseColLoad* ld = c->Loads->AddLoad();
-        ld->SetLdName(QString::fromLatin1(name));
-        ld->SetActsAt(QLatin1Char(at));
-        ld->SetDur(dur);
-        ld->SetLoadXP(QString::fromLatin1(value));
-        ld->SetOffsetXP(QString::fromLatin1(offset));
-    };
-    load("From above", 'A', duDead, "150", "");
-    load("From above", 'A', duLive, "90", "");
-    load("Beam Grid A R1", '1', duDead, "#1R1D", "100");
-    load("Beam Grid A R1", '1', duLive, "#1R1L", "100");
-    items.RefreshAll();
-    EXPECT_EQ(c->GetCaption(), QStringLiteral("4: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
-    expectShipped(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
-}
+// The shipped sample project, which also holds steel beams, is written by the steel beam tests
+// (tests/steelbeam/SampleProjectTest.cpp).
 
 // One beam of each report layout, for the golden report (tests/data/loads/layouts-report.txt,
 // printed by vantrose-report; the sample's report is sample-report.txt). Checked by hand once:

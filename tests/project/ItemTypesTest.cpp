@@ -111,7 +111,9 @@ TEST(ItemTypes, FailModeTextsAndSet)
     EXPECT_EQ(FailModeText(fmSN048limit), QStringLiteral("outside SN048b design limits"));
     EXPECT_EQ(FailModeText(fmVierendeel), QStringLiteral("opening Vierendeel capacity inadequate"));
     EXPECT_EQ(FailModeText(fmFurtherCheck), QStringLiteral("further check required"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(26)).isEmpty());
+    EXPECT_EQ(FailModeText(fmBearing), QStringLiteral("bearing stress on masonry exceeded"));
+    EXPECT_EQ(static_cast<int>(fmBearing), 26); // appended after the last mode
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(27)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

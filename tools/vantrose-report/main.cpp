@@ -1,9 +1,10 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
-// its default and every message goes to standard error; the steel section data file is read from
-// this program's folder), recalculates every item in list order
-// and prints each item's report as plain text after a line "=== Item N: <caption>".
+// its default and every message goes to standard error) and the steel sections from the data file
+// beside it (UKSections.dta), recalculates every item in list order
+// and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
+// its loads report and its steel check, under the steel caption).
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
@@ -22,6 +23,7 @@
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "loads/Beam.h"
@@ -34,6 +36,7 @@
 #include "shell/ProgramKinds.h"
 #include "shell/ReportPaging.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -125,6 +128,9 @@ int Run(const QStringList& args)
 
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
+    // Members side by side are named as the program names them when no setting says otherwise
+    // ("2No 305 x 165 x 40 UB").
+    vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     // The steel section catalogue beside the program, loaded before any project as the program
     // does; without it a steel item's section could not be found, and saving would lose it.
@@ -175,13 +181,19 @@ int Run(const QStringList& args)
         }
         if (onlyItem != 0 && onlyItem != i + 1)
             continue;
-        out << "=== Item " << (i + 1) << ": " << item->GetCaption() << "\n";
+        // A steel beam prints what its steel view shows: the beam's lines, then the steel check.
+        auto* beam = dynamic_cast<vt::TBeam*>(item);
+        vt::TCalcItem* steel = beam && beam->What() == vt::whStlBeam ? beam->StlBeam() : nullptr;
+        out << "=== Item " << (i + 1) << ": " << (steel ? steel->GetCaption() : item->GetCaption()) << "\n";
         if (!failure.isEmpty()) {
             out << "Error: " << failure << "\n";
             continue;
         }
         const QStringList* view = item->ViewText();
-        for (const QString& line : view ? *view : item->DispLines) {
+        QStringList lines = view ? *view : item->DispLines;
+        if (steel)
+            lines << steel->DispLines;
+        for (const QString& line : lines) {
             // A line of character 22 and the item number is a printout's place for a drawing.
             if (line.startsWith(QChar(22)))
                 continue;

@@ -5,6 +5,7 @@
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
 #include "columns/ui/ColumnViewers.h"
+#include "shell/ProgramKinds.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -62,8 +63,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     SetSettingInt(cfgTileCount, 12);
     test::FakeClock clock;
     test::RecordingPrompts prompts;
-    RegisterBeamKinds(ItemKinds());
-    RegisterColumnKinds(ItemKinds());
+    RegisterProgramKinds(ItemKinds());
     MainWinEnv env;
     env.arguments = {QStringLiteral("/usr/bin/vantrose")};
     env.installedFamilies = QFontDatabase::families();
@@ -78,12 +78,12 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 4);
+    ASSERT_EQ(GetItemList().ItemCount(), 7);
     // Read without a notice or an error box.
     for (const auto& shown : prompts.shown)
         if (shown.kind != test::RecordingPrompts::Shown::Flash)
             ADD_FAILURE() << qPrintable(shown.title) << ": " << qPrintable(shown.text);
-    auto* column = dynamic_cast<TBaseStanchion*>(GetItemList().GetItem(3));
+    auto* column = dynamic_cast<TBaseStanchion*>(GetItemList().GetItem(6));
     ASSERT_NE(column, nullptr);
     column->Data->ShowDetails = true;
     column->Disp(true);
@@ -98,7 +98,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     EXPECT_EQ(v->Tag(), column->WinNo());
     EXPECT_EQ(v->ColorNo(), 28);
     EXPECT_EQ(v->property("HelpContext").toInt(), 100026);
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("4: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
     EXPECT_EQ(v->Lines(), column->PrintLines);
     const QStringList menu = Captions(v->ItemMenu());
     const QStringList tail = menu.mid(menu.size() - 6);

@@ -144,7 +144,8 @@ ChildRun runChild(const QString& program, const QString& home, const QString& pr
     return run;
 }
 
-// What the project file holds: its items and, among them, the beams (each shows a loads window).
+// What the project file holds: its items and, among them, the loads-only beams (each shows its
+// loads window at start-up).
 struct ProjectCounts {
     int items = 0;
     int beams = 0;
@@ -161,7 +162,7 @@ ProjectCounts countItems(const QString& path)
         if (!line.startsWith(QLatin1String("Item ")) || !line.contains(QLatin1Char('=')))
             continue;
         ++c.items;
-        if (line.section(QLatin1Char('='), 1).contains(QLatin1String("beam"), Qt::CaseInsensitive))
+        if (line.section(QLatin1Char('='), 1).startsWith(QLatin1String("Loads only beam")))
             ++c.beams;
     }
     return c;
