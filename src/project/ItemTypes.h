@@ -141,8 +141,9 @@ enum TFailMode : std::uint8_t {
     fmTeeAxial,
     fmVierendeel,
     fmFurtherCheck,
+    fmTeeShear,
 };
-inline constexpr int kFailModeCount = 26;
+inline constexpr int kFailModeCount = 27;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

@@ -111,7 +111,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     EXPECT_EQ(FailModeText(fmSN048limit), QStringLiteral("outside SN048b design limits"));
     EXPECT_EQ(FailModeText(fmVierendeel), QStringLiteral("opening Vierendeel capacity inadequate"));
     EXPECT_EQ(FailModeText(fmFurtherCheck), QStringLiteral("further check required"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(26)).isEmpty());
+    // The opening tee shear mode comes after every older mode, so no mode changes number.
+    EXPECT_EQ(static_cast<int>(fmTeeShear), 26);
+    EXPECT_EQ(FailModeText(fmTeeShear), QStringLiteral("opening tee shear capacity inadequate"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(27)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));
