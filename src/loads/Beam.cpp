@@ -152,6 +152,82 @@ std::unique_ptr<TBaseItem> TBeam::CreateCopy() const
     }
 }
 
+// ---- web openings ----------------------------------------------------------------------------------------
+
+TVTHoleList* TBeam::HoleList()
+{
+    TBeamSteelSide* side = What() == whStlBeam ? SteelSide() : nullptr;
+    return side ? side->Holes(true) : nullptr;
+}
+
+int TBeam::HoleCount() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HoleCount() : 0;
+}
+
+bool TBeam::GetAddIntroNotes() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side && side->HolesAddIntroNotes();
+}
+
+void TBeam::SetAddIntroNotes(bool value)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->SetHolesAddIntroNotes(value);
+}
+
+bool TBeam::GetAddDiag() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side && side->HolesAddDiag();
+}
+
+void TBeam::SetAddDiag(bool value)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->SetHolesAddDiag(value);
+}
+
+THolePosData* TBeam::HolePosData(int Index)
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HolePosData(Index) : nullptr;
+}
+
+void* TBeam::AddHole()
+{
+    TBeamSteelSide* side = What() == whStlBeam ? SteelSide() : nullptr;
+    return side ? side->AddHole() : nullptr;
+}
+
+void TBeam::CopyHoleList(QStringList& ts)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->CopyHoleList(ts);
+    else
+        ts.clear();
+}
+
+void TBeam::DeleteHole(int Index)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->DeleteHole(Index);
+}
+
+void TBeam::MoveHoleUp(int Index)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->MoveHoleUp(Index);
+}
+
+QString TBeam::GetHoleFailMsg(int openingNo) const
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HoleFailMsg(openingNo) : QString();
+}
+
 void TBeam::CopyFrom(const TBaseItem& other)
 {
     // Beams are copied through CreateCopy only; the inherited operation stops with its assertion.

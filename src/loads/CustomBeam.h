@@ -58,6 +58,24 @@ public:
     virtual void CopySteelInto(TBeamSteelSide& copy) {}
     // Shows the steel analysis window of the beam with these lines.
     virtual void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) {}
+    // --- web openings (the steel calculation owns the list, made on first use with create) ---
+    virtual TVTHoleList* Holes(bool create) { return nullptr; }
+    virtual int HoleCount() { return 0; }
+    // Opening Index (from 0); null outside the list.
+    virtual THolePosData* HolePosData(int) { return nullptr; }
+    // A new opening on the list (made when needed); the opening.
+    virtual void* AddHole() { return nullptr; }
+    // Deletes opening Index; the list is freed with its last opening.
+    virtual void DeleteHole(int) {}
+    // Exchanges opening Index with the one before it.
+    virtual void MoveHoleUp(int) {}
+    virtual void CopyHoleList(QStringList&) {}
+    // "Member fails: ..." of opening Index; empty when it passes.
+    virtual QString HoleFailMsg(int) { return {}; }
+    virtual bool HolesAddIntroNotes() { return false; }
+    virtual void SetHolesAddIntroNotes(bool) {}
+    virtual bool HolesAddDiag() { return false; }
+    virtual void SetHolesAddDiag(bool) {}
     // When the steel view is open: its lines become the beam's display lines followed by the
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}

@@ -55,7 +55,7 @@ void* TStlBeamSide::SetSpliceType(TSpliceType type)
 }
 QString TStlBeamSide::FailMsg()
 {
-    return calc_.FailMsg(0);
+    return calc_.SteelAndOpeningFailMsg();
 }
 bool TStlBeamSide::ShowDetails()
 {
@@ -78,6 +78,14 @@ void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
     calc_.Data->MakeDefault();
     other->calc_.Data->CopyDefaults();
     other->calc_.Data->Notes = calc_.Data->Notes;
+    // The copy gets openings of its own, each assigned from the source's, on its own loads.
+    if (TVTHoleList* src = calc_.Holes(false); src && src->Count() > 0) {
+        TVTHoleList* dst = other->calc_.Holes(true);
+        for (int i = 0; i < src->Count(); ++i)
+            dst->AddHole()->Assign(src->GetHole(i));
+        dst->AddIntroNotes = src->AddIntroNotes;
+        dst->AddDiag = src->AddDiag;
+    }
 }
 void TStlBeamSide::ShowAnalysis(TCustomBeam& beam, const QStringList& lines)
 {
@@ -157,6 +165,11 @@ void TBaseStlBeam::SetId(int value)
     TCalcItem::SetId(value);
     OwnerId = value;
     Bearings().Id = value;
+    if (fHoles) {
+        fHoles->fId = value;
+        for (int i = 0; i < fHoles->Count(); ++i)
+            fHoles->GetHole(i)->PosData.fId = value;
+    }
 }
 
 bool TBaseStlBeam::GetIfSpliced() const

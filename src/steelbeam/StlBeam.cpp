@@ -162,6 +162,10 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         }
     }
 
+    // The web openings: an opening that fails, or cannot be checked, fails the member.
+    for (const QString& notice : CheckOpenings())
+        NoteNotice(QStringLiteral("Warning"), notice);
+
     if (CheckAll) {
         writeHeading(*sec);
         RedoBearings();

@@ -344,3 +344,78 @@ TEST_F(OpeningList, RenumberFollowsTheBeam)
 
 } // namespace
 } // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class BeamOpenings : public OpeningsProject
+{
+protected:
+    static QString beamFailMsg(TBeam* b)
+    {
+        SendToMain(Msg::wmGetBeamFailMsg, b->Id());
+        return PeekMsgStr();
+    }
+};
+
+// Hand calculation C: the tee shear 80.50 kN exceeds its capacity 74.14 kN, so the beam fails
+// although the stiffened Vierendeel capacity is enough.
+TEST_F(BeamOpenings, FailingOpeningFailsTheBeam)
+{
+    TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
+    TStlBeam* s = run(b);
+    EXPECT_TRUE(s->MemberOK()) << qPrintable(beamFailMsg(b));
+    EXPECT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 0);
+
+    SendToMain(Msg::wmAddBeamOpening, b->Id());
+    ASSERT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 1);
+    auto* pos = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, b->Id(), 0));
+    ASSERT_NE(pos, nullptr);
+    pos->Len = 80;
+    pos->Ht = 280;
+    pos->x1 = 0.85f;
+    s = run(b);
+    EXPECT_TRUE(s->FailModes.contains(fmTeeShear));
+    EXPECT_FALSE(s->MemberOK());
+    EXPECT_EQ(beamFailMsg(b),
+              QStringLiteral("Opening 1: Member fails: opening tee shear capacity inadequate"));
+    SendToMain(Msg::wmGetOpeningFailMsg, b->Id(), 0);
+    EXPECT_EQ(PeekMsgStr(), QStringLiteral("Member fails: opening tee shear capacity inadequate"));
+
+    // Deleting the last opening frees the list and the beam passes again.
+    SendToMain(Msg::wmDeleteBeamOpening, b->Id(), 0);
+    EXPECT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 0);
+    s = run(b);
+    EXPECT_TRUE(s->MemberOK());
+}
+
+TEST_F(BeamOpenings, CopyKeepsWorkingOpeningsAfterItsSourceIsDeleted)
+{
+    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10);
+    auto* hole = static_cast<TBaseHole*>(b->AddHole());
+    hole->PosData.Len = 400;
+    hole->PosData.Ht = 180;
+    hole->PosData.x1 = 2.5f;
+    run(b);
+    ASSERT_TRUE(items.CopyItem(items.IndexOf(b)));
+    items.PasteItem();
+    auto* copy = dynamic_cast<TBeam*>(items.LastItem());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, b);
+    items.FreeAndDelete(items.IndexOf(b));
+    items.FreeItemClipboard();
+    ASSERT_EQ(copy->HoleCount(), 1);
+    run(copy);
+    TVTHoleList* list = copy->HoleList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fId, copy->Id());
+    EXPECT_EQ(list->Loads, &copy->Loads());
+    // Hand calculation A on the copy's own loads.
+    EXPECT_NEAR(list->GetHole(0)->VmCapac, 32.52, 0.01);
+    EXPECT_TRUE(steel(copy)->MemberOK());
+}
+
+} // namespace
+} // namespace vt::test
