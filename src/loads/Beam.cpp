@@ -401,7 +401,8 @@ QString TBeam::PrjMgrLine() const
 bool TBeam::UsesId(int OtherId) const
 {
     auto& self = const_cast<TBeam&>(*this);
-    const bool uses = OtherId == Id() || self.Loads().UsesId(OtherId);
+    TBeamSteelSide* side = What() == whStlBeam && fStlBeam ? fSteelSide : nullptr;
+    const bool uses = OtherId == Id() || self.Loads().UsesId(OtherId) || (side && side->BearingsUseId(OtherId));
     if (uses)
         self.SetEdited(true); // the loads are evaluated again with the other item's reactions
     return uses;
@@ -431,10 +432,10 @@ int TBeam::ValidPrtOps() const
     switch (What()) {
     case whLdOnlyBeam:
         return 3;
-    case whStlTimBeam:
-        return 2;
+    case whStlBeam:
+        return (GetIfSpliced() ? 47 : 15) | (HoleCount() > 0 ? 16 : 0);
     default:
-        return 15;
+        return 2;
     }
 }
 
@@ -555,6 +556,10 @@ void TBeam::Edit()
 
 void TBeam::AddSaveLines(QStringList& ts)
 {
+    // The saved section is the one the present loads give.
+    if (isSteel() && Edited())
+        if (TBeamSteelSide* side = SteelSide())
+            side->AutoSelect();
     QString kind;
     if (What() == whLdOnlyBeam)
         kind = QStringLiteral("Loads only beam: ");
@@ -580,6 +585,11 @@ void TBeam::AddSaveLines(QStringList& ts)
     if (GetAutoOW())
         flags += QStringLiteral("OW");
     ts << QStringLiteral("lg [options]=") + flags;
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            steel->AddSaveLines(ts);
+    if (What() == whStlBeam && HoleCount() >= 1)
+        holeSide()->AddHoleSaveLines(ts);
     // Only a steel beam with openings keeps the openings' print option.
     if (!(What() == whStlBeam && HoleCount() >= 1))
         PrtPrjOps &= ~16;
@@ -618,10 +628,38 @@ void TBeam::Process(QString& Line)
     }
     if (Line.isEmpty())
         return;
-    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code;
-    // until then they are left to the project-file reader.
-    if (Line.at(0) == QLatin1Char('o') && !IsSteelKind(What()))
+    // A steel beam's steel lines go to its steel calculation, made by the steel beam's own code.
+    if (TCalcItem* steel = isSteel() ? StlBeam() : nullptr) {
+        const QString line = Line;
+        try {
+            steel->Process(Line);
+        } catch (const std::exception& e) {
+            LoadTaskMessage(QStringLiteral("Error reading project file beam data, steel section"),
+                            QStringLiteral("The command shown below could not be processed"),
+                            QLatin1Char('>') + line + QLatin1Char('<'));
+            throw std::runtime_error(
+                (QStringLiteral("Beam invalid command ") + line + QStringLiteral(" : ") + ErrorText(e))
+                    .toStdString());
+        }
+        if (Line.isEmpty())
+            return;
+    }
+    if (Line.at(0) != QLatin1Char('o'))
+        return;
+    TBeamSteelSide* side = IsSteelKind(What()) ? SteelSide() : nullptr;
+    if (!side) {
         Line.clear(); // a loads-only beam has no web openings
+        return;
+    }
+    const QString line = Line;
+    try {
+        side->ProcessHoleLine(Line);
+    } catch (const std::exception& e) {
+        Line.clear();
+        LoadTaskMessage(QStringLiteral("Error reading project file beam data, beam web opening section"),
+                        QStringLiteral("The command shown below could not be processed"),
+                        QLatin1Char('"') + line + QLatin1Char('"'));
+    }
 }
 
 // One line beginning with "l"; it is consumed unless its second character is not a beam key.

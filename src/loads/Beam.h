@@ -144,6 +144,20 @@ public:
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& Line) override;
 
+    // --- project outputs ---
+    // The beam's element, with a "STEEL" child filled by the steel calculation (steel kinds).
+    void XMLSaveToNode(TXmlNode& Node) override;
+    // Identity, span, reactions (factored 1.4 dead + 1.6 live of the unfactored ones), actions and
+    // deflections, then the steel calculation's lines of a steel beam.
+    void AddQALines(QStringList& ts) override;
+    // Location, span, reactions and the steel block; the first line carries the block prefix
+    // (character 31 and the character whose code is the block's line count).
+    void AddSummaryLines(QStringList& ts) override;
+    // 1 page heading (no lines), 2 loads, 4 steel calculation, 8 steel analysis, 16 web openings,
+    // 32 splices; any other value none.
+    QStringList GetPrintLines(int PrintWhat) const override;
+    QString PrintDesc(int Op) const override;
+
 private:
     void processLoadLine(QString& line);
     bool isSteel() const { return What() == whStlBeam || What() == whStlTimBeam; }
@@ -153,6 +167,10 @@ private:
     std::unique_ptr<TCalcItem> fStlBeam;
     TBeamSteelSide* fSteelSide = nullptr;
 };
+
+// A number of the QA file: "0.000" for 0; else grouped, 4 decimals below 1, 3 below 10, 2 below
+// 100, 1 below 1000, none above.
+QString QANumberText(double v);
 
 // Registers the beam kinds the program creates now: the loads-only beam.
 void RegisterBeamKinds(ItemKindRegistry& registry);

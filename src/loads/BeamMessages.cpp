@@ -61,6 +61,7 @@ const std::vector<Msg>& BeamMessageIds()
 {
     static const std::vector<Msg> ids{
         Msg::wmGetBeamData,
+        Msg::wmGetItemSteelSection,
         Msg::wmGetBeamLoadList,
         Msg::wmGetBeamLoadNotes,
         Msg::wmGetBeamLoadCount,
@@ -368,6 +369,8 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
     }
     case Msg::wmGetBeamBearings:
         return s ? Ptr(s->Bearings()) : 0;
+    case Msg::wmGetItemSteelSection: // a steel beam's current section (null without one)
+        return s ? Ptr(s->ThisStl()) : 0;
     case Msg::wmBeamAutoSelect:
         return s ? Ptr(s->AutoSelect()) : 0;
     case Msg::wmSetSpliceType:

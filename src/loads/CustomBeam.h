@@ -24,6 +24,7 @@ class TBaseStlSection;
 class TBeamSteelData;
 class TCustomBeam;
 class TVTHoleList;
+class TXmlNode;
 struct THolePosData;
 
 // What the main window asks of a steel beam's steel calculation (made by the beam item kind).
@@ -42,6 +43,8 @@ public:
     virtual const TBaseStlSection* ThisStl() = 0;
     // The bearings (made on first use), the splice (null when none) and the section selection.
     virtual void* Bearings() = 0;
+    // True when an additional load on the bearings names a reaction of item otherId.
+    virtual bool BearingsUseId(int otherId) { return false; }
     virtual void* Splice() = 0;
     virtual void* AutoSelect() = 0;
     // Makes, replaces or drops the splice; the splice after the change (null when none).
@@ -76,6 +79,14 @@ public:
     virtual void SetHolesAddIntroNotes(bool) {}
     virtual bool HolesAddDiag() { return false; }
     virtual void SetHolesAddDiag(bool) {}
+    // The openings' project-file lines, reader ("o" lines; a line starting "ox" opens an opening),
+    // "OPENINGS" element under the steel element, QA lines, summary lines and report lines.
+    virtual void AddHoleSaveLines(QStringList&) {}
+    virtual void ProcessHoleLine(QString& line) { line.clear(); }
+    virtual void HolesXML(TXmlNode&) {}
+    virtual void AddHoleQALines(QStringList&) {}
+    virtual void AddHoleSummaryLines(QStringList&) {}
+    virtual QStringList HoleCalcLines() { return {}; }
     // When the steel view is open: its lines become the beam's display lines followed by the
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}

@@ -57,6 +57,7 @@ const std::array<const char*, kFailModeCount> kFailTexts{
     "opening tee axial capacity inadequate",
     "opening Vierendeel capacity inadequate",
     "further check required",
+    "bearing stress on masonry exceeded",
     "opening tee shear capacity inadequate",
 };
 

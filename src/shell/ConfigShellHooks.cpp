@@ -1,5 +1,7 @@
 #include "shell/ConfigShellHooks.h"
 
+#include "steelbeam/BeamSteelData.h"
+
 #include "core/Fonts.h"
 #include "loads/DiagramOptions.h"
 #include "project/SteelUtils.h"
@@ -94,6 +96,11 @@ QString ConfigShellHooks::CurrentThemeName()
 void ConfigShellHooks::ApplyThemeByName(const QString& name)
 {
     Flags().ThemeIndex = ThemeIndexOfName(name);
+}
+
+void ConfigShellHooks::ResetDefaultMemberData()
+{
+    SetDefaultBeamSteelData();
 }
 
 void InstallConfigShellHooks()

@@ -20,6 +20,9 @@ public:
     // any theme is applied, by the start-up style's name (a missing key then gives Lavender).
     QString CurrentThemeName() override;
     void ApplyThemeByName(const QString& name) override;
+    // The program-wide default beam steel data back to its start values (after the preferences
+    // are read, on a new project and on closing a project).
+    void ResetDefaultMemberData() override;
 };
 
 // Makes the store the project model's text-setting reader.

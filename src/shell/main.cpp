@@ -15,6 +15,8 @@
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
 #include "shell/Themes.h"
+#include "steelbeam/SteelBeamKinds.h"
+#include "steelbeam/ui/SteelViewers.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
 
     // Every item kind of the program joins here, one subsystem per line.
     vt::RegisterBeamKinds(vt::ItemKinds());
+    vt::RegisterSteelBeamKinds(vt::ItemKinds());
 
     vt::MainWinEnv env;
     env.arguments = QCoreApplication::arguments();
@@ -79,8 +82,10 @@ int main(int argc, char** argv)
         prompts.setMainWindow(&win);
         vt::BeamViewerPort beamWindows(win.MdiArea());
         vt::SetBeamWindowPort(&beamWindows);
+        vt::RegisterSteelBeamWindows(win.MdiArea());
         win.show();
         result = app.exec();
+        vt::RegisterSteelBeamWindows(nullptr);
         prompts.setMainWindow(nullptr);
         vt::SetBeamWindowPort(nullptr);
     }

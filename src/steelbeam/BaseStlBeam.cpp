@@ -35,6 +35,10 @@ const TBaseStlSection* TStlBeamSide::ThisStl()
 {
     return calc_.ThisStl();
 }
+bool TStlBeamSide::BearingsUseId(int otherId)
+{
+    return calc_.BearingsUseId(otherId);
+}
 void* TStlBeamSide::Bearings()
 {
     return &calc_.Bearings();
@@ -78,6 +82,7 @@ void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
     calc_.Data->MakeDefault();
     other->calc_.Data->CopyDefaults();
     other->calc_.Data->Notes = calc_.Data->Notes;
+    other->calc_.Bearings().Assign(calc_.Bearings());
     // The copy gets openings of its own, each assigned from the source's, on its own loads.
     if (TVTHoleList* src = calc_.Holes(false); src && src->Count() > 0) {
         TVTHoleList* dst = other->calc_.Holes(true);
@@ -164,7 +169,7 @@ void TBaseStlBeam::SetId(int value)
 {
     TCalcItem::SetId(value);
     OwnerId = value;
-    Bearings().Id = value;
+    Bearings().SetId(value);
     if (fHoles) {
         fHoles->fId = value;
         for (int i = 0; i < fHoles->Count(); ++i)
@@ -255,12 +260,6 @@ QString TBaseStlBeam::ConsiderSecs()
 
 // ---- operations ----------------------------------------------------------------------------------------
 
-QString TBaseStlBeam::BearingSummaryLine(int BearNo)
-{
-    // The bearings' summary lines come with the bearings calculation.
-    return {};
-}
-
 bool TBaseStlBeam::Check()
 {
     (void)ThisStl();
@@ -290,7 +289,7 @@ bool TBaseStlBeam::Renumber(int OldId, int NewId)
 {
     const bool own = TCalcItem::Renumber(OldId, NewId);
     if (own)
-        Bearings().Id = NewId;
+        Bearings().SetId(NewId);
     bool result = own;
     if (RenumberBearingRefs(OldId, NewId))
         result = true;
@@ -305,8 +304,13 @@ void TBaseStlBeam::AddSummaryLines(QStringList& ts)
     const bool notes = PRJInfo().SummaryNotes;
     for (int b = 1; b <= 2; ++b) {
         const QString line = BearingSummaryLine(b);
-        if (!line.isEmpty())
-            ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
+        if (line.isEmpty())
+            continue;
+        ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
+        if (notes) {
+            QStringList details = Bearings().Data.DetailLinesOrEmpty(b);
+            MergeNotes(&details, &ts, 2, false);
+        }
     }
     if (MemberFails()) {
         ts << QString();

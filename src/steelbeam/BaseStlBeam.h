@@ -32,6 +32,7 @@ public:
     void SetNoOfSecs(int n) override;
     const TBaseStlSection* ThisStl() override;
     void* Bearings() override;
+    bool BearingsUseId(int otherId) override;
     void* Splice() override;
     // Runs the section selection (or check); the calculation.
     void* AutoSelect() override;
@@ -55,6 +56,12 @@ public:
     void SetHolesAddIntroNotes(bool value) override;
     bool HolesAddDiag() override;
     void SetHolesAddDiag(bool value) override;
+    void AddHoleSaveLines(QStringList& ts) override;
+    void ProcessHoleLine(QString& line) override;
+    void HolesXML(TXmlNode& steel) override;
+    void AddHoleQALines(QStringList& ts) override;
+    void AddHoleSummaryLines(QStringList& ts) override;
+    QStringList HoleCalcLines() override;
     TBaseStlBeam& Calc() { return calc_; }
 
 private:
@@ -76,6 +83,9 @@ public:
     std::unique_ptr<TBeamSteelData> Data; // the steel choice data
     bool FullyRestrained = false;         // declared; TStlBeam keeps the working copy
     std::unique_ptr<TCalcItem> Splice;    // the beam splice; none until splices exist
+    // A splice's lines ("ct" and the "c" lines after it) as read: written back unchanged until
+    // splices can be checked, so nothing a file holds is lost.
+    QStringList fKeptSpliceLines;
 
     // --- properties ---
     TBearings& Bearings();
@@ -112,6 +122,10 @@ public:
     QString GetStlSecName() const override;
     void AddQALines(QStringList& ts) override;
     void AddSummaryLines(QStringList& ts) override;
+    // Reads one line of the beam's block: the steel, bearing, note and splice lines (and their
+    // older forms beginning "s"). A line it takes is emptied; any other keeps its text. A steel
+    // line too short for its key raises an error for the beam's reader to report.
+    void Process(QString& Line) override;
     // The steel view (window number of the calculation).
     void Disp(bool BringToFront) override;
     int GetStlGrade() const override { return static_cast<int>(Data->StlGrade); }
@@ -135,6 +149,8 @@ public:
     void EditMessage();
     // The bearings recalculated and their lines appended (Recalc's report pass).
     void RedoBearings();
+    // True when an additional load on the bearings names a reaction of item OtherId.
+    bool BearingsUseId(int OtherId);
 
     // The web openings: the list is made on first use (window number of the beam + 5) and freed
     // with its last opening.

@@ -1,23 +1,70 @@
 #pragma once
 
-// The bearings of a steel beam at R1 and R2 (padstones, bearing plates on masonry to BS 5628-1).
-// The steel beam owns them from construction; the bearings calculation fills this class in.
+// The bearings of one steel beam: a concrete padstone or mild steel (S275) bearing plate on
+// masonry at R1 and R2, sized to BS 5628-1:2005 for the local design strength of the masonry
+// (steelbeam/Masonry.h), with the report lines of the calculation and the beam's XML elements.
+//
+// Redo takes everything from the main window by the owning beam's item number: span, cantilever
+// lengths, unfactored dead and live reactions, the worst factored reactions, member count, section
+// width and section. The force on a bearing is the beam's worst factored reaction at that support
+// plus the factored additional load (1.4 dead + 1.6 live) on the bearing. Then:
+//   required length  = force / (width x local design strength), raised to a size that suits;
+//   projection c     = (length - b1) / 2, b1 the stiff bearing length of the member(s);
+//   padstone         an unreinforced padstone is at least c high (a 45 degree spread);
+//   plate            t = sqrt(3 f c^2 / p_y), f the bearing stress, p_y of the plate (S275).
+// Units: kN, mm, N/mm2.
+//
+// A bearing stress above the masonry strength, or a masonry code that is not valid, leaves fOK
+// false: the beam fails "bearing stress on masonry exceeded".
 
-#include "project/ItemTypes.h"
+#include "steelbeam/BearingData.h"
+
+#include <QString>
+#include <QStringList>
 
 namespace vt
 {
 
+class TXmlNode;
+
 class TBearings
 {
 public:
-    TBearings(TBeamType beamType, int id) : BeamType(beamType), Id(id) {}
-    virtual ~TBearings() = default;
-    TBearings(const TBearings&) = delete;
-    TBearings& operator=(const TBearings&) = delete;
+    // A new bearings object for beam item `id`: a copy of the program's default record (for a
+    // steel beam) with no bearing at either end.
+    TBearings(TBeamType beamType, int id);
 
-    TBeamType BeamType;
-    int Id; // item number of the owning beam
+    // Copies the other's record (not its lines or item number).
+    void Assign(const TBearings& other);
+    void SetId(int id) { fId = id; }
+    int Id() const { return fId; }
+
+    // "None", "User-defined", "900 x 100 x 450 mm Padstone ", "350 x 215 x 15 mm S275 bearing plate".
+    QString BearDesc(int end) const;
+    // R2 is reported as "R2 as R1": same type and, for a designed bearing, the same reaction,
+    // sizes, details, additional loads and masonry; for a user-defined one the same text.
+    bool R2SameAsR1() const;
+    // The stiff bearing length a padstone or plate provides to the web at an end (its width along
+    // the beam; a width below 25 mm counts as 100), 0 where the end has neither.
+    int ProvidedBearingWidth(int end) const;
+    // The bearing summary line of an end; empty for another end number.
+    QString SummaryLine(int end) const;
+
+    // Recalculates both bearings and rebuilds DispLines and PrintLines. An error is shown in the
+    // standard message box with the stage reached; the lines made so far stay.
+    void Redo();
+    // One element "BEARING_R1" / "BEARING_R2" per end under `node`.
+    void XMLSaveToNode(TXmlNode& node) const;
+
+    int fId = 0;
+    bool fOK = true;
+    TBearingData Data;
+    QStringList DispLines;
+    QStringList PrintLines;
+
+private:
+    struct EndLines;
+    void redoStages(int& stage);
 };
 
 } // namespace vt

@@ -256,9 +256,12 @@ void TStlBeam::AutoSelect()
     }
     if (Loads->AutoOW() && Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec->Wt))
         Loads->RedoAll();
+    EvalSegmentMoments();
     Recalc(true);
     if (Splice && GetIfSpliced())
         Splice->Recalc(true);
+    else if (!fKeptSpliceLines.isEmpty())
+        AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
 }
 
 } // namespace vt

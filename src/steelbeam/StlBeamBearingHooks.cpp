@@ -1,20 +1,107 @@
 // The points where the steel beam calculation meets its bearings and its web checks at the
-// supports. The bearings and the web bearing and buckling checks (BS 5950-1:2000 4.5) are worked
-// out by the bearings calculation; until then these hooks add nothing.
+// supports: the bearings recalculated in the report pass (steelbeam/Bearings.h), the web bearing
+// and buckling check of BS 5950-1:2000 4.5.2/4.5.3 (steelbeam/WebBearing.h) in every pass, and the
+// references of the bearings' additional loads to other items.
 
+#include "core/TextUtils.h"
+#include "loads/BeamLoadList.h"
+#include "project/StlSection.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/StlBeam.h"
+#include "steelbeam/WebBearing.h"
 
 namespace vt
 {
 
-void TBaseStlBeam::RedoBearings() {}
+namespace
+{
+
+// The four additional-load expressions of the bearings.
+std::array<QString*, 4> addLoadExprs(TBearingData& d)
+{
+    return {&d.AddLoadDeadXP[0], &d.AddLoadLiveXP[0], &d.AddLoadDeadXP[1], &d.AddLoadLiveXP[1]};
+}
+
+} // namespace
+
+void TBaseStlBeam::RedoBearings()
+{
+    TBearings& b = Bearings();
+    // A circular hollow section has no flat bearing face: a padstone or plate is left to the user.
+    if (TStlSection* sec = ThisStl(); sec && sec->IsCHS())
+        for (std::uint8_t& t : b.Data.BTyp)
+            if (t == kBearPadstone || t == kBearPlate)
+                t = kBearUser;
+    b.Redo();
+    if (b.Data.BTyp[0] != kBearNone || b.Data.BTyp[1] != kBearNone) {
+        DispLines += b.DispLines;
+        PrintLines += b.PrintLines;
+    }
+    if (!b.fOK)
+        AddFailMode(fmBearing);
+}
 
 bool TBaseStlBeam::RenumberBearingRefs(int OldId, int NewId)
 {
+    const QString oldRef = QStringLiteral("#") + QString::number(OldId) + QStringLiteral("R");
+    const QString newRef = QStringLiteral("#") + QString::number(NewId) + QStringLiteral("R");
+    auto exprs = addLoadExprs(Bearings().Data);
+    bool found = false;
+    for (QString* x : exprs)
+        found = found || x->contains(oldRef);
+    if (!found)
+        return false;
+    for (QString* x : exprs)
+        *x = ReplaceAllStr(oldRef, newRef, *x);
+    return true;
+}
+
+bool TBaseStlBeam::BearingsUseId(int OtherId)
+{
+    const QString ref = QStringLiteral("#") + QString::number(OtherId) + QStringLiteral("R");
+    for (QString* x : addLoadExprs(Bearings().Data))
+        if (x->contains(ref))
+            return true;
     return false;
 }
 
-void TStlBeam::WebBearingBuckling() {}
+QString TBaseStlBeam::BearingSummaryLine(int BearNo)
+{
+    return fBearings ? fBearings->SummaryLine(BearNo) : QString();
+}
+
+void TStlBeam::WebBearingBuckling()
+{
+    TStlSection* sec = ThisStl();
+    if (!sec || !Loads)
+        return;
+    WebCheckInput in;
+    // The worst factored reactions of the load patterns.
+    in.R1 = static_cast<float>(Loads->R1FactMax());
+    in.R2 = static_cast<float>(Loads->R2FactMax());
+    in.members = NoOfSecs();
+    in.checkR1 = Data->WebCheckR1;
+    in.checkR2 = Data->WebCheckR2;
+    in.cantAtR1 = Loads->IsLHCantBeam();
+    in.cantAtR2 = Loads->IsRHCantBeam();
+    in.isBeam = Loads->IsBeam();
+    in.channelOrHollow = sec->IsChannel() || sec->IsHollow();
+    in.t = sec->WebT;
+    in.T = sec->FlangeT;
+    in.r = sec->RootRad;
+    in.d = sec->DBF;
+    in.dOverT = sec->WebSR();
+    in.pyw = static_cast<float>(sec->GetPy(Data->StlGrade));
+    // A padstone or plate provides its width along the beam as stiff bearing.
+    in.bearingProvided = {Bearings().ProvidedBearingWidth(1), Bearings().ProvidedBearingWidth(2)};
+    const WebCheckResult r = vt::WebBearingBuckling(in, CheckAllRun());
+    if (r.checked) {
+        fQAWebCapR1 = r.qaCapR1;
+        fQAWebCapR2 = r.qaCapR2;
+    }
+    if (r.fails)
+        AddFailMode(fmWebCapac);
+    PrintLines += r.lines;
+}
 
 } // namespace vt

@@ -1,6 +1,8 @@
 // The web openings of a steel beam: the list kept by the steel calculation, the beam's opening
 // requests and the openings' part in the member's verdict.
 
+#include "core/MessageBoxes.h"
+#include "platform/Xml.h"
 #include "steelbeam/BaseStlBeam.h"
 
 namespace vt
@@ -126,6 +128,57 @@ void TStlBeamSide::SetHolesAddDiag(bool value)
 {
     if (TVTHoleList* h = calc_.Holes(false))
         h->AddDiag = value;
+}
+
+void TStlBeamSide::AddHoleSaveLines(QStringList& ts)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0)
+        h->AddSaveLines(ts);
+}
+
+void TStlBeamSide::ProcessHoleLine(QString& line)
+{
+    TVTHoleList* h = calc_.Holes(true);
+    h->fId = calc_.OwnerId;
+    if (line.startsWith(QLatin1String("ox")))
+        h->AddHole();
+    h->Process(line);
+}
+
+void TStlBeamSide::HolesXML(TXmlNode& steel)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0) {
+        TXmlNode node = steel.AddChild(QStringLiteral("OPENINGS"));
+        h->XMLSaveToNode(node);
+    }
+}
+
+void TStlBeamSide::AddHoleQALines(QStringList& ts)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0) {
+        h->fUniqueId = calc_.UniqueId();
+        h->AddQALines(ts);
+    }
+}
+
+void TStlBeamSide::AddHoleSummaryLines(QStringList& ts)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->AddSummaryLines(ts);
+}
+
+QStringList TStlBeamSide::HoleCalcLines()
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (!h || h->Count() == 0)
+        return {};
+    QStringList lines = h->CalcLines(h->AddIntroNotes);
+    for (const QString& notice : h->TakeNotices())
+        ShowTaskMessage(QStringLiteral("Warning"), notice);
+    return lines;
 }
 
 } // namespace vt

@@ -441,14 +441,8 @@ void BeamProject::sampleDetails()
     prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
 }
 
-// The sample project: the three beams above (the third carries the first one's R2 by "#1R2D"
-// and "#1R2L").
-TEST_F(BeamProject, ShippedSampleIsWrittenByTheProgram)
-{
-    sampleDetails();
-    threeBeams();
-    expectShipped(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
-}
+// The shipped sample project, which also holds steel beams, is written by the steel beam tests
+// (tests/steelbeam/SampleProjectTest.cpp).
 
 // One beam of each report layout, for the golden report (tests/data/loads/layouts-report.txt,
 // printed by vantrose-report; the sample's report is sample-report.txt). Checked by hand once:

@@ -165,7 +165,7 @@ TEST_F(SteelData, SummaryLinesAndRenumber)
     const int old = b->Id();
     EXPECT_TRUE(b->Renumber(old, 12));
     EXPECT_EQ(s->Id(), 12);
-    EXPECT_EQ(s->Bearings().Id, 12);
+    EXPECT_EQ(s->Bearings().Id(), 12);
     EXPECT_FALSE(b->Renumber(12, 12));
 }
 

@@ -1,7 +1,8 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
-// its default and every message goes to standard error), recalculates every item in list order
+// its default and every message goes to standard error) and the steel sections from the data file
+// beside it (UKSections.dta), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>".
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
@@ -22,6 +23,8 @@
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
 #include "shell/ReportPaging.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,6 +46,7 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
+    vt::RegisterSteelBeamKinds(registry);
     // (Columns, connections, splices and pages register here as their subsystems arrive.)
 }
 
@@ -117,6 +121,9 @@ int Run(const QStringList& args)
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
+    // The steel sections, from the data file beside the program as the program reads it.
+    QString steelData = vt::SteelCatalogue().DefaultDataFile();
+    vt::LoadSteelDataFile(steelData);
     vt::TItemList& list = vt::GetItemList();
     // Items ask each other (reactions brought forward) through the main window's messages.
     struct LinkScope {

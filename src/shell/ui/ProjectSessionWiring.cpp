@@ -82,6 +82,7 @@ public:
         PostToMain(Msg::wmPrjMgrUpdate);
     }
     void AfterProjectClosed() override { PostToMain(Msg::wmPrjMgrUpdate); }
+    void ResetDefaultItemData() override { CurrentConfigHooks().ResetDefaultMemberData(); }
     void StopTimerHandler() override { win_.timer1_.stop(); }
     void StartTimerHandler() override
     {

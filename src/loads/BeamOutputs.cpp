@@ -1,0 +1,245 @@
+// The beam item's outputs to the project: its XML element's steel child, its QA lines, its
+// summary block and its print lines with their descriptions.
+
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/TextUtils.h"
+#include "loads/Beam.h"
+#include "loads/BeamLoadList.h"
+#include "platform/Xml.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace vt
+{
+
+QString QANumberText(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.000");
+    const double a = std::fabs(v);
+    const int decimals = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToStrDP(decimals, true, v);
+}
+
+namespace
+{
+
+// A cantilever length in the summary: "0.00" for 0; else grouped, decimals by magnitude.
+QString SummaryLength(double x)
+{
+    if (x == 0.0)
+        return QStringLiteral("0.00");
+    const double a = std::fabs(x);
+    return FloatToStrDP(a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0, true, x);
+}
+
+QString ValueAt(const TValPos& vp, bool fixedPos)
+{
+    return QANumberText(vp.LdValue) + QStringLiteral(" at ") +
+           (fixedPos ? FloatToStrDP(2, false, vp.LdPos) : QANumberText(vp.LdPos));
+}
+
+} // namespace
+
+void TBeam::XMLSaveToNode(TXmlNode& Node)
+{
+    TCustomBeam::XMLSaveToNode(Node);
+    if (!isSteel())
+        return;
+    try {
+        TXmlNode steel = Node.AddChild(QStringLiteral("STEEL"));
+        if (TCalcItem* calc = StlBeam())
+            calc->XMLSaveToNode(steel);
+        if (What() == whStlBeam && HoleCount() > 0)
+            holeSide()->HolesXML(steel);
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("Error saving beam data") + QString::fromUtf8(e.what());
+        ShowTaskMessage(QStringLiteral("Error"), text);
+        throw std::runtime_error(text.toStdString());
+    }
+}
+
+void TBeam::AddQALines(QStringList& ts)
+{
+    RedoAll();
+    TBeamLoadList& L = Loads();
+    const QString U = QString::number(UniqueId());
+    QString P = U + QStringLiteral(",Beam ");
+    auto N = [](double v) { return QANumberText(v); };
+    ts << QString();
+    static const char* const kKinds[] = {"ItemType,Loads only beam", "ItemType,Steel beam", "ItemType,Timber beam",
+                                         "ItemType,Steel/Timber beam", "ItemType,RC beam"};
+    const int k = static_cast<int>(What()) - static_cast<int>(whLdOnlyBeam);
+    ts << U + QLatin1Char(',') + (k >= 0 && k < 5 ? QString::fromLatin1(kKinds[k]) : QString());
+    ts << P + QStringLiteral("itemNo,") + QString::number(Id());
+    QString desc = L.Location();
+    desc.replace(QLatin1Char(','), QLatin1Char(' '));
+    desc.replace(QStringLiteral("  "), QStringLiteral(" "));
+    desc.replace(QStringLiteral("$QAId"), QString::number(Id()));
+    ts << P + QStringLiteral("desc,") + desc;
+    ts << P + QStringLiteral("span,") + N(L.Span());
+    const double lh = LHCantLen(), rh = RHCantLen();
+    if (lh > 0 || std::isnan(lh))
+        ts << P + QStringLiteral("LH cant len,") + N(lh);
+    if (rh > 0 || std::isnan(rh))
+        ts << P + QStringLiteral("RH cant len,") + N(rh);
+    auto reactions = [&](const QString& R, double dead, double live) {
+        ts << P + R + QStringLiteral(" unf dead,") + N(dead);
+        ts << P + R + QStringLiteral(" unf live,") + N(live);
+        ts << P + R + QStringLiteral(" unf total,") + N(dead + live);
+        ts << P + R + QStringLiteral(" fact dead,") + N(1.4 * dead);
+        ts << P + R + QStringLiteral(" fact live,") + N(1.6 * live);
+        ts << P + R + QStringLiteral(" fact total,") + N(1.4 * dead + 1.6 * live);
+    };
+    reactions(QStringLiteral("R1"), R1UnfAllDeadLoads(), R1UnfAllLiveLoads());
+    if (L.IsBeam()) {
+        reactions(QStringLiteral("R2"), R2UnfAllDeadLoads(), R2UnfAllLiveLoads());
+        ts << P + QStringLiteral("span max BM,") + ValueAt(L.SpanMaxBM(), false);
+        ts << P + QStringLiteral("span max SF,") + ValueAt(L.SpanMaxSF(loMax), false);
+        ts << P + QStringLiteral("span DL deflection,") + N(L.SpanDefDead());
+        ts << P + QStringLiteral("span LL deflection,") + N(L.SpanDefLive());
+        ts << P + QStringLiteral("span TL deflection,") + N(L.SpanDefTotal());
+    }
+    if (L.IsLHCantBeam()) {
+        ts << P + QStringLiteral("LH cant max BM,") + ValueAt(L.LHCantMaxBM(), true);
+        ts << P + QStringLiteral("LH cant max SF,") + ValueAt(L.LHCantMaxSF(), true);
+        ts << P + QStringLiteral("LH cant DL deflection,") + N(L.LHCantDefDead());
+        ts << P + QStringLiteral("LH cant LL deflection,") + N(L.LHCantDefLive());
+        ts << P + QStringLiteral("LH cant TL deflection,") + N(L.LHCantDefTotal());
+    }
+    if (L.IsRHCantBeam()) {
+        ts << P + QStringLiteral("RH cant max BM,") + ValueAt(L.RHCantMaxBM(), true);
+        ts << P + QStringLiteral("RH cant max SF,") + ValueAt(L.RHCantMaxSF(), true);
+        ts << P + QStringLiteral("RH cant DL deflection,") + N(L.RHCantDefDead());
+        ts << P + QStringLiteral("RH cant LL deflection,") + N(L.RHCantDefLive());
+        ts << P + QStringLiteral("RH cant TL deflection,") + N(L.RHCantDefTotal());
+    }
+    if (L.IsCantOnly()) {
+        P = U + QStringLiteral(",Cant ");
+        ts << P + QStringLiteral("maxBM,") + ValueAt(L.RHCantMaxBM(), true);
+        ts << P + QStringLiteral("maxSF,") + ValueAt(L.RHCantMaxSF(), true);
+        ts << P + QStringLiteral("DL deflection,") + N(L.RHCantDefDead());
+        ts << P + QStringLiteral("LL deflection,") + N(L.RHCantDefLive());
+        ts << P + QStringLiteral("TL deflection,") + N(L.RHCantDefTotal());
+    }
+    if (What() == whStlBeam) {
+        if (TCalcItem* calc = StlBeam()) {
+            calc->SetUniqueId(UniqueId());
+            calc->AddQALines(ts);
+        }
+        if (HoleCount() > 0)
+            holeSide()->AddHoleQALines(ts);
+    }
+}
+
+void TBeam::AddSummaryLines(QStringList& ts)
+{
+    const qsizetype B = ts.size();
+    TBeamLoadList& L = Loads();
+    EnsureCalc();
+    const double R1u = L.ReactR1(eqNoFactor), R2u = L.ReactR2(eqNoFactor);
+    const double R1f = L.ReactR1(eqFactored), R2f = L.ReactR2(eqFactored);
+    const int d = (R1u <= 100 || R2u <= 100) ? 2 : 1;
+    QString location = L.Location();
+    location.replace(QStringLiteral("$QAId"), QString::number(UniqueId()));
+    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Beam: ") + location;
+    QString span = QStringLiteral("<!>Span: ") + FloatToStrMin1Dec(L.Span()) + QStringLiteral(" m.");
+    if (L.IsLHCantBeam())
+        span += QStringLiteral(" + ") + SummaryLength(LHCantLen()) + QStringLiteral(" m. LH cantilever");
+    if (L.IsRHCantBeam())
+        span += QStringLiteral(" + ") + SummaryLength(RHCantLen()) + QStringLiteral(" m. RH cantilever");
+    ts << span;
+    ts << QStringLiteral("<!>Reactions (unfactored/factored):  R1: ") + FloatToStrDP(d, false, R1u) +
+              QLatin1Char('/') + FloatToStrDP(d, false, R1f) + QStringLiteral(" kN; R2: ") +
+              FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) + QStringLiteral(" kN");
+    if (PRJInfo().SummaryNotes && !TextHasScript(L.Notes()))
+        MergeNotes(&L.Notes(), &ts, 2, false);
+    if (What() == whStlTimBeam)
+        ts << QString();
+    if (isSteel() && fStlBeam)
+        fStlBeam->AddSummaryLines(ts);
+    if (What() == whStlBeam && HoleCount() > 0)
+        holeSide()->AddHoleSummaryLines(ts);
+    if (What() == whStlTimBeam)
+        ts << QString();
+    const qsizetype n = ts.size() - B;
+    ts[B] = QString(QChar(31)) + QChar(static_cast<char16_t>(n)) + ts.at(B);
+}
+
+QStringList TBeam::GetPrintLines(int PrintWhat) const
+{
+    auto& self = const_cast<TBeam&>(*this);
+    QStringList lines;
+    try {
+        if (Edited())
+            self.RedoAndNotify();
+        TCalcItem* calc = isSteel() ? self.StlBeam() : nullptr;
+        auto bringUpToDate = [&] {
+            if (calc && calc->Edited())
+                if (TBeamSteelSide* side = self.SteelSide())
+                    side->AutoSelect();
+        };
+        switch (PrintWhat) {
+        case 2:
+            lines = PrintLines;
+            break;
+        case 4:
+            if (calc) {
+                bringUpToDate();
+                lines << PrintLines << calc->PrintLines;
+            }
+            break;
+        case 8:
+            if (calc) {
+                bringUpToDate();
+                lines = self.StlAnalysisLines();
+            }
+            break;
+        case 16:
+            if (self.HoleCount() > 0) {
+                bringUpToDate();
+                lines = self.holeSide()->HoleCalcLines();
+            }
+            break;
+        case 32:
+            if (calc && calc->IsSpliced()) {
+                if (auto* splice = static_cast<TCalcItem*>(self.SteelSide()->Splice())) {
+                    bringUpToDate();
+                    lines << splice->PrintLines;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("GetPrintLines error: ") + QString::fromUtf8(e.what());
+        ShowTaskMessage(QStringLiteral("Beam ") + QString::number(Id()) + QStringLiteral(" error"), text);
+        throw std::runtime_error(text.toStdString());
+    }
+    return lines;
+}
+
+QString TBeam::PrintDesc(int Op) const
+{
+    switch (Op) {
+    case 1:
+        return QStringLiteral("Page heading only");
+    case 2:
+        return QStringLiteral("Beam loads only");
+    case 4:
+        return QStringLiteral("Steel beam calculation");
+    case 8:
+        return QStringLiteral("Steel beam analysis");
+    case 16:
+        return QStringLiteral("Beam web opening(s)");
+    case 32:
+        return QStringLiteral("Splice(s)");
+    default:
+        return QStringLiteral("N/A");
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,547 @@
+#include "steelbeam/Bearings.h"
+
+#include "core/Evaluator.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/TextUtils.h"
+#include "loads/ReactionSource.h"
+#include "project/BaseItem.h"
+#include "project/SteelUtils.h"
+#include "project/StlSection.h"
+#include "steelbeam/BearingsText.h"
+#include "steelbeam/Masonry.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+// The lines of one designed end, made in the design stages and written in the report stages.
+struct TBearings::EndLines {
+    QString A, B, C, E, F, G, H, I, J, K, M;
+    QString invalid; // the masonry code is not valid: the end is not designed
+};
+
+namespace
+{
+
+float askFloat(Msg id, int item)
+{
+    return SendToMainFloat(id, item, 0);
+}
+
+// True for an expression already marked as in error.
+bool markedBad(const QString& xp)
+{
+    return FirstChar(xp) == QLatin1Char('?');
+}
+
+// A "#nRm" reference must name R in position 3 to 5 and an earlier item; otherwise it is marked
+// with "?" (the first seven characters kept), with a message for an item number out of range.
+void preCheckAddLoadRef(QString& xp, int ownerId)
+{
+    const qsizetype p = xp.indexOf(QLatin1Char('R')) + 1; // 1-based, 0 when none
+    if (p < 3 || p > 5) {
+        xp = (QStringLiteral("?") + xp).left(7);
+        return;
+    }
+    const int item = StrToIntOrZero(xp.mid(1, p - 2));
+    if (item < 1 || item >= ownerId) {
+        ShowTaskMessage(QStringLiteral("Bearing additional load error"),
+                        QStringLiteral("Invalid load expression ") + xp);
+        xp = (QStringLiteral("?") + xp).left(7);
+    }
+}
+
+void bfLoadError(int ownerId, const QString& xp)
+{
+    ShowTaskMessage(
+        QStringLiteral("B/F load error"),
+        QStringLiteral("Item ") + QString::number(ownerId) + QStringLiteral(" invalid load expression"), xp);
+}
+
+// Evaluates one additional-load expression (dead or live), marking it when it is in error.
+float evalAddLoad(QString& xp, int ownerId, bool dead)
+{
+    if (FirstChar(xp) == QLatin1Char('#'))
+        preCheckAddLoadRef(xp, ownerId);
+    if (FirstChar(xp) == QLatin1Char('#')) {
+        QString ref = xp;
+        const ReactionRefResult r = ReactionRefValue(ref, ownerId);
+        if (dead) {
+            // A reference that cannot be read gives 0 and stays as entered.
+            if (std::isnan(r.value)) {
+                bfLoadError(ownerId, xp);
+                xp = QStringLiteral("? ") + xp;
+                return 0.0f;
+            }
+            return r.ok ? static_cast<float>(r.value) : 0.0f;
+        }
+        if (markedBad(ref)) {
+            xp = ref;
+            bfLoadError(ownerId, xp);
+            return 0.0f;
+        }
+        if (std::isnan(r.value)) {
+            bfLoadError(ownerId, xp);
+            xp = QStringLiteral("? ") + xp;
+            return 0.0f;
+        }
+        return static_cast<float>(r.value);
+    }
+    if (markedBad(xp))
+        return 0.0f;
+    return static_cast<float>(EvaluateExpression(xp, 8));
+}
+
+QString summaryOf(const TBearingData& d, int end)
+{
+    const std::size_t i = TBearingData::idx(end);
+    switch (d.BTyp[i]) {
+    case kBearUser: {
+        const QStringList details = d.DetailLinesOrEmpty(end);
+        if (!details.isEmpty() && !PRJInfo().SummaryNotes)
+            return details.first();
+        return QStringLiteral(" ");
+    }
+    case kBearPadstone: {
+        QString s = QString::number(d.BearLen[i]) + QStringLiteral(" x ") + QString::number(d.BearWid[i]);
+        if (d.BearHt[i] > 0)
+            s += QStringLiteral(" x ") + QString::number(d.BearHt[i]) + QStringLiteral("h");
+        return s + QStringLiteral(" mm padstone");
+    }
+    case kBearPlate:
+        return QString::number(d.BearHt[i]) + QStringLiteral(" mm m.s. bearing plate, size ") +
+               QString::number(d.BearLen[i]) + QStringLiteral(" x ") + QString::number(d.BearWid[i]) +
+               QStringLiteral(" mm");
+    default:
+        return {};
+    }
+}
+
+bool detailTextEmpty(const TBearingData& d, int end)
+{
+    const QStringList lines = d.DetailLinesOrEmpty(end);
+    return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().isEmpty(); });
+}
+
+// Whole millimetres of a length in mm, held inside the int range.
+int wholeMm(double v, bool up)
+{
+    if (!(v > 0.0))
+        return 0;
+    const double r = up ? std::ceil(v) : std::nearbyint(v); // nearbyint: halves to even
+    return r >= INT_MAX / 4 ? INT_MAX / 4 : static_cast<int>(r);
+}
+
+QString tag(int n)
+{
+    return QString(QChar(31)) + QChar(n);
+}
+
+void addBoth(TBearings& b, const QString& line)
+{
+    b.DispLines << line;
+    b.PrintLines << line;
+}
+
+void addSpacedBoth(TBearings& b, const QString& line)
+{
+    addBoth(b, QString());
+    addBoth(b, line);
+}
+
+} // namespace
+
+TBearings::TBearings(TBeamType beamType, int id) : fId(id)
+{
+    Data.BeamType = beamType;
+    if (beamType == btSteel)
+        Data.CopyFrom(DefaultBearingData());
+    Data.BTyp = {kBearNone, kBearNone};
+    Data.BearLen = {0, 0};
+}
+
+void TBearings::Assign(const TBearings& other)
+{
+    Data.CopyFrom(other.Data);
+}
+
+QString TBearings::SummaryLine(int end) const
+{
+    return TBearingData::validEnd(end) ? Data.SummaryLine[TBearingData::idx(end)] : QString();
+}
+
+int TBearings::ProvidedBearingWidth(int end) const
+{
+    if (!Data.IsPadstone(end) && !Data.IsBearPlate(end))
+        return 0;
+    const int w = Data.BearWid[TBearingData::idx(end)];
+    return w < 25 ? 100 : w;
+}
+
+void TBearings::Redo()
+{
+    int stage = 1;
+    try {
+        redoStages(stage);
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Bearing Redo error"),
+                        QStringLiteral("Steel") + QStringLiteral(" bearing redo error: ") +
+                            QString::fromUtf8(e.what()),
+                        QStringLiteral("Error ") + QString::number(stage));
+    }
+}
+
+void TBearings::redoStages(int& stage)
+{
+    TBearingData& D = Data;
+    // Stage 1: start.
+    stage = 1;
+    PrintLines.clear();
+    DispLines.clear();
+    const float span = askFloat(Msg::wmGetBeamSpan, fId);
+    if (span == 0.0f) {
+        // A cantilever alone: R1 is its only support and carries no padstone or plate.
+        if (D.BTyp[0] == kBearPadstone || D.BTyp[0] == kBearPlate)
+            D.BTyp[0] = kBearNone;
+        D.BTyp[1] = kBearNone;
+        D.DetailLines(2).clear();
+    }
+    fOK = true;
+    const std::array<float, 2> dead{askFloat(Msg::wmGetItemR1Dead, fId), askFloat(Msg::wmGetItemR2Dead, fId)};
+    const std::array<float, 2> live{askFloat(Msg::wmGetItemR1Live, fId), askFloat(Msg::wmGetItemR2Live, fId)};
+    const std::array<float, 2> worst{askFloat(Msg::wmGetItemR1Total, fId),
+                                     askFloat(Msg::wmGetItemR2Total, fId)};
+
+    // Stage 2: reactions, additional loads and summary line of each end.
+    std::array<float, 2> factAdd{};
+    std::array<float, 2> total{};
+    std::array<bool, 2> worstGoverns{};
+    for (int end = 1; end <= 2; ++end) {
+        stage = 2;
+        const std::size_t i = TBearingData::idx(end);
+        D.UFReact[i] = dead[i] + live[i];
+        const float split = 1.4f * dead[i] + 1.6f * live[i];
+        // The worst factored reaction of the load patterns (the one the web is checked for).
+        D.FactReact[i] = std::isnan(worst[i]) ? split : worst[i];
+        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 0.005f);
+        if (!D.IncAddLoad[i]) {
+            D.AddLoadDesc[i].clear();
+            D.AddLoadDeadXP[i] = QStringLiteral("0");
+            D.AddLoadLiveXP[i] = QStringLiteral("0");
+            D.AddLoadDead[i] = 0.0f;
+            D.AddLoadLive[i] = 0.0f;
+        } else {
+            if (D.AddLoadDeadXP[i].isEmpty())
+                D.AddLoadDeadXP[i] = QStringLiteral("0");
+            if (D.AddLoadLiveXP[i].isEmpty())
+                D.AddLoadLiveXP[i] = QStringLiteral("0");
+            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true);
+            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false);
+            stage = 3;
+        }
+        factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
+        total[i] = D.FactReact[i] + factAdd[i];
+        D.SummaryLine[i] = summaryOf(D, end);
+    }
+    if (D.BTyp[0] == kBearNone && D.BTyp[1] == kBearNone)
+        return;
+
+    // Stage 4: heading.
+    stage = 4;
+    const int n = static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, fId));
+    const float B = askFloat(Msg::wmGetBeamSectionWidth, fId);
+    D.MinLen = wholeMm(static_cast<double>(B) * n, true);
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        if (D.BTyp[i] == kBearNone)
+            D.DetailLines(end).clear();
+        else if (D.BTyp[i] == kBearUser && detailTextEmpty(D, end))
+            D.BTyp[i] = kBearNone;
+    }
+    DispLines << QString() << QStringLiteral("<e>Bearings");
+    const bool cantilevers =
+        askFloat(Msg::wmGetBeamLHCantLen, fId) != 0.0f || askFloat(Msg::wmGetBeamRHCantLen, fId) != 0.0f;
+    PrintLines << QStringLiteral("<\u00BD>")
+               << tag(5) +
+                      (cantilevers ? QStringLiteral("<h><c>- Bearings -") : QStringLiteral("<h>Bearings"));
+
+    // Stage 5: stiff bearing length b1 of the member(s).
+    stage = 5;
+    auto designed = [&D](std::size_t i) { return D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate; };
+    float b1 = 0.0f;
+    if (designed(0) || designed(1)) {
+        auto* sec = ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId));
+        if (sec) {
+            QString line = sec->LongName();
+            if (sec->IsHFRHS())
+                line += QStringLiteral(" stiff bearing length, b<\\>1</> taken as B - 3t = ");
+            else if (sec->IsCFRHS())
+                line += QStringLiteral(" stiff bearing length, b<\\>1</> taken as B - 5t = ");
+            else if (sec->IsChannel())
+                line += QStringLiteral(" stiff bearing length, b<\\>1</> = t + 0.8r + T = ");
+            else
+                line += QStringLiteral(" stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ");
+            const float s = sec->SBL();
+            line += FloatToStrTrim(1, false, s) + QStringLiteral(" mm");
+            b1 = s;
+            if (n >= 2) {
+                b1 = sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B;
+                line += QStringLiteral("; O/A b<\\>1</> taken as ") + FloatToStrTrim(1, false, b1) +
+                        QStringLiteral(" mm");
+            }
+            PrintLines << QStringLiteral("<\u00BD>") << line;
+        }
+    }
+
+    // Stages 6 to 10: design of each padstone or plate.
+    std::array<EndLines, 2> L;
+    bool invalidNoticeGiven = false;
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        if (!designed(i))
+            continue;
+        stage = 6;
+        EndLines& e = L[i];
+        if (D.IncAddLoad[i] && factAdd[i] > 0.0f) {
+            stage = 7;
+            e.A = QStringLiteral("Additional load on bearing: ") + D.AddLoadDesc[i] +
+                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) +
+                  BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
+                  ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
+                  QStringLiteral(" kN");
+            e.B = QStringLiteral("Factored additional load = ") + BearingProp(D.AddLoadDead[i]) +
+                  QStringLiteral(" x 1.4 + ") + BearingProp(D.AddLoadLive[i]) + QStringLiteral(" x 1.6 = ") +
+                  BearingFixed(2, factAdd[i]) + QStringLiteral(" kN");
+            e.C = QStringLiteral("Total factored load on bearing = ") + BearingFixed(2, D.FactReact[i]) +
+                  QStringLiteral(" + ") + BearingFixed(2, factAdd[i]) + QStringLiteral(" = ") +
+                  BearingFixedMag(total[i]) + QStringLiteral(" kN");
+        }
+        if (worstGoverns[i])
+            e.E = QStringLiteral("Worst case factored reaction = ") + BearingFixedMag(D.FactReact[i]) +
+                  QStringLiteral(" kN");
+        else
+            e.E = QStringLiteral("Factored reaction = 1.4 x ") + BearingFixed(2, dead[i]) +
+                  QStringLiteral(" + 1.6 x ") + BearingFixed(2, live[i]) + QStringLiteral(" = ") +
+                  BearingFixedMag(D.FactReact[i]) + QStringLiteral(" kN");
+
+        // Masonry: from its code, or the strength as entered.
+        const QString& code = D.MasRef[i];
+        if (code.size() > 10) {
+            if (!MasonryCodeValid(code)) {
+                e.invalid = QStringLiteral("Masonry code ") + code + QStringLiteral(" is not valid");
+                fOK = false;
+                if (!invalidNoticeGiven)
+                    WarningMsg(e.invalid);
+                invalidNoticeGiven = true;
+                continue;
+            }
+            e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
+            e.G = LocalStrengthLine(code);
+            if (!e.G.isEmpty())
+                D.MasonryStress[i] = LocalDesignStrength(code);
+        } else {
+            e.G = QStringLiteral("Local design strength of masonry (factored) = ") +
+                  BearingProp(D.MasonryStress[i]) + QStringLiteral(" N/mm<2>") +
+                  QStringLiteral(" (User-entered value)");
+        }
+
+        // Stage 8: input corrections, required length and bearing stress.
+        stage = 8;
+        int& wid = D.BearWid[i];
+        int& len = D.BearLen[i];
+        float& fm = D.MasonryStress[i];
+        if (wid < 25) {
+            ShowFlashMessage(QStringLiteral("Bearing width changed from ") + QString::number(wid) +
+                                 QStringLiteral("mm to 100mm"),
+                             QString());
+            wid = 100;
+        }
+        if (len < D.MinLen) {
+            ShowFlashMessage(QStringLiteral("Min bearing length changed from ") + QString::number(len) +
+                                 QStringLiteral("mm to ") + QString::number(D.MinLen) + QStringLiteral("mm"),
+                             QString());
+            len = D.MinLen;
+        }
+        if (!(fm >= 0.01f)) {
+            ShowFlashMessage(QStringLiteral("Bearing masonry strength changed from ") + BearingFixed(2, fm) +
+                                 QStringLiteral("N/mm\u00B2 to ") + QStringLiteral("0.7N/mm\u00B2"),
+                             QString());
+            fm = 0.7f;
+        }
+        if (!std::isfinite(total[i])) {
+            e.H = QStringLiteral("Factored load on bearing is not a number") + BearingVerdict(false);
+            fOK = false;
+            continue;
+        }
+        D.ReqdLen[i] =
+            wholeMm(static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm), false);
+        if (D.ReqdLen[i] > len)
+            len = RoundUpTo25(D.ReqdLen[i]);
+        float stress = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
+                                          (static_cast<double>(len) * static_cast<double>(wid)));
+        if (std::fabs(stress - fm) <= 0.001f)
+            stress = fm;
+        const bool ok = stress <= fm;
+        if (!ok)
+            fOK = false;
+        const QString stressText = BearingFixedMag(total[i]) + QStringLiteral(" x 1000/") +
+                                   QString::number(len) + QStringLiteral(" x ") + QString::number(wid) +
+                                   QStringLiteral(" = ") + BearingFixed(2, stress) +
+                                   QStringLiteral(" N/mm<2>") + BearingVerdict(ok);
+        e.H = QStringLiteral("Factored stress under padstone = ") + stressText;
+        float c = (static_cast<float>(len) - b1) / 2.0f;
+        if (c < 0.0f) {
+            len = D.MinLen;
+            c = (static_cast<float>(len) - b1) / 2.0f;
+        }
+
+        if (D.BTyp[i] == kBearPadstone) {
+            // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
+            stage = 9;
+            e.I.clear();
+            D.ReqdThk[i] = c;
+            int& ht = D.BearHt[i];
+            if (D.UnreinfPS[i]) {
+                if (c > static_cast<float>(ht))
+                    ht = std::max(25 * wholeMm(std::ceil(c / 25.0f), true), 50);
+            } else if (ht > 0 && c > static_cast<float>(ht)) {
+                e.I = QStringLiteral("N.B. Padstone height is less than projection (") + BearingFixed(0, c) +
+                      QStringLiteral("mm): reinforcement required - not checked");
+            }
+            continue;
+        }
+
+        // Stage 10: S275 bearing plate bending as a cantilever of length c beyond b1.
+        stage = 10;
+        float f = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
+                                     (static_cast<double>(len) * static_cast<double>(wid)));
+        if (f < 0.0f)
+            f = 0.0f;
+        if (std::fabs(f - fm) <= 0.001f)
+            f = fm;
+        float m = f * c * c / 2.0f;
+        if (m < 0.0f)
+            m = 0.0f;
+        int& T = D.BearHt[i];
+        float pPrev = static_cast<float>(SteelFy(TStlGrade::S275, 0.0f));
+        float p = pPrev;
+        for (int pass = 0; pass < 100; ++pass) {
+            p = pPrev;
+            const int tBefore = T;
+            D.ReqdThk[i] = std::sqrt(6.0f * m / p);
+            if (wholeMm(D.ReqdThk[i], true) > T || T < 5)
+                T = RoundUpPlateThickness(D.ReqdThk[i]);
+            const float pNew = static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(T)));
+            const float fbRounded = std::ceil(6.0f * m / static_cast<float>(T * T));
+            pPrev = pNew;
+            if (pNew == p && p >= fbRounded)
+                break;
+            // Nothing moved in this pass: the thickness already suits this design strength.
+            if (T == tBefore && pNew == p)
+                break;
+        }
+        const float fb = 6.0f * m / static_cast<float>(T * T);
+        e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
+              BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + FloatToStrTrim(1, false, b1) +
+              QStringLiteral(")/2 = ") + BearingProp(c) + QStringLiteral("mm");
+        const bool plateOk = f <= fm;
+        if (!plateOk)
+            fOK = false;
+        e.H = tag(3) + QStringLiteral("Factored stress under plate = ") + BearingFixedMag(total[i]) +
+              QStringLiteral(" x 1000/") + QString::number(len) + QStringLiteral(" x ") +
+              QString::number(wid) + QStringLiteral(" = ") + BearingFixed(2, f) + QStringLiteral(" N/mm<2>") +
+              BearingVerdict(plateOk);
+        e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
+              QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +
+              QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + BearingProp(D.ReqdThk[i]) +
+              QStringLiteral(" mm");
+        if (static_cast<float>(T) != D.ReqdThk[i])
+            e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
+        e.M = QStringLiteral("Factored bending stress in plate = ") + BearingFixed(2, f) +
+              QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x (") + BearingProp(c) +
+              QStringLiteral("/2)/(") + QString::number(T) + QStringLiteral(" x ") + QString::number(T) +
+              QStringLiteral("/6) = ") + BearingProp(fb) + QStringLiteral(" N/mm<2>") +
+              QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
+              QStringLiteral(")");
+    }
+
+    // Stage 11: the same masonry under both ends is described once.
+    stage = 11;
+    if (!L[0].F.isEmpty() && !L[0].G.isEmpty() && !L[1].F.isEmpty() && !L[1].G.isEmpty() &&
+        L[0].F == L[1].F && L[0].G == L[1].G) {
+        addSpacedBoth(*this, L[0].F);
+        addBoth(*this, L[0].G);
+        for (EndLines& e : L) {
+            e.F.clear();
+            e.G.clear();
+        }
+    }
+
+    // Stages 12 to 15: the lines of each end.
+    const bool r2Shown = !(span <= 0.0f); // a span above 0, or not a number
+    const bool r2AsR1 = R2SameAsR1();
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        stage = end == 1 ? 12 : 14;
+        if (end == 2 && r2AsR1) {
+            addSpacedBoth(*this, QStringLiteral("<e>R2 as R1"));
+            continue;
+        }
+        PrintLines << QStringLiteral("<\u00BD>");
+        if (end == 1 || r2Shown) {
+            static const int kPrefix[4]{0, 4, 5, 8};
+            const int typ = D.BTyp[i];
+            const QString prefix = typ >= 1 && typ <= 3 ? tag(kPrefix[typ]) : QString();
+            addBoth(*this, prefix + QStringLiteral("<e>R") + QString::number(end) + QStringLiteral(": ") +
+                               BearDesc(end));
+        }
+        const EndLines& e = L[i];
+        if (designed(i)) {
+            addSpacedBoth(*this, e.E);
+            if (!e.invalid.isEmpty()) {
+                addSpacedBoth(*this, e.invalid);
+            } else {
+                if (!e.C.isEmpty()) {
+                    addSpacedBoth(*this, e.A);
+                    PrintLines << e.B << e.C;
+                }
+                if (!e.F.isEmpty())
+                    addSpacedBoth(*this, e.F);
+                if (!e.G.isEmpty())
+                    addSpacedBoth(*this, e.G);
+                addSpacedBoth(*this, e.H);
+                if (D.BTyp[i] == kBearPadstone && !e.I.isEmpty())
+                    addSpacedBoth(*this, e.I);
+                if (D.BTyp[i] == kBearPlate && !e.J.isEmpty()) {
+                    addBoth(*this, QString());
+                    PrintLines << e.J << e.K;
+                    addBoth(*this, e.M);
+                }
+            }
+        }
+        stage = end == 1 ? 13 : 15;
+        if ((end == 1 || r2Shown) && !D.DetailLinesOrEmpty(end).isEmpty()) {
+            PrintLines << QString();
+            QStringList details = D.DetailLinesOrEmpty(end);
+            MergeNotes(&details, &PrintLines, 0, false);
+            MergeNotes(&details, &DispLines, 0, false);
+        }
+    }
+
+    // Stage 16: summary lines.
+    stage = 16;
+    if (r2AsR1)
+        D.SummaryLine[1] = QStringLiteral("As R1");
+    if (D.BTyp[0] == kBearNone && D.BTyp[1] != kBearNone)
+        D.SummaryLine[0] = QStringLiteral("Not specified");
+    if (D.BTyp[1] == kBearNone && D.BTyp[0] != kBearNone)
+        D.SummaryLine[1] = QStringLiteral("Not specified");
+}
+
+} // namespace vt

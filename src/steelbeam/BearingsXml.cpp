@@ -1,0 +1,113 @@
+// The descriptions, the R2-as-R1 test and the XML elements of the bearings.
+
+#include "steelbeam/Bearings.h"
+
+#include "core/NumberText.h"
+#include "platform/Xml.h"
+
+namespace vt
+{
+
+QString TBearings::BearDesc(int end) const
+{
+    if (!TBearingData::validEnd(end))
+        return {};
+    const std::size_t i = TBearingData::idx(end);
+    const QString len = QString::number(Data.BearLen[i]);
+    const QString wid = QString::number(Data.BearWid[i]);
+    switch (Data.BTyp[i]) {
+    case kBearNone:
+        return QStringLiteral("None");
+    case kBearUser:
+        return QStringLiteral("User-defined");
+    case kBearPadstone: {
+        QString s = len + QStringLiteral(" x ") + wid;
+        if (Data.BearHt[i] > 0)
+            s += QStringLiteral(" x ") + QString::number(Data.BearHt[i]);
+        return s + QStringLiteral(" mm Padstone ");
+    }
+    case kBearPlate:
+        return len + QStringLiteral(" x ") + wid + QStringLiteral(" x ") + QString::number(Data.BearHt[i]) +
+               QStringLiteral(" mm S275 bearing plate");
+    default:
+        return {};
+    }
+}
+
+bool TBearings::R2SameAsR1() const
+{
+    const TBearingData& D = Data;
+    if (D.BTyp[0] != D.BTyp[1])
+        return false;
+    const bool sameDetails = D.DetailLinesOrEmpty(1) == D.DetailLinesOrEmpty(2);
+    if (D.BTyp[0] == kBearUser && sameDetails)
+        return true;
+    // Bearings on different masonry are each reported in full.
+    return D.FactReact[0] == D.FactReact[1] && D.BearWid[0] == D.BearWid[1] && D.BearLen[0] == D.BearLen[1] &&
+           D.BearHt[0] == D.BearHt[1] && sameDetails && D.AddLoadDesc[0] == D.AddLoadDesc[1] &&
+           D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] && D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1] &&
+           D.UnreinfPS[0] == D.UnreinfPS[1] && D.MasRef[0] == D.MasRef[1] &&
+           D.MasonryStress[0] == D.MasonryStress[1];
+}
+
+void TBearings::XMLSaveToNode(TXmlNode& node) const
+{
+    const TBearingData& D = Data;
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        TXmlNode el = node.AddChild(QStringLiteral("BEARING_R") + QString::number(end));
+        const int typ = D.BTyp[i];
+        el.SetAttr(QStringLiteral("Type"), typ == kBearUser       ? QStringLiteral("User-defined")
+                                           : typ == kBearPadstone ? QStringLiteral("Padstone")
+                                           : typ == kBearPlate    ? QStringLiteral("Bearing plate")
+                                                                  : QStringLiteral("None"));
+        el.SetAttrFlag(QStringLiteral("AddLoad"), D.IncAddLoad[i]);
+        if (D.IncAddLoad[i]) {
+            el.SetAttr(QStringLiteral("Data.AddLoadDesc"), D.AddLoadDesc[i]);
+            el.SetAttr(QStringLiteral("AddLoadDead"), D.AddLoadDeadXP[i]);
+            el.SetAttr(QStringLiteral("AddLoadLive"), D.AddLoadLiveXP[i]);
+        }
+        if (typ == kBearPadstone || typ == kBearPlate) {
+            const QString& code = D.MasRef[i];
+            el.SetAttr(QStringLiteral("MasonryRef"), code);
+            el.SetAttrFlag(QStringLiteral("CalcMasonryStrength"), code.size() >= 14);
+            if (code.size() >= 14) {
+                const QChar mortar = code[0];
+                el.SetAttr(QStringLiteral("MortarClass"), mortar == QLatin1Char('0')   ? QStringLiteral("M12")
+                                                          : mortar == QLatin1Char('1') ? QStringLiteral("M6")
+                                                          : mortar == QLatin1Char('2')
+                                                              ? QStringLiteral("M4")
+                                                              : QStringLiteral("M2"));
+                const QChar unit = code[1];
+                el.SetAttr(QStringLiteral("UnitType"), unit == QLatin1Char('0') ? QStringLiteral("Brick")
+                                                       : unit == QLatin1Char('1')
+                                                           ? QStringLiteral("Hollow block")
+                                                           : QStringLiteral("Solid block"));
+                el.SetAttr(QStringLiteral("UnitThk"), code.mid(11, 3));
+                el.SetAttr(QStringLiteral("UnitStrength"), code.mid(6, 4));
+                const QChar bearing = code[2];
+                el.SetAttr(QStringLiteral("BearingClass"),
+                           bearing == QLatin1Char('1')   ? QStringLiteral("Class 1")
+                           : bearing == QLatin1Char('2') ? QStringLiteral("Class 2")
+                                                         : QStringLiteral("Normal"));
+                el.SetAttrFlag(QStringLiteral("SpecialConst"), code[3] == QLatin1Char('1'));
+                el.SetAttrFlag(QStringLiteral("SpecialMfr"), code[4] == QLatin1Char('1'));
+            }
+            el.SetAttr(QStringLiteral("MasonryStrength"), FloatToDotStr(3, false, D.MasonryStress[i]));
+            el.SetAttr(QStringLiteral("Width"), D.BearWid[i]);
+            el.SetAttr(QStringLiteral("Length"), D.BearLen[i]);
+            el.SetAttrFlag(QStringLiteral("UnreinfPadstone"), D.UnreinfPS[i]);
+            el.SetAttr(typ == kBearPadstone ? QStringLiteral("PadstoneHt") : QStringLiteral("PlateThk"),
+                       D.BearHt[i]);
+        }
+        const QStringList details = D.DetailLinesOrEmpty(end);
+        el.SetAttr(QStringLiteral("NoteLines"), static_cast<int>(details.size()));
+        if (!details.isEmpty()) {
+            TXmlNode notes = el.AddChild(QStringLiteral("NOTES"));
+            for (qsizetype k = 0; k < details.size(); ++k)
+                notes.SetAttr(QStringLiteral("Line_") + QString::number(k + 1), details[k]);
+        }
+    }
+}
+
+} // namespace vt

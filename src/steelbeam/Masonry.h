@@ -1,0 +1,72 @@
+#pragma once
+
+// Masonry under a bearing to BS 5628-1:2005: the characteristic compressive strength fk of
+// Table 2, the local design strength under a concentrated load (fk x the bearing enhancement of
+// 6.1.4 / gamma_m of Table 4) and the two report lines that describe the masonry and show the
+// strength. Pure functions over a masonry code and the fixed tables; single precision, N/mm2.
+//
+// A masonry code is 14 characters read by position (1 = first):
+//   1     mortar designation "0" (i) M12, "1" (ii) M6, "2" (iii) M4, "3" (iv) M2
+//   2     unit type "0" standard format bricks, "1" hollow blocks, "2" solid blocks
+//   3     bearing enhancement "0" none, "1" Class 1 (x 1.25), "2" Class 2 (x 1.5)
+//   4     construction control "0" normal, "1" special
+//   5     unit manufacturing control "0" normal, "1" special
+//   6     "_"
+//   7-10  unit compressive strength, N/mm2, right-aligned ("7.00", "10.4", " 150"); written with
+//         ".", read with "." or ","
+//   11    "_"
+//   12-14 block thickness (least horizontal dimension), mm ("000" or anything for bricks)
+// A code of 10 characters or fewer means "no code": strength 0 and empty lines. A code whose
+// mortar digit is not "0"-"3" or whose unit-type digit is not "0"-"2" is not valid: strength 0
+// and no strength line (MasonryCodeValid tells the caller, which reports it).
+
+#include <QString>
+
+namespace vt
+{
+
+// The default masonry: mortar (iii), standard format bricks of 7 N/mm2, no enhancement, normal
+// controls.
+inline constexpr const char* kDefaultMasonryCode = "20000_7.00_000";
+
+// BS 5628-1 Table 2 look-ups: fk for a mortar index 0..3 ((i)..(iv)) and a unit strength s.
+// Linear between the columns; s at or above the last column (or NaN) gives the last value; s below
+// the first column or a mortar index outside 0..3 gives 0.000001.
+float Table2aStrength(int mortar, float unitStrength);  // standard format bricks
+float Table2bcStrength(int mortar, float unitStrength); // blocks, height/least dimension 0.6
+float Table2deStrength(int mortar, float unitStrength); // solid blocks, ratio 2.0 to 4.0
+float Table2fStrength(int mortar, float unitStrength);  // hollow blocks, ratio 2.0 to 4.0
+
+// Partial safety factor gamma_m for compressive failure (BS 5628-1 Table 4) by the category of
+// construction control and of manufacturing control (0 normal, 1 special; anything else counts as
+// normal): 3.5, 3.1 (special manufacture), 2.8 (special construction), 2.5 (both special).
+float MasonryGammaM(int construction, int manufacture);
+
+// True when the code is long enough to be a code (more than 10 characters) and its mortar and
+// unit-type digits are known.
+bool MasonryCodeValid(const QString& code);
+
+// fk of the code (N/mm2). Bricks: Table 2a. Blocks: with r = 215 / thickness (0.6 when no
+// thickness), Table 2b/c up to r = 0.6, Table 2d/e (solid) or 2f (hollow) from r = 2.0, linear in
+// r between them. 0 for no code or a code that is not valid.
+float MasonryStrength(const QString& code);
+// Local design strength (factored): fk x enhancement / gamma_m, N/mm2.
+float LocalDesignStrength(const QString& code);
+// "140mm 10.4N/mm<2> solid block (SF=1.54), class (ii) mortar, normal const/special mfr, Class 1
+// bearing"; empty for no code.
+QString MasonryDescription(const QString& code);
+// "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)"; empty
+// for no code or a code that is not valid.
+QString LocalStrengthLine(const QString& code);
+
+// Writes a code from its parts: mortar 0..3, unit type 0..2, enhancement 0..2, the two control
+// categories 0..1 (each written as its digit), the unit strength in the report number format with
+// "." and padded to four characters, and the thickness text as given ("100").
+QString MakeMasonryCode(int mortar, int unitType, int enhancement, int construction, int manufacture,
+                        float unitStrength, const QString& thickness);
+
+// The unit strength (positions 7-10) and thickness (positions 12-14) read from a code.
+float MasonryUnitStrength(const QString& code);
+float MasonryUnitThickness(const QString& code);
+
+} // namespace vt

@@ -1,0 +1,539 @@
+// The steel beam's lines in the project file (writer and reader), its XML element and its QA lines.
+
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/PlainText.h"
+#include "core/TextUtils.h"
+#include "loads/BeamLoadList.h"
+#include "platform/Xml.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/Bearings.h"
+#include "steelbeam/StlBeam.h"
+#include "steelbeam/SteelBeamText.h"
+
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+// End restraint conditions 0..7 as the letters of the file ("?" for 0, "A".."G" for 1..7).
+const QString kRestraintLetters = QStringLiteral("?ABCDEFG");
+
+QChar RestraintLetter(std::uint8_t code)
+{
+    return code < kRestraintLetters.size() ? kRestraintLetters.at(code) : QLatin1Char('?');
+}
+
+// The condition a restraint letter (or older digit) stands for; condition E for any other.
+std::uint8_t RestraintCode(QChar c)
+{
+    switch (c.unicode()) {
+    case u'0':
+    case u'A':
+        return 1;
+    case u'B':
+        return 2;
+    case u'C':
+        return 3;
+    case u'1':
+    case u'D':
+        return 4;
+    case u'2':
+    case u'E':
+        return 5;
+    case u'3':
+    case u'F':
+        return 6;
+    case u'4':
+    case u'G':
+        return 7;
+    default:
+        return 5;
+    }
+}
+
+QString Flag(bool b)
+{
+    return b ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+QChar CharAt(const QString& s, int i)
+{
+    return i < s.size() ? s.at(i) : QChar();
+}
+
+const char16_t kMinWidthKey = 0xF2; // "ò"
+const char16_t kMaxWidthKey = 0xF3; // "ó"
+
+void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
+{
+    const std::size_t e = TBearingData::idx(k);
+    const QString B = QStringLiteral("bb") + QString::number(k);
+    ts << QString();
+    ts << B + QStringLiteral("t [bearing type]=") + QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0);
+    if (d.IncAddLoad[e]) {
+        ts << B + QStringLiteral("+ [add desc]=") + d.AddLoadDesc[e];
+        ts << B + QStringLiteral("+dead [add dead]=") + d.AddLoadDeadXP[e];
+        ts << B + QStringLiteral("+live [add live]=") + d.AddLoadLiveXP[e];
+    }
+    if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate) {
+        ts << B + QStringLiteral("m [masonry desc]=") + d.MasRef[e];
+        ts << B + QStringLiteral("s [masonry strength]=") + FloatToDotStr(3, false, d.MasonryStress[e]);
+        ts << B + QStringLiteral("w [width[=") + QString::number(d.BearWid[e]);
+        ts << B + QStringLiteral("l [length]=") + QString::number(d.BearLen[e]);
+        if (d.BTyp[e] == kBearPadstone) {
+            ts << B + QStringLiteral("p [pad ht]=") + QString::number(d.BearHt[e]);
+            ts << B + QStringLiteral("u [unreinf]=") + (d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
+        } else {
+            ts << B + QStringLiteral("p [plate thk]=") + QString::number(d.BearHt[e]);
+        }
+    }
+    const QStringList details = d.DetailLinesOrEmpty(k);
+    if (details.isEmpty()) {
+        ts << B + QStringLiteral("/=");
+    } else {
+        ts << QStringLiteral("{bearing ") + QString::number(k) + QStringLiteral(" notes}");
+        for (const QString& line : details)
+            ts << B + QStringLiteral("/=") + PrjEscapeText(line);
+    }
+}
+
+// A bearing size in range (0..limit) replaces the old one; anything else keeps it.
+void ReadBearingSize(int& field, const QString& v, int limit)
+{
+    const int n = ParseIntStr(v);
+    if (n >= 0 && n <= limit)
+        field = n;
+}
+
+void BearingProcess(TBearingData& d, const QString& line)
+{
+    const int k = CharAt(line, 2) == QLatin1Char('2') ? 2 : 1;
+    const std::size_t e = TBearingData::idx(k);
+    const QString v = PrjValueText(line);
+    switch (CharAt(line, 3).unicode()) {
+    case u't': {
+        const QChar c = v.isEmpty() ? QChar() : v.at(0);
+        d.BTyp[e] = c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : c == QLatin1Char('3') ? 3 : 0;
+        d.IncAddLoad[e] = false;
+        d.DetailLines(k).clear();
+        break;
+    }
+    case u'+':
+        d.IncAddLoad[e] = true;
+        if (CharAt(line, 4) == QLatin1Char('d'))
+            d.AddLoadDeadXP[e] = v;
+        else if (CharAt(line, 4) == QLatin1Char('l'))
+            d.AddLoadLiveXP[e] = v;
+        else
+            d.AddLoadDesc[e] = v;
+        break;
+    case u'/': {
+        const QString t = PrjUnescapeText(v);
+        if (t.isEmpty() && d.DetailLinesOrEmpty(k).isEmpty())
+            break;
+        if (d.BTyp[e] == kBearNone)
+            d.BTyp[e] = kBearUser;
+        d.DetailLines(k).append(t);
+        break;
+    }
+    case u'd':
+        d.DetailLines(k).clear();
+        if (!v.isEmpty())
+            d.DetailLines(k).append(PrjUnescapeText(v));
+        break;
+    case u'l':
+        ReadBearingSize(d.BearLen[e], v, 5000);
+        break;
+    case u'm':
+        d.MasRef[e] = v;
+        break;
+    case u'p':
+        ReadBearingSize(d.BearHt[e], v, 500);
+        break;
+    case u's':
+        d.MasonryStress[e] = static_cast<float>(ParseDotFloatStr(v));
+        break;
+    case u'u':
+        d.UnreinfPS[e] = v.startsWith(QLatin1Char('1'));
+        break;
+    case u'w':
+        ReadBearingSize(d.BearWid[e], v, 5000);
+        break;
+    default: // "f": older files' overall load factor, no longer used
+        break;
+    }
+}
+
+void AddNoteLine(QStringList& notes, const QString& line)
+{
+    notes.append(line.mid(2, 255));
+}
+
+} // namespace
+
+// ---- project file: reader ------------------------------------------------------------------------
+
+void TBaseStlBeam::Process(QString& Line)
+{
+    // Older files wrote the steel lines beginning with "s".
+    if (Line.startsWith(QLatin1String("sc")))
+        Line.replace(0, 2, QStringLiteral("bf"));
+    if (Line.size() >= 2 && Line.at(0) == QLatin1Char('s') &&
+        QStringLiteral("eilmou\u00F2\u00F3()").contains(Line.at(1)))
+        Line[0] = QLatin1Char('b');
+    if (Line.isEmpty())
+        return;
+
+    if (Line.at(0) == QLatin1Char('c')) {
+        // Until splices can be checked, a splice's lines are kept as read and written back.
+        if (CharAt(Line, 1) == QLatin1Char('t')) {
+            const QChar t = PrjValueChar(Line);
+            fKeptSpliceLines.clear();
+            if (t == QLatin1Char('E') || t == QLatin1Char('F'))
+                fKeptSpliceLines << Line;
+            Line.clear();
+        } else if (!fKeptSpliceLines.isEmpty()) {
+            fKeptSpliceLines << Line;
+            Line.clear();
+        }
+        return;
+    }
+    if (Line.at(0) != QLatin1Char('b'))
+        return;
+
+    const QString line = Line;
+    if (line.size() < 2)
+        throw std::runtime_error("steel line too short for its key");
+    const QChar c2 = line.at(1);
+    if (QStringLiteral("bfimqr").contains(c2) && line.size() < 3)
+        throw std::runtime_error("steel line too short for its key");
+    const QChar c3 = CharAt(line, 2);
+    const QString v = PrjValueText(line);
+    const QChar vc = PrjValueChar(line);
+    TBeamSteelData& d = *Data;
+    Line.clear();
+
+    switch (c2.unicode()) {
+    case u'1':
+    case u'2':
+    case u'3':
+        d.Multi = c2.unicode() - u'1';
+        break;
+    case u'?':
+        d.FlagIf = StrToIntOrZero(v);
+        break;
+    case u'c':
+        AutoSelect();
+        break;
+    case u'd':
+        d.Destab = vc == QLatin1Char('Y');
+        break;
+    case u'e':
+        d.SpanEffLXP = v.left(14);
+        break;
+    case u'f':
+        (c3 == QLatin1Char('1') ? d.CantR1EffLXP : d.CantR2EffLXP) = v.left(14);
+        break;
+    case u'g':
+        d.StlGrade = line.contains(QLatin1Char('5')) ? TStlGrade::S355 : TStlGrade::S275;
+        d.Notes.clear();
+        break;
+    case u'h':
+        break;
+    case u'i':
+        switch (c3.unicode()) {
+        case u'+':
+            d.Destab = true;
+            break;
+        case u'-':
+            d.Destab = false;
+            break;
+        case u'0':
+            d.RestCond = srcNone;
+            break;
+        case u'1':
+        case u'2':
+        case u'3':
+        case u'4':
+        case u'5': {
+            const int i = c3.unicode() - u'0';
+            if (i == 1)
+                d.RestXP[2].clear();
+            d.RestCond = srcSome;
+            d.RestXP[static_cast<std::size_t>(i)] = v.left(6);
+            break;
+        }
+        case u'f':
+            d.RestCond = srcFull;
+            break;
+        case u'u':
+            d.RestCond = srcUser;
+            break;
+        case u'l':
+            d.UserEffLXP = v;
+            break;
+        default:
+            break;
+        }
+        break;
+    case u'l':
+        d.SpanMaxDefXP = v.left(8);
+        break;
+    case u'm':
+        if (c3 == QLatin1Char('s'))
+            d.AutoAddMultiSecNote = vc == QLatin1Char('Y');
+        else if (c3 == QLatin1Char('1'))
+            d.CantR1MaxDefXP = v.left(8);
+        else
+            d.CantR2MaxDefXP = v.left(8);
+        break;
+    case u'n': {
+        int idx = SectionIndexOf(v);
+        if (idx < 0) {
+            idx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
+            TStlSection* sub = SectionAt(idx);
+            ShowTaskMessage(QStringLiteral("Error: Beam ") + QString::number(OwnerId),
+                            QStringLiteral("Could not find ") + v + QStringLiteral("; ") +
+                                (sub ? sub->Name() : QString()) + QStringLiteral(" has been substituted"));
+        }
+        d.SetStlSecIdx(idx);
+        Chk = idx >= 0;
+        d.SSort = idx >= 0 ? TStlOrder::soCheck : TStlOrder::soWeight;
+        break;
+    }
+    case u'o': {
+        const QString padded = line + QStringLiteral("   ");
+        const QChar code = v.isEmpty() ? padded.at(2) : v.at(0);
+        d.SSort = code == QLatin1Char('1')   ? TStlOrder::soWeight
+                  : code == QLatin1Char('2') ? TStlOrder::soDepth
+                                             : TStlOrder::soCheck;
+        break;
+    }
+    case u'p':
+        d.PrintFullPbCalc = vc == QLatin1Char('Y');
+        break;
+    case u'q':
+        d.ShowDetails = c3 == QLatin1Char('+') || PrjValueInt(line) == 1 || vc == QLatin1Char('Y');
+        break;
+    case u'r': {
+        const QChar code = v.isEmpty() ? QLatin1Char('?') : v.at(0);
+        d.RSup[c3 == QLatin1Char('1') ? 1 : 2] = RestraintCode(code);
+        break;
+    }
+    case u'u':
+        d.UseWhat = v;
+        break;
+    case u'w': {
+        const QString t = v + v + QStringLiteral("YY");
+        d.WebCheckR1 = t.at(0) == QLatin1Char('Y');
+        d.WebCheckR2 = t.at(1) == QLatin1Char('Y');
+        break;
+    }
+    case kMinWidthKey:
+        d.MinW = StrToIntOrZero(v);
+        break;
+    case kMaxWidthKey:
+        d.MaxW = StrToIntOrZero(v);
+        break;
+    case u'(':
+        d.Notes.clear();
+        if (line.size() >= 3)
+            AddNoteLine(d.Notes, PrjUnescapeText(line));
+        break;
+    case u')':
+        AddNoteLine(d.Notes, PrjUnescapeText(line));
+        break;
+    case u'/': {
+        const QString t = PrjUnescapeText(v);
+        if (!t.isEmpty() || !d.Notes.isEmpty())
+            d.Notes.append(t);
+        break;
+    }
+    case u'b':
+        BearingProcess(Bearings().Data, line);
+        break;
+    default:
+        Line = line; // not a steel key
+        break;
+    }
+}
+
+// ---- project file: writer ------------------------------------------------------------------------
+
+int TStlBeam::SavedRestraintCount() const
+{
+    if (NoOfRestraints > 0)
+        return std::min(NoOfRestraints, 5);
+    // Before the restraints are evaluated the entered positions are the count, so that a beam
+    // saved before its first check keeps them.
+    if (Data->RestCond != srcSome)
+        return 0;
+    int n = 0;
+    while (n < 5 && !Data->RestXP[static_cast<std::size_t>(n + 1)].isEmpty())
+        ++n;
+    return n;
+}
+
+void TStlBeam::AddSaveLines(QStringList& ts)
+{
+    const TBeamSteelData& d = *Data;
+    ts << QString() << QStringLiteral("{steel}") << QString();
+    ts << QStringLiteral("bg [steel grade]=") +
+              (d.StlGrade == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
+    const int n = NoOfSecs();
+    ts << (n == 3   ? QStringLiteral("b3 [triple section beam]")
+           : n == 2 ? QStringLiteral("b2 [twin section beam]")
+                    : QStringLiteral("b1 [single section]"));
+    ts << QStringLiteral("bmsn [multi-sec note]=") + Flag(d.AutoAddMultiSecNote);
+    ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
+    ts << QStringLiteral("b") + QChar(kMinWidthKey) + QStringLiteral(" [min width]=") + QString::number(d.MinW);
+    ts << QStringLiteral("b") + QChar(kMaxWidthKey) + QStringLiteral(" [max width]=") + QString::number(d.MaxW);
+    ts << QStringLiteral("bl [span max def]=") + d.SpanMaxDefXP;
+    ts << QStringLiteral("bf1 [R1 cant eff len]=") + d.CantR1EffLXP;
+    ts << QStringLiteral("bf2 [R2 cant eff len]=") + d.CantR2EffLXP;
+    ts << QStringLiteral("bm1 [R1 cant max def]=") + d.CantR1MaxDefXP;
+    ts << QStringLiteral("bm2 [R2 cant max def]=") + d.CantR2MaxDefXP;
+    ts << QStringLiteral("bd [destabilising]=") + Flag(d.Destab);
+    const int order = d.SSort == TStlOrder::soWeight ? 1 : d.SSort == TStlOrder::soDepth ? 2 : 0;
+    ts << QStringLiteral("bo [check order]=") + QString::number(order);
+    ts << QStringLiteral("bpb [full pb calc]=") + Flag(d.PrintFullPbCalc);
+    ts << QStringLiteral("b? [flag %]=") + QString::number(d.FlagIf);
+    ts << QStringLiteral("bq [show details]=") + Flag(d.ShowDetails);
+    ts << QStringLiteral("bw [check web]=") + Flag(d.WebCheckR1) + Flag(d.WebCheckR2);
+    ts << QStringLiteral("br1[end restraint]=") + RestraintLetter(d.RSup[1]);
+    ts << QStringLiteral("br2[end restraint]=") + RestraintLetter(d.RSup[2]);
+    const int restraints = SavedRestraintCount();
+    if (restraints > 0) {
+        for (int i = 1; i <= restraints; ++i)
+            ts << QStringLiteral("bi") + QString::number(i) + QStringLiteral("[restraint ") + QString::number(i) +
+                      QStringLiteral("]=") + d.RestXP[static_cast<std::size_t>(i)];
+    } else if (d.RestCond == srcFull) {
+        ts << QStringLiteral("bif[fully restrained]");
+    } else if (d.RestCond == srcUser) {
+        ts << QStringLiteral("biu[user-entered LEff]");
+        ts << QStringLiteral("bil[eff len]=") + d.UserEffLXP;
+    } else {
+        ts << QStringLiteral("bi0[unrestrained]");
+    }
+    if (Chk && d.StlSecIdx() >= 0) {
+        TStlSection* sec = ThisStl();
+        ts << QStringLiteral("bn [use section]=") + (sec ? sec->Name() : QString());
+    }
+    ts << QString() << QStringLiteral("{bearings}");
+    BearingSaveLines(Bearings().Data, 1, ts);
+    BearingSaveLines(Bearings().Data, 2, ts);
+    ts << QStringLiteral("{steel notes}");
+    if (d.Notes.isEmpty())
+        ts << QStringLiteral("b/=");
+    for (const QString& note : d.Notes)
+        ts << QStringLiteral("b/=") + PrjEscapeText(note);
+    if (GetIfSpliced() && Splice)
+        Splice->AddSaveLines(ts);
+    ts << fKeptSpliceLines;
+}
+
+// ---- XML -----------------------------------------------------------------------------------------
+
+void TStlBeam::XMLSaveToNode(TXmlNode& Node)
+{
+    const TBeamSteelData& d = *Data;
+    Node.SetAttr(QStringLiteral("Grade"), GradeName());
+    Node.SetAttr(QStringLiteral("Sections"), NoOfSecs());
+    Node.SetAttr(QStringLiteral("MinW"), d.MinW);
+    Node.SetAttr(QStringLiteral("MaxW"), d.MaxW);
+    Node.SetAttr(QStringLiteral("MaxDefSpan"), DotSeparatedStr(d.SpanMaxDefXP));
+    Node.SetAttr(QStringLiteral("MaxDefCantR1"), DotSeparatedStr(d.CantR1MaxDefXP));
+    Node.SetAttr(QStringLiteral("MaxDefCantR2"), DotSeparatedStr(d.CantR2MaxDefXP));
+    const int restraints = SavedRestraintCount();
+    if (restraints <= 0) {
+        if (d.RestCond == srcFull) {
+            Node.SetAttr(QStringLiteral("Restrained"), QStringLiteral("Full"));
+            Node.SetAttr(QStringLiteral("Restraints"), 0);
+        } else if (d.RestCond == srcUser) {
+            Node.SetAttr(QStringLiteral("Restrained"), QStringLiteral("User-entered Leff"));
+            Node.SetAttr(QStringLiteral("Restraints"), 0);
+            Node.SetAttr(QStringLiteral("Leff"), DotSeparatedStr(d.UserEffLXP));
+        } else {
+            Node.SetAttr(QStringLiteral("Restrained"), QStringLiteral("No"));
+            Node.SetAttr(QStringLiteral("Restraints"), 0);
+        }
+    } else {
+        Node.SetAttr(QStringLiteral("Restrained"), QStringLiteral("Part"));
+        Node.SetAttr(QStringLiteral("Restraints"), restraints);
+        for (int i = 1; i <= restraints; ++i)
+            Node.SetAttr(QStringLiteral("Restraint_") + QString::number(i),
+                         DotSeparatedStr(d.RestXP[static_cast<std::size_t>(i)]));
+    }
+    Node.SetAttr(QStringLiteral("EndRestraint1"), QString(RestraintLetter(d.RSup[1])));
+    Node.SetAttr(QStringLiteral("EndRestraint2"), QString(RestraintLetter(d.RSup[2])));
+    Node.SetAttr(QStringLiteral("LeffCantR1"), d.CantR1EffLXP);
+    Node.SetAttr(QStringLiteral("LeffCantR2"), d.CantR2EffLXP);
+    Node.SetAttrFlag(QStringLiteral("Destabilising"), d.Destab);
+    static const char* const kOrders[] = {"Check", "Weight", "Depth", "Table"};
+    Node.SetAttr(QStringLiteral("CheckOrder"), kOrders[static_cast<int>(d.SSort) & 3]);
+    TStlSection* sec = ThisStl();
+    Node.SetAttr(QStringLiteral("Section"), sec ? sec->Name() : QString());
+    Node.SetAttr(QStringLiteral("ConsiderSecTypes"), d.UseWhat);
+    Node.SetAttrFlag(QStringLiteral("WebCheckR1"), d.WebCheckR1);
+    Node.SetAttrFlag(QStringLiteral("WebCheckR2"), d.WebCheckR2);
+    Node.SetAttr(QStringLiteral("PrintPrjOps"), PrtPrjOps);
+    Node.SetAttr(QStringLiteral("Flag"), d.FlagIf);
+    Node.SetAttrFlag(QStringLiteral("ShowDetails"), d.ShowDetails);
+    Node.SetAttrFlag(QStringLiteral("Spliced"), GetIfSpliced());
+    Node.SetAttr(QStringLiteral("NoteLines"), static_cast<int>(d.Notes.size()));
+    Bearings().XMLSaveToNode(Node);
+    if (GetIfSpliced() && Splice) {
+        TXmlNode splices = Node.AddChild(QStringLiteral("SPLICES"));
+        Splice->XMLSaveToNode(splices);
+    }
+    if (!d.Notes.isEmpty()) {
+        TXmlNode notes = Node.AddChild(QStringLiteral("NOTES"));
+        for (int i = 0; i < d.Notes.size(); ++i)
+            notes.SetAttr(QStringLiteral("Line_") + QString::number(i + 1), d.Notes.at(i));
+    }
+}
+
+// ---- QA ------------------------------------------------------------------------------------------
+
+void TStlBeam::AddQALines(QStringList& ts)
+{
+    AutoSelect();
+    const QString P = QString::number(UniqueId()) + QStringLiteral(",Stl ");
+    auto V = [](float x) { return FloatToStrMag(static_cast<double>(x)); };
+    ts << QString();
+    ts << P + QStringLiteral("section,") + MarkupToPlainText(ExtSectName());
+    ts << P + QStringLiteral("shear cap,") + V(fQAShearCap);
+    ts << P + QStringLiteral("mom cap,") + V(fQAMomCap);
+    for (int i = 1; i <= std::min(SegCt, 6); ++i) {
+        ts << P + QStringLiteral("segLen") + QString::number(i) + QLatin1Char(',') + V(fQASegLen[static_cast<std::size_t>(i)]);
+        ts << P + QStringLiteral("buckCap") + QString::number(i) + QLatin1Char(',') + V(fQAMbRd[static_cast<std::size_t>(i)]);
+    }
+    const bool cantOnly = Loads && Loads->IsCantOnly();
+    if (!cantOnly) {
+        if (Data->WebCheckR1)
+            ts << P + QStringLiteral("web cap R1,") + V(fQAWebCapR1);
+        if (Data->WebCheckR2)
+            ts << P + QStringLiteral("web cap R2,") + V(fQAWebCapR2);
+        ts << P + QStringLiteral("span LL def,") + V(fQASpanDefLL);
+        ts << P + QStringLiteral("span TL def,") + V(fQASpanDefTL);
+    }
+    if (Loads && Loads->IsLHCantBeam()) {
+        ts << P + QStringLiteral("LHCant LL def,") + V(fQALHCantDefLL);
+        ts << P + QStringLiteral("LHCant TL def,") + V(fQALHCantDefTL);
+    }
+    if (Loads && Loads->IsRHCantBeam()) {
+        ts << P + QStringLiteral("RHCant LL def,") + V(fQARHCantDefLL);
+        ts << P + QStringLiteral("RHCant TL def,") + V(fQARHCantDefTL);
+    }
+    if (cantOnly) {
+        ts << P + QStringLiteral("Cant LL def,") + V(fQARHCantDefLL);
+        ts << P + QStringLiteral("Cant TL def,") + V(fQARHCantDefTL);
+    }
+}
+
+} // namespace vt

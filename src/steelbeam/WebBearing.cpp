@@ -1,0 +1,243 @@
+#include "steelbeam/WebBearing.h"
+
+#include "core/NumberText.h"
+#include "project/SteelUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vt
+{
+
+namespace
+{
+
+// Beyond any real bearing: the search gives up here (a section with no web strength).
+constexpr int kSearchLimit = 10'000'000;
+
+float bucklingCapacity(float C1, float C2, float C4, float d, bool continuous, int b, float* pw = nullptr,
+                       float* ae = nullptr, float* k = nullptr)
+{
+    const float Pw = C1 + static_cast<float>(b) * C2;
+    const float a = static_cast<float>(b) / 2.0f;
+    const float K = continuous ? 1.0f : std::min(a / (1.4f * d) + 0.5f, 1.0f);
+    if (pw)
+        *pw = Pw;
+    if (ae)
+        *ae = a;
+    if (k)
+        *k = K;
+    return K * std::sqrt(C4 * Pw);
+}
+
+QString tag5()
+{
+    return QString(QChar(31)) + QChar(5);
+}
+
+QString prop(float v)
+{
+    return SteelMagnitudeStr(v);
+}
+
+// "120/2 = " for twin members, empty for one.
+QString perMemberText(float R, int n)
+{
+    if (n == 1)
+        return {};
+    return prop(std::fabs(R)) + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ");
+}
+
+QString failMark()
+{
+    return QStringLiteral(" <e>FAIL<->");
+}
+
+} // namespace
+
+int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin)
+{
+    auto enough = [&](int b) { return !(F > bucklingCapacity(C1, C2, C4, d, continuous, b)); };
+    if (enough(bMin))
+        return bMin;
+    // Px grows with b: double the step until it suffices, then halve back to the first b that does.
+    int lo = bMin; // not enough
+    int step = 1;
+    int hi = bMin + step;
+    while (!enough(hi)) {
+        lo = hi;
+        if (hi >= kSearchLimit)
+            return kSearchLimit;
+        step = std::min(step * 2, kSearchLimit);
+        hi = std::min(bMin + step, kSearchLimit);
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (enough(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
+WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
+{
+    WebCheckResult res;
+    if (in.channelOrHollow || (!in.checkR1 && !in.checkR2)) {
+        res.lines << QString() << QStringLiteral("Web buckling and crushing have not been checked");
+        return res;
+    }
+    res.checked = true;
+    const int n = std::max(in.members, 1);
+    const std::array<float, 2> R{in.R1, in.R2};
+    const std::array<bool, 2> cant{in.cantAtR1, in.cantAtR2};
+    const std::array<bool, 2> wanted{in.checkR1, in.checkR2};
+    const float F1 = in.R1 / static_cast<float>(n);
+    const float F2 = in.R2 / static_cast<float>(n);
+
+    // Equal reactions on a simple span: one end stands for both.
+    const bool standsForBoth = std::fabs(F1 - F2) <= 0.01f && !in.cantAtR1 && !in.cantAtR2;
+    int first = 1;
+    int last = standsForBoth ? 1 : 2;
+    if (in.checkR1 && !in.checkR2)
+        last = 1;
+    if (in.checkR2 && !in.checkR1) {
+        // Only R2 asked for: check R2 itself, also when R1 would have stood for it.
+        first = 2;
+        last = 2;
+    }
+    res.first = first;
+    res.last = last;
+
+    res.C2 = static_cast<float>(in.pyw) * in.t / 1000.0f;
+    const float c = 25.0f * std::sqrt(275.0f) * in.t;
+    res.C4 = c * c / in.dOverT / 1000.0f;
+
+    for (int i = first; i <= last; ++i) {
+        WebEndResult& e = res.ends[static_cast<std::size_t>(i - 1)];
+        const auto ix = static_cast<std::size_t>(i - 1);
+        e.F = R[ix] / static_cast<float>(n);
+        const float k = cant[ix] ? 5.0f : 2.0f;
+        e.C1 = k * (in.T + in.r) * res.C2;
+        float bMin = (e.F - e.C1) / res.C2;
+        if (!(bMin > 0.0f))
+            bMin = 0.0f;
+        bMin = std::ceil(std::min(bMin, static_cast<float>(kSearchLimit)));
+        const int b = MinStiffBearing(e.F, e.C1, res.C2, res.C4, in.d, cant[ix], static_cast<int>(bMin));
+        e.b1 = static_cast<float>(b);
+        e.Px = bucklingCapacity(e.C1, res.C2, res.C4, in.d, cant[ix], b, &e.Pw, &e.ae, &e.K);
+    }
+    res.qaCapR1 = std::min(res.ends[0].Pw, res.ends[0].Px);
+    res.qaCapR2 = last == 1 ? res.qaCapR1 : std::min(res.ends[1].Pw, res.ends[1].Px);
+
+    // The ends each checked end answers for, and the verdicts against the bearing provided.
+    struct Short {
+        int end;
+        int width;
+        float b1;
+    };
+    std::array<std::vector<Short>, 2> shortOf;
+    std::array<bool, 2> notANumber{};
+    for (int i = first; i <= last; ++i) {
+        const auto ix = static_cast<std::size_t>(i - 1);
+        const WebEndResult& e = res.ends[ix];
+        if (std::isnan(e.F)) {
+            notANumber[ix] = true;
+            res.fails = true;
+            continue;
+        }
+        for (int j = 1; j <= 2; ++j) {
+            const auto jx = static_cast<std::size_t>(j - 1);
+            if (j != i && !standsForBoth)
+                continue;
+            if (!wanted[jx] || in.bearingProvided[jx] <= 0)
+                continue;
+            if (e.b1 > static_cast<float>(in.bearingProvided[jx])) {
+                shortOf[ix].push_back({j, in.bearingProvided[jx], e.b1});
+                res.fails = true;
+            }
+        }
+    }
+
+    if (!reportLines)
+        return res;
+
+    QStringList& L = res.lines;
+    const QString t5 = tag5();
+    L << QStringLiteral("<\u00BD>") << t5 + QStringLiteral("<e>Web capacity") << QString()
+      << QStringLiteral("!2");
+
+    const bool oneEnd = first == last;
+    QString load;
+    if (oneEnd && F1 == F2) {
+        load = QStringLiteral("Check unstiffened web capacity with load of ") + perMemberText(in.R1, n) +
+               prop(F1) + QStringLiteral(" kN");
+    } else if (in.checkR1 && in.checkR2) {
+        load = QStringLiteral("Check unstiffened web capacities with loads of ") + perMemberText(in.R1, n) +
+               prop(F1) + QStringLiteral(" kN") + QStringLiteral(" and ") + perMemberText(in.R2, n) +
+               prop(F2) + QStringLiteral(" kN");
+    } else if (in.checkR1) {
+        load = QStringLiteral("Check unstiffened R1 web capacity with load of ") + perMemberText(in.R1, n) +
+               prop(F1) + QStringLiteral(" kN");
+    } else {
+        load = QStringLiteral("Check unstiffened R2 web capacity with load of ") + perMemberText(in.R2, n) +
+               prop(F2) + QStringLiteral(" kN");
+    }
+    L << t5 + load;
+
+    const WebEndResult& e1 = res.ends[static_cast<std::size_t>(first - 1)];
+    QString constants = QStringLiteral("<!>C1 = ") + prop(e1.C1);
+    if (!oneEnd && res.ends[0].C1 != res.ends[1].C1)
+        constants += QStringLiteral("/") + prop(res.ends[1].C1);
+    constants += QStringLiteral(" kN;  ") + QStringLiteral("C2 = ") + prop(res.C2) +
+                 QStringLiteral(" kN/mm;  C4 = ") + prop(res.C4) +
+                 QStringLiteral(";  K = min{0.5+(a<\\>e</>/1.4d),1.0};  p<\\>yw</> = ") + prop(in.pyw) +
+                 QStringLiteral("N/mm<2>");
+    L << constants;
+    L << QStringLiteral(
+        "<!><I>For derivation of C factors see SCI Steelwork Design Guide to BS5950-1:2000 6th ed. (P325)");
+
+    const QString root = QStringLiteral("<`>");
+    for (int i = first; i <= last; ++i) {
+        const auto ix = static_cast<std::size_t>(i - 1);
+        const WebEndResult& e = res.ends[ix];
+        L << QString();
+        const QString label =
+            oneEnd ? QStringLiteral("<!>") : QStringLiteral("R") + QString::number(i) + QStringLiteral(": ");
+        if (notANumber[ix]) {
+            L << t5 + label + QStringLiteral("Reaction at R") + QString::number(i) +
+                     QStringLiteral(" is not a number: web capacity not checked") + failMark();
+            continue;
+        }
+        L << t5 + label + QStringLiteral("Minimum required stiff bearing length, b<\\>1</> = ") +
+                 FloatToStrDP(0, false, e.b1) + QStringLiteral("mm:  a<\\>e</> = ") +
+                 FloatToStrTrim(1, false, e.ae) + QStringLiteral("mm; d = ") + FloatToStrDP(1, false, in.d) +
+                 QStringLiteral("mm ; K = ") + prop(e.K);
+        QString bearing = QStringLiteral("<!>Bearing capacity, P<\\>w</> = C1 + b<\\>1</>.C2 = ");
+        if (e.b1 > 0.0f)
+            bearing += prop(e.C1) + QStringLiteral(" + ") + FloatToStrDP(0, false, e.b1) +
+                       QStringLiteral(" x ") + prop(res.C2) + QStringLiteral(" = ");
+        bearing += prop(e.Pw) + QStringLiteral(" kN");
+        if (e.Px >= e.Pw)
+            bearing += QStringLiteral("<*> \u00AC");
+        L << bearing;
+        QString buckling = QStringLiteral("<!>Buckling capacity, P<\\>x</>  = K") + root +
+                           QStringLiteral("(C4.P<\\>w</>) = ") + prop(e.K) + root + QStringLiteral("(") +
+                           prop(res.C4) + QStringLiteral(" x ") + prop(e.Pw) + QStringLiteral(") = ") +
+                           prop(e.Px) + QStringLiteral(" kN");
+        if (e.Pw > e.Px)
+            buckling += QStringLiteral("<*> \u00AC");
+        L << buckling;
+        for (const Short& s : shortOf[ix])
+            L << QStringLiteral("Stiff bearing provided at R") + QString::number(s.end) +
+                     QStringLiteral(" = ") + QString::number(s.width) + QStringLiteral("mm < b<\\>1</> = ") +
+                     FloatToStrDP(0, false, s.b1) + QStringLiteral("mm: web capacity inadequate") +
+                     failMark();
+    }
+    L << (in.isBeam && (in.cantAtR1 || in.cantAtR2) ? QStringLiteral("!14,18") : QStringLiteral("!0,0"));
+    return res;
+}
+
+} // namespace vt

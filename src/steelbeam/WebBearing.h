@@ -1,0 +1,65 @@
+#pragma once
+
+// Web bearing and buckling of an unstiffened web at the supports of a steel beam, BS 5950-1:2000
+// 4.5.2 (bearing) and 4.5.3 (buckling) in the form of the SCI Steelwork Design Guide to
+// BS 5950-1:2000 (P325):
+//   bearing   Pw = C1 + b1.C2,         C1 = k (T + r) C2,  C2 = p_yw t / 1000,
+//             k = 2 at an end support, 5 where the beam continues as a cantilever
+//   buckling  Px = K sqrt(C4 Pw),      C4 = (25 sqrt(275) t)^2 / (d/t) / 1000 = 171.875 t^3 / d,
+//             K = min(0.5 + a_e / (1.4 d), 1.0) with a_e = b1 / 2; K = 1.0 at a continuous support
+// For each support checked, the smallest whole-millimetre stiff bearing length b1 for which both
+// capacities reach the load per member is found. Units: kN, mm, N/mm2; single precision.
+//
+// The required b1 is advice, except where a padstone or steel bearing plate sits under the end:
+// there the bearing width provided is the stiff bearing length available, and a b1 larger than it
+// fails the web (fmWebCapac).
+
+#include <QStringList>
+
+#include <array>
+
+namespace vt
+{
+
+struct WebCheckInput {
+    float R1 = 0, R2 = 0; // maximum factored reactions, kN
+    int members = 1;      // identical members side by side (1..3)
+    bool checkR1 = false, checkR2 = false;
+    bool cantAtR1 = false, cantAtR2 = false; // the beam continues as a cantilever beyond R1 / R2
+    bool isBeam = true;                      // the load list has a span (for the closing tab line)
+    bool channelOrHollow = false;            // the web of these sections is not checked here
+    float t = 0, T = 0, r = 0, d = 0;        // web and flange thickness, root radius, depth between fillets
+    float dOverT = 0;                        // web slenderness d/t of the section
+    float pyw = 0;                           // design strength of the web, N/mm2
+    // Width (along the beam) of the padstone or plate at each end, mm; 0 where there is none.
+    std::array<int, 2> bearingProvided{};
+};
+
+struct WebEndResult {
+    float F = 0;  // load per member, kN
+    float C1 = 0; // kN
+    float b1 = 0; // minimum stiff bearing length, whole mm
+    float Pw = 0, ae = 0, K = 0, Px = 0;
+};
+
+struct WebCheckResult {
+    bool checked = false; // false: channel, hollow section, or neither check asked for
+    int first = 1, last = 0;
+    float C2 = 0, C4 = 0;
+    std::array<WebEndResult, 2> ends{};
+    // Web capacities for the QA lines (set only when checked).
+    float qaCapR1 = 0, qaCapR2 = 0;
+    // A bearing provided is shorter than b1, or a reaction is not a number.
+    bool fails = false;
+    // Print lines: the report lines when asked for; the two "not checked" lines in every run.
+    QStringList lines;
+};
+
+// The check; report lines are written when `reportLines` is set.
+WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines);
+
+// The smallest whole-millimetre b at or above bMin with F <= K(b) sqrt(C4 (C1 + b C2)); the same
+// result as trying bMin, bMin + 1, ... in turn. A load that is not a number gives bMin.
+int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin);
+
+} // namespace vt

@@ -1,0 +1,138 @@
+// The beam item's project outputs with a steel calculation: QA numbers and lines, the summary
+// block, the print options and the "STEEL" child of the XML element.
+
+#include "SteelBeamTestSupport.h"
+
+#include "loads/BeamLoadList.h"
+#include "platform/Xml.h"
+#include "steelbeam/Bearings.h"
+
+namespace vt
+{
+namespace
+{
+
+using test::SteelRec;
+
+class BeamOutputs : public test::SteelBeamProject
+{
+protected:
+    void SetUp() override
+    {
+        test::SteelBeamProject::SetUp();
+        ResetBearingDefaults();
+    }
+    static QString lineStarting(const QStringList& ts, const QString& start)
+    {
+        for (const QString& l : ts)
+            if (l.startsWith(start))
+                return l;
+        return {};
+    }
+};
+
+TEST(QANumberTextTest, DecimalsByMagnitude)
+{
+    SetNumberLocale(NumberLocale::english());
+    struct Row {
+        double v;
+        const char* text;
+    };
+    // Rows from the QA number rule: 0 fixed, then 4, 3, 2, 1, 0 decimals below 1, 10, 100, 1000.
+    for (const Row& r : {Row{0, "0.000"}, Row{0.5, "0.5000"}, Row{8.0, "8.000"}, Row{12.345, "12.35"},
+                         Row{22.4, "22.40"}, Row{999.94, "999.9"}, Row{1234.5, "1,235"}, Row{-0.25, "-0.2500"}})
+        EXPECT_EQ(QANumberText(r.v), QString::fromLatin1(r.text)) << r.v;
+}
+
+TEST_F(BeamOutputs, QAReactionsAndDescription)
+{
+    // 4 m span, dead 5 kN/m and live 2.5 kN/m: R1 dead 10, live 5; factored 14, 8 and 22.
+    TBeam* b = addBeam(4, QStringLiteral("254x146x31 UB"));
+    b->SetLocation(QStringLiteral("Grid 1, Bay 2"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("5")));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("2.5")));
+    items.RefreshAll();
+    QStringList ts;
+    b->AddQALines(ts);
+    const QString U = QString::number(b->UniqueId());
+    ASSERT_GE(ts.size(), 5);
+    EXPECT_EQ(ts.at(0), QString());
+    EXPECT_EQ(ts.at(1), U + QStringLiteral(",ItemType,Steel beam"));
+    EXPECT_EQ(ts.at(2), U + QStringLiteral(",Beam itemNo,1"));
+    EXPECT_EQ(ts.at(3), U + QStringLiteral(",Beam desc,Grid 1 Bay 2"));
+    EXPECT_EQ(ts.at(4), U + QStringLiteral(",Beam span,4.000"));
+    EXPECT_EQ(lineStarting(ts, U + ",Beam R1 fact dead,"), U + QStringLiteral(",Beam R1 fact dead,14.00"));
+    EXPECT_EQ(lineStarting(ts, U + ",Beam R1 fact live,"), U + QStringLiteral(",Beam R1 fact live,8.000"));
+    EXPECT_EQ(lineStarting(ts, U + ",Beam R1 fact total,"), U + QStringLiteral(",Beam R1 fact total,22.00"));
+    EXPECT_EQ(lineStarting(ts, U + ",Beam R2 unf total,"), U + QStringLiteral(",Beam R2 unf total,15.00"));
+    // wL^2/8 = 1.4 x 5 x 16 / 8 + 1.6 x 2.5 x 16 / 8 = 22 kNm at mid-span.
+    EXPECT_EQ(lineStarting(ts, U + ",Beam span max BM,"), U + QStringLiteral(",Beam span max BM,22.00 at 2.000"));
+    EXPECT_FALSE(lineStarting(ts, U + ",Stl section,").isEmpty()); // the steel lines follow
+}
+
+TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
+{
+    struct Row {
+        double r1, r2; // unfactored dead reactions wanted, kN
+        const char* reactions;
+    };
+    // A 6 m span with point loads giving the reactions: P1 at 2 m and P2 at 4 m give
+    // R1 = (2 P1 + P2) / 3 ... chosen directly as end point loads at the supports instead.
+    for (const Row& r : {Row{120, 80, "R1: 120.00/168.00 kN; R2: 80.00/112.00 kN"},
+                         Row{120, 150, "R1: 120.0/168.0 kN; R2: 150.0/210.0 kN"}}) {
+        TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+        b->SetLocation(QStringLiteral("Grid C"));
+        b->Loads().AddLoad(SteelRec('P', duDead, QString::number(r.r1), QStringLiteral("0")));
+        b->Loads().AddLoad(SteelRec('P', duDead, QString::number(r.r2), QStringLiteral("6")));
+        items.RefreshAll();
+        QStringList ts{QStringLiteral("earlier line")};
+        b->AddSummaryLines(ts);
+        ASSERT_GE(ts.size(), 5);
+        const int n = static_cast<int>(ts.size()) - 1;
+        EXPECT_EQ(ts.at(1), QString(QChar(31)) + QChar(static_cast<char16_t>(n)) + QStringLiteral("  1:<!>Beam: Grid C"));
+        EXPECT_EQ(ts.at(2), QStringLiteral("<!>Span: 6.0 m."));
+        EXPECT_EQ(ts.at(3), QStringLiteral("<!>Reactions (unfactored/factored):  ") + QString::fromLatin1(r.reactions));
+        EXPECT_TRUE(ts.at(4).startsWith(QStringLiteral("<!>Use "))); // the steel block
+        items.ZapItems();
+    }
+}
+
+TEST_F(BeamOutputs, PrintOptions)
+{
+    TBeam* b = addBeam(5, QStringLiteral("254x146x31 UB"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("5")));
+    items.RefreshAll();
+    EXPECT_EQ(b->ValidPrtOps(), 15);
+    EXPECT_EQ(b->PrintDesc(4), QStringLiteral("Steel beam calculation"));
+    EXPECT_EQ(b->PrintDesc(64), QStringLiteral("N/A"));
+    EXPECT_TRUE(b->GetPrintLines(1).isEmpty());
+    EXPECT_TRUE(b->GetPrintLines(16).isEmpty());
+    EXPECT_EQ(b->GetPrintLines(2), b->PrintLines);
+    const QStringList steelLines = b->GetPrintLines(4);
+    EXPECT_EQ(steelLines, b->PrintLines + steel(b)->PrintLines);
+    EXPECT_EQ(b->DefPrintLines(), steelLines);
+    EXPECT_EQ(b->GetPrintLines(8), b->StlAnalysisLines());
+
+    auto* loadsOnly = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    EXPECT_EQ(loadsOnly->ValidPrtOps(), 3);
+    EXPECT_TRUE(loadsOnly->GetPrintLines(4).isEmpty());
+}
+
+TEST_F(BeamOutputs, XmlSteelChildOnlyForSteelBeams)
+{
+    TBeam* b = addBeam(5, QStringLiteral("254x146x31 UB"));
+    auto* loadsOnly = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    XmlDoc doc;
+    TXmlNode root = doc.SetRoot(QStringLiteral("ITEMS"));
+    TXmlNode a = root.AddChild(QStringLiteral("ITEM"));
+    b->XMLSaveToNode(a);
+    TXmlNode c = root.AddChild(QStringLiteral("ITEM"));
+    loadsOnly->XMLSaveToNode(c);
+    EXPECT_EQ(a.Attr("Steel"), QStringLiteral("Y"));
+    EXPECT_EQ(a.Child("STEEL").Attr("Grade"), QStringLiteral("S275"));
+    EXPECT_EQ(c.Attr("Steel"), QStringLiteral("N"));
+    EXPECT_TRUE(c.Child("STEEL").IsNull());
+}
+
+} // namespace
+} // namespace vt

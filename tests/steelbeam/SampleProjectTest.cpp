@@ -1,0 +1,195 @@
+// The shipped sample project (data/Sample.vt7) is written by the program itself: three loads-only
+// beams and three steel beams, built here item by item and saved. With VANTROSE_WRITE_PROJECTS set
+// the test writes the file; otherwise it checks that the program writes exactly the shipped bytes.
+
+#include "SteelBeamTestSupport.h"
+
+#include "fakes/FakeClock.h"
+#include "loads/BeamLoadList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "steelbeam/Bearings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vt
+{
+namespace
+{
+
+using test::SteelRec;
+
+class SampleProject : public test::SteelBeamProject
+{
+protected:
+    void SetUp() override
+    {
+        test::SteelBeamProject::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ResetBearingDefaults();
+        ClearPrjLines();
+        // The sample names sections of the shipped catalogue.
+        SteelCatalogue().Clear();
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto* b = dynamic_cast<TBeam*>(items.ItemId(static_cast<int>(w)));
+            TBeamSteelSide* side = b ? b->SteelSide() : nullptr;
+            return side ? ObjectResult(const_cast<TBaseStlSection*>(side->ThisStl())) : 0;
+        });
+    }
+    void TearDown() override
+    {
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        ClearPrjLines();
+        test::SteelBeamProject::TearDown();
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void details()
+    {
+        clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+        SetUserInitialsReader([] { return QString(); });
+        SetTextSettingReader([](int id) {
+            switch (id) {
+            case 4273:
+                return QStringLiteral("Site address");
+            case 4274:
+                return QStringLiteral("Job");
+            case 4275:
+                return QStringLiteral("Client");
+            case 4276:
+                return QStringLiteral("Job number");
+            default:
+                return QString();
+            }
+        });
+        TPRJInfo& prj = PRJInfo();
+        prj.Field[1] = QStringLiteral("Unit 4; rear");
+        prj.Field[2] = QStringLiteral("Warehouse extension");
+        prj.Field[3] = QStringLiteral("Sample client");
+        prj.Field[4] = QStringLiteral("S-001");
+        prj.Started = QStringLiteral("13 Dec 2026 by ");
+        prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
+    }
+
+    TBeam* loadsBeam(double span, const QString& location)
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+        b->Loads().SetSpan(span);
+        b->SetLocation(location);
+        (void)b->UniqueId(); // made now, so the items number their ids in list order
+        return b;
+    }
+    TBeam* steelBeam(double span, const QString& location, const QString& section)
+    {
+        const int start = [] {
+            TBeamSteelData fresh;
+            return fresh.StlSecIdx();
+        }();
+        TBeam* b = addBeam(span, section.isEmpty() ? SectionAt(start)->Name() : section);
+        b->SetLocation(location);
+        b->SetAutoOW(true);
+        return b;
+    }
+    static TBeamLoadRec named(TBeamLoadRec r, const char* name)
+    {
+        r.LdName = QString::fromUtf8(name);
+        return r;
+    }
+    static TBeamLoadRec load(char typ, TLoadDur dur, const char* v, const char* at = "")
+    {
+        return SteelRec(typ, dur, QString::fromLatin1(v), QString::fromLatin1(at));
+    }
+
+    void build()
+    {
+        // The three loads-only beams: a 6 m span (dead 10, live 5 kN/m), a 4 m span with a 1.5 m
+        // right cantilever, and a 5 m span carrying beam 1's R2 at 2 m.
+        TBeam* a = loadsBeam(6, QStringLiteral("Grid A; first floor"));
+        a->Loads().AddLoad(named(load('U', duDead, "10"), "Floor dead"));
+        a->Loads().AddLoad(named(load('U', duLive, "5"), "Floor live"));
+        TBeam* b = loadsBeam(4, QStringLiteral("Grid B balcony"));
+        b->Loads().AddLoad(named(load('U', duDead, "6"), "Slab"));
+        b->Loads().AddLoad(named(load('P', duLive, "3", "5.5"), "Balustrade"));
+        TBeam* c = loadsBeam(5, QStringLiteral("Trimmer"));
+        c->Loads().AddLoad(named(load('P', duDead, "#1R2D", "2"), "Beam 1 R2"));
+        c->Loads().AddLoad(named(load('P', duLive, "#1R2L", "2"), "Beam 1 R2"));
+
+        // 4: a checked 457x191x67 UB span, fully restrained by the floor it carries.
+        TBeam* d = steelBeam(7, QStringLiteral("Grid D first floor"), QStringLiteral("457x191x67 UB"));
+        d->Loads().AddLoad(named(load('U', duDead, "12"), "Floor dead"));
+        d->Loads().AddLoad(named(load('U', duLive, "8"), "Floor live"));
+
+        // 5: a beam to be designed (lightest first), restrained at 2 and 4 m, with a 1.5 m right
+        // cantilever carrying a parapet. Until sections are selected it is checked on the section
+        // a new beam starts with.
+        TBeam* e = steelBeam(6, QStringLiteral("Grid E roof"), QString());
+        e->Loads().AddLoad(named(load('U', duDead, "6"), "Roof dead"));
+        e->Loads().AddLoad(named(load('U', duLive, "3"), "Roof live"));
+        e->Loads().AddLoad(named(load('P', duDead, "4", "7.5"), "Parapet"));
+        TBeamSteelData& de = *steel(e)->Data;
+        de.SSort = TStlOrder::soWeight;
+        de.RestCond = srcSome;
+        de.RestXP[1] = QStringLiteral("2");
+        de.RestXP[2] = QStringLiteral("4");
+
+        // 6: twin S355 members on masonry: a padstone at R1 (also carrying beam 3's R2) and a
+        // bearing plate at R2; two notes.
+        TBeam* f = steelBeam(5, QStringLiteral("Grid F twin"), QStringLiteral("305x165x40 UB"));
+        f->Loads().AddLoad(named(load('U', duDead, "15"), "Wall dead"));
+        f->Loads().AddLoad(named(load('U', duLive, "10"), "Floor live"));
+        TStlBeam* sf = steel(f);
+        sf->Data->StlGrade = TStlGrade::S355;
+        sf->Data->SetNoOfSecs(2);
+        sf->Data->Notes = QStringList{QStringLiteral("Bolts M20; grade 8.8"), QStringLiteral("See drawing 12; rev B")};
+        TBearingData& bd = sf->Bearings().Data;
+        bd.BTyp[0] = kBearPadstone;
+        bd.MasRef[0] = QStringLiteral("12101_10.4_140");
+        bd.BearWid[0] = 100;
+        bd.BearLen[0] = 900;
+        bd.BearHt[0] = 450;
+        bd.UnreinfPS[0] = true;
+        bd.IncAddLoad[0] = true;
+        bd.AddLoadDesc[0] = QStringLiteral("Beam 3 R2");
+        bd.AddLoadDeadXP[0] = QStringLiteral("#3R2D");
+        bd.AddLoadLiveXP[0] = QStringLiteral("#3R2L");
+        bd.BTyp[1] = kBearPlate;
+        bd.MasRef[1].clear();
+        bd.MasonryStress[1] = 0.7f;
+        bd.BearWid[1] = 215;
+        bd.BearLen[1] = 350;
+        bd.BearHt[1] = 15;
+        for (TBeam* s : {d, e, f})
+            s->SetEdited(true);
+        items.RefreshAll();
+    }
+
+    QTemporaryDir dir;
+    test::FakeClock clock;
+};
+
+TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
+{
+    details();
+    build();
+    const QString shipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+    const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
+    ASSERT_TRUE(items.SaveFile(fresh));
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+        QFile::remove(shipped);
+        ASSERT_TRUE(QFile::copy(fresh, shipped));
+    }
+    EXPECT_EQ(bytes(fresh), bytes(shipped));
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,266 @@
+// The bearings and the web check inside the steel beam calculation: a steel beam item of a small
+// project, with its catalogue section, checked by TStlBeam::Recalc.
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "fakes/RecordingPrompts.h"
+#include "loads/Beam.h"
+#include "loads/BeamLoadList.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
+#include "steelbeam/Bearings.h"
+#include "steelbeam/SteelBeamKinds.h"
+#include "steelbeam/StlBeam.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+TBeamLoadRec pointLoad(TLoadDur dur, const char* value, const char* at)
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char('P');
+    r.Dur = dur;
+    r.LdName = QStringLiteral("Point");
+    r.Ld1XP = QString::fromLatin1(value);
+    r.FromXP = QString::fromLatin1(at);
+    return r;
+}
+
+class StlBeamBearingsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+
+    void SetUp() override
+    {
+        SetNumberLocale(NumberLocale::english());
+        ResetBearingDefaults();
+        ASSERT_GT(SectionCount(), 0);
+        RegisterSteelBeamKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto* b = dynamic_cast<TBeam*>(items.ItemId(static_cast<int>(w)));
+            TBeamSteelSide* side = b ? b->SteelSide() : nullptr;
+            return side ? ObjectResult(const_cast<TBaseStlSection*>(side->ThisStl())) : 0;
+        });
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        MainLink::setCurrent(nullptr);
+        ResetBearingDefaults();
+    }
+
+    // A 1.0 m span with dead and live point loads at midspan (each skipped when null).
+    TStlBeam& beam(TStlSection* sec, const char* dead = "100", const char* live = "100")
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_TRUE(b);
+        b->Loads().SetSpan(1.0);
+        if (dead)
+            b->Loads().AddLoad(pointLoad(duDead, dead, "0.5"));
+        if (live)
+            b->Loads().AddLoad(pointLoad(duLive, live, "0.5"));
+        b->Loads().RedoAll();
+        auto* calc = dynamic_cast<TStlBeam*>(b->StlBeam());
+        EXPECT_TRUE(calc);
+        EXPECT_TRUE(sec);
+        calc->SetThisStl(sec);
+        calc->Data->WebCheckR1 = calc->Data->WebCheckR2 = true;
+        // Full lateral restraint: the web is reached in the quick pass as well.
+        calc->Data->RestCond = srcFull;
+        calc->EvalParams();
+        return *calc;
+    }
+    // G 100 + Q 100 kN at midspan: reactions 1.4 x 50 + 1.6 x 50 = 150 kN.
+    TStlBeam& beam305() { return beam(FindSection(QStringLiteral("305x165x40 UB"))); }
+
+    test::RecordingPrompts prompts;
+    ItemKindRegistry registry;
+    MainLink link;
+    TItemList items{registry};
+};
+
+TEST_F(StlBeamBearingsTest, WebComparedWithTheBearingProvided)
+{
+    // 305x165x40 UB S275 at 150 kN: b1 = 156 mm. A padstone 100 mm wide at R1 fails the web.
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 100;
+    b.Data.BearLen[0] = 440;
+    b.Data.UnreinfPS[0] = true;
+    calc.Recalc(true);
+    EXPECT_TRUE(calc.FailModes.contains(fmWebCapac));
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral(
+        "Stiff bearing provided at R1 = 100mm < b<\\>1</> = 156mm: web capacity inadequate <e>FAIL<->")));
+    EXPECT_NEAR(calc.fQAWebCapR1, 150.4f, 0.1f);
+    // The quick pass of a selection sees it too.
+    EXPECT_FALSE(calc.Recalc(false));
+    EXPECT_TRUE(calc.FailModes.contains(fmWebCapac)) << calc.FailMsg(0).toStdString();
+
+    b.Data.BearWid[0] = 215;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.FailModes.contains(fmWebCapac));
+    // The bearings' lines follow the checks; the force on the padstone is the 150 kN reaction.
+    EXPECT_TRUE(
+        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 50.00 + 1.6 x 50.00 = 150 kN")));
+    EXPECT_TRUE(calc.DispLines.contains(QStringLiteral("<e>Bearings")));
+    // The summary shows the padstone as the first run sized it: 150000/(100 x 0.7) = 2143 -> 2150 mm
+    // long, (2150 - 40.64)/2 = 1055 -> 1075 mm high.
+    EXPECT_EQ(calc.BearingSummaryLine(1), QStringLiteral("2150 x 215 x 1075h mm padstone"));
+    EXPECT_EQ(calc.BearingSummaryLine(2), QStringLiteral("Not specified"));
+}
+
+TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
+{
+    // 14.03 kN on a 200 x 100 mm padstone (stress 0.7014 > 0.7 N/mm2): "bearing stress on masonry
+    // exceeded" joins the member's failures.
+    // G = 20.04 kN at midspan: R1 = 1.4 x 10.02 = 14.028 kN.
+    TStlBeam& calc = beam(FindSection(QStringLiteral("305x165x40 UB")), "20.04", nullptr);
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 100;
+    b.Data.BearLen[0] = 200;
+    b.Data.BearHt[0] = 300;
+    calc.Recalc(true);
+    EXPECT_TRUE(calc.FailModes.contains(fmBearing));
+    EXPECT_EQ(calc.FailMsg(0), QStringLiteral("Member fails: Bearing stress on masonry exceeded"));
+    EXPECT_TRUE(
+        calc.PrintLines.contains(QStringLiteral("<e>Member fails: Bearing stress on masonry exceeded")));
+    EXPECT_TRUE(calc.GetCaption().startsWith(QStringLiteral("!!! ")));
+
+    b.Data.BearLen[0] = 250;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.FailModes.contains(fmBearing));
+}
+
+TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
+{
+    TStlSection* chs = nullptr;
+    for (int i = 0; i < SectionCount() && !chs; ++i)
+        if (SectionAt(i)->IsCHS() && SectionAt(i)->Depth > 150.0f)
+            chs = SectionAt(i);
+    TStlBeam& calc = beam(chs);
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.DetailLines(1) << QStringLiteral("Seated on a steel bracket");
+    calc.Recalc(true);
+    EXPECT_EQ(b.Data.BTyp[0], kBearUser);
+    // Hollow sections: the web is not checked.
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Web buckling and crushing have not been checked")));
+}
+
+TEST_F(StlBeamBearingsTest, ReferencesOfTheAdditionalLoads)
+{
+    auto* first = items.CreateItem(whStlBeam);
+    TStlBeam& calc = beam305();
+    auto* item = dynamic_cast<TBeam*>(items.ItemId(calc.OwnerId));
+    ASSERT_TRUE(item);
+    TBearings& b = calc.Bearings();
+    b.Data.IncAddLoad[0] = true;
+    b.Data.AddLoadDeadXP[0] = QStringLiteral("#") + QString::number(first->Id()) + QStringLiteral("R1D");
+    b.Data.AddLoadLiveXP[1] = QStringLiteral("2+#") + QString::number(first->Id()) + QStringLiteral("R2");
+    EXPECT_TRUE(item->UsesId(first->Id()));
+    EXPECT_FALSE(item->UsesId(first->Id() + 10));
+
+    // Renumbering item 1 to 9 rewrites both references, even though the beam keeps its number.
+    EXPECT_TRUE(calc.Renumber(first->Id(), 9));
+    EXPECT_EQ(b.Data.AddLoadDeadXP[0], QStringLiteral("#9R1D"));
+    EXPECT_EQ(b.Data.AddLoadLiveXP[1], QStringLiteral("2+#9R2"));
+    EXPECT_FALSE(calc.Renumber(5, 6));
+}
+
+TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
+{
+    // 6 m span with a 2 m right cantilever, dead 5 and live 3 kN/m over all 8 m.
+    // R1: 1.4 x 13.33 + 1.6 x 8.0 = 31.47, but live on the span only with the cantilever's dead
+    // load at 1.0 gives 1.4 x 15 - 1.0 x 10 x 1/6 + 1.6 x 9 = 33.73 kN.
+    // R2: 1.4 x 26.67 + 1.6 x 16 = 62.93 kN, the worst pattern as well.
+    TStlBeam& calc = beam(FindSection(QStringLiteral("305x165x40 UB")), nullptr, nullptr);
+    calc.Loads->SetSpan(6.0);
+    TBeamLoadRec dead;
+    dead.TypChr = QLatin1Char('R');
+    dead.Dur = duDead;
+    dead.LdName = QStringLiteral("Floor");
+    dead.Ld1XP = QStringLiteral("5");
+    dead.FromXP = QStringLiteral("0");
+    dead.ThruXP = QStringLiteral("8");
+    TBeamLoadRec live = dead;
+    live.Dur = duLive;
+    live.Ld1XP = QStringLiteral("3");
+    calc.Loads->AddLoad(dead);
+    calc.Loads->AddLoad(live);
+    calc.Loads->RedoAll();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp = {kBearPadstone, kBearPadstone};
+    b.Data.BearLen = {440, 440};
+    b.Data.BearWid = {215, 215};
+    calc.Recalc(true);
+    EXPECT_NEAR(b.Data.FactReact[0], 33.73f, 0.01f);
+    EXPECT_NEAR(b.Data.FactReact[1], 62.93f, 0.01f);
+    // Unfactored: dead 13.33 + the live brought forward (span only) 9.0.
+    EXPECT_NEAR(b.Data.UFReact[0], 22.33f, 0.01f);
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.7 kN")));
+    EXPECT_TRUE(
+        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.67 + 1.6 x 16.00 = 62.9 kN")));
+}
+
+TEST_F(StlBeamBearingsTest, SummaryLinesWithBearings)
+{
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[1] = kBearUser;
+    b.Data.DetailLines(2) << QStringLiteral("On steel column cap plate");
+    calc.Recalc(true);
+    QStringList ts;
+    calc.AddSummaryLines(ts);
+    EXPECT_TRUE(ts.contains(QStringLiteral("<!>Bearing R1: Not specified")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("<!>Bearing R2: On steel column cap plate")));
+
+    // With notes in the summary, the bearing's detail lines follow its line; its summary line
+    // is then a blank.
+    PRJInfo().SummaryNotes = true;
+    calc.Recalc(true);
+    ts.clear();
+    calc.AddSummaryLines(ts);
+    PRJInfo().SummaryNotes = false;
+    const qsizetype at = ts.indexOf(QStringLiteral("<!>Bearing R2:  "));
+    ASSERT_GE(at, 0) << ts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(ts.size(), at + 1);
+    EXPECT_TRUE(ts[at + 1].contains(QStringLiteral("On steel column cap plate")));
+}
+
+TEST_F(StlBeamBearingsTest, BearingsCopiedWithTheBeam)
+{
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp = {kBearPadstone, kBearPlate};
+    b.Data.BearLen = {440, 350};
+    b.Data.DetailLines(1) << QStringLiteral("Padstone C25/30");
+    auto* item = dynamic_cast<TBeam*>(items.ItemId(calc.OwnerId));
+    ASSERT_TRUE(item);
+    auto copy = item->CreateCopy();
+    auto* copyBeam = dynamic_cast<TBeam*>(copy.get());
+    ASSERT_TRUE(copyBeam);
+    auto* copyCalc = dynamic_cast<TStlBeam*>(copyBeam->StlBeam());
+    ASSERT_TRUE(copyCalc);
+    const TBearingData& c = copyCalc->Bearings().Data;
+    EXPECT_EQ(c.BTyp, b.Data.BTyp);
+    EXPECT_EQ(c.BearLen, b.Data.BearLen);
+    EXPECT_EQ(c.DetailLinesOrEmpty(1), b.Data.DetailLinesOrEmpty(1));
+}
+
+} // namespace
+} // namespace vt

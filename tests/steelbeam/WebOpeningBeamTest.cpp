@@ -1,0 +1,143 @@
+// A steel beam's web openings in the project file, the XML export, the summary and the report.
+
+#include "WebOpeningTestSupport.h"
+
+#include "fakes/FakeClock.h"
+#include "loads/BeamLoadList.h"
+#include "platform/Xml.h"
+#include "project/ProjectReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vt::test
+{
+namespace
+{
+
+class OpeningBeamLines : public OpeningsProject
+{
+protected:
+    void SetUp() override
+    {
+        OpeningsProject::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ClearPrjLines();
+    }
+    void TearDown() override
+    {
+        ClearPrjLines();
+        OpeningsProject::TearDown();
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The beam of hand calculations A and E with both openings, full notes on.
+    TBeam* beamWithOpenings()
+    {
+        TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10);
+        b->SetLocation(QStringLiteral("Grid B"));
+        auto* a = static_cast<TBaseHole*>(b->AddHole());
+        a->PosData.Len = 400;
+        a->PosData.Ht = 180;
+        a->PosData.x1 = 2.5f;
+        auto* e = static_cast<TBaseHole*>(b->AddHole());
+        e->PosData.Len = 300;
+        e->PosData.Ht = 150;
+        e->PosData.x1 = 4.5f;
+        e->PosData.VPosXP = QStringLiteral("100");
+        e->PosData.Stiff2Sides = true;
+        b->SetAddIntroNotes(true);
+        b->SetEdited(true);
+        items.RefreshAll();
+        return b;
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+};
+
+TEST_F(OpeningBeamLines, ProjectFileRoundTripIsByteIdentical)
+{
+    clock.setNow(QDateTime(QDate(2021, 3, 12), QTime(15, 30, 12)));
+    beamWithOpenings();
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    const QByteArray a = bytes(first);
+    EXPECT_TRUE(a.contains("\r\n{Openings}\r\n\r\n{New opening}\r\nox [xpos]=2.500\r\nol [length]=400\r\n"
+                           "od [depth]=180\r\noy [ypos]== (113)\r\n"))
+        << a.constData();
+    EXPECT_TRUE(a.contains("oy [ypos]=100\r\nos [stiffeners both sides]=1\r\n"));
+    EXPECT_TRUE(a.contains("on [full notes]=1\r\nop [print diag]=1\r\n"));
+
+    items.ZapItems();
+    PRJInfo() = TPRJInfo();
+    ResetUniqueIdCounter();
+    ClearPrjLines();
+    ASSERT_TRUE(items.ReadProjectFile(first));
+    ProcessCommandLines(items);
+    auto* b = dynamic_cast<TBeam*>(items.GetItem(0));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->HoleCount(), 2);
+    EXPECT_TRUE(b->GetAddIntroNotes());
+    EXPECT_TRUE(b->GetAddDiag());
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(bytes(second), a);
+}
+
+TEST_F(OpeningBeamLines, OpeningLinesOfALoadsOnlyBeamAreDropped)
+{
+    auto* b = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    QString l = QStringLiteral("ox [xpos]=1.000");
+    b->Process(l);
+    EXPECT_TRUE(l.isEmpty());
+    EXPECT_EQ(b->HoleCount(), 0);
+}
+
+TEST_F(OpeningBeamLines, SteelElementHoldsTheOpenings)
+{
+    TBeam* b = beamWithOpenings();
+    XmlDoc doc;
+    TXmlNode root = doc.SetRoot(QStringLiteral("ITEM"));
+    b->XMLSaveToNode(root);
+    TXmlNode steelNode = root.Child(QStringLiteral("STEEL"));
+    ASSERT_FALSE(steelNode.IsNull());
+    TXmlNode openings = steelNode.Child(QStringLiteral("OPENINGS"));
+    ASSERT_FALSE(openings.IsNull());
+    EXPECT_EQ(openings.Attr(QStringLiteral("Count")), QStringLiteral("2"));
+    EXPECT_EQ(openings.Child(QStringLiteral("OPENING_2")).Attr(QStringLiteral("VPos")),
+              QStringLiteral("100"));
+    EXPECT_EQ(root.Attr(QStringLiteral("WebOpenings")), QStringLiteral("2"));
+}
+
+TEST_F(OpeningBeamLines, SummaryQaAndReportOfTheOpenings)
+{
+    TBeam* b = beamWithOpenings();
+    QStringList summary;
+    b->AddSummaryLines(summary);
+    const qsizetype at = summary.indexOf(QStringLiteral("<!>Openings in beam web:"));
+    ASSERT_GE(at, 1) << qPrintable(summary.join(QLatin1Char('\n')));
+    EXPECT_EQ(summary.at(at + 1), QStringLiteral("<!>1: 400 x 180mm at 2.500m. from R1"));
+    EXPECT_EQ(summary.at(at + 2), QStringLiteral("<!>2: 300 x 150mm at 4.500m. from R1"));
+
+    QStringList qa;
+    b->AddQALines(qa);
+    EXPECT_TRUE(qa.contains(QString::number(b->UniqueId()) +
+                            QStringLiteral(",Opening 1 Tee Vierendeel capacity,32.52")))
+        << qPrintable(qa.join(QLatin1Char('\n')));
+
+    EXPECT_EQ(b->ValidPrtOps() & 16, 16);
+    const QStringList report = b->GetPrintLines(16);
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_EQ(report.first(), QStringLiteral("<h>Web Opening Analysis"));
+    EXPECT_TRUE(report.contains(QStringLiteral("<e>Beam<->: <e>Grid B<!>Span: 7.00m.")));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Dimensions (mm):  D: 406.4  B: 177.9  T: 12.8  t: 7.9  d: 360.4")));
+    EXPECT_TRUE(steel(b)->MemberOK()) << qPrintable(b->StlFailMsg());
+}
+
+} // namespace
+} // namespace vt::test
