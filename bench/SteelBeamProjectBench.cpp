@@ -106,10 +106,18 @@ void BM_ReadAndRecalcSteelBeams(benchmark::State& state)
         for (int i = 0; i < p.items.ItemCount(); ++i)
             p.items.GetItem(i)->Refresh(0);
         benchmark::DoNotOptimize(p.items.ItemCount());
+        // What was read and checked: the items and the steel beams with a steel calculation.
+        int steel = 0;
+        for (int i = 0; i < p.items.ItemCount(); ++i)
+            if (auto* b = dynamic_cast<TBeam*>(p.items.GetItem(i)); b && b->StlBeam())
+                ++steel;
+        state.counters["items"] = p.items.ItemCount();
+        state.counters["steel"] = steel;
     }
     // Seconds per item (shown with its SI prefix, e.g. "1.2m" for 1.2 ms).
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBeams,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kBeams,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadAndRecalcSteelBeams)->Unit(benchmark::kMillisecond);
 

@@ -402,7 +402,8 @@ bool TBeam::UsesId(int OtherId) const
 {
     auto& self = const_cast<TBeam&>(*this);
     TBeamSteelSide* side = What() == whStlBeam && fStlBeam ? fSteelSide : nullptr;
-    const bool uses = OtherId == Id() || self.Loads().UsesId(OtherId) || (side && side->BearingsUseId(OtherId));
+    const bool uses =
+        OtherId == Id() || self.Loads().UsesId(OtherId) || (side && side->BearingsUseId(OtherId));
     if (uses)
         self.SetEdited(true); // the loads are evaluated again with the other item's reactions
     return uses;

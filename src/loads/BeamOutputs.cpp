@@ -69,8 +69,9 @@ void TBeam::AddQALines(QStringList& ts)
     QString P = U + QStringLiteral(",Beam ");
     auto N = [](double v) { return QANumberText(v); };
     ts << QString();
-    static const char* const kKinds[] = {"ItemType,Loads only beam", "ItemType,Steel beam", "ItemType,Timber beam",
-                                         "ItemType,Steel/Timber beam", "ItemType,RC beam"};
+    static const char* const kKinds[] = {"ItemType,Loads only beam", "ItemType,Steel beam",
+                                         "ItemType,Timber beam", "ItemType,Steel/Timber beam",
+                                         "ItemType,RC beam"};
     const int k = static_cast<int>(What()) - static_cast<int>(whLdOnlyBeam);
     ts << U + QLatin1Char(',') + (k >= 0 && k < 5 ? QString::fromLatin1(kKinds[k]) : QString());
     ts << P + QStringLiteral("itemNo,") + QString::number(Id());
@@ -153,7 +154,8 @@ void TBeam::AddSummaryLines(QStringList& ts)
     ts << span;
     ts << QStringLiteral("<!>Reactions (unfactored/factored):  R1: ") + FloatToStrDP(d, false, R1u) +
               QLatin1Char('/') + FloatToStrDP(d, false, R1f) + QStringLiteral(" kN; R2: ") +
-              FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) + QStringLiteral(" kN");
+              FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) +
+              QStringLiteral(" kN");
     if (PRJInfo().SummaryNotes && !TextHasScript(L.Notes()))
         MergeNotes(&L.Notes(), &ts, 2, false);
     if (What() == whStlTimBeam)

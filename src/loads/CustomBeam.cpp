@@ -48,7 +48,7 @@ QStringList TCustomBeam::DefPrintLines() const
 {
     if (What() == whLdOnlyBeam)
         return GetPrintLines(2);
-    if (What() == whStlBeam)
+    if (What() == whStlBeam || What() == whStlTimBeam)
         return GetPrintLines(4);
     return {};
 }

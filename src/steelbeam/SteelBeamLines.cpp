@@ -9,8 +9,8 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/Bearings.h"
-#include "steelbeam/StlBeam.h"
 #include "steelbeam/SteelBeamText.h"
+#include "steelbeam/StlBeam.h"
 
 #include <stdexcept>
 
@@ -87,7 +87,8 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
         ts << B + QStringLiteral("l [length]=") + QString::number(d.BearLen[e]);
         if (d.BTyp[e] == kBearPadstone) {
             ts << B + QStringLiteral("p [pad ht]=") + QString::number(d.BearHt[e]);
-            ts << B + QStringLiteral("u [unreinf]=") + (d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
+            ts << B + QStringLiteral("u [unreinf]=") +
+                      (d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
             ts << B + QStringLiteral("p [plate thk]=") + QString::number(d.BearHt[e]);
         }
@@ -391,8 +392,10 @@ void TStlBeam::AddSaveLines(QStringList& ts)
                     : QStringLiteral("b1 [single section]"));
     ts << QStringLiteral("bmsn [multi-sec note]=") + Flag(d.AutoAddMultiSecNote);
     ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
-    ts << QStringLiteral("b") + QChar(kMinWidthKey) + QStringLiteral(" [min width]=") + QString::number(d.MinW);
-    ts << QStringLiteral("b") + QChar(kMaxWidthKey) + QStringLiteral(" [max width]=") + QString::number(d.MaxW);
+    ts << QStringLiteral("b") + QChar(kMinWidthKey) + QStringLiteral(" [min width]=") +
+              QString::number(d.MinW);
+    ts << QStringLiteral("b") + QChar(kMaxWidthKey) + QStringLiteral(" [max width]=") +
+              QString::number(d.MaxW);
     ts << QStringLiteral("bl [span max def]=") + d.SpanMaxDefXP;
     ts << QStringLiteral("bf1 [R1 cant eff len]=") + d.CantR1EffLXP;
     ts << QStringLiteral("bf2 [R2 cant eff len]=") + d.CantR2EffLXP;
@@ -410,8 +413,8 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     const int restraints = SavedRestraintCount();
     if (restraints > 0) {
         for (int i = 1; i <= restraints; ++i)
-            ts << QStringLiteral("bi") + QString::number(i) + QStringLiteral("[restraint ") + QString::number(i) +
-                      QStringLiteral("]=") + d.RestXP[static_cast<std::size_t>(i)];
+            ts << QStringLiteral("bi") + QString::number(i) + QStringLiteral("[restraint ") +
+                      QString::number(i) + QStringLiteral("]=") + d.RestXP[static_cast<std::size_t>(i)];
     } else if (d.RestCond == srcFull) {
         ts << QStringLiteral("bif[fully restrained]");
     } else if (d.RestCond == srcUser) {
@@ -510,8 +513,10 @@ void TStlBeam::AddQALines(QStringList& ts)
     ts << P + QStringLiteral("shear cap,") + V(fQAShearCap);
     ts << P + QStringLiteral("mom cap,") + V(fQAMomCap);
     for (int i = 1; i <= std::min(SegCt, 6); ++i) {
-        ts << P + QStringLiteral("segLen") + QString::number(i) + QLatin1Char(',') + V(fQASegLen[static_cast<std::size_t>(i)]);
-        ts << P + QStringLiteral("buckCap") + QString::number(i) + QLatin1Char(',') + V(fQAMbRd[static_cast<std::size_t>(i)]);
+        ts << P + QStringLiteral("segLen") + QString::number(i) + QLatin1Char(',') +
+                  V(fQASegLen[static_cast<std::size_t>(i)]);
+        ts << P + QStringLiteral("buckCap") + QString::number(i) + QLatin1Char(',') +
+                  V(fQAMbRd[static_cast<std::size_t>(i)]);
     }
     const bool cantOnly = Loads && Loads->IsCantOnly();
     if (!cantOnly) {

@@ -7,6 +7,7 @@
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
 #include "project/ProjectValues.h"
+#include "steelbeam/BeamSteelData.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,36 @@ TEST_F(ConfigShellHooksTest, ProjectFilesNameTheUserWhoSavedThem)
     lines = savedHeader();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" by AK"))) << lines[1].toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+// The reset of the default member data (after the preferences are read, on a new project and on
+// closing one) puts the default beam steel choices back and keeps the rest of the record.
+TEST(ConfigShellHooksDefaults, ResetPutsTheBeamSteelDefaultsBack)
+{
+    ConfigShellHooks hooks;
+    hooks.SetDefaultGradeS355(true);
+    SetConfigHooks(&hooks);
+    TBeamSteelData& d = DefaultBeamSteelData();
+    d.SSort = TStlOrder::soCheck;
+    d.UseWhat = QStringLiteral("R");
+    d.RSup = {0, 1, 2};
+    d.FlagIf = 50;
+    d.SpanMaxDefXP = QStringLiteral("L/500");
+    CurrentConfigHooks().ResetDefaultMemberData();
+    EXPECT_EQ(d.StlGrade, TStlGrade::S355);
+    EXPECT_EQ(d.SSort, TStlOrder::soWeight);
+    EXPECT_EQ(d.UseWhat, QStringLiteral("BC"));
+    EXPECT_EQ(d.RSup[1], 5);
+    EXPECT_EQ(d.RSup[2], 5);
+    EXPECT_EQ(d.FlagIf, 99);
+    EXPECT_EQ(d.SpanMaxDefXP, QStringLiteral("L/500")); // kept
+    SetConfigHooks(nullptr);
+    FreeDefaultBeamSteelData();
 }
 
 } // namespace

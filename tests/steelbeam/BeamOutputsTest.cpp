@@ -39,8 +39,9 @@ TEST(QANumberTextTest, DecimalsByMagnitude)
         const char* text;
     };
     // Rows from the QA number rule: 0 fixed, then 4, 3, 2, 1, 0 decimals below 1, 10, 100, 1000.
-    for (const Row& r : {Row{0, "0.000"}, Row{0.5, "0.5000"}, Row{8.0, "8.000"}, Row{12.345, "12.35"},
-                         Row{22.4, "22.40"}, Row{999.94, "999.9"}, Row{1234.5, "1,235"}, Row{-0.25, "-0.2500"}})
+    for (const Row& r :
+         {Row{0, "0.000"}, Row{0.5, "0.5000"}, Row{8.0, "8.000"}, Row{12.345, "12.35"}, Row{22.4, "22.40"},
+          Row{999.94, "999.9"}, Row{1234.5, "1,235"}, Row{-0.25, "-0.2500"}})
         EXPECT_EQ(QANumberText(r.v), QString::fromLatin1(r.text)) << r.v;
 }
 
@@ -66,7 +67,8 @@ TEST_F(BeamOutputs, QAReactionsAndDescription)
     EXPECT_EQ(lineStarting(ts, U + ",Beam R1 fact total,"), U + QStringLiteral(",Beam R1 fact total,22.00"));
     EXPECT_EQ(lineStarting(ts, U + ",Beam R2 unf total,"), U + QStringLiteral(",Beam R2 unf total,15.00"));
     // wL^2/8 = 1.4 x 5 x 16 / 8 + 1.6 x 2.5 x 16 / 8 = 22 kNm at mid-span.
-    EXPECT_EQ(lineStarting(ts, U + ",Beam span max BM,"), U + QStringLiteral(",Beam span max BM,22.00 at 2.000"));
+    EXPECT_EQ(lineStarting(ts, U + ",Beam span max BM,"),
+              U + QStringLiteral(",Beam span max BM,22.00 at 2.000"));
     EXPECT_FALSE(lineStarting(ts, U + ",Stl section,").isEmpty()); // the steel lines follow
 }
 
@@ -89,9 +91,11 @@ TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
         b->AddSummaryLines(ts);
         ASSERT_GE(ts.size(), 5);
         const int n = static_cast<int>(ts.size()) - 1;
-        EXPECT_EQ(ts.at(1), QString(QChar(31)) + QChar(static_cast<char16_t>(n)) + QStringLiteral("  1:<!>Beam: Grid C"));
+        EXPECT_EQ(ts.at(1), QString(QChar(31)) + QChar(static_cast<char16_t>(n)) +
+                                QStringLiteral("  1:<!>Beam: Grid C"));
         EXPECT_EQ(ts.at(2), QStringLiteral("<!>Span: 6.0 m."));
-        EXPECT_EQ(ts.at(3), QStringLiteral("<!>Reactions (unfactored/factored):  ") + QString::fromLatin1(r.reactions));
+        EXPECT_EQ(ts.at(3),
+                  QStringLiteral("<!>Reactions (unfactored/factored):  ") + QString::fromLatin1(r.reactions));
         EXPECT_TRUE(ts.at(4).startsWith(QStringLiteral("<!>Use "))); // the steel block
         items.ZapItems();
     }

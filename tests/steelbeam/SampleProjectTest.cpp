@@ -4,6 +4,8 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
@@ -29,6 +31,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ResetBearingDefaults();
         ClearPrjLines();
+        // Members side by side named as the program names them by default ("2No ...").
+        savedSettings = Settings();
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
         // The sample names sections of the shipped catalogue.
         SteelCatalogue().Clear();
         QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
@@ -45,6 +50,7 @@ protected:
         SetUserInitialsReader({});
         SetTextSettingReader({});
         ClearPrjLines();
+        Settings() = savedSettings;
         test::SteelBeamProject::TearDown();
     }
 
@@ -150,7 +156,8 @@ protected:
         TStlBeam* sf = steel(f);
         sf->Data->StlGrade = TStlGrade::S355;
         sf->Data->SetNoOfSecs(2);
-        sf->Data->Notes = QStringList{QStringLiteral("Bolts M20; grade 8.8"), QStringLiteral("See drawing 12; rev B")};
+        sf->Data->Notes =
+            QStringList{QStringLiteral("Bolts M20; grade 8.8"), QStringLiteral("See drawing 12; rev B")};
         TBearingData& bd = sf->Bearings().Data;
         bd.BTyp[0] = kBearPadstone;
         bd.MasRef[0] = QStringLiteral("12101_10.4_140");
@@ -175,6 +182,7 @@ protected:
 
     QTemporaryDir dir;
     test::FakeClock clock;
+    SettingsStore savedSettings;
 };
 
 TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)

@@ -87,7 +87,8 @@ protected:
         d.CantR1MaxDefXP = QStringLiteral("L/180");
         d.CantR2MaxDefXP = QStringLiteral("L/150");
         d.SpanMaxDefXP = QStringLiteral("L/360");
-        d.Notes = QStringList{QStringLiteral("Bolts M20; grade 8.8"), QString(), QStringLiteral("See drawing 12; rev B")};
+        d.Notes = QStringList{QStringLiteral("Bolts M20; grade 8.8"), QString(),
+                              QStringLiteral("See drawing 12; rev B")};
         TBearingData& bd = steel(b)->Bearings().Data;
         bd.BTyp[0] = kBearPadstone;
         bd.MasRef[0] = QStringLiteral("12101_10.4_140");
@@ -129,7 +130,7 @@ TEST_F(SteelLines, TwinBeamRoundTripIsByteIdentical)
     const QByteArray a = bytes(first);
     EXPECT_TRUE(a.contains("bn [use section]=305x165x40 UB\r\n"));
     EXPECT_TRUE(a.contains("bi1[restraint 1]=2\r\nbi2[restraint 2]=4\r\n"));
-    EXPECT_TRUE(a.contains("b\xF2 [min width]="));    // the key's "ò" as one Windows-1252 byte
+    EXPECT_TRUE(a.contains("b\xF2 [min width]=")); // the key's "ò" as one Windows-1252 byte
     EXPECT_TRUE(a.contains("b\xF3 [max width]="));
     EXPECT_TRUE(a.contains("bb2s [masonry strength]=0.700\r\n"));
     EXPECT_TRUE(a.contains("b/=Bolts M20` grade 8.8\r\nb/=\r\nb/=See drawing 12` rev B\r\n"));
@@ -222,42 +223,53 @@ struct ReadCase {
 TEST_F(SteelLines, ReaderTable)
 {
     const std::vector<ReadCase> cases{
-        {"bw N: both web checks off", {"bw [check web]=N"},
+        {"bw N: both web checks off",
+         {"bw [check web]=N"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_FALSE(d.WebCheckR1);
              EXPECT_FALSE(d.WebCheckR2);
          }},
-        {"bw YN: R1 on, R2 off", {"bw [check web]=YN"},
+        {"bw YN: R1 on, R2 off",
+         {"bw [check web]=YN"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_TRUE(d.WebCheckR1);
              EXPECT_FALSE(d.WebCheckR2);
          }},
-        {"bw empty: both on", {"bw [check web]=N", "bw [check web]="},
+        {"bw empty: both on",
+         {"bw [check web]=N", "bw [check web]="},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_TRUE(d.WebCheckR1);
              EXPECT_TRUE(d.WebCheckR2);
          }},
-        {"br1 ? and br2 empty read as condition E", {"br1[end restraint]=?", "br2[end restraint]="},
+        {"br1 ? and br2 empty read as condition E",
+         {"br1[end restraint]=?", "br2[end restraint]="},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.RSup[1], 5);
              EXPECT_EQ(d.RSup[2], 5);
          }},
-        {"br older digits: 0 is A, 4 is G", {"br1[end restraint]=0", "br2[end restraint]=4"},
+        {"br older digits: 0 is A, 4 is G",
+         {"br1[end restraint]=0", "br2[end restraint]=4"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.RSup[1], 1);
              EXPECT_EQ(d.RSup[2], 7);
          }},
-        {"bg with a 5 sets S355 and clears the notes", {"b/=a note", "bg [steel grade]=50"},
+        {"bg with a 5 sets S355 and clears the notes",
+         {"b/=a note", "bg [steel grade]=50"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.StlGrade, TStlGrade::S355);
              EXPECT_TRUE(d.Notes.isEmpty());
          }},
-        {"older so 2 sets the depth order", {"so2"},
+        {"older so 2 sets the depth order",
+         {"so2"},
          [](const TBeamSteelData& d, const TBearingData&) { EXPECT_EQ(d.SSort, TStlOrder::soDepth); }},
-        {"bo value 1 sets the weight order", {"bo [check order]=1"},
+        {"bo value 1 sets the weight order",
+         {"bo [check order]=1"},
          [](const TBeamSteelData& d, const TBearingData&) { EXPECT_EQ(d.SSort, TStlOrder::soWeight); }},
-        {"older sc1 sets the R1 cantilever effective length", {"sc1 [x]=1.5L"},
-         [](const TBeamSteelData& d, const TBearingData&) { EXPECT_EQ(d.CantR1EffLXP, QStringLiteral("1.5L")); }},
+        {"older sc1 sets the R1 cantilever effective length",
+         {"sc1 [x]=1.5L"},
+         [](const TBeamSteelData& d, const TBearingData&) {
+             EXPECT_EQ(d.CantR1EffLXP, QStringLiteral("1.5L"));
+         }},
         {"bl cut to 8, bf1 to 14, bi3 to 6",
          {"bl [span max def]=L/360+123456", "bf1 [x]=1234567890ABCDEFG", "bi3[x]=123456789"},
          [](const TBeamSteelData& d, const TBearingData&) {
@@ -266,28 +278,34 @@ TEST_F(SteelLines, ReaderTable)
              EXPECT_EQ(d.RestXP[3], QStringLiteral("123456"));
              EXPECT_EQ(d.RestCond, srcSome);
          }},
-        {"bi1 into a beam with two restraints empties the second", {"bi1[x]=2", "bi2[x]=4", "bi1[x]=3"},
+        {"bi1 into a beam with two restraints empties the second",
+         {"bi1[x]=2", "bi2[x]=4", "bi1[x]=3"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.RestXP[1], QStringLiteral("3"));
              EXPECT_TRUE(d.RestXP[2].isEmpty());
          }},
-        {"bm1 and bm2 set the cantilever limits", {"bm1 [x]=L/180", "bm2 [x]=L/90"},
+        {"bm1 and bm2 set the cantilever limits",
+         {"bm1 [x]=L/180", "bm2 [x]=L/90"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.CantR1MaxDefXP, QStringLiteral("L/180"));
              EXPECT_EQ(d.CantR2MaxDefXP, QStringLiteral("L/90"));
          }},
-        {"bbl 6000 is out of range and ignored", {"bb1t [x]=2", "bb1l [length]=900", "bb1l [length]=6000"},
+        {"bbl 6000 is out of range and ignored",
+         {"bb1t [x]=2", "bb1l [length]=900", "bb1l [length]=6000"},
          [](const TBeamSteelData&, const TBearingData& b) { EXPECT_EQ(b.BearLen[0], 900); }},
-        {"b/= on empty notes adds nothing; later empty lines stay", {"b/=", "b/=a", "b/=", "b/=b"},
+        {"b/= on empty notes adds nothing; later empty lines stay",
+         {"b/=", "b/=a", "b/=", "b/=b"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.Notes, (QStringList{"a", "", "b"}));
          }},
-        {"bb2 detail line makes an unspecified bearing user-defined", {"bb2t [x]=0", "bb2/=On steel`column"},
+        {"bb2 detail line makes an unspecified bearing user-defined",
+         {"bb2t [x]=0", "bb2/=On steel`column"},
          [](const TBeamSteelData&, const TBearingData& b) {
              EXPECT_EQ(b.BTyp[1], kBearUser);
              EXPECT_EQ(b.DetailLinesOrEmpty(2), QStringList{"On steel;column"});
          }},
-        {"b? and the widths read as integers", {"b? [flag %]=9 5", "b\u00F2 [min width]=120", "b\u00F3 [max width]=x"},
+        {"b? and the widths read as integers",
+         {"b? [flag %]=9 5", "b\u00F2 [min width]=120", "b\u00F3 [max width]=x"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.FlagIf, 95);
              EXPECT_EQ(d.MinW, 120);
@@ -323,7 +341,8 @@ TEST_F(SteelLines, LinesTooShortForTheirKeyAreReportedByTheBeam)
         EXPECT_THROW(b->Process(l), std::runtime_error) << line;
     }
     ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Error reading project file beam data, steel section"));
+    EXPECT_EQ(prompts.shown.back().title,
+              QStringLiteral("Error reading project file beam data, steel section"));
     // Lines that are not steel lines are left to the project-file reader.
     EXPECT_EQ(feed(b, QStringLiteral("bz [unknown]=1")), QStringLiteral("bz [unknown]=1"));
     EXPECT_EQ(feed(b, QStringLiteral("q [unknown]")), QStringLiteral("q [unknown]"));
@@ -377,9 +396,10 @@ TEST_F(SteelLines, SteelElementAttributesInOrder)
 {
     TBeam* b = addBeam(6, QStringLiteral("305x165x40 UB"));
     const QStringList head{"Grade", "Sections", "MinW", "MaxW", "MaxDefSpan", "MaxDefCantR1", "MaxDefCantR2"};
-    const QStringList tail{"EndRestraint1", "EndRestraint2", "LeffCantR1", "LeffCantR2", "Destabilising",
-                           "CheckOrder", "Section", "ConsiderSecTypes", "WebCheckR1", "WebCheckR2",
-                           "PrintPrjOps", "Flag", "ShowDetails", "Spliced", "NoteLines"};
+    const QStringList tail{"EndRestraint1", "EndRestraint2", "LeffCantR1",  "LeffCantR2",
+                           "Destabilising", "CheckOrder",    "Section",     "ConsiderSecTypes",
+                           "WebCheckR1",    "WebCheckR2",    "PrintPrjOps", "Flag",
+                           "ShowDetails",   "Spliced",       "NoteLines"};
     {
         XmlDoc doc;
         EXPECT_EQ(SteelAttrs(b, doc), (head + QStringList{"Restrained", "Restraints"} + tail));
@@ -426,7 +446,8 @@ TEST_F(SteelLines, QALinesOfASpanAndOfACantileverAlone)
     QStringList ts;
     b->AddQALines(ts);
     const QString P = QString::number(b->UniqueId()) + QStringLiteral(",Stl ");
-    const qsizetype s = ts.indexOf(P + QStringLiteral("section,") + MarkupToPlainText(steel(b)->ExtSectName()));
+    const qsizetype s =
+        ts.indexOf(P + QStringLiteral("section,") + MarkupToPlainText(steel(b)->ExtSectName()));
     ASSERT_GT(s, 0);
     // 457x191x67 UB S275: Pv = 0.6 x 275 x 8.5 x 453.4 / 1000 = 635.9 kN; Mc = 275 x 1470 / 1000 =
     // 404.25 kNm; imposed deflection 5 x 15 x 6^4 / 384 / (205 x 29400 / 100) = 4.20 mm.
@@ -442,8 +463,27 @@ TEST_F(SteelLines, QALinesOfASpanAndOfACantileverAlone)
     }
     EXPECT_TRUE(webR1);
     EXPECT_FALSE(webR2);
+    // A fully restrained span is one segment of the span's length.
+    EXPECT_TRUE(rest.contains(P + QStringLiteral("segLen1,6.00")));
     // The beam's own lines come first: factored reactions 1.6 x 45 = 72.
     EXPECT_TRUE(ts.contains(QString::number(b->UniqueId()) + QStringLiteral(",Beam R1 fact total,72.00")));
+
+    // Restrained at 2 and 4 m: three segments, each 2 m between restraints (Table 13, LE = 1.0 L
+    // between intermediate restraints under normal loads), each with its buckling resistance.
+    TStlBeam* sb = steel(b);
+    sb->Data->RestCond = srcSome;
+    sb->Data->RestXP[1] = QStringLiteral("2");
+    sb->Data->RestXP[2] = QStringLiteral("4");
+    b->SetEdited(true);
+    items.RefreshAll();
+    QStringList tr;
+    b->AddQALines(tr);
+    QStringList segs;
+    for (const QString& l : tr)
+        if (l.startsWith(P + QStringLiteral("segLen")) || l.startsWith(P + QStringLiteral("buckCap")))
+            segs << l.mid(P.size()).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(segs, (QStringList{"segLen1", "buckCap1", "segLen2", "buckCap2", "segLen3", "buckCap3"}));
+    EXPECT_TRUE(tr.contains(P + QStringLiteral("segLen2,2.00")));
 
     TBeam* c = addBeam(0, QStringLiteral("457x191x67 UB"));
     c->Loads().AddLoad(SteelRec('R', duLive, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("2")));

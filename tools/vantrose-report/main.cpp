@@ -3,7 +3,8 @@
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error) and the steel sections from the data file
 // beside it (UKSections.dta), recalculates every item in list order
-// and prints each item's report as plain text after a line "=== Item N: <caption>".
+// and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
+// its loads report and its steel check, under the steel caption).
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
@@ -13,6 +14,7 @@
 
 #include "core/MainLink.h"
 #include "core/PlainText.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "loads/Beam.h"
@@ -119,6 +121,9 @@ int Run(const QStringList& args)
 
     // The settings' start values, as the program has them before its settings files are read.
     vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
+    // Members side by side are named as the program names them when no setting says otherwise
+    // ("2No 305 x 165 x 40 UB").
+    vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
     RegisterKinds(vt::ItemKinds());
     // The steel sections, from the data file beside the program as the program reads it.
@@ -163,13 +168,19 @@ int Run(const QStringList& args)
         }
         if (onlyItem != 0 && onlyItem != i + 1)
             continue;
-        out << "=== Item " << (i + 1) << ": " << item->GetCaption() << "\n";
+        // A steel beam prints what its steel view shows: the beam's lines, then the steel check.
+        auto* beam = dynamic_cast<vt::TBeam*>(item);
+        vt::TCalcItem* steel = beam && beam->What() == vt::whStlBeam ? beam->StlBeam() : nullptr;
+        out << "=== Item " << (i + 1) << ": " << (steel ? steel->GetCaption() : item->GetCaption()) << "\n";
         if (!failure.isEmpty()) {
             out << "Error: " << failure << "\n";
             continue;
         }
         const QStringList* view = item->ViewText();
-        for (const QString& line : view ? *view : item->DispLines)
+        QStringList lines = view ? *view : item->DispLines;
+        if (steel)
+            lines << steel->DispLines;
+        for (const QString& line : lines)
             out << vt::MarkupToPlainText(line) << "\n";
         if (!pdfFile.isEmpty())
             blocks.push_back(vt::ItemReportBlock(item->Id(), view ? *view : item->DispLines));

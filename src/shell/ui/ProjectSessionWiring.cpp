@@ -21,9 +21,9 @@
 #include "shell/ui/CatalogueWin.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
-#include "shell/ui/WindowHandlers.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/ProjectDlgs.h"
+#include "shell/ui/WindowHandlers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -51,6 +51,7 @@ TEST(ProjectSessionUi, OpensTheSampleProjectAndSavesItUnderANewName)
     Flags() = MainFlags{};
     test::FakeClock clock;
     test::RecordingPrompts prompts;
+    test::UseShippedSteelBeams();
     MainWinEnv env;
     env.arguments = {QStringLiteral("/usr/bin/vantrose")};
     SectionsMainWin win(env);

@@ -1,30 +1,33 @@
 // The shipped sample project opened in the main window on the offscreen platform: each of its
-// three loads-only beams shows its load analysis report in its own report window, and the third
-// beam carries the first one's reaction.
+// three loads-only beams shows its load analysis report in its own report window, the third beam
+// carries the first one's reaction, and each of its three steel beams shows its steel view.
 #include "core/PlainText.h"
-#include "core/ui/HintList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
 #include "shell/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/Viewer.h"
+#include "steelbeam/SteelBeamKinds.h"
+#include "steelbeam/ui/SteelViewers.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "SectionsMainWin.h"
 
@@ -39,7 +42,7 @@ namespace
 
 using test::SectionsMainWin;
 
-TEST(SampleProjectWindows, ThreeBeamReportWindows)
+TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -52,11 +55,14 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     test::FakeClock clock;
     test::RecordingPrompts prompts;
     RegisterBeamKinds(ItemKinds());
+    test::UseShippedSteelBeams();
+    ASSERT_TRUE(SteelCatalogue().SteelLoaded());
     MainWinEnv env;
     env.arguments = {QStringLiteral("/usr/bin/vantrose")};
     SectionsMainWin win(env);
     BeamViewerPort beams(win.MdiArea());
     SetBeamWindowPort(&beams);
+    RegisterSteelBeamWindows(win.MdiArea());
     win.resize(1200, 900);
     win.show();
 
@@ -64,16 +70,20 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     ASSERT_NE(pane, nullptr);
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents(); // the posted tiling shows every item's window
-    ASSERT_EQ(GetItemList().ItemCount(), 3);
-    // The project manager lists the three beams once the posted update has reached it.
+    ASSERT_EQ(GetItemList().ItemCount(), 6);
+    // The project manager lists the six beams once the posted update has reached it.
     // (the main window forwards it to the pane with a post of its own).
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(pane->ListBox1()->count(), 3);
+    EXPECT_EQ(pane->ListBox1()->count(), 6);
 
     std::map<int, QStringList> firstLines;
-    for (QMdiSubWindow* w : win.MdiArea()->subWindowList())
-        if (auto* v = qobject_cast<TViewer*>(w); v && v->Content == vcLoads) {
+    QStringList steelTitles;
+    for (QMdiSubWindow* w : win.MdiArea()->subWindowList()) {
+        auto* v = qobject_cast<TViewer*>(w);
+        if (v && v->Content == vcStlBeam)
+            steelTitles << v->windowTitle();
+        if (v && v->Content == vcLoads) {
             const auto* beam = static_cast<TBeam*>(v->AssocObj);
             QStringList plain;
             for (const QString& line : v->Lines().mid(0, 3))
@@ -81,7 +91,14 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
             firstLines[beam->Id()] = plain;
             EXPECT_EQ(v->windowTitle(), QStringLiteral("ITEM %1: BEAM LOADS").arg(beam->Id()));
         }
+    }
     ASSERT_EQ(firstLines.size(), 3u);
+    // The steel views: two checked beams and one to be designed (failing on the section a new
+    // beam starts with until sections are selected).
+    steelTitles.sort();
+    EXPECT_EQ(steelTitles, (QStringList{"!!! 5: BEAM DESIGN [127 x 76 x 13 UB  S275]",
+                                        "4: BEAM CHECK [457 x 191 x 67 UB  S275]",
+                                        "6: BEAM CHECK [305 x 165 x 40 UB  S355]"}));
     EXPECT_EQ(firstLines[1].at(1), QStringLiteral("Beam: Grid A; first floor Span: 6.0 m."));
     EXPECT_EQ(firstLines[2].at(1), QStringLiteral("Beam: Grid B balcony Span: 4.0 m."));
     EXPECT_EQ(firstLines[2].at(2), QStringLiteral("  + RH Cantilever: 1.5 m."));
@@ -92,6 +109,7 @@ TEST(SampleProjectWindows, ThreeBeamReportWindows)
     EXPECT_TRUE(third->DispLines.join('\n').contains(QStringLiteral("30.00 [B/F]")));
 
     SetBeamWindowPort(nullptr);
+    RegisterSteelBeamWindows(nullptr);
     GetItemList().ZapItems();
 }
 
@@ -107,6 +125,7 @@ TEST(SampleProjectWindows, DroppedProjectFileIsOpened)
     test::FakeClock clock;
     test::RecordingPrompts prompts;
     RegisterBeamKinds(ItemKinds());
+    test::UseShippedSteelBeams();
     MainWinEnv env;
     env.arguments = {QStringLiteral("/usr/bin/vantrose")};
     SectionsMainWin win(env);
@@ -126,9 +145,10 @@ TEST(SampleProjectWindows, DroppedProjectFileIsOpened)
     };
     EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.com/job.vt7"))}));
     EXPECT_TRUE(win.FileName().isEmpty());
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(copy), QUrl::fromLocalFile(dir.filePath(QStringLiteral("other.vt7")))}));
+    EXPECT_TRUE(
+        drop({QUrl::fromLocalFile(copy), QUrl::fromLocalFile(dir.filePath(QStringLiteral("other.vt7")))}));
     EXPECT_EQ(win.FileName(), copy);
-    EXPECT_EQ(GetItemList().ItemCount(), 3);
+    EXPECT_EQ(GetItemList().ItemCount(), 6);
     GetItemList().ZapItems();
 }
 

@@ -68,6 +68,7 @@ protected:
         Flags() = MainFlags{};
         SetSettingInt(cfgTileCount, 12);
         RegisterBeamKinds(ItemKinds());
+        test::UseShippedSteelBeams(); // the steel beams read; no steel windows are installed
         ResetActiveThemeStyle();
         env.arguments = {QStringLiteral("/usr/bin/vantrose")};
     }
@@ -96,7 +97,8 @@ protected:
         win->show();
     }
 
-    // The shipped sample project (three beams), each beam's report tiled in its own window.
+    // The shipped sample project (three loads-only beams, each with its report tiled in its own
+    // window, and three steel beams, whose steel views this window does not install).
     void openSample()
     {
         ASSERT_TRUE(dir.isValid());
@@ -104,7 +106,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
         win->ProjectCtl().OpenFile(copy);
         QApplication::processEvents(); // the posted tiling
-        ASSERT_EQ(GetItemList().ItemCount(), 3);
+        ASSERT_EQ(GetItemList().ItemCount(), 6);
         ASSERT_EQ(win->MdiArea()->subWindowList().size(), 3);
     }
 

@@ -1,0 +1,22 @@
+# Runs PROGRAM on PROJECT with --save OUTPUT and fails unless it exits 0 and OUTPUT holds the bytes
+# of PROJECT (a project read and saved again is not changed). The date and time of the save in the
+# header and the "[last saved]" line are the only differences allowed.
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${PROGRAM} ${PROJECT} --save ${OUTPUT} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT "${rc}" STREQUAL "0")
+  message(FATAL_ERROR "exit ${rc}\nstderr:\n${err}")
+endif()
+foreach(which want got)
+  if(which STREQUAL "want")
+    file(READ ${PROJECT} text)
+  else()
+    file(READ ${OUTPUT} text)
+  endif()
+  string(REGEX REPLACE "project file created [^\r\n]* by" "project file created (date) by" text "${text}")
+  string(REGEX REPLACE "\\[last saved\\]=[^\r\n]*" "[last saved]=(date)" text "${text}")
+  set(${which} "${text}")
+endforeach()
+string(LENGTH "${want}" n)
+if(n LESS 100 OR NOT want STREQUAL got)
+  message(FATAL_ERROR "${OUTPUT} differs from ${PROJECT}\nstderr:\n${err}")
+endif()
