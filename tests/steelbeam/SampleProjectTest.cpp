@@ -126,6 +126,8 @@ protected:
         TBeam* b = loadsBeam(4, QStringLiteral("Grid B balcony"));
         b->Loads().AddLoad(named(load('U', duDead, "6"), "Slab"));
         b->Loads().AddLoad(named(load('P', duLive, "3", "5.5"), "Balustrade"));
+        b->SetPrintLoadDiagram(true); // the balcony's report carries both diagrams
+        b->SetPrintBMSFDiagram(true);
         TBeam* c = loadsBeam(5, QStringLiteral("Trimmer"));
         c->Loads().AddLoad(named(load('P', duDead, "#1R2D", "2"), "Beam 1 R2"));
         c->Loads().AddLoad(named(load('P', duLive, "#1R2L", "2"), "Beam 1 R2"));
