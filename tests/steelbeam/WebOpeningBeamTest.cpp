@@ -6,6 +6,10 @@
 #include "loads/BeamLoadList.h"
 #include "platform/Xml.h"
 #include "project/ProjectReader.h"
+#include "steelbeam/WebOpeningDrawing.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,6 +141,54 @@ TEST_F(OpeningBeamLines, SummaryQaAndReportOfTheOpenings)
     EXPECT_TRUE(
         report.contains(QStringLiteral("Dimensions (mm):  D: 406.4  B: 177.9  T: 12.8  t: 7.9  d: 360.4")));
     EXPECT_TRUE(steel(b)->MemberOK()) << qPrintable(b->StlFailMsg());
+}
+
+// The drawing of a 4.0 m beam with a plain and a stiffened opening (hand calculation C), written
+// under the build folder to be looked at; the openings are left light and the stiffeners drawn.
+TEST_F(OpeningBeamLines, DrawingAndPicture)
+{
+    TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
+    auto* c = static_cast<TBaseHole*>(b->AddHole());
+    c->PosData.Len = 80;
+    c->PosData.Ht = 280;
+    c->PosData.x1 = 0.85f;
+    auto* p = static_cast<TBaseHole*>(b->AddHole());
+    p->PosData.Len = 300;
+    p->PosData.Ht = 150;
+    p->PosData.x1 = 2.0f;
+    run(b);
+    TVTHoleList& list = *b->HoleList();
+    ASSERT_EQ(list.GetHole(0)->fStiffCount, 2);
+    QImage img(800, 10, QImage::Format_RGB32);
+    int height = 0;
+    {
+        QPainter painter(&img);
+        height = DiagramHeight(list, painter, 800, 1.5);
+    }
+    // 800 x 1.5 x 406.4/4400 + rows of text for two openings.
+    EXPECT_GT(height, 111);
+    img = QImage(800, height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    prompts.shown.clear();
+    {
+        QPainter painter(&img);
+        DrawOpenings(list, painter, QRect(0, 0, 800, height), false);
+    }
+    EXPECT_TRUE(img.save(QStringLiteral(VANTROSE_BINARY_DIR "/tests/steelbeam/beam-openings.png")));
+    for (const auto& shown : prompts.shown)
+        ADD_FAILURE() << qPrintable(shown.text) << " " << qPrintable(shown.footer);
+    // The middle of the plain opening (2.15 m, mid-depth) is lighter than the web beside it (1.5 m).
+    const double s = 800.0 / 4400.0;
+    const int x0 = static_cast<int>(200 * s);
+    const int y = static_cast<int>(0.25 * 406.4 * s + 203 * s);
+    const QColor hole = img.pixelColor(x0 + static_cast<int>(2150 * s), y);
+    const QColor web = img.pixelColor(x0 + static_cast<int>(1500 * s), y);
+    EXPECT_GT(hole.lightness(), web.lightness());
+
+    const std::unique_ptr<TJPEG> jpeg = BeamOpeningJPEG(list, TBMPRect{640, 0});
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->Width(), 640);
+    EXPECT_GT(jpeg->Height(), 0);
 }
 
 } // namespace
