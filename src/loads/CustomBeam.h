@@ -12,6 +12,7 @@
 
 #include "loads/AnalysisTable.h"
 #include "loads/BeamData.h"
+#include "platform/Jpeg.h"
 #include "project/CalcItem.h"
 
 #include <array>
@@ -87,6 +88,8 @@ public:
     virtual void AddHoleQALines(QStringList&) {}
     virtual void AddHoleSummaryLines(QStringList&) {}
     virtual QStringList HoleCalcLines() { return {}; }
+    // The openings drawing as a picture of Sz's width (null without openings).
+    virtual std::unique_ptr<TJPEG> HolesJPEG(TBMPRect) { return nullptr; }
     // When the steel view is open: its lines become the beam's display lines followed by the
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}

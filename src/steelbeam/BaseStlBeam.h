@@ -62,6 +62,7 @@ public:
     void AddHoleQALines(QStringList& ts) override;
     void AddHoleSummaryLines(QStringList& ts) override;
     QStringList HoleCalcLines() override;
+    std::unique_ptr<TJPEG> HolesJPEG(TBMPRect Sz) override;
     TBaseStlBeam& Calc() { return calc_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "platform/Xml.h"
 #include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/WebOpeningDrawing.h"
 
 namespace vt
 {
@@ -179,6 +180,14 @@ QStringList TStlBeamSide::HoleCalcLines()
     for (const QString& notice : h->TakeNotices())
         ShowTaskMessage(QStringLiteral("Warning"), notice);
     return lines;
+}
+
+std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (!h || h->Count() == 0)
+        return nullptr;
+    return BeamOpeningJPEG(*h, Sz);
 }
 
 } // namespace vt

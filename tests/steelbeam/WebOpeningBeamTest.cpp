@@ -189,6 +189,10 @@ TEST_F(OpeningBeamLines, DrawingAndPicture)
     ASSERT_NE(jpeg, nullptr);
     EXPECT_EQ(jpeg->Width(), 640);
     EXPECT_GT(jpeg->Height(), 0);
+    // The beam answers it as its picture 4.
+    const std::unique_ptr<TJPEG> picture = b->JPEG(4, TBMPRect{640, 0});
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 640);
 }
 
 } // namespace
