@@ -66,11 +66,19 @@ protected:
 TEST_F(OpeningBeamLines, ProjectFileRoundTripIsByteIdentical)
 {
     clock.setNow(QDateTime(QDate(2021, 3, 12), QTime(15, 30, 12)));
+    PRJInfo().SetProjectId(QStringLiteral("VT-20210312-00001"));
     beamWithOpenings();
     const QString first = dir.filePath(QStringLiteral("first.vt7"));
     const QString second = dir.filePath(QStringLiteral("second.vt7"));
     ASSERT_TRUE(items.SaveFile(first));
     const QByteArray a = bytes(first);
+    // The project the report tool's golden opening report reads is this one, written by the program.
+    const QString kept = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steelbeam/openings.vt7");
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+        QFile::remove(kept);
+        ASSERT_TRUE(QFile::copy(first, kept));
+    }
+    EXPECT_EQ(bytes(kept), a);
     EXPECT_TRUE(a.contains("\r\n{Openings}\r\n\r\n{New opening}\r\nox [xpos]=2.500\r\nol [length]=400\r\n"
                            "od [depth]=180\r\noy [ypos]== (113)\r\n"))
         << a.constData();
