@@ -6,6 +6,7 @@
 #include "loads/BeamLoadList.h"
 #include "platform/Xml.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
 #include "steelbeam/WebOpeningDrawing.h"
 
 #include <QImage>
@@ -27,9 +28,14 @@ protected:
         OpeningsProject::SetUp();
         ASSERT_TRUE(dir.isValid());
         ClearPrjLines();
+        // Saved projects do not depend on this machine's initials or project field names.
+        SetUserInitialsReader([] { return QString(); });
+        SetTextSettingReader([](int) { return QString(); });
     }
     void TearDown() override
     {
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
         ClearPrjLines();
         OpeningsProject::TearDown();
     }
