@@ -222,6 +222,12 @@ void TBeam::MoveHoleUp(int Index)
         side->MoveHoleUp(Index);
 }
 
+void TBeam::DispHoles()
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->DispHoles();
+}
+
 QString TBeam::GetHoleFailMsg(int openingNo) const
 {
     TBeamSteelSide* side = holeSide();

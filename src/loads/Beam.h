@@ -139,6 +139,7 @@ public:
     void DeleteHole(int Index) override;
     void MoveHoleUp(int Index) override;
     QString GetHoleFailMsg(int openingNo) const override;
+    void DispHoles() override;
 
     // --- project-file block ---
     void AddSaveLines(QStringList& ts) override;

@@ -90,6 +90,8 @@ public:
     virtual QStringList HoleCalcLines() { return {}; }
     // The openings drawing as a picture of Sz's width (null without openings).
     virtual std::unique_ptr<TJPEG> HolesJPEG(TBMPRect) { return nullptr; }
+    // Shows the openings window (closes it when there is no opening).
+    virtual void DispHoles() {}
     // When the steel view is open: its lines become the beam's display lines followed by the
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}

@@ -63,6 +63,7 @@ public:
     void AddHoleSummaryLines(QStringList& ts) override;
     QStringList HoleCalcLines() override;
     std::unique_ptr<TJPEG> HolesJPEG(TBMPRect Sz) override;
+    void DispHoles() override;
     TBaseStlBeam& Calc() { return calc_; }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/Xml.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/WebOpeningDrawing.h"
+#include "steelbeam/WebOpeningView.h"
 
 namespace vt
 {
@@ -83,8 +84,10 @@ void TStlBeamSide::DeleteHole(int Index)
     if (!h)
         return;
     h->Delete(Index);
-    if (h->Count() == 0)
+    if (h->Count() == 0) {
+        SteelViews().closeSteelView(h->WinNo);
         calc_.FreeHoles();
+    }
 }
 
 void TStlBeamSide::MoveHoleUp(int Index)
@@ -180,6 +183,12 @@ QStringList TStlBeamSide::HoleCalcLines()
     for (const QString& notice : h->TakeNotices())
         ShowTaskMessage(QStringLiteral("Warning"), notice);
     return lines;
+}
+
+void TStlBeamSide::DispHoles()
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        DispOpenings(*h);
 }
 
 std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)

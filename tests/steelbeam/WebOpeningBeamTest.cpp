@@ -8,6 +8,7 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "steelbeam/WebOpeningDrawing.h"
+#include "steelbeam/WebOpeningView.h"
 
 #include <QImage>
 #include <QPainter>
@@ -155,6 +156,63 @@ TEST_F(OpeningBeamLines, SummaryQaAndReportOfTheOpenings)
     EXPECT_TRUE(
         report.contains(QStringLiteral("Dimensions (mm):  D: 406.4  B: 177.9  T: 12.8  t: 7.9  d: 360.4")));
     EXPECT_TRUE(steel(b)->MemberOK()) << qPrintable(b->StlFailMsg());
+}
+
+// A window port that records what the openings window is given.
+struct RecordingViews : SteelViewPort {
+    std::vector<SteelViewContent> shown;
+    std::vector<std::pair<int, QStringList>> updated;
+    std::vector<int> closed;
+    void showSteelView(const SteelViewContent& c) override { shown.push_back(c); }
+    void updateSteelView(int tag, const QStringList& lines, const QString&) override
+    {
+        updated.emplace_back(tag, lines);
+    }
+    void closeSteelView(int tag) override { closed.push_back(tag); }
+};
+
+TEST_F(OpeningBeamLines, OpeningsWindowShownRefreshedAndClosed)
+{
+    RecordingViews views;
+    SetSteelViewPort(&views);
+    TBeam* b = beamWithOpenings();
+    b->DispHoles();
+    ASSERT_EQ(views.shown.size(), 1u);
+    const SteelViewContent& c = views.shown.front();
+    EXPECT_EQ(c.tag, b->WinNo() + 5);
+    EXPECT_EQ(c.caption, QString::number(b->Id()) + QStringLiteral(": BEAM WEB OPENINGS"));
+    EXPECT_EQ(c.menuName, QStringLiteral("&Opening"));
+    EXPECT_EQ(c.colorNo, 27);
+    EXPECT_EQ(c.helpContext, 100025);
+    EXPECT_TRUE(c.webOpenings);
+    EXPECT_EQ(c.hint, QStringLiteral(
+                          "Beam: Grid B\rWeb opening(s):\r1. 400 x 180mm at 2.500m. from R1\r2. 300 x 150mm "
+                          "at 4.500m.|") +
+                          QString::number(b->Id()) + QStringLiteral(": Beam ") + QString::number(b->Id()) +
+                          QStringLiteral(" web opening(s):"));
+    EXPECT_EQ(c.itemMenu.at(1), (SteelMenuEntry{QStringLiteral("&Edit"), QStringLiteral("Alt+E"), 15, 2084}));
+
+    // A load change refills the open window with results after the change: w = 1.4 x 12 + 1.6 x 30
+    // = 64.8 kN/m, M(2.5) = 64.8 x 2.5 x 4.5/2 = 364.5 kNm, V = 64.8 kN.
+    views.updated.clear();
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("20")));
+    b->SetEdited(true);
+    items.RefreshAll();
+    const QStringList* refilled = nullptr;
+    for (const auto& [tag, lines] : views.updated)
+        if (tag == b->WinNo() + 5)
+            refilled = &lines;
+    ASSERT_NE(refilled, nullptr);
+    EXPECT_TRUE(
+        refilled->contains(QStringLiteral("Moment at end of opening nearest R1 = 365 kNm   Shear = 64.8 kN")))
+        << qPrintable(refilled->join(QLatin1Char('\n')));
+
+    // Deleting the last opening closes the window.
+    b->DeleteHole(1);
+    b->DeleteHole(0);
+    EXPECT_EQ(views.closed, std::vector<int>{b->WinNo() + 5});
+    EXPECT_EQ(b->HoleCount(), 0);
+    SetSteelViewPort(nullptr);
 }
 
 // The drawing of a 4.0 m beam with a plain and a stiffened opening (hand calculation C), written
