@@ -270,6 +270,7 @@ void TBaseHoleList::XMLSaveToNode(TXmlNode& Node) const
 
 QStringList TBaseHoleList::HeadingLines(bool full)
 {
+    StlGrade = BeamGrade(); // the heading names the beam's own grade
     QStringList ts;
     ts << QStringLiteral("<h>Web Opening Analysis");
     if (full)

@@ -218,6 +218,23 @@ TEST_F(OpeningList, ReportRenumbersByPositionAndWarnsOnSpacing)
     EXPECT_TRUE(list.CalcLines(true).contains(QStringLiteral("<!>Openings 2 and 3 overlap")));
 }
 
+// The openings are checked in the beam's grade, and the heading names it: S355 (T 12.8 mm, py 355),
+// vc = 0.6 x 355 x 0.9 x 7.9 x 113.2/1000 = 171.4 kN.
+TEST_F(OpeningList, HeadingNamesTheBeamsGrade)
+{
+    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10, TStlGrade::S355);
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    const QStringList lines = list.CalcLines(true);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("<e>SECTION SIZE<-> : <s>")) && l.contains(QStringLiteral("S355"));
+    })) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Shear capacity of each section = 0.9 x 7.9 x 113.2 x 0.6 x 355/1000 = "
+                                      "171 kN OK")));
+}
+
 TEST_F(OpeningList, SpacingOfTwoDepthsGivesNoWarning)
 {
     TBeam* b = beam();
