@@ -156,6 +156,88 @@ std::unique_ptr<TBaseItem> TBeam::CreateCopy() const
     }
 }
 
+// ---- web openings ----------------------------------------------------------------------------------------
+
+TVTHoleList* TBeam::HoleList()
+{
+    TBeamSteelSide* side = What() == whStlBeam ? SteelSide() : nullptr;
+    return side ? side->Holes(true) : nullptr;
+}
+
+int TBeam::HoleCount() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HoleCount() : 0;
+}
+
+bool TBeam::GetAddIntroNotes() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side && side->HolesAddIntroNotes();
+}
+
+void TBeam::SetAddIntroNotes(bool value)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->SetHolesAddIntroNotes(value);
+}
+
+bool TBeam::GetAddDiag() const
+{
+    TBeamSteelSide* side = holeSide();
+    return side && side->HolesAddDiag();
+}
+
+void TBeam::SetAddDiag(bool value)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->SetHolesAddDiag(value);
+}
+
+THolePosData* TBeam::HolePosData(int Index)
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HolePosData(Index) : nullptr;
+}
+
+void* TBeam::AddHole()
+{
+    TBeamSteelSide* side = What() == whStlBeam ? SteelSide() : nullptr;
+    return side ? side->AddHole() : nullptr;
+}
+
+void TBeam::CopyHoleList(QStringList& ts)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->CopyHoleList(ts);
+    else
+        ts.clear();
+}
+
+void TBeam::DeleteHole(int Index)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->DeleteHole(Index);
+}
+
+void TBeam::MoveHoleUp(int Index)
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->MoveHoleUp(Index);
+}
+
+void TBeam::DispHoles()
+{
+    if (TBeamSteelSide* side = holeSide())
+        side->DispHoles();
+}
+
+QString TBeam::GetHoleFailMsg(int openingNo) const
+{
+    TBeamSteelSide* side = holeSide();
+    return side ? side->HoleFailMsg(openingNo) : QString();
+}
+
 void TBeam::CopyFrom(const TBaseItem& other)
 {
     // Beams are copied through CreateCopy only; the inherited operation stops with its assertion.
@@ -530,6 +612,8 @@ void TBeam::AddSaveLines(QStringList& ts)
     if (isSteel())
         if (TCalcItem* steel = StlBeam())
             steel->AddSaveLines(ts);
+    if (What() == whStlBeam && HoleCount() >= 1)
+        holeSide()->AddHoleSaveLines(ts);
     // Only a steel beam with openings keeps the openings' print option.
     if (!(What() == whStlBeam && HoleCount() >= 1))
         PrtPrjOps &= ~16;
@@ -594,8 +678,22 @@ void TBeam::Process(QString& Line)
         if (Line.isEmpty())
             return;
     }
-    if (Line.at(0) == QLatin1Char('o') && !IsSteelKind(What()))
+    if (Line.at(0) != QLatin1Char('o'))
+        return;
+    TBeamSteelSide* side = IsSteelKind(What()) ? SteelSide() : nullptr;
+    if (!side) {
         Line.clear(); // a loads-only beam has no web openings
+        return;
+    }
+    const QString line = Line;
+    try {
+        side->ProcessHoleLine(Line);
+    } catch (const std::exception& e) {
+        Line.clear();
+        LoadTaskMessage(QStringLiteral("Error reading project file beam data, beam web opening section"),
+                        QStringLiteral("The command shown below could not be processed"),
+                        QLatin1Char('"') + line + QLatin1Char('"'));
+    }
 }
 
 // One line beginning with "l"; it is consumed unless its second character is not a beam key.

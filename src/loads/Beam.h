@@ -126,6 +126,21 @@ public:
     // The steel data's grade; S275 (0) for a beam without a steel calculation.
     int GetStlGrade() const override;
 
+    // --- web openings of a steel beam (kept by its steel calculation) ---
+    TVTHoleList* HoleList() override;
+    int HoleCount() const override;
+    bool GetAddIntroNotes() const override;
+    void SetAddIntroNotes(bool value) override;
+    bool GetAddDiag() const override;
+    void SetAddDiag(bool value) override;
+    THolePosData* HolePosData(int Index) override;
+    void* AddHole() override;
+    void CopyHoleList(QStringList& ts) override;
+    void DeleteHole(int Index) override;
+    void MoveHoleUp(int Index) override;
+    QString GetHoleFailMsg(int openingNo) const override;
+    void DispHoles() override;
+
     // --- project-file block ---
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& Line) override;
@@ -147,6 +162,8 @@ public:
 private:
     void processLoadLine(QString& line);
     bool isSteel() const { return What() == whStlBeam || What() == whStlTimBeam; }
+    // The steel side when this is a steel beam whose calculation exists; null otherwise.
+    TBeamSteelSide* holeSide() const { return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr; }
     bool fInRedo = false;
     std::unique_ptr<TCalcItem> fStlBeam;
     TBeamSteelSide* fSteelSide = nullptr;

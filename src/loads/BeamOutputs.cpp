@@ -52,6 +52,8 @@ void TBeam::XMLSaveToNode(TXmlNode& Node)
         TXmlNode steel = Node.AddChild(QStringLiteral("STEEL"));
         if (TCalcItem* calc = StlBeam())
             calc->XMLSaveToNode(steel);
+        if (What() == whStlBeam && HoleCount() > 0)
+            holeSide()->HolesXML(steel);
     } catch (const std::exception& e) {
         const QString text = QStringLiteral("Error saving beam data") + QString::fromUtf8(e.what());
         ShowTaskMessage(QStringLiteral("Error"), text);
@@ -128,6 +130,8 @@ void TBeam::AddQALines(QStringList& ts)
             calc->SetUniqueId(UniqueId());
             calc->AddQALines(ts);
         }
+        if (HoleCount() > 0)
+            holeSide()->AddHoleQALines(ts);
     }
 }
 
@@ -158,6 +162,8 @@ void TBeam::AddSummaryLines(QStringList& ts)
         ts << QString();
     if (isSteel() && fStlBeam)
         fStlBeam->AddSummaryLines(ts);
+    if (What() == whStlBeam && HoleCount() > 0)
+        holeSide()->AddHoleSummaryLines(ts);
     if (What() == whStlTimBeam)
         ts << QString();
     const qsizetype n = ts.size() - B;
@@ -194,7 +200,11 @@ QStringList TBeam::GetPrintLines(int PrintWhat) const
             }
             break;
         case 16:
-            break; // web openings: a beam without an opening list has none
+            if (self.HoleCount() > 0) {
+                bringUpToDate();
+                lines = self.holeSide()->HoleCalcLines();
+            }
+            break;
         case 32:
             if (calc && calc->IsSpliced()) {
                 if (auto* splice = static_cast<TCalcItem*>(self.SteelSide()->Splice())) {

@@ -12,6 +12,7 @@
 
 #include "loads/AnalysisTable.h"
 #include "loads/BeamData.h"
+#include "platform/Jpeg.h"
 #include "project/CalcItem.h"
 
 #include <array>
@@ -24,6 +25,7 @@ class TBaseStlSection;
 class TBeamSteelData;
 class TCustomBeam;
 class TVTHoleList;
+class TXmlNode;
 struct THolePosData;
 
 // What the main window asks of a steel beam's steel calculation (made by the beam item kind).
@@ -60,6 +62,36 @@ public:
     virtual void CopySteelInto(TBeamSteelSide& copy) {}
     // Shows the steel analysis window of the beam with these lines.
     virtual void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) {}
+    // --- web openings (the steel calculation owns the list, made on first use with create) ---
+    virtual TVTHoleList* Holes(bool create) { return nullptr; }
+    virtual int HoleCount() { return 0; }
+    // Opening Index (from 0); null outside the list.
+    virtual THolePosData* HolePosData(int) { return nullptr; }
+    // A new opening on the list (made when needed); the opening.
+    virtual void* AddHole() { return nullptr; }
+    // Deletes opening Index; the list is freed with its last opening.
+    virtual void DeleteHole(int) {}
+    // Exchanges opening Index with the one before it.
+    virtual void MoveHoleUp(int) {}
+    virtual void CopyHoleList(QStringList&) {}
+    // "Member fails: ..." of opening Index; empty when it passes.
+    virtual QString HoleFailMsg(int) { return {}; }
+    virtual bool HolesAddIntroNotes() { return false; }
+    virtual void SetHolesAddIntroNotes(bool) {}
+    virtual bool HolesAddDiag() { return false; }
+    virtual void SetHolesAddDiag(bool) {}
+    // The openings' project-file lines, reader ("o" lines; a line starting "ox" opens an opening),
+    // "OPENINGS" element under the steel element, QA lines, summary lines and report lines.
+    virtual void AddHoleSaveLines(QStringList&) {}
+    virtual void ProcessHoleLine(QString& line) { line.clear(); }
+    virtual void HolesXML(TXmlNode&) {}
+    virtual void AddHoleQALines(QStringList&) {}
+    virtual void AddHoleSummaryLines(QStringList&) {}
+    virtual QStringList HoleCalcLines() { return {}; }
+    // The openings drawing as a picture of Sz's width (null without openings).
+    virtual std::unique_ptr<TJPEG> HolesJPEG(TBMPRect) { return nullptr; }
+    // Shows the openings window (closes it when there is no opening).
+    virtual void DispHoles() {}
     // When the steel view is open: its lines become the beam's display lines followed by the
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}

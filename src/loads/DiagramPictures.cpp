@@ -123,8 +123,12 @@ std::unique_ptr<TJPEG> TBeam::JPEG(int ImageNo, TBMPRect Sz)
             return LoadDiagramJPEG(Id(), Sz);
         case 2:
             return BMSFDiagramJPEG(Id(), Sz);
-        case 3: // the splice picture and the openings drawing come with the steel beam's splice
-        case 4: // and openings; a beam without them has no such picture
+        case 3: // the splice picture comes with the steel beam's splice; none yet
+            return nullptr;
+        case 4: // the openings drawing of a steel beam with openings
+            if (HoleCount() > 0)
+                if (TBeamSteelSide* side = SteelSide())
+                    return side->HolesJPEG(Sz);
             return nullptr;
         default:
             WarningMsg(QStringLiteral("Invalid beam JPEG request ") + QString::number(ImageNo));

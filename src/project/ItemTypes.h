@@ -142,8 +142,9 @@ enum TFailMode : std::uint8_t {
     fmVierendeel,
     fmFurtherCheck,
     fmBearing, // bearing stress on masonry exceeded, or masonry not valid
+    fmTeeShear,
 };
-inline constexpr int kFailModeCount = 27;
+inline constexpr int kFailModeCount = 28;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

@@ -3,6 +3,7 @@
 #include "columns/ColumnMessages.h"
 #include "core/UserPrompts.h"
 #include "loads/BeamMessages.h"
+#include "loads/CustomBeam.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/ConnMessages.h"
@@ -54,6 +55,13 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
     RegisterGuarded(link, Msg::wmPrjMgrUpdate, 0, [&ctx](MsgParam w, MsgParam) {
         if (PrjMgrUpdateAllowed(ctx.Flags))
             ctx.Port.ForwardPrjMgrUpdate(static_cast<int>(w));
+        return MsgResult{0};
+    });
+
+    // The Show Openings action: the active beam shows its web openings window.
+    RegisterGuarded(link, Msg::wmShowBeamOpenings, 0, [&ctx](MsgParam, MsgParam) {
+        if (auto* beam = dynamic_cast<TCustomBeam*>(ActiveItem(ctx.Items, ctx.Port)))
+            beam->DispHoles();
         return MsgResult{0};
     });
 

@@ -59,7 +59,7 @@ void* TStlBeamSide::SetSpliceType(TSpliceType type)
 }
 QString TStlBeamSide::FailMsg()
 {
-    return calc_.FailMsg(0);
+    return calc_.SteelAndOpeningFailMsg();
 }
 bool TStlBeamSide::ShowDetails()
 {
@@ -83,6 +83,14 @@ void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
     other->calc_.Data->CopyDefaults();
     other->calc_.Data->Notes = calc_.Data->Notes;
     other->calc_.Bearings().Assign(calc_.Bearings());
+    // The copy gets openings of its own, each assigned from the source's, on its own loads.
+    if (TVTHoleList* src = calc_.Holes(false); src && src->Count() > 0) {
+        TVTHoleList* dst = other->calc_.Holes(true);
+        for (int i = 0; i < src->Count(); ++i)
+            dst->AddHole()->Assign(src->GetHole(i));
+        dst->AddIntroNotes = src->AddIntroNotes;
+        dst->AddDiag = src->AddDiag;
+    }
 }
 void TStlBeamSide::ShowAnalysis(TCustomBeam& beam, const QStringList& lines)
 {
@@ -162,6 +170,11 @@ void TBaseStlBeam::SetId(int value)
     TCalcItem::SetId(value);
     OwnerId = value;
     Bearings().SetId(value);
+    if (fHoles) {
+        fHoles->fId = value;
+        for (int i = 0; i < fHoles->Count(); ++i)
+            fHoles->GetHole(i)->PosData.fId = value;
+    }
 }
 
 bool TBaseStlBeam::GetIfSpliced() const

@@ -9,6 +9,7 @@
 #include "project/CalcItem.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/SteelViewPort.h"
+#include "steelbeam/WebOpening.h"
 
 #include <memory>
 
@@ -43,6 +44,26 @@ public:
     void CopySteelInto(TBeamSteelSide& copy) override;
     void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) override;
     void UpdateView(const QStringList& beamDispLines) override;
+    TVTHoleList* Holes(bool create) override;
+    int HoleCount() override;
+    THolePosData* HolePosData(int Index) override;
+    void* AddHole() override;
+    void DeleteHole(int Index) override;
+    void MoveHoleUp(int Index) override;
+    void CopyHoleList(QStringList& ts) override;
+    QString HoleFailMsg(int Index) override;
+    bool HolesAddIntroNotes() override;
+    void SetHolesAddIntroNotes(bool value) override;
+    bool HolesAddDiag() override;
+    void SetHolesAddDiag(bool value) override;
+    void AddHoleSaveLines(QStringList& ts) override;
+    void ProcessHoleLine(QString& line) override;
+    void HolesXML(TXmlNode& steel) override;
+    void AddHoleQALines(QStringList& ts) override;
+    void AddHoleSummaryLines(QStringList& ts) override;
+    QStringList HoleCalcLines() override;
+    std::unique_ptr<TJPEG> HolesJPEG(TBMPRect Sz) override;
+    void DispHoles() override;
     TBaseStlBeam& Calc() { return calc_; }
 
 private:
@@ -86,6 +107,13 @@ public:
     // --- virtual operations of the item and calculation bases ---
     // The number of the owning beam (also OwnerId and the bearings' Id).
     void SetId(int value) override;
+    // The openings window follows: the beam's window + 5 (this calculation's + 4).
+    void SetWinNo(int value) override
+    {
+        TCalcItem::SetWinNo(value);
+        if (fHoles)
+            fHoles->WinNo = value + 4;
+    }
     bool GetIfSpliced() const override;
     QStringList& GetNotes() override { return Data->Notes; }
     int DefPrint() const override { return 4; }
@@ -126,6 +154,17 @@ public:
     // True when an additional load on the bearings names a reaction of item OtherId.
     bool BearingsUseId(int OtherId);
 
+    // The web openings: the list is made on first use (window number of the beam + 5) and freed
+    // with its last opening.
+    TVTHoleList* Holes(bool create);
+    void FreeHoles() { fHoles.reset(); }
+    // Recalculates the openings; their failure modes join the member's. Returns the notices of
+    // openings whose input a check changed (shown after the recalculation).
+    QStringList CheckOpenings();
+    // The steel message ("Member fails: ..." of the steel checks) followed by "Opening n: " and
+    // the failure of each failing opening, joined by "; ".
+    QString SteelAndOpeningFailMsg();
+
     // The menus of the steel view, as the window gets them when it is made.
     std::vector<SteelMenuEntry> SteelViewItemMenu() const;
     std::vector<SteelMenuEntry> SteelViewPopupMenu() const;
@@ -136,6 +175,8 @@ public:
 private:
     bool RenumberBearingRefs(int OldId, int NewId);
     TStlBeamSide fSide{*this};
+    std::unique_ptr<TVTHoleList> fHoles;
+    TFailModes fOpeningModes; // modes that only the openings set
 };
 
 } // namespace vt

@@ -35,6 +35,7 @@ struct SteelViewContent {
     TItemRect rect; // taken by a window in the normal state
     int colorNo = 22;
     bool steelTimberView = false; // content vcStlABeam (steel/timber beam), else vcStlBeam
+    bool webOpenings = false;     // content vcWebHoles (the beam's web openings window)
     QString caption;
     QStringList lines;
     QString hint;
@@ -61,6 +62,8 @@ public:
     virtual void showSteelView(const SteelViewContent& content) {}
     // When the window tagged `tag` is open: its lines and caption are replaced.
     virtual void updateSteelView(int tag, const QStringList& lines, const QString& caption) {}
+    // Closes the window tagged `tag` when one is open.
+    virtual void closeSteelView(int tag) {}
     // Finds or creates the analysis viewer, fills it, shrinks it to its content and brings it to
     // the front.
     virtual void showSteelAnalysis(const SteelAnalysisContent& content) {}

@@ -1,4 +1,5 @@
 #include "steelbeam/StlBeam.h"
+#include "steelbeam/WebOpeningView.h"
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -161,6 +162,13 @@ bool TStlBeam::recalcSteps(bool CheckAll)
                                 static_cast<float>(L.RHCantDefLive()));
         }
     }
+
+    // The web openings: an opening that fails, or cannot be checked, fails the member.
+    for (const QString& notice : CheckOpenings())
+        NoteNotice(QStringLiteral("Warning"), notice);
+    // An open openings window shows the openings after this recalculation.
+    if (CheckAll && Holes(false))
+        RefreshOpeningsView(*Holes(false));
 
     if (CheckAll) {
         writeHeading(*sec);

@@ -113,7 +113,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     EXPECT_EQ(FailModeText(fmFurtherCheck), QStringLiteral("further check required"));
     EXPECT_EQ(FailModeText(fmBearing), QStringLiteral("bearing stress on masonry exceeded"));
     EXPECT_EQ(static_cast<int>(fmBearing), 26); // appended after the last mode
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(27)).isEmpty());
+    // The opening tee shear mode comes after every older mode, so no mode changes number.
+    EXPECT_EQ(static_cast<int>(fmTeeShear), 27);
+    EXPECT_EQ(FailModeText(fmTeeShear), QStringLiteral("opening tee shear capacity inadequate"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(28)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

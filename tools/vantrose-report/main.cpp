@@ -4,7 +4,7 @@
 // its default and every message goes to standard error) and the steel sections from the data file
 // beside it (UKSections.dta), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
-// its loads report and its steel check, under the steel caption).
+// its loads report, its steel check and its web openings report, under the steel caption).
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
@@ -34,8 +34,8 @@
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
 #include "shell/ProgramKinds.h"
-#include "shell/ReportPaging.h"
 #include "project/SteelCatalogue.h"
+#include "shell/ReportPaging.h"
 #include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
@@ -193,6 +193,9 @@ int Run(const QStringList& args)
         QStringList lines = view ? *view : item->DispLines;
         if (steel)
             lines << steel->DispLines;
+        // Then its web openings report (print option 16).
+        if (steel && beam->HoleCount() > 0)
+            lines << beam->GetPrintLines(16);
         for (const QString& line : lines) {
             // A line of character 22 and the item number is a printout's place for a drawing.
             if (line.startsWith(QChar(22)))

@@ -60,7 +60,7 @@ void SteelViewers::showSteelView(const SteelViewContent& c)
     if (v->windowState() == Qt::WindowNoState && c.rect.right > c.rect.left && c.rect.bottom > c.rect.top)
         v->setGeometry(c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
     v->SetColorNo(c.colorNo);
-    v->Content = c.steelTimberView ? vcStlABeam : vcStlBeam;
+    v->Content = c.webOpenings ? vcWebHoles : c.steelTimberView ? vcStlABeam : vcStlBeam;
     v->setWindowTitle(c.caption);
     v->AddLines(&c.lines, true, true);
     // The hint: its short part (before "|") as the tool tip, the project manager line as the
@@ -84,6 +84,12 @@ void SteelViewers::showSteelView(const SteelViewContent& c)
             item->SetWinRect(TItemRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
         }
     }
+}
+
+void SteelViewers::closeSteelView(int tag)
+{
+    if (TViewer* v = findViewer(tag))
+        v->close();
 }
 
 void SteelViewers::updateSteelView(int tag, const QStringList& lines, const QString& caption)

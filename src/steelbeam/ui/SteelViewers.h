@@ -22,6 +22,7 @@ public:
 
     void showSteelView(const SteelViewContent& content) override;
     void updateSteelView(int tag, const QStringList& lines, const QString& caption) override;
+    void closeSteelView(int tag) override;
     void showSteelAnalysis(const SteelAnalysisContent& content) override;
 
     // The report window tagged `tag` in the area; null when there is none.

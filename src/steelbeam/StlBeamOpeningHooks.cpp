@@ -1,0 +1,202 @@
+// The web openings of a steel beam: the list kept by the steel calculation, the beam's opening
+// requests and the openings' part in the member's verdict.
+
+#include "core/MessageBoxes.h"
+#include "platform/Xml.h"
+#include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/WebOpeningDrawing.h"
+#include "steelbeam/WebOpeningView.h"
+
+namespace vt
+{
+
+TVTHoleList* TBaseStlBeam::Holes(bool create)
+{
+    if (!fHoles && create) {
+        // The calculation's window is the beam's + 1; the openings window is the beam's + 5.
+        fHoles = std::make_unique<TVTHoleList>(0, WinNo() + 4);
+        fHoles->fId = OwnerId;
+        fHoles->Loads = Loads;
+        fHoles->fUniqueId = UniqueId();
+    }
+    return fHoles.get();
+}
+
+QStringList TBaseStlBeam::CheckOpenings()
+{
+    FailModes = TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits());
+    fOpeningModes.clear();
+    if (!fHoles || fHoles->Count() == 0)
+        return {};
+    fHoles->fId = OwnerId;
+    fHoles->Loads = Loads;
+    fHoles->RecalcAll();
+    const std::uint32_t own = FailModes.bits();
+    const std::uint32_t holes = fHoles->AllFailModes().bits();
+    fOpeningModes = TFailModes::fromBits(holes & ~own);
+    FailModes = TFailModes::fromBits(own | holes);
+    return fHoles->TakeNotices();
+}
+
+QString TBaseStlBeam::SteelAndOpeningFailMsg()
+{
+    QStringList parts;
+    const QString steel = FailModeList(TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits()));
+    if (!steel.isEmpty())
+        parts << QStringLiteral("Member fails: ") + steel;
+    if (fHoles)
+        for (int i = 0; i < fHoles->Count(); ++i) {
+            const QString h = fHoles->FailMsg(i);
+            if (!h.isEmpty())
+                parts << QStringLiteral("Opening ") + QString::number(i + 1) + QStringLiteral(": ") + h;
+        }
+    return parts.join(QStringLiteral("; "));
+}
+
+// ---- what the beam asks ----------------------------------------------------------------------------------
+
+TVTHoleList* TStlBeamSide::Holes(bool create)
+{
+    return calc_.Holes(create);
+}
+
+int TStlBeamSide::HoleCount()
+{
+    TVTHoleList* h = calc_.Holes(false);
+    return h ? h->Count() : 0;
+}
+
+THolePosData* TStlBeamSide::HolePosData(int Index)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    TBaseHole* hole = h ? h->GetHole(Index) : nullptr;
+    return hole ? &hole->PosData : nullptr;
+}
+
+void* TStlBeamSide::AddHole()
+{
+    return calc_.Holes(true)->AddHole();
+}
+
+void TStlBeamSide::DeleteHole(int Index)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (!h)
+        return;
+    h->Delete(Index);
+    if (h->Count() == 0) {
+        SteelViews().closeSteelView(h->WinNo);
+        calc_.FreeHoles();
+    }
+}
+
+void TStlBeamSide::MoveHoleUp(int Index)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->MoveUp(Index);
+}
+
+void TStlBeamSide::CopyHoleList(QStringList& ts)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->CopyList(ts);
+    else
+        ts.clear();
+}
+
+QString TStlBeamSide::HoleFailMsg(int Index)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    return h ? h->FailMsg(Index) : QString();
+}
+
+bool TStlBeamSide::HolesAddIntroNotes()
+{
+    TVTHoleList* h = calc_.Holes(false);
+    return h && h->AddIntroNotes;
+}
+
+void TStlBeamSide::SetHolesAddIntroNotes(bool value)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->AddIntroNotes = value;
+}
+
+bool TStlBeamSide::HolesAddDiag()
+{
+    TVTHoleList* h = calc_.Holes(false);
+    return h && h->AddDiag;
+}
+
+void TStlBeamSide::SetHolesAddDiag(bool value)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->AddDiag = value;
+}
+
+void TStlBeamSide::AddHoleSaveLines(QStringList& ts)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0)
+        h->AddSaveLines(ts);
+}
+
+void TStlBeamSide::ProcessHoleLine(QString& line)
+{
+    TVTHoleList* h = calc_.Holes(true);
+    h->fId = calc_.OwnerId;
+    if (line.startsWith(QLatin1String("ox")))
+        h->AddHole();
+    h->Process(line);
+}
+
+void TStlBeamSide::HolesXML(TXmlNode& steel)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0) {
+        TXmlNode node = steel.AddChild(QStringLiteral("OPENINGS"));
+        h->XMLSaveToNode(node);
+    }
+}
+
+void TStlBeamSide::AddHoleQALines(QStringList& ts)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (h && h->Count() > 0) {
+        h->fUniqueId = calc_.UniqueId();
+        h->AddQALines(ts);
+    }
+}
+
+void TStlBeamSide::AddHoleSummaryLines(QStringList& ts)
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        h->AddSummaryLines(ts);
+}
+
+QStringList TStlBeamSide::HoleCalcLines()
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (!h || h->Count() == 0)
+        return {};
+    QStringList lines = h->CalcLines(h->AddIntroNotes);
+    for (const QString& notice : h->TakeNotices())
+        ShowTaskMessage(QStringLiteral("Warning"), notice);
+    return lines;
+}
+
+void TStlBeamSide::DispHoles()
+{
+    if (TVTHoleList* h = calc_.Holes(false))
+        DispOpenings(*h);
+}
+
+std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)
+{
+    TVTHoleList* h = calc_.Holes(false);
+    if (!h || h->Count() == 0)
+        return nullptr;
+    return BeamOpeningJPEG(*h, Sz);
+}
+
+} // namespace vt

@@ -1,0 +1,193 @@
+#pragma once
+
+// Rectangular openings in the web of a rolled I-section steel beam, checked to CIRIA Special
+// Publication 51 ("Design for openings in the webs of composite beams"): at the opening the beam
+// acts as two tees (flange plus the web left above and below the opening) joined by Vierendeel
+// action. The check takes the moment and shear at the end of the opening with the lower moment,
+// shares the shear between the tees (in proportion to the square of their depths), reduces the
+// tees' web thickness for shear (0.6 py x 0.9 t x tee depth), finds the axial force T0 in each
+// tee from the moment, classifies the tees, works out their plastic or elastic moment capacities
+// and the Vierendeel capacity, and designs horizontal stiffeners with their fillet welds where
+// the opening is too large or too weak.
+//
+// Units: lengths along the beam m (x1, X2, span); section and opening dimensions mm; forces kN;
+// moments kNm; moduli cm3; stresses N/mm2. The design strength is that of the beam's grade
+// for its flange thickness (BS 5950-1 Table 9), never a fixed grade.
+//
+// Checks that change the opening's input (depth, length, centring) record a notice on the list
+// (Notices); the caller shows them once after the recalculation, never inside it.
+
+#include "project/ItemTypes.h"
+#include "project/SteelUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace vt
+{
+
+class TBaseHoleList;
+class TBeamLoadList;
+class TStlSection;
+class TXmlNode;
+
+enum THShape : std::uint8_t { hsRect, hsCircle, hsElongated };
+
+// The input of one opening.
+struct THolePosData {
+    explicit THolePosData(int xId = 0) : fId(xId) {}
+    // Copies every field of shpd except fId (nothing for null).
+    void Assign(const THolePosData* shpd);
+
+    int fId = 0;
+    int DefStiffCount = 0, DefStiffThk = 0, DefStiffWeldSize = 6, DefStiffWid = 0; // carried only
+    int Ht = 0;                                                                    // opening depth, mm
+    int Len = 0; // opening length along the beam, mm
+    QStringList Notes;
+    THShape Shape = hsRect;
+    bool Stiff2Sides = false;
+    int StiffThkCode = 0; // 0 automatic, 1..4 = 6, 8, 10, 12 mm
+    bool UseDefStiffDims = false;
+    QString VPosXP;   // mm from the top of the beam to the top of the opening, or "=" (centred)
+    int Weldsize = 0; // fillet weld leg, mm
+    float x1 = 0;     // left end of the opening from R1, m
+};
+
+template <typename T> struct TopBottom {
+    T t{}; // upper tee
+    T b{}; // lower tee
+};
+
+class TBaseHole
+{
+public:
+    explicit TBaseHole(TBaseHoleList* Own);
+    virtual ~TBaseHole() = default;
+    TBaseHole(const TBaseHole&) = delete;
+    TBaseHole& operator=(const TBaseHole&) = delete;
+
+    virtual void MakeLines() = 0;
+    virtual void Recalc() = 0;
+    virtual void AddSaveLines(QStringList& ts) = 0;
+
+    TBeamLoadList* Loads() const;
+    TStlSection& StlSec() const;
+    void Assign(const TBaseHole* srch);
+    void XMLSaveToNode(TXmlNode& Node) const;
+    QString SummaryLine() const;
+    // The opening's number in its list (from 1); 0 when not in a list.
+    int Number() const;
+
+    TBaseHoleList* Owner = nullptr;
+    float Span = 0;
+    TStlGrade StlGrade = TStlGrade::S275;
+    THolePosData PosData;
+    QStringList Lines;
+    TFailModes FaiLModes;
+
+    // --- results of the check ---
+    double X2 = 0, effpos = 0;
+    bool atR1 = false, Centered = false;
+    TopBottom<double> dw, Te, va, vc, TZx, TSx, Me, Mp, aw, xu, xe, Fy, ds, TeeStemLenAct;
+    double Af = 0, Mmax = 0, Shear = 0, Py = 0, Tax = 0, ast = 0, VmActual = 0, VmCapac = 0;
+    TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
+    int fStiffCount = 0, fStiffThk = 0, fStiffWid = 0, fStiffClr = 0;
+    unsigned short lweld = 0;
+    QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
+        fQAVierMom;
+};
+
+class TVTHole : public TBaseHole
+{
+public:
+    explicit TVTHole(TBaseHoleList* Own) : TBaseHole(Own) {}
+    void MakeLines() override;
+    void Recalc() override;
+    void AddSaveLines(QStringList& ts) override;
+
+    // --- the steps of Recalc ---
+    void SetWebDepths();
+    void CalcTeeShearAxial();
+    void ClassifyTees();
+    void CalcPlasticModuli();
+    // p: the design strength of each tee, N/mm2.
+    void CalcElasticModuli(const TopBottom<double>& p);
+    void CalcVierendeelCapacity();
+
+private:
+    void designStiffeners(double py, double eps);
+    // The beam's section and grade values used by the steps.
+    double D = 0, B = 0, T = 0, t = 0, d = 0, py = 0, eps = 1;
+};
+
+class TBaseHoleList
+{
+public:
+    TBaseHoleList(int xId, int wn);
+    virtual ~TBaseHoleList();
+    TBaseHoleList(const TBaseHoleList&) = delete;
+    TBaseHoleList& operator=(const TBaseHoleList&) = delete;
+
+    virtual TBaseHole* AddHole() = 0;
+    virtual void AddSaveLines(QStringList& ts) = 0;
+    virtual void Process(QString& lcm) = 0;
+
+    int Count() const { return static_cast<int>(fHoles.size()); }
+    TBaseHole* GetHole(int i) const;
+    // The beam's current section; throws TItemAssertion "TBaseHoleList.StlSec failed" without one.
+    TStlSection& StlSec() const;
+    // The beam's grade (its steel data), S275 when the beam does not answer.
+    TStlGrade BeamGrade() const;
+    void RecalcAll();
+    bool Renumber(int OldId, int NewId);
+    void CopyList(QStringList& ts);
+    QString FailMsg(int HoleNo) const;
+    // Every failure mode of any opening.
+    TFailModes AllFailModes() const;
+    void AddSummaryLines(QStringList& ts) const;
+    void AddQALines(QStringList& ts);
+    void XMLSaveToNode(TXmlNode& Node) const;
+    QStringList HeadingLines(bool full);
+    QStringList CalcLines(bool Full);
+    // Removes and frees opening i (nothing outside the range).
+    void Delete(int i);
+    // Exchanges opening i with the one before it (i > 0 only).
+    void MoveUp(int i);
+    // The notices recorded by the last recalculations (input changed by a check), emptied.
+    QStringList TakeNotices();
+    void Notice(const QString& text) { fNotices << text; }
+
+    int fId = 0;
+    int fUniqueId = 0;
+    TBeamLoadList* Loads = nullptr;
+    TStlGrade StlGrade = TStlGrade::S275;
+    int WinNo = 0;
+    bool AddIntroNotes = false;
+    bool AddDiag = true;
+
+protected:
+    friend class TBaseHole;
+    std::vector<std::unique_ptr<TBaseHole>> fHoles;
+    QStringList fNotices;
+};
+
+class TVTHoleList : public TBaseHoleList
+{
+public:
+    using TBaseHoleList::TBaseHoleList;
+    TBaseHole* AddHole() override;
+    void AddSaveLines(QStringList& ts) override;
+    void Process(QString& lcm) override;
+    // Recalculates every opening (the openings window pulls fresh lines afterwards).
+    void Refresh() { RecalcAll(); }
+};
+
+// Number texts of the opening report.
+// Four figures: "0.000" for zero; with thousands separators 4 decimals below 1, 3 below 10,
+// 2 below 100, 1 below 1000, none from 1000 (thousands separators kept there when `thousands`).
+QString FloatToStr4Fig(double x, bool thousandsFrom1000 = false);
+
+} // namespace vt

@@ -1,0 +1,28 @@
+#pragma once
+
+// The elevation of a steel beam with its web openings: the beam between its supports, the flanges
+// with their root fillets, each opening with its number, size and stiffeners, and a dimension
+// from R1 to each opening. One scale for both directions, fitted to the rectangle.
+
+#include "platform/Jpeg.h"
+#include "project/BaseItem.h"
+
+#include <QRect>
+
+#include <memory>
+
+class QPainter;
+
+namespace vt
+{
+
+class TBaseHoleList;
+
+// Draws the openings of the list into rect (uses the openings' current results).
+void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, bool Printing);
+// The height the drawing needs at this width: the beam at 1.5 D and a row of text per opening.
+int DiagramHeight(TBaseHoleList& list, QPainter& painter, int width, double factor);
+// The drawing as a JPEG picture of r's width, as high as DiagramHeight with factor 1.5.
+std::unique_ptr<TJPEG> BeamOpeningJPEG(TBaseHoleList& list, TBMPRect r);
+
+} // namespace vt

@@ -1,0 +1,252 @@
+// The report lines of one web opening check.
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "loads/BeamLoadList.h"
+#include "project/StlSection.h"
+#include "steelbeam/SteelBeamText.h"
+#include "steelbeam/WebOpening.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+
+QString tag(int code)
+{
+    return QString(QChar(31)) + QChar(code);
+}
+QString F0(double x)
+{
+    return FloatToStrFix(0, x);
+}
+QString F1(double x)
+{
+    return FloatToStrFix(1, x);
+}
+// Magnitude: DecPlacesForValue decimals.
+QString Mag(double x)
+{
+    return FloatToStrDec(x);
+}
+// Half: 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
+QString Half(double x)
+{
+    return FloatToStrMag(x);
+}
+// Three figures.
+QString Fig3(double x)
+{
+    return FloatToStrProp(x);
+}
+// " OK" when the condition holds or cannot be compared (a NaN), " <e>FAIL<->" otherwise.
+QString OkFail(double lhs, double rhs)
+{
+    if (std::isnan(lhs) || std::isnan(rhs))
+        return QStringLiteral(" OK");
+    return PassMark(lhs >= rhs);
+}
+bool isCompact(TSectClass c)
+{
+    return c == TSectClass::sePlastic || c == TSectClass::seCompact;
+}
+QString className(TSectClass c)
+{
+    switch (c) {
+    case TSectClass::sePlastic:
+        return QStringLiteral("plastic");
+    case TSectClass::seCompact:
+        return QStringLiteral("compact");
+    case TSectClass::seSemiCompact:
+        return QStringLiteral("semi-compact");
+    case TSectClass::seSlender:
+        return QStringLiteral("slender");
+    case TSectClass::seNonSlender:
+        return QStringLiteral("non-slender");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+} // namespace
+
+QString FloatToStr4Fig(double x, bool thousandsFrom1000)
+{
+    if (x == 0)
+        return QStringLiteral("0.000");
+    const double a = std::abs(x);
+    if (a < 1)
+        return FloatToStrDP(4, true, x);
+    if (a < 10)
+        return FloatToStrDP(3, true, x);
+    if (a < 100)
+        return FloatToStrDP(2, true, x);
+    if (a < 1000)
+        return FloatToStrDP(1, true, x);
+    return FloatToStrDP(0, thousandsFrom1000, x);
+}
+
+void TVTHole::MakeLines()
+{
+    const THolePosData& p = PosData;
+    Lines.clear();
+    Lines << QString() << QString();
+    const double span = Loads() ? Loads()->Span() : 0;
+    Lines << tag(5) + QStringLiteral("<e>Web opening ") + QString::number(Number()) +
+                 QStringLiteral("<->: <e>") + QString::number(p.Len) + QStringLiteral("mm x ") +
+                 QString::number(p.Ht) + QStringLiteral("mm deep<-> at ") + FloatToStrFix(2, p.x1) +
+                 QStringLiteral("m from R1 ") + (Centered ? QStringLiteral("central about N.A.") : QString());
+    if (SendToMain(Msg::wmGetBeamNoOfSecs, Owner->fId) >= 2) {
+        Lines << QString() << QStringLiteral("Vantrose does not handle openings in multi-section beams");
+        FaiLModes.include(fmCannotHandle);
+        return;
+    }
+    if (p.x1 < 0 || X2 > span) {
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!");
+        FaiLModes.include(fmCannotHandle);
+        return;
+    }
+    if (p.x1 < span / 10 || X2 > 0.9 * span)
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening is within L/10 of support");
+    else if (p.x1 < 2 * D / 1000 || X2 > span - 2 * D / 1000)
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening is within 2D of support");
+
+    Lines << QString()
+          << QStringLiteral("Moment at end of opening nearest R") +
+                 (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + Mag(Mmax) +
+                 QStringLiteral(" kNm   Shear = ") + Mag(Shear) + QStringLiteral(" kN")
+          << QString();
+    if (!Centered)
+        Lines << QStringLiteral("Top of opening is ") + p.VPosXP + QStringLiteral("mm below top of beam");
+    if (Centered) {
+        Lines << QStringLiteral("Upper and lower web depths = ") + F1(dw.t) + QLatin1Char('/') +
+                     F1(T + dw.t) + QStringLiteral(" mm excluding/including flange");
+    } else {
+        Lines << tag(2) + QStringLiteral("Upper web depth = ") + F1(dw.t) + QLatin1Char('/') + F1(T + dw.t) +
+                     QStringLiteral(" mm excluding/including flange");
+        Lines << QStringLiteral("Lower web depth = ") + F1(dw.b) + QLatin1Char('/') + F1(T + dw.b) +
+                     QStringLiteral(" mm do.");
+    }
+    Lines << QString();
+    const QString pyText = F0(py);
+    if (Centered) {
+        Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + Mag(va.b) +
+                     QStringLiteral(" kN");
+        Lines << QStringLiteral("Shear capacity of each section = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
+                     F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
+                     QStringLiteral(" = ") + Mag(vc.b) + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+    } else {
+        Lines << tag(5) + QStringLiteral("Shear on upper section = ") + FloatToStr4Fig(va.t, true) +
+                     QStringLiteral(" kN   ") + QStringLiteral("<>>Shear capacity =  0.9 x ") + F1(t) +
+                     QStringLiteral(" x ") + F1(T + dw.t) + QStringLiteral(" x 0.6 x ") + pyText +
+                     QStringLiteral("/1000") + QStringLiteral(" = ") + Half(vc.t) + QStringLiteral(" kN") +
+                     OkFail(vc.t, va.t);
+        Lines << QStringLiteral("Shear on lower section = ") + Mag(va.b) + QStringLiteral(" kN") +
+                     QStringLiteral("<!>Shear capacity = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
+                     F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
+                     QStringLiteral(" = ") + Mag(vc.b) + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+    }
+    if (!(Te.t == t && Te.b == t)) {
+        const QString root = QStringLiteral("<`>");
+        Lines << QString();
+        Lines << QStringLiteral("Upper section effective web thickness, t<\\>e</> = ") + F1(t) +
+                     QStringLiteral(" x ") + root + QStringLiteral("(1 - (") + Mag(va.t) + QLatin1Char('/') +
+                     Mag(vc.t) + QStringLiteral(")<2>) = ") + Fig3(Te.t) + QStringLiteral(" mm");
+        Lines << QStringLiteral("Lower section effective web thickness, t<\\>e</>' = ") + F1(t) +
+                     QStringLiteral(" x ") + root + QStringLiteral("(1 - (") + Mag(va.b) + QLatin1Char('/') +
+                     Mag(vc.b) + QStringLiteral(")<2>) = ") + Fig3(Te.b) + QStringLiteral(" mm");
+    }
+    Lines << QString();
+    if (Centered) {
+        Lines << QStringLiteral("!52")
+              << tag(5) + QStringLiteral("Upper and lower section centroids from o/s of flanges<!>= ") +
+                     F1(xu.t) + QStringLiteral(" mm<<>");
+    } else {
+        Lines << QStringLiteral("!41")
+              << tag(5) + QStringLiteral("Upper section centroid from o/s of flange<!>= ") + F1(xu.t) +
+                     QStringLiteral(" mm<<>")
+              << QStringLiteral("Lower section do.<!>= ") + F1(xu.b) + QStringLiteral(" mm");
+    }
+    const double lever = D - xu.t - xu.b;
+    Lines << QStringLiteral("Distance between centroids of sections<!>= ") + F1(lever) +
+                 QStringLiteral(" mm");
+    Lines << QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = ") + Half(Mmax) +
+                 QStringLiteral(" x 1000/") + FloatToStrTrim(1, false, lever) + QStringLiteral(" = ") +
+                 Mag(Tax) + QStringLiteral(" kN");
+    Lines << QString() << QStringLiteral("!18");
+    Lines << tag(2) + QStringLiteral("Axial capacities: <!>Upper section, F<\\>yt</> = (") + F1(B) +
+                 QLatin1Char('x') + F1(T) + QStringLiteral(" + ") + F1(dw.t) + QLatin1Char('x') + Fig3(Te.t) +
+                 QStringLiteral(") x ") + pyText + QStringLiteral("/1000 = ") + Half(Fy.t) +
+                 QStringLiteral(" kN") + OkFail(Fy.t, Tax);
+    Lines << QStringLiteral("<!>Lower section, F<\\>yb</> = (") + F1(B) + QLatin1Char('x') + F1(T) +
+                 QStringLiteral(" + ") + F1(dw.b) + QLatin1Char('x') + Fig3(Te.b) + QStringLiteral(") x ") +
+                 pyText + QStringLiteral("/1000 = ") + Half(Fy.b) + QStringLiteral(" kN") + OkFail(Fy.b, Tax);
+    Lines << QString()
+          << tag(5) + QStringLiteral("Vierendeel moment = ") + Mag(Shear) + QStringLiteral(" x ") +
+                 QString::number(p.Len) + QStringLiteral("/1000 = ") + Mag(VmActual) + QStringLiteral(" kNm");
+    Lines << QString();
+    if (VmCapac >= VmActual && fStiffCount == 0) {
+        Lines << QStringLiteral("Stiffeners are not required");
+    } else {
+        Lines << QStringLiteral("<@>Use ") + QString::number(fStiffCount) + QStringLiteral("no ") +
+                     QString::number(fStiffWid) + QStringLiteral("mm x ") + QString::number(fStiffThk) +
+                     QStringLiteral("mm stiffener") + (fStiffCount == 1 ? QString() : QStringLiteral("s")) +
+                     QStringLiteral(" top and bottom with ") + QString::number(p.Weldsize) +
+                     QStringLiteral("mm fillet welds extending ") + QString::number(lweld) +
+                     QStringLiteral("mm beyond ends of opening") + QStringLiteral("  (overall stiffener") +
+                     QStringLiteral(" length ") + QString::number(2 * lweld + p.Len) +
+                     QStringLiteral("mm). Inner faces of") +
+                     QStringLiteral(" stiffeners assumed to be 8mm from edges of opening.");
+    }
+    if (fStiffCount == 0) {
+        if (TSec.t == TSec.b)
+            Lines << QStringLiteral("Unstiffened upper and lower sections are ") + className(TSec.t);
+        else
+            Lines << QStringLiteral("Upper section is ") + className(TSec.t) +
+                         QStringLiteral("   Lower section is ") + className(TSec.b) +
+                         QStringLiteral(" (both unstiffened)");
+    } else {
+        Lines << QStringLiteral("Stiffened upper and lower sections are compact");
+    }
+    Lines << QString();
+    if (isCompact(TSec.t))
+        Lines << QStringLiteral("Upper section plastic modulus, S<\\>x</> = ") + Fig3(TSx.t) +
+                     QStringLiteral("cm<3>  Moment capacity, M<\\>pt</> = ") + Fig3(Mp.t) +
+                     QStringLiteral(" kNm");
+    else
+        Lines << QStringLiteral("Upper section elastic modulus, Z<\\>x</> = ") + Fig3(TZx.t) +
+                     QStringLiteral("cm<3>  Moment capacity, M<\\>et</> = ") + Fig3(Me.t) +
+                     QStringLiteral(" kNm");
+    if (isCompact(TSec.b))
+        Lines << QStringLiteral("Lower section plastic modulus, S<\\>x</> = ") + Fig3(TSx.b) +
+                     QStringLiteral("cm<3>  Moment capacity, M<\\>pb</> = ") + Fig3(Mp.b) +
+                     QStringLiteral(" kNm");
+    else
+        Lines << QStringLiteral("Lower section elastic modulus, Z<\\>x</> = ") + Fig3(TZx.b) +
+                     QStringLiteral("cm<3>  Moment capacity, M<\\>eb</> = ") + Fig3(Me.b) +
+                     QStringLiteral(" kNm");
+    const bool compact = isCompact(TSec.t) && isCompact(TSec.b);
+    QString start;
+    if (fStiffCount == 0 && compact)
+        start = QStringLiteral(
+            "Vierendeel capacity, M<\\>v</> = 0.9 x (2 M<\\>pt</>(1-(T<\\>0</>/F<\\>yt</>)<2>) + "
+            "2 M<\\>pb</>(1-(T<\\>0</>/F<\\>yb</>)<2>)) = ");
+    else if (fStiffCount == 0)
+        start = QStringLiteral(
+            "Vierendeel moment capacity, M<\\>v</> = 0.9 x (2 M<\\>et</>(1-T<\\>0</>/F<\\>yt</>) + "
+            "2 M<\\>eb</>(1-T<\\>0</>/F<\\>yb</>)) = ");
+    else if (compact)
+        start =
+            QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>pt</>(1-T<\\>0</>/F<\\>yt</>) + "
+                           "2 M<\\>pb</>(1-T<\\>0</>/F<\\>yb</>) = ");
+    else
+        start =
+            QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>et</>(1-T<\\>0</>/F<\\>yt</>) + "
+                           "2 M<\\>eb</>(1-T<\\>0</>/F<\\>yb</>) = ");
+    Lines << QString() << start + Mag(VmCapac) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual);
+}
+
+} // namespace vt

@@ -1,0 +1,433 @@
+// The web openings of one steel beam: the opening records, the ordered list, its project-file
+// lines and reader, XML, QA, summary and report lines.
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "loads/BeamLoadList.h"
+#include "platform/Xml.h"
+#include "project/BaseItem.h"
+#include "project/ProjectValues.h"
+#include "project/StlSection.h"
+#include "steelbeam/SteelBeamText.h"
+#include "steelbeam/WebOpening.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+
+QString X3(double x)
+{
+    return FloatToStrFix(3, x);
+}
+
+} // namespace
+
+// ---- the opening record ----------------------------------------------------------------------------
+
+void THolePosData::Assign(const THolePosData* shpd)
+{
+    if (!shpd)
+        return;
+    const int id = fId;
+    *this = *shpd;
+    fId = id;
+}
+
+// ---- one opening -------------------------------------------------------------------------------------
+
+TBaseHole::TBaseHole(TBaseHoleList* Own) : Owner(Own)
+{
+    if (!Own)
+        throw TItemAssertion(QStringLiteral("Trying to create opening with no owner"), "BaseOpen", __LINE__);
+    PosData.fId = Own->fId;
+    PosData.VPosXP = QStringLiteral("=");
+    PosData.Weldsize = 6;
+}
+
+TBeamLoadList* TBaseHole::Loads() const
+{
+    return Owner ? Owner->Loads : nullptr;
+}
+
+TStlSection& TBaseHole::StlSec() const
+{
+    return Owner->StlSec();
+}
+
+int TBaseHole::Number() const
+{
+    if (!Owner)
+        return 0;
+    for (int i = 0; i < Owner->Count(); ++i)
+        if (Owner->GetHole(i) == this)
+            return i + 1;
+    return 0;
+}
+
+void TBaseHole::Assign(const TBaseHole* srch)
+{
+    if (!srch)
+        return;
+    Span = srch->Span;
+    StlGrade = srch->StlGrade;
+    PosData.Assign(&srch->PosData);
+    fStiffCount = srch->fStiffCount;
+    fStiffThk = srch->fStiffThk;
+    fStiffWid = srch->fStiffWid;
+    fStiffClr = srch->fStiffClr;
+}
+
+void TBaseHole::XMLSaveToNode(TXmlNode& Node) const
+{
+    static const int kThk[5] = {0, 6, 8, 10, 12};
+    const THolePosData& p = PosData;
+    Node.SetAttr(QStringLiteral("StartPos"), FloatToDotStr(3, false, p.x1));
+    Node.SetAttr(QStringLiteral("Length"), p.Len);
+    Node.SetAttr(QStringLiteral("Depth"), p.Ht);
+    Node.SetAttr(QStringLiteral("VPos"), p.VPosXP);
+    Node.SetAttrFlag(QStringLiteral("Stiff2Sides"), p.Stiff2Sides);
+    Node.SetAttr(QStringLiteral("StiffThk"),
+                 p.StiffThkCode >= 0 && p.StiffThkCode <= 4 ? kThk[p.StiffThkCode] : 0);
+    Node.SetAttr(QStringLiteral("WeldSize"), p.Weldsize);
+}
+
+QString TBaseHole::SummaryLine() const
+{
+    return QString::number(PosData.Len) + QStringLiteral(" x ") + QString::number(PosData.Ht) +
+           QStringLiteral("mm at ") + X3(PosData.x1) + QStringLiteral("m. from R1");
+}
+
+void TVTHole::AddSaveLines(QStringList& ts)
+{
+    const THolePosData& p = PosData;
+    ts << QString() << QStringLiteral("{New opening}");
+    ts << QStringLiteral("ox [xpos]=") + FloatToDotStr(3, false, p.x1);
+    ts << QStringLiteral("ol [length]=") + QString::number(p.Len);
+    ts << QStringLiteral("od [depth]=") + QString::number(p.Ht);
+    ts << QStringLiteral("oy [ypos]=") + p.VPosXP;
+    ts << QStringLiteral("os [stiffeners both sides]=") +
+              (p.Stiff2Sides ? QStringLiteral("1") : QStringLiteral("0"));
+    ts << QStringLiteral("ot [stiffener thkcode]=") + QString::number(p.StiffThkCode);
+    ts << QStringLiteral("ow [weld size]=") + QString::number(p.Weldsize);
+}
+
+// ---- the list -----------------------------------------------------------------------------------------
+
+TBaseHoleList::TBaseHoleList(int xId, int wn) : fId(xId), WinNo(wn)
+{
+    if (xId > 0)
+        Loads = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, xId));
+}
+
+TBaseHoleList::~TBaseHoleList()
+{
+    while (!fHoles.empty())
+        fHoles.pop_back();
+}
+
+TBaseHole* TBaseHoleList::GetHole(int i) const
+{
+    return i >= 0 && i < Count() ? fHoles[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+TStlSection& TBaseHoleList::StlSec() const
+{
+    auto* sec = dynamic_cast<TStlSection*>(
+        ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId)));
+    if (!sec)
+        throw TItemAssertion(QStringLiteral("TBaseHoleList.StlSec failed"), "BaseOpen", __LINE__);
+    return *sec;
+}
+
+TStlGrade TBaseHoleList::BeamGrade() const
+{
+    return SendToMain(Msg::wmGetItemSteelGrade, fId) == 1 ? TStlGrade::S355 : TStlGrade::S275;
+}
+
+void TBaseHoleList::RecalcAll()
+{
+    for (auto& h : fHoles)
+        h->Recalc();
+}
+
+bool TBaseHoleList::Renumber(int OldId, int NewId)
+{
+    if (OldId != fId)
+        return false;
+    fId = NewId;
+    for (auto& h : fHoles)
+        h->PosData.fId = NewId;
+    RecalcAll();
+    return true;
+}
+
+void TBaseHoleList::CopyList(QStringList& ts)
+{
+    RecalcAll();
+    ts.clear();
+    for (auto& h : fHoles)
+        ts << QString::number(h->PosData.Len) + QStringLiteral(" x ") + QString::number(h->PosData.Ht) +
+                  QStringLiteral(" at ") + FloatToStrFix(2, h->PosData.x1);
+}
+
+QString TBaseHoleList::FailMsg(int HoleNo) const
+{
+    const TBaseHole* h = GetHole(HoleNo);
+    if (!h || h->FaiLModes.empty())
+        return {};
+    QStringList parts;
+    for (int m = 0; m < kFailModeCount; ++m)
+        if (h->FaiLModes.contains(static_cast<TFailMode>(m)))
+            parts << FailModeText(static_cast<TFailMode>(m));
+    return QStringLiteral("Member fails: ") + parts.join(QStringLiteral(" and "));
+}
+
+TFailModes TBaseHoleList::AllFailModes() const
+{
+    std::uint32_t bits = 0;
+    for (const auto& h : fHoles)
+        bits |= h->FaiLModes.bits();
+    return TFailModes::fromBits(bits);
+}
+
+void TBaseHoleList::Delete(int i)
+{
+    if (i >= 0 && i < Count())
+        fHoles.erase(fHoles.begin() + i);
+}
+
+void TBaseHoleList::MoveUp(int i)
+{
+    if (i > 0 && i < Count() && Count() >= 2)
+        std::swap(fHoles[static_cast<std::size_t>(i)], fHoles[static_cast<std::size_t>(i - 1)]);
+}
+
+QStringList TBaseHoleList::TakeNotices()
+{
+    QStringList n;
+    n.swap(fNotices);
+    return n;
+}
+
+void TBaseHoleList::AddSummaryLines(QStringList& ts) const
+{
+    if (fHoles.empty())
+        return;
+    const bool many = Count() > 1;
+    ts << QString();
+    ts << QStringLiteral("<!>Opening") + (many ? QStringLiteral("s") : QString()) +
+              QStringLiteral(" in beam web:");
+    for (int i = 0; i < Count(); ++i)
+        ts << QStringLiteral("<!>") + (many ? QString::number(i + 1) + QStringLiteral(": ") : QString()) +
+                  fHoles[static_cast<std::size_t>(i)]->SummaryLine();
+}
+
+void TBaseHoleList::AddQALines(QStringList& ts)
+{
+    for (int i = 0; i < Count(); ++i) {
+        TBaseHole& h = *fHoles[static_cast<std::size_t>(i)];
+        h.Recalc();
+        const THolePosData& p = h.PosData;
+        const QString pre = QString::number(fUniqueId) + QStringLiteral(",Opening ") +
+                            QString::number(i + 1) + QLatin1Char(' ');
+        ts << QString();
+        if (p.Shape == hsCircle)
+            ts << pre + QStringLiteral("Dims,") + QString::number(p.Len) + QStringLiteral("mm dia. at ") +
+                      X3(p.x1) + QLatin1Char(' ') + p.VPosXP;
+        else
+            ts << pre + QStringLiteral("Dims,") + QString::number(p.Len) + QStringLiteral(" x ") +
+                      QString::number(p.Ht) + QStringLiteral("mm ") +
+                      (p.Shape == hsElongated ? QStringLiteral("elongated ") : QString()) +
+                      QStringLiteral("at ") + X3(p.x1) + QLatin1Char(' ') + p.VPosXP;
+        if (h.fStiffCount == 1 || h.fStiffCount == 2)
+            ts << pre + QStringLiteral("Stiff,") + QString::number(h.fStiffWid) + QLatin1Char('x') +
+                      QString::number(h.fStiffThk) +
+                      (h.fStiffCount == 1 ? QStringLiteral(" one side") : QStringLiteral(" both sides"));
+        else
+            ts << pre + QStringLiteral("Stiff,none");
+        ts << pre + QStringLiteral("Design BM,") + h.fQADesBM;
+        ts << pre + QStringLiteral("Design SF,") + h.fQADesSF;
+        ts << pre + QStringLiteral("Tee axial force,") + h.fQAAxialLoad;
+        ts << pre + QStringLiteral("Tee axial cap t/b,") + h.fQAAxialCapT + QLatin1Char('/') + h.fQAAxialCapB;
+        ts << pre + QStringLiteral("Tee Vierendeel mom,") + h.fQAVierMom;
+        ts << pre + QStringLiteral("Tee Vierendeel capacity,") + h.fQAVierCap;
+    }
+}
+
+void TBaseHoleList::XMLSaveToNode(TXmlNode& Node) const
+{
+    Node.SetAttr(QStringLiteral("Count"), Count());
+    for (int i = 0; i < Count(); ++i) {
+        TXmlNode child = Node.AddChild(QStringLiteral("OPENING_") + QString::number(i + 1));
+        fHoles[static_cast<std::size_t>(i)]->XMLSaveToNode(child);
+    }
+}
+
+QStringList TBaseHoleList::HeadingLines(bool full)
+{
+    StlGrade = BeamGrade(); // the heading names the beam's own grade
+    QStringList ts;
+    ts << QStringLiteral("<h>Web Opening Analysis");
+    if (full)
+        ts << QString()
+           << QStringLiteral("<I><@>The web opening analysis calculations are based on the paper 'Design for "
+                             "openings in the webs of composite beams' (CIRIA Special Publication 51).");
+    ts << QString() << QStringLiteral("!-90")
+       << QStringLiteral("<e>Beam<->: <e>") + (Loads ? Loads->Location() : QString()) +
+              QStringLiteral("<!>Span: ") + FloatToStrFix(2, Loads ? Loads->Span() : 0) +
+              QStringLiteral("m.");
+    TStlSection& sec = StlSec();
+    ts << QString() << QStringLiteral("<e>SECTION SIZE<-> : <s>") + sec.ExtendedName(StlGrade);
+    if (!sec.IsHollow())
+        ts << QString()
+           << QStringLiteral("Dimensions (mm):  D: ") + FloatToStrFix(1, sec.Depth) +
+                  QStringLiteral("  B: ") + FloatToStrFix(1, sec.Width) + QStringLiteral("  T: ") +
+                  FloatToStrFix(1, sec.FlangeT) + QStringLiteral("  t: ") + FloatToStrFix(1, sec.WebT) +
+                  QStringLiteral("  d: ") + FloatToStrFix(1, sec.DBF);
+    if (full) {
+        ts << QString()
+           << QStringLiteral(
+                  "<I><@>Shear and bending moment values are calculated at the side of the opening with "
+                  "the lower moment. Vierendeel moment = shear x opening length. Axial force in upper "
+                  "and lower residual beam sections = moment/centres of upper and lower centroids. "
+                  "Stiffeners (if provided) contribute to Vierendeel resistance moment only.");
+        ts << QString()
+           << QStringLiteral("<I>Recommendations for opening positions (see paper for full details):");
+        ts << QString()
+           << QStringLiteral(
+                  "<I><@>\u00b7 Max. hole size: 1.5D long x 0.6D high if unstiffened;  2.0D x 0.7D if "
+                  "stiffened");
+        ts << QString()
+           << QStringLiteral(
+                  "<I><@>\u00b7 Openings should preferably be at mid-height, if not upper and lower web "
+                  "depths should not differ by more than a factor of two.");
+        ts << QString()
+           << QStringLiteral(
+                  "<I><@>\u00b7 Min 2D web between holes, 1D from any point load, and 2D or L/10 from "
+                  "supports");
+        ts << QString()
+           << QStringLiteral(
+                  "<I>N.B. Circular openings can be treated as having a length = 0.9R and height = 1.8R");
+        ts << QString();
+    }
+    return ts;
+}
+
+QStringList TBaseHoleList::CalcLines(bool)
+{
+    QStringList ts = HeadingLines(AddIntroNotes);
+    if (AddDiag)
+        ts << QString(QChar(24)) + QString::number(fId);
+    // Bubble passes by position along the beam; the new order is the numbering from now on.
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < Count(); ++i) {
+            if (fHoles[static_cast<std::size_t>(i + 1)]->PosData.x1 <
+                fHoles[static_cast<std::size_t>(i)]->PosData.x1) {
+                std::swap(fHoles[static_cast<std::size_t>(i)], fHoles[static_cast<std::size_t>(i + 1)]);
+                swapped = true;
+            }
+        }
+    }
+    for (auto& h : fHoles) {
+        h->Recalc();
+        ts << h->Lines;
+    }
+    // Spacing: at least 2D of web between openings (the recommendation of the notes).
+    const double D = StlSec().Depth;
+    bool first = true;
+    for (int i = 0; i + 1 < Count(); ++i) {
+        const THolePosData& a = fHoles[static_cast<std::size_t>(i)]->PosData;
+        const THolePosData& b = fHoles[static_cast<std::size_t>(i + 1)]->PosData;
+        const double gap = std::round(1000.0 * b.x1) - (std::round(1000.0 * a.x1) + a.Len);
+        if (gap >= 2 * D)
+            continue;
+        QString line;
+        if (first) {
+            ts << QStringLiteral("<\u00bd>") << QStringLiteral("!15");
+            line = QStringLiteral("<e>WARNING<->: <!>Openings ");
+            first = false;
+        } else {
+            line = QStringLiteral("<!>Openings ");
+        }
+        line += QString::number(i + 1) + QStringLiteral(" and ") + QString::number(i + 2);
+        if (gap > 0)
+            line += QStringLiteral(" are only separated by ") + FloatToStrProp(gap) + QStringLiteral("mm");
+        else if (gap < 0)
+            line += QStringLiteral(" overlap");
+        else
+            line += QStringLiteral(" touch");
+        ts << line;
+    }
+    return ts;
+}
+
+// ---- the list of this program's openings -------------------------------------------------------------
+
+TBaseHole* TVTHoleList::AddHole()
+{
+    fHoles.push_back(std::make_unique<TVTHole>(this));
+    return fHoles.back().get();
+}
+
+void TVTHoleList::AddSaveLines(QStringList& ts)
+{
+    if (!fHoles.empty())
+        ts << QString() << QStringLiteral("{Openings}");
+    for (auto& h : fHoles)
+        h->AddSaveLines(ts);
+    ts << QStringLiteral("on [full notes]=") + (AddIntroNotes ? QStringLiteral("1") : QStringLiteral("0"));
+    ts << QStringLiteral("op [print diag]=") + (AddDiag ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TVTHoleList::Process(QString& lcm)
+{
+    const QString line = lcm;
+    lcm.clear();
+    if (fHoles.empty() || line.size() < 2)
+        return;
+    THolePosData& p = fHoles.back()->PosData;
+    switch (line.at(1).toLatin1()) {
+    case 'd':
+        p.Ht = PrjValueInt(line);
+        break;
+    case 'l':
+        p.Len = PrjValueInt(line);
+        break;
+    case 'n':
+        AddIntroNotes = (line.size() > 2 && line.at(2) == QLatin1Char('+')) ||
+                        PrjValueText(line).startsWith(QLatin1Char('1'));
+        break;
+    case 'p':
+        AddDiag = PrjValueText(line).startsWith(QLatin1Char('1'));
+        break;
+    case 's':
+        p.Stiff2Sides = PrjValueInt(line) == 1;
+        break;
+    case 't':
+        p.StiffThkCode = PrjValueInt(line);
+        break;
+    case 'w': {
+        const int w = PrjValueInt(line);
+        p.Weldsize = (w == 5 || w == 6 || w == 8) ? w : 6;
+        break;
+    }
+    case 'x':
+        p.x1 = PrjValueFloat(line);
+        break;
+    case 'y':
+        p.VPosXP = PrjValueText(line);
+        break;
+    default:
+        lcm = line;
+        break;
+    }
+}
+
+} // namespace vt

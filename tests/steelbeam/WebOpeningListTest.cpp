@@ -1,0 +1,438 @@
+// The opening list: project-file lines and reader, XML, QA, summary and report lines, limits.
+
+#include "WebOpeningTestSupport.h"
+
+#include "core/PlainText.h"
+#include "platform/Xml.h"
+
+namespace vt::test
+{
+namespace
+{
+
+class OpeningList : public OpeningsProject
+{
+protected:
+    // The beam of the first hand calculation: 406x178x60 UB, 7.0 m, 12 + 10 kN/m.
+    TBeam* beam() { return udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10); }
+
+    // Reads lines as the beam's line reader hands them over ("ox" opens an opening).
+    static void readLines(TVTHoleList& list, const QStringList& lines)
+    {
+        for (QString l : lines) {
+            if (!l.startsWith(QLatin1Char('o')))
+                continue;
+            if (l.startsWith(QStringLiteral("ox")))
+                list.AddHole();
+            list.Process(l);
+            EXPECT_TRUE(l.isEmpty()) << qPrintable(l);
+        }
+    }
+};
+
+TEST_F(OpeningList, LinesRoundTripByteIdentical)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    TVTHole* off = addOpening(list, 300, 150, 4.5f, QStringLiteral("100"));
+    off->PosData.Stiff2Sides = true;
+    off->PosData.StiffThkCode = 3;
+    off->PosData.Weldsize = 8;
+    list.AddIntroNotes = true;
+    list.AddDiag = false;
+    list.RecalcAll(); // the centred opening's position becomes "= (113)"
+
+    QStringList first;
+    list.AddSaveLines(first);
+    const QStringList expected{
+        QString(),
+        QStringLiteral("{Openings}"),
+        QString(),
+        QStringLiteral("{New opening}"),
+        QStringLiteral("ox [xpos]=2.500"),
+        QStringLiteral("ol [length]=400"),
+        QStringLiteral("od [depth]=180"),
+        QStringLiteral("oy [ypos]== (113)"),
+        QStringLiteral("os [stiffeners both sides]=0"),
+        QStringLiteral("ot [stiffener thkcode]=0"),
+        QStringLiteral("ow [weld size]=6"),
+        QString(),
+        QStringLiteral("{New opening}"),
+        QStringLiteral("ox [xpos]=4.500"),
+        QStringLiteral("ol [length]=300"),
+        QStringLiteral("od [depth]=150"),
+        QStringLiteral("oy [ypos]=100"),
+        QStringLiteral("os [stiffeners both sides]=1"),
+        QStringLiteral("ot [stiffener thkcode]=3"),
+        QStringLiteral("ow [weld size]=8"),
+        QStringLiteral("on [full notes]=1"),
+        QStringLiteral("op [print diag]=0"),
+    };
+    EXPECT_EQ(first, expected);
+
+    TVTHoleList back(b->Id(), 5);
+    readLines(back, first);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_TRUE(back.AddIntroNotes);
+    EXPECT_FALSE(back.AddDiag);
+    QStringList second;
+    back.AddSaveLines(second);
+    EXPECT_EQ(second.join(QStringLiteral("\r\n")).toUtf8(), first.join(QStringLiteral("\r\n")).toUtf8());
+}
+
+TEST_F(OpeningList, ReaderRules)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    // A line before any "ox" is dropped.
+    QString early = QStringLiteral("ol [length]=250");
+    list.Process(early);
+    EXPECT_TRUE(early.isEmpty());
+    EXPECT_EQ(list.Count(), 0);
+
+    readLines(list, {QStringLiteral("ox [xpos]=1.250"), QStringLiteral("ow [weld size]=7"),
+                     QStringLiteral("on+ [full notes]=0")});
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_FLOAT_EQ(list.GetHole(0)->PosData.x1, 1.25f);
+    EXPECT_EQ(list.GetHole(0)->PosData.Weldsize, 6); // 7 is no weld size offered: read as 6
+    EXPECT_TRUE(list.AddIntroNotes);                 // "+" as third character, whatever the value
+
+    readLines(list, {QStringLiteral("ow [weld size]=5"), QStringLiteral("on [full notes]=0")});
+    EXPECT_EQ(list.GetHole(0)->PosData.Weldsize, 5);
+    EXPECT_FALSE(list.AddIntroNotes);
+
+    // An unknown key is handed back.
+    QString other = QStringLiteral("oq [unknown]=1");
+    list.Process(other);
+    EXPECT_EQ(other, QStringLiteral("oq [unknown]=1"));
+}
+
+TEST_F(OpeningList, XmlElement)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    TVTHole* h = addOpening(list, 300, 150, 4.5f, QStringLiteral("100"));
+    h->PosData.Stiff2Sides = true;
+    h->PosData.StiffThkCode = 2;
+    XmlDoc doc;
+    TXmlNode root = doc.SetRoot(QStringLiteral("OPENINGS"));
+    list.XMLSaveToNode(root);
+    const QStringList expected{
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"),
+        QStringLiteral("<OPENINGS"),
+        QStringLiteral(" Count=\"2\">"),
+        QStringLiteral(" <OPENING_1"),
+        QStringLiteral("  StartPos=\"2.500\""),
+        QStringLiteral("  Length=\"400\""),
+        QStringLiteral("  Depth=\"180\""),
+        QStringLiteral("  VPos=\"=\""),
+        QStringLiteral("  Stiff2Sides=\"N\""),
+        QStringLiteral("  StiffThk=\"0\""),
+        QStringLiteral("  WeldSize=\"6\">"),
+        QStringLiteral(" </OPENING_1>"),
+        QStringLiteral(" <OPENING_2"),
+        QStringLiteral("  StartPos=\"4.500\""),
+        QStringLiteral("  Length=\"300\""),
+        QStringLiteral("  Depth=\"150\""),
+        QStringLiteral("  VPos=\"100\""),
+        QStringLiteral("  Stiff2Sides=\"Y\""),
+        QStringLiteral("  StiffThk=\"8\""),
+        QStringLiteral("  WeldSize=\"6\">"),
+        QStringLiteral(" </OPENING_2>"),
+        QStringLiteral("</OPENINGS>"),
+        QString(),
+    };
+    EXPECT_EQ(doc.ToText().split(QStringLiteral("\r\n")), expected);
+}
+
+TEST_F(OpeningList, QaLines)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    list.fUniqueId = 417;
+    addOpening(list, 400, 180, 2.5f);
+    QStringList ts;
+    list.AddQALines(ts);
+    // Hand calculation A of the check tests, in four figures.
+    const QStringList expected{
+        QString(),
+        QStringLiteral("417,Opening 1 Dims,400 x 180mm at 2.500 = (113)"),
+        QStringLiteral("417,Opening 1 Stiff,none"),
+        QStringLiteral("417,Opening 1 Design BM,184.5"),
+        QStringLiteral("417,Opening 1 Design SF,32.80"),
+        QStringLiteral("417,Opening 1 Tee axial force,506.4"),
+        QStringLiteral("417,Opening 1 Tee axial cap t/b,844.3/844.3"),
+        QStringLiteral("417,Opening 1 Tee Vierendeel mom,13.12"),
+        QStringLiteral("417,Opening 1 Tee Vierendeel capacity,32.52"),
+    };
+    EXPECT_EQ(ts, expected);
+}
+
+TEST_F(OpeningList, SummaryWithOneAndTwoOpenings)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    QStringList none;
+    list.AddSummaryLines(none);
+    EXPECT_TRUE(none.isEmpty());
+
+    addOpening(list, 400, 180, 2.5f);
+    QStringList one;
+    list.AddSummaryLines(one);
+    EXPECT_EQ(one, (QStringList{QString(), QStringLiteral("<!>Opening in beam web:"),
+                                QStringLiteral("<!>400 x 180mm at 2.500m. from R1")}));
+
+    addOpening(list, 300, 150, 4.5f);
+    QStringList two;
+    list.AddSummaryLines(two);
+    EXPECT_EQ(two, (QStringList{QString(), QStringLiteral("<!>Openings in beam web:"),
+                                QStringLiteral("<!>1: 400 x 180mm at 2.500m. from R1"),
+                                QStringLiteral("<!>2: 300 x 150mm at 4.500m. from R1")}));
+}
+
+TEST_F(OpeningList, ReportRenumbersByPositionAndWarnsOnSpacing)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    // Entered out of order: 2.900, 2.000, then one touching the 2.900 opening.
+    TVTHole* second = addOpening(list, 300, 180, 2.9f);
+    TVTHole* first = addOpening(list, 300, 180, 2.0f);
+    TVTHole* third = addOpening(list, 300, 180, 3.2f);
+    const QStringList lines = list.CalcLines(true);
+    EXPECT_EQ(list.GetHole(0), first);
+    EXPECT_EQ(list.GetHole(1), second);
+    EXPECT_EQ(list.GetHole(2), third);
+    // Gap 2900 - 2300 = 600 mm, below 2D = 812.8 mm.
+    const qsizetype w =
+        lines.indexOf(QStringLiteral("<e>WARNING<->: <!>Openings 1 and 2 are only separated by 600mm"));
+    ASSERT_GE(w, 2) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.at(w - 2), QStringLiteral("<\u00bd>"));
+    EXPECT_EQ(lines.at(w - 1), QStringLiteral("!15"));
+    EXPECT_EQ(lines.at(w + 1), QStringLiteral("<!>Openings 2 and 3 touch"));
+    // The diagram marker line follows the heading.
+    EXPECT_TRUE(lines.contains(QString(QChar(24)) + QString::number(b->Id())));
+
+    third->PosData.x1 = 3.1f;
+    EXPECT_TRUE(list.CalcLines(true).contains(QStringLiteral("<!>Openings 2 and 3 overlap")));
+}
+
+// The openings are checked in the beam's grade, and the heading names it: S355 (T 12.8 mm, py 355),
+// vc = 0.6 x 355 x 0.9 x 7.9 x 113.2/1000 = 171.4 kN.
+TEST_F(OpeningList, HeadingNamesTheBeamsGrade)
+{
+    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10, TStlGrade::S355);
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    const QStringList lines = list.CalcLines(true);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("<e>SECTION SIZE<-> : <s>")) && l.contains(QStringLiteral("S355"));
+    })) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Shear capacity of each section = 0.9 x 7.9 x 113.2 x 0.6 x 355/1000 = "
+                                      "171 kN OK")));
+}
+
+TEST_F(OpeningList, SpacingOfTwoDepthsGivesNoWarning)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 300, 180, 2.0f);
+    addOpening(list, 300, 180, 3.2f); // 900 mm apart, 2D = 812.8 mm
+    for (const QString& l : list.CalcLines(true))
+        EXPECT_FALSE(l.contains(QStringLiteral("Openings 1 and 2"))) << qPrintable(l);
+}
+
+struct LimitCase {
+    const char* source;
+    int len, ht;
+    const char* vpos;
+    int expLen, expHt;
+    const char* expVPos;
+    const char* notice;
+};
+
+// 406x178x60 UB: D 406.4, d 360.4, T 12.8.
+const LimitCase kLimits[] = {
+    {"0.8D deep: cut to Int(0.7 x 406.4) = 284", 300, 325, "=", 300, 284, "= (61)",
+     "Opening depth has been reduced to 284mm"},
+    {"2.5D long: cut to Int(2 x 406.4) = 812", 1016, 180, "=", 812, 180, "= (113)",
+     "Opening length has been reduced to 812mm"},
+    {"upper web 7.2 below half the lower 273.6: centred at (406.4 - 100)/2", 300, 100, "20", 300, 100,
+     "= (153)", "Hole has been centralised"},
+};
+
+class OpeningLimits : public OpeningsProject, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+TEST_P(OpeningLimits, InputCutWithNoticeNoDialog)
+{
+    const LimitCase& c = GetParam();
+    SCOPED_TRACE(c.source);
+    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10);
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, c.len, c.ht, 2.5f, QString::fromLatin1(c.vpos));
+    prompts.shown.clear();
+    h->Recalc();
+    EXPECT_EQ(h->PosData.Len, c.expLen);
+    EXPECT_EQ(h->PosData.Ht, c.expHt);
+    EXPECT_EQ(h->PosData.VPosXP, QString::fromLatin1(c.expVPos));
+    EXPECT_EQ(list.TakeNotices(), QStringList{QString::fromLatin1(c.notice)});
+    for (const auto& shown : prompts.shown)
+        ADD_FAILURE() << "a dialog inside the recalculation: " << qPrintable(shown.text);
+    if (std::string_view(c.notice) == "Hole has been centralised") {
+        EXPECT_TRUE(std::any_of(h->Lines.begin(), h->Lines.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("Upper and lower web depths = "));
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, OpeningLimits, ::testing::ValuesIn(kLimits));
+
+TEST_F(OpeningList, ZeroSizedOpeningHasNoLinesAndNoFailure)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, 400, 180, 2.5f);
+    h->Recalc();
+    EXPECT_FALSE(h->Lines.isEmpty());
+    h->PosData.Len = 0;
+    h->Recalc();
+    EXPECT_TRUE(h->Lines.isEmpty());
+    EXPECT_TRUE(h->FaiLModes.empty());
+    EXPECT_EQ(h->VmCapac, 0);
+    EXPECT_EQ(h->VmActual, 0);
+}
+
+TEST_F(OpeningList, UncheckedOpeningsFailAsOutsideProgramLimits)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, 400, 180, 6.8f); // runs past the 7.0 m span
+    h->Recalc();
+    EXPECT_TRUE(h->FaiLModes.contains(fmCannotHandle));
+    EXPECT_EQ(h->Lines.last(), QStringLiteral("<e>WARNING<->: Opening falls outside span !!!"));
+    EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: outside program limits"));
+
+    steel(b)->Data->SetNoOfSecs(2);
+    h->PosData.x1 = 2.5f;
+    h->Recalc();
+    EXPECT_EQ(h->Lines.last(), QStringLiteral("Vantrose does not handle openings in multi-section beams"));
+    EXPECT_TRUE(h->FaiLModes.contains(fmCannotHandle));
+
+    TBeam* rhs = udlBeam(7.0, QStringLiteral("200x100x10 RHS"), 12, 10);
+    TVTHoleList hollow(rhs->Id(), 5);
+    TVTHole* hh = addOpening(hollow, 100, 50, 2.5f);
+    hh->Recalc();
+    EXPECT_EQ(
+        hh->Lines,
+        (QStringList{QString(), QStringLiteral("Openings in hollow sections are not handled by Vantrose")}));
+    EXPECT_TRUE(hh->FaiLModes.contains(fmCannotHandle));
+}
+
+TEST_F(OpeningList, FailMsgNamesEveryModeJoinedByAnd)
+{
+    TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 80, 280, 0.85f);
+    list.RecalcAll();
+    EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: opening tee shear capacity inadequate"));
+    list.GetHole(0)->FaiLModes.include(fmVierendeel);
+    EXPECT_EQ(list.FailMsg(0),
+              QStringLiteral("Member fails: opening Vierendeel capacity inadequate and opening "
+                             "tee shear capacity inadequate"));
+    EXPECT_TRUE(list.FailMsg(5).isEmpty());
+}
+
+TEST_F(OpeningList, RenumberFollowsTheBeam)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    EXPECT_FALSE(list.Renumber(b->Id() + 7, 99));
+    EXPECT_EQ(list.fId, b->Id());
+    QStringList copy;
+    list.CopyList(copy);
+    EXPECT_EQ(copy, QStringList{QStringLiteral("400 x 180 at 2.50")});
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+class BeamOpenings : public OpeningsProject
+{
+protected:
+    static QString beamFailMsg(TBeam* b)
+    {
+        SendToMain(Msg::wmGetBeamFailMsg, b->Id());
+        return PeekMsgStr();
+    }
+};
+
+// Hand calculation C: the tee shear 80.50 kN exceeds its capacity 74.14 kN, so the beam fails
+// although the stiffened Vierendeel capacity is enough.
+TEST_F(BeamOpenings, FailingOpeningFailsTheBeam)
+{
+    TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
+    TStlBeam* s = run(b);
+    EXPECT_TRUE(s->MemberOK()) << qPrintable(beamFailMsg(b));
+    EXPECT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 0);
+
+    SendToMain(Msg::wmAddBeamOpening, b->Id());
+    ASSERT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 1);
+    auto* pos = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, b->Id(), 0));
+    ASSERT_NE(pos, nullptr);
+    pos->Len = 80;
+    pos->Ht = 280;
+    pos->x1 = 0.85f;
+    s = run(b);
+    EXPECT_TRUE(s->FailModes.contains(fmTeeShear));
+    EXPECT_FALSE(s->MemberOK());
+    EXPECT_EQ(beamFailMsg(b),
+              QStringLiteral("Opening 1: Member fails: opening tee shear capacity inadequate"));
+    SendToMain(Msg::wmGetOpeningFailMsg, b->Id(), 0);
+    EXPECT_EQ(PeekMsgStr(), QStringLiteral("Member fails: opening tee shear capacity inadequate"));
+
+    // Deleting the last opening frees the list and the beam passes again.
+    SendToMain(Msg::wmDeleteBeamOpening, b->Id(), 0);
+    EXPECT_EQ(SendToMain(Msg::wmGetOpeningCount, b->Id()), 0);
+    s = run(b);
+    EXPECT_TRUE(s->MemberOK());
+}
+
+TEST_F(BeamOpenings, CopyKeepsWorkingOpeningsAfterItsSourceIsDeleted)
+{
+    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10);
+    auto* hole = static_cast<TBaseHole*>(b->AddHole());
+    hole->PosData.Len = 400;
+    hole->PosData.Ht = 180;
+    hole->PosData.x1 = 2.5f;
+    run(b);
+    ASSERT_TRUE(items.CopyItem(items.IndexOf(b)));
+    items.PasteItem();
+    auto* copy = dynamic_cast<TBeam*>(items.LastItem());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, b);
+    items.FreeAndDelete(items.IndexOf(b));
+    items.FreeItemClipboard();
+    ASSERT_EQ(copy->HoleCount(), 1);
+    run(copy);
+    TVTHoleList* list = copy->HoleList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fId, copy->Id());
+    EXPECT_EQ(list->Loads, &copy->Loads());
+    // Hand calculation A on the copy's own loads.
+    EXPECT_NEAR(list->GetHole(0)->VmCapac, 32.52, 0.01);
+    EXPECT_TRUE(steel(copy)->MemberOK());
+}
+
+} // namespace
+} // namespace vt::test
