@@ -23,6 +23,7 @@ namespace
 struct ReaderState {
     std::deque<QString> queue;
     bool loading = false;
+    QString readFolder;
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
@@ -184,6 +185,11 @@ bool ProjectLoading()
     return state().loading;
 }
 
+QString ProjectReadFolder()
+{
+    return state().readFolder;
+}
+
 QString LastCommandFile()
 {
     return state().lastCommandFile;
@@ -338,6 +344,7 @@ void ProcessCommandLines(TItemList& list)
 {
     ReaderState& s = state();
     s.loading = true;
+    s.readFolder = list.ReadFolder;
     int total = 0;
     for (const QString& l : s.queue)
         total += l.startsWith(QLatin1Char('i')) ? 1 : 0;
@@ -476,6 +483,7 @@ void ProcessCommandLines(TItemList& list)
         }
     }
     s.loading = false;
+    s.readFolder.clear();
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
 

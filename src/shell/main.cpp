@@ -14,7 +14,9 @@
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/ThemeStyles.h"
+#include "shell/TextPage.h"
 #include "shell/Themes.h"
+#include "shell/ui/TextPageWindows.h"
 
 #include <QFontDatabase>
 #include <QScreen>
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
 
     // Every item kind of the program joins here, one subsystem per line.
     vt::RegisterBeamKinds(vt::ItemKinds());
+    vt::RegisterPageKinds(vt::ItemKinds());
 
     vt::MainWinEnv env;
     env.arguments = QCoreApplication::arguments();
@@ -79,9 +82,12 @@ int main(int argc, char** argv)
         prompts.setMainWindow(&win);
         vt::BeamViewerPort beamWindows(win.MdiArea());
         vt::SetBeamWindowPort(&beamWindows);
+        vt::TextPageViewerPort pageWindows(win.MdiArea());
+        vt::SetTextPageWindowPort(&pageWindows);
         win.show();
         result = app.exec();
         prompts.setMainWindow(nullptr);
+        vt::SetTextPageWindowPort(nullptr);
         vt::SetBeamWindowPort(nullptr);
     }
     vt::SetPrompts(nullptr);

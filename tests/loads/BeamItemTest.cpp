@@ -438,13 +438,20 @@ void BeamProject::sampleDetails()
     prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
 }
 
-// The sample project: the three beams above (the third carries the first one's R2 by "#1R2D"
-// and "#1R2L").
-TEST_F(BeamProject, ShippedSampleIsWrittenByTheProgram)
+// The sample project's beams: the three beams above (the third carries the first one's R2 by
+// "#1R2D" and "#1R2L"). The sample also holds two text pages, written by the shell's tests: read
+// with the beam kinds alone (the pages left out) and saved, it gives exactly these beams.
+TEST_F(BeamProject, ShippedSampleBeamsAreWrittenByTheProgram)
 {
     sampleDetails();
     threeBeams();
-    expectShipped(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
+    ASSERT_TRUE(items.SaveFile(fresh));
+    ASSERT_TRUE(readInto(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+    ASSERT_EQ(items.ItemCount(), 3);
+    const QString beams = dir.filePath(QStringLiteral("beams.vt7"));
+    ASSERT_TRUE(items.SaveFile(beams));
+    EXPECT_EQ(bytes(beams), bytes(fresh));
 }
 
 // One beam of each report layout, for the golden report (tests/data/loads/layouts-report.txt,

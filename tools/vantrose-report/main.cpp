@@ -18,6 +18,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "shell/TextPage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterBeamKinds(registry);
-    // (Columns, connections, splices and pages register here as their subsystems arrive.)
+    vt::RegisterPageKinds(registry);
+    // (Columns, connections and splices register here as their subsystems arrive.)
 }
 
 int Refuse(const QString& reason)

@@ -765,9 +765,12 @@ void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
         }
     }
     auto* viewer = qobject_cast<TViewer*>(active);
-    if (!viewer)
+    // Other windows may name a menu of theirs in the property "vtMergedMenu" (the HTML page's "Page").
+    QMenu* menu = viewer ? viewer->ItemMenu()
+                         : qobject_cast<QMenu*>(active ? active->property("vtMergedMenu").value<QObject*>() : nullptr);
+    if (!menu)
         return;
-    QAction* menuAction = viewer->ItemMenu()->menuAction();
+    QAction* menuAction = menu->menuAction();
     menuAction->setProperty(kMergedProperty, true);
     const QList<QAction*> actions = bar->actions();
     QAction* before = (position >= 0 && position < actions.size()) ? actions[position] : nullptr;
