@@ -144,7 +144,7 @@ TEST_F(ImportBeams, TwoSampleBeamsAddedWithTheirReference)
     const QString path = sampleCopy();
     ASSERT_TRUE(CheckImportHeader(path).accepted);
     const ImportFileData d = LoadImportFile(path);
-    ASSERT_EQ(d.groups.size(), 3u);
+    ASSERT_EQ(d.groups.size(), 5u); // three beams, then two text pages
     EXPECT_EQ(d.groups[0].caption, QStringLiteral(" 1: Loads only beam: Grid A  first floor"));
     EXPECT_TRUE(d.info.contains(QStringLiteral("Job: Warehouse extension")));
 

@@ -145,10 +145,12 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
     EXPECT_EQ(info.filter(QStringLiteral("Project started: 13 Dec 2026")).size(), 1);
     EXPECT_TRUE(info.contains(QStringLiteral("Job: Warehouse extension")) ||
                 info.contains(QStringLiteral(": Warehouse extension")));
-    EXPECT_EQ(texts(form.AdvListBox1()),
-              (QStringList{QStringLiteral(" 1: Loads only beam: Grid A  first floor"),
-                           QStringLiteral(" 2: Loads only beam: Grid B balcony"),
-                           QStringLiteral(" 3: Loads only beam: Trimmer")}));
+    EXPECT_EQ(
+        texts(form.AdvListBox1()),
+        (QStringList{QStringLiteral(" 1: Loads only beam: Grid A  first floor"),
+                     QStringLiteral(" 2: Loads only beam: Grid B balcony"),
+                     QStringLiteral(" 3: Loads only beam: Trimmer"), QStringLiteral(" 4: Job specific text"),
+                     QStringLiteral(" 5: Job specific text")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();

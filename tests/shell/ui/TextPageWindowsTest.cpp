@@ -191,7 +191,8 @@ TEST_F(TextPageWindows, HtmlPageOpensTheHtmlWindowWhichLoadsNothing)
     EXPECT_EQ(h->windowTitle(), QStringLiteral("1: PROJECT TEXT"));
     EXPECT_EQ(h->SrcText(), p->Lines().join(QStringLiteral("\r\n")));
     EXPECT_TRUE(h->Browser()->toPlainText().contains(QStringLiteral("Site contacts")));
-    // The pictures were asked of the window, which answered nothing.
+    // The pictures were asked of the window (when the page was laid out), which answered nothing.
+    (void)h->Browser()->document()->size();
     EXPECT_GE(h->Browser()->ResourceRequests(), 1);
     EXPECT_FALSE(h->Browser()->openLinks());
     QStringList popup;
