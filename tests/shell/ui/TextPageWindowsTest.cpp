@@ -8,11 +8,14 @@
 #include "shell/ui/Viewer.h"
 
 #include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "core/SystemOpener.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
+#include "project/ProjectReader.h"
 #include "shell/NoteLibrary.h"
 #include "shell/TextPage.h"
 
@@ -83,6 +86,8 @@ protected:
         SavedSettingsTest::SetUp();
         Settings().setLoadTimeStartValues(ScreenSize{1280, 800});
         Settings().setUnitStartValues(ScreenSize{1280, 800});
+        // The text pages' ground (the theme sets it in the program): light blue.
+        SetSettingColor(cfgColourTextPages, 0xFFEDD8);
         RegisterPageKinds(registry);
         MainLink::setCurrent(&link);
         link.setHandler(Msg::wmGetWorkAreaWidth, [](MsgParam, MsgParam) { return MsgResult{900}; });
@@ -139,6 +144,9 @@ protected:
     {
         const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/screenshots");
         QDir().mkpath(dir);
+        // The report windows lay their lines out when their show and resize events have run.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         const QImage shot = w->grab().toImage();
         ASSERT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + name));
@@ -395,6 +403,33 @@ TEST_F(TextPageWindows, NoteControlsFollowTheLibrary)
     EXPECT_EQ(ed->MemoLines(), QStringList{QStringLiteral("Steelwork to have 60 minutes fire resistance.")});
     EXPECT_TRUE(ed->TextChanged());
     SetNoteLibrarySource(nullptr);
+}
+
+// The shipped sample's two pages (its beams are left out here), drawn to PNGs with the editor on
+// the design notes.
+TEST_F(TextPageWindows, SamplePagesDrawn)
+{
+    ClearPrjLines();
+    items.SetListRefreshSuspended(true);
+    ASSERT_TRUE(items.ReadProjectFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+    ProcessCommandLines(items);
+    ASSERT_EQ(items.ItemCount(), 2);
+    auto* notes = dynamic_cast<TTextPage*>(items.GetItem(0));
+    auto* contacts = dynamic_cast<TTextPage*>(items.GetItem(1));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_NE(contacts, nullptr);
+    notes->SetWinRect(TItemRect{10, 10, 560, 330});
+    contacts->SetWinRect(TItemRect{200, 340, 700, 640});
+    notes->Disp(true);
+    contacts->Disp(true);
+    ASSERT_NE(port.findViewer(notes->WinNo()), nullptr);
+    ASSERT_NE(port.findHTML(contacts->WinNo()), nullptr);
+    Save(&area, QStringLiteral("sample-text-pages.png"));
+    TTextEditor* ed = EditTextPage(QString(), notes->Id());
+    ASSERT_NE(ed, nullptr);
+    EXPECT_TRUE(ed->LinkLinesBox()->isChecked());
+    ed->resize(640, 360);
+    Save(ed, QStringLiteral("sample-text-editor.png"));
 }
 
 } // namespace
