@@ -112,8 +112,8 @@ void TextPageViewerPort::showReport(TTextPage& page, const QStringList& lines, b
         Free(area_, h);
     }
     TViewer* v = findViewer(page.WinNo());
-    // A converted page gets the menus of its new kind.
-    if (v && v->Content != ContentOf(page)) {
+    // A converted page gets the menus of its new kind, a page on another file menus naming it.
+    if (v && (v->Content != ContentOf(page) || v->property("SourceFile").toString() != page.SourceFile())) {
         StoreRect(page, v);
         Free(area_, v);
         v = nullptr;
@@ -123,6 +123,7 @@ void TextPageViewerPort::showReport(TTextPage& page, const QStringList& lines, b
         page.SetViewerPos();
         v = new TViewer(area_);
         AddTextMenus(*v, page);
+        v->setProperty("SourceFile", page.SourceFile());
     }
     if (bring && v->isMinimized())
         v->showNormal();
