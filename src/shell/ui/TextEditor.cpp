@@ -92,7 +92,9 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     btAddNote_->setObjectName(QStringLiteral("btAddNote"));
     cbNotes_ = new QComboBox(this);
     cbNotes_->setObjectName(QStringLiteral("cbNotes"));
-    cbNotes_->setMinimumWidth(160);
+    cbNotes_->setMinimumWidth(90);
+    cbNotes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbNotes_->setMinimumContentsLength(8);
     header->addWidget(btUseNote_);
     header->addWidget(btAddNote_);
     header->addWidget(cbNotes_);
