@@ -400,6 +400,7 @@ void TTextPage::SaveTextAs()
 
 void TTextPage::Convert()
 {
+    const TItemTypes before = What();
     if (What() == PTP) {
         if (ConfirmMsg(QStringLiteral("Export Project Text to a User Text Page file"), pbYes | pbNo) ==
             mrYes) {
@@ -420,6 +421,9 @@ void TTextPage::Convert()
         }
     }
     PostToMain(Msg::wmProjectChanged);
+    // The project manager names the page's kind.
+    if (What() != before)
+        PostToMain(Msg::wmPrjMgrUpdate);
 }
 
 // ---- QA, summary, XML --------------------------------------------------------------------------------
