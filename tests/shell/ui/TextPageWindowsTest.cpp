@@ -432,4 +432,28 @@ TEST_F(TextPageWindows, SamplePagesDrawn)
     Save(ed, QStringLiteral("sample-text-editor.png"));
 }
 
+// Closing the editor keeps its place, size and font for the next time (settings 4120-4123, 4086).
+TEST_F(TextPageWindows, EditorKeepsItsGeometryAndFont)
+{
+    TTextPage* a = add(PTP, {QStringLiteral("x")});
+    TTextEditor* ed = EditTextPage(QString(), a->Id());
+    ASSERT_NE(ed, nullptr);
+    ed->setGeometry(40, 50, 600, 300);
+    QFont f = ed->Memo()->font();
+    f.setPointSize(13);
+    ed->Memo()->setFont(f);
+    const QRect g = ed->geometry();
+    ed->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CurrentTextEditor(), nullptr);
+    EXPECT_EQ(Editors().Find(EditorKind::Text), nullptr);
+    EXPECT_EQ(SettingInt(cfgEditorLeft), g.left());
+    EXPECT_EQ(SettingInt(cfgEditorTop), g.top());
+    EXPECT_EQ(SettingInt(cfgEditorWidth), g.width());
+    EXPECT_EQ(SettingInt(cfgEditorHeight), g.height());
+    QFont kept;
+    ApplySettingFont(cfgEditorFont, &kept);
+    EXPECT_EQ(kept.pointSize(), 13);
+}
+
 } // namespace
