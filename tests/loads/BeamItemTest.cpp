@@ -439,15 +439,22 @@ void BeamProject::sampleDetails()
 }
 
 // The sample project's beams: the three beams above (the third carries the first one's R2 by
-// "#1R2D" and "#1R2L"). The sample also holds two text pages, written by the shell's tests: read
-// with the beam kinds alone (the pages left out) and saved, it gives exactly these beams.
+// "#1R2D" and "#1R2L"). The sample also holds two text pages, added by the shell's sample test: read
+// with the beam kinds alone (the pages left out) and saved, it gives exactly these beams. With
+// VANTROSE_WRITE_PROJECTS set this writes the beams alone as the sample; the shell's sample test,
+// run after it with the same setting, adds the pages.
 TEST_F(BeamProject, ShippedSampleBeamsAreWrittenByTheProgram)
 {
     sampleDetails();
     threeBeams();
     const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
     ASSERT_TRUE(items.SaveFile(fresh));
-    ASSERT_TRUE(readInto(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+    const QString shipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
+        QFile::remove(shipped);
+        ASSERT_TRUE(QFile::copy(fresh, shipped));
+    }
+    ASSERT_TRUE(readInto(shipped));
     ASSERT_EQ(items.ItemCount(), 3);
     const QString beams = dir.filePath(QStringLiteral("beams.vt7"));
     ASSERT_TRUE(items.SaveFile(beams));

@@ -123,7 +123,8 @@ protected:
 };
 
 // The sample is the beams as shipped followed by the two pages as made here. With
-// VANTROSE_WRITE_PROJECTS set the sample is written anew (so that it is always the program's).
+// VANTROSE_WRITE_PROJECTS set the sample is written anew (so that it is always the program's); the
+// beams' test in loads_tests writes the beams first (run it before this one).
 TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 {
     ASSERT_TRUE(readInto(kShipped));
