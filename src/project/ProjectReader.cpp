@@ -25,6 +25,7 @@ namespace
 struct ReaderState {
     std::deque<QString> queue;
     bool loading = false;
+    QString readFolder;
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
@@ -187,6 +188,11 @@ QStringList PendingPrjLines()
 bool ProjectLoading()
 {
     return state().loading;
+}
+
+QString ProjectReadFolder()
+{
+    return state().readFolder;
 }
 
 QString LastCommandFile()
@@ -426,6 +432,7 @@ void ProcessCommandLines(TItemList& list)
 {
     ReaderState& s = state();
     s.loading = true;
+    s.readFolder = list.ReadFolder;
     const bool fromFile = s.fileQueued;
     s.fileQueued = false;
     if (!fromFile)
@@ -574,6 +581,7 @@ void ProcessCommandLines(TItemList& list)
         }
     }
     s.loading = false;
+    s.readFolder.clear();
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
 

@@ -45,6 +45,9 @@ QStringList PendingPrjLines();
 
 // True while ProcessCommandLines runs, until the end-of-file line or the end of the queue.
 bool ProjectLoading();
+// The folder of the project file whose lines ProcessCommandLines is reading (TItemList::ReadFolder);
+// empty while none is read. Relative file names in item lines resolve against it.
+QString ProjectReadFolder();
 
 // Rewrites the lines of a file in place into the current form; false for an empty list or one
 // whose first line is empty.

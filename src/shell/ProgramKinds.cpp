@@ -4,6 +4,7 @@
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/TextPage.h"
 #include "steelbeam/SteelBeamKinds.h"
 
 namespace vt
@@ -15,6 +16,7 @@ void RegisterProgramKinds(ItemKindRegistry& registry)
     RegisterSteelBeamKinds(registry);
     RegisterConnectionKinds(registry);
     RegisterColumnKinds(registry);
+    RegisterPageKinds(registry);
 }
 
 } // namespace vt

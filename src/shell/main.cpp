@@ -9,6 +9,7 @@
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
 #include "steelbeam/ui/SteelViewers.h"
+#include "shell/ui/TextPageWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -29,7 +30,10 @@ int main(int argc, char** argv)
         vt::ConnViewerPort connWindows(area);
         vt::SetConnWindowPort(&connWindows);
         vt::RegisterColumnWindows(area);
+        vt::TextPageViewerPort pageWindows(area);
+        vt::SetTextPageWindowPort(&pageWindows);
         result = app.exec();
+        vt::SetTextPageWindowPort(nullptr);
         vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);
         vt::RegisterSteelBeamWindows(nullptr);

@@ -234,7 +234,19 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
         QFile::remove(shipped);
         ASSERT_TRUE(QFile::copy(fresh, shipped));
     }
-    EXPECT_EQ(bytes(fresh), bytes(shipped));
+    // The shipped sample ends with two text pages, added by the shell's sample test (run it after
+    // this one with the same setting): read without the page kind and saved, it gives these items.
+    items.ZapItems();
+    PRJInfo() = TPRJInfo();
+    ResetUniqueIdCounter();
+    ClearPrjLines();
+    items.SetListRefreshSuspended(true);
+    ASSERT_TRUE(items.ReadProjectFile(shipped));
+    ProcessCommandLines(items);
+    ASSERT_EQ(items.ItemCount(), 7);
+    const QString again = dir.filePath(QStringLiteral("again.vt7"));
+    ASSERT_TRUE(items.SaveFile(again));
+    EXPECT_EQ(bytes(again), bytes(fresh));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
 #include "shell/MainFlags.h"
+#include "shell/ui/HTMLPageViewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
@@ -574,6 +575,8 @@ void ChangeReportTextSize(ChildWindows& cw, int step)
     for (QMdiSubWindow* w : cw.Children())
         if (IsReportViewer(w))
             RefreshViewer(w);
+    for (THTMLPageViewer* h : HTMLPageWindows(cw.Area()))
+        h->ChangeDefFontSize(step > 0);
 }
 
 } // namespace vt

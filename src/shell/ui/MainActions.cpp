@@ -702,6 +702,8 @@ void MainActions::editActiveItem()
     if (IsReportViewer(active)) {
         item = children_.ActiveItem();
         children_.StoreViewerRect(active);
+    } else if (active && active->property("ChildKind").toString() == QLatin1String("HTMLPage")) {
+        item = children_.ActiveItem();
     } else if (active && active->property("ChildKind").toString() == QLatin1String("SpliceDrawing")) {
         item = items_.ItemId(active->property("ItemId").toInt());
     } else if (active && active->property("ChildKind").toString() == QLatin1String("ConnDrawing")) {

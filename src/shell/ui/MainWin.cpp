@@ -133,6 +133,12 @@ public:
     // The catalogue's "File mask:" link: the catalogue again, asking for the mask first.
     void RunProjectFileCatalogue() override { ShowProjectCatalogue(*win_.children_, true); }
     int ActiveWindowTag() const override { return win_.children_->ActiveTag(); }
+    TBaseItem* ActiveUserTextItem() const override
+    {
+        auto* v = qobject_cast<TViewer*>(win_.children_->Active());
+        return v && v->Content == vcUTP && v->AssocObj ? win_.children_->ActiveItem() : nullptr;
+    }
+    void RunEditAction() override { SendToMain(Msg::wmEditActiveItem); }
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }

@@ -764,7 +764,8 @@ void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
             a->setProperty(kMergedProperty, false);
         }
     }
-    // A report window's item menu, or the menu another child window offers (a diagram's "Graph").
+    // A report window's item menu, or the menu another child window offers (a diagram's "Graph", an
+    // HTML page's "Page").
     QMenu* menu = nullptr;
     if (auto* viewer = qobject_cast<TViewer*>(active))
         menu = viewer->ItemMenu();

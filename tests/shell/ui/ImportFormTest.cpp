@@ -151,7 +151,8 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
                      QStringLiteral(" 2: Loads only beam: Grid B balcony"),
                      QStringLiteral(" 3: Loads only beam: Trimmer"),
                      QStringLiteral(" 4: Beam: Grid D first floor"), QStringLiteral(" 5: Beam: Grid E roof"),
-                     QStringLiteral(" 6: Beam: Grid F twin"), QStringLiteral(" 7: A column: Grid A1")}));
+                     QStringLiteral(" 6: Beam: Grid F twin"), QStringLiteral(" 7: A column: Grid A1"),
+                     QStringLiteral(" 8: Job specific text"), QStringLiteral(" 9: Job specific text")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();
