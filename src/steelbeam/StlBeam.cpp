@@ -252,6 +252,7 @@ void TStlBeam::AutoSelect()
     }
     if (Loads->AutoOW() && Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec->Wt))
         Loads->RedoAll();
+    EvalSegmentMoments();
     Recalc(true);
     if (Splice && GetIfSpliced())
         Splice->Recalc(true);

@@ -13,6 +13,8 @@
 // moduli cm3, second moments cm4. E = 205000 N/mm2.
 
 #include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/LtbCheck.h"
+#include "steelbeam/SpanSegments.h"
 
 #include <array>
 #include <utility>
@@ -21,7 +23,9 @@
 namespace vt
 {
 
-class TStlBeam : public TBaseStlBeam
+// The restraint, segment and buckling working fields (FullyRestrained, SegCt, Restraint, mLT, Mb,
+// fQASegLen, fQAMbRd, ...) come from TSpanSegments.
+class TStlBeam : public TBaseStlBeam, public TSpanSegments
 {
 public:
     TStlBeam(TItemTypes Wht, int xId, int wn, TWinOps wco);
@@ -31,21 +35,12 @@ public:
     int S275HollowWarnTime = 0;               // time of day (1/100 s) of the last S275 hollow section warning
     float fQAShearCap = 0;                    // Pv, kN
     float fQAMomCap = 0;                      // Mc of the last moment check, kNm
-    std::array<float, 7> fQASegLen{};         // [1..6] effective length of each span segment, m
-    std::array<float, 7> fQAMbRd{};           // [1..6] buckling resistance moment of each segment, kNm
     float fQAWebCapR1 = 0, fQAWebCapR2 = 0;   // web capacity at R1 and R2, kN
     float fQASpanDefLL = 0, fQASpanDefTL = 0; // span deflection, live and total, mm
     float fQALHCantDefLL = 0, fQALHCantDefTL = 0; // tip of the left-hand cantilever, mm
     float fQARHCantDefLL = 0, fQARHCantDefTL = 0; // tip of the right-hand cantilever, mm
-    bool FullyRestrained = false, Destabilising = false;
-    int NoOfRestraints = 0, SegCt = 0, CritSeg = 0;
-    std::array<float, 7> Restraint{}; // [0..6] restraint positions, m
-    std::array<float, 7> SegLen{};    // [0..6] segment lengths, m
-    QString SectionStr;               // "compact", "semi-compact", "slender" or "unknown"
-    float Mcx = 0;                    // moment capacity at the largest span moment, kNm
-    std::array<float, 7> Bw{}, Mb{}, BmPb{}, LeRy{}, mLT{}, v{}, gammaLT{}; // [1..6]
-    std::array<float, 7> M2{}, M3{}, M4{}, SegMaxBM{};                      // [1..6]
-    std::array<float, 7> SegBM{};                                           // [0..6]
+    using TSpanSegments::FullyRestrained;
+    QString SectionStr; // "compact", "semi-compact", "slender" or "unknown"
 
     // --- operations ---
     // The checks of the current section; true when no check fails.
@@ -53,8 +48,11 @@ public:
     // Check mode: the own weight of the chosen section, then the report pass.
     void AutoSelect() override;
     void SpliceDisp() override;
-    // Restraint and effective-length working values from the steel data.
+    // The restraints of the span tidied into segments (once per check or selection); the
+    // positions and restraint choice it rewrites are kept in the steel data.
     void EvalParams();
+    // The segment moments and mLT from the loads as they stand (after every own-weight change).
+    void EvalSegmentMoments();
 
     // --- the steps of Recalc ---
     // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
@@ -87,13 +85,15 @@ private:
     void checkBrittleFracture(const TStlSection& sec);
     void writeHeading(TStlSection& sec);
     void multiMemberNote();
-    // The interim buckling outcome of a part that is not fully restrained.
-    void ltbNotYetChecked();
 
     void showNotices();
 
+    // What the buckling checks need of this calculation.
+    TLtbRun ltbRun();
+
     float fPv = 0;
     bool fCheckAll = false;
+    bool fRestraintsReady = false;                     // EvalParams has run
     std::vector<std::pair<QString, QString>> fNotices; // title, text
 };
 

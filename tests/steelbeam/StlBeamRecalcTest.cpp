@@ -156,17 +156,28 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
     EXPECT_TRUE(s->MemberOK());
 }
 
-TEST_F(StlBeamRecalc, PartsNotFullyRestrainedFailUntilBucklingIsChecked)
+TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
 {
-    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
-    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
-    TStlBeam* s = steel(b);
-    s->Data->RestCond = srcNone;
-    run(b);
-    EXPECT_TRUE(s->FailModes.contains(fmBuckling));
-    const QStringList p = plain(s->PrintLines);
-    EXPECT_GT(indexOf(p, QStringLiteral("Lateral-torsional buckling not yet checked")),
-              indexOf(p, QStringLiteral("Moment capacity, Mc")));
+    // 457x191x67 UB, 6 m E/E: Mb = 108.15 x 1470/1000 = 159 kNm (4.3.6, Annex B.2). Q 15 kN/m:
+    // mLT M = 0.925 x 108 = 100 kNm passes; Q 30 kN/m: 0.925 x 216 = 200 kNm fails.
+    for (const char* q : {"15", "30"}) {
+        TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+        b->Loads().AddLoad(SteelRec('U', duLive, QString::fromLatin1(q)));
+        TStlBeam* s = steel(b);
+        s->Data->RestCond = srcNone;
+        run(b);
+        const bool fails = QLatin1String(q) == QLatin1String("30");
+        EXPECT_EQ(s->FailModes.contains(fmBuckling), fails) << q;
+        const QStringList p = plain(s->PrintLines);
+        EXPECT_GT(indexOf(p, QStringLiteral("Lateral-torsional buckling")),
+                  indexOf(p, QStringLiteral("Moment capacity, Mc")))
+            << q;
+        EXPECT_GE(
+            indexOf(p, QStringLiteral("Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
+                           (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
+            0)
+            << q;
+    }
 }
 
 TEST_F(StlBeamRecalc, QuickPassStopsAfterAShearFailure)

@@ -1,0 +1,564 @@
+#include "steelbeam/LtbCheck.h"
+
+#include "core/Evaluator.h"
+#include "core/NumberText.h"
+#include "loads/BeamLoadList.h"
+#include "project/StlSection.h"
+#include "steelbeam/RestraintTable.h"
+
+#include <cmath>
+#include <optional>
+
+namespace vt
+{
+namespace
+{
+
+const QString kHalf = QStringLiteral("<\u00BD>");
+const QString kPrefix = QString(QChar(31)) + QChar(5);
+const QString kRoot = QStringLiteral("<`>");
+
+// Number texts of the report (locale decimal separator).
+QString V(double x)
+{
+    return SteelSizeStr(x);
+}
+QString P(double x)
+{
+    return SteelMagnitudeStr(x);
+}
+QString D(double x)
+{
+    return FloatToStrDP(DecPlacesForValue(static_cast<float>(x)), false, x);
+}
+QString F(int decimals, double x)
+{
+    return FloatToStrDP(decimals, false, x);
+}
+QString K(bool ok)
+{
+    return ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+// "N x " for more than one member.
+QString count(int n)
+{
+    return n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString();
+}
+
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+struct Lines {
+    TLtbRun& r;
+    void print(const QString& l) { r.PrintLines << l; }
+    void display(const QString& l) { r.DispLines << l; }
+    void both(const QString& l)
+    {
+        print(l);
+        display(l);
+    }
+    void blank() { print(QString()); }
+};
+
+// 4.3.6.9 betaW and the modulus Mb uses, by section class; false for an unknown class.
+struct ClassModulus {
+    bool known = false;
+    float betaW = 0;
+    float modulus = 0; // cm3
+    QString name;      // "S<\>x</>" and the like
+    QString classText; // for the pb working
+};
+
+ClassModulus classModulus(TStlSection& sec, TStlGrade grade)
+{
+    ClassModulus c;
+    const float sx = sec.SMajor;
+    switch (sec.GetBeamClass(grade)) {
+    case TSectClass::sePlastic:
+    case TSectClass::seCompact:
+        c = {true, 1.0f, sx, QStringLiteral("S<\\>x</>"), QStringLiteral("Class 1/2 compact")};
+        break;
+    case TSectClass::seSemiCompact: {
+        const float sxe = sec.GetBeamSxxEff(grade);
+        c = {true, sxe / sx, sxe, QStringLiteral("S<\\>x,eff</>"), QStringLiteral("S<\\>x,eff</>/S<\\>x</>")};
+        break;
+    }
+    case TSectClass::seSlender: {
+        const float zxe = sec.GetZxxEff(grade);
+        c = {true, zxe / sx, zxe, QStringLiteral("Z<\\>x,eff</>"), QStringLiteral("Z<\\>x,eff</>/S<\\>x</>")};
+        break;
+    }
+    default:
+        break;
+    }
+    if (c.known && !(std::isfinite(c.betaW) && std::isfinite(c.modulus) && c.modulus > 0.0f))
+        c = {};
+    return c;
+}
+
+// 4.3.6.7: v = 1/(1 + 0.05 (lambda/x)^2)^0.25.
+float slendernessFactor(float lambda, float x)
+{
+    const float q = lambda / x;
+    return 1.0f / std::pow(1.0f + 0.05f * q * q, 0.25f);
+}
+
+// Flags a passing check whose utilisation (percent) exceeds FlagIf.
+void judge(TLtbRun& r, float demand, float resistance, TFailMode fm)
+{
+    const float d = std::fabs(demand), res = std::fabs(resistance);
+    if (!(std::isfinite(d) && std::isfinite(res)) || res < d)
+        r.FailModes.include(fm);
+    else if (res != 0.0f && 100.0f * d / res > static_cast<float>(r.FlagIf))
+        r.FlagModes.include(fm);
+}
+
+QString hollowLimitLine(float lambda, float limit)
+{
+    return QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = ") + F(1, lambda) +
+           QStringLiteral(" is not below the limit of ") + F(1, limit) + QStringLiteral(" (Table 15)");
+}
+
+bool belowHollowLimit(float lambda, float limit)
+{
+    return limit > 0.0f && lambda < limit;
+}
+
+QString noClassLine()
+{
+    return QStringLiteral("Buckling resistance moment not calculated: section classification unknown") +
+           K(false);
+}
+
+} // namespace
+
+float SegLambdaLT(TSpanSegments& s, TLtbRun& r, int seg)
+{
+    TStlSection& sec = r.Sec;
+    const float le = s.SegEffLength(seg, sec.Depth);
+    const float leRy = 100.0f * le / sec.RadMinor;
+    s.LeRy[ix(seg)] = leRy;
+    if (sec.IsHollow())
+        return 0.0f;
+    s.v[ix(seg)] = slendernessFactor(leRy, sec.TorsIdx);
+    const ClassModulus c = classModulus(sec, r.Grade);
+    s.Bw[ix(seg)] = c.known ? c.betaW : 0.0f;
+    return sec.BuckP * s.v[ix(seg)] * leRy * std::sqrt(s.Bw[ix(seg)]);
+}
+
+void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
+{
+    // No correction dialog while a selection tries sections.
+    std::optional<EvalNoDialogScope> quiet;
+    if (!r.CheckAll)
+        quiet.emplace();
+    TStlSection& sec = r.Sec;
+    TBeamLoadList& loads = r.Loads;
+    Lines out{r};
+    const int n = r.Members;
+    const auto py = static_cast<float>(sec.GetPy(r.Grade));
+
+    // A. Bending.
+    s.fQAMbRd[1] = 0.0f;
+    s.fQASegLen[1] = static_cast<float>(loads.Span());
+    const float m = std::fabs(static_cast<float>(loads.SpanMaxBM().LdValue));
+    if (r.CheckAll) {
+        if (!loads.IsCantBeam())
+            out.print(kHalf);
+        out.print(QStringLiteral("<e>Bending"));
+        QString note;
+        if (loads.IsLHCantBeam() && loads.IsRHCantBeam())
+            note = QStringLiteral("(span loaded, unfactored DLs only on cants)");
+        else if (loads.IsLHCantBeam() || loads.IsRHCantBeam())
+            note = QStringLiteral("(span loaded, unfactored DLs only on cant)");
+        out.both(QString());
+        out.both(QStringLiteral("Maximum B.M. = ") + D(m) + QStringLiteral(" kNm <n>") + note);
+        if (s.FullyRestrained) {
+            out.blank();
+            out.print(QStringLiteral("Beam has full lateral restraint"));
+        }
+    }
+    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(loads.SFatMaxBM())), m);
+    if (!(s.Mcx >= m))
+        r.FailModes.include(fmBending);
+    else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
+        r.FlagModes.include(fmBending);
+    if (s.FullyRestrained)
+        return;
+
+    // B. Segments, judged by the magnitude of their moments.
+    const bool hollow = sec.IsHollow();
+    const float limit = hollow ? sec.GetBoxLimit(r.Grade) : 0.0f;
+    const ClassModulus cm = classModulus(sec, r.Grade);
+    s.CritSeg = 1;
+    float worst = 0.0f;
+    for (int i = 1; i <= s.SegCt; ++i) {
+        const auto k = ix(i);
+        if (hollow) {
+            s.Mb[k] = sec.SMajor * static_cast<float>(n) * py / 1000.0f;
+            s.gammaLT[k] = SegLambdaLT(s, r, i);
+            if (s.LeRy[k] > worst) {
+                s.CritSeg = i;
+                worst = s.LeRy[k];
+            }
+            // Table 15: beyond its limit of LE/ry a hollow section is not checked, so it fails.
+            if (!belowHollowLimit(s.LeRy[k], limit))
+                r.FailModes.include(fmBuckling);
+            continue;
+        }
+        s.gammaLT[k] = SegLambdaLT(s, r, i);
+        if (cm.known) {
+            s.BmPb[k] = sec.Pb(py, s.gammaLT[k]);
+            s.Mb[k] = static_cast<float>(n) * cm.modulus * s.BmPb[k] / 1000.0f;
+        } else {
+            s.BmPb[k] = 0.0f;
+            s.Mb[k] = 0.0f;
+        }
+        if (!std::isfinite(s.Mb[k]))
+            s.Mb[k] = 0.0f;
+        const float meq = s.mLT[k] * s.SegMaxBM[k];
+        if (s.Mb[k] > 0.0f) {
+            const float ratio = std::fabs(meq / s.Mb[k]);
+            if (ratio > worst) {
+                s.CritSeg = i;
+                worst = ratio;
+            }
+        } else {
+            s.CritSeg = i;
+        }
+        s.fQAMbRd[k] = s.mLT[k] > 0.0f ? s.Mb[k] : 0.0f;
+        if (!cm.known || !(s.Mb[k] > 0.0f))
+            r.FailModes.include(fmBuckling);
+        else
+            judge(r, meq, s.Mb[k], fmBuckling);
+    }
+    if (!r.CheckAll)
+        return;
+
+    // C. The report, with the critical segment.
+    const int c = s.CritSeg;
+    const auto kc = ix(c);
+    const bool destab = s.Destabilising;
+    const QString f1 = s.EndLeffText(1), f2 = s.EndLeffText(2);
+    const QString inner = destab ? QStringLiteral("1.2L") : QStringLiteral("L");
+    const auto cond = [&](int end) { return EndRestraintText(s.fRSup[ix(end)], false, destab); };
+    const float depth = sec.Depth;
+    out.print(kHalf);
+    out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
+    if (s.SegCt == 1) {
+        out.blank();
+        out.print(QStringLiteral("Beam is laterally restrained at supports only") +
+                  (destab ? QStringLiteral("; loads are destabilizing") : QString()));
+        if (s.fRestCond == srcUser) {
+            out.blank();
+            out.print(QStringLiteral("User-entered effective length = ") + s.fUserEffLXP);
+        } else if (UsableRestraintCode(s.fRSup[1]) == UsableRestraintCode(s.fRSup[2])) {
+            out.blank();
+            out.print(QStringLiteral("<n><@>Restraint condition at R1 and R2: ") + cond(1));
+            out.blank();
+            out.print(QStringLiteral("Effective length = ") + f1 + QStringLiteral(" = ") +
+                      F(2, s.SegEffLength(1, depth)) + QStringLiteral(" m.<r> [Table 13]"));
+        } else {
+            out.blank();
+            out.print(QStringLiteral("<n><@>Restraint condition at R1: ") + cond(1));
+            out.print(QStringLiteral("<n><@>Restraint condition at R2: ") + cond(2));
+            out.blank();
+            QString a = f1, b = f2;
+            a.remove(QLatin1Char(' '));
+            b.remove(QLatin1Char(' '));
+            out.print(QStringLiteral("Effective length (L<\\>E</>) = (") + a + QStringLiteral(" + ") + b +
+                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(1, depth)) +
+                      QStringLiteral(" m.<r> [Table 13]"));
+        }
+    } else {
+        QString t = QStringLiteral("Beam is laterally restrained at ");
+        for (int i = 1; i <= s.SegCt - 1; ++i) {
+            if (i > 1)
+                t += i == s.SegCt - 1 ? QStringLiteral(" and ") : QStringLiteral(", ");
+            t += F(2, s.Restraint[ix(i)]) + QStringLiteral("m");
+        }
+        t += QStringLiteral(" from R1");
+        if (destab)
+            t += QStringLiteral("; loads are destabilizing");
+        out.blank();
+        out.print(t);
+        out.display(t);
+        if (!(f1 == QStringLiteral("1.0L") && f2 == QStringLiteral("1.0L"))) {
+            out.blank();
+            out.print(QStringLiteral("<n><@>Restraint condition at R1: ") + cond(1));
+            out.print(QStringLiteral("Segment 0 - ") + F(2, s.Restraint[1]) +
+                      QStringLiteral("m    L<\\>E</> = (") + f1 + QStringLiteral(" + ") + inner +
+                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(1, depth)) +
+                      QStringLiteral("m <r>[Table 13]"));
+            out.blank();
+            out.print(QStringLiteral("<n><@>Restraint condition at R2: ") + cond(2));
+            out.print(QStringLiteral("Segment ") + F(2, s.Restraint[ix(s.SegCt - 1)]) +
+                      QStringLiteral("m - L    L<\\>E</> = (") + f2 + QStringLiteral(" + ") + inner +
+                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(s.SegCt, depth)) + QStringLiteral("m"));
+        }
+    }
+
+    const float ry = sec.RadMinor;
+    if (hollow) {
+        const float le = s.SegEffLength(c, depth);
+        out.blank();
+        if (s.SegCt == 1) {
+            out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
+                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+        } else {
+            out.print(QStringLiteral("Longest segment is between ") + F(2, s.Restraint[kc - 1]) +
+                      QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
+            out.blank();
+            out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + F(2, le) +
+                      QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
+                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+        }
+        out.blank();
+        if (belowHollowLimit(s.LeRy[kc], limit)) {
+            out.print(QStringLiteral("Check for lateral torsional buckling not required") +
+                      (limit < 1000.0f ? QStringLiteral(" when L<\\>E</>/r<\\>y</> <= ") + F(0, limit)
+                                       : QString()) +
+                      (sec.SecCode() != QChar(u'T') ? QStringLiteral(" (Table 15)") : QString()));
+        } else {
+            out.both(hollowLimitLine(s.LeRy[kc], limit) + K(false));
+        }
+        return;
+    }
+    if (sec.IsSFB() && sec.IMinor > sec.IMajor) {
+        out.blank();
+        out.print(QStringLiteral("I<\\>y</> (") + F(0, sec.IMinor) + QStringLiteral(") > I<\\>x</> (") +
+                  F(0, sec.IMajor) + QStringLiteral("): check for lateral torsional buckling not required"));
+        return;
+    }
+
+    const float u = sec.BuckP, x = sec.TorsIdx;
+    if (s.SegCt > 1) {
+        out.blank();
+        out.print(QStringLiteral("!-9,-17,-24,-31,-39,-46,-53,-60,-68,-76,-86,-91"));
+        out.print(
+            QStringLiteral("<!>Segment<!><\\>x</>M<!>u<!>v<!><*>l<-><!><\\>W</><*>b<-><!><\\>LT</><*>l<-><!>"
+                           "<\\>b</>p<!><\\>b</>M<!><\\>LT</>m<!><\\>LT</>/m<\\>b</>M"));
+        out.print(QStringLiteral("!-9,-18,-25,-32,-40,-46,-54,-61,-69,-76,-85,-91"));
+        for (int i = 1; i <= s.SegCt; ++i) {
+            const auto k = ix(i);
+            const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+            out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(1, s.SegMaxBM[k]) +
+                      QStringLiteral("<!>") + F(2, u) + QStringLiteral("<!>") + F(2, s.v[k]) +
+                      QStringLiteral("<!>") + F(2, s.LeRy[k]) + QStringLiteral("<!>") + F(2, s.Bw[k]) +
+                      QStringLiteral("<!>") + F(2, s.gammaLT[k]) + QStringLiteral("<!>") + F(1, s.BmPb[k]) +
+                      QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(2, s.mLT[k]) +
+                      QStringLiteral("<!>") + F(1, mbm) + QStringLiteral("<!>") +
+                      K(cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k]));
+        }
+        out.blank();
+        out.print(QStringLiteral("Critical segment for buckling lies between ") + F(2, s.Restraint[kc - 1]) +
+                  QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
+    }
+    if (r.PrintFullPbCalc && cm.known) {
+        s.BmPb[kc] = sec.Pb(py, s.gammaLT[kc]);
+        const float le = s.SegEffLength(c, depth);
+        out.blank();
+        out.print(QStringLiteral("!40,64"));
+        out.print(QStringLiteral("Effective length, L<\\>E</> = ") + F(2, le) + QStringLiteral("m") +
+                  QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + F(2, le) +
+                  QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+        out.print(QStringLiteral("Buckling parameter, u = ") + F(3, u) +
+                  QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, s.Bw[kc]) + QStringLiteral(" (") +
+                  cm.classText + QStringLiteral(")"));
+        out.blank();
+        out.print(
+            QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
+            V(s.LeRy[kc]) + QStringLiteral("/") + P(x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
+            F(3, s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
+        out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
+                  QStringLiteral("<*>b<-><\\>w</> = ") + P(u) + QStringLiteral(" x ") + F(3, s.v[kc]) +
+                  QStringLiteral(" x ") + V(s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(3, s.Bw[kc]) +
+                  QStringLiteral(") = ") + V(s.gammaLT[kc]) +
+                  QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
+        for (const QString& l : sec.pbLines())
+            out.print(l);
+    } else {
+        out.blank();
+        out.print(QStringLiteral("Bending strength, p<\\>b</> = ") + V(s.BmPb[kc]) +
+                  QStringLiteral(" N/mm<2>"));
+    }
+    out.blank();
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + D(s.SegMaxBM[kc]) +
+              QStringLiteral(" kNm"));
+    out.blank();
+    if (s.Destabilising) {
+        out.print(
+            QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 1.0 (loads are destabilizing)"));
+    } else {
+        out.print(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = ") + P(s.mLT[kc]) +
+                  QStringLiteral("   (M<\\>2</> = ") + P(s.M2[kc]) + QStringLiteral(", M<\\>3</> = ") +
+                  P(s.M3[kc]) + QStringLiteral(", M<\\>4</> = ") + P(s.M4[kc]) + QStringLiteral(")"));
+    }
+    // The critical segment once more, by magnitude (agrees with B).
+    const float meq = s.mLT[kc] * s.SegMaxBM[kc];
+    if (cm.known)
+        judge(r, meq, s.Mb[kc], fmBuckling);
+    else
+        r.FailModes.include(fmBuckling);
+    out.blank();
+    out.both(QStringLiteral("Equivalent uniform moment = ") + P(s.mLT[kc]) + QStringLiteral(" x ") +
+             V(s.SegMaxBM[kc]) + QStringLiteral(" = ") + D(meq) + QStringLiteral(" kNm"));
+    out.blank();
+    if (!cm.known) {
+        out.both(noClassLine());
+    } else {
+        const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
+        out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
+                  QStringLiteral(" = ") + V(s.BmPb[kc]) + QStringLiteral(" x ") + count(n) + P(cm.modulus) +
+                  QStringLiteral("/1000 = ") + D(s.Mb[kc]) + QStringLiteral(" kNm") + K(ok));
+        out.display(QStringLiteral("Buckling resistance moment = ") + V(s.Mb[kc]) + QStringLiteral(" kNm") +
+                    K(ok));
+    }
+    if (s.LeRy[kc] > 250.0f) {
+        out.blank();
+        out.print(QStringLiteral("<n><@>Slenderness, ") + FloatToStrTrim(1, false, s.LeRy[kc]) +
+                  QStringLiteral(", exceeds 250: stability during construction and resistance to accidental "
+                                 "impacts has not been checked but may be a relevant design consideration."));
+    }
+}
+
+void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP, QString& cantR2EffLXP)
+{
+    std::optional<EvalNoDialogScope> quiet;
+    if (!r.CheckAll)
+        quiet.emplace();
+    TStlSection& sec = r.Sec;
+    TBeamLoadList& loads = r.Loads;
+    Lines out{r};
+    const int n = r.Members;
+    const auto py = static_cast<float>(sec.GetPy(r.Grade));
+
+    // Root actions just beyond the support, on the cantilever's side.
+    const bool left = cant == 1;
+    const double length = left ? loads.LHCantLen() : loads.RHCantLen();
+    const double at = left ? -0.001 : loads.Span() + 0.001;
+    const float m = std::fabs(static_cast<float>(loads.BMat(at, loCantOnly, kAllDurs, eqFactored)));
+    const float shear = std::fabs(static_cast<float>(loads.SFat(at, loCantOnly, eqFactored)));
+    const QString heading =
+        QStringLiteral("<h><c>- Cantilever at R") + QString::number(left ? 1 : 2) + QStringLiteral(" -");
+    if (r.CheckAll) {
+        out.print(kHalf);
+        if (!loads.IsCantOnly()) {
+            out.print(kPrefix + heading);
+            out.display(heading);
+        }
+        out.print(QStringLiteral("<e>Bending"));
+        const QString root = QStringLiteral("Root moment = ") + V(m) + QStringLiteral(" kNm");
+        out.display(root);
+        out.blank();
+        out.print(root);
+    }
+
+    cantR1EffLXP = cantR1EffLXP.toUpper();
+    cantR2EffLXP = cantR2EffLXP.toUpper();
+    const QString expr = left ? cantR1EffLXP : cantR2EffLXP;
+    QString t = expr;
+    t.replace(QLatin1Char('L'), QStringLiteral("*") + F(4, length));
+    const auto le = static_cast<float>(EvaluateExpression(t, static_cast<int>(t.size()) + 10));
+    if (r.CheckAll && le == 0.0f) {
+        out.blank();
+        out.print(QStringLiteral("Cantilever has full lateral restraint"));
+    }
+
+    s.Mcx = r.MomCapacity(shear, m);
+    if (!(s.Mcx >= m))
+        r.FailModes.include(fmBending);
+    else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
+        r.FlagModes.include(fmBending);
+    if (!(le > 0.0f))
+        return;
+
+    const float lambda = 100.0f * le / sec.RadMinor;
+    const bool hollow = sec.IsHollow();
+    const ClassModulus cm = classModulus(sec, r.Grade);
+    float v = 0, lamLT = 0, pb = py, mb = 0;
+    if (hollow) {
+        mb = sec.SMajor * static_cast<float>(n) * py / 1000.0f;
+    } else if (cm.known) {
+        // As the span: betaW and the modulus by class (4.3.6.4, 4.3.6.9).
+        v = slendernessFactor(lambda, sec.TorsIdx);
+        lamLT = sec.BuckP * v * lambda * std::sqrt(cm.betaW);
+        pb = sec.Pb(py, lamLT);
+        mb = cm.modulus * static_cast<float>(n) * pb / 1000.0f;
+    }
+    if (!std::isfinite(mb))
+        mb = 0.0f;
+    const float limit = hollow ? sec.GetBoxLimit(r.Grade) : 0.0f;
+    if (!hollow && !cm.known)
+        r.FailModes.include(fmBuckling);
+    else
+        judge(r, m, mb, fmBuckling);
+    if (hollow && !belowHollowLimit(lambda, limit))
+        r.FailModes.include(fmBuckling);
+    if (!r.CheckAll)
+        return;
+
+    out.print(kHalf);
+    out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
+    out.print(QStringLiteral("!50"));
+    const QString leLine = QStringLiteral("Effective length (L<\\>E</>) = ") + expr + QStringLiteral(" = ") +
+                           F(2, le) + QStringLiteral("m");
+    if (hollow) {
+        const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + F(2, le) +
+                               QStringLiteral(" x 100/") + P(sec.RadMinor) + QStringLiteral(" = ") +
+                               V(lambda);
+        if (belowHollowLimit(lambda, limit)) {
+            if (r.PrintFullPbCalc) {
+                out.blank();
+                out.print(leLine);
+                out.print(slLine);
+                out.print(QStringLiteral("<n>Check for lateral torsional buckling not required") +
+                          (limit < 1000.0f ? QStringLiteral(" when L<\\>E</>/r<\\>y</> <=") + F(0, limit)
+                                           : QString()) +
+                          QStringLiteral(" (Table 15)"));
+            }
+        } else {
+            if (r.PrintFullPbCalc) {
+                out.print(leLine);
+                out.print(slLine);
+            }
+            out.blank();
+            out.both(hollowLimitLine(lambda, limit) + K(false));
+        }
+        return;
+    }
+    if (!cm.known) {
+        out.blank();
+        out.both(noClassLine());
+        return;
+    }
+    if (r.PrintFullPbCalc) {
+        out.blank();
+        out.print(leLine + QStringLiteral("<!>Slenderness (L<\\>E</>/r<\\>y</>) = ") + V(lambda));
+        out.print(QStringLiteral("Buckling parameter (u) = ") + F(3, sec.BuckP) +
+                  QStringLiteral("<!>Slenderness factor (v) = ") + F(3, v) + QStringLiteral(" (x = ") +
+                  P(sec.TorsIdx) + QStringLiteral("; <*>l<->/x = ") + P(lambda / sec.TorsIdx) +
+                  QStringLiteral(")"));
+        out.print(QStringLiteral("Equivalent slenderness = ") + V(lamLT) +
+                  QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, cm.betaW));
+        for (const QString& l : sec.pbLines())
+            out.print(l);
+    }
+    out.blank();
+    out.print(QStringLiteral("Maximum moment within segment = ") + D(m) + QStringLiteral(" kNm"));
+    out.both(QStringLiteral("Equivalent uniform moment = ") + D(m) + QStringLiteral(" kNm (m = ") +
+             F(2, 1.0) + QStringLiteral(")"));
+    out.blank();
+    const bool ok = mb >= m;
+    const QString res = count(n) + P(cm.modulus) + QStringLiteral(" x ") + FloatToStrTrim(1, false, pb) +
+                        QStringLiteral("/1000 = ") + V(mb) + QStringLiteral(" kNm");
+    out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
+              QStringLiteral(" (p<\\>b</> = ") + D(pb) + QStringLiteral(")") + K(ok));
+    out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + D(mb) + QStringLiteral(" kNm") +
+                K(ok));
+}
+
+} // namespace vt

@@ -1,0 +1,508 @@
+// Lateral-torsional buckling of spans and cantilevers to BS 5950-1:2000 4.3.6 and Annex B.2,
+// checked against hand calculations from the clauses (section properties from the SCI section
+// tables) and against the worked example of the Steel Designers' Manual under the 2000 code.
+
+#include "SteelTestSupport.h"
+
+#include "core/Evaluator.h"
+#include "project/StlSectionI.h"
+
+namespace vt
+{
+namespace
+{
+
+using test::LtbHarness;
+
+constexpr std::size_t k1 = 1;
+
+TRestraintInput Unrestrained(int r1 = 5, int r2 = 5)
+{
+    TRestraintInput in;
+    in.RestCond = srcNone;
+    in.RSup = {0, static_cast<std::uint8_t>(r1), static_cast<std::uint8_t>(r2)};
+    return in;
+}
+
+// ---- spans ----------------------------------------------------------------------------------------
+
+struct SpanCase {
+    const char* source;
+    const char* section;
+    TStlGrade grade;
+    double span, dead, live; // m, kN/m
+    float lambda, v, betaW, lambdaLT, pb, mb;
+    float percent; // 100 mLT M / Mb
+};
+
+class SpanBuckling : public ::testing::TestWithParam<SpanCase>
+{
+};
+
+TEST_P(SpanBuckling, OneUnrestrainedSegmentEtoE)
+{
+    const SpanCase& c = GetParam();
+    LtbHarness h(c.section, c.grade);
+    test::UdlSpan(h.loads, c.span, c.dead, c.live);
+    h.prepare(Unrestrained());
+    h.span(false);
+    EXPECT_NEAR(h.seg.LeRy[k1], c.lambda, 0.05) << c.source;
+    EXPECT_NEAR(h.seg.v[k1], c.v, 0.00005) << c.source;
+    EXPECT_NEAR(h.seg.Bw[k1], c.betaW, 0.00005) << c.source;
+    EXPECT_NEAR(h.seg.gammaLT[k1], c.lambdaLT, 0.05) << c.source;
+    EXPECT_NEAR(h.seg.BmPb[k1], c.pb, 0.1) << c.source;
+    EXPECT_NEAR(h.seg.Mb[k1], c.mb, 0.05) << c.source;
+    EXPECT_NEAR(h.seg.fQAMbRd[k1], c.mb, 0.05) << c.source;
+    EXPECT_NEAR(h.seg.fQASegLen[k1], c.span, 1e-4) << c.source;
+    if (c.percent > 0.0f) {
+        const float pc = 100.0f * h.seg.mLT[k1] * h.seg.SegMaxBM[k1] / h.seg.Mb[k1];
+        EXPECT_NEAR(pc, c.percent, 0.05) << c.source;
+        EXPECT_EQ(h.fail.contains(fmBuckling), pc > 100.0f) << c.source;
+        EXPECT_EQ(h.flag.contains(fmBuckling), pc > 99.0f && pc <= 100.0f) << c.source;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Annex_B2, SpanBuckling,
+    ::testing::Values(
+        // 457x191x67 UB, LE 6 m: lambda = 600/4.12 = 145.63; v = 1/(1 + 0.05(145.63/37.9)^2)^0.25 = 0.8709;
+        // lambdaLT = 0.872 x 0.8709 x 145.63 = 110.60; B.2.1 pb = 108.15 (Table 16: 109 at 110, 102 at 115);
+        // Mb = 108.15 x 1470/1000 = 158.99. w = 1.4 x 8 + 1.6 x 12 = 30.4, M = 136.8, mLT 0.925: 126.5 (79.6
+        // %).
+        SpanCase{"457x191x67 UB S275, G 8 + Q 12", test::k457x191x67, TStlGrade::S275, 6, 8, 12, 145.63f,
+                 0.8709f, 1.0f, 110.60f, 108.15f, 158.99f, 79.6f},
+        // py 355: pb 118.67, Mb 174.44.
+        SpanCase{"457x191x67 UB S355", test::k457x191x67, TStlGrade::S355, 6, 8, 12, 145.63f, 0.8709f, 1.0f,
+                 110.60f, 118.67f, 174.44f, 0.0f},
+        // w = 38, M = 171, mLT M = 158.2 = 99.5 % of 158.99: passes, flagged above 99 %.
+        SpanCase{"457x191x67 UB S275, G 10 + Q 15", test::k457x191x67, TStlGrade::S275, 6, 10, 15, 145.63f,
+                 0.8709f, 1.0f, 110.60f, 108.15f, 158.99f, 99.5f},
+        // Steel Designers' Manual, beam example 2 under BS 5950-1:2000: LE 7.2 m, py 265 (T 19.6 mm):
+        // lambda 144.87, v 0.8515, lambdaLT 107.94, pE 173.66, lambdaL0 34.95, etaLT 0.5109, phiLT 263.69,
+        // pb 110.35, Mb = 110.35 x 3680/1000 = 406.1 kNm (not the 427 of the 1990 code).
+        SpanCase{"610x229x125 UB S275, SDM example", test::k610x229x125, TStlGrade::S275, 7.2, 5, 5, 144.87f,
+                 0.8515f, 1.0f, 107.94f, 110.35f, 406.1f, 0.0f},
+        // Class 3: betaW = Sx,eff/Sx = 176.25/182 = 0.9684; lambda = 300/3.70 = 81.08, v = 0.8664,
+        // lambdaLT = 0.842 x 0.8664 x 81.08 x sqrt(0.9684) = 58.21; pb 217.7; Mb = 217.7 x 176.25/1000
+        // = 38.37.
+        SpanCase{"152x152x23 UC S275, class 3", test::k152x152x23, TStlGrade::S275, 3, 1, 1, 81.08f, 0.8664f,
+                 0.9684f, 58.21f, 217.7f, 38.37f, 0.0f}));
+
+TEST(SpanBucklingTest, ReportLinesOfASingleSegment)
+{
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 8, 12);
+    h.prepare(Unrestrained());
+    h.span(true);
+    EXPECT_NEAR(h.momentAsked, 136.8, 0.01);
+    EXPECT_TRUE(h.printed(QStringLiteral("<e>Bending")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Maximum B.M. = 137 kNm <n>")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Beam is laterally restrained at supports only")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 1.0L = 6.00 m.<r> [Table 13]")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108 N/mm<2>")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 137 kNm")));
+    EXPECT_TRUE(
+        h.printedStarting(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925")).size() > 0);
+    const QString mb = h.printedStarting(
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108 x "));
+    EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 159 kNm OK"))) << mb.toStdString();
+    EXPECT_TRUE(h.disp.contains(QStringLiteral("Buckling resistance moment = 159 kNm OK")));
+    EXPECT_FALSE(h.fail.contains(fmBuckling));
+}
+
+TEST(SpanBucklingTest, SemiCompactAndTwinMembers)
+{
+    LtbHarness h(test::k152x152x23);
+    h.members = 2;
+    test::UdlSpan(h.loads, 3, 1, 1);
+    h.prepare(Unrestrained());
+    h.span(true);
+    EXPECT_NEAR(h.seg.gammaLT[k1], 58.21, 0.05); // one member's slenderness
+    EXPECT_NEAR(h.seg.Mb[k1], 2 * 38.37, 0.1);
+    const QString mb = h.printedStarting(
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x,eff</> = "));
+    EXPECT_TRUE(mb.contains(QStringLiteral(" x 2 x 176/1000 = "))) << mb.toStdString();
+}
+
+TEST(SpanBucklingTest, FullRestraintChecksBendingOnly)
+{
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 40, 40); // M = 1.4 x 40 x 4.5 + 1.6 x 40 x 4.5 = 540 kNm: buckling would fail
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcFull;
+    h.prepare(in);
+    h.span(true);
+    EXPECT_TRUE(h.printed(QStringLiteral("Beam has full lateral restraint")));
+    EXPECT_FALSE(h.printed(QString(QChar(31)) + QChar(5) + QStringLiteral("<e>Lateral-torsional buckling")));
+    EXPECT_FALSE(h.fail.contains(fmBuckling));
+    EXPECT_TRUE(h.fail.contains(fmBending)); // Mc = 275 x 1470/1000 = 404 kNm
+}
+
+TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
+{
+    LtbHarness h(test::k457x191x67);
+    h.printFullPbCalc = true;
+    test::UdlSpan(h.loads, 6, 8, 12);
+    TRestraintInput in = Unrestrained(1, 5);
+    in.RestCond = srcSome;
+    in.RestXP[1] = QStringLiteral("4");
+    in.RestXP[2] = QStringLiteral("2");
+    h.prepare(in);
+    h.span(true);
+    // mLT M: 0.6906 x 121.6 = 84.0, 0.9917 x 136.8 = 135.7, 0.6906 x 121.6 = 84.0; LE 1.70, 2.00, 2.00:
+    // the middle segment is critical.
+    EXPECT_EQ(h.seg.CritSeg, 2);
+    EXPECT_TRUE(h.printed(QStringLiteral("Beam is laterally restrained at 2.00m and 4.00m from R1")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Critical segment for buckling lies between 2.00m and 4.00m")));
+    EXPECT_TRUE(
+        h.printed(QStringLiteral("Segment 0 - 2.00m    L<\\>E</> = (0.7L + L)/2 = 1.70m <r>[Table 13]")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.0L + L)/2 = 2.00m")));
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.87<!>")).isEmpty());
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Slenderness factor, v = ")).isEmpty());
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.")).isEmpty());
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Perry factor")).isEmpty()); // the B.2 working
+    EXPECT_TRUE(h.disp.contains(QStringLiteral("Beam is laterally restrained at 2.00m and 4.00m from R1")));
+}
+
+TEST(SpanBucklingTest, ConditionLinesOfTheSupports)
+{
+    // Codes A and G on one segment: both conditions, LE the mean of 0.7L and 1.2L+2D (6.153 m).
+    LtbHarness ag(test::k457x191x67);
+    test::UdlSpan(ag.loads, 6, 8, 12);
+    ag.prepare(Unrestrained(1, 7));
+    ag.span(true);
+    EXPECT_FALSE(
+        ag.printedStarting(QStringLiteral("<n><@>Restraint condition at R1: Compression flange laterally "
+                                          "restrained."))
+            .isEmpty());
+    EXPECT_TRUE(ag.printedStarting(QStringLiteral("<n><@>Restraint condition at R2: "))
+                    .endsWith(QStringLiteral("(1.2L+2D)")));
+    EXPECT_TRUE(ag.printed(
+        QStringLiteral("Effective length (L<\\>E</>) = (0.7L + 1.2L+2D)/2 = 6.15 m.<r> [Table 13]")));
+
+    // Three segments with E at both ends ("1.0L"): no condition lines, only positions and the table.
+    LtbHarness ee(test::k457x191x67);
+    test::UdlSpan(ee.loads, 6, 8, 12);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcSome;
+    in.RestXP[1] = QStringLiteral("2");
+    in.RestXP[2] = QStringLiteral("4");
+    ee.prepare(in);
+    ee.span(true);
+    EXPECT_TRUE(ee.printedStarting(QStringLiteral("<n><@>Restraint condition")).isEmpty());
+    EXPECT_TRUE(ee.printedStarting(QStringLiteral("Segment 0 - ")).isEmpty());
+    EXPECT_TRUE(ee.printed(QStringLiteral("Critical segment for buckling lies between 2.00m and 4.00m")));
+}
+
+TEST(SpanBucklingTest, EqualRatiosTheFirstSegmentIsCritical)
+{
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 8, 12);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcSome;
+    in.RestXP[1] = QStringLiteral("3");
+    h.prepare(in);
+    h.span(false);
+    EXPECT_FLOAT_EQ(h.seg.mLT[1], h.seg.mLT[2]);
+    EXPECT_EQ(h.seg.CritSeg, 1);
+}
+
+TEST(SpanBucklingTest, DestabilisingEndSegmentsReadFactorPlus1_2L)
+{
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 8, 12);
+    TRestraintInput in = Unrestrained(1, 5);
+    in.RestCond = srcSome;
+    in.Destab = true;
+    in.RestXP[1] = QStringLiteral("2");
+    in.RestXP[2] = QStringLiteral("4");
+    h.prepare(in);
+    h.span(true);
+    EXPECT_TRUE(
+        h.printed(QStringLiteral("Segment 0 - 2.00m    L<\\>E</> = (0.85L + 1.2L)/2 = 2.05m <r>[Table 13]")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.2L + 1.2L)/2 = 2.40m")));
+    EXPECT_TRUE(h.printed(
+        QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 1.0 (loads are destabilizing)")));
+    EXPECT_NEAR(h.seg.fQASegLen[3], 2.40, 1e-4);
+}
+
+// A hogging segment is judged by its magnitude in both passes: the quick pass fails exactly when
+// the report fails.
+TEST(SpanBucklingTest, HoggingSegmentFailsInBothPasses)
+{
+    for (const char* tip : {"60", "2"}) {
+        LtbHarness quick(test::k152x152x23), report(test::k152x152x23);
+        for (LtbHarness* h : {&quick, &report}) {
+            h->loads.SetOwnerId(1);
+            h->loads.SetSpan(6);
+            h->loads.AddLoad(test::LoadRec('U', duDead, "1"));
+            h->loads.AddLoad(test::LoadRec('P', duDead, QString::fromLatin1(tip), "8"));
+            h->loads.RedoAll();
+            TRestraintInput in = Unrestrained();
+            in.RestCond = srcSome;
+            in.RestXP[1] = QStringLiteral("4");
+            h->prepare(in);
+        }
+        ASSERT_LT(quick.seg.SegMaxBM[2], 0.0f) << tip;
+        quick.span(false);
+        report.span(true);
+        EXPECT_EQ(quick.fail.contains(fmBuckling), report.fail.contains(fmBuckling)) << tip;
+        EXPECT_EQ(quick.fail.contains(fmBuckling), std::string(tip) == "60") << tip;
+    }
+}
+
+TEST(SpanBucklingTest, HollowSectionAgainstTable15)
+{
+    // 200x100x6.3 RHS S355, D/B = 2: limit 340 x 275/355 = 263.4. ry 4.14 cm.
+    struct Case {
+        double span;
+        bool fails;
+    };
+    for (const Case c : {Case{11.0, true}, Case{10.5, false}}) {
+        LtbHarness h(test::k200x100x6_3RHS, TStlGrade::S355);
+        test::UdlSpan(h.loads, c.span, 0.5, 0.5);
+        h.prepare(Unrestrained());
+        h.span(false);
+        EXPECT_EQ(h.fail.contains(fmBuckling), c.fails) << c.span;
+        h.fail.clear();
+        h.span(true);
+        EXPECT_EQ(h.fail.contains(fmBuckling), c.fails) << c.span;
+        if (c.fails) {
+            // 1100/4.14 = 265.7
+            EXPECT_TRUE(h.printed(
+                QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 265.7 is "
+                               "not below the limit of 263.4 (Table 15) <e>FAIL<->")));
+        } else {
+            EXPECT_TRUE(h.printed(QStringLiteral("Check for lateral torsional buckling not required when "
+                                                 "L<\\>E</>/r<\\>y</> <= 263 (Table 15)")));
+        }
+    }
+}
+
+TEST(SpanBucklingTest, SlendernessAbove250IsNoted)
+{
+    LtbHarness h(test::k152x152x23);
+    test::UdlSpan(h.loads, 10, 0.1, 0.1);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcUser;
+    in.UserEffLXP = QStringLiteral("9.62"); // 962/3.70 = 260.0
+    h.prepare(in);
+    h.span(true);
+    EXPECT_TRUE(h.printed(QStringLiteral("User-entered effective length = 9.62")));
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("<n><@>Slenderness, 260, exceeds 250: stability")).isEmpty());
+}
+
+// A class the section cannot give: no Mb, a failure with its line, and no NaN anywhere.
+class UnknownClassSection : public TStlSectionI
+{
+public:
+    TSectClass GetBeamClass(TStlGrade) override { return TSectClass::seUnknown; }
+};
+
+TEST(SpanBucklingTest, UnknownClassFailsWithALine)
+{
+    LtbHarness h(test::k457x191x67);
+    auto sec = std::make_unique<UnknownClassSection>();
+    QString line = QString::fromLatin1(test::k457x191x67);
+    ASSERT_TRUE(sec->ProcessFileDataLine(TSteelDataFileFormat::SDF20, line));
+    h.sec = std::move(sec);
+    test::UdlSpan(h.loads, 6, 1, 1);
+    h.prepare(Unrestrained());
+    h.span(false);
+    EXPECT_TRUE(h.fail.contains(fmBuckling));
+    EXPECT_FLOAT_EQ(h.seg.Mb[k1], 0.0f);
+    h.fail.clear();
+    h.span(true);
+    EXPECT_TRUE(h.fail.contains(fmBuckling));
+    EXPECT_TRUE(h.printed(QStringLiteral(
+        "Buckling resistance moment not calculated: section classification unknown <e>FAIL<->")));
+}
+
+// A slender (class 4) section: betaW = Zx,eff/Sx and Mb = pb Zx,eff, and line 16 names Zx,eff.
+class SlenderSection : public TStlSectionI
+{
+public:
+    TSectClass GetBeamClass(TStlGrade) override { return TSectClass::seSlender; }
+    float GetZxxEff(TStlGrade) override { return 1200.0f; }
+};
+
+TEST(SpanBucklingTest, SlenderSectionUsesZxEff)
+{
+    LtbHarness h(test::k457x191x67);
+    auto sec = std::make_unique<SlenderSection>();
+    QString line = QString::fromLatin1(test::k457x191x67);
+    ASSERT_TRUE(sec->ProcessFileDataLine(TSteelDataFileFormat::SDF20, line));
+    h.sec = std::move(sec);
+    test::UdlSpan(h.loads, 6, 1, 1);
+    h.prepare(Unrestrained());
+    h.span(true);
+    // betaW = 1200/1470 = 0.8163; lambdaLT = 110.60 x sqrt(0.8163) = 99.93.
+    EXPECT_NEAR(h.seg.Bw[k1], 0.8163, 0.00005);
+    EXPECT_NEAR(h.seg.gammaLT[k1], 99.93, 0.05);
+    EXPECT_NEAR(h.seg.Mb[k1], h.seg.BmPb[k1] * 1.2, 0.01);
+    const QString mb = h.printedStarting(
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.Z<\\>x,eff</> = "));
+    EXPECT_TRUE(mb.contains(QStringLiteral("/1000 = "))) << mb.toStdString();
+}
+
+// Counts the correction dialogs asked for and answers with a valid text.
+class CountingCorrector : public ExprCorrector
+{
+public:
+    QString correct(int, const QString&, const QString&, int) override
+    {
+        ++calls;
+        return QStringLiteral("3");
+    }
+    int calls = 0;
+};
+
+// The quick pass of a selection never opens the evaluator's correction dialog; the report pass does.
+TEST(SpanBucklingTest, NoCorrectionDialogInTheQuickPass)
+{
+    CountingCorrector corrector;
+    SetExprCorrector(&corrector);
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 6, 1, 1);
+    TRestraintInput in = Unrestrained();
+    in.RestCond = srcUser;
+    in.UserEffLXP = QStringLiteral("1.2L+");
+    h.prepare(in);
+    h.span(false);
+    h.cantR2 = QStringLiteral("2.5L+");
+    h.cant(2, false);
+    EXPECT_EQ(corrector.calls, 0);
+    h.span(true);
+    EXPECT_GT(corrector.calls, 0);
+    SetExprCorrector(nullptr);
+}
+
+// ---- cantilevers ----------------------------------------------------------------------------------
+
+struct CantileverAlone : LtbHarness {
+    explicit CantileverAlone(const char* section) : LtbHarness(section)
+    {
+        loads.SetOwnerId(1);
+        loads.SetSpan(0);
+        loads.AddLoad(test::LoadRec('P', duDead, "10", "2"));
+        loads.AddLoad(test::LoadRec('P', duLive, "10", "2"));
+        loads.RedoAll();
+    }
+};
+
+TEST(CantileverBucklingTest, TipLoadOn305UB)
+{
+    // 305x165x40 UB S275, 2 m, tip G 10 + Q 10: M = 30 x 1.999 = 59.97 kNm 0.001 m from the root.
+    // LE = 2.5 x 2 = 5.0 m: lambda = 500/3.86 = 129.5; v = 0.8548; lambdaLT = 0.889 x 0.8548 x 129.5 = 98.44;
+    // pb 127.6; Mb = 623 x 127.6/1000 = 79.5 kNm (75 %).
+    CantileverAlone h(test::k305x165x40);
+    h.cant(2, true);
+    EXPECT_NEAR(h.momentAsked, 59.97, 0.005);
+    EXPECT_NEAR(h.shearAsked, 30.0, 0.005);
+    EXPECT_TRUE(h.printed(QStringLiteral("Root moment = 60.0 kNm")));
+    const QString mb = h.printedStarting(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x "));
+    ASSERT_FALSE(mb.isEmpty());
+    EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 79.5 kNm (p<\\>b</> = 128) OK"))) << mb.toStdString();
+    EXPECT_FALSE(h.fail.contains(fmBuckling));
+    EXPECT_FALSE(h.flag.contains(fmBuckling));
+    // A cantilever alone has no cantilever heading.
+    EXPECT_TRUE(
+        h.printedStarting(QString(QChar(31)) + QChar(5) + QStringLiteral("<h><c>- Cantilever")).isEmpty());
+
+    h.printFullPbCalc = true;
+    h.print.clear();
+    h.cant(2, true);
+    EXPECT_TRUE(h.printed(
+        QStringLiteral("Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) "
+                       "= 130")));
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 98.4<!>")).isEmpty());
+}
+
+TEST(CantileverBucklingTest, FullRestraintAndCapitals)
+{
+    for (const char* le : {"0", ""}) {
+        CantileverAlone h(test::k305x165x40);
+        h.cantR2 = QString::fromLatin1(le);
+        h.cant(2, true);
+        EXPECT_TRUE(h.printed(QStringLiteral("Cantilever has full lateral restraint"))) << le;
+        EXPECT_FALSE(
+            h.printed(QString(QChar(31)) + QChar(5) + QStringLiteral("<e>Lateral-torsional buckling")));
+    }
+    CantileverAlone h(test::k305x165x40);
+    h.cantR1 = QStringLiteral("1.5l");
+    h.cantR2 = QStringLiteral("2.5l");
+    h.cant(2, false);
+    EXPECT_EQ(h.cantR1, QStringLiteral("1.5L"));
+    EXPECT_EQ(h.cantR2, QStringLiteral("2.5L"));
+}
+
+TEST(CantileverBucklingTest, ClassThreeTakesBetaWAndSxEff)
+{
+    // 152x152x23 UC S275, 1.2 m, "2.5L": LE 3.0 m as the class 3 span above: Mb 38.37 kNm.
+    CantileverAlone h(test::k152x152x23);
+    h.loads.SetSpan(0);
+    h.loads.ZapLoads();
+    h.loads.AddLoad(test::LoadRec('P', duDead, "1", "1.2"));
+    h.loads.RedoAll();
+    h.printFullPbCalc = true;
+    h.cant(2, true);
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.2<!><*>b<-><\\>w</> = 0.968"))
+                     .isEmpty());
+    const QString mb = h.printedStarting(
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = 176 x 217.7/1000 = 38.4 kNm"));
+    EXPECT_FALSE(mb.isEmpty());
+}
+
+TEST(CantileverBucklingTest, TwinMembersAndCantileverOfASpan)
+{
+    LtbHarness h(test::k305x165x40);
+    h.members = 2;
+    h.loads.SetOwnerId(1);
+    h.loads.SetSpan(6);
+    h.loads.AddLoad(test::LoadRec('U', duDead, "1"));
+    h.loads.AddLoad(test::LoadRec('P', duDead, "10", "-2"));
+    h.loads.RedoAll();
+    h.cant(1, true);
+    EXPECT_TRUE(h.printed(QString(QChar(31)) + QChar(5) + QStringLiteral("<h><c>- Cantilever at R1 -")));
+    EXPECT_TRUE(h.disp.contains(QStringLiteral("<h><c>- Cantilever at R1 -")));
+    // Root moment 1.4 x 10 x 1.999 + 1.4 x 1 x 1.999^2/2 = 30.78 kNm; Mb of two members 2 x 79.5.
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Buckling resistance moment, M<\\>b</> = 2 x 623 x ")).isEmpty());
+    EXPECT_FALSE(
+        h.printedStarting(
+             QStringLiteral("Buckling resistance moment, M<\\>b</> = 2 x 623 x 127.6/1000 = 159 kNm"))
+            .isEmpty());
+}
+
+TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
+{
+    // 200x100x6.3 RHS S355, 1.2 m with "9.2L": LE 11.04 m, 1104/4.14 = 266.7 >= 263.4.
+    LtbHarness h(test::k200x100x6_3RHS, TStlGrade::S355);
+    h.loads.SetOwnerId(1);
+    h.loads.SetSpan(0);
+    h.loads.AddLoad(test::LoadRec('P', duDead, "1", "1.2"));
+    h.loads.RedoAll();
+    h.cantR2 = QStringLiteral("9.2L");
+    h.cant(2, false);
+    EXPECT_TRUE(h.fail.contains(fmBuckling));
+    h.fail.clear();
+    h.cant(2, true);
+    EXPECT_TRUE(h.fail.contains(fmBuckling));
+    EXPECT_FALSE(h.printedStarting(
+                      QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 266.7"))
+                     .isEmpty());
+    // Within the limit nothing is printed without the full working, and nothing fails.
+    LtbHarness ok(test::k200x100x6_3RHS, TStlGrade::S355);
+    ok.loads.SetOwnerId(1);
+    ok.loads.SetSpan(0);
+    ok.loads.AddLoad(test::LoadRec('P', duDead, "1", "1.2"));
+    ok.loads.RedoAll();
+    ok.cant(2, true);
+    EXPECT_FALSE(ok.fail.contains(fmBuckling));
+    EXPECT_EQ(ok.print.last(), QStringLiteral("!50"));
+}
+
+} // namespace
+} // namespace vt
