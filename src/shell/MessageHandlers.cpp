@@ -1,4 +1,5 @@
 #include "shell/MessageHandlers.h"
+#include "shell/SectionMessages.h"
 
 #include "core/UserPrompts.h"
 #include "loads/BeamMessages.h"
@@ -94,6 +95,7 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     RegisterFrameHandlers(link, ctx);
     RegisterProjectItemHandlers(link, ctx);
     RegisterBeamMessages(link, ctx.Items);
+    RegisterSectionMessages(link, ctx.Items, ctx.Port);
 }
 
 } // namespace vt
