@@ -124,6 +124,13 @@ private:
     std::vector<TNotice> fNotices;
 };
 
+// The expression of a deflection limit text ("L" already upper case) for a length Len (m): "L"
+// becomes the length in mm.
+QString DeflectionLimitExpr(const QString& Limit, float Len);
+// The limit in mm as the deflection check evaluates it, without a dialog; none when the text has
+// an error.
+std::optional<double> DeflectionLimitMm(QString Limit, float Len);
+
 // Limits of the flange thickness T above which a section fails brittle fracture, mm.
 float BrittleFlangeLimit(TStlGrade grade);
 

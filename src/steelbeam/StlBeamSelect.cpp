@@ -20,6 +20,7 @@
 #include "project/SteelCatalogue.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vt
 {
@@ -152,12 +153,33 @@ bool TStlBeam::selectSection(QString& advNote)
     L.RedoAll();
     const double zLow = std::fabs(L.SpanMaxBM().LdValue) * perZ;
 
+    // The imposed-load deflection of the span does not change with the own weight (a dead load),
+    // but for the rounding to 0.01 that a dead-load deflection above 1 brings: a section that
+    // fails the span's limit even with the imposed deflection 0.006 smaller fails whatever else
+    // it does, and is passed over without an analysis.
+    float liveMin = 0;
+    double spanLimit = 0;
+    if ((L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) ||
+        (!L.IsCantOnly() && L.IsBeam() && L.IsCantBeam())) {
+        const std::optional<double> a = DeflectionLimitMm(d.SpanMaxDefXP, static_cast<float>(L.Span()));
+        liveMin = static_cast<float>(std::fabs(L.SpanDefLive()) - 0.006);
+        if (a && *a > 0 && liveMin > 0)
+            spanLimit = *a;
+    }
+    const auto tooFlexible = [&](const TStlSection& s) {
+        if (spanLimit <= 0)
+            return false;
+        const float EI = static_cast<float>(NoOfSecs()) * s.IMajor * 205000.0f / 100000.0f;
+        const float dL = 1000.0f * liveMin / EI;
+        return std::isfinite(dL) && !(spanLimit >= static_cast<double>(dL));
+    };
+
     TStlSection* passed = nullptr;
     TStlSection* advSkipped = nullptr; // the last passing Advance section skipped
     {
         EvalNoDialogScope noDialog;
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
-            if (zLow > s->ZMajor || !allowedSection(*s))
+            if (zLow > s->ZMajor || !allowedSection(*s) || tooFlexible(*s))
                 continue;
             d.SetStlSecIdx(s->IdxNo());
             if (autoOW) {

@@ -105,6 +105,44 @@ TEST_F(SectionSelect, LightestOrShallowestAdequateSection)
     }
 }
 
+TEST_F(SectionSelect, CheckWithoutASectionDesignsByWeightFromUniversalBeamsAndColumns)
+{
+    // Same beam, types left empty (read as "BC"), check asked without a section: the weight walk.
+    TBeam* b = design(6, 10, 15, QString(), TStlOrder::soCheck);
+    TStlBeam* s = steel(b);
+    s->Data->SetStlSecIdx(-1);
+    s->AutoSelect();
+    EXPECT_FALSE(s->Chk);
+    EXPECT_EQ(s->Data->SSort, TStlOrder::soWeight);
+    EXPECT_EQ(s->Data->UseWhat, QStringLiteral("BC"));
+    EXPECT_EQ(chosen(s), QStringLiteral("406x140x39 UB")); // no UC of 39 kg/m or less has Sx >= 622
+}
+
+TEST_F(SectionSelect, ImposedLoadDeflectionGoverns)
+{
+    // L/1000 = 6 mm: 5 x 15 x 6^4 / 384 = 253.1 kNm3, so I >= 1000 x 253.1 / (2.05 x 6) = 20579 cm4.
+    // The lightest UB with that and Mc >= 171 kNm is 457x152x52 UB (Ix 21369 cm4).
+    TBeam* b = design(6, 10, 15);
+    TStlBeam* s = steel(b);
+    s->Data->SpanMaxDefXP = QStringLiteral("L/1000");
+    s->AutoSelect();
+    EXPECT_EQ(chosen(s), QStringLiteral("457x152x52 UB"));
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_NEAR(s->fQASpanDefLL, 1000.0 * 253.125 / (2.05 * 21369), 0.01);
+
+    // Unattainable: every allowed section fails; the heaviest UB is reported failing.
+    s->Data->SpanMaxDefXP = QStringLiteral("L/100000");
+    s->AutoSelect();
+    EXPECT_TRUE(s->FailModes.contains(fmNoSection));
+    EXPECT_TRUE(s->FailModes.contains(fmDeflection));
+    float heaviest = 0;
+    for (TBaseStlSection* x = SteelCatalogue().FirstSec(TStlOrder::soWeight); x;
+         x = x->Next[std::size_t(TStlOrder::soWeight)])
+        if (x->SecCode() == QLatin1Char('B'))
+            heaviest = std::max(heaviest, x->Wt);
+    EXPECT_EQ(s->ThisStl()->Wt, heaviest);
+}
+
 TEST_F(SectionSelect, NearLimitSectionIsFlagged)
 {
     TBeam* b = design(6, 10, 15);
