@@ -143,6 +143,40 @@ TEST_F(SectionSelect, ImposedLoadDeflectionGoverns)
     EXPECT_EQ(s->ThisStl()->Wt, heaviest);
 }
 
+TEST_F(SectionSelect, WalkAgreesWithTheCheckOfEachSectionWithItsOwnWeight)
+{
+    // Restrained at the supports only, automatic own weight: buckling governs. The section chosen
+    // passes when checked on its own, and every lighter UB fails when checked with its own weight
+    // (the walk tries each with its own weight and the segment moments that follow from it).
+    TBeam* b = design(6, 10, 15, QStringLiteral("B"), TStlOrder::soWeight, 1, true);
+    TStlBeam* s = steel(b);
+    s->AutoSelect(); // fully restrained
+    const float restrainedWt = s->ThisStl()->Wt;
+    s->Data->RestCond = srcNone;
+    s->AutoSelect();
+    ASSERT_TRUE(s->MemberOK());
+    EXPECT_GT(s->ThisStl()->Wt, restrainedWt);
+    const int chosenIdx = s->Data->StlSecIdx();
+    const auto check = [&](int idx) {
+        b->Loads().OWLoad(true)->SetLd1XP(QStringLiteral("0"));
+        b->RedoAll();
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->SetStlSecIdx(idx);
+        s->AutoSelect();
+        return s->MemberOK();
+    };
+    int lighter = 0;
+    for (TBaseStlSection* x = SteelCatalogue().FirstSec(TStlOrder::soWeight); x && x->IdxNo() != chosenIdx;
+         x = x->Next[std::size_t(TStlOrder::soWeight)]) {
+        if (x->SecCode() != QLatin1Char('B'))
+            continue;
+        ++lighter;
+        EXPECT_FALSE(check(x->IdxNo())) << qPrintable(x->Name());
+    }
+    EXPECT_GT(lighter, 10);
+    EXPECT_TRUE(check(chosenIdx));
+}
+
 TEST_F(SectionSelect, NearLimitSectionIsFlagged)
 {
     TBeam* b = design(6, 10, 15);
