@@ -1,7 +1,4 @@
 #include "columns/ColumnMessages.h"
-#include "loads/BeamMessages.h"
-
-#include <algorithm>
 
 #include "columns/BaseColumn.h"
 #include "loads/Beam.h"
@@ -145,14 +142,14 @@ MsgResult ColumnMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lPar
 
 void RegisterColumnMessages(MainLink& link, TItemList& items)
 {
-    // Messages that beams answer too (a steel beam's section) stay the beams' for every item that
-    // is not a column: a bearing or a connection asking for a beam's section must get it.
-    const std::vector<Msg>& beamIds = BeamMessageIds();
+    // Messages that other items answer too (a steel beam's section and grade): a column answers
+    // for itself and hands every other item to the handler registered before it, so a bearing or
+    // a connection asking for a beam's section gets it.
     for (Msg id : ColumnMessageIds()) {
-        const bool shared = std::find(beamIds.begin(), beamIds.end(), id) != beamIds.end();
-        link.setHandler(id, [&items, id, shared](MsgParam w, MsgParam l) {
-            if (shared && !StlColOf(items, w))
-                return BeamMessage(items, id, w, l);
+        MainLink::Handler before = link.handler(id);
+        link.setHandler(id, [&items, id, before](MsgParam w, MsgParam l) {
+            if (before && !StlColOf(items, w))
+                return before(w, l);
             return ColumnMessage(items, id, w, l);
         });
     }

@@ -50,6 +50,12 @@ void MainLink::removeHandler(Msg id) { handlers_.erase(static_cast<std::int32_t>
 
 bool MainLink::hasHandler(Msg id) const { return handlers_.count(static_cast<std::int32_t>(id)) != 0; }
 
+MainLink::Handler MainLink::handler(Msg id) const
+{
+    auto it = handlers_.find(static_cast<std::int32_t>(id));
+    return it == handlers_.end() ? Handler{} : it->second;
+}
+
 MsgResult MainLink::dispatch(Msg id, MsgParam wParam, MsgParam lParam)
 {
     auto it = handlers_.find(static_cast<std::int32_t>(id));

@@ -53,6 +53,9 @@ public:
     void setHandler(Msg id, Handler handler);
     void removeHandler(Msg id);
     bool hasHandler(Msg id) const;
+    // The handler of one id (empty when none), for a handler that answers some items and hands the
+    // rest to the one it replaces.
+    Handler handler(Msg id) const;
 
     // Runs the handler at once (synchronous send); an id with no handler answers 0.
     MsgResult dispatch(Msg id, MsgParam wParam, MsgParam lParam);

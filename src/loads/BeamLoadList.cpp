@@ -331,12 +331,12 @@ void TBeamLoadList::placeOWLoad()
     }
 }
 
-bool TBeamLoadList::SetOWkgm(double kgPerM)
+bool TBeamLoadList::SetOWkgm(double kgPerM, bool lowerToo)
 {
     const double v = std::ceil(kgPerM * 20.0 * 9.81 / 1000.0 - 1e-9) / 20.0;
     TCustomBeamLoad* ow = OWLoad(true);
     const double now = ow->Ld1Val();
-    if (now < v - 1e-12 || std::isnan(now)) {
+    if (now < v - 1e-12 || std::isnan(now) || (lowerToo && now > v + 1e-12)) {
         QString t = QString::number(v, 'f', 2);
         while (t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1String(".0")))
             t.chop(1);

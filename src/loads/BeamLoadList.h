@@ -180,7 +180,9 @@ public:
 
     // ---- own weight ----
     TCustomBeamLoad* OWLoad(bool create);
-    bool SetOWkgm(double kgPerM);
+    // The own-weight load (kN/m, rounded up to 0.05) raised to kgPerM when it is less; with
+    // lowerToo it is set to that value either way. True when it changed.
+    bool SetOWkgm(double kgPerM, bool lowerToo = false);
     double OWLoadkNm();
     bool RemoveCants();
 

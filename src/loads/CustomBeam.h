@@ -22,6 +22,8 @@ namespace vt
 {
 
 class TBaseStlSection;
+class TBearings;
+class TStlBeam;
 class TBeamSteelData;
 class TCustomBeam;
 class TVTHoleList;
@@ -42,15 +44,24 @@ public:
     virtual void SetNoOfSecs(int n) = 0;
     // The current section; null when there is none.
     virtual const TBaseStlSection* ThisStl() = 0;
-    // The bearings (made on first use), the splice (null when none) and the section selection.
-    virtual void* Bearings() = 0;
+    // The bearings (made on first use).
+    virtual TBearings* Bearings() = 0;
     // True when an additional load on the bearings names a reaction of item otherId.
     virtual bool BearingsUseId(int otherId) { return false; }
+    // The splice (null when none); opaque until the splice kinds exist.
     virtual void* Splice() = 0;
-    virtual void* AutoSelect() = 0;
+    // Runs the section selection or check; the calculation after it.
+    virtual TStlBeam* AutoSelect() = 0;
     // Makes, replaces or drops the splice; the splice after the change (null when none).
     virtual void* SetSpliceType(TSpliceType type) = 0;
     virtual QString FailMsg() = 0;
+    // The steel grade of the steel data (TStlGrade: 0 S275, 1 S355).
+    virtual int StlGrade() { return 0; }
+    // The member prefix and the section's name ("No section assigned" without one).
+    virtual QString ShortSectName() { return {}; }
+    // The catalogue section at idx becomes the chosen section, checked rather than chosen; a
+    // cold-formed hollow or an ASB section in S275 changes the grade to S355 with a message box.
+    virtual void SetItemSection(int idx) {}
 
     // --- what the beam item asks of its steel calculation ---
     // The steel view shows the full print lines (true) or the shorter display lines.

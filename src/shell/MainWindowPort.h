@@ -52,6 +52,8 @@ public:
     virtual void ProjectModifiedChanged(bool modified) {}
     // The project's file name changed: Save action, caption, application title, recent files.
     virtual void ProjectFileNameChanged(const QString& fileName) {}
+    // Repaints the main window (an item's section was set from an editor).
+    virtual void RepaintMainWindow() {}
 
     // --- actions of the main window ---
     virtual void RunFileNew() {}

@@ -1,4 +1,5 @@
 #include "shell/MessageHandlers.h"
+#include "shell/SectionMessages.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/UserPrompts.h"
@@ -106,6 +107,8 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     RegisterProjectItemHandlers(link, ctx);
     RegisterBeamMessages(link, ctx.Items);
     RegisterConnMessages(link, ctx);
+    // Item sections and grades; the column handlers then answer for columns and hand on the rest.
+    RegisterSectionMessages(link, ctx.Items, ctx.Port);
     RegisterColumnMessages(link, ctx.Items);
     RegisterGuarded(link, Msg::wmListColumnsBefore, 0, [&ctx](MsgParam w, MsgParam l) {
         if (auto* out = reinterpret_cast<MsgStringList*>(l))

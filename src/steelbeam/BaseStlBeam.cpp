@@ -1,6 +1,7 @@
 #include "steelbeam/BaseStlBeam.h"
 
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -9,6 +10,7 @@
 #include "loads/BeamLoadList.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/StlBeam.h"
 
 namespace vt
 {
@@ -39,7 +41,7 @@ bool TStlBeamSide::BearingsUseId(int otherId)
 {
     return calc_.BearingsUseId(otherId);
 }
-void* TStlBeamSide::Bearings()
+TBearings* TStlBeamSide::Bearings()
 {
     return &calc_.Bearings();
 }
@@ -47,10 +49,41 @@ void* TStlBeamSide::Splice()
 {
     return calc_.Splice.get();
 }
-void* TStlBeamSide::AutoSelect()
+TStlBeam* TStlBeamSide::AutoSelect()
 {
     calc_.AutoSelect();
-    return &calc_;
+    return dynamic_cast<TStlBeam*>(&calc_);
+}
+int TStlBeamSide::StlGrade()
+{
+    return static_cast<int>(calc_.Data->StlGrade);
+}
+QString TStlBeamSide::ShortSectName()
+{
+    return calc_.ShortSectName();
+}
+void TStlBeamSide::SetItemSection(int idx)
+{
+    TBeamSteelData& d = *calc_.Data;
+    // The grade as it was before the checks decides both.
+    const bool wasS275 = d.StlGrade == TStlGrade::S275;
+    d.SetStlSecIdx(idx);
+    const TStlSection* sec = SectionAt(idx);
+    if (sec && wasS275 && sec->IsCFHollow()) {
+        ShowTaskMessage(
+            QStringLiteral("Steel grade changed"),
+            QStringLiteral("The steel grade has been changed to S355 (Zembrick only supports S355 "
+                           "cold-formed sections)"));
+        d.StlGrade = TStlGrade::S355;
+    }
+    if (sec && wasS275 && sec->IsASB()) {
+        ShowTaskMessage(
+            QStringLiteral("Steel grade changed"),
+            QStringLiteral("The steel grade has been changed to S355 (ASB sections are not rolled "
+                           "in S275 steel)"));
+        d.StlGrade = TStlGrade::S355;
+    }
+    d.SSort = TStlOrder::soCheck;
 }
 void* TStlBeamSide::SetSpliceType(TSpliceType type)
 {

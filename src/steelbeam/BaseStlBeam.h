@@ -31,13 +31,16 @@ public:
     int NoOfSecs() override;
     void SetNoOfSecs(int n) override;
     const TBaseStlSection* ThisStl() override;
-    void* Bearings() override;
+    TBearings* Bearings() override;
     bool BearingsUseId(int otherId) override;
     void* Splice() override;
     // Runs the section selection (or check); the calculation.
-    void* AutoSelect() override;
+    TStlBeam* AutoSelect() override;
     void* SetSpliceType(TSpliceType type) override;
     QString FailMsg() override;
+    int StlGrade() override;
+    QString ShortSectName() override;
+    void SetItemSection(int idx) override;
     bool ShowDetails() override;
     void SetShowDetails(bool value) override;
     void ClearSteelNotes() override;

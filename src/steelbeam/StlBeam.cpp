@@ -83,6 +83,8 @@ void TStlBeam::checkBrittleFracture(const TStlSection& sec)
 bool TStlBeam::recalcSteps(bool CheckAll)
 {
     ClearFailModes();
+    if (fNoneSuitable)
+        AddFailMode(fmNoSection);
     TStlSection* sec = ThisStl();
     if (!sec)
         throw std::runtime_error("no section to check");
@@ -99,8 +101,17 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();
+        if (fNoneSuitable)
+            DispLines << QStringLiteral("<e>No suitable section found");
         PrintLines << halfLine() << sec->InfoLine();
         sec->AddBeamClassLines(PrintLines, grade);
+    }
+    // Cold-formed hollow sections (EN 10219) are made in S355 only.
+    if (grade == TStlGrade::S275 && sec->IsCFHollow()) {
+        AddFailMode(fmCannotHandle);
+        if (CheckAll)
+            AddSpacedLine(QStringLiteral(
+                "Cold-formed hollow sections are made in S355 only: change the grade to S355"));
     }
 
     // Every step after the shear check runs in the report pass, or while nothing has failed.
@@ -191,18 +202,41 @@ bool TStlBeam::recalcSteps(bool CheckAll)
 
 void TStlBeam::NoteNotice(const QString& title, const QString& text)
 {
-    for (const auto& [t, x] : fNotices)
-        if (t == title && x == text)
+    TaskMessageArgs a;
+    a.title = title;
+    a.text = text;
+    NoteNotice(a);
+}
+
+void TStlBeam::NoteNotice(const TaskMessageArgs& args)
+{
+    for (const TNotice& n : fNotices)
+        if (!n.flash && n.args.title == args.title && n.args.text == args.text)
             return;
-    fNotices.emplace_back(title, text);
+    fNotices.push_back(TNotice{false, args, 0});
+}
+
+void TStlBeam::NoteFlash(const QString& line1, const QString& line2, int durationMs)
+{
+    TNotice n;
+    n.flash = true;
+    n.args.title = line1;
+    n.args.text = line2;
+    n.durationMs = durationMs;
+    fNotices.push_back(std::move(n));
 }
 
 void TStlBeam::showNotices()
 {
     const auto notices = std::move(fNotices);
     fNotices.clear();
-    for (const auto& [title, text] : notices)
-        ShowTaskMessage(title, text);
+    for (const TNotice& n : notices) {
+        if (n.flash)
+            ShowFlashMessage(n.args.title, n.args.text, n.durationMs);
+        else
+            ShowTaskMessage(n.args.title, n.args.text, n.args.footer, n.args.buttons, n.args.helpContext,
+                            n.args.expandedText, n.args.timeToLiveSec);
+    }
 }
 
 void TStlBeam::writeHeading(TStlSection& sec)
@@ -214,6 +248,8 @@ void TStlBeam::writeHeading(TStlSection& sec)
          << halfLine()
          << QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName() + QStringLiteral(" (") + SectionStr +
                 QStringLiteral(")");
+    if (fNoneSuitable)
+        head << QStringLiteral("<e>No suitable section found");
     if (sec.IsHFRHSyy())
         head << QStringLiteral("<I>    </>*<\\> RHS section loaded about minor axis");
     PrintLines = head + PrintLines;
@@ -229,43 +265,6 @@ void TStlBeam::multiMemberNote()
         notes.clear();
         Data->AutoAddMultiSecNote = true;
     }
-}
-
-// ---- AutoSelect (check of the chosen section) ------------------------------------------------------
-
-void TStlBeam::AutoSelect()
-{
-    SetEdited(false);
-    IsNew = false;
-    if (auto* list = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, OwnerId, 0)))
-        Loads = list;
-    if (!Loads)
-        throw TItemAssertion(QStringLiteral("TStlBeam.AutoSelect No loads!"), "VTSteelBeam", __LINE__);
-    Chk = Data->SSort == TStlOrder::soCheck && Data->StlSecIdx() >= 0;
-    EvalParams();
-    // The section is checked as chosen (the search of the catalogue in weight or depth order comes
-    // with the section selection); its own weight first.
-    TStlSection* sec = ThisStl();
-    if (!sec) {
-        // Nothing to check: the report says so and the member fails.
-        ClearFailModes();
-        DispLines.clear();
-        PrintLines.clear();
-        AddSpacedLine(QStringLiteral("<h>STEEL BEAM CALCULATION"));
-        AddSpacedLine(QStringLiteral("<e>No section assigned"));
-        AddFailMode(fmNoSection);
-        AddLine(halfLine());
-        AddLine(QStringLiteral("<e>") + FailMsg(0));
-        return;
-    }
-    if (Loads->AutoOW() && Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec->Wt))
-        Loads->RedoAll();
-    EvalSegmentMoments();
-    Recalc(true);
-    if (Splice && GetIfSpliced())
-        Splice->Recalc(true);
-    else if (!fKeptSpliceLines.isEmpty())
-        AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
 }
 
 } // namespace vt

@@ -12,11 +12,14 @@
 // Units: forces kN, moments kNm, lengths m (spans) and mm (sections, deflections), stresses N/mm2,
 // moduli cm3, second moments cm4. E = 205000 N/mm2.
 
+#include "core/UserPrompts.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/LtbCheck.h"
 #include "steelbeam/SpanSegments.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,11 +35,13 @@ public:
     ~TStlBeam() override;
 
     // --- fields, in their declared order ---
-    int S275HollowWarnTime = 0;               // time of day (1/100 s) of the last S275 hollow section warning
-    float fQAShearCap = 0;                    // Pv, kN
-    float fQAMomCap = 0;                      // Mc of the last moment check, kNm
-    float fQAWebCapR1 = 0, fQAWebCapR2 = 0;   // web capacity at R1 and R2, kN
-    float fQASpanDefLL = 0, fQASpanDefTL = 0; // span deflection, live and total, mm
+    // Monotonic clock (ms) of the last S275 hollow section warning; none yet when empty. A clock
+    // that never goes back keeps the 20 s interval true across midnight.
+    std::optional<std::int64_t> S275HollowWarnTime;
+    float fQAShearCap = 0;                        // Pv, kN
+    float fQAMomCap = 0;                          // Mc of the last moment check, kNm
+    float fQAWebCapR1 = 0, fQAWebCapR2 = 0;       // web capacity at R1 and R2, kN
+    float fQASpanDefLL = 0, fQASpanDefTL = 0;     // span deflection, live and total, mm
     float fQALHCantDefLL = 0, fQALHCantDefTL = 0; // tip of the left-hand cantilever, mm
     float fQARHCantDefLL = 0, fQARHCantDefTL = 0; // tip of the right-hand cantilever, mm
     using TSpanSegments::FullyRestrained;
@@ -45,7 +50,9 @@ public:
     // --- operations ---
     // The checks of the current section; true when no check fails.
     bool Recalc(bool CheckAll) override;
-    // Check mode: the own weight of the chosen section, then the report pass.
+    // Check mode: the own weight of the chosen section, then the report pass. Design mode: the
+    // first section in weight or depth order of the allowed types, widths and Advance rule that
+    // passes every check with its own weight, then the report pass (StlBeamSelect.cpp).
     void AutoSelect() override;
     void SpliceDisp() override;
     // The restraints of the span tidied into segments (once per check or selection); the
@@ -91,8 +98,22 @@ public:
     // A message for the engineer: kept until the end of the next report pass, then shown once in
     // the standard message box (a quick pass opens no box).
     void NoteNotice(const QString& title, const QString& text);
+    // The same for a message box with all its parts (a selection's notices).
+    void NoteNotice(const TaskMessageArgs& args);
+    // A flash message kept the same way, shown after the next report pass.
+    void NoteFlash(const QString& line1, const QString& line2, int durationMs);
 
 private:
+    // Design mode: walks the catalogue and leaves StlSecIdx at the section to report; false when
+    // no section of the allowed types and widths exists (the report is then written here).
+    bool selectSection(QString& advNote);
+    // The section may be tried: its type, the width rule for the members, the Advance option and
+    // the grade (cold-formed hollow sections are made in S355 only).
+    bool allowedSection(TStlSection& sec) const;
+    // The own-weight load set to the members' weight of sec (raised or lowered); loads redone.
+    void ownWeightOf(const TStlSection& sec, bool lowerToo);
+    void noSectionReport(const QString& boxText);
+    void s275HollowWarning();
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);
     void writeHeading(TStlSection& sec);
@@ -105,9 +126,22 @@ private:
 
     float fPv = 0;
     bool fCheckAll = false;
-    bool fRestraintsReady = false;                     // EvalParams has run
-    std::vector<std::pair<QString, QString>> fNotices; // title, text
+    bool fNoneSuitable = false;    // the section reported is the heaviest allowed; none passed
+    bool fRestraintsReady = false; // EvalParams has run
+    struct TNotice {
+        bool flash = false;
+        TaskMessageArgs args; // a flash: title and text are its two lines
+        int durationMs = 0;
+    };
+    std::vector<TNotice> fNotices;
 };
+
+// The expression of a deflection limit text ("L" already upper case) for a length Len (m): "L"
+// becomes the length in mm.
+QString DeflectionLimitExpr(const QString& Limit, float Len);
+// The limit in mm as the deflection check evaluates it, without a dialog; none when the text has
+// an error.
+std::optional<double> DeflectionLimitMm(QString Limit, float Len);
 
 // Limits of the flange thickness T above which a section fails brittle fracture, mm.
 float BrittleFlangeLimit(TStlGrade grade);

@@ -29,15 +29,34 @@ QString ratioText(float r)
 
 } // namespace
 
+QString DeflectionLimitExpr(const QString& Limit, float Len)
+{
+    QString X = Limit;
+    X.replace(QStringLiteral("L"), QStringLiteral("*1000*") + FloatToStrFix(3, Len));
+    if (X.startsWith(QLatin1Char('*')))
+        X.remove(0, 1);
+    return X;
+}
+
+std::optional<double> DeflectionLimitMm(QString Limit, float Len)
+{
+    Limit.replace(QLatin1Char('l'), QLatin1Char('L'));
+    QString X = DeflectionLimitExpr(Limit, Len);
+    const QString X0 = X;
+    EvalNoDialogScope quiet;
+    ClearLastEvalError();
+    const double a = EvaluateExpression(X, static_cast<int>(X.size()) + 10);
+    if (X != X0 || (!LastEvalError().ok && LastEvalError().errorCode >= 0) || !std::isfinite(a))
+        return std::nullopt;
+    return a;
+}
+
 void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive)
 {
     TStlSection& sec = *ThisStl();
     const int n = NoOfSecs();
     Limit.replace(QLatin1Char('l'), QLatin1Char('L'));
-    QString X = Limit;
-    X.replace(QStringLiteral("L"), QStringLiteral("*1000*") + FloatToStrFix(3, Len));
-    if (X.startsWith(QLatin1Char('*')))
-        X.remove(0, 1);
+    QString X = DeflectionLimitExpr(Limit, Len);
     const QString X0 = X;
 
     double a = 0;

@@ -24,9 +24,10 @@ public:
     int NoOfSecs() override { return noOfSecs; }
     void SetNoOfSecs(int n) override { noOfSecs = n; }
     const TBaseStlSection* ThisStl() override { return nullptr; }
-    void* Bearings() override { return &bearings; }
+    // Stand-ins whose addresses the tests compare; never used as the objects they name.
+    TBearings* Bearings() override { return reinterpret_cast<TBearings*>(&bearings); }
     void* Splice() override { return nullptr; }
-    void* AutoSelect() override { return &steelData; }
+    TStlBeam* AutoSelect() override { return reinterpret_cast<TStlBeam*>(&steelData); }
     void* SetSpliceType(TSpliceType t) override
     {
         spliceType = t;

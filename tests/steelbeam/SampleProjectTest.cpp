@@ -148,8 +148,8 @@ protected:
         d->Loads().AddLoad(named(load('U', duLive, "8"), "Floor live"));
 
         // 5: a beam to be designed (lightest first), restrained at 2 and 4 m, with a 1.5 m right
-        // cantilever carrying a parapet. Until sections are selected it is checked on the section
-        // a new beam starts with.
+        // cantilever carrying a parapet: the selection takes 203x133x25 UB (M 57.9 kNm, Mb 59.6 kNm
+        // over the 2 m end segments).
         TBeam* e = steelBeam(6, QStringLiteral("Grid E roof"), QString());
         e->Loads().AddLoad(named(load('U', duDead, "6"), "Roof dead"));
         e->Loads().AddLoad(named(load('U', duLive, "3"), "Roof live"));

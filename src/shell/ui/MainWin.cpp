@@ -145,6 +145,7 @@ public:
     void ForwardPrjMgrUpdate(int code) override { PostToProjectManager(Msg::wmPrjMgrUpdate, code); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
+    void RepaintMainWindow() override { win_.update(); }
     void RunFileNew() override { win_.acFileNew_->trigger(); }
     void OpenProjectFile(const QString& path) override
     {

@@ -1,13 +1,14 @@
 #include "shell/ui/WindowHandlers.h"
 
+#include "core/FontColourSets.h"
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
-#include "core/FontColourSets.h"
 #include "core/RtfText.h"
-#include "core/ui/ConnColourDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/ConnColourDlg.h"
+#include "loads/CustomBeam.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
@@ -191,7 +192,8 @@ void copyViewerAsRtf(const ChildWindows& children)
     if (lines.isEmpty())
         return;
     std::array<MarkupFont, 6> fonts;
-    const int ids[6] = {cfgNormalFont, cfgNoteFont, cfgEmphasisFont, cfgSectionFont, cfgSubheadFont, cfgECRefFont};
+    const int ids[6] = {cfgNormalFont,  cfgNoteFont,    cfgEmphasisFont,
+                        cfgSectionFont, cfgSubheadFont, cfgECRefFont};
     for (std::size_t k = 0; k < fonts.size(); ++k)
         ApplySettingFont(ids[k], &fonts[k].font);
     const QByteArray rtf = MarkupLinesToRtf(lines, fonts);
@@ -338,6 +340,20 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
                 item->StlDisp(doOpp);
             }
         }
+        return 0;
+    });
+    link.setHandler(Msg::wmShowSteelAnalysis, [&cw](MsgParam, MsgParam) -> MsgResult {
+        auto* beam = dynamic_cast<TCustomBeam*>(cw.ActiveItem());
+        if (!beam)
+            return 0;
+        QMdiSubWindow* a = cw.Active();
+        const bool wasMaximized = a && a->isMaximized();
+        if (wasMaximized)
+            a->showNormal();
+        beam->ShowStlAnalysis();
+        if (QMdiSubWindow* now = cw.Active(); wasMaximized && now)
+            now->showMaximized();
+        cw.ActiveFormChange();
         return 0;
     });
     link.setHandler(Msg::wmRefreshActiveItem, [&cw](MsgParam, MsgParam) -> MsgResult {

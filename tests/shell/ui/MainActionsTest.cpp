@@ -396,9 +396,11 @@ TEST_F(WindowsFixture, OpenItemAtShowsTheViewAsked)
         const char* steelShown;
     };
     const Case cases[] = {
-        {0, 0, "Disp ", ""},        {1, 0, "", "StlDisp "}, {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
-        {0, 3, "", ""},             {1, 4, "", ""},         {0, 9, "Disp ", ""},    {2, 0, "", ""},
-        {-1, 0, "", ""},            {MsgParam{1} << 40, 0, "", ""},
+        {0, 0, "Disp ", ""},    {1, 0, "", "StlDisp "},
+        {0, 1, "StlDisp ", ""}, {1, 2, "", "StlDisp "},
+        {0, 3, "", ""},         {1, 4, "", ""},
+        {0, 9, "Disp ", ""},    {2, 0, "", ""},
+        {-1, 0, "", ""},        {MsgParam{1} << 40, 0, "", ""},
     };
     for (const Case& c : cases) {
         loads->shown.clear();
@@ -420,6 +422,35 @@ TEST_F(WindowsFixture, OpenItemAtShowsTheViewAsked)
     loads->throwOnDisp = true;
     EXPECT_ANY_THROW(SendToMain(Msg::wmOpenItemAt, 0, 0));
     EXPECT_FALSE(Flags().Busy);
+}
+
+// A beam that counts the showing of its steel analysis window.
+class AnalysisBeam : public TBeam
+{
+public:
+    using TBeam::TBeam;
+    void ShowStlAnalysis() override { ++shows; }
+    int shows = 0;
+};
+
+// Command 2351: the active beam shows its steel analysis; a maximised child is maximised again.
+TEST_F(WindowsFixture, ShowSteelAnalysisOfTheActiveBeam)
+{
+    ASSERT_TRUE(registry.Register(
+        whLdOnlyBeam, [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+            return std::make_unique<AnalysisBeam>(kind, id, winNo, wco);
+        }));
+    auto* beam = static_cast<AnalysisBeam*>(items.CreateItem(whLdOnlyBeam));
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(SendToMain(Msg::wmShowSteelAnalysis), 0); // no window: nothing
+    EXPECT_EQ(beam->shows, 0);
+    QMdiSubWindow* w = addChild(beam->WinNo());
+    area->setActiveSubWindow(w);
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SendToMain(Msg::wmShowSteelAnalysis), 0);
+    EXPECT_EQ(beam->shows, 1);
+    EXPECT_TRUE(w->isMaximized());
 }
 
 TEST(Printing, ReportToPdfHoldsItsFirstLine)

@@ -105,11 +105,10 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
         }
     }
     ASSERT_EQ(firstLines.size(), 3u);
-    // The steel views: two checked beams and one to be designed (failing on the section a new
-    // beam starts with until sections are selected).
+    // The steel views: two checked beams and one designed (the lightest adequate section).
     steelTitles.sort();
-    EXPECT_EQ(steelTitles, (QStringList{"!!! 5: BEAM DESIGN [127 x 76 x 13 UB  S275]",
-                                        "4: BEAM CHECK [457 x 191 x 67 UB  S275]",
+    EXPECT_EQ(steelTitles, (QStringList{"4: BEAM CHECK [457 x 191 x 67 UB  S275]",
+                                        "5: BEAM DESIGN [203 x 133 x 25 UB  S275]",
                                         "6: BEAM CHECK [305 x 165 x 40 UB  S355]"}));
     EXPECT_EQ(firstLines[1].at(1), QStringLiteral("Beam: Grid A; first floor Span: 6.0 m."));
     EXPECT_EQ(firstLines[2].at(1), QStringLiteral("Beam: Grid B balcony Span: 4.0 m."));

@@ -1,0 +1,270 @@
+// Section selection of a steel beam. Check mode: the chosen section with its own weight. Design
+// mode: the catalogue walked in weight or depth order; the first section of the allowed types,
+// flange widths and Advance rule that passes every check of the quick pass, each candidate tried
+// with its own weight, is reported in full.
+//
+// Candidates are passed over without a calculation when their elastic modulus is below Zreq =
+// M / (1.2 py) per member (4.2.5.2: Mc never exceeds 1.2 py Z, py the nominal strength of the
+// grade). Before the walk M is the span moment without own weight, a lower bound for every
+// section; once a candidate's own weight is on the beam, Zreq of that analysis rejects it at once.
+//
+// No dialog opens during the walk: the Advance flash messages, the S275 hollow section query and
+// "No suitable section found" are collected and shown once after the report pass.
+
+#include "steelbeam/StlBeam.h"
+
+#include "core/Clock.h"
+#include "core/Evaluator.h"
+#include "core/MainLink.h"
+#include "loads/BeamLoadList.h"
+#include "project/SteelCatalogue.h"
+
+#include <cmath>
+#include <optional>
+
+namespace vt
+{
+
+namespace
+{
+
+// The S275 hollow section query is shown at most once in this time for one beam.
+constexpr std::int64_t kHollowQueryIntervalMs = 20000;
+
+const QString kNoSuitable = QStringLiteral("<e>No suitable section found");
+
+// Nominal design strength of the grade for Zreq, N/mm2.
+double nominalPy(TStlGrade grade)
+{
+    return grade == TStlGrade::S355 ? 355.0 : 275.0;
+}
+
+TStlSection* nextIn(const TStlSection* s, TStlOrder order)
+{
+    const TBaseStlSection* n = s->Next[std::size_t(order)];
+    return n ? SectionAt(n->IdxNo()) : nullptr;
+}
+
+// Puts `lines` after the first line holding "<s>" (the section line); nothing when there is none.
+void insertAfterSectionLine(QStringList& list, const QStringList& lines)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i).contains(QStringLiteral("<s>"))) {
+            for (qsizetype k = lines.size(); k-- > 0;)
+                list.insert(i + 1, lines.at(k));
+            return;
+        }
+}
+
+} // namespace
+
+void TStlBeam::AutoSelect()
+{
+    SetEdited(false);
+    IsNew = false;
+    fNoneSuitable = false;
+    if (auto* list = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, OwnerId, 0)))
+        Loads = list;
+    if (!Loads)
+        throw TItemAssertion(QStringLiteral("TStlBeam.AutoSelect No loads!"), "VTSteelBeam", __LINE__);
+    Chk = Data->SSort == TStlOrder::soCheck && Data->StlSecIdx() >= 0;
+    EvalParams();
+    QString advNote;
+    if (Chk) {
+        TStlSection* sec = ThisStl();
+        if (!sec) {
+            // An index beyond the catalogue: nothing to check.
+            ClearFailModes();
+            DispLines.clear();
+            PrintLines.clear();
+            AddSpacedLine(QStringLiteral("<h>STEEL BEAM CALCULATION"));
+            AddSpacedLine(QStringLiteral("<e>No section assigned"));
+            AddFailMode(fmNoSection);
+            AddLine(QStringLiteral("<\u00BD>"));
+            AddLine(QStringLiteral("<e>") + FailMsg(0));
+            showNotices();
+            return;
+        }
+        // The own weight of the chosen section (only ever raised in a check).
+        if (Loads->AutoOW())
+            ownWeightOf(*sec, false);
+    } else if (!selectSection(advNote)) {
+        showNotices();
+        return;
+    }
+    Recalc(true);
+    if (!advNote.isEmpty()) {
+        const QStringList lines{QString(), advNote};
+        insertAfterSectionLine(PrintLines, lines);
+        insertAfterSectionLine(DispLines, lines);
+    }
+    if (Splice && GetIfSpliced())
+        Splice->Recalc(true);
+    else if (!fKeptSpliceLines.isEmpty())
+        AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
+}
+
+bool TStlBeam::allowedSection(TStlSection& sec) const
+{
+    const TBeamSteelData& d = *Data;
+    if (!d.UseWhat.contains(sec.SecCode()))
+        return false;
+    // Flange widths: one member between MinW and MaxW; n members side by side span at least
+    // B (2n - 1) with their gaps and take B n of the width available.
+    const int n = NoOfSecs();
+    const float b = sec.Width;
+    if (n <= 1) {
+        if (b < static_cast<float>(d.MinW) || b > static_cast<float>(d.MaxW))
+            return false;
+    } else if (b * static_cast<float>(2 * n - 1) < static_cast<float>(d.MinW) ||
+               b * static_cast<float>(n) > static_cast<float>(d.MaxW)) {
+        return false;
+    }
+    if (sec.IsAdvance() && PRJInfo().UseAdvSteel == uAdvIgnore)
+        return false;
+    // Cold-formed hollow sections (EN 10219) are made in S355 only.
+    if (d.StlGrade == TStlGrade::S275 && sec.IsCFHollow())
+        return false;
+    return true;
+}
+
+void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo)
+{
+    if (Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec.Wt, lowerToo))
+        Loads->RedoAll();
+    // The buckling check takes the segment moments of the section tried.
+    EvalSegmentMoments();
+}
+
+bool TStlBeam::selectSection(QString& advNote)
+{
+    TBeamSteelData& d = *Data;
+    TBeamLoadList& L = *Loads;
+    if (d.SSort == TStlOrder::soCheck)
+        d.SSort = TStlOrder::soWeight;
+    const TStlOrder order = d.SSort;
+    if (d.UseWhat.isEmpty())
+        d.UseWhat = QStringLiteral("BC");
+    const bool autoOW = L.AutoOW();
+    const TUseAdvSteel adv = PRJInfo().UseAdvSteel;
+    const double perZ = 1000.0 / (1.2 * nominalPy(d.StlGrade)) / NoOfSecs(); // cm3 per kNm
+
+    // Zreq of the span moment without own weight: no section below it can pass.
+    if (autoOW)
+        L.SetOWkgm(0.0, true);
+    L.RedoAll();
+    const double zLow = std::fabs(L.SpanMaxBM().LdValue) * perZ;
+
+    // The imposed-load deflection of the span does not change with the own weight (a dead load),
+    // but for the rounding to 0.01 that a dead-load deflection above 1 brings: a section that
+    // fails the span's limit even with the imposed deflection 0.006 smaller fails whatever else
+    // it does, and is passed over without an analysis.
+    float liveMin = 0;
+    double spanLimit = 0;
+    if ((L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) ||
+        (!L.IsCantOnly() && L.IsBeam() && L.IsCantBeam())) {
+        const std::optional<double> a = DeflectionLimitMm(d.SpanMaxDefXP, static_cast<float>(L.Span()));
+        liveMin = static_cast<float>(std::fabs(L.SpanDefLive()) - 0.006);
+        if (a && *a > 0 && liveMin > 0)
+            spanLimit = *a;
+    }
+    const auto tooFlexible = [&](const TStlSection& s) {
+        if (spanLimit <= 0)
+            return false;
+        const float EI = static_cast<float>(NoOfSecs()) * s.IMajor * 205000.0f / 100000.0f;
+        const float dL = 1000.0f * liveMin / EI;
+        return std::isfinite(dL) && !(spanLimit >= static_cast<double>(dL));
+    };
+
+    TStlSection* passed = nullptr;
+    TStlSection* advSkipped = nullptr; // the last passing Advance section skipped
+    {
+        EvalNoDialogScope noDialog;
+        for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
+            if (zLow > s->ZMajor || !allowedSection(*s) || tooFlexible(*s))
+                continue;
+            d.SetStlSecIdx(s->IdxNo());
+            if (autoOW) {
+                ownWeightOf(*s, true);
+                if (!(std::fabs(L.SpanMaxBM().LdValue) * perZ <= s->ZMajor))
+                    continue;
+            }
+            if (!Recalc(false))
+                continue;
+            if (s->IsAdvance() && adv == uAdvFlag) {
+                advNote = QStringLiteral("<n>Non BS4 Advance section ") + s->LongName() +
+                          QStringLiteral(" would also be suitable");
+                NoteFlash(QStringLiteral("Beam ") + QString::number(Id()),
+                          QStringLiteral("Advance section ") + s->LongName() + QStringLiteral(" skipped"),
+                          1000);
+                advSkipped = s;
+                continue;
+            }
+            passed = s;
+            break;
+        }
+    }
+
+    TStlSection* chosen = passed ? passed : advSkipped;
+    if (!chosen) {
+        // Nothing passes: the heaviest section allowed is reported with its failures.
+        for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order))
+            if (allowedSection(*s) && (!chosen || s->Wt >= chosen->Wt))
+                chosen = s;
+        TaskMessageArgs box;
+        box.title = QStringLiteral("No suitable section found");
+        box.text = QStringLiteral("You might want to consider changing the selection criteria: \n") +
+                   QStringLiteral("Section types: ") + ConsiderSecs() + QStringLiteral("  Widths: ") +
+                   QString::number(d.MinW) + QStringLiteral("-") + QString::number(d.MaxW) +
+                   QStringLiteral("mm");
+        box.footer = QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral(": ") + L.Location();
+        NoteNotice(box);
+        if (!chosen) {
+            d.SetStlSecIdx(-1);
+            noSectionReport(box.text);
+            return false;
+        }
+        fNoneSuitable = true;
+    }
+    d.SetStlSecIdx(chosen->IdxNo());
+    if (autoOW)
+        ownWeightOf(*chosen, true);
+    s275HollowWarning();
+    return true;
+}
+
+void TStlBeam::noSectionReport(const QString& boxText)
+{
+    ClearFailModes();
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << QStringLiteral("<\u00BD>")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
+                      QStringLiteral(" steel")
+               << QStringLiteral("<\u00BD>") << kNoSuitable;
+    DispLines << QString() << kNoSuitable;
+    for (const QString& line : boxText.split(QLatin1Char('\n')))
+        AddSpacedLine(line.trimmed());
+    AddFailMode(fmNoSection);
+    AddLine(QStringLiteral("<\u00BD>"));
+    AddLine(QStringLiteral("<e>") + FailMsg(0));
+}
+
+void TStlBeam::s275HollowWarning()
+{
+    const TStlSection* s = ThisStl();
+    if (Data->StlGrade != TStlGrade::S275 || !s || !s->IsHollow())
+        return;
+    const std::int64_t now = CurrentClock().monotonicMs();
+    if (S275HollowWarnTime && now - *S275HollowWarnTime <= kHollowQueryIntervalMs)
+        return;
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral(" steel grade query");
+    a.text = QStringLiteral("You have selected a S275 hollow section: hollow sections are generally only "
+                            "available in S355 steel. Changing the steel grade to S355 is advised");
+    a.timeToLiveSec = 10;
+    NoteNotice(a);
+    S275HollowWarnTime = now;
+}
+
+} // namespace vt
