@@ -1,7 +1,10 @@
-// The shipped sample project (data/Sample.vt7): its beams and column (written by the steel beam
-// tests) and its
-// two text pages, written here by the program. Read and saved again it gives the same bytes.
+// The shipped sample project (data/Sample.vt7): its beams, column and connections (written by the
+// steel beam tests) and its two text pages, written here by the program. Read and saved again it gives the
+// same bytes.
+#include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
@@ -11,12 +14,9 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
-#include "shell/TextPage.h"
-#include "shell/ProgramKinds.h"
-#include "columns/ColumnMessages.h"
-#include "core/SettingIds.h"
-#include "core/Settings.h"
 #include "project/SteelCatalogue.h"
+#include "shell/ProgramKinds.h"
+#include "shell/TextPage.h"
 
 #include <QFile>
 #include <QProcess>
@@ -136,14 +136,15 @@ protected:
 
 // The sample is the beams as shipped followed by the two pages as made here. With
 // VANTROSE_WRITE_PROJECTS set the sample is written anew (so that it is always the program's); the
-// steel beam tests' sample test writes the beams and the column first (run it before this one).
+// steel beam tests' sample test writes the beams, the column and the connections first (run it before this
+// one).
 TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 {
     ASSERT_TRUE(readInto(kShipped));
     for (int i = items.ItemCount() - 1; i >= 0; --i)
         if (dynamic_cast<TTextPage*>(items.GetItem(i)))
             items.FreeAndDelete(i);
-    ASSERT_EQ(items.ItemCount(), 7);
+    ASSERT_EQ(items.ItemCount(), 10);
     for (const QStringList& lines : {DesignNotes(), SiteContacts()}) {
         auto* p = dynamic_cast<TTextPage*>(items.CreateItem(PTP));
         ASSERT_NE(p, nullptr);
@@ -165,17 +166,17 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
 {
     ASSERT_TRUE(readInto(kShipped));
-    ASSERT_EQ(items.ItemCount(), 9);
-    ASSERT_NE(page(7), nullptr);
-    ASSERT_NE(page(8), nullptr);
-    EXPECT_EQ(page(7)->What(), PTP);
-    EXPECT_EQ(page(7)->Lines(), DesignNotes());
-    EXPECT_TRUE(page(7)->LinkLines());
-    EXPECT_FALSE(page(7)->IsHTML());
-    EXPECT_EQ(page(8)->Lines(), SiteContacts());
-    EXPECT_TRUE(page(8)->IsHTML());
+    ASSERT_EQ(items.ItemCount(), 12);
+    ASSERT_NE(page(10), nullptr);
+    ASSERT_NE(page(11), nullptr);
+    EXPECT_EQ(page(10)->What(), PTP);
+    EXPECT_EQ(page(10)->Lines(), DesignNotes());
+    EXPECT_TRUE(page(10)->LinkLines());
+    EXPECT_FALSE(page(10)->IsHTML());
+    EXPECT_EQ(page(11)->Lines(), SiteContacts());
+    EXPECT_TRUE(page(11)->IsHTML());
     // Shown with linked lines: the two paragraph lines are one.
-    EXPECT_TRUE(page(7)->ViewLines().contains(
+    EXPECT_TRUE(page(10)->ViewLines().contains(
         QStringLiteral("<@>Loads are characteristic values; the report factors them by 1.4 (dead) and 1.6 "
                        "(imposed) to BS 5950-1:2000 Table 2.")));
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
@@ -204,10 +205,10 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 8: 8: PROJECT TEXT\nDesign notes\n\n\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 11: 11: PROJECT TEXT\nDesign notes\n\n\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 9: 9: PROJECT TEXT\n<html>\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 12: 12: PROJECT TEXT\n<html>\n")));
     const QByteArray expected = Bytes(kShipped);
     EXPECT_EQ(WithoutSaveTime(Bytes(saved)), WithoutSaveTime(expected));
 }

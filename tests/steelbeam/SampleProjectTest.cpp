@@ -1,22 +1,24 @@
 // The shipped sample project (data/Sample.vt7) is written by the program itself: three loads-only
-// beams, three steel beams and a steel column, built here item by item and saved. With VANTROSE_WRITE_PROJECTS set
-// the test writes the file; otherwise it checks that the program writes exactly the shipped bytes.
+// beams, three steel beams, a steel column and three beam connections, built here item by item and saved.
+// With VANTROSE_WRITE_PROJECTS set the test writes the file; otherwise it checks that the program writes
+// exactly the shipped bytes.
 
 #include "SteelBeamTestSupport.h"
 
-#include "core/SettingIds.h"
-#include "core/Settings.h"
-#include "fakes/FakeClock.h"
-#include "loads/BeamLoadList.h"
-#include "project/ProjectReader.h"
-#include "project/ProjectValues.h"
-#include "steelbeam/Bearings.h"
 #include "columns/BaseColumn.h"
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
 #include "columns/ColumnMessages.h"
 #include "columns/VTStanchion.h"
+#include "connections/BaseConnect.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "loads/BeamLoadList.h"
 #include "loads/BeamMessages.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "steelbeam/Bearings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ protected:
         SteelCatalogue().LoadSteelDataFile(path);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
         RegisterColumnKinds(registry);
+        RegisterConnectionKinds(registry);
         RegisterColumnMessages(link, items);
         link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
             auto* b = dynamic_cast<TBeam*>(items.ItemId(static_cast<int>(w)));
@@ -216,6 +219,55 @@ protected:
         colLoad("Beam Grid A R1", '1', duLive, "#1R1L", "100");
         items.RefreshAll();
         EXPECT_EQ(col->GetCaption(), QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
+
+        // 8-10: one connection of each kind, each carrying an end reaction of a steel beam above,
+        // supports named by section. Checked by hand (SCI/BCSA P212, BS 5950-1 Tables 30 and 32):
+        // - Beam 4's reactions: w = 1.4 x (12 + 0.657 o.w.) + 1.6 x 8 = 30.52 kN/m, R = 30.52 x 3.5
+        //   = 106.8 kN. Beam 5's R1 (dead 1.0 on the cantilever, its live ignored):
+        //   1.4 x (18 + 0.74) + 1.6 x 9 - 1.0 x (0.05 + 1.0) = 39.6 kN.
+        // - 8, cleats: 4 M20 at 70, a = 50: beta = 6a/(n(n+1)p) = 300/1400 = 0.214; bearing on the
+        //   8.5 mm beam web 8.5 x 20 x 460 = 78.2 kN per bolt (cleats 2 x 10 x 20 x 460 = 184 kN,
+        //   double shear 2 x 245 x 375 = 184 kN); group 4 x 78.2 / sqrt(1 + (0.214 x 4)^2) =
+        //   312.8 / 1.317 = 237.5 kN. Column side: 8 x 245 x 375 = 735 kN. Capacity 237.5 >= 106.8.
+        // - 9, fin plate: 2 M20 at 70, a = 50: beta = 300/420 = 0.714; bearing on the 5.7 mm web
+        //   5.7 x 20 x 460 = 52.4 kN (single shear 91.9, plate 73.6); group 2 x 52.4 /
+        //   sqrt(1 + 1.429^2) = 104.9 / 1.744 = 60.1 kN >= 39.6. Plate net shear 0.7 x 275 x 1.2 x
+        //   (0.9 x 8 x 160 - 2 x 8 x 22) = 185 kN.
+        // - 10, end plate: beam web shear over the plate 0.6 x 275 x 0.9 x 300 x 8.5 = 379 kN
+        //   governs (welds 220 x 2 x (300 - 12) x 4.2 = 532 kN; bolts 8 x 91.9 = 735 kN; plate
+        //   bearing 8 x 20 x 8 x 460 = 589 kN) >= 106.8. Beam 4 is fully restrained, so the notch
+        //   needs no stability check beyond the local limits.
+        const auto conn = [this](TItemTypes kind, int beamNo, int reactNo, const char* support, TConnTo to) {
+            auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(kind));
+            EXPECT_NE(c, nullptr) << qPrintable(items.LastCreateError());
+            c->Data.BeamNo = beamNo;
+            c->Data.ReactNo = static_cast<std::uint16_t>(reactNo);
+            c->Data.SupportNo = 0;
+            c->Data.SupportSecName = QString::fromLatin1(support);
+            c->Data.ConnTo = to;
+            return c;
+        };
+        // 8: beam 4's R1 on angle cleats to the flange of a 203x203x46 UC.
+        TBaseConnect* cl = conn(WebCleat, 4, 1, "203x203x46 UC", cnStnFlange);
+        cl->Data.Location = QStringLiteral("Grid D1");
+        cl->Data.Bolt.No = 4;
+        cl->Data.PlateLen = 300;
+        cl->Data.TopCl = 50;
+        // 9: beam 5's R1 on a fin plate to the web of a 203x203x46 UC.
+        TBaseConnect* fp = conn(FinPlate, 5, 1, "203x203x46 UC", cnStnWeb);
+        fp->Data.Location = QStringLiteral("Grid E1");
+        fp->Data.Bolt.No = 2;
+        fp->Data.PlateLen = 160;
+        fp->Data.TopCl = 20;
+        // 10: beam 4's R2 on a flexible end plate into the web of a 533x210x92 UB, notched at the top.
+        TBaseConnect* ep = conn(EndPlate, 4, 2, "533x210x92 UB", cnBeamWeb);
+        ep->Data.Location = QStringLiteral("Grid D2; beam G");
+        ep->Data.Bolt.No = 4;
+        ep->Data.PlateLen = 300;
+        ep->Data.TopCl = 50;
+        items.RefreshAll();
+        for (TBaseConnect* c : {cl, fp, ep})
+            EXPECT_TRUE(c->Check()) << qPrintable(c->GetCaption());
     }
 
     QTemporaryDir dir;
@@ -243,7 +295,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
     items.SetListRefreshSuspended(true);
     ASSERT_TRUE(items.ReadProjectFile(shipped));
     ProcessCommandLines(items);
-    ASSERT_EQ(items.ItemCount(), 7);
+    ASSERT_EQ(items.ItemCount(), 10);
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
     ASSERT_TRUE(items.SaveFile(again));
     EXPECT_EQ(bytes(again), bytes(fresh));

@@ -5,7 +5,6 @@
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
 #include "columns/ui/ColumnViewers.h"
-#include "shell/ProgramKinds.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -15,6 +14,7 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
@@ -78,7 +78,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 9);
+    ASSERT_EQ(GetItemList().ItemCount(), 12);
     // Read without a notice or an error box.
     for (const auto& shown : prompts.shown)
         if (shown.kind != test::RecordingPrompts::Shown::Flash)

@@ -152,7 +152,10 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
                      QStringLiteral(" 3: Loads only beam: Trimmer"),
                      QStringLiteral(" 4: Beam: Grid D first floor"), QStringLiteral(" 5: Beam: Grid E roof"),
                      QStringLiteral(" 6: Beam: Grid F twin"), QStringLiteral(" 7: A column: Grid A1"),
-                     QStringLiteral(" 8: Job specific text"), QStringLiteral(" 9: Job specific text")}));
+                     QStringLiteral(" 8: Web cleat connection: Grid D1"),
+                     QStringLiteral(" 9: Fin plate connection: Grid E1"),
+                     QStringLiteral(" 10: End plate connection: Grid D2  beam G"),
+                     QStringLiteral(" 11: Job specific text"), QStringLiteral(" 12: Job specific text")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();
