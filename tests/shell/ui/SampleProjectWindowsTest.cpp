@@ -44,6 +44,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,42 @@ namespace
 {
 
 using test::SectionsMainWin;
+
+// A main window with the beams' report-window port that has opened a copy of `project` (fresh
+// settings and flags, up to 12 windows tiled, prompts recorded); the items and the port go with it.
+struct OpenedProject {
+    explicit OpenedProject(const QString& project)
+    {
+        copy = dir.filePath(QStringLiteral("Sample.vt7"));
+        ok = dir.isValid() && QFile::copy(project, copy);
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        SetSettingInt(cfgTileCount, 12);
+        RegisterBeamKinds(ItemKinds());
+        MainWinEnv env;
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        win = std::make_unique<SectionsMainWin>(env);
+        beams = std::make_unique<BeamViewerPort>(win->MdiArea());
+        SetBeamWindowPort(beams.get());
+        win->resize(1200, 900);
+        win->show();
+        win->ProjectCtl().OpenFile(copy);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    ~OpenedProject()
+    {
+        SetBeamWindowPort(nullptr);
+        GetItemList().ZapItems();
+    }
+    QTemporaryDir dir;
+    QString copy;
+    bool ok = false;
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    std::unique_ptr<SectionsMainWin> win;
+    std::unique_ptr<BeamViewerPort> beams;
+};
 
 TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
 {
@@ -129,26 +166,9 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
 // reaches never look at a half-moved list (this crashed under the sanitizers).
 TEST(SampleProjectWindows, CutBeamWithOpenWindowAndItemsAfterIt)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"), copy));
-    Settings() = SettingsStore{};
-    Flags() = MainFlags{};
-    SetSettingInt(cfgTileCount, 12);
-    test::FakeClock clock;
-    test::RecordingPrompts prompts;
-    RegisterBeamKinds(ItemKinds());
-    MainWinEnv env;
-    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    SectionsMainWin win(env);
-    BeamViewerPort beams(win.MdiArea());
-    SetBeamWindowPort(&beams);
-    win.resize(1200, 900);
-    win.show();
-    win.ProjectCtl().OpenFile(copy);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    OpenedProject opened(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"));
+    ASSERT_TRUE(opened.ok);
+    SectionsMainWin& win = *opened.win;
     ASSERT_EQ(GetItemList().ItemCount(), 3);
     const auto windowsOf = [&win](int id) {
         int n = 0;
@@ -180,26 +200,9 @@ TEST(SampleProjectWindows, CutBeamWithOpenWindowAndItemsAfterIt)
 // the work area wide and three quarters high), stepped so that each caption shows.
 TEST(SampleProjectWindows, CascadeGivesEachWindowTheDefaultSize)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"), copy));
-    Settings() = SettingsStore{};
-    Flags() = MainFlags{};
-    SetSettingInt(cfgTileCount, 12);
-    test::FakeClock clock;
-    test::RecordingPrompts prompts;
-    RegisterBeamKinds(ItemKinds());
-    MainWinEnv env;
-    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    SectionsMainWin win(env);
-    BeamViewerPort beams(win.MdiArea());
-    SetBeamWindowPort(&beams);
-    win.resize(1200, 900);
-    win.show();
-    win.ProjectCtl().OpenFile(copy);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    OpenedProject opened(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"));
+    ASSERT_TRUE(opened.ok);
+    SectionsMainWin& win = *opened.win;
     ASSERT_EQ(win.MdiArea()->subWindowList().size(), 3);
 
     win.Actions().Action(QStringLiteral("acWindowCascade"))->trigger();
@@ -306,31 +309,14 @@ TEST(SampleProjectWindows, ReportColumnsNeverOverlap)
 // project on the screen.
 TEST(SampleProjectWindows, SaveAsCaptionThenCloseLeavesNothingOfTheProject)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
-    Settings() = SettingsStore{};
-    Flags() = MainFlags{};
-    SetSettingInt(cfgTileCount, 12);
-    test::FakeClock clock;
-    test::RecordingPrompts prompts;
-    RegisterBeamKinds(ItemKinds());
-    MainWinEnv env;
-    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    SectionsMainWin win(env);
-    BeamViewerPort beams(win.MdiArea());
-    SetBeamWindowPort(&beams);
-    win.resize(1200, 900);
-    win.show();
-    win.ProjectCtl().OpenFile(copy);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    OpenedProject opened(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    ASSERT_TRUE(opened.ok);
+    SectionsMainWin& win = *opened.win;
     EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7: Sample.vt7"));
 
-    const QString renamed = dir.filePath(QStringLiteral("Renamed.vt7"));
-    prompts.files.push_back(renamed);
-    prompts.answers.push_back(mrYes); // "Change project name?"
+    const QString renamed = opened.dir.filePath(QStringLiteral("Renamed.vt7"));
+    opened.prompts.files.push_back(renamed);
+    opened.prompts.answers.push_back(mrYes); // "Change project name?"
     ASSERT_TRUE(win.ProjectCtl().SaveAs());
     EXPECT_EQ(win.FileName(), renamed);
     EXPECT_EQ(win.windowTitle(), QStringLiteral("Vantrose 7: Renamed.vt7"));
@@ -367,42 +353,24 @@ TEST(SampleProjectWindows, SaveAsCaptionThenCloseLeavesNothingOfTheProject)
 // not built yet.
 TEST(SampleProjectWindows, PrintProjectAndUnbuiltEntriesSaySomething)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"), copy));
-    Settings() = SettingsStore{};
-    Flags() = MainFlags{};
-    SetSettingInt(cfgTileCount, 12);
-    test::FakeClock clock;
-    test::RecordingPrompts prompts;
-    RegisterBeamKinds(ItemKinds());
-    MainWinEnv env;
-    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    SectionsMainWin win(env);
-    BeamViewerPort beams(win.MdiArea());
-    SetBeamWindowPort(&beams);
-    win.resize(1200, 900);
-    win.show();
-    win.ProjectCtl().OpenFile(copy);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    OpenedProject opened(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"));
+    ASSERT_TRUE(opened.ok);
 
     const std::vector<QStringList> docs = PrintProjectDocuments(GetItemList());
     ASSERT_EQ(docs.size(), 3u);
     EXPECT_TRUE(docs[2].join('\n').contains(QStringLiteral("Trimmer")));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    const QString out = dir.filePath(QStringLiteral("project.pdf"));
+    const QString out = opened.dir.filePath(QStringLiteral("project.pdf"));
     pdf.setOutputFileName(out);
     EXPECT_GE(PrintReportDocuments(pdf, docs, QStringLiteral("Print Project")), 3);
     EXPECT_GT(QFileInfo(out).size(), 0);
 
-    prompts.shown.clear();
+    opened.prompts.shown.clear();
     GetItemList().GetItem(0)->Edit(); // toolbar Edit, Loads > Edit and the editor requests
     GetProjectManager()->Button(QStringLiteral("btHelp"))->click();
     QStringList flashes;
-    for (const auto& shown : prompts.shown)
+    for (const auto& shown : opened.prompts.shown)
         if (shown.kind == test::RecordingPrompts::Shown::Flash)
             flashes << shown.title + QStringLiteral(" / ") + shown.text;
     EXPECT_TRUE(flashes.contains(QStringLiteral("Help / This build cannot do this yet")))
