@@ -9,6 +9,7 @@
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
+#include "fakes/SampleDetails.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -425,29 +426,7 @@ void BeamProject::expectShipped(const QString& shipped)
 
 void BeamProject::sampleDetails()
 {
-    clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
-    SetUserInitialsReader([] { return QString(); });
-    SetTextSettingReader([](int id) {
-        switch (id) {
-        case 4273:
-            return QStringLiteral("Site address");
-        case 4274:
-            return QStringLiteral("Job");
-        case 4275:
-            return QStringLiteral("Client");
-        case 4276:
-            return QStringLiteral("Job number");
-        default:
-            return QString();
-        }
-    });
-    TPRJInfo& prj = PRJInfo();
-    prj.Field[1] = QStringLiteral("Unit 4; rear");
-    prj.Field[2] = QStringLiteral("Warehouse extension");
-    prj.Field[3] = QStringLiteral("Sample client");
-    prj.Field[4] = QStringLiteral("S-001");
-    prj.Started = QStringLiteral("13 Dec 2026 by ");
-    prj.SetProjectId(QStringLiteral("VT-20261213-08435"));
+    test::SetSampleDetails(clock);
 }
 
 // The shipped sample project, which also holds steel beams, is written by the steel beam tests

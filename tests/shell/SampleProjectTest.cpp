@@ -6,6 +6,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
+#include "fakes/SampleDetails.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
@@ -76,22 +77,7 @@ protected:
         SavedSettingsTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         // The moment and names the sample was written with.
-        clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
-        SetUserInitialsReader([] { return QString(); });
-        SetTextSettingReader([](int id) {
-            switch (id) {
-            case 4273:
-                return QStringLiteral("Site address");
-            case 4274:
-                return QStringLiteral("Job");
-            case 4275:
-                return QStringLiteral("Client");
-            case 4276:
-                return QStringLiteral("Job number");
-            default:
-                return QString();
-            }
-        });
+        test::SetSampleNames(clock);
         RegisterProgramKinds(registry);
         MainLink::setCurrent(&link);
         RegisterBeamMessages(link, items);
