@@ -48,12 +48,7 @@ void RegisterColumnWindows(QMdiArea* area)
 
 TViewer* ColumnViewers::findViewer(int tag) const
 {
-    if (!area_)
-        return nullptr;
-    for (QMdiSubWindow* w : area_->subWindowList())
-        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
-            return v;
-    return nullptr;
+    return FindViewerByTag(area_, tag);
 }
 
 void ColumnViewers::fill(TViewer& v, TBaseStanchion& column)

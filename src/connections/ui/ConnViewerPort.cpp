@@ -47,12 +47,7 @@ ConnViewerPort::ConnViewerPort(QMdiArea* area) : area_(area) {}
 
 TViewer* ConnViewerPort::findViewer(int tag) const
 {
-    if (!area_)
-        return nullptr;
-    for (QMdiSubWindow* w : area_->subWindowList())
-        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
-            return v;
-    return nullptr;
+    return FindViewerByTag(area_, tag);
 }
 
 void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront, bool wasNew)

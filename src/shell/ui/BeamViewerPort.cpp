@@ -39,12 +39,7 @@ BeamViewerPort::BeamViewerPort(QMdiArea* area) : area_(area) {}
 
 TViewer* BeamViewerPort::findViewer(int tag) const
 {
-    if (!area_)
-        return nullptr;
-    for (QMdiSubWindow* w : area_->subWindowList())
-        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
-            return v;
-    return nullptr;
+    return FindViewerByTag(area_, tag);
 }
 
 void BeamViewerPort::showLoads(TBeam& beam, bool show)

@@ -753,6 +753,16 @@ void TViewer::closeEvent(QCloseEvent* event)
     QMdiSubWindow::closeEvent(event);
 }
 
+TViewer* FindViewerByTag(QMdiArea* area, int tag)
+{
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
+            return v;
+    return nullptr;
+}
+
 void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
 {
     if (!bar)

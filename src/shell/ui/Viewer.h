@@ -159,4 +159,7 @@ private:
 // position (removing the one shown before); nothing of a window that is not a report window.
 void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position);
 
+// The report window tagged `tag` among the area's windows; null when there is none (or no area).
+TViewer* FindViewerByTag(QMdiArea* area, int tag);
+
 } // namespace vt

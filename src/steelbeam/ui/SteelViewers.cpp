@@ -35,12 +35,7 @@ void RegisterSteelBeamWindows(QMdiArea* area)
 
 TViewer* SteelViewers::findViewer(int tag) const
 {
-    if (!area_)
-        return nullptr;
-    for (QMdiSubWindow* w : area_->subWindowList())
-        if (auto* v = qobject_cast<TViewer*>(w); v && v->Tag() == tag)
-            return v;
-    return nullptr;
+    return FindViewerByTag(area_, tag);
 }
 
 void SteelViewers::showSteelView(const SteelViewContent& c)
