@@ -55,6 +55,7 @@ protected:
         SteelCatalogue().LoadSteelDataFile(sections);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
         ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        prompts.shown.clear(); // the catalogue's load notice
     }
     void TearDown() override
     {
