@@ -61,6 +61,14 @@ QWidget* notBuiltPage(const QString& what)
 
 } // namespace
 
+void TVTBeamEditDlg::commitCellEdit()
+{
+    // A cell editor that still has the focus hands its text to the grid when the focus leaves it.
+    QWidget* focus = QApplication::focusWidget();
+    if (grid_ && focus && focus != grid_ && grid_->isAncestorOf(focus))
+        grid_->setFocus();
+}
+
 TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TVTBeamEditDlg"));
@@ -188,6 +196,7 @@ void TVTBeamEditDlg::showModelPage()
 
 bool TVTBeamEditDlg::SetItemId(int id)
 {
+    commitCellEdit();
     try {
         const bool ok = model_.SetItemId(id);
         fillLoadControls();
@@ -213,6 +222,7 @@ void TVTBeamEditDlg::ClickTab(int page)
 {
     if (page == model_.Page())
         return;
+    commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
     if (model_.ChangePage(page)) {
@@ -229,6 +239,7 @@ void TVTBeamEditDlg::ClickTab(int page)
 
 void TVTBeamEditDlg::applyClicked()
 {
+    commitCellEdit();
     btClose_->setEnabled(false);
     if (model_.Page() == bpSteel)
         readSteelControls();
@@ -262,6 +273,7 @@ void TVTBeamEditDlg::RefreshSteelData()
 
 void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
 {
+    commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
     if (!model_.CloseQuery()) {
@@ -289,10 +301,27 @@ void TVTBeamEditDlg::showEvent(QShowEvent* event)
         if (split > 0)
             loadSplitter_->setSizes({split, std::max(80, loadSplitter_->height() - split)});
     }
-    QTimer::singleShot(0, this, [this] {
+    lastMonitorNo_ = -1;
+    lastAutosizeMs_ = -1;
+    QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TVTBeamEditDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TVTBeamEditDlg::exitSizeMove()
+{
+    // Refitted when it reaches another monitor.
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor != lastMonitorNo_) {
+        lastMonitorNo_ = monitor;
         ui::FitFormToMonitor(this, parentWidget());
-        autosizeLoadColumns();
-    });
+    }
+    autosizeLoadColumns();
 }
 
 TVTBeamEditDlg* CurrentBeamEditor()

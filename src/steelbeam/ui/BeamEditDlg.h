@@ -113,11 +113,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Frame.
     void buildFrame();
+    void commitCellEdit();
+    void exitSizeMove();
     void showModelPage();
     void updateButtons();
     void markChanged(int page);
@@ -154,6 +157,7 @@ private:
     BeamEditModel model_;
     bool filling_ = false;
     qint64 lastAutosizeMs_ = -1;
+    int lastMonitorNo_ = -1;
 
     ColourTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

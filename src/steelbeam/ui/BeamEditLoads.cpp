@@ -8,6 +8,7 @@
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "shell/ui/TextEditor.h"
+#include "shell/ui/ThemeStyles.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BringForwardPicker.h"
 
@@ -618,6 +619,23 @@ void TVTBeamEditDlg::autosizeLoadColumns()
 
 bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == memStlSupR1_ || watched == memStlSupR2_) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The memo being changed shows the style's hot-button colours and how to change it.
+        auto* memo = static_cast<QPlainTextEdit*>(watched);
+        const bool in = event->type() == QEvent::FocusIn;
+        memo->setToolTip(in ? QStringLiteral("Click on arrowheads or\nuse cursor keys to change")
+                            : QStringLiteral("Click to select"));
+        QPalette p = memo->palette();
+        if (in) {
+            const QColor hot = ToQColor(ActiveThemeStyle().hotButton);
+            p.setColor(QPalette::Base, hot);
+            p.setColor(QPalette::Text, ReadableOn(p.color(QPalette::Text), hot, 4.5));
+        } else {
+            p = QPalette();
+        }
+        memo->setPalette(p);
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

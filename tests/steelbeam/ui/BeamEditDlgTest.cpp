@@ -145,13 +145,11 @@ TEST_F(BeamEditDlgTest, LoadTypedWithKeysAndApplied)
     grid->editItem(grid->item(2, 4));
     settle();
     type(QApplication::focusWidget(), QStringLiteral("5+2.5"));
-    grid->setCurrentCell(2, 3);
-    settle();
-    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("5+2.5"));
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     EXPECT_FALSE(dlg->CanClose());
     save(dlg, QStringLiteral("steelbeam-beam-editor-loads.png"));
 
+    // Apply while the W1 cell is still being typed in: the typed value is not lost.
     dlg->ApplyButton()->click();
     settle();
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
