@@ -1,5 +1,6 @@
 #include "steelbeam/ui/BeamEditDlg.h"
 
+#include "core/ColourTabs.h"
 #include "core/Fonts.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -156,8 +157,11 @@ QPushButton* TVTBeamEditDlg::AddButton(QChar letter) const
 void TVTBeamEditDlg::updateTabs()
 {
     const bool steel = model_.What() == whStlBeam;
-    for (int i = 0; i < kBeamEditPageCount; ++i)
-        tabs_->setTabEnabled(i, i == bpLoads || (steel && BeamEditModel::PageBuilt(i)));
+    for (int i = 0; i < kBeamEditPageCount; ++i) {
+        const bool on = i == bpLoads || (steel && BeamEditModel::PageBuilt(i));
+        tabs_->setTabEnabled(i, on);
+        SetTabEnabledFlag(i, on); // the colour tabs draw a disabled tab greyed
+    }
     for (int i = bpBearings; i < kBeamEditPageCount; ++i)
         tabs_->setTabToolTip(i, QStringLiteral("This build cannot do this yet"));
     tabs_->update();
@@ -286,6 +290,7 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
     SetSettingInt(cfgBeamEditHeight, height());
     if (loadSplitter_ && !loadSplitter_->sizes().isEmpty())
         SetSettingInt(cfgBeamEditSplit, loadSplitter_->sizes().constFirst());
+    ResetTabEnabledFlags();
     Editors().Closed(this);
     PostToMain(Msg::wmEditorClosed);
     event->accept();

@@ -143,6 +143,7 @@ private:
     void showNotesOutput();
     void notesEditorClicked();
     void autosizeLoadColumns();
+    void gridFocusChanged();
     // Steel page (BeamEditSteel.cpp).
     QWidget* buildSteelPage();
     void fillSteelControls();
@@ -158,6 +159,7 @@ private:
     bool filling_ = false;
     qint64 lastAutosizeMs_ = -1;
     int lastMonitorNo_ = -1;
+    bool gridFocused_ = false;
 
     ColourTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
+#include "core/ui/GridBands.h"
 #include "shell/ui/TextEditor.h"
 #include "shell/ui/ThemeStyles.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -597,6 +598,38 @@ void TVTBeamEditDlg::notesEditorClicked()
         showNotesOutput();
 }
 
+void TVTBeamEditDlg::gridFocusChanged()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool in = focus && (focus == grid_ || grid_->isAncestorOf(focus));
+    if (in == gridFocused_ || (!in && focus == btBF_))
+        return;
+    gridFocused_ = in;
+    QPalette gp = grid_->palette();
+    QPalette mp = memLoadNotes_->palette();
+    if (in) {
+        // Editing loads: banded rows, a yellow selection, the notes greyed.
+        SetGridBandColors(grid_);
+        gp = grid_->palette();
+        gp.setColor(QPalette::Highlight, QColor(Qt::yellow));
+        gp.setColor(QPalette::HighlightedText, QColor(Qt::black));
+        grid_->setToolTip(QStringLiteral("Press F2 or double click\non a cell to edit contents"));
+        mp.setColor(QPalette::Base, QColor(224, 224, 224));
+        mp.setColor(QPalette::Text, QColor(64, 64, 64));
+    } else {
+        ClearGridBandColors(grid_);
+        gp = grid_->palette();
+        gp.setColor(QPalette::Highlight, ToQColor(GridBandColor()));
+        gp.setColor(QPalette::HighlightedText, gp.color(QPalette::Text));
+        grid_->setToolTip(QStringLiteral("Click here to enter loads"));
+        memoLoadHint_->clear();
+        mp = QPalette();
+    }
+    grid_->setPalette(gp);
+    memLoadNotes_->setPalette(mp);
+    vpLoadNoteOutput_->setPalette(mp);
+}
+
 void TVTBeamEditDlg::autosizeLoadColumns()
 {
     // At most once in 2 s.
@@ -636,6 +669,8 @@ bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
         }
         memo->setPalette(p);
     }
+    if (watched == grid_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        QTimer::singleShot(0, this, [this] { gridFocusChanged(); });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

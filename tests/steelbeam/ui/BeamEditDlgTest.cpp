@@ -10,6 +10,7 @@
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/BringForwardPicker.h"
 #include "steelbeam/ui/SectionPicker.h"
 #include "steelbeam/ui/SteelCheckAction.h"
 
@@ -161,6 +162,39 @@ TEST_F(BeamEditDlgTest, LoadTypedWithKeysAndApplied)
     dlg->ClickTab(bpSteel);
     EXPECT_EQ(dlg->Model().Page(), bpLoads);
     EXPECT_TRUE(shown(Shown::Flash, QStringLiteral("Change 'Loads only' to 'Steel beam'")));
+}
+
+// Deleting the own-weight row unticks Auto-OW and says so; B/F adds the source's reaction as two
+// point loads (dead and live parts).
+TEST_F(BeamEditDlgTest, DeleteOwnWeightAndBringForward)
+{
+    TVTBeamEditDlg* dlg = open(4, 0);
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    ASSERT_EQ(grid->item(0, 1)->text(), QStringLiteral("O"));
+    ASSERT_TRUE(dlg->AutoOWBox()->isChecked());
+    grid->setCurrentCell(0, 4);
+    dlg->DeleteButton()->click();
+    EXPECT_TRUE(shown(Shown::Flash, QStringLiteral("Auto o.w. option cancelled")));
+    EXPECT_FALSE(dlg->AutoOWBox()->isChecked());
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("U"));
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+
+    SetBringForwardDriver([](TBFBeamDialog& p) {
+        p.ClickRow(0); // beam 1
+        p.R2Button()->setChecked(true);
+        p.OkButton()->click();
+    });
+    dlg->BFButton()->click();
+    SetBringForwardDriver({});
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("P"));
+    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("#1R2D"));
+    EXPECT_EQ(grid->item(3, 4)->text(), QStringLiteral("#1R2L"));
+    EXPECT_TRUE(grid->item(2, 3)->text().endsWith(QStringLiteral(": R2")));
+    dlg->UndoButton()->click();
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("O"));
+    EXPECT_TRUE(dlg->AutoOWBox()->isChecked());
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
 }
 
 // Another editor holding changes keeps the beam editor closed; one that may close is closed.
