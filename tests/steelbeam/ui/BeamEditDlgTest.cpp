@@ -6,6 +6,7 @@
 #include "../SampleEditFixture.h"
 
 #include "core/UserPrompts.h"
+#include "core/ui/ColourTabBar.h"
 #include "loads/CustomBeam.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamSteelData.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -195,6 +197,41 @@ TEST_F(BeamEditDlgTest, DeleteOwnWeightAndBringForward)
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("O"));
     EXPECT_TRUE(dlg->AutoOWBox()->isChecked());
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+}
+
+// The kind buttons change the item's kind at once; a steel beam's Steel tab opens, and a failing
+// check after Apply colours the "Consider" group red with the failure as the section button's hint.
+TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSteel));
+    dlg->SteelBeamButton()->click();
+    settle();
+    EXPECT_EQ(items.ItemId(1)->What(), whStlBeam);
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSteel));
+    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpBearings));
+    dlg->ClickTab(bpSteel);
+    ASSERT_EQ(dlg->Model().Page(), bpSteel);
+
+    // 127x76x13 UB over 6 m with 10 kN/m dead and 5 kN/m imposed is far too small.
+    dlg->Model().Steel().SectionName = QStringLiteral("127x76x13 UB");
+    dlg->CheckRadio()->click();
+    dlg->RestraintRadio(srcFull)->click();
+    dlg->ApplyButton()->click();
+    settle();
+    const QString fail = dlg->Model().FailMsg();
+    EXPECT_FALSE(fail.isEmpty());
+    EXPECT_EQ(dlg->SectionButton()->toolTip(), fail);
+    EXPECT_EQ(dlg->ConsiderGroup()->palette().color(QPalette::Window), QColor(Qt::red));
+    save(dlg, QStringLiteral("steelbeam-beam-editor-steel-failing.png"));
+
+    // Back to loads only: the steel tab closes again.
+    dlg->ClickTab(bpLoads);
+    dlg->LoadsOnlyButton()->click();
+    settle();
+    EXPECT_EQ(items.ItemId(1)->What(), whLdOnlyBeam);
+    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSteel));
 }
 
 // Another editor holding changes keeps the beam editor closed; one that may close is closed.
