@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -308,6 +309,16 @@ void TVTBeamEditDlg::showEvent(QShowEvent* event)
     }
     lastMonitorNo_ = -1;
     lastAutosizeMs_ = -1;
+    // The grid's header row is kept a point smaller than its cells.
+    if (grid_) {
+        QFont header = grid_->horizontalHeader()->font();
+        const QFont cell = grid_->font();
+        if (header.pointSizeF() >= cell.pointSizeF() && cell.pointSize() > 1) {
+            const int dpi = std::max(1, logicalDpiY());
+            header.setPointSize(std::max(1, (cell.pointSize() - 1) * 96 / dpi));
+            grid_->horizontalHeader()->setFont(header);
+        }
+    }
     QTimer::singleShot(0, this, [this] { exitSizeMove(); });
 }
 

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -273,6 +274,16 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     loadSplitter_->setChildrenCollapsible(false);
     loadSplitter_->setStretchFactor(0, 3);
     loadSplitter_->setStretchFactor(1, 1);
+    // The loads panel never shrinks below six grid rows with the header and the button strip, nor grows
+    // past the screen less five header heights; the notes panel keeps 7/3 of its toolbar's height.
+    const int headerH = grid_->horizontalHeader()->sizeHint().height();
+    const int stripH = btCopy_->sizeHint().height() + memoLoadHint_->sizeHint().height();
+    const int upperMin = 6 * grid_->verticalHeader()->defaultSectionSize() + headerH + stripH +
+                         2 * grid_->frameWidth() + upperLayout->spacing() * 2;
+    upper->setMinimumHeight(upperMin);
+    if (const QScreen* screen = page->screen())
+        upper->setMaximumHeight(std::max(upperMin, screen->availableGeometry().height() - 5 * headerH));
+    lower->setMinimumHeight(acoBeamNoteFormat_->sizeHint().height() * 7 / 3);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
