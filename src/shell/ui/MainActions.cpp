@@ -5,9 +5,9 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/UserPrompts.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
-#include "core/UserPrompts.h"
 #include "loads/Beam.h"
 #include "loads/DiagramOptions.h"
 #include "loads/ui/ChartForm.h"
@@ -899,11 +899,12 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
-          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc",
+          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
-            connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+            connect(act, &QAction::triggered, this,
+                    [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
     // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);
@@ -912,7 +913,9 @@ void MainActions::connectEffects()
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
-            if (ShowChartOptions(win_) != QDialog::Accepted)
+            // Help does what F1 does while no help viewer is installed.
+            if (ShowChartOptions(win_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); }) !=
+                QDialog::Accepted)
                 return;
             ConfigSave();
             ChartOps() = ScnChartOps();
