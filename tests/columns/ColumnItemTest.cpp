@@ -12,6 +12,7 @@
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <cmath>
@@ -215,6 +216,8 @@ TEST_F(ColumnItem, PictureIsTheSectionOutline)
     EXPECT_FALSE(dark(100, 100));                             // between the flanges
     EXPECT_FALSE(dark(40, 15));                               // beside the flange
     EXPECT_FALSE(dark(150, 4));                               // margin
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(img.save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/column-picture.png")));
     EXPECT_EQ(GetColumnJPEG(1, TBMPRect{300, 200}), nullptr); // the beam
     EXPECT_EQ(GetColumnJPEG(9, TBMPRect{300, 200}), nullptr);
 }
