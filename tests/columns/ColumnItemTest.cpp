@@ -210,12 +210,12 @@ TEST_F(ColumnItem, PictureIsTheSectionOutline)
     const QImage img = DecodeJpeg(jpeg->Bytes());
     ASSERT_EQ(img.size(), QSize(300, 200));
     const auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
-    EXPECT_TRUE(dark(150, 100));                              // web
-    EXPECT_TRUE(dark(80, 15));                                // top flange
-    EXPECT_TRUE(dark(220, 185));                              // bottom flange
-    EXPECT_FALSE(dark(100, 100));                             // between the flanges
-    EXPECT_FALSE(dark(40, 15));                               // beside the flange
-    EXPECT_FALSE(dark(150, 4));                               // margin
+    EXPECT_TRUE(dark(150, 100));  // web
+    EXPECT_TRUE(dark(80, 15));    // top flange
+    EXPECT_TRUE(dark(220, 185));  // bottom flange
+    EXPECT_FALSE(dark(100, 100)); // between the flanges
+    EXPECT_FALSE(dark(40, 15));   // beside the flange
+    EXPECT_FALSE(dark(150, 4));   // margin
     QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
     EXPECT_TRUE(img.save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/column-picture.png")));
     EXPECT_EQ(GetColumnJPEG(1, TBMPRect{300, 200}), nullptr); // the beam

@@ -6,6 +6,7 @@
 #include "fakes/FakeClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -186,6 +187,8 @@ TEST(QtUserPrompts, MessageDialogSizesToItsText)
     EXPECT_GE(label->width(), fm.horizontalAdvance(line));
     EXPECT_LT(label->height(), 3 * fm.lineSpacing()); // two lines, none wrapped
     EXPECT_GE(box->width(), fm.horizontalAdvance(line));
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(box->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/message-dialog.png")));
 
     box.reset(); // before the next box, which would take the shown one as its owner
     const QString longText = QString(QStringLiteral("word ")).repeated(60).trimmed();
