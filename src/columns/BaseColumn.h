@@ -112,7 +112,12 @@ public:
     void Edit() override;
     void Refresh(int DebugTrack) override;
     void Disp(bool BTF) override;
+    // Printed reports draw pictures through the report paging, which asks for the column's picture
+    // by message; there is no shared print canvas to draw on here.
     void PrintDiag(int DiagNo) override {}
+    // The outline of the column's section to scale on a white picture of Sz pixels (the image
+    // number is not used); an empty picture when the column has no section or Sz is 0.
+    std::unique_ptr<TJPEG> JPEG(int ImageNo, TBMPRect Sz) override;
     // The report window's hint: location, section, base plate, failure or flag line, then "|"
     // and the project-manager line.
     QString WindowHint();

@@ -11,6 +11,7 @@
 #include "core/PlainText.h"
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
+#include "project/StlSectionPicture.h"
 
 #include <cmath>
 
@@ -205,6 +206,12 @@ QString TBaseStanchion::WindowHint()
         addLine(QStringLiteral("N.B: Sum of stresses > ") + FloatToStrDP(2, false, float(d.FlagIf) / 100.0f));
     }
     return hint + QLatin1Char('|') + PrjMgrLine();
+}
+
+std::unique_ptr<TJPEG> TBaseStanchion::JPEG(int, TBMPRect Sz)
+{
+    const TStlSection* sec = GetSection();
+    return sec ? StanchSectionJPEG(*sec, Sz) : std::make_unique<TJPEG>();
 }
 
 TColumnData* GetColumnDataById(int id)

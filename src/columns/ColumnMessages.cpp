@@ -2,6 +2,7 @@
 
 #include "columns/BaseColumn.h"
 #include "loads/Beam.h"
+#include "loads/DiagramPictures.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
 
@@ -102,8 +103,8 @@ MsgResult ColumnMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lPar
     case Msg::wmGetColumnStressSum:
         return c ? FloatResult(c->SumStress) : -1;
     case Msg::wmGetColumnJPEG:
-        // The column picture waits for the picture layer.
-        return 0;
+        // Picture 1, a new picture owned by the caller.
+        return c ? ObjectResult(c->JPEG(1, PictureSizeOf(lParam)).release()) : 0;
     case Msg::wmGetItemSteelGrade:
         return c ? static_cast<MsgResult>(c->Data->GetStlGrade()) : 0;
     case Msg::wmGetItemSteelSection:
@@ -153,6 +154,12 @@ void RegisterColumnMessages(MainLink& link, TItemList& items)
             return ColumnMessage(items, id, w, l);
         });
     }
+}
+
+std::unique_ptr<TJPEG> GetColumnJPEG(int itemId, TBMPRect size)
+{
+    return std::unique_ptr<TJPEG>(
+        ResultAsObject<TJPEG>(SendToMain(Msg::wmGetColumnJPEG, itemId, PictureSizeParam(size))));
 }
 
 } // namespace vt

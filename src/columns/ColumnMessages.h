@@ -7,6 +7,9 @@
 // messages of columns are answered through the beam messages (ColumnReaction).
 
 #include "core/MainLink.h"
+#include "project/BaseItem.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace vt
 {
 
 class TBaseItem;
+class TJPEG;
 class TBaseStanchion;
 class TColumnData;
 class TItemList;
@@ -35,5 +39,8 @@ bool ColumnReaction(TBaseItem& item, Msg id, float& value);
 // The typed forms callers use: the column of item n, its data; null when there is none.
 TBaseStanchion* ColumnOf(TItemList& items, int itemNo);
 TColumnData* ColumnDataOf(TItemList& items, int itemNo);
+// wmGetColumnJPEG through the main window: the column's section picture, owned by the caller; null
+// when item n is not a column.
+std::unique_ptr<TJPEG> GetColumnJPEG(int itemId, TBMPRect size);
 
 } // namespace vt

@@ -2,6 +2,7 @@
 
 #include "core/UserPrompts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -210,22 +211,9 @@ void TItemList::CutItem(int IPos)
         TBaseItem* item = GetItem(IPos);
         if (!item)
             return;
-        const int n = item->Id();
-        // Every other item is asked, not only later ones: an imported or hand-edited project may
-        // hold a reference forwards.
-        QString users;
-        for (const auto& other : items_)
-            if (other.get() != item && other->UsesId(n))
-                users += QLatin1Char(' ') + QString::number(other->Id()) + QLatin1Char(',');
-        if (!users.isEmpty()) {
-            users.chop(1);
-            ShowInfo(
-                QStringLiteral("Cannot cut item ") + QString::number(n),
-                QStringLiteral("This item cannot currently be removed from this project as it is referenced "
-                               "by item(s)") +
-                    users + QStringLiteral(" (B/F loads and/or connections)"));
+        if (refuseRemovalOfUsed(*item, QStringLiteral("Cannot cut item ")))
             return;
-        }
+        const int n = item->Id();
         if (item->What() == OLE) {
             TaskMessageArgs args;
             args.title = QStringLiteral("Delete item ") + QString::number(n) + QLatin1Char('?');
@@ -288,14 +276,40 @@ void TItemList::FreeItemClipboard()
     ClearItemClipboard();
 }
 
-void TItemList::FreeAndDelete(int Index)
+bool TItemList::refuseRemovalOfUsed(const TBaseItem& item, const QString& title)
+{
+    const int n = item.Id();
+    // Every other item is asked, not only later ones: an imported or hand-edited project may
+    // hold a reference forwards.
+    QString users;
+    for (const auto& other : items_)
+        if (other.get() != &item && other->UsesId(n))
+            users += QLatin1Char(' ') + QString::number(other->Id()) + QLatin1Char(',');
+    if (users.isEmpty())
+        return false;
+    users.chop(1);
+    ShowInfo(title + QString::number(n),
+             QStringLiteral("This item cannot currently be removed from this project as it is referenced "
+                            "by item(s)") +
+                 users + QStringLiteral(" (B/F loads and/or connections)"));
+    return true;
+}
+
+bool TItemList::FreeAndDelete(int Index)
 {
     try {
-        if (GetItem(Index))
+        // An item that others take loads or members from stays: the next renumbering would hand its
+        // number, and with it their references, to another item.
+        if (TBaseItem* item = GetItem(Index)) {
+            if (refuseRemovalOfUsed(*item, QStringLiteral("Cannot delete item ")))
+                return false;
             removeAt(Index);
+            return true;
+        }
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager FreeAndDelete error: ") + ErrorText(e));
     }
+    return false;
 }
 
 bool TItemList::Exchange(int a, int b)
@@ -352,9 +366,18 @@ void TItemList::Renumber(const ProgressFn& progress)
         for (const auto& item : items_)
             if (item->Id() > itemCounter_)
                 itemCounter_ = item->Id();
+        // A number that some reference names although no item holds it (a hand-edited or damaged
+        // project) is passed over, so that the reference never comes to name a moved item.
+        const auto referenced = [this](int id) {
+            return std::any_of(items_.begin(), items_.end(),
+                               [id](const auto& item) { return item->UsesId(id); });
+        };
         for (int k = j; k < ItemCount(); ++k) {
             const int oldId = items_[static_cast<std::size_t>(k)]->Id();
-            renumberFrom(k, oldId, NextItemNo());
+            int newId = NextItemNo();
+            while (referenced(newId))
+                newId = NextItemNo();
+            renumberFrom(k, oldId, newId);
         }
         // 4. Second pass: down to 1..n.
         itemCounter_ = 0;

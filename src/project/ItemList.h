@@ -78,7 +78,9 @@ public:
     QString ClipboardItemName() const { return clipName_; }
     void ClearItemClipboard();
     void FreeItemClipboard();
-    void FreeAndDelete(int Index);
+    // Frees and removes the item at Index; refused, with the same box as a cut, while any other
+    // item uses it. True when the item went.
+    bool FreeAndDelete(int Index);
     // Exchanges the items at two positions (the main window's Move Up and Move Down renumber
     // afterwards); false when either position is out of range.
     bool Exchange(int a, int b);
@@ -128,6 +130,9 @@ public:
 private:
     TBaseItem* createKind(TItemTypes kind, MsgParam trackCode);
     void removeAt(int index);
+    // True, after the information box titled title + the item's number naming the items that use
+    // it, when any other item uses the item.
+    bool refuseRemovalOfUsed(const TBaseItem& item, const QString& title);
     // Item k's number old becomes new; every item's references follow when old named item k alone.
     void renumberFrom(int k, int oldId, int newId);
 

@@ -5,10 +5,15 @@
 #include "ColumnProjectSupport.h"
 
 #include "columns/ColumnFormats.h"
+#include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
+#include "platform/Jpeg.h"
 #include "platform/Xml.h"
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <cmath>
 
@@ -150,7 +155,9 @@ TEST_F(ColumnItem, MessagesTable)
         {Msg::wmGetColumnStressSum, column, FloatResult(c->SumStress)},
         {Msg::wmGetColumnStressSum, beam, -1},
         {Msg::wmGetColumnStressSum, page, -1},
-        {Msg::wmGetColumnJPEG, column, 0},
+        {Msg::wmGetColumnJPEG, beam, 0},
+        {Msg::wmGetColumnJPEG, page, 0},
+        {Msg::wmGetColumnJPEG, missing, 0},
         {Msg::wmGetItemSteelGrade, column, 0},
         {Msg::wmGetItemSteelSection, column, ptr(SectionAt(c->Data->GetStlSecIdx()))},
         {Msg::wmGetItemSteelSection, page, 0},
@@ -190,6 +197,29 @@ TEST_F(ColumnItem, MessagesTable)
     // The typed helpers answer null for "none".
     EXPECT_EQ(ColumnDataOf(items, 3), nullptr);
     EXPECT_EQ(ColumnDataOf(items, 2), c->Data.get());
+}
+
+// The column's picture is its section to scale: the sample's 152x152x30 UC (D 157.6, B 152.9,
+// t 6.5, T 9.4) on 300 x 200 fits the height: margin 10 px, 180/157.6 = 1.142 px/mm, flanges
+// 10.7 px thick from y = 10, 174.6 px wide about x = 150.
+TEST_F(ColumnItem, PictureIsTheSectionOutline)
+{
+    ASSERT_NE(sampleColumn(), nullptr);
+    const std::unique_ptr<TJPEG> jpeg = GetColumnJPEG(2, TBMPRect{300, 200});
+    ASSERT_TRUE(jpeg && !jpeg->Empty());
+    const QImage img = DecodeJpeg(jpeg->Bytes());
+    ASSERT_EQ(img.size(), QSize(300, 200));
+    const auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(150, 100));  // web
+    EXPECT_TRUE(dark(80, 15));    // top flange
+    EXPECT_TRUE(dark(220, 185));  // bottom flange
+    EXPECT_FALSE(dark(100, 100)); // between the flanges
+    EXPECT_FALSE(dark(40, 15));   // beside the flange
+    EXPECT_FALSE(dark(150, 4));   // margin
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(img.save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/column-picture.png")));
+    EXPECT_EQ(GetColumnJPEG(1, TBMPRect{300, 200}), nullptr); // the beam
+    EXPECT_EQ(GetColumnJPEG(9, TBMPRect{300, 200}), nullptr);
 }
 
 // A beam after the column taking "#2R1D" carries the column's unfactored dead total (180 kN).

@@ -203,8 +203,11 @@ TEST_F(ConnInList, MovingAndDeletingTheSupportedBeam)
     EXPECT_FLOAT_EQ(c->FactLoad, 60.0f);
     EXPECT_FLOAT_EQ(c->Data.ConnLoad, 60.0f);
 
-    // The supported beam goes: one warning, then the connection stands on its own.
-    items.FreeAndDelete(0);
+    // Deleting the supported beam is refused while the connection carries its reaction.
+    EXPECT_FALSE(items.FreeAndDelete(0));
+    EXPECT_EQ(items.ItemCount(), 3);
+    // A supported beam that no longer answers (a damaged project): one warning, then the connection
+    // stands on its own.
     members.erase(1);
     prompts.shown.clear();
     c->Check();

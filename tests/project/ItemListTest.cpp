@@ -145,6 +145,52 @@ TEST_F(ItemList, EarlierItemsFollowAForwardReferenceOnRenumbering)
     EXPECT_EQ(at(0)->refs, std::vector<int>{2});
 }
 
+// Deleting an item that later items take loads from used to go through; the next renumbering then
+// moved another item onto the deleted number, and the brought-forward references with it: item C
+// below took its load from item 2 and, after the delete, from itself.
+TEST_F(ItemList, FreeAndDeleteIsRefusedWhileAnotherItemUsesTheItem)
+{
+    make(whStlBeam, "A");
+    make(whStlBeam, "B");
+    make(whStlBeam, "C", {2});
+    make(whStlCol, "D", {2, 3});
+    EXPECT_FALSE(list.FreeAndDelete(1));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Cannot delete item 2"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("This item cannot currently be removed from this project as it is referenced by "
+                             "item(s) 3, 4 (B/F loads and/or connections)"));
+    list.Renumber();
+    EXPECT_EQ(labels(), (QStringList{"1:A", "2:B", "3:C", "4:D"}));
+    EXPECT_EQ(at(2)->refs, std::vector<int>{2});
+    EXPECT_EQ(at(3)->refs, (std::vector<int>{2, 3}));
+
+    // An item nothing uses goes; the references of the later items follow the renumbering.
+    EXPECT_TRUE(list.FreeAndDelete(0));
+    list.Renumber();
+    EXPECT_EQ(labels(), (QStringList{"1:B", "2:C", "3:D"}));
+    EXPECT_EQ(at(1)->refs, std::vector<int>{1});
+    EXPECT_EQ(at(2)->refs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_FALSE(list.FreeAndDelete(3)); // no such position
+}
+
+// A reference to a number that no item holds (a hand-edited file) stays pointing at no item: the
+// first pass of a renumbering used to hand that number to a moving item, which the reference then
+// followed to a real item.
+TEST_F(ItemList, AReferenceToNoItemIsNotCapturedByRenumbering)
+{
+    make(whStlBeam, "A");
+    make(whStlBeam, "B");
+    make(whStlBeam, "C");
+    make(whStlBeam, "D");
+    make(whStlCol, "E", {7, 3});
+    list.CutItem(0);
+    EXPECT_EQ(labels(), (QStringList{"1:B", "2:C", "3:D", "4:E"}));
+    EXPECT_EQ(at(3)->refs, (std::vector<int>{7, 2}));
+    EXPECT_EQ(list.ItemId(7), nullptr);
+}
+
 TEST_F(ItemList, MoveRenumbersInTwoPassesThroughHighNumbers)
 {
     make(whStlBeam, "A");

@@ -6,8 +6,8 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
-#include "fakes/SampleDetails.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -130,7 +130,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
     for (int i = items.ItemCount() - 1; i >= 0; --i)
         if (dynamic_cast<TTextPage*>(items.GetItem(i)))
             items.FreeAndDelete(i);
-    ASSERT_EQ(items.ItemCount(), 10);
+    ASSERT_EQ(items.ItemCount(), 11);
     for (const QStringList& lines : {DesignNotes(), SiteContacts()}) {
         auto* p = dynamic_cast<TTextPage*>(items.CreateItem(PTP));
         ASSERT_NE(p, nullptr);
@@ -152,17 +152,17 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
 {
     ASSERT_TRUE(readInto(kShipped));
-    ASSERT_EQ(items.ItemCount(), 12);
-    ASSERT_NE(page(10), nullptr);
+    ASSERT_EQ(items.ItemCount(), 13);
     ASSERT_NE(page(11), nullptr);
-    EXPECT_EQ(page(10)->What(), PTP);
-    EXPECT_EQ(page(10)->Lines(), DesignNotes());
-    EXPECT_TRUE(page(10)->LinkLines());
-    EXPECT_FALSE(page(10)->IsHTML());
-    EXPECT_EQ(page(11)->Lines(), SiteContacts());
-    EXPECT_TRUE(page(11)->IsHTML());
+    ASSERT_NE(page(12), nullptr);
+    EXPECT_EQ(page(11)->What(), PTP);
+    EXPECT_EQ(page(11)->Lines(), DesignNotes());
+    EXPECT_TRUE(page(11)->LinkLines());
+    EXPECT_FALSE(page(11)->IsHTML());
+    EXPECT_EQ(page(12)->Lines(), SiteContacts());
+    EXPECT_TRUE(page(12)->IsHTML());
     // Shown with linked lines: the two paragraph lines are one.
-    EXPECT_TRUE(page(10)->ViewLines().contains(
+    EXPECT_TRUE(page(11)->ViewLines().contains(
         QStringLiteral("<@>Loads are characteristic values; the report factors them by 1.4 (dead) and 1.6 "
                        "(imposed) to BS 5950-1:2000 Table 2.")));
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
@@ -191,10 +191,10 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 11: 11: PROJECT TEXT\nDesign notes\n\n\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 12: 12: PROJECT TEXT\n<html>\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 13: 13: PROJECT TEXT\n<html>\n")));
     const QByteArray expected = Bytes(kShipped);
     EXPECT_EQ(WithoutSaveTime(Bytes(saved)), WithoutSaveTime(expected));
 }

@@ -1,5 +1,6 @@
 // The shipped sample project (data/Sample.vt7) is written by the program itself: three loads-only
-// beams, three steel beams, a steel column and three beam connections, built here item by item and saved.
+// beams, three steel beams, a steel column, three beam connections and a steel beam with web openings,
+// built here item by item and saved.
 // With VANTROSE_WRITE_PROJECTS set the test writes the file; otherwise it checks that the program writes
 // exactly the shipped bytes.
 
@@ -20,9 +21,12 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/WebOpening.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 namespace vt
 {
@@ -74,10 +78,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    void details()
-    {
-        test::SetSampleDetails(clock);
-    }
+    void details() { test::SetSampleDetails(clock); }
 
     TBeam* loadsBeam(double span, const QString& location)
     {
@@ -247,6 +248,50 @@ protected:
         items.RefreshAll();
         for (TBaseConnect* c : {cl, fp, ep})
             EXPECT_TRUE(c->Check()) << qPrintable(c->GetCaption());
+
+        // 11: a 406x178x60 UB S275 over 7 m (dead 12 kN/m with its own weight, live 10 kN/m) with
+        // two centred web openings: 400 x 180 at 2.5 m, which the tees carry alone, and 500 x 250 at
+        // 5.6 m, near R2, which needs horizontal stiffeners. Checked by hand (CIRIA tee and
+        // Vierendeel method; D 406.4, B 177.9, T 12.8, t 7.9; w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m):
+        // - 1: at 2.5 m (the lower-moment end) M = 32.8 x 2.5 x 4.5 / 2 = 184.5 kNm, V = 32.8 kN;
+        //   tees 113.2 mm deep, centroid 21.0 mm, T0 = 184.5 / 0.3644 = 506 kN; Fy = (177.9 x 12.8
+        //   + 100.4 x 7.9) x 0.275 = 844 kN; compact, Sx 51.3 cm3, Mp 14.1 kNm; Mv = 0.9 x 4 x 14.1
+        //   x (1 - 0.600^2) = 32.5 >= 32.8 x 0.4 = 13.1 kNm.
+        // - 2: at 6.1 m M = 32.8 x 6.1 x 0.9 / 2 = 90.0 kNm, V = 32.8 x 2.6 = 85.3 kN; tees 78.2 mm
+        //   deep, shear 42.6 <= 0.9 x 7.9 x 78.2 x 0.6 x 0.275 = 91.7 kN (below half: full web);
+        //   centroid (2277.1 x 6.4 + 516.7 x 45.5) / 2793.8 = 13.6 mm, T0 = 90.0 / 0.3791 = 237 kN,
+        //   Fy = 2793.8 x 0.275 = 768 kN. Unstiffened: Sx 27.1 cm3, Mp 7.46 kNm, Mv = 0.9 x 4 x
+        //   7.46 x (1 - 0.309^2) = 24.3 < 42.6 kNm, so stiffeners. One 65 x 8 plate a tee, centroid
+        //   78.2 - 12 = 66.2 mm from the flange face: plastic axis 1656.9 / 177.9 = 9.31 mm down the
+        //   flange, Sx = 7716 + 1081 + 18696 + 29581 = 57.1 cm3, Mp 15.7 kNm; Mv = 4 x 15.7 x (1 -
+        //   237/768) = 43.4 >= 42.6 kNm.
+        items.AssignItemIds(); // the items before keep the unique ids they were saved with
+        TBeam* g = steelBeam(7, QStringLiteral("Grid G services"), QStringLiteral("406x178x60 UB"));
+        g->SetAutoOW(false);
+        g->Loads().AddLoad(named(load('U', duDead, "12"), "Floor dead incl. o.w."));
+        g->Loads().AddLoad(named(load('U', duLive, "10"), "Floor live"));
+        for (const auto& [len, ht, x1] : {std::tuple{400, 180, 2.5f}, std::tuple{500, 250, 5.6f}}) {
+            auto* h = static_cast<TBaseHole*>(g->AddHole());
+            ASSERT_NE(h, nullptr);
+            h->PosData.Len = len;
+            h->PosData.Ht = ht;
+            h->PosData.x1 = x1;
+            h->PosData.VPosXP = QStringLiteral("=");
+        }
+        g->SetEdited(true);
+        items.RefreshAll();
+        TVTHoleList* holes = g->HoleList();
+        ASSERT_NE(holes, nullptr);
+        ASSERT_EQ(g->HoleCount(), 2);
+        EXPECT_NEAR(holes->GetHole(0)->VmCapac, 32.52, 0.05);
+        EXPECT_EQ(holes->GetHole(0)->fStiffCount, 0);
+        EXPECT_NEAR(holes->GetHole(1)->Tax, 237.5, 0.5);
+        EXPECT_NEAR(holes->GetHole(1)->Mp.t, 15.70, 0.02);
+        EXPECT_NEAR(holes->GetHole(1)->VmCapac, 43.38, 0.05);
+        EXPECT_EQ(holes->GetHole(1)->fStiffCount, 1);
+        EXPECT_EQ(holes->GetHole(1)->fStiffWid, 65);
+        EXPECT_EQ(holes->GetHole(1)->fStiffThk, 8);
+        EXPECT_TRUE(steel(g)->MemberOK());
     }
 
     QTemporaryDir dir;
@@ -274,7 +319,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
     items.SetListRefreshSuspended(true);
     ASSERT_TRUE(items.ReadProjectFile(shipped));
     ProcessCommandLines(items);
-    ASSERT_EQ(items.ItemCount(), 10);
+    ASSERT_EQ(items.ItemCount(), 11);
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
     ASSERT_TRUE(items.SaveFile(again));
     EXPECT_EQ(bytes(again), bytes(fresh));

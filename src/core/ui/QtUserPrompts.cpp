@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -130,6 +131,8 @@ std::unique_ptr<QMessageBox> QtUserPrompts::makeMessageDlg(const QString& text, 
     }
     if (buttons & pbAll)
         box->addButton(QStringLiteral("&All"), QMessageBox::AcceptRole)->setProperty("vtResult", int(mrAll));
+    // The box sizes to its text (the text label is the message box's own "qt_msgbox_label").
+    ui::FitWrappedLabel(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
     const int def = DefaultAnswerPrompts::defaultAnswer(buttons);
     for (const Mapping& m : kMap)
         if (m.result == def && box->button(m.button))

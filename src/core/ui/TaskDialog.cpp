@@ -21,23 +21,6 @@ namespace vt::ui
 namespace
 {
 
-// A wrapped label as wide as its longest paragraph, up to about 80 characters: the box sizes to
-// its text instead of wrapping every word onto a line of its own, and never cuts a line off.
-void FitWrappedLabel(QLabel* label)
-{
-    if (!label)
-        return;
-    QTextDocument doc;
-    doc.setDefaultFont(label->font());
-    doc.setHtml(label->text());
-    const QFontMetrics fm(label->font());
-    int widest = 0;
-    for (const QString& line : doc.toPlainText().split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    const int cap = fm.averageCharWidth() * 80;
-    label->setMinimumWidth(std::min(widest + fm.averageCharWidth(), cap));
-}
-
 struct ButtonDef {
     PromptButton flag;
     int result;
@@ -82,6 +65,23 @@ QString escapedLines(const QString& s)
 }
 
 } // namespace
+
+// A wrapped label as wide as its longest paragraph, up to about 80 characters: the box sizes to
+// its text instead of wrapping every word onto a line of its own, and never cuts a line off.
+void FitWrappedLabel(QLabel* label)
+{
+    if (!label)
+        return;
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setHtml(label->text());
+    const QFontMetrics fm(label->font());
+    int widest = 0;
+    for (const QString& line : doc.toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int cap = fm.averageCharWidth() * 80;
+    label->setMinimumWidth(std::min(widest + fm.averageCharWidth(), cap));
+}
 
 QString TaskDialog::LinkText(const QString& text)
 {

@@ -22,6 +22,10 @@ class QToolButton;
 namespace vt::ui
 {
 
+// Makes a wrapped label as wide as its longest line, up to about 80 characters, so that a box
+// sizes to its text instead of wrapping every few words; nothing for a null label.
+void FitWrappedLabel(QLabel* label);
+
 class TaskDialog : public QDialog
 {
     Q_OBJECT

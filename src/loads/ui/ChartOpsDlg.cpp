@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/ui/ColourSelector.h"
 #include "core/ui/ColourTabBar.h"
+#include "core/ui/DialogGlyphs.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -13,16 +14,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vt
 {
@@ -76,6 +80,45 @@ private:
     bool fScreen;
 };
 
+// A page's heading: a strip down the page's right-hand side, the page's name reading upwards on a
+// gradient from the tab's colour to that colour lightened 7 tenths.
+class VerticalHeading : public QLabel
+{
+public:
+    VerticalHeading(const QString& text, Colour base, QWidget* parent) : QLabel(text, parent)
+    {
+        fBase = ToQColor(base);
+        fLight = ToQColor(LightenColor(base, 7));
+        fText =
+            ContrastTextColor(base, LightenColor(base, 7)) == clWhite ? QColor(Qt::white) : QColor(Qt::black);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return {fm.height() + 8, fm.horizontalAdvance(text()) + 30};
+    }
+    QSize minimumSizeHint() const override { return {QFontMetrics(font()).height() + 8, 60}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, height(), 0, 0);
+        g.setColorAt(0, fBase);
+        g.setColorAt(1, fLight);
+        p.fillRect(rect(), g);
+        p.setPen(fText);
+        p.setFont(font());
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor fBase, fLight, fText;
+};
+
 QLabel* BoldLabel(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -108,10 +151,15 @@ Colour ChartSelectorDefault(int tag)
     return tag >= 1 && tag <= 12 ? defaults[tag] : clBlack;
 }
 
-TChartOpsDlg::TChartOpsDlg(QWidget* parent) : QDialog(parent)
+TChartOpsDlg::TChartOpsDlg(QWidget* parent, std::function<void(int)> openHelp)
+    : QDialog(parent), fOpenHelp(std::move(openHelp))
 {
     setWindowTitle(QStringLiteral("Loading and BM/SF diagram options"));
     auto* top = new QVBoxLayout(this);
+    // 10 pixels to the right of the heading strips (the client-width rule on showing).
+    QMargins m = top->contentsMargins();
+    m.setRight(10);
+    top->setContentsMargins(m);
     fTabs = new ColourTabBar(this);
     fTabs->setOwnerDraw(!SettingFlag(cfgTabsUseTheme));
     for (const char* n : kPageNames)
@@ -137,7 +185,16 @@ TChartOpsDlg::TChartOpsDlg(QWidget* parent) : QDialog(parent)
     fOk = new QPushButton(QStringLiteral("&OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"), this);
     auto* help = new QPushButton(QStringLiteral("\u00A0   Help"), this);
-    help->setEnabled(false); // no help viewer in this build
+    fHelp = help;
+    // Each button takes the glyph list that suits its height, again whenever its height changes.
+    SetButtonGlyph(fOk, DlgGlyph::Ok);
+    SetButtonGlyph(cancel, DlgGlyph::Cancel);
+    SetButtonGlyph(help, DlgGlyph::Help);
+    help->setEnabled(static_cast<bool>(fOpenHelp));
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (fOpenHelp)
+            fOpenHelp(kChartOpsHelpContext);
+    });
     buttons->addWidget(fOk);
     buttons->addWidget(cancel);
     buttons->addWidget(help);
@@ -151,10 +208,8 @@ TChartOpsDlg::TChartOpsDlg(QWidget* parent) : QDialog(parent)
 
     // The printer heading names the default printer.
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull() && !printer.printerName().isEmpty()) {
-        fHeadings[1]->setText(QStringLiteral("Printer (") + printer.printerName() + QStringLiteral(")"));
-        fPages->widget(1)->setToolTip(QStringLiteral("Settings apply to ") + printer.printerName());
-    }
+    if (!printer.isNull())
+        SetPrinterName(printer.printerName());
     const int style = SettingInt(cfgColourPicker);
     ChoosePickerStyle(style >= 0 && style <= 2 ? style : 0);
     LoadOptions();
@@ -169,24 +224,21 @@ ChartOptions& TChartOpsDlg::Record(int page) const
 QWidget* TChartOpsDlg::BuildPage(int page)
 {
     auto* w = new QWidget(fPages);
-    auto* grid = new QGridLayout(w);
+    // The controls, then the heading strip against the page's right edge.
+    auto* row0 = new QHBoxLayout(w);
+    row0->setContentsMargins(0, 0, 0, 0);
+    row0->setSpacing(0);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    row0->addLayout(grid);
     Page& pg = fPage[static_cast<std::size_t>(page)];
 
-    auto* heading = new QLabel(QString::fromLatin1(kPageNames[page]), w);
+    auto* heading = new VerticalHeading(QString::fromLatin1(kPageNames[page]), TabColour(page), w);
     QFont hf = heading->font();
     hf.setPointSize(15);
     hf.setBold(true);
     heading->setFont(hf);
-    const Colour base = TabColour(page);
-    const Colour light = LightenColor(base, 7);
-    const bool dark = ContrastTextColor(base, light) == clWhite;
-    heading->setStyleSheet(
-        QStringLiteral("QLabel { padding: 4px; color: %1; background: qlineargradient(x1:0, "
-                       "y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }")
-            .arg(dark ? QStringLiteral("white") : QStringLiteral("black"), ToQColor(base).name(),
-                 ToQColor(light).name()));
     fHeadings[static_cast<std::size_t>(page)] = heading;
-    grid->addWidget(heading, 0, 0, 1, 4);
 
     const bool screen = page == 0;
     auto addSel = [&](int row, int col, const QString& caption, int tag) {
@@ -288,6 +340,7 @@ QWidget* TChartOpsDlg::BuildPage(int page)
         screen, w);
     grid->addWidget(pg.sample, 1, 4, row - 1, 1);
     grid->setRowStretch(row, 1);
+    row0->addWidget(heading);
     return w;
 }
 
@@ -448,9 +501,50 @@ void TChartOpsDlg::contextMenuEvent(QContextMenuEvent* e)
         fPickerMenu->exec(e->globalPos());
 }
 
-int ShowChartOptions(QWidget* parent)
+void TChartOpsDlg::SetPrinterName(const QString& name)
 {
-    TChartOpsDlg dlg(parent);
+    if (name.isEmpty())
+        return;
+    fPrinterNamed = true;
+    fHeadings[1]->setText(QStringLiteral("Printer (") + name + QStringLiteral(")"));
+    fPages->widget(1)->setToolTip(QStringLiteral("Settings apply to ") + name);
+    if (isVisible())
+        FitPrinterHeading();
+}
+
+void TChartOpsDlg::FitPrinterHeading()
+{
+    if (!fPrinterNamed)
+        return;
+    QLabel* h = fHeadings[1];
+    QFont f = h->font();
+    f.setPointSize(15);
+    // The caption runs up the strip, which is as high as the pages (a page not yet shown has no
+    // size of its own): one point smaller at a time, down to 6 points, while it is longer than the
+    // strip's height less 30 pixels.
+    const int stripHeight = fPages->height();
+    while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(h->text()) > stripHeight - 30)
+        f.setPointSize(f.pointSize() - 1);
+    h->setFont(f);
+}
+
+void TChartOpsDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (layout())
+        layout()->activate();
+    // The client width: the right edge of the Screen page's sample, the Screen heading, 10 pixels.
+    const QWidget* sample = fPage[0].sample;
+    const int sampleRight = sample->mapTo(this, QPoint(sample->width(), 0)).x();
+    resize(std::max(minimumSizeHint().width(), sampleRight + fHeadings[0]->width() + 10), height());
+    if (layout())
+        layout()->activate();
+    FitPrinterHeading();
+}
+
+int ShowChartOptions(QWidget* parent, std::function<void(int)> openHelp)
+{
+    TChartOpsDlg dlg(parent, std::move(openHelp));
     return dlg.exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -41,7 +42,8 @@ class TChartOpsDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TChartOpsDlg(QWidget* parent = nullptr);
+    // openHelp(context) is what the Help button does; without it the button is disabled.
+    explicit TChartOpsDlg(QWidget* parent = nullptr, std::function<void(int)> openHelp = {});
 
     // The three records into the controls (line widths clamped to 1..9 in the records first).
     void LoadOptions();
@@ -62,6 +64,10 @@ public:
     QStackedWidget* Pages() const { return fPages; }
     QMenu* PickerMenu() const { return fPickerMenu; }
     QPushButton* OkButton() const { return fOk; }
+    QPushButton* HelpButton() const { return fHelp; }
+    // The printer heading reads "Printer (name)" and the Printer page's hint "Settings apply to
+    // name"; nothing for an empty name (no printer installed).
+    void SetPrinterName(const QString& name);
     void ShowPage(int page);
     void ChoosePickerStyle(int style);
     // Font captions: name, a blank and the size in points.
@@ -69,6 +75,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // Sizes the client width to the Screen page and fits the printer heading's font.
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Page {
@@ -87,6 +95,7 @@ private:
     ChartOptions& Record(int page) const;
     void ChooseFont(int page, int which);
     void ShowSwatches();
+    void FitPrinterHeading();
 
     ColourTabBar* fTabs = nullptr;
     QStackedWidget* fPages = nullptr;
@@ -94,9 +103,12 @@ private:
     std::array<QLabel*, 3> fHeadings{};
     QMenu* fPickerMenu = nullptr;
     QPushButton* fOk = nullptr;
+    QPushButton* fHelp = nullptr;
+    std::function<void(int)> fOpenHelp;
+    bool fPrinterNamed = false;
 };
 
 // Shows the dialog modally; the dialog's result (QDialog::Accepted after OK).
-int ShowChartOptions(QWidget* parent = nullptr);
+int ShowChartOptions(QWidget* parent = nullptr, std::function<void(int)> openHelp = {});
 
 } // namespace vt

@@ -933,7 +933,9 @@ void MainActions::connectEffects()
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
-            if (ShowChartOptions(win_) != QDialog::Accepted)
+            // Help does what F1 does while no help viewer is installed.
+            if (ShowChartOptions(win_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); }) !=
+                QDialog::Accepted)
                 return;
             ConfigSave();
             ChartOps() = ScnChartOps();

@@ -6,6 +6,7 @@
 #include "fakes/FakeClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -167,6 +168,36 @@ TEST(QtUserPrompts, MessageDialogButtonsAndCentring)
     ASSERT_NE(prompts.flashForm(), nullptr);
     EXPECT_EQ(prompts.messageDlgCentred("Sure?", MsgDlgType::Confirmation, pbYes | pbNo, 0), mrNo);
     EXPECT_EQ(prompts.flashForm(), nullptr); // the flash went first
+}
+
+// A message box is as wide as its longest line (up to about 80 characters): a sentence of some 70
+// characters stays on one line instead of wrapping, and a longer one wraps without being cut.
+TEST(QtUserPrompts, MessageDialogSizesToItsText)
+{
+    QtUserPrompts prompts;
+    const QString line =
+        QStringLiteral("Item 4 has changed since the project was saved: commit the changes?");
+    auto box = prompts.makeMessageDlg(line + QStringLiteral("\nShort line"), MsgDlgType::Confirmation,
+                                      pbYes | pbNo, 0);
+    box->show();
+    QCoreApplication::processEvents();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics fm(label->font());
+    EXPECT_GE(label->width(), fm.horizontalAdvance(line));
+    EXPECT_LT(label->height(), 3 * fm.lineSpacing()); // two lines, none wrapped
+    EXPECT_GE(box->width(), fm.horizontalAdvance(line));
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(box->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/screenshots/message-dialog.png")));
+
+    box.reset(); // before the next box, which would take the shown one as its owner
+    const QString longText = QString(QStringLiteral("word ")).repeated(60).trimmed();
+    box = prompts.makeMessageDlg(longText, MsgDlgType::Information, pbOk, 0);
+    box->show();
+    QCoreApplication::processEvents();
+    label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    EXPECT_LE(label->minimumWidth(), QFontMetrics(label->font()).averageCharWidth() * 80);
+    EXPECT_GE(label->height(), 2 * QFontMetrics(label->font()).lineSpacing()); // wrapped, all shown
 }
 
 class FlashTest : public ::testing::Test

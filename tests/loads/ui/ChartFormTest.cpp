@@ -7,6 +7,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/ColourSelector.h"
+#include "core/ui/DialogGlyphs.h"
 #include "loads/ui/ChartOpsDlg.h"
 #include "platform/Jpeg.h"
 
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -200,6 +202,52 @@ TEST_F(ChartWindows, OptionsDialogClampsDefaultsAndRedrawsAnOpenWindow)
     f->Refit(); // as the options action does after OK
     const QImage after = f->Picture();
     EXPECT_EQ(after.pixel(probe), QColor(0xFF, 0xC0, 0x00).rgb());
+}
+
+// The options dialog's layout rules: each page's heading is a strip up its right-hand side, the
+// client width ends 10 pixels after the Screen page's sample and heading, a long printer name
+// shrinks the printer heading's font (never below 6 points), and the buttons carry their glyphs.
+TEST_F(ChartWindows, OptionsDialogHeadingsWidthAndButtons)
+{
+    int helpAsked = 0;
+    TChartOpsDlg dlg(nullptr, [&helpAsked](int context) { helpAsked = context; });
+    dlg.SetPrinterName(QStringLiteral("HP"));
+    dlg.show();
+    Settle();
+    QLabel* screen = dlg.Heading(0);
+    EXPECT_GT(screen->height(), 2 * screen->width()); // upright strip
+    const int headingRight = screen->mapTo(&dlg, QPoint(screen->width(), 0)).x();
+    EXPECT_EQ(headingRight + 10, dlg.width());
+    EXPECT_EQ(dlg.Heading(1)->text(), QStringLiteral("Printer (HP)"));
+    EXPECT_EQ(dlg.Heading(1)->font().pointSize(), 15); // a short caption keeps 15 points
+
+    const QString longName =
+        QStringLiteral("Office laser printer, second floor, north wing (PCL-6 driver) on "
+                       "print-server-02.example.com");
+    dlg.SetPrinterName(longName);
+    dlg.ShowPage(1);
+    Settle();
+    const QFont f = dlg.Heading(1)->font();
+    EXPECT_LT(f.pointSize(), 15);
+    EXPECT_GE(f.pointSize(), 6);
+    if (f.pointSize() > 6) {
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(dlg.Heading(1)->text()), dlg.Pages()->height() - 30);
+    }
+    EXPECT_EQ(dlg.Pages()->widget(1)->toolTip(), QStringLiteral("Settings apply to ") + longName);
+
+    // Glyphs by button height, Help with the dialog's help context.
+    for (QPushButton* b : {dlg.OkButton(), dlg.HelpButton()}) {
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->iconSize().height(), GlyphsForButtonHeight(b->height()));
+    }
+    EXPECT_EQ(dlg.HelpButton()->text(), QStringLiteral("\u00A0   Help"));
+    dlg.HelpButton()->click();
+    EXPECT_EQ(helpAsked, 100048);
+    QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams"));
+    EXPECT_TRUE(dlg.grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/diagrams/options-printer-heading.png")));
+
+    TChartOpsDlg noHelp;
+    EXPECT_FALSE(noHelp.HelpButton()->isEnabled());
 }
 
 } // namespace
