@@ -107,6 +107,11 @@ public:
     void Disp(bool BTF) override;
     bool Recalc(bool CheckAll) override;
     void SetEdited(bool value) override;
+    // The spliced section's grade (0 S275, 1 S355).
+    int GetStlGrade() const override
+    {
+        return static_cast<int>(const_cast<TBaseSplice*>(this)->SpliceData().BeamGrade);
+    }
 
     bool IsBeamSplice() const
     {
