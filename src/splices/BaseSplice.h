@@ -228,6 +228,14 @@ private:
     std::unique_ptr<TFPSpliceData> fData;
 };
 
+// A fillet weld on both faces of a plate `thk` thick that is as strong as the plate: the leg s
+// with 2 x 0.7 s x 1.25 pw >= py thk, rounded up in the weld series, and its working text.
+struct SpliceWeld {
+    QString working; // "12.8 x 355/(2 x 0.7 x 1.25 x 220) = 11.8" or "10.2/(2 x 0.7) = 7.3"
+    int size = 0;
+};
+SpliceWeld FullStrengthWeld(TStlGrade grade, float thk);
+
 // The section substituted for a splice whose index names none (DefaultBeamSection), its index
 // stored in the record, with the notice "Section not found. ... will be substituted".
 TStlSection* SubstituteSpliceSection(TBaseSplice& splice, TBaseSpliceData& data);
