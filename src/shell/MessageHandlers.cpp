@@ -14,6 +14,8 @@
 #include "shell/MsgGates.h"
 #include "shell/MsgRunCommand.h"
 #include "shell/MsgStringList.h"
+#include "splices/BaseSplice.h"
+#include "splices/SpliceMessages.h"
 
 #include <utility>
 
@@ -63,6 +65,15 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
     RegisterGuarded(link, Msg::wmShowBeamOpenings, 0, [&ctx](MsgParam, MsgParam) {
         if (auto* beam = dynamic_cast<TCustomBeam*>(ActiveItem(ctx.Items, ctx.Port)))
             beam->DispHoles();
+        return MsgResult{0};
+    });
+
+    // Show Splices: the splice report of the active beam or splice item.
+    RegisterGuarded(link, Msg::wmShowSplice, 0, [&ctx](MsgParam, MsgParam) {
+        if (TBaseItem* item = ActiveItem(ctx.Items, ctx.Port))
+            if (TBaseSplice* splice = SpliceOf(ctx.Items, item->Id()))
+                if (!splice->IsBeamSplice() || item->IsSpliced())
+                    splice->Disp(true);
         return MsgResult{0};
     });
 
@@ -123,6 +134,8 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
                 false, *out);
         return MsgResult{0};
     });
+    // Splices: their data, type, and the section of a splice item (handing on the rest).
+    RegisterSpliceMessages(link, ctx.Items);
     RegisterGuarded(link, Msg::wmListColumnsBefore, 0, [&ctx](MsgParam w, MsgParam l) {
         if (auto* out = reinterpret_cast<MsgStringList*>(l))
             ListItemsBefore(

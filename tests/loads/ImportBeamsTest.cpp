@@ -145,8 +145,8 @@ TEST_F(ImportBeams, TwoSampleBeamsAddedWithTheirReference)
     ASSERT_TRUE(CheckImportHeader(path).accepted);
     const ImportFileData d = LoadImportFile(path);
     // three loads-only beams, three steel beams, a column, three connections, a steel beam with
-    // openings, two pages
-    ASSERT_EQ(d.groups.size(), 13u);
+    // openings, two pages, two splices and a spliced steel beam
+    ASSERT_EQ(d.groups.size(), 16u);
     EXPECT_EQ(d.groups[0].caption, QStringLiteral(" 1: Loads only beam: Grid A  first floor"));
     EXPECT_EQ(d.groups[6].caption, QStringLiteral(" 7: A column: Grid A1"));
     EXPECT_TRUE(d.info.contains(QStringLiteral("Job: Warehouse extension")));

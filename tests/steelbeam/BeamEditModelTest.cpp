@@ -169,9 +169,10 @@ TEST_F(BeamEditModelTest, BadSpanRefusesTheWholePage)
         EXPECT_EQ(beam(1)->Loads().Count(), 2);
         EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
     }
-    // An item that is gone is refused.
+    // An item that is gone is refused (the whole project is closed: beam 3 takes beam 1's reaction,
+    // so beam 1 alone cannot be deleted).
     model.Loads().Span = QStringLiteral("6");
-    items.FreeAndDelete(items.IndexOf(beam(1)));
+    items.ZapItems();
     EXPECT_FALSE(model.Apply());
 }
 

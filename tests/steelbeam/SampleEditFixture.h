@@ -24,6 +24,7 @@
 #include "shell/MessageHandlers.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSession.h"
+#include "steelbeam/BeamSplice.h"
 #include "steelbeam/BeamSteelData.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ protected:
         SteelCatalogue().Clear();
         PRJInfo() = TPRJInfo{};
         Settings() = savedSettings_;
+        SetBeamSpliceFactory({}); // installed with the program's kinds
     }
     bool open(const QString& path)
     {

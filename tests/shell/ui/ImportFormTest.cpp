@@ -156,7 +156,8 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
                      QStringLiteral(" 9: Fin plate connection: Grid E1"),
                      QStringLiteral(" 10: End plate connection: Grid D2  beam G"),
                      QStringLiteral(" 11: Beam: Grid G services"), QStringLiteral(" 12: Job specific text"),
-                     QStringLiteral(" 13: Job specific text")}));
+                     QStringLiteral(" 13: Job specific text"), QStringLiteral(" 14: G. End plate splice"),
+                     QStringLiteral(" 15: H. Flange plate splice"), QStringLiteral(" 16: Beam: Grid G spliced")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();
