@@ -125,43 +125,57 @@ std::size_t expectedSize(const Header& h)
     return total;
 }
 
-// Inflates into exactly `size` bytes: a stream that ends early or holds more is refused.
-std::vector<unsigned char> inflateExact(const QByteArray& z, std::size_t size)
+// The image data inflated piece by piece: the pieces asked for must take exactly the whole stream;
+// a stream that ends early, is corrupt, or holds more than the picture is refused.
+class Inflater
 {
-    std::vector<unsigned char> out(size);
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        throw PngError("the decompressor could not start");
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.constData()));
-    zs.avail_in = static_cast<uInt>(z.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(size);
-    int ret = inflate(&zs, Z_FINISH);
-    if (ret != Z_STREAM_END && zs.avail_out == 0) {
-        // The buffer is full before the stream's end: only the end marker may follow.
-        unsigned char extra = 0;
-        zs.next_out = &extra;
-        zs.avail_out = 1;
-        ret = inflate(&zs, Z_FINISH);
-        if (ret != Z_STREAM_END || zs.avail_out != 1) {
-            inflateEnd(&zs);
-            throw PngError("the image data is longer than the picture");
-        }
-        zs.avail_out = 0;
+public:
+    explicit Inflater(const QByteArray& z)
+    {
+        if (inflateInit(&zs_) != Z_OK)
+            throw PngError("the decompressor could not start");
+        zs_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.constData()));
+        zs_.avail_in = static_cast<uInt>(z.size());
     }
-    const uInt left = zs.avail_out;
-    inflateEnd(&zs);
-    if (ret != Z_STREAM_END)
-        throw PngError("the image data is corrupt or cut short");
-    if (left != 0)
-        throw PngError("the image data is shorter than the picture");
-    return out;
-}
+    ~Inflater() { inflateEnd(&zs_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
 
-int paeth(int a, int b, int c)
+    void read(unsigned char* out, std::size_t n)
+    {
+        zs_.next_out = out;
+        zs_.avail_out = static_cast<uInt>(n);
+        while (zs_.avail_out > 0) {
+            if (ended_)
+                throw PngError("the image data is shorter than the picture");
+            const int ret = inflate(&zs_, Z_NO_FLUSH);
+            if (ret == Z_STREAM_END)
+                ended_ = true;
+            else if (ret != Z_OK)
+                throw PngError("the image data is corrupt or cut short");
+        }
+    }
+
+    // Only the stream's end may follow the picture.
+    void finish()
+    {
+        if (ended_)
+            return;
+        unsigned char extra = 0;
+        zs_.next_out = &extra;
+        zs_.avail_out = 1;
+        if (inflate(&zs_, Z_NO_FLUSH) != Z_STREAM_END || zs_.avail_out != 1)
+            throw PngError("the image data is longer than the picture");
+    }
+
+private:
+    z_stream zs_{};
+    bool ended_ = false;
+};
+
+inline int paeth(int a, int b, int c)
 {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
     if (pa <= pb && pa <= pc)
         return a;
     return pb <= pc ? b : c;
@@ -169,44 +183,50 @@ int paeth(int a, int b, int c)
 
 // Undoes the filters of `rows` rows of `rowBytes` bytes each (each preceded by its filter byte),
 // in place; the unfiltered rows stay at the same offsets.
+// Undoes the filter of one row (its filter byte first) against the unfiltered row above.
+void unfilterRow(unsigned char* row, const unsigned char* prev, std::size_t rowBytes, std::size_t step)
+{
+    const int type = row[0];
+    unsigned char* cur = row + 1;
+    const std::size_t first = std::min(step, rowBytes);
+    switch (type) {
+    case 0:
+        break;
+    case 1:
+        for (std::size_t i = step; i < rowBytes; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + cur[i - step]);
+        break;
+    case 2:
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + prev[i]);
+        break;
+    case 3:
+        for (std::size_t i = 0; i < first; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + (prev[i] >> 1));
+        for (std::size_t i = first; i < rowBytes; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + ((cur[i - step] + prev[i]) >> 1));
+        break;
+    case 4:
+        for (std::size_t i = 0; i < first; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + prev[i]); // Paeth of (0, up, 0) is up
+        for (std::size_t i = first; i < rowBytes; ++i)
+            cur[i] = static_cast<unsigned char>(cur[i] + paeth(cur[i - step], prev[i], prev[i - step]));
+        break;
+    default:
+        throw PngError("unknown row filter");
+    }
+}
+
+// Undoes the filters of `rows` rows of `rowBytes` bytes each (each preceded by its filter byte),
+// in place.
 void unfilter(unsigned char* data, int rows, std::size_t rowBytes, std::size_t step)
 {
-    const unsigned char* prev = nullptr;
+    const std::vector<unsigned char> zero(rowBytes, 0);
+    const unsigned char* prev = zero.data(); // the row above the first is all zero
     for (int y = 0; y < rows; ++y) {
         unsigned char* row = data + static_cast<std::size_t>(y) * (rowBytes + 1);
-        const int type = row[0];
-        unsigned char* cur = row + 1;
-        switch (type) {
-        case 0:
-            break;
-        case 1:
-            for (std::size_t i = step; i < rowBytes; ++i)
-                cur[i] = static_cast<unsigned char>(cur[i] + cur[i - step]);
-            break;
-        case 2:
-            if (prev)
-                for (std::size_t i = 0; i < rowBytes; ++i)
-                    cur[i] = static_cast<unsigned char>(cur[i] + prev[i]);
-            break;
-        case 3:
-            for (std::size_t i = 0; i < rowBytes; ++i) {
-                const int left = i >= step ? cur[i - step] : 0;
-                const int up = prev ? prev[i] : 0;
-                cur[i] = static_cast<unsigned char>(cur[i] + ((left + up) >> 1));
-            }
-            break;
-        case 4:
-            for (std::size_t i = 0; i < rowBytes; ++i) {
-                const int left = i >= step ? cur[i - step] : 0;
-                const int up = prev ? prev[i] : 0;
-                const int upLeft = prev && i >= step ? prev[i - step] : 0;
-                cur[i] = static_cast<unsigned char>(cur[i] + paeth(left, up, upLeft));
-            }
-            break;
-        default:
-            throw PngError("unknown row filter");
-        }
-        prev = cur;
+        unfilterRow(row, prev, rowBytes, step);
+        prev = row + 1;
     }
 }
 
@@ -281,6 +301,47 @@ QRgba64 pixel16(const Header& h, const unsigned char* row, int x, const Palette&
     }
 }
 
+// One unfiltered row of w pixels into an ARGB32 line at x0, x0 + dx, ...: the 8-bit colour types
+// and the palette at every depth, without going through 16-bit channels.
+bool fastRow(const Header& h, const unsigned char* row, int w, QRgb* line, int x0, int dx, const Palette& pal,
+             const Transparent& trns)
+{
+    if (h.depth == 8 && h.colourType == 6) {
+        for (int i = 0; i < w; ++i, row += 4)
+            line[x0 + i * dx] = qRgba(row[0], row[1], row[2], row[3]);
+        return true;
+    }
+    if (h.depth == 8 && h.colourType == 2) {
+        for (int i = 0; i < w; ++i, row += 3) {
+            const bool clear =
+                trns.set && trns.value[0] == row[0] && trns.value[1] == row[1] && trns.value[2] == row[2];
+            line[x0 + i * dx] = qRgba(row[0], row[1], row[2], clear ? 0 : 255);
+        }
+        return true;
+    }
+    if (h.depth == 8 && h.colourType == 0) {
+        for (int i = 0; i < w; ++i)
+            line[x0 + i * dx] = qRgba(row[i], row[i], row[i], trns.set && trns.value[0] == row[i] ? 0 : 255);
+        return true;
+    }
+    if (h.depth == 8 && h.colourType == 4) {
+        for (int i = 0; i < w; ++i, row += 2)
+            line[x0 + i * dx] = qRgba(row[0], row[0], row[0], row[1]);
+        return true;
+    }
+    if (h.colourType == 3) {
+        const std::size_t n = pal.colours.size();
+        for (int i = 0; i < w; ++i) {
+            const auto index = static_cast<std::size_t>(sample(row, i, h.depth));
+            if (index >= n)
+                throw PngError("a palette index is out of range");
+            line[x0 + i * dx] = pal.colours[index];
+        }
+        return true;
+    }
+    return false;
+}
+
 void putPixel(QImage& img, bool wide, int x, int y, QRgba64 c)
 {
     if (wide)
@@ -302,6 +363,7 @@ QImage decode(const QByteArray& bytes)
     Transparent trns;
     std::vector<unsigned char> trnsBytes;
     QByteArray z;
+    z.reserve(bytes.size()); // the image data cannot be longer than the file
     while (!haveEnd) {
         if (n - pos < 12)
             throw PngError("the file is cut short");
@@ -369,22 +431,42 @@ QImage decode(const QByteArray& bytes)
                 v &= (1 << h.depth) - 1;
     }
 
-    std::vector<unsigned char> raw = inflateExact(z, expectedSize(h));
     const bool wide = h.depth == 16;
     QImage img(h.width, h.height, wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     if (img.isNull())
         throw PngError("no memory for the picture");
     const std::size_t step = h.filterStep();
+    Inflater inflater(z);
     if (!h.interlaced) {
+        // A batch of rows at a time (about 256 kB) besides the picture.
         const std::size_t rb = h.rowBytes(h.width);
-        unfilter(raw.data(), h.height, rb, step);
-        for (int y = 0; y < h.height; ++y) {
-            const unsigned char* row = raw.data() + static_cast<std::size_t>(y) * (rb + 1) + 1;
-            for (int x = 0; x < h.width; ++x)
-                putPixel(img, wide, x, y, pixel16(h, row, x, pal, trns));
+        const int batchRows = static_cast<int>(std::max<std::size_t>(1, (256u << 10) / (rb + 1)));
+        std::vector<unsigned char> batch(static_cast<std::size_t>(batchRows) * (rb + 1));
+        std::vector<unsigned char> above(rb, 0); // the unfiltered row above the batch
+        for (int y0 = 0; y0 < h.height; y0 += batchRows) {
+            const int n = std::min(batchRows, h.height - y0);
+            inflater.read(batch.data(), static_cast<std::size_t>(n) * (rb + 1));
+            const unsigned char* prev = above.data();
+            for (int r = 0; r < n; ++r) {
+                unsigned char* cur = batch.data() + static_cast<std::size_t>(r) * (rb + 1);
+                unfilterRow(cur, prev, rb, step);
+                const unsigned char* row = cur + 1;
+                prev = row;
+                const int y = y0 + r;
+                if (!wide &&
+                    fastRow(h, row, h.width, reinterpret_cast<QRgb*>(img.scanLine(y)), 0, 1, pal, trns))
+                    continue;
+                for (int x = 0; x < h.width; ++x)
+                    putPixel(img, wide, x, y, pixel16(h, row, x, pal, trns));
+            }
+            std::copy(prev, prev + rb, above.begin());
         }
+        inflater.finish();
         return img;
     }
+    std::vector<unsigned char> raw(expectedSize(h));
+    inflater.read(raw.data(), raw.size());
+    inflater.finish();
     std::size_t offset = 0;
     for (const Pass& ps : kAdam7) {
         const int w = passSize(h.width, ps.x0, ps.dx), ht = passSize(h.height, ps.y0, ps.dy);
@@ -395,6 +477,9 @@ QImage decode(const QByteArray& bytes)
         unfilter(pass, ht, rb, step);
         for (int py = 0; py < ht; ++py) {
             const unsigned char* row = pass + static_cast<std::size_t>(py) * (rb + 1) + 1;
+            if (!wide && fastRow(h, row, w, reinterpret_cast<QRgb*>(img.scanLine(ps.y0 + py * ps.dy)), ps.x0,
+                                 ps.dx, pal, trns))
+                continue;
             for (int px = 0; px < w; ++px)
                 putPixel(img, wide, ps.x0 + px * ps.dx, ps.y0 + py * ps.dy, pixel16(h, row, px, pal, trns));
         }
