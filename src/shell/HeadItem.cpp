@@ -87,17 +87,21 @@ int HeadScale(int v, int width)
 
 QString SVGAttr(const QString& line, const QString& name)
 {
-    // The name must start the line or follow white space: "style" is not found inside
-    // "font-style", nor "width" inside "stroke-width".
+    // The name must start the line or follow white space, outside any quoted value: "style" is
+    // not found inside "font-style", nor "width" inside "stroke-width", nor a name inside the
+    // value of another attribute.
     const QString key = name + QStringLiteral("=\"");
-    qsizetype at = line.indexOf(key);
-    while (at > 0 && !line.at(at - 1).isSpace())
-        at = line.indexOf(key, at + 1);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + key.size();
-    const qsizetype end = line.indexOf(QLatin1Char('"'), start);
-    return end < 0 ? line.mid(start) : line.mid(start, end - start);
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!quoted && (i == 0 || line.at(i - 1).isSpace()) && QStringView(line).mid(i).startsWith(key)) {
+            const qsizetype start = i + key.size();
+            const qsizetype end = line.indexOf(QLatin1Char('"'), start);
+            return end < 0 ? line.mid(start) : line.mid(start, end - start);
+        }
+        if (line.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+    }
+    return {};
 }
 
 QString EscapeHeadCaption(const QString& caption)
@@ -192,7 +196,15 @@ void THeadItemText::ProcessSVGLine(const QString& qSVG)
                        : value == QLatin1String("top")  ? kVAlignTop
                                                         : kVAlignBaseline;
     }
-    const qsizetype gt = qSVG.indexOf(QLatin1Char('>'));
+    // The caption follows the first ">" outside the quoted values.
+    qsizetype gt = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < qSVG.size() && gt < 0; ++i) {
+        if (qSVG.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && qSVG.at(i) == QLatin1Char('>'))
+            gt = i;
+    }
     if (gt >= 0) {
         const qsizetype lt = qSVG.indexOf(QLatin1Char('<'), gt + 1);
         d.Caption = UnescapeHeadCaption(lt < 0 ? qSVG.mid(gt + 1) : qSVG.mid(gt + 1, lt - gt - 1));

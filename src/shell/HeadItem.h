@@ -8,7 +8,8 @@
 // Each element writes itself as one line of the heading file (a small SVG subset, see
 // AdvHeading.h) and reads itself back from that line, cut after the tag and without its closing
 // "/>" or ">". Attribute values are found leniently: the first name="..." that starts the line or
-// follows white space wins (so "style" is never read out of "font-style"); whole numbers read
+// follows white space, outside any quoted value, wins (so "style" is never read out of
+// "font-style"); a text's caption follows the first ">" outside quoted values; whole numbers read
 // leniently (leading digits, 0 for none; "18pt" reads 18) and colours as
 // "RGB(r,g,b)" (anything else reads black).
 
@@ -157,7 +158,7 @@ public:
 std::unique_ptr<THeadItem> NewHeadItemForLine(const QString& line);
 
 // The value of attribute `name` in a line: the text after the first name=" that starts the line
-// or follows white space, up to the next double quote; empty when absent.
+// or follows white space outside quoted values, up to the next double quote; empty when absent.
 QString SVGAttr(const QString& line, const QString& name);
 // Caption escaping: "&" first, then the apostrophe, the double quote, "<" and ">"; reading turns
 // the four back and "&amp;" last (older files, which did not escape "&", read the same).

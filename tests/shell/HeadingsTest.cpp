@@ -373,6 +373,39 @@ TEST_F(Heading, HeadingFolderFollowsFilesAndAsksOutsideHome)
     EXPECT_EQ(HeadingFolder(), path(QStringLiteral("other/")));
 }
 
+// A value holding another attribute's name, or a ">", stays inside its quotes when read again.
+// The files under tests/data/headings/fuzz are inputs the heading fuzzer found: each is read,
+// written, read and written again, and both writings are equal.
+TEST_F(Heading, ValuesHoldingNamesOrMarksReadBackUnchanged)
+{
+    const auto h = readLines({QStringLiteral("<text x=\"3\" y=\"4\" font-family=\"Odd x=\" font-size=\"9pt\" "
+                                             "font-weight=\"700\" style=\"\">Cap</text>")});
+    ASSERT_EQ(h->Items.size(), 1u);
+    EXPECT_EQ(h->Items[0]->Data.x1, 3);
+    EXPECT_EQ(h->Items[0]->Data.Font.pointSize(), 9);
+    auto odd = std::make_unique<THeadItemText>();
+    odd->Data.Font.setFamily(QStringLiteral("A>B font-size="));
+    odd->Data.Font.setPointSize(11);
+    odd->Data.Caption = QStringLiteral("Caption");
+    TAdvHeading written;
+    written.Items.push_back(std::move(odd));
+    const auto back = readLines(written.SVGLines());
+    ASSERT_EQ(back->Items.size(), 1u);
+    EXPECT_EQ(back->Items[0]->Data.Font.family(), QStringLiteral("A>B font-size="));
+    EXPECT_EQ(back->Items[0]->Data.Font.pointSize(), 11);
+    EXPECT_EQ(back->Items[0]->Data.Caption, QStringLiteral("Caption"));
+
+    const QDir dir(QStringLiteral(VANTROSE_TEST_DATA_DIR "/headings/fuzz"));
+    const QStringList files = dir.entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& f : files) {
+        TAdvHeading first;
+        first.ReadFromStringList(DecodeHeadingBytes(readBytes(dir.filePath(f))));
+        const QStringList lines = first.SVGLines();
+        EXPECT_EQ(readLines(lines)->SVGLines(), lines) << f.toStdString();
+    }
+}
+
 TEST_F(Heading, FreeHeadingsForgetsRegisterCacheAndCurrentHeading)
 {
     GetCurrentHeading().ZapItems();
