@@ -139,7 +139,7 @@ void TAdvHeading::ReadFromStringList(const QStringList& lines)
 {
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("<svg "))) {
-            Height1000 = ParseIntStr(SVGAttr(line, QStringLiteral("height")), NumberLocale{});
+            Height1000 = HeadFileInt(SVGAttr(line, QStringLiteral("height")));
             continue;
         }
         std::unique_ptr<THeadItem> item = NewHeadItemForLine(line);

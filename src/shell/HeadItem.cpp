@@ -20,7 +20,7 @@ namespace
 
 int attrInt(const QString& line, const char* name)
 {
-    return ParseIntStr(SVGAttr(line, QString::fromLatin1(name)), NumberLocale{});
+    return HeadFileInt(SVGAttr(line, QString::fromLatin1(name)));
 }
 
 Colour attrColour(const QString& line, const char* name)
@@ -79,6 +79,11 @@ std::vector<int> pointFields(const QString& list)
 }
 
 } // namespace
+
+int HeadFileInt(const QString& text)
+{
+    return std::clamp(ParseIntStr(text, NumberLocale{}), -kHeadFileIntLimit, kHeadFileIntLimit);
+}
 
 int HeadScale(int v, int width)
 {

@@ -165,6 +165,11 @@ QString SVGAttr(const QString& line, const QString& name);
 QString EscapeHeadCaption(const QString& caption);
 QString UnescapeHeadCaption(const QString& text);
 
+// A whole number of a heading file, read leniently and held to +-kHeadFileIntLimit (a thousand
+// page widths), so that sums of positions and sizes stay far inside the int range.
+inline constexpr int kHeadFileIntLimit = 1000000;
+int HeadFileInt(const QString& text);
+
 // MulDiv(v, width, 1000), rounded as the platform rounds it.
 int HeadScale(int v, int width);
 

@@ -44,9 +44,10 @@ struct CellFont {
     int height = 0;
 };
 
+// Whole numbers of the section, held to +-1,000,000 so that sums of widths stay in range.
 int lenient(const QString& s)
 {
-    return ParseIntStr(s, NumberLocale{});
+    return HeadFileInt(s);
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void TAdvHeading::ImportINI(const TNWQIniFile& iniFile, const QString& secName)
         for (int n = 1; n <= kCols; ++n) {
             const QStringList f = read(QStringLiteral("Font %1").arg(n)).split(QLatin1Char(','));
             CellFont& cf = fonts[static_cast<std::size_t>(n)];
-            const int size = f.size() > 1 ? lenient(f[1]) : 0;
+            const int size = std::clamp(f.size() > 1 ? lenient(f[1]) : 0, 0, 1000);
             cf.font = QFont(f.value(0));
             cf.font.setPointSize(std::clamp(size, 4, 120));
             cf.font.setBold(f.value(2).contains(QLatin1Char('B')));

@@ -126,27 +126,40 @@ void PaintHeadingElements(QPainter& painter, const TAdvHeading& heading, const Q
     }
 }
 
-QRect PaintPageHeading(QPainter& painter, const TAdvHeading& heading, const QRect& page,
-                       const HeadingFields& fields)
+QRect PageHeadingArea(const TAdvHeading& heading, const QRect& page)
 {
     const int w = page.width();
     const int h = HeadingHeightPx(heading, w);
     QRect area = page;
     if (h <= 0)
         return area;
-    painter.save();
     for (const auto& item : heading.Items)
         if (item->ItemType() == hiBorder) {
-            item->Render(painter, page);
             // The report lines keep clear of the border line.
             const auto* border = static_cast<const THeadItemBorder*>(item.get());
-            const int inset = (w * std::max(0, item->Data.BorderThk) + 999) / 1000 + HeadScale(10, w);
+            const long long pen =
+                (static_cast<long long>(w) * std::max(0, item->Data.BorderThk) + 999) / 1000;
+            const int inset = static_cast<int>(std::min<long long>(pen + HeadScale(10, w), w));
             area = area.intersected(border->PageRect(page).adjusted(inset, inset, -inset, -inset));
         }
-    PaintHeadingElements(painter, heading, QRect(page.left(), page.top(), w, h), fields);
-    painter.restore();
     area.setTop(std::max(area.top(), page.top() + h + HeadScale(5, w)));
     return area;
+}
+
+QRect PaintPageHeading(QPainter& painter, const TAdvHeading& heading, const QRect& page,
+                       const HeadingFields& fields)
+{
+    const int w = page.width();
+    const int h = HeadingHeightPx(heading, w);
+    if (h <= 0)
+        return page;
+    painter.save();
+    for (const auto& item : heading.Items)
+        if (item->ItemType() == hiBorder)
+            item->Render(painter, page);
+    PaintHeadingElements(painter, heading, QRect(page.left(), page.top(), w, h), fields);
+    painter.restore();
+    return PageHeadingArea(heading, page);
 }
 
 } // namespace vt

@@ -41,6 +41,10 @@ QString FillHeadingText(const QString& caption, const HeadingFields& fields);
 // The heading's height on a page of the given printable width; 0 for a heading without elements.
 int HeadingHeightPx(const TAdvHeading& heading, int width);
 
+// The area a heading leaves for the report lines on the printable area `page`: below the heading
+// and inside its page border.
+QRect PageHeadingArea(const TAdvHeading& heading, const QRect& page);
+
 // Draws the heading at the top of the printable area `page` (the border around it) and returns the
 // area left for the report lines: below the heading and inside the border.
 QRect PaintPageHeading(QPainter& painter, const TAdvHeading& heading, const QRect& page,

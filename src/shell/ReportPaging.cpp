@@ -116,9 +116,14 @@ private:
     {
         const QRect page(0, 0, fPainter.device()->width(), fPainter.device()->height());
         QRect area = page;
+        // A heading that would leave less than a quarter of the page for the report is not
+        // printed: the report keeps the page.
         if (fHeading && fHeading->heading) {
-            fFields.page = fPages;
-            area = PaintPageHeading(fPainter, *fHeading->heading, page, fFields);
+            const QRect left = PageHeadingArea(*fHeading->heading, page);
+            if (left.width() >= page.width() / 4 && left.height() >= page.height() / 4) {
+                fFields.page = fPages;
+                area = PaintPageHeading(fPainter, *fHeading->heading, page, fFields);
+            }
         }
         fLeft = area.left();
         fTop = area.top();

@@ -155,6 +155,38 @@ TEST_F(HeadingPrint, EveryPrintedPageCarriesTheHeadingAndEachCopyItsAllocation)
     }
 }
 
+// Numbers beyond any page are held to a thousand page widths when read, so that no sum of a
+// position and a size overflows, and such a heading still draws.
+TEST_F(HeadingPrint, OutlandishNumbersAreHeldAndDrawWithoutHarm)
+{
+    TAdvHeading h;
+    h.ReadFromStringList(
+        {QStringLiteral("<svg width=\"1000\" height=\"99999999999\">"),
+         QStringLiteral("<rect id=\"PageBorder\" x=\"2147483647\" y=\"-2147483648\" width=\"2147483647\" "
+                        "height=\"2147483647\" rx=\"9999999999\" stroke-width=\"2147483647\" />"),
+         QStringLiteral("<rect x=\"2147483647\" y=\"1\" width=\"2147483647\" height=\"5\" rx=\"1\" "
+                        "stroke-width=\"99999999\" />"),
+         QStringLiteral("<ellipse cx=\"-2147483648\" cy=\"1\" rx=\"2147483647\" ry=\"2147483647\" />"),
+         QStringLiteral("<polygon points=\"2147483647,2147483647,-2147483648,0,5\" stroke-width=\"3\" />")});
+    EXPECT_EQ(h.Height1000, kHeadFileIntLimit);
+    ASSERT_EQ(h.Items.size(), 4u);
+    EXPECT_EQ(h.Items[0]->Data.x2, 2 * kHeadFileIntLimit);
+    QImage img(300, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QRect area = PaintPageHeading(p, h, img.rect(), fields);
+    EXPECT_TRUE(area.isEmpty() || area.top() >= img.height()) << "nothing is left for the report lines";
+    p.end();
+    // Printed, such a heading is left out: the report keeps its page.
+    PageHeadingJob job;
+    job.heading = &h;
+    job.fields = fields;
+    ReportBlock b;
+    b.lines << QStringLiteral("Beam 1") << QStringLiteral("Span 6.0 m");
+    const std::vector<QImage> pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps(), &job);
+    EXPECT_EQ(pages.size(), 1u);
+}
+
 TEST_F(HeadingPrint, AnEmptyHeadingTakesNoRoom)
 {
     TAdvHeading empty;
