@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the page-heading reader as the bytes of a heading file: decoded by
 // byte-order mark (else Windows-1252), read line by line, then written back and read again.
+// Every element but the texts is then drawn on a small picture and on a page-sized rectangle.
 // Fails on a crash, a leak, a hang, or a heading that does not read back the same as it wrote.
 // Prompts are answered silently (an image element names a file that is not there).
 
@@ -8,7 +9,8 @@
 #include "shell/Headings.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::fprintf(stderr, "written: %s\nread back: %s\n", qPrintable(written.value(i)),
                              qPrintable(back.value(i)));
         std::abort();
+    }
+    static QImage picture(200, 100, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (const auto& item : h.Items) {
+        item->Render(painter, picture.rect());
+        item->Render(painter, QRect(0, 0, 4800, 6800));
     }
     return 0;
 }
