@@ -5,6 +5,7 @@
 #include "core/Fonts.h"
 #include "loads/DiagramOptions.h"
 #include "project/SteelUtils.h"
+#include "shell/Headings.h"
 #include "shell/MainFlags.h"
 #include "shell/Themes.h"
 
@@ -101,6 +102,45 @@ void ConfigShellHooks::ApplyThemeByName(const QString& name)
 void ConfigShellHooks::ResetDefaultMemberData()
 {
     SetDefaultBeamSteelData();
+}
+
+void ConfigShellHooks::ClearHeadings()
+{
+    ClearHeadingRegister();
+}
+
+void ConfigShellHooks::RegisterHeading(const QString& name, const QString& file)
+{
+    RegisterHeadingName(name, file);
+}
+
+std::map<QString, QString> ConfigShellHooks::Headings()
+{
+    return HeadingRegister();
+}
+
+QString ConfigShellHooks::HeadingFolder()
+{
+    return vt::HeadingFolder();
+}
+
+// A folder given without its trailing "/" is still a folder, whatever dots its name holds.
+void ConfigShellHooks::SetHeadingFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        vt::SetHeadingFolder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+void ConfigShellHooks::ReadHeading(const QString& file)
+{
+    GetCurrentHeading().ReadFromSVGFile(file);
+}
+
+bool ConfigShellHooks::ImportOldHeading(const TNWQIniFile& ini, const QString& name, const QString& svgFile)
+{
+    TAdvHeading heading;
+    heading.ImportINI(ini, QStringLiteral("H_") + name);
+    return heading.SaveToSVGFile(svgFile);
 }
 
 void InstallConfigShellHooks()

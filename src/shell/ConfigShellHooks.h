@@ -1,8 +1,8 @@
 #pragma once
 
 // The configuration's partners that live above the core: the diagram options of the screen and
-// PDF records, the steel designation switch, the colour theme and the text settings the project
-// model reads.
+// PDF records, the steel designation switch, the colour theme, the page headings and the text
+// settings the project model reads.
 
 #include "core/Config.h"
 
@@ -23,6 +23,16 @@ public:
     // The program-wide default beam steel data back to its start values (after the preferences
     // are read, on a new project and on closing a project).
     void ResetDefaultMemberData() override;
+    // Page headings: the program's register, heading folder and current heading (shell/Headings.h).
+    void ClearHeadings() override;
+    void RegisterHeading(const QString& name, const QString& file) override;
+    std::map<QString, QString> Headings() override;
+    QString HeadingFolder() override;
+    void SetHeadingFolder(const QString& folder) override;
+    // Reads the current heading from its file.
+    void ReadHeading(const QString& file) override;
+    // Builds the heading from [H_<name>] and saves it as the SVG file; true when it was written.
+    bool ImportOldHeading(const TNWQIniFile& ini, const QString& name, const QString& svgFile) override;
 };
 
 // Makes the store the project model's text-setting reader.

@@ -61,20 +61,23 @@ class PagePrinter
 {
 public:
     PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
-                const ChartOptions& ops)
-        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(ops)
+                const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1)
+        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(ops), fHeading(heading)
     {
+        if (fHeading && fHeading->heading) {
+            fFields = fHeading->fields;
+            fFields.allocation = CopyAllocation(copy);
+        }
         fStyle.dialect = MarkupDialect::Viewer;
         fStyle.fonts = PrinterFonts();
         fStyle.lineSpacePC = std::clamp(SettingInt(cfgPrinterLineSpacePC), 50, 150);
         fStyle.blankLinePC = std::clamp(SettingInt(cfgPrinterBlankLinePC), 0, 100);
         fStyle.ground = Qt::white;
         fStyle.plainText = &MarkupToPlainText;
-        fPageW = painter.device()->width();
-        fPageH = painter.device()->height();
         for (const MarkupFont& f : fStyle.fonts)
             fDescent = std::max(fDescent, QFontMetrics(f.font, &device).descent());
         fGap = std::max(1, painter.device()->logicalDpiY() / 12); // about 2 mm between pictures
+        StartPage();
     }
 
     int Pages() const { return fPages; }
@@ -105,6 +108,27 @@ private:
             throw std::runtime_error("the printer refused a new page");
         ++fPages;
         fY = 0;
+        StartPage();
+    }
+
+    // The page's heading; the report lines take the area left below it.
+    void StartPage()
+    {
+        const QRect page(0, 0, fPainter.device()->width(), fPainter.device()->height());
+        QRect area = page;
+        // A heading that would leave less than a quarter of the page for the report is not
+        // printed: the report keeps the page.
+        if (fHeading && fHeading->heading) {
+            const QRect left = PageHeadingArea(*fHeading->heading, page);
+            if (left.width() >= page.width() / 4 && left.height() >= page.height() / 4) {
+                fFields.page = fPages;
+                area = PaintPageHeading(fPainter, *fHeading->heading, page, fFields);
+            }
+        }
+        fLeft = area.left();
+        fTop = area.top();
+        fPageW = std::max(1, area.width());
+        fPageH = std::max(1, area.height());
     }
 
     void Lines(const QStringList& lines)
@@ -146,7 +170,7 @@ private:
                     pageLines[i].clear();
             }
             fPainter.save();
-            fPainter.translate(0, fY);
+            fPainter.translate(fLeft, fTop + fY);
             fPainter.setClipRect(QRect(0, 0, fPageW, used));
             PaintMarkup(fPainter, pageLines, layout, fStyle, vp);
             fPainter.restore();
@@ -182,7 +206,7 @@ private:
         const int h =
             std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
         Room(h);
-        fPainter.drawImage(QRect(0, fY, fPageW, h), img);
+        fPainter.drawImage(QRect(fLeft, fTop + fY, fPageW, h), img);
         fY += h;
     }
 
@@ -201,14 +225,14 @@ private:
             which.push_back(BeamDiagram::BMSF);
         if (which.size() == 2 && fOps.SideBySide && 2 * w + fGap <= fPageW) {
             Room(h);
-            DrawBeamDiagram(fPainter, QRect(0, fY, w, h), b.itemId, which[0], fOps);
-            DrawBeamDiagram(fPainter, QRect(w + fGap, fY, w, h), b.itemId, which[1], fOps);
+            DrawBeamDiagram(fPainter, QRect(fLeft, fTop + fY, w, h), b.itemId, which[0], fOps);
+            DrawBeamDiagram(fPainter, QRect(fLeft + w + fGap, fTop + fY, w, h), b.itemId, which[1], fOps);
             fY += h;
             return;
         }
         for (BeamDiagram d : which) {
             Room(h);
-            DrawBeamDiagram(fPainter, QRect(0, fY, w, h), b.itemId, d, fOps);
+            DrawBeamDiagram(fPainter, QRect(fLeft, fTop + fY, w, h), b.itemId, d, fOps);
             fY += h;
         }
     }
@@ -217,7 +241,10 @@ private:
     QPainter& fPainter;
     std::function<bool()> fNewPage;
     const ChartOptions& fOps;
+    const PageHeadingJob* fHeading = nullptr;
+    HeadingFields fFields;
     MarkupStyle fStyle;
+    int fLeft = 0, fTop = 0;
     int fPageW = 0, fPageH = 0, fDescent = 0, fGap = 1;
     int fPages = 1;
     int fY = 0;
@@ -226,21 +253,28 @@ private:
 } // namespace
 
 int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
-                     const ChartOptions& diagramOps)
+                     const ChartOptions& diagramOps, const PageHeadingJob* heading)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    PagePrinter printer(
-        device, painter, [&device] { return device.newPage(); }, diagramOps);
-    for (const ReportBlock& b : blocks)
-        printer.Block(b);
+    const int copies = heading && heading->heading ? std::max(1, heading->copies) : 1;
+    int pages = 0;
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1 && !device.newPage())
+            throw std::runtime_error("the printer refused a new page");
+        PagePrinter printer(
+            device, painter, [&device] { return device.newPage(); }, diagramOps, heading, copy);
+        for (const ReportBlock& b : blocks)
+            printer.Block(b);
+        pages += printer.Pages();
+    }
     painter.end();
-    return printer.Pages();
+    return pages;
 }
 
 std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
-                                     const ChartOptions& diagramOps)
+                                     const ChartOptions& diagramOps, const PageHeadingJob* heading)
 {
     std::vector<QImage> pages;
     QImage page(pageSize, QImage::Format_RGB32);
@@ -249,16 +283,19 @@ std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std:
     page.setDotsPerMeterY(dpm);
     page.fill(Qt::white);
     QPainter painter(&page);
-    PagePrinter printer(
-        page, painter,
-        [&] {
-            pages.push_back(page.copy());
-            page.fill(Qt::white);
-            return true;
-        },
-        diagramOps);
-    for (const ReportBlock& b : blocks)
-        printer.Block(b);
+    const auto newPage = [&] {
+        pages.push_back(page.copy());
+        page.fill(Qt::white);
+        return true;
+    };
+    const int copies = heading && heading->heading ? std::max(1, heading->copies) : 1;
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1)
+            newPage();
+        PagePrinter printer(page, painter, newPage, diagramOps, heading, copy);
+        for (const ReportBlock& b : blocks)
+            printer.Block(b);
+    }
     painter.end();
     pages.push_back(page);
     return pages;

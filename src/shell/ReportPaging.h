@@ -8,9 +8,15 @@
 // diagram that does not fit below the text starts a new page. A line that begins with the
 // character 24 followed by an item number prints that item's picture 4 (the web-openings drawing)
 // across the text width.
+//
+// With a page heading, every page starts with the heading across the printable width (its texts'
+// placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines
+// below it, inside the heading's page border when it has one. A heading asking for n copies prints
+// the report n times, copy k carrying copy allocation k ("%A").
 
 #include "core/MarkupLayout.h"
 #include "loads/DiagramOptions.h"
+#include "shell/HeadingPrint.h"
 
 #include <QImage>
 #include <QStringList>
@@ -40,14 +46,22 @@ struct ReportBlock {
 // (wmGetBeamPrintLoadDiag, wmGetBeamPrintBMSFDiag); an item that is not a beam has none.
 ReportBlock ItemReportBlock(int itemId, const QStringList& lines);
 
+// The heading of a print: the heading (nullptr: none), the fields of its texts (the page number and
+// the allocation are set page by page and copy by copy) and the number of copies.
+struct PageHeadingJob {
+    const TAdvHeading* heading = nullptr;
+    HeadingFields fields;
+    int copies = 1;
+};
+
 // Prints the blocks on the device from its first page; the number of pages printed (0 when the
 // device could not be started). Throws std::runtime_error when the device refuses a new page.
 int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
-                     const ChartOptions& diagramOps);
+                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr);
 
 // The same pages drawn on pictures of pageSize pixels at dotsPerInch (page after page, white), for
 // looking at printed output without a printer.
 std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
-                                     const ChartOptions& diagramOps);
+                                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr);
 
 } // namespace vt

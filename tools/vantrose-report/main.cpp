@@ -9,7 +9,8 @@
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
-// (drawn with the PDF diagram options), without a display.
+// (drawn with the PDF diagram options) under the page heading (the built-in sample heading, its
+// project fields and file name from the project), without a display.
 // Exit status: 0 when the project was read whole; 2 with a one-line reason when it cannot be read
 // (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
 // wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
@@ -34,6 +35,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
+#include "shell/Headings.h"
 #include "shell/ProgramKinds.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
@@ -71,7 +73,7 @@ int Refuse(const QString& reason)
 }
 
 // The report pages as a PDF file, written whole or not at all.
-bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks)
+bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks, const QString& project)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -86,7 +88,10 @@ bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks)
         writer.setResolution(600);
         writer.setTitle(QStringLiteral("Vantrose 7 calculations"));
         writer.setCreator(QStringLiteral("Vantrose 7"));
-        pages = vt::PrintReportPages(writer, blocks, vt::PDFChartOps());
+        vt::PageHeadingJob heading;
+        heading.heading = &vt::GetCurrentHeading();
+        heading.fields = vt::ProgramHeadingFields(QFileInfo(project).absoluteFilePath());
+        pages = vt::PrintReportPages(writer, blocks, vt::PDFChartOps(), &heading);
     }
     if (pages == 0 || !file.commit()) {
         std::fprintf(stderr, "vantrose-report: cannot write %s\n", path.toLocal8Bit().constData());
@@ -218,7 +223,7 @@ int Run(const QStringList& args)
     out.flush();
 
     int status = 0;
-    if (!pdfFile.isEmpty() && !WritePdf(pdfFile, blocks))
+    if (!pdfFile.isEmpty() && !WritePdf(pdfFile, blocks, project))
         status = 1;
     if (!qaFile.isEmpty() && !vt::WriteQAFileTo(list, project, qaFile))
         status = 1;
@@ -254,6 +259,7 @@ int main(int argc, char** argv)
         const int status = Run(QCoreApplication::arguments());
         vt::ItemsFreeOnClose();
         vt::FreeDefaultColumnData();
+        vt::FreeHeadings();
         return status;
     } catch (const std::exception& e) {
         return Refuse(QStringLiteral("error: ") + QString::fromUtf8(e.what()));

@@ -920,13 +920,21 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
-          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc",
-          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
-          "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
+         {"acConfigLibrary", "acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo",
+          "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite",
+          "acMiscInitials", "acHelpContents", "acHelpSearch", "acHelpForums", "acEditDocList",
+          "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+    }
+    // The page heading designer and page margins are not part of this program.
+    for (const char* name : {"acConfigHeading", "acConfigPageMargins"}) {
+        if (QAction* act = Action(QString::fromLatin1(name)))
+            connect(act, &QAction::triggered, this, [act] {
+                Prompts().flashMessage(act->text().remove(QLatin1Char('&')),
+                                       QStringLiteral("Not available in this version"), 0);
+            });
     }
     // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);

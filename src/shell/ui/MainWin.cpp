@@ -15,6 +15,7 @@
 #include "loads/DiagramOptions.h"
 #include "project/ItemList.h"
 #include "shell/ConfigShellHooks.h"
+#include "shell/Headings.h"
 #include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
@@ -81,7 +82,6 @@ double timeOfDayFraction()
 // Steps of start-up whose parts are built elsewhere. Each does the least that start-up needs
 // until its part lands; the names say which part completes it.
 void SetItemListCapacity(int) {}       // item list
-void InitPageHeadings() {}             // page headings: names, picture cache, folder scan
 void ResetItemClipboard() {}           // one-item clipboard
 // The splitter beside the project manager takes the active style's hot-button colour.
 void ApplySplitterColour(QSplitter* splitter)
@@ -251,6 +251,7 @@ MainWin::~MainWin()
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
+    FreeHeadings();
     FreeChartFonts();
     if (MainLink::current() == &link_)
         MainLink::setCurrent(nullptr);
@@ -325,7 +326,7 @@ void MainWin::FormCreate()
     SetStatusPanel(5, todayPanelText());
     SetStatusPanel(6, QStringLiteral(" Please wait "));
 
-    InitPageHeadings();
+    InitHeadings(); // page headings: register, picture cache, heading folder
     ResetItemClipboard();
     InitProjectManager(env_.installedFamilies);
     InitViewWin();

@@ -5,6 +5,8 @@
 #include "core/Settings.h"
 #include "project/BaseItem.h"
 #include "project/ItemList.h"
+#include "shell/Headings.h"
+#include "shell/MsgCalls.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ProjectPrinting.h"
@@ -35,6 +37,38 @@ void PrinterSetup(QWidget* parent)
     dlg.exec();
 }
 
+namespace
+{
+
+// The current heading on every page; the print dialog's copies are printed here, copy k with
+// copy allocation k, so the printer is asked for one copy of the whole job.
+PageHeadingJob headingJob(QPrinter& printer)
+{
+    PageHeadingJob job;
+    job.heading = &GetCurrentHeading();
+    job.fields = ProgramHeadingFields(ProjectFilePath());
+    job.copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    return job;
+}
+
+// Prints with the heading job and gives the printer its copy count back for the next dialog.
+int printWithHeading(QPrinter& printer, const std::vector<ReportBlock>& blocks, const ChartOptions& ops)
+{
+    const PageHeadingJob job = headingJob(printer);
+    int pages = 0;
+    try {
+        pages = PrintReportPages(printer, blocks, ops, &job);
+    } catch (...) {
+        printer.setCopyCount(job.copies);
+        throw;
+    }
+    printer.setCopyCount(job.copies);
+    return pages;
+}
+
+} // namespace
+
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)
 {
     return PrintReportDocuments(printer, {lines}, title);
@@ -50,7 +84,7 @@ int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& docu
         block.newPage = true; // each document starts a page of its own
         blocks.push_back(block);
     }
-    return PrintReportPages(printer, blocks, PtrChartOps());
+    return printWithHeading(printer, blocks, PtrChartOps());
 }
 
 void PrintActiveWindow(ChildWindows& children, QWidget* parent)
@@ -77,7 +111,7 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     if (TBaseItem* item = children.ActiveItem(); item && (content == vcLoads || content == vcStlBeam))
         block = ItemReportBlock(item->Id(), lines);
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
-    if (PrintReportPages(printer, {block}, toPdf ? PDFChartOps() : PtrChartOps()) == 0)
+    if (printWithHeading(printer, {block}, toPdf ? PDFChartOps() : PtrChartOps()) == 0)
         throw std::runtime_error("the printer could not be started");
 }
 

@@ -6,6 +6,7 @@
 // setup of that printer.
 
 #include "core/MarkupLayout.h"
+#include "shell/HeadingPrint.h"
 #include "shell/ReportPaging.h"
 
 #include <QStringList>
