@@ -4,6 +4,7 @@
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/OLEItem.h"
 #include "shell/TextPage.h"
 #include "steelbeam/SteelBeamKinds.h"
 
@@ -17,6 +18,7 @@ void RegisterProgramKinds(ItemKindRegistry& registry)
     RegisterConnectionKinds(registry);
     RegisterColumnKinds(registry);
     RegisterPageKinds(registry);
+    RegisterEmbeddedDocKinds(registry);
 }
 
 } // namespace vt

@@ -9,6 +9,7 @@
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
 #include "steelbeam/ui/SteelViewers.h"
+#include "shell/ui/OleItemForm.h"
 #include "shell/ui/TextPageWindows.h"
 
 int main(int argc, char** argv)
@@ -32,7 +33,10 @@ int main(int argc, char** argv)
         vt::RegisterColumnWindows(area);
         vt::TextPageViewerPort pageWindows(area);
         vt::SetTextPageWindowPort(&pageWindows);
+        vt::OLEPagePort olePages(area);
+        vt::SetOLEWindowPort(&olePages);
         result = app.exec();
+        vt::SetOLEWindowPort(nullptr);
         vt::SetTextPageWindowPort(nullptr);
         vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);

@@ -156,6 +156,11 @@ int Run(const QStringList& args)
         vt::TBaseItem* it = list.ItemId(static_cast<int>(w));
         return it ? it->What() : vt::Nul;
     });
+    // Embedded-document pages find their side file beside the project.
+    scope.link.setHandler(vt::Msg::wmGetProjectFilePath, [&project](vt::MsgParam, vt::MsgParam) -> vt::MsgResult {
+        vt::SetMsgStr(QFileInfo(project).absoluteFilePath());
+        return 0;
+    });
     vt::RegisterColumnMessages(scope.link, list);
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);

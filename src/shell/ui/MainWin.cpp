@@ -17,6 +17,7 @@
 #include "shell/ConfigShellHooks.h"
 #include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
+#include "shell/NotesLibrary.h"
 #include "shell/MessageHandlers.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"
@@ -251,6 +252,7 @@ MainWin::~MainWin()
     disconnect(mdiArea_, nullptr, this, nullptr); // child windows closing with the main window
     disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
+    FreeNotesList();
     FreeChartFonts();
     if (MainLink::current() == &link_)
         MainLink::setCurrent(nullptr);
@@ -819,6 +821,9 @@ bool MainWin::ActivatePreviousInstance()
     return singleInstance_->ActivatePreviousInstance();
 }
 
-void MainWin::LoadNotesLibrary() {}
+void MainWin::LoadNotesLibrary()
+{
+    NotesLibraryStartup();
+}
 
 } // namespace vt
