@@ -63,8 +63,10 @@ struct DocumentCopies::Impl {
 
 DocumentCopies& DocumentCopies::Instance()
 {
-    static DocumentCopies copies;
-    return copies;
+    // Never destroyed: pages may still forget their copies while the program's statics go. The
+    // private folder goes with the application (StopWatching).
+    static DocumentCopies* copies = new DocumentCopies;
+    return *copies;
 }
 
 DocumentCopies::DocumentCopies() : impl_(std::make_unique<Impl>()) {}
@@ -80,6 +82,8 @@ void DropWatcher()
 void DocumentCopies::StopWatching()
 {
     impl_->watcher.reset();
+    impl_->copies.clear();
+    impl_->dir.reset(); // removes the private folder and every copy in it
 }
 
 void DocumentCopies::watch(const QString& path)
@@ -91,7 +95,6 @@ void DocumentCopies::watch(const QString& path)
         const auto changed = [this](const QString&) { CheckAll(); };
         QObject::connect(impl_->watcher.get(), &QFileSystemWatcher::fileChanged, changed);
         QObject::connect(impl_->watcher.get(), &QFileSystemWatcher::directoryChanged, changed);
-        qAddPostRoutine(DropWatcher);
     }
     impl_->watcher->addPath(path);
 }
@@ -115,6 +118,8 @@ QString DocumentCopies::WriteCopy(TOLEItem& page, QString* error)
             return fail(QStringLiteral("No private temporary folder could be made"));
         }
         QFile::setPermissions(impl_->dir->path(), kFolderMode);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(DropWatcher);
     }
     Forget(page);
     const QString folder = impl_->dir->path() + QLatin1Char('/') + QString::number(++impl_->next);

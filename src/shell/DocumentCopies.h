@@ -39,7 +39,8 @@ public:
     void Forget(const TOLEItem& page);
     // The copy of a page, empty when none.
     QString CopyOf(const TOLEItem& page) const;
-    // Drops the file watcher (when the application ends).
+    // Drops the file watcher and removes the private folder with every copy (when the
+    // application ends).
     void StopWatching();
 
     struct Impl;
