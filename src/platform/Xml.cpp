@@ -150,7 +150,12 @@ void TXmlNode::SetAttr(const QString& name, const QString& value)
 {
     if (!node_)
         return;
-    RequireXmlName(name);
+    // Blanks after an attribute's name stay well-formed (`ObjectID ="5"`, white space before the
+    // "="): the export's "ObjectID " attribute is written so.
+    qsizetype end = name.size();
+    while (end > 1 && name.at(end - 1) == QLatin1Char(' '))
+        --end;
+    RequireXmlName(name.left(end));
     const std::string n = Utf8(name);
     pugi::xml_node node = Node(node_);
     pugi::xml_attribute a = node.attribute(n.c_str());

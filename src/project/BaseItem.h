@@ -96,7 +96,12 @@ class EmbeddedDocOps
 {
 public:
     virtual ~EmbeddedDocOps() = default;
+    // Writes the document into the side file at once.
     virtual void SaveToStore() = 0;
+    // For a save of every document: each is staged for the side file of the project file
+    // projectPath (empty: the current project's), then the side file is written once.
+    virtual void StageToStore(const QString& projectPath) { SaveToStore(); }
+    virtual void CommitStore() {}
     virtual void PrepareToClose() = 0;
     virtual void ForceCloseWindow() = 0;
 };

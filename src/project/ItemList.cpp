@@ -567,12 +567,17 @@ QString TItemList::ProgramCodeStr() const
     return best;
 }
 
-void TItemList::SaveOLEData()
+void TItemList::SaveOLEData(const QString& projectPath)
 {
     try {
+        EmbeddedDocOps* last = nullptr;
         for (const auto& item : items_)
-            if (auto* doc = dynamic_cast<EmbeddedDocOps*>(item.get()))
-                doc->SaveToStore();
+            if (auto* doc = dynamic_cast<EmbeddedDocOps*>(item.get())) {
+                doc->StageToStore(projectPath);
+                last = doc;
+            }
+        if (last)
+            last->CommitStore(); // the side file is written once
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager SaveOLEData error: ") + ErrorText(e));
     }

@@ -99,7 +99,9 @@ public:
     QStringList PrtPrjListLines();
     void AddSummaryLines(QStringList& ts);
     QString ProgramCodeStr() const;
-    void SaveOLEData();
+    // Writes every embedded document into the side file of projectPath (empty: the current
+    // project's file).
+    void SaveOLEData(const QString& projectPath = {});
     void CloseOLEWindows();
     // Empties the project: closes windows, frees every item, resets the counters.
     void ZapItems();

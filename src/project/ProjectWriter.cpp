@@ -288,7 +288,7 @@ bool TItemList::SaveFile(const QString& fn)
     }
     if (ReadWithErrors)
         PinnedBackupOf = abs;
-    SaveOLEData();
+    SaveOLEData(abs);
     return true;
 }
 

@@ -12,7 +12,8 @@
 namespace vt
 {
 
-enum class NoteFormat { nfText, nfScript };
+// nfPascal: a note holding script (the same value as nfScript).
+enum class NoteFormat { nfText, nfScript, nfPascal = nfScript };
 
 class NoteLibrarySource
 {

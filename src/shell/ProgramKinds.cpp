@@ -4,6 +4,7 @@
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "shell/OLEItem.h"
 #include "shell/TextPage.h"
 #include "splices/SpliceKinds.h"
 #include "steelbeam/SteelBeamKinds.h"
@@ -19,6 +20,7 @@ void RegisterProgramKinds(ItemKindRegistry& registry)
     RegisterColumnKinds(registry);
     RegisterSpliceKinds(registry);
     RegisterPageKinds(registry);
+    RegisterEmbeddedDocKinds(registry);
 }
 
 } // namespace vt

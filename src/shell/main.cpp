@@ -7,6 +7,7 @@
 #include "shell/ProgramKinds.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/OleItemForm.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/TextPageWindows.h"
 #include "splices/ui/SpliceViewers.h"
@@ -34,7 +35,10 @@ int main(int argc, char** argv)
         vt::RegisterSpliceWindows(area);
         vt::TextPageViewerPort pageWindows(area);
         vt::SetTextPageWindowPort(&pageWindows);
+        vt::OLEPagePort olePages(area);
+        vt::SetOLEWindowPort(&olePages);
         result = app.exec();
+        vt::SetOLEWindowPort(nullptr);
         vt::SetTextPageWindowPort(nullptr);
         vt::RegisterSpliceWindows(nullptr);
         vt::RegisterColumnWindows(nullptr);

@@ -19,10 +19,10 @@
 // from the program's folder (UKSections.dta); without it --save refuses, since the sections of
 // steel items would be lost.
 
-#include "connections/BaseConnect.h"
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
 #include "columns/ColumnMessages.h"
+#include "connections/BaseConnect.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -35,10 +35,10 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
-#include "shell/Headings.h"
-#include "shell/ProgramKinds.h"
 #include "project/SteelCatalogue.h"
+#include "shell/Headings.h"
 #include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
 #include "shell/ReportPaging.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
@@ -168,6 +168,12 @@ int Run(const QStringList& args)
     // Sections and grades of items (a beam splice asks its beam's), then columns and splices.
     vt::MainWindowPort noWindow;
     vt::RegisterSectionMessages(scope.link, list, noWindow);
+    // Embedded-document pages find their side file beside the project.
+    scope.link.setHandler(vt::Msg::wmGetProjectFilePath,
+                          [&project](vt::MsgParam, vt::MsgParam) -> vt::MsgResult {
+                              vt::SetMsgStr(QFileInfo(project).absoluteFilePath());
+                              return 0;
+                          });
     vt::RegisterColumnMessages(scope.link, list);
     vt::RegisterSpliceMessages(scope.link, list);
     vt::InitChartOptions(96);

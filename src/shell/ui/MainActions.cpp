@@ -14,9 +14,11 @@
 #include "loads/ui/ChartOpsDlg.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/OLEItem.h"
 #include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ImageLists.h"
+#include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
 
@@ -675,6 +677,8 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     if (kind == OLE) {
         item->Disp(true);
         item->UpdateCaption();
+        if (auto* page = dynamic_cast<TOLEItem*>(item))
+            OLEWindows().insertObject(*page);
         PostToMain(Msg::wmPrjMgrUpdate);
         return item;
     }
@@ -919,11 +923,10 @@ void MainActions::connectEffects()
 
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
-    for (const char* name :
-         {"acConfigLibrary", "acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo",
-          "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite",
-          "acMiscInitials", "acHelpContents", "acHelpSearch", "acHelpForums", "acEditDocList",
-          "acHelpShowLicence", "acHelpAbout"}) {
+    for (const char* name : {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo",
+                             "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe",
+                             "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+                             "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -952,6 +955,10 @@ void MainActions::connectEffects()
             for (TChartForm* f : ChartForms(children_.Area()))
                 f->Refit();
         });
+    });
+    on("acConfigLibrary", [this] {
+        runGuarded(QStringLiteral("Library error: "), QStringLiteral("Error"),
+                   [this] { ShowLibraryDialog(win_); });
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),

@@ -18,6 +18,7 @@
 #include "shell/Headings.h"
 #include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
+#include "shell/NotesLibrary.h"
 #include "shell/MessageHandlers.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"
@@ -252,6 +253,7 @@ MainWin::~MainWin()
     disconnect(splitter_, nullptr, this, nullptr);
     FreeChartOptions();
     FreeHeadings();
+    FreeNotesList();
     FreeChartFonts();
     if (MainLink::current() == &link_)
         MainLink::setCurrent(nullptr);
@@ -820,6 +822,9 @@ bool MainWin::ActivatePreviousInstance()
     return singleInstance_->ActivatePreviousInstance();
 }
 
-void MainWin::LoadNotesLibrary() {}
+void MainWin::LoadNotesLibrary()
+{
+    NotesLibraryStartup();
+}
 
 } // namespace vt

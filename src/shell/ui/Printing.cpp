@@ -9,6 +9,7 @@
 #include "shell/MsgCalls.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/OleItemForm.h"
 #include "shell/ui/ProjectPrinting.h"
 
 #include <QFontMetrics>
@@ -87,9 +88,42 @@ int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& docu
     return printWithHeading(printer, blocks, PtrChartOps());
 }
 
+bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page)
+{
+    if (!page.HasObject())
+        return false;
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    // Code 15: across the whole sheet width; code 14: within the program's margins.
+    const QRect area = page.PrintArea() == paPage ? printer.paperRect(QPrinter::DevicePixel).toRect()
+                                                  : printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRect origin = printer.pageRect(QPrinter::DevicePixel).toRect();
+    QRect target(area.left() - origin.left(), area.top() - origin.top(), area.width(), area.height());
+    const QSize ext = page.Extent();
+    QSize size(target.width(), static_cast<int>(static_cast<double>(target.width()) * ext.height() /
+                                                std::max(1, ext.width())));
+    if (size.height() > target.height())
+        size = size.scaled(target.size(), Qt::KeepAspectRatio);
+    target.setSize(size);
+    p.drawImage(target, page.GetBMP(size.width(), size.height()));
+    return p.end();
+}
+
 void PrintActiveWindow(ChildWindows& children, QWidget* parent)
 {
     QMdiSubWindow* active = children.Active();
+    if (auto* form = qobject_cast<TOleItemForm*>(active); form && form->OwnerObj()) {
+        QPrinter& printer = ProgramPrinter();
+        QPrintDialog dlg(&printer, parent);
+        dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        printer.setDocName(active->windowTitle());
+        if (!PrintEmbeddedPage(printer, *form->OwnerObj()))
+            throw std::runtime_error("the printer could not be started");
+        return;
+    }
     if (!active || !IsReportViewer(active))
         return;
     // Printing the "Print Project" list prints the project it lists.

@@ -22,6 +22,7 @@ namespace vt
 {
 
 class ChildWindows;
+class TOLEItem;
 
 // The program's printer, kept for the run so that Printer Setup's choices hold for later prints.
 QPrinter& ProgramPrinter();
@@ -35,10 +36,15 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString&
 // Prints several reports as one print job, each from a new page; the number of pages printed.
 int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title);
 
-// The Print action: the active report window's lines through the print dialog, followed by the
-// beam diagrams whose print flags are set when the window is a beam's loads report or steel view
-// (drawn with the printer options, or the PDF options when printing to a PDF file). Nothing when
-// the active window is not a report window.
+// An embedded-document page on one sheet: its picture (or its icon and name) as wide as the sheet
+// (whole sheet width) or as the space within the margins, the height by the object's aspect.
+// False when the page is empty or the printer could not be started.
+bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page);
+
+// The Print action (an embedded-document page prints with PrintEmbeddedPage): the active report window's
+// lines through the print dialog, followed by the beam diagrams whose print flags are set when the window is
+// a beam's loads report or steel view (drawn with the printer options, or the PDF options when printing to a
+// PDF file). Nothing when the active window is not a report window.
 void PrintActiveWindow(ChildWindows& children, QWidget* parent);
 
 } // namespace vt

@@ -1,0 +1,36 @@
+#pragma once
+
+// Points HOME and the XDG user folders into a temporary folder for the whole test run, so that no
+// test reads or writes the settings, data or notes library of the machine's user (a main window
+// started by a test writes its files there). Tests that need their own folders still set them.
+// VANTROSE_TEST_HOME names the folder; a test program started by a test (with the variable set
+// and a HOME of the test's choosing) keeps the folders it was given.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+inline std::unique_ptr<QTemporaryDir> PointHomeIntoTemporaryFolder()
+{
+    if (qEnvironmentVariableIsSet("VANTROSE_TEST_HOME"))
+        return nullptr;
+    auto dir =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantrose-test-home-XXXXXX"));
+    if (!dir->isValid())
+        return dir;
+    const QString home = dir->path();
+    const std::pair<const char*, const char*> vars[] = {{"HOME", ""},
+                                                        {"XDG_CONFIG_HOME", "/.config"},
+                                                        {"XDG_DATA_HOME", "/.local/share"},
+                                                        {"XDG_CACHE_HOME", "/.cache"}};
+    for (const auto& [name, sub] : vars) {
+        const QString path = home + QString::fromLatin1(sub);
+        QDir().mkpath(path);
+        qputenv(name, QFile::encodeName(path));
+    }
+    qputenv("VANTROSE_TEST_HOME", QFile::encodeName(home));
+    return dir;
+}
