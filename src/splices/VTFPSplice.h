@@ -32,6 +32,20 @@ public:
     // The detailing and design checks of the flange-plate splice.
     bool CheckDetailingOK() override;
     void CheckSplice() override;
+
+private:
+    // The design stages of CheckSplice, in their order.
+    void FPCheckStiffness();
+    void FPCalcPlateArea();
+    void FPCheckFlangePlates();
+    void FPCheckFlangeBolts();
+    void FPCheckWebPlates();
+    void FPCheckWebBolts();
+
+    // The beam is restrained against lateral-torsional buckling (set by FPCheckStiffness).
+    bool fBeamRestrained = false;
+    // Why the splice needs a further check (plate stiffness, strut action), for the closing line.
+    QStringList fFurtherChecks;
 };
 
 class TVTFPBeamSplice : public TVTFPSplice
