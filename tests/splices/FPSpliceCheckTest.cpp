@@ -311,7 +311,7 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
     // The verdict: shear fails, bending does not; no "Splice design OK".
     EXPECT_TRUE(s->FailModes.contains(fmSpliceShear));
     EXPECT_FALSE(s->FailModes.contains(fmSpliceBending));
-    EXPECT_TRUE(p.last().startsWith("<e><@>Member fails: "));
+    EXPECT_EQ(p.last(), "<e><@>Member fails: Splice shear resistance inadequate");
     EXPECT_FALSE(Has(p, "<e><c>Splice design OK"));
     EXPECT_EQ(s->FailPrefix(), "!!! ");
     // Unrestrained beam: stiffness shown, plates stiffer than the beam, no flag.
@@ -495,6 +495,9 @@ TEST_F(FPSpliceCheck, DefaultStandAloneSplice)
     EXPECT_TRUE(Has(p, "<!>Beam flange net: 1.2 x 1,316 x 275/1000 = 434 kN"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 127 kNm <->(flange net tensile capacity governs)"));
     EXPECT_NEAR(s.BMUlt, 127.31, 0.01);
+    // Block shear without a verdict: 0.6 x 275 x 15 x (160 + 1.2 x (120 - 45)) = 618.75 kN.
+    EXPECT_TRUE(Has(p, "Plate block shear:<!>0.6 x 275 x 15 x [160 + 1.2 x (120 - 2.5 x 18)]/1000 = 619 kN   "
+                       "(K<\\>e</> = 1.2; k = 2.5) <r>[6.2.4]"));
     EXPECT_EQ(s.fQASpliceBMCapac, "127.3");
     // Web bolts per kN: 44.16/0.7071 = 62.45 kN; no fail mode and no verdict line.
     EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/2 = 0.50 kN"));
