@@ -190,9 +190,21 @@ bool TVTFPSplice::CheckDetailingOK()
     return ok;
 }
 
+void TVTFPSplice::FPStageFailed(const char* stage, const std::exception& e)
+{
+    Notice(QStringLiteral("Error"), StageError(stage), QString::fromUtf8(e.what()));
+    AddFailMode(fmCannotHandle);
+}
+
 void TVTFPSplice::CheckSplice()
 {
+    // No capacity of an earlier calculation may survive into this one.
     SFUlt = 0;
+    BMUlt = 0;
+    fQASpliceBMCapac = splfmt::CM(0);
+    fQASpliceSFCapac = splfmt::C(0);
+    qMomCap.clear();
+    qShearCap.clear();
     fFurtherChecks.clear();
     try {
         ClearFailModes();
@@ -206,6 +218,8 @@ void TVTFPSplice::CheckSplice()
     } catch (const std::exception& e) {
         Notice(QStringLiteral("Error"),
                QStringLiteral("Flange plate splice recalc error: ") + QString::fromUtf8(e.what()));
+        // The check is unfinished: it must not read as a pass.
+        AddFailMode(fmCannotHandle);
     }
 
     AddSpacedLine(QStringLiteral("<!><e>Splice shear capacity = ") + splfmt::A(SFUlt) +

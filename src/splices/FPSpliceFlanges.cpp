@@ -77,7 +77,7 @@ void TVTFPSplice::FPCalcPlateArea()
                               splfmt::F1(sec.FlangeT) + QStringLiteral(") = ") + splfmt::B(TensTot) +
                               QStringLiteral(" kN");
     } catch (const std::exception& e) {
-        Notice(QStringLiteral("Error"), StageError("FPCalcPlateArea"), QString::fromUtf8(e.what()));
+        FPStageFailed("FPCalcPlateArea", e);
     }
 }
 
@@ -176,7 +176,7 @@ void TVTFPSplice::FPCheckFlangePlates()
             PrintLines << QStringLiteral("<!>Check for strut action moment not required");
         }
     } catch (const std::exception& e) {
-        Notice(QStringLiteral("Error"), StageError("FPCheckFlangePlates"), QString::fromUtf8(e.what()));
+        FPStageFailed("FPCheckFlangePlates", e);
     }
 }
 
@@ -311,7 +311,7 @@ void TVTFPSplice::FPCheckFlangeBolts()
         if (beam && !momentOK)
             AddFailMode(fmSpliceBending);
     } catch (const std::exception& e) {
-        Notice(QStringLiteral("Error"), StageError("FPCheckFlangeBolts"), QString::fromUtf8(e.what()));
+        FPStageFailed("FPCheckFlangeBolts", e);
     }
 }
 

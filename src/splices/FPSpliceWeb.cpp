@@ -90,7 +90,7 @@ void TVTFPSplice::FPCheckWebPlates()
         if (beam && !blockOK)
             AddFailMode(fmSpliceShear);
     } catch (const std::exception& e) {
-        Notice(QStringLiteral("Error"), StageError("FPCheckWebPlates"), QString::fromUtf8(e.what()));
+        FPStageFailed("FPCheckWebPlates", e);
     }
 }
 
@@ -186,7 +186,7 @@ void TVTFPSplice::FPCheckWebBolts()
         if (beam && !(g.Pw >= g.u))
             AddFailMode(fmSpliceShear);
     } catch (const std::exception& e) {
-        Notice(QStringLiteral("Error"), StageError("FPCheckWebBolts"), QString::fromUtf8(e.what()));
+        FPStageFailed("FPCheckWebBolts", e);
     }
 }
 

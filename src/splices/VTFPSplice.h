@@ -6,6 +6,8 @@
 
 #include "splices/BaseSplice.h"
 
+#include <exception>
+
 namespace vt
 {
 
@@ -41,6 +43,9 @@ private:
     void FPCheckFlangeBolts();
     void FPCheckWebPlates();
     void FPCheckWebBolts();
+    // A stage that ended on an error: its message box, and the splice cannot pass an unfinished
+    // check (fmCannotHandle).
+    void FPStageFailed(const char* stage, const std::exception& e);
 
     // The beam is restrained against lateral-torsional buckling (set by FPCheckStiffness).
     bool fBeamRestrained = false;

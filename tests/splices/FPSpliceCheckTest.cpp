@@ -410,16 +410,30 @@ TEST_F(FPSpliceCheck, LongJointsReduceTheBoltShearGroup)
     EXPECT_TRUE(Has(s->PrintLines, "<!>Reduced bolt shear group resistance = 0.750 x 735 = 551 kN"));
 }
 
-TEST_F(FPSpliceCheck, ErrorInAStageWithoutItsOwnGuardEndsTheCheckWithAMessage)
+TEST_F(FPSpliceCheck, AnErrorEndsTheCheckWithAMessageAndTheSpliceCannotPass)
 {
     auto s = BeamCase();
+    s->Data().SF1 = s->Data().SFDes = 100;
+    ASSERT_TRUE(Run(*s));
+    ASSERT_TRUE(s->MemberOK());
+    ASSERT_GT(s->BMUlt, 100);
+
+    // The restraint question fails before any capacity is found.
     throwOnRestraint = true;
     ASSERT_TRUE(Run(*s));
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().title, "Error");
     EXPECT_EQ(prompts.shown.back().text, "Flange plate splice recalc error: restraint lost");
-    // The closing lines are still written.
-    EXPECT_TRUE(HasPart(s->PrintLines, "<!><e>Splice shear capacity = "));
+    // The closing lines are written, but an unfinished check is no pass, and no capacity of the
+    // earlier calculation survives.
+    EXPECT_TRUE(Has(s->PrintLines, "<!><e>Splice shear capacity = 0.000 kN <->( governs)"));
+    EXPECT_EQ(s->PrintLines.last(), "<e><@>Member fails: Outside program limits");
+    EXPECT_FALSE(Has(s->PrintLines, "<e><c>Splice design OK"));
+    EXPECT_FALSE(s->MemberOK());
+    EXPECT_EQ(s->BMUlt, 0.0f);
+    EXPECT_EQ(s->SFUlt, 0.0f);
+    EXPECT_EQ(s->fQASpliceBMCapac, "0.000");
+    EXPECT_EQ(s->fQASpliceSFCapac, "0.000");
 }
 
 // ---------------------------------------------------------------- stiffness and strut action
