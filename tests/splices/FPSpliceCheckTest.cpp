@@ -319,6 +319,36 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
     EXPECT_FALSE(s->MemberFlagged());
 }
 
+TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)
+{
+    // S355 beam (py 355, pbs 550, Ke 1.1), S275 plates: Cf = 532.5, Cfn = 1.1 x 1060 x 355 = 413.93,
+    // Cp 495, Cpn 419.76, block shear 368.28, then bolts: shear 4 x 91.875 = 367.5 governs
+    // (flange bearing 4 x 20 x 10 x 550 = 440, plate 441.6); 367.5 x 290 = 106.58 kNm.
+    auto s = BeamCase();
+    s->Data().BeamGrade = TStlGrade::S355;
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    EXPECT_TRUE(Has(p, "<!>Beam flange: 1,500 x 355/1000 = 533 kN"));
+    EXPECT_TRUE(
+        Has(p, QString::fromUtf8("<!>Beam flange net: 1.1 x 1,060 x 355/1000 = 414 kN <*> \u00AC<->  OK")));
+    EXPECT_TRUE(Has(p, "Bolts:<!>M20 8.8, net CSA 245 mm<2>, p<\\>s</> = 375 N/mm<2>, p<\\>bs</> = 460/550 "
+                       "N/mm<2> (S275/S355) <r>[Tables 30/32]"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 550/1000 = 110 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.9 = 368 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110 = 440 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110 = 442 kN"));
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 368 x 290.0/1000 = 107 kNm"));
+    EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 107 kNm <->(bolt group (shear) governs) OK"));
+    EXPECT_NEAR(s->BMUlt, 106.575, 0.01);
+    // Web bearing 20 x 7 x 550 = 77 kN governs the bolts: 77/0.43902 = 175.39 kN >= u = 65.85.
+    EXPECT_TRUE(Has(
+        p,
+        QString::fromUtf8("<!>Beam web bearing capacity per bolt: 20 x 7.0 x 550/1000 = 77.0 kN<*> \u00AC")));
+    EXPECT_NEAR(s->SFUlt, 175.39, 0.01);
+    EXPECT_EQ(s->fQASpliceSFCapac, "175.4");
+    EXPECT_EQ(p.last(), "<e><c>Splice design OK");
+}
+
 TEST_F(FPSpliceCheck, PassingBeamSpliceSaysSoAndTenNineBoltsAddTheirNote)
 {
     auto s = BeamCase();
