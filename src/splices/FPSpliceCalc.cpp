@@ -208,8 +208,9 @@ WebPlateShear WebPlates(const WebPlateInput& in)
     else
         s.Vc = static_cast<float>(s.pyw) * (s.Av * 0.6f) / 1000.0f;
 
-    // Block shear, 6.2.4, one line of bolts (k = 0.5), both plates: the shear face from the
-    // plate's edge along the line to the far bolt, the tension face from the line to the plate end.
+    // Block shear, 6.2.4, one line of bolts (k = 0.5), both plates: the shear face runs along the
+    // bolt line from the plate's top edge to the bottom bolt, Lv = hw - end clearance; the
+    // tension face from that bolt to the plate's vertical edge, Lt = (ww - phw)/2.
     s.endClr = static_cast<float>(in.ht - (in.pairs - 1) * in.vPitch) / 2.0f;
     s.edgeClr = static_cast<float>(in.wid - in.hPitch) / 2.0f;
     s.Lv = static_cast<float>(in.ht) - s.endClr;
