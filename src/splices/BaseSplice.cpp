@@ -55,12 +55,8 @@ void SetSpliceWindowPort(SpliceWindowPort* port)
 
 // ---- TBaseSplice ----------------------------------------------------------------------------------
 
-TBaseSplice::~TBaseSplice()
-{
-    // The report window, then the drawing window.
-    SendToMain(Msg::wmCloseItemWindows, 0, WinNo());
-    SendToMain(Msg::wmCloseItemWindows, 0, WinNo() + 1);
-}
+// The report window (window number) and the drawing window (+ 1) are closed by the item base.
+TBaseSplice::~TBaseSplice() = default;
 
 TSpliceType TBaseSplice::GetSpliceType() const
 {
@@ -165,6 +161,8 @@ bool TBaseSplice::Recalc(bool CheckAll)
         }
     }
     SetEdited(false);
+    // An open report window shows the new lines (a beam's splice recalculates with its beam).
+    SpliceWindows().updateReport(*this);
     return ok;
 }
 
@@ -187,8 +185,7 @@ QStringList TBaseSplice::GetPrintLines(int PrintWhat) const
 void TBaseSplice::Refresh(int DebugTrack)
 {
     (void)DebugTrack;
-    Recalc(true);
-    SpliceWindows().updateReport(*this);
+    Recalc(true); // refills an open report window
 }
 
 SpliceReportContent TBaseSplice::ReportContent()
