@@ -6,6 +6,8 @@
 
 #include "splices/BaseSplice.h"
 
+#include <exception>
+
 namespace vt
 {
 
@@ -32,6 +34,23 @@ public:
     // The detailing and design checks of the flange-plate splice.
     bool CheckDetailingOK() override;
     void CheckSplice() override;
+
+private:
+    // The design stages of CheckSplice, in their order.
+    void FPCheckStiffness();
+    void FPCalcPlateArea();
+    void FPCheckFlangePlates();
+    void FPCheckFlangeBolts();
+    void FPCheckWebPlates();
+    void FPCheckWebBolts();
+    // A stage that ended on an error: its message box, and the splice cannot pass an unfinished
+    // check (fmCannotHandle).
+    void FPStageFailed(const char* stage, const std::exception& e);
+
+    // The beam is restrained against lateral-torsional buckling (set by FPCheckStiffness).
+    bool fBeamRestrained = false;
+    // Why the splice needs a further check (plate stiffness, strut action), for the closing line.
+    QStringList fFurtherChecks;
 };
 
 class TVTFPBeamSplice : public TVTFPSplice

@@ -1,0 +1,244 @@
+// The flange-plate splice: detailing rules (BS 5950-1:2000 Tables 29 and 33, bolt spacing 6.2.1,
+// washer and root clearances) and the order of the design check with its closing lines.
+
+#include "core/MainLink.h"
+#include "loads/LoadMessages.h"
+#include "project/SteelUtils.h"
+#include "project/StlSection.h"
+#include "splices/FPSpliceCalc.h"
+#include "splices/FPSpliceText.h"
+#include "splices/SpliceFormats.h"
+#include "splices/VTFPSplice.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+using namespace fpsplice;
+
+namespace
+{
+
+// A value that is 0 takes its default; true when it did.
+bool defaultIfZero(int& field, int value)
+{
+    if (field != 0)
+        return false;
+    field = value;
+    return true;
+}
+
+// The sign text of a minimum rule (" >=" when it holds, "<" when it does not).
+QString minSign(bool holds)
+{
+    return holds ? QStringLiteral(" >=") : QStringLiteral("<");
+}
+
+} // namespace
+
+bool TVTFPSplice::CheckDetailingOK()
+{
+    TFPSpliceData& d = Data();
+    TStlSection* sec = StlSec();
+    if (!sec)
+        return false;
+
+    // Single I-sections only; the preliminary lines have said why.
+    const int members = IsBeamSplice() ? static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId)) : 0;
+    if (members > 1 || sec->IsASB() || !sec->IsIBeam())
+        return false;
+
+    const int washer = WasherDiameter(d.FPBoltDiam);
+
+    // Dimensions not given take defaults from the section; they are kept in the record.
+    bool changed = false;
+    changed |= defaultIfZero(d.FPPlateLen, 320);
+    changed |= defaultIfZero(d.FPPlateWid, 10 * static_cast<int>(sec->Width / 10.0f));
+    changed |= defaultIfZero(d.FPPlateThk, 12);
+    changed |= defaultIfZero(d.FPBoltPairs, 2);
+    changed |= defaultIfZero(d.FPBolt1Pitch, 80);
+    changed |= defaultIfZero(d.FPBoltLPitch, 80);
+    changed |= defaultIfZero(d.FPBoltHPitch, 70);
+    changed |= defaultIfZero(d.FPWPWid, 10 * static_cast<int>(sec->DBF / 10.0f));
+    changed |= defaultIfZero(d.FPWPHt, 10 * static_cast<int>(sec->DBF / 10.0f));
+    changed |= defaultIfZero(d.FPWPThk, 6);
+    changed |= defaultIfZero(d.FPWPBoltPairs, 2);
+    changed |= defaultIfZero(d.FPWPBoltHPitch, 5 * (d.FPWPWid / 10));
+    changed |= defaultIfZero(d.FPWPBoltVPitch, 5 * (d.FPWPHt / 10));
+    if (changed)
+        PostToMain(Msg::wmProjectChanged);
+
+    const int n = d.FPBoltPairs;
+    EndClrPlate = static_cast<float>(d.FPPlateLen - 2 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
+    EndClrFlange = static_cast<float>(d.FPBolt1Pitch) / 2.0f;
+    EdgeClrPlate = static_cast<float>(d.FPPlateWid - d.FPBoltHPitch) / 2.0f;
+    EdgeClrFlange = (sec->Width - static_cast<float>(d.FPBoltHPitch)) / 2.0f;
+
+    bool ok = true;
+    const float D = static_cast<float>(d.FPBoltDiam);
+    const int hole = HoleDiameter(d.FPBoltDiam);
+    PrintLines << QStringLiteral("<h>Basic detailing checks") << QString()
+               << QStringLiteral("Flange/Flange Plates: Using M") + splfmt::I(d.FPBoltDiam) +
+                      QStringLiteral(" bolts (") + splfmt::I(hole) +
+                      QStringLiteral(" mm holes), washer diameter ") + splfmt::I(washer) +
+                      QStringLiteral(" mm")
+               << QString();
+
+    // 1. The washer clears the web and its root radii.
+    {
+        const float lw = std::ceil(sec->WebT + 2.0f * sec->RootRad + static_cast<float>(washer));
+        const float v = static_cast<float>(d.FPBoltHPitch);
+        const bool pass = v >= lw;
+        ok = ok && pass;
+        PrintLines << QStringLiteral("Check flange bolt washer clear beam web: pitch (") + splfmt::F0(v) +
+                          QStringLiteral(" mm) ") + (pass ? QStringLiteral(">= ") : QStringLiteral("< ")) +
+                          splfmt::F0(lw) + QStringLiteral(" mm ") + OKFailText(pass);
+    }
+
+    // 2-5. Edge and end distances, at least 1.25 x the hole diameter (Table 29, rolled edges).
+    const float minEdge = 1.25f * static_cast<float>(hole);
+    const QString reduced = QStringLiteral(" (n.b. bearing capacity is reduced as <2.0d)");
+    const struct {
+        const char* text;
+        float v;
+        bool bearingNote;
+    } edges[] = {
+        {"Flange plate bolt edge distance (", EdgeClrPlate, false},
+        {"Flange bolt edge distance (", EdgeClrFlange, false},
+        {"Flange plate bolt end distance (", EndClrPlate, true},
+        {"Flange bolt end distance (", EndClrFlange, true},
+    };
+    for (const auto& e : edges) {
+        const bool pass = e.v >= minEdge;
+        ok = ok && pass;
+        QString line = QString::fromLatin1(e.text) + splfmt::T(e.v) + QStringLiteral(" mm)") + minSign(pass) +
+                       QStringLiteral(" 1.25D<\\>h</> (") + splfmt::T(minEdge) + QStringLiteral(" mm) ") +
+                       OKFailText(pass);
+        if (e.bearingNote && e.v < 2.0f * D)
+            line += reduced;
+        PrintLines << line;
+    }
+
+    // 6. Spacing of the flange bolts, at least 2.5d (6.2.1.1).
+    {
+        const float v = static_cast<float>(d.FPBoltLPitch);
+        const float lim = 2.5f * D;
+        const bool pass = v >= lim;
+        ok = ok && pass;
+        PrintLines << QStringLiteral("Flange bolt spacing (") + splfmt::T(v) + QStringLiteral(" mm)") +
+                          minSign(pass) + QStringLiteral(" 2.5D (") + splfmt::T(lim) +
+                          QStringLiteral(" mm) ") + OKFailText(pass);
+    }
+
+    PrintLines << QString()
+               << QStringLiteral("Web/Web Plates: Using M") + splfmt::I(d.FPWPBoltDiam) +
+                      QStringLiteral(" bolts, washer diameter ") + splfmt::I(WasherDiameter(d.FPWPBoltDiam)) +
+                      QStringLiteral(" mm")
+               << QString();
+
+    // 7. The web plates fit between the root radii.
+    {
+        const float hw = static_cast<float>(d.FPWPHt);
+        const float dbf = sec->DBF;
+        const bool pass = dbf >= hw;
+        ok = ok && pass;
+        PrintLines << QStringLiteral("Check web plate clears beam roots: plate height, ") + splfmt::T(hw) +
+                          QStringLiteral(" mm") + (dbf > hw ? QStringLiteral(" <") : QStringLiteral(" >=")) +
+                          QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm ") + OKFailText(pass);
+    }
+
+    // 8-11. Web bolt end distances (2d) and pitch (2.5d).
+    const float Dw = static_cast<float>(d.FPWPBoltDiam);
+    const struct {
+        const char* text;
+        float v;
+        float lim;
+        const char* limText;
+    } web[] = {
+        {"Web plate bolt end distance H (", static_cast<float>(d.FPWPWid - d.FPWPBoltHPitch) / 2.0f,
+         2.0f * Dw, " 2.0D ("},
+        {"Web plate bolt end distance V (",
+         static_cast<float>(d.FPWPHt - (d.FPWPBoltPairs - 1) * d.FPWPBoltVPitch) / 2.0f, 2.0f * Dw,
+         " 2.0D ("},
+        {"Web plate bolt pitch (", static_cast<float>(d.FPWPBoltVPitch), 2.5f * Dw, " 2.5D ("},
+        {"Web bolt end clearance (", static_cast<float>(d.FPWPBoltHPitch) / 2.0f, 2.0f * Dw, " 2.0D ("},
+    };
+    for (const auto& w : web) {
+        const bool pass = w.v >= w.lim;
+        ok = ok && pass;
+        PrintLines << QString::fromLatin1(w.text) + splfmt::T(w.v) + QStringLiteral(" mm)") + minSign(pass) +
+                          QString::fromLatin1(w.limText) + splfmt::T(w.lim) + QStringLiteral(" mm) ") +
+                          OKFailText(pass);
+    }
+
+    // The plate must lie within the span at each splice position.
+    if (GetSpliceType() == sptBeamFlangePlate) {
+        const float l = static_cast<float>(d.FPPlateLen) / 1000.0f;
+        const float span = BeamSpan();
+        const auto within = [&](float x) { return !(l > x || span - l < x); };
+        if (!within(d.xPos1)) {
+            ok = false;
+            PrintLines << QStringLiteral("Splice 1 cannot be within flange plate length of either end");
+        }
+        if (d.xPos2 > 0 && !within(d.xPos2)) {
+            ok = false;
+            PrintLines << QStringLiteral("Splice 2 cannot be within flange plate length of either end");
+        }
+    }
+    return ok;
+}
+
+void TVTFPSplice::FPStageFailed(const char* stage, const std::exception& e)
+{
+    Notice(QStringLiteral("Error"), StageError(stage), QString::fromUtf8(e.what()));
+    AddFailMode(fmCannotHandle);
+}
+
+void TVTFPSplice::CheckSplice()
+{
+    // No capacity of an earlier calculation may survive into this one.
+    SFUlt = 0;
+    BMUlt = 0;
+    fQASpliceBMCapac = splfmt::CM(0);
+    fQASpliceSFCapac = splfmt::C(0);
+    qMomCap.clear();
+    qShearCap.clear();
+    fFurtherChecks.clear();
+    try {
+        ClearFailModes();
+        FPCheckStiffness();
+        AddBasisOfDesign();
+        FPCalcPlateArea();
+        FPCheckFlangePlates();
+        FPCheckFlangeBolts();
+        FPCheckWebPlates();
+        FPCheckWebBolts();
+    } catch (const std::exception& e) {
+        Notice(QStringLiteral("Error"),
+               QStringLiteral("Flange plate splice recalc error: ") + QString::fromUtf8(e.what()));
+        // The check is unfinished: it must not read as a pass.
+        AddFailMode(fmCannotHandle);
+    }
+
+    AddSpacedLine(QStringLiteral("<!><e>Splice shear capacity = ") + splfmt::A(SFUlt) +
+                  QStringLiteral(" kN <->(") + qShearCap + QStringLiteral(" governs)"));
+    if (MemberFails()) {
+        AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+    } else if (!fFurtherChecks.isEmpty()) {
+        // Stiffness or strut action of an unrestrained beam (SCI AD243): the engineer must look
+        // further; this is a flag, not a failure.
+        PrintLines << QString()
+                   << QStringLiteral("<e><c>Further check required: ") +
+                          fFurtherChecks.join(QStringLiteral("; "));
+    } else if (IsBeamSplice()) {
+        PrintLines << QString() << QStringLiteral("<e><c>Splice design OK");
+    }
+    if (Data().BoltGrade == TBoltGrade::bg109)
+        PrintLines << QString()
+                   << QStringLiteral("<e>N.B. This splice design uses 10.9 bolts; lower strength bolts must "
+                                     "not be substituted");
+}
+
+} // namespace vt

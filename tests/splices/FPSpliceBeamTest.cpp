@@ -1,0 +1,152 @@
+// A steel beam's flange-plate splice checked with the beam's actions, and its verdict on the beam's
+// project-manager line: a failing splice marks the beam "!!! ", a splice that needs a further
+// check marks it "? ".
+//
+// Beam: 406x178x60 UB S275 (D 406.4, B 177.9, t 7.9, T 12.8, r 10.2, d 360.4) over 8 m with a
+// factored UDL w; splice at 1.0 m: V = w x 3, M = w x 1 x 7/2.
+
+#include "SpliceTestSupport.h"
+
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceKinds.h"
+#include "splices/SpliceMessages.h"
+#include "steelbeam/StlBeam.h"
+
+namespace vt::test
+{
+namespace
+{
+
+class FPSpliceBeam : public SavedSettingsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (SteelCatalogue().SteelLoaded())
+            return;
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        MainLink::setCurrent(nullptr);
+        SavedSettingsTest::TearDown();
+    }
+
+    // The beam with dead and live UDLs (kN/m) and a flange-plate splice at 1.0 m: flange plates
+    // 480 x 170 x tp with 3 pairs of M20 8.8 at 90 cross centres, 80 apart and 80 pitch; web plates
+    // 150 x 220 x 5 with 2 M16 each side at 70 (V) and 70 (H).
+    TBeam* splicedBeam(const char* dead, const char* live, TRestraintConditions rest, int tp)
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_NE(b, nullptr);
+        b->SetLocation(QStringLiteral("Grid S"));
+        b->Loads().SetSpan(8);
+        for (auto [dur, value] : {std::pair{duDead, dead}, std::pair{duLive, live}}) {
+            TBeamLoadRec r;
+            r.TypChr = QLatin1Char('U');
+            r.Dur = dur;
+            r.LdName = QStringLiteral("Floor");
+            r.Ld1XP = QString::fromLatin1(value);
+            b->Loads().AddLoad(r);
+        }
+        auto* s = dynamic_cast<TStlBeam*>(b->StlBeam());
+        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("406x178x60 UB")));
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->RestCond = rest;
+        s->SetSpliceType(sptBeamFlangePlate);
+        TFPSpliceData& d = splice(b)->Data();
+        d.xPos1 = 1.0f;
+        d.FPPlateLen = 480;
+        d.FPPlateWid = 170;
+        d.FPPlateThk = tp;
+        d.FPBoltDiam = 20;
+        d.FPBoltPairs = 3;
+        d.FPBolt1Pitch = 80;
+        d.FPBoltLPitch = 80;
+        d.FPBoltHPitch = 90;
+        d.FPWPWid = 150;
+        d.FPWPHt = 220;
+        d.FPWPThk = 5;
+        d.FPWPBoltDiam = 16;
+        d.FPWPBoltPairs = 2;
+        d.FPWPBoltVPitch = 70;
+        d.FPWPBoltHPitch = 70;
+        b->SetEdited(true);
+        return b;
+    }
+    static TVTFPBeamSplice* splice(TBeam* b)
+    {
+        return dynamic_cast<TVTFPBeamSplice*>(dynamic_cast<TStlBeam*>(b->StlBeam())->Splice.get());
+    }
+
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    RecordingPrompts prompts;
+};
+
+TEST_F(FPSpliceBeam, AShearFailureOfTheSpliceFailsItsBeam)
+{
+    // w = 1.4 x 16 + 1.6 x 11 = 40 kN/m: V = 120 kN, M = 140 kNm at the splice. Web bolts: bearing
+    // on the 7.9 mm web 16 x 7.9 x 460 = 58.14 kN; Zb = 2 x 3 x 70/6 = 70, e = 35: v = 60,
+    // w = 120 x 35/70 = 60, u = 84.9 kN > 58.14: the splice fails in shear.
+    TBeam* b = splicedBeam("16", "11", srcFull, 15);
+    items.RefreshAll();
+    TVTFPBeamSplice* s = splice(b);
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(s->Data().SFDes, 120.0f, 0.05f);
+    EXPECT_NEAR(s->Data().BMDes, 140.0f, 0.05f);
+    EXPECT_TRUE(
+        s->PrintLines.contains(QStringLiteral("<!>Load on outermost bolts = <`>(60.0<2> + 60.0<2>) = 84.9 kN "
+                                              "<e>FAIL<->")));
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceShear));
+    EXPECT_FALSE(s->FailModes.contains(fmSpliceBending));
+    EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+}
+
+TEST_F(FPSpliceBeam, ThinPlatesOnAnUnrestrainedBeamFlagTheBeam)
+{
+    // A light load (w = 1.4 x 2 + 1.6 x 1 = 4.4 kN/m) and 12 mm plates on a beam without full
+    // restraint: Iyp = (43.04^3 - 40.64^3) x 17/12 = 17,864 cm4 below the beam's Ix, and
+    // Izp = 2.4 x 17^3/12 = 983 cm4 below its Iy: a further check, not a failure.
+    TBeam* b = splicedBeam("2", "1", srcNone, 12);
+    items.RefreshAll();
+    TVTFPBeamSplice* s = splice(b);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
+    EXPECT_TRUE(s->FlagModes.contains(fmFurtherCheck));
+    EXPECT_TRUE(s->PrintLines.last().startsWith(QStringLiteral("<e><c>Further check required: flange plate "
+                                                               "I<\\>y</> below beam; flange plate I<\\>z</> "
+                                                               "below beam")));
+    EXPECT_TRUE(dynamic_cast<TStlBeam*>(b->StlBeam())->MemberOK());
+    EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("? "))) << b->PrjMgrLine().toStdString();
+}
+
+} // namespace
+} // namespace vt::test

@@ -1,0 +1,589 @@
+// The flange-plate splice check as the engineer reads it: detailing lines, the design stages' lines
+// and verdicts, the capacities and their QA texts. Numbers are hand calculations to BS 5950-1:2000
+// (see FPSpliceCalcTest.cpp for the arithmetic); texts with "." decimals and "," thousands.
+//
+// Test section "300x150" (not in the catalogue): D 300, B 150, t 7.0, T 10, r 10.2, d 259.6,
+// Ix 8000, Iy 600 cm4, S275. Its splice: flange plates 320 x 150 x 12 with 2 pairs of M20 8.8 at
+// 70 mm cross centres, 80 apart and 80 pitch; web plates 180 x 220 x 8 with 3 M20 each side at
+// 70 (V) and 80 (H); M = 100 kNm, V = 150 kN at 2 m on a 6 m span.
+
+#include "SpliceTestSupport.h"
+#include "project/StlSection.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace vt::test
+{
+namespace
+{
+
+std::unique_ptr<TStlSection> MakeSection(const char* line)
+{
+    const QString s = QString::fromLatin1(line);
+    auto sec = CreateStlSection(SectionTypeLetter(s.section(QLatin1Char(','), 0, 0)));
+    EXPECT_TRUE(sec && sec->ProcessFileDataLine(TSteelDataFileFormat::SDF20, s)) << line;
+    return sec;
+}
+
+constexpr const char* k300x150 =
+    "UB,300,150,40,300.0,150.0,7.0,10.0,10.2,259.6,50.0,8000,600,12.6,3.46,533,600,0.88,30.0,0";
+// B 173.0 and d 247.3 for the default dimensions; t 7.0, r 10.2.
+constexpr const char* k290x173 =
+    "UB,290,173,45,290.0,173.0,7.0,10.0,10.2,247.3,55.0,9000,800,12.8,3.8,620,700,0.88,30.0,0";
+// d = 220.0 exactly, for the web plate height rule.
+constexpr const char* k260x150 =
+    "UB,260,150,35,260.0,150.0,7.0,10.0,10.0,220.0,45.0,6000,550,11.5,3.5,460,520,0.88,30.0,0";
+
+// A beam-owned splice on a section of the test's own.
+class TestBeamSplice : public TVTFPBeamSplice
+{
+public:
+    explicit TestBeamSplice(TStlSection* sec) : TVTFPBeamSplice(BeamFPSplice, 7, 1, woSplice), sec_(sec) {}
+    TStlSection* StlSec() override { return sec_; }
+
+private:
+    TStlSection* sec_;
+};
+
+class FPSpliceCheck : public SpliceFixture
+{
+protected:
+    void SetUp() override
+    {
+        SpliceFixture::SetUp();
+        link.setHandler(Msg::wmGetBeamRestCond, [this](MsgParam, MsgParam) -> MsgResult {
+            if (throwOnRestraint)
+                throw std::runtime_error("restraint lost");
+            return restCond;
+        });
+        link.setHandler(Msg::wmGetBeamNoOfSecs, [this](MsgParam, MsgParam) -> MsgResult { return noOfSecs; });
+        link.setHandler(Msg::wmProjectChanged, [this](MsgParam, MsgParam) -> MsgResult {
+            ++projectChanged;
+            return 0;
+        });
+    }
+    // The splice described at the top, beam-owned, on the 300x150 section or another.
+    std::unique_ptr<TestBeamSplice> BeamCase(const char* section = k300x150)
+    {
+        sections.push_back(MakeSection(section));
+        auto s = std::make_unique<TestBeamSplice>(sections.back().get());
+        TFPSpliceData& d = s->Data();
+        d.FPPlateLen = 320;
+        d.FPPlateWid = 150;
+        d.FPPlateThk = 12;
+        d.FPBoltDiam = 20;
+        d.FPBoltPairs = 2;
+        d.FPBolt1Pitch = 80;
+        d.FPBoltLPitch = 80;
+        d.FPBoltHPitch = 70;
+        d.FPWPWid = 180;
+        d.FPWPHt = 220;
+        d.FPWPThk = 8;
+        d.FPWPBoltDiam = 20;
+        d.FPWPBoltPairs = 3;
+        d.FPWPBoltVPitch = 70;
+        d.FPWPBoltHPitch = 80;
+        d.Span = 6;
+        d.xPos1 = 2;
+        d.BM1 = d.BMDes = 100;
+        d.SF1 = d.SFDes = 150;
+        return s;
+    }
+
+    // Detailing, then the design check when the detailing passes; true when it passed.
+    static bool Run(TVTFPSplice& s)
+    {
+        s.PrintLines.clear();
+        s.DispLines.clear();
+        const bool ok = s.CheckDetailingOK();
+        if (ok)
+            s.CheckSplice();
+        return ok;
+    }
+
+    static bool Has(const QStringList& lines, const QString& line) { return lines.contains(line); }
+    static bool HasPart(const QStringList& lines, const QString& text)
+    {
+        for (const QString& l : lines)
+            if (l.contains(text))
+                return true;
+        return false;
+    }
+
+    int restCond = 4;
+    int noOfSecs = 1;
+    bool throwOnRestraint = false;
+    int projectChanged = 0;
+    std::vector<std::unique_ptr<TStlSection>> sections;
+};
+
+// ---------------------------------------------------------------- detailing
+
+TEST_F(FPSpliceCheck, ZeroDimensionsTakeTheirDefaultsAndTheClearancesFollow)
+{
+    auto sec = MakeSection(k290x173);
+    TestBeamSplice s(sec.get());
+    TFPSpliceData& d = s.Data();
+    d.FPBoltDiam = 20;
+    d.FPWPBoltDiam = 20;
+    d.Span = 6;
+    d.xPos1 = 2;
+    EXPECT_TRUE(Run(s));
+    // Plate 320 x 10.Trunc(17.3) x 12, 2 pairs at 80/80, 70 cross centres; web 240 x 240 x 6,
+    // 2 pairs at 5.Trunc(24) = 120 both ways.
+    EXPECT_EQ(d.FPPlateLen, 320);
+    EXPECT_EQ(d.FPPlateWid, 170);
+    EXPECT_EQ(d.FPPlateThk, 12);
+    EXPECT_EQ(d.FPBoltPairs, 2);
+    EXPECT_EQ(d.FPBolt1Pitch, 80);
+    EXPECT_EQ(d.FPBoltLPitch, 80);
+    EXPECT_EQ(d.FPBoltHPitch, 70);
+    EXPECT_EQ(d.FPWPWid, 240);
+    EXPECT_EQ(d.FPWPHt, 240);
+    EXPECT_EQ(d.FPWPThk, 6);
+    EXPECT_EQ(d.FPWPBoltPairs, 2);
+    EXPECT_EQ(d.FPWPBoltHPitch, 120);
+    EXPECT_EQ(d.FPWPBoltVPitch, 120);
+    // (320 - 0 - 80)/2 = 40; 80/2 = 40; (170 - 70)/2 = 50; (173 - 70)/2 = 51.5
+    EXPECT_FLOAT_EQ(s.EndClrPlate, 40);
+    EXPECT_FLOAT_EQ(s.EndClrFlange, 40);
+    EXPECT_FLOAT_EQ(s.EdgeClrPlate, 50);
+    EXPECT_FLOAT_EQ(s.EdgeClrFlange, 51.5f);
+    // The washer (37 mm for M20) clears the web and roots: Ceil(7.0 + 2 x 10.2 + 37) = 65 <= 70.
+    EXPECT_TRUE(Has(s.PrintLines, "Check flange bolt washer clear beam web: pitch (70 mm) >= 65 mm  OK"));
+    EXPECT_TRUE(
+        Has(s.PrintLines, "Flange/Flange Plates: Using M20 bolts (22 mm holes), washer diameter 37 mm"));
+    EXPECT_TRUE(Has(s.PrintLines, "Flange bolt edge distance (51.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    // The defaults are kept with the project, which is now changed.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(projectChanged, 1);
+    Run(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(projectChanged, 1) << "nothing defaulted the second time";
+}
+
+TEST_F(FPSpliceCheck, EdgeAndEndDistancesAgainstTheHoleDiameter)
+{
+    // Table 29: 1.25 x hole; holes d + 2, d + 3 above M24.
+    {
+        auto s = BeamCase();
+        s->Data().FPPlateWid = 122; // edge (122 - 70)/2 = 26 < 1.25 x 22 = 27.5
+        EXPECT_FALSE(Run(*s));
+        EXPECT_TRUE(Has(s->PrintLines,
+                        "Flange plate bolt edge distance (26 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+    }
+    {
+        // M24: 26 mm holes, 32.5 mm; end distance 40 passes, below 2d = 48 with the bearing note.
+        // (Cross centres 80 for the 44 mm washer: Ceil(7.0 + 20.4 + 44) = 72.)
+        auto s = BeamCase();
+        s->Data().FPBoltDiam = 24;
+        s->Data().FPBoltHPitch = 80;
+        EXPECT_TRUE(Run(*s));
+        EXPECT_TRUE(Has(s->PrintLines, "Flange bolt end distance (40 mm) >= 1.25D<\\>h</> (32.5 mm)  OK"
+                                       " (n.b. bearing capacity is reduced as <2.0d)"));
+        EXPECT_TRUE(Has(s->PrintLines, "Flange plate bolt end distance (40 mm) >= 1.25D<\\>h</> (32.5 mm)  OK"
+                                       " (n.b. bearing capacity is reduced as <2.0d)"));
+    }
+    {
+        // M20: 2d = 40, no note.
+        auto s = BeamCase();
+        EXPECT_TRUE(Run(*s));
+        EXPECT_TRUE(Has(s->PrintLines, "Flange bolt end distance (40 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    }
+    {
+        // M27: 30 mm holes, 37.5 mm edge distance needed.
+        auto s = BeamCase();
+        s->Data().FPBoltDiam = 27;
+        Run(*s);
+        EXPECT_TRUE(HasPart(s->PrintLines, "Using M27 bolts (30 mm holes)"));
+        EXPECT_TRUE(Has(s->PrintLines, "Flange bolt edge distance (40 mm) >= 1.25D<\\>h</> (37.5 mm)  OK"));
+    }
+}
+
+TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
+{
+    auto s = BeamCase(k260x150);
+    s->Data().FPWPBoltVPitch = 50; // 2.5 x 20
+    EXPECT_TRUE(Run(*s));
+    EXPECT_TRUE(
+        Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm >= d, 220 mm  OK"));
+    EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt pitch (50 mm) >= 2.5D (50 mm)  OK"));
+    EXPECT_TRUE(Has(s->PrintLines, "Web bolt end clearance (40 mm) >= 2.0D (40 mm)  OK"));
+    // A plate deeper than d fails.
+    s->Data().FPWPHt = 230;
+    EXPECT_FALSE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines,
+                    "Check web plate clears beam roots: plate height, 230 mm >= d, 220 mm  <e>FAIL<->"));
+}
+
+TEST_F(FPSpliceCheck, SplicePositionsMustLeaveRoomForThePlate)
+{
+    auto s = BeamCase();
+    s->Data().xPos1 = 0.25f; // 0.32 m plate
+    EXPECT_FALSE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines, "Splice 1 cannot be within flange plate length of either end"));
+    s->Data().xPos1 = 2;
+    s->Data().xPos2 = 5.8f; // 6 - 0.32 < 5.8
+    EXPECT_FALSE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines, "Splice 2 cannot be within flange plate length of either end"));
+    EXPECT_FALSE(HasPart(s->PrintLines, "Splice 1 cannot"));
+}
+
+TEST_F(FPSpliceCheck, OnlySingleISectionsAreChecked)
+{
+    auto s = BeamCase();
+    noOfSecs = 2;
+    EXPECT_FALSE(Run(*s));
+    EXPECT_TRUE(s->PrintLines.isEmpty());
+}
+
+// ---------------------------------------------------------------- design check
+
+TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
+{
+    auto s = BeamCase();
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    // Flange force 100 x 1000/290 = 344.83 kN.
+    EXPECT_FLOAT_EQ(s->LA, 290);
+    EXPECT_NEAR(s->TensTot, 344.83, 0.01);
+    EXPECT_TRUE(Has(p, "Axial force in beam flanges =  100 x 1000/(300.0-10.0) = 345 kN"));
+    EXPECT_TRUE(Has(p, "Beam flange area, gross = 1,500 mm<2>, net = 1,060 mm<2>; Flange plate area: gross = "
+                       "1,800 mm<2>, net = 1,272 mm<2>"));
+    // Only the governing flange net line carries the mark and the verdict.
+    EXPECT_TRUE(
+        Has(p, QString(QChar(31)) + QChar(4) + "Axial capacities:   <!>Plate: 1,800 x 275/1000 = 495 kN"));
+    EXPECT_TRUE(Has(p, "<!>Plate net: 1.2 x 1,272 x 275/1000 = 420 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange: 1,500 x 275/1000 = 413 kN"));
+    EXPECT_TRUE(
+        Has(p, QString::fromUtf8("<!>Beam flange net: 1.2 x 1,060 x 275/1000 = 350 kN <*> \u00AC<->  OK")));
+    EXPECT_TRUE(Has(p,
+                    "Plate block shear:<!>0.6 x 275 x 12 x [120 + 1.2 x (110 - 2.5 x 22)]/1000 = 368 kN OK   "
+                    "(K<\\>e</> = 1.2; k = 2.5) <r>[6.2.4]"));
+    EXPECT_TRUE(Has(
+        p, "Strut action moment:<!>Flange effective area: 1,272 mm<2>   Plate effective area: 1,526 mm<2>"));
+    EXPECT_TRUE(Has(p, "<!>Flange modulus, Z<\\>y</>: 27.2cm<3>   Plate modulus, Z<\\>y</>: 32.7 cm<3>"));
+    EXPECT_TRUE(Has(p, "<!>Check for strut action moment not required"));
+    // Bolts (2 pairs): 367.5, 368 and 441.6 kN, none below 349.8.
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 350 x 290.0/1000 = 101 kNm"));
+    EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 101 kNm <->(flange net tensile capacity governs) OK"));
+    EXPECT_NEAR(s->BMUlt, 101.44, 0.01);
+    EXPECT_EQ(s->fQASpliceBMCapac, "101.4");
+    // Web plates: net section 487.87, block shear 598.75.
+    EXPECT_TRUE(Has(p, "Check splice with SF = 150 kN"));
+    EXPECT_TRUE(Has(p, "Shear:<!>Gross area, A<\\>v</> = 2 x 0.9 x 220 x 8 = 3,168 mm<2> <r>[\u00A74.2.3]"));
+    EXPECT_TRUE(Has(p, " (2 plates)<!>Net area, A<\\>v,net</> = 3,168 - (2 x 3 x 22 x 8) = 2,112 mm<2>"));
+    EXPECT_TRUE(Has(p, "<!>As A<\\>v,net</> < 0.85A<\\>v</>/K<\\>e</> (2,244 , K<\\>e</> = 1.2), net area, "
+                       "A<\\>v</> must be used <r>[\u00A76.2.3]"));
+    EXPECT_TRUE(
+        Has(p, "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x 275 x 1.2 x 2,112/1000 = "
+               "488 kN OK <r>[\u00A76.2.3]"));
+    EXPECT_TRUE(
+        Has(p, "Plate block shear:<!>2 x 0.6 x 275 x 8 x [180 + 1.2 x (50.0 - 0.5 x 22)]/1000 = 599 kN OK   "
+               "(K<\\>e</> = 1.2; k = 0.5)"));
+    EXPECT_FLOAT_EQ(s->EndClrWebPlate, 40);
+    EXPECT_FLOAT_EQ(s->EdgeClrWebPlate, 50);
+    // Web bolts: bearing on the 7 mm web governs, 64.4 kN < 65.85 kN on the outermost bolt.
+    EXPECT_TRUE(Has(p,
+                    "Bolts:<!>M20 8.8, net CSA 245 mm<2>, p<\\>s</> = 375 N/mm<2>, p<\\>bs</> = 460 N/mm<2> "
+                    "(S275) <r>[Tables 30/32]"));
+    EXPECT_TRUE(Has(p, "<!>Shear capacity per bolt = 2 x 245 x 375/1000 = 184 kN (double shear)"));
+    EXPECT_TRUE(Has(p, "<!>Web plate bearing capacity per bolt: 2 x 8 x 20 x 460/1000 = 147 kN"));
+    EXPECT_TRUE(Has(
+        p,
+        QString::fromUtf8("<!>Beam web bearing capacity per bolt: 20 x 7.0 x 460/1000 = 64.4 kN<*> \u00AC")));
+    EXPECT_TRUE(Has(p, "Load per bolt<!>Shear on each bolt = 150/3 = 50.0 kN"));
+    EXPECT_TRUE(Has(p, "<!>Modulus of web bolt group = n(n + 1)p/6 = 3 x 4 x 70/6 = 140 mm"));
+    EXPECT_TRUE(Has(p, "<!>Moment load on outermost bolts = 150 x 40/140 = 42.9 kN"));
+    EXPECT_TRUE(Has(p, "<!>Load on outermost bolts = <`>(50.0<2> + 42.9<2>) = 65.9 kN <e>FAIL<->"));
+    // Shear capacity 64.4/0.439 = 146.7 kN: the bolt group governs.
+    EXPECT_NEAR(s->SFUlt, 146.69, 0.01);
+    EXPECT_EQ(s->fQASpliceSFCapac, "146.7");
+    EXPECT_TRUE(Has(p, "<!><e>Splice shear capacity = 147 kN <->(bolt bearing on beam web governs)"));
+    EXPECT_TRUE(
+        s->DispLines.contains("<!><e>Splice shear capacity = 147 kN <->(bolt bearing on beam web governs)"));
+    // The verdict: shear fails, bending does not; no "Splice design OK".
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceShear));
+    EXPECT_FALSE(s->FailModes.contains(fmSpliceBending));
+    EXPECT_EQ(p.last(), "<e><@>Member fails: Splice shear resistance inadequate");
+    EXPECT_FALSE(Has(p, "<e><c>Splice design OK"));
+    EXPECT_EQ(s->FailPrefix(), "!!! ");
+    // Unrestrained beam: stiffness shown, plates stiffer than the beam, no flag.
+    EXPECT_TRUE(Has(p, "Beam/plate I<\\>y</>: 8,000/8,765 cm<4>; I<\\>z</>: 600/675 cm<4>"));
+    EXPECT_FALSE(s->MemberFlagged());
+}
+
+TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)
+{
+    // S355 beam (py 355, pbs 550, Ke 1.1), S275 plates: Cf = 532.5, Cfn = 1.1 x 1060 x 355 = 413.93,
+    // Cp 495, Cpn 419.76, block shear 368.28, then bolts: shear 4 x 91.875 = 367.5 governs
+    // (flange bearing 4 x 20 x 10 x 550 = 440, plate 441.6); 367.5 x 290 = 106.58 kNm.
+    auto s = BeamCase();
+    s->Data().BeamGrade = TStlGrade::S355;
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    EXPECT_TRUE(Has(p, "<!>Beam flange: 1,500 x 355/1000 = 533 kN"));
+    EXPECT_TRUE(
+        Has(p, QString::fromUtf8("<!>Beam flange net: 1.1 x 1,060 x 355/1000 = 414 kN <*> \u00AC<->  OK")));
+    EXPECT_TRUE(Has(p, "Bolts:<!>M20 8.8, net CSA 245 mm<2>, p<\\>s</> = 375 N/mm<2>, p<\\>bs</> = 460/550 "
+                       "N/mm<2> (S275/S355) <r>[Tables 30/32]"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 550/1000 = 110 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.9 = 368 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110 = 440 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110 = 442 kN"));
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 368 x 290.0/1000 = 107 kNm"));
+    EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 107 kNm <->(bolt group (shear) governs) OK"));
+    EXPECT_NEAR(s->BMUlt, 106.575, 0.01);
+    // Web bearing 20 x 7 x 550 = 77 kN governs the bolts: 77/0.43902 = 175.39 kN >= u = 65.85.
+    EXPECT_TRUE(Has(
+        p,
+        QString::fromUtf8("<!>Beam web bearing capacity per bolt: 20 x 7.0 x 550/1000 = 77.0 kN<*> \u00AC")));
+    EXPECT_NEAR(s->SFUlt, 175.39, 0.01);
+    EXPECT_EQ(s->fQASpliceSFCapac, "175.4");
+    EXPECT_EQ(p.last(), "<e><c>Splice design OK");
+}
+
+TEST_F(FPSpliceCheck, PassingBeamSpliceSaysSoAndTenNineBoltsAddTheirNote)
+{
+    auto s = BeamCase();
+    s->Data().SF1 = s->Data().SFDes = 100; // u = sqrt(33.3^2 + 28.6^2) = 43.9 <= 64.4
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_EQ(s->PrintLines.last(), "<e><c>Splice design OK");
+    EXPECT_EQ(s->FailPrefix(), "");
+    s->Data().BoltGrade = TBoltGrade::bg109;
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    EXPECT_EQ(p.at(p.size() - 3), "<e><c>Splice design OK");
+    EXPECT_EQ(p.last(),
+              "<e>N.B. This splice design uses 10.9 bolts; lower strength bolts must not be substituted");
+}
+
+TEST_F(FPSpliceCheck, MomentFailure)
+{
+    auto s = BeamCase();
+    s->Data().BM1 = s->Data().BMDes = 120; // 101.44 kNm < 120
+    s->Data().SF1 = s->Data().SFDes = 100;
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(
+        Has(s->PrintLines,
+            "<!><e>Splice moment capacity = 101 kNm <->(flange net tensile capacity governs) <e>FAIL<->"));
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+    EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
+}
+
+TEST_F(FPSpliceCheck, FlangeBoltGroupLines)
+{
+    // Three pairs: plate 2 x 40 + 80 + 2 x 2 x 80 = 480 long.
+    auto s = BeamCase();
+    s->Data().FPBoltPairs = 3;
+    s->Data().FPPlateLen = 480;
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    EXPECT_TRUE(Has(p, "<!>Shear resistance per bolt: 245 x 375/1000 = 91.9 kN "));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 460/1000 = 92.0 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bearing resistance per bolt: 20 x 12 x 460/1000 = 110 kN"));
+    EXPECT_FALSE(HasPart(p, "reduced as e<2d"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 3 x 91.9 = 551 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 3 x 92.0 = 552 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 3 x 110 = 662 kN"));
+    EXPECT_FALSE(HasPart(p, "Long joint"));
+
+    // End distance 30 on the flange (inmost rows 60 apart): 0.5 x 30 x 10 x 460 = 69 kN.
+    s->Data().FPBolt1Pitch = 60;
+    s->Data().FPPlateLen = 460;
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines,
+                    "<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x 30 x 10.0 "
+                    "x 460/1000 = 69.0 kN <r>[\u00A76.3.3.3]"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Beam flange bolt group resistance = 2 x 3 x 69.0 = 414 kN"));
+    s->Data().BoltGrade = TBoltGrade::bg109;
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines,
+                    "<!>Bolt bearing on flange group resistance = 2 x (3 - 1) x 92.0 + 2 x 69.0 = 506 kN"));
+}
+
+TEST_F(FPSpliceCheck, LongJointsReduceTheBoltShearGroup)
+{
+    // M20 8.8, 10 pairs at 100: Lj = 900, beta = 0.92; 1837.5 -> 1690.5 kN. The plate is
+    // 2 x 40 + 80 + 2 x 9 x 100 = 1960 long on a 20 m span.
+    auto s = BeamCase();
+    TFPSpliceData& d = s->Data();
+    d.FPBoltPairs = 10;
+    d.FPBoltLPitch = 100;
+    d.FPPlateLen = 1960;
+    d.Span = 20;
+    d.xPos1 = 10;
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(Has(s->PrintLines,
+                    "<!>Long joint: bolt shear reduced by (5500 - 900)/5000 = 0.920 <r>[\u00A76.3.2.5]"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Reduced bolt shear group resistance = 0.920 x 1838 = 1691 kN"));
+    // Bearing groups keep their full values: 20 x 92 = 1840, 20 x 110.4 = 2208.
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Bolt bearing on flange group resistance = 2 x 10 x 92.0 = 1840 kN"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Flange plate bolt group resistance = 2 x 10 x 110 = 2208 kN"));
+
+    // 4 pairs at 600: beta = 0.74, held at 0.75.
+    d.FPBoltPairs = 4;
+    d.FPBoltLPitch = 600;
+    d.FPPlateLen = 2 * 40 + 80 + 2 * 3 * 600;
+    ASSERT_TRUE(Run(*s));
+    EXPECT_TRUE(Has(
+        s->PrintLines,
+        "<!>Long joint: bolt shear reduced by (5500 - 1800)/5000 = 0.750 (lower limit) <r>[\u00A76.3.2.5]"));
+    // 8 x 91.875 = 735 x 0.75 = 551.25
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Reduced bolt shear group resistance = 0.750 x 735 = 551 kN"));
+}
+
+TEST_F(FPSpliceCheck, AnErrorEndsTheCheckWithAMessageAndTheSpliceCannotPass)
+{
+    auto s = BeamCase();
+    s->Data().SF1 = s->Data().SFDes = 100;
+    ASSERT_TRUE(Run(*s));
+    ASSERT_TRUE(s->MemberOK());
+    ASSERT_GT(s->BMUlt, 100);
+
+    // The restraint question fails before any capacity is found.
+    throwOnRestraint = true;
+    ASSERT_TRUE(Run(*s));
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().title, "Error");
+    EXPECT_EQ(prompts.shown.back().text, "Flange plate splice recalc error: restraint lost");
+    // The closing lines are written, but an unfinished check is no pass, and no capacity of the
+    // earlier calculation survives.
+    EXPECT_TRUE(Has(s->PrintLines, "<!><e>Splice shear capacity = 0.000 kN <->( governs)"));
+    EXPECT_EQ(s->PrintLines.last(), "<e><@>Member fails: Outside program limits");
+    EXPECT_FALSE(Has(s->PrintLines, "<e><c>Splice design OK"));
+    EXPECT_FALSE(s->MemberOK());
+    EXPECT_EQ(s->BMUlt, 0.0f);
+    EXPECT_EQ(s->SFUlt, 0.0f);
+    EXPECT_EQ(s->fQASpliceBMCapac, "0.000");
+    EXPECT_EQ(s->fQASpliceSFCapac, "0.000");
+}
+
+// ---------------------------------------------------------------- stiffness and strut action
+
+TEST_F(FPSpliceCheck, ThinPlatesOnAnUnrestrainedBeamNeedAFurtherCheck)
+{
+    // 305x165x40 UB with 400 x 140 x 10 plates, 4 pairs of M16 at 80 cross centres: Iyp 6878 and
+    // Izp 457 cm4 below the beam's, Afe 1579 >= Ape 1248 and Zf 36.5 > Zp 23.1.
+    TStlSection* sec = FindSection(QStringLiteral("305x165x40 UB"));
+    ASSERT_TRUE(sec);
+    TestBeamSplice s(sec);
+    TFPSpliceData& d = s.Data();
+    d.FPPlateLen = 400;
+    d.FPPlateWid = 140;
+    d.FPPlateThk = 10;
+    d.FPBoltDiam = 16;
+    d.FPBoltPairs = 4;
+    d.FPBolt1Pitch = 80;
+    d.FPBoltLPitch = 40;
+    d.FPBoltHPitch = 80;
+    d.FPWPWid = 220;
+    d.FPWPHt = 220;
+    d.FPWPThk = 5;
+    d.FPWPBoltDiam = 16;
+    d.FPWPBoltPairs = 2;
+    d.FPWPBoltVPitch = 110;
+    d.FPWPBoltHPitch = 110;
+    d.Span = 6;
+    d.xPos1 = 2;
+    d.BM1 = d.BMDes = 50;
+    d.SF1 = d.SFDes = 20;
+    ASSERT_TRUE(Run(s));
+    const QString further = "<e><c>Further check required: flange plate I<\\>y</> below beam; flange plate "
+                            "I<\\>z</> below beam; strut action moment";
+    EXPECT_TRUE(Has(s.PrintLines, further));
+    EXPECT_FALSE(Has(s.PrintLines, "<e><c>Splice design OK"));
+    EXPECT_TRUE(HasPart(s.PrintLines, "/6,878 cm<4>; I<\\>z</>: "));
+    EXPECT_TRUE(Has(s.PrintLines, "<!>Moment from strut action should be checked if beam is not restrained"));
+    EXPECT_TRUE(s.MemberOK());
+    EXPECT_TRUE(s.FlagModes.contains(fmFurtherCheck));
+    EXPECT_EQ(s.FailPrefix(), "? ");
+
+    // Fully restrained: no stiffness section and no flag.
+    restCond = 1;
+    ASSERT_TRUE(Run(s));
+    EXPECT_FALSE(HasPart(s.PrintLines, "Stiffness check"));
+    EXPECT_FALSE(HasPart(s.PrintLines, "Further check required"));
+    EXPECT_EQ(s.PrintLines.last(), "<e><c>Splice design OK");
+    EXPECT_FALSE(s.MemberFlagged());
+
+    // A failure takes precedence over the flag.
+    restCond = 4;
+    d.BM1 = d.BMDes = 500;
+    ASSERT_TRUE(Run(s));
+    EXPECT_TRUE(s.FlagModes.contains(fmFurtherCheck));
+    EXPECT_FALSE(HasPart(s.PrintLines, "Further check required"));
+    EXPECT_TRUE(s.PrintLines.last().startsWith("<e><@>Member fails: "));
+    EXPECT_EQ(s.FailPrefix(), "!!! ");
+}
+
+// ---------------------------------------------------------------- stand-alone
+
+TEST_F(FPSpliceCheck, DefaultStandAloneSplice)
+{
+    // 305x165x40 UB (B 165.0, T 10.2, t 6.0): plates 400 x 160 x 15, 4 pairs M16 at 80/80/40;
+    // web 220 x 220 x 5 with 2 pairs of M16 at 110/110.
+    TVTFPSpliceItem s(FPSplice, 3, 1, woSplice);
+    const QStringList& p = s.PrintLines;
+    EXPECT_TRUE(Has(p, "Flange plate bolt edge distance (40 mm) >= 1.25D<\\>h</> (22.5 mm)  OK"));
+    EXPECT_TRUE(Has(p, "Flange bolt edge distance (42.5 mm) >= 1.25D<\\>h</> (22.5 mm)  OK"));
+    EXPECT_TRUE(Has(p, "All dimensional checks satisfied"));
+    // Cfn = 1.2 x 1315.8 x 275 = 434.2 kN governs; 434.2 x 293.2 = 127.3 kNm.
+    EXPECT_TRUE(Has(p, "<!>Beam flange net: 1.2 x 1,316 x 275/1000 = 434 kN"));
+    EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 127 kNm <->(flange net tensile capacity governs)"));
+    EXPECT_NEAR(s.BMUlt, 127.31, 0.01);
+    // Block shear without a verdict: 0.6 x 275 x 15 x (160 + 1.2 x (120 - 45)) = 618.75 kN.
+    EXPECT_TRUE(Has(p, "Plate block shear:<!>0.6 x 275 x 15 x [160 + 1.2 x (120 - 2.5 x 18)]/1000 = 619 kN   "
+                       "(K<\\>e</> = 1.2; k = 2.5) <r>[6.2.4]"));
+    EXPECT_EQ(s.fQASpliceBMCapac, "127.3");
+    // Web bolts per kN: 44.16/0.7071 = 62.45 kN; no fail mode and no verdict line.
+    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/2 = 0.50 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 44.2/0.71 = 62.5 kN"));
+    EXPECT_NEAR(s.SFUlt, 62.45, 0.01);
+    EXPECT_EQ(s.fQASpliceSFCapac, "62.45");
+    EXPECT_FALSE(HasPart(p, "Axial force in beam flanges"));
+    EXPECT_FALSE(HasPart(p, "<e>FAIL<->"));
+    EXPECT_TRUE(s.MemberOK());
+    // Stiffness is shown (no beam to restrain it) and passes: Iyp 12174, Izp 1024 cm4.
+    EXPECT_TRUE(HasPart(p, "/12,174 cm<4>; I<\\>z</>: "));
+    EXPECT_FALSE(s.MemberFlagged());
+    EXPECT_EQ(p.last(), "<!><e>Splice shear capacity = 62.5 kN <->(bolt bearing on beam web governs)");
+}
+
+TEST_F(FPSpliceCheck, StandAloneWithThinPlatesIsFlaggedNotFailed)
+{
+    TVTFPSpliceItem s(FPSplice, 3, 1, woSplice);
+    s.Data().FPPlateWid = 140;
+    s.Data().FPPlateThk = 10;
+    ASSERT_TRUE(Run(s));
+    EXPECT_EQ(s.PrintLines.last(),
+              "<e><c>Further check required: flange plate I<\\>y</> below beam; flange plate "
+              "I<\\>z</> below beam; strut action moment");
+    EXPECT_TRUE(s.MemberOK());
+    EXPECT_EQ(s.FailPrefix(), "? ");
+}
+
+TEST_F(FPSpliceCheck, StandAloneWebLinesPerKilonewton)
+{
+    // The 300x150 web arrangement without actions: 1/3 = 0.333, 40/140 = 0.286, r1 = 0.439;
+    // 64.4/0.439 = 146.7 kN.
+    auto s = BeamCase();
+    s->Data().SF1 = s->Data().SFDes = 0;
+    ASSERT_TRUE(Run(*s));
+    const QStringList& p = s->PrintLines;
+    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/3 = 0.333 kN"));
+    EXPECT_TRUE(Has(p, "<!>Moment load on outermost bolts per kN SF = 1.00 x 40/140 = 0.286 kN"));
+    EXPECT_TRUE(Has(p, "<!>Net load per bolt per kN shear = <`>(0.333<2> + 0.286<2>) = 0.439 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 64.4/0.439 = 147 kN"));
+    EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
+}
+
+} // namespace
+} // namespace vt::test
