@@ -415,9 +415,7 @@ void TQXVTStanchEditDlg::gridCurrentChanged(int row, int col)
 {
     if (row < 0 || col < 0 || row >= model_.RowCount())
         return;
-    const bool load = model_.Row(row).IsLoad();
-    btCopy_->setEnabled(load);
-    btDelete_->setEnabled(load);
+    btCopy_->setEnabled(model_.Row(row).IsLoad());
     updateHint();
     colourGrid();
 }

@@ -263,6 +263,27 @@ TEST_F(ColumnEditDlgTest, CloseWithEditsAndCancelKeepsTheForm)
     EXPECT_NE(column()->Loads->Location, QStringLiteral("moved"));
 }
 
+// A cell typed and not yet confirmed is committed by Close: the question comes, and Cancel keeps it.
+TEST_F(ColumnEditDlgTest, CloseCommitsAnOpenCell)
+{
+    QPointer<TQXVTStanchEditDlg> dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    auto* grid = static_cast<ColumnLoadGrid*>(dlg->Grid());
+    grid->setCurrentCell(0, 4);
+    grid->editItem(grid->item(0, 4));
+    settle();
+    auto* editor = qobject_cast<QLineEdit*>(grid->Delegate()->openEditor.data());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("999"));
+    answers = {mrCancel};
+    dlg->CloseButton()->click();
+    settle();
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Column data has changed")});
+    EXPECT_EQ(dlg->Model().Row(0).Load, QStringLiteral("999"));
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("999"));
+}
+
 // A cell typed and not yet confirmed is committed by Apply.
 TEST_F(ColumnEditDlgTest, ApplyCommitsAnOpenCellAndTheItemFollows)
 {
