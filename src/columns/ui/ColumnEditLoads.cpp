@@ -6,6 +6,7 @@
 #include "columns/ui/ColumnLoadGrid.h"
 #include "columns/ui/SteelCrossSection.h"
 #include "core/Colours.h"
+#include "core/Fonts.h"
 #include "core/GridColours.h"
 #include "core/ui/GridBands.h"
 #include "shell/ui/ThemeStyles.h"
@@ -162,6 +163,8 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     for (const char* h : kHeadings)
         heads << QString::fromLatin1(h);
     grid_->setHorizontalHeaderLabels(heads);
+    grid_->setFont(StyleUIFont().font);
+    grid_->horizontalHeader()->setFont(StyleEmphFont().font);
     grid_->verticalHeader()->setVisible(false);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
