@@ -1,5 +1,6 @@
 #include "columns/ui/ColumnViewers.h"
 
+#include "columns/ui/ColumnEditDlg.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 
@@ -34,6 +35,13 @@ void AddColumnMenus(TViewer& v)
 } // namespace
 
 ColumnViewers::ColumnViewers(QMdiArea* area) : area_(area) {}
+
+bool ColumnViewers::editColumn(TBaseStanchion& column)
+{
+    if (!CurrentColumnEditor() && area_)
+        RegisterColumnEditor(area_->window());
+    return EditColumn(column.Id());
+}
 
 void RegisterColumnWindows(QMdiArea* area)
 {

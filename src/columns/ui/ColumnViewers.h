@@ -23,6 +23,8 @@ public:
 
     void showReport(TBaseStanchion& column, bool bringToFront, bool expand) override;
     void updateReport(TBaseStanchion& column) override;
+    // Opens the column editor on the column (a new column opens it from its Edit).
+    bool editColumn(TBaseStanchion& column) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;

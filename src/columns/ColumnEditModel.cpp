@@ -1,0 +1,492 @@
+#include "columns/ColumnEditModel.h"
+
+#include "columns/BaseColumn.h"
+#include "columns/ColumnData.h"
+#include "columns/ColumnLoads.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "project/BaseItem.h"
+#include "project/SteelCatalogue.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+namespace
+{
+
+const QString kNoFreeRow = QStringLiteral("No free row in the load table");
+
+bool isFacePos(const QString& p)
+{
+    return p == QLatin1String("1") || p == QLatin1String("2") || p == QLatin1String("3") ||
+           p == QLatin1String("4");
+}
+
+void warn(const QString& text)
+{
+    Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
+}
+
+void flashNoRow()
+{
+    Prompts().flashMessage(kNoFreeRow, QString(), 0);
+}
+
+TColumnData* dataOf(int id)
+{
+    return ResultAsObject<TColumnData>(SendToMain(Msg::wmGetStanchionData, id));
+}
+
+TColLoadList* loadsOf(int id)
+{
+    return ResultAsObject<TColLoadList>(SendToMain(Msg::wmGetStanchionLoads, id));
+}
+
+} // namespace
+
+bool ColumnGridRow::IsLoad() const
+{
+    return Pos == QLatin1String("A") || isFacePos(Pos);
+}
+
+bool ColumnGridRow::IsFace() const
+{
+    return isFacePos(Pos);
+}
+
+QString StressSumText(float sum)
+{
+    if (sum == 0.0f)
+        return QStringLiteral("0.00");
+    const float a = std::fabs(sum);
+    const int dec = a < 1.0f ? 3 : a < 10.0f ? 2 : a < 100.0f ? 1 : 0;
+    return FloatToStrDP(dec, true, sum);
+}
+
+StressPanel MakeStressPanel(float sum, const QString& failText)
+{
+    StressPanel p;
+    const bool sumFails = std::isnan(sum) || sum > 1.0f;
+    p.Fail = sumFails || !failText.isEmpty();
+    p.Text = QStringLiteral("Sum of stress ratios = ") + StressSumText(sum) +
+             (p.Fail ? QStringLiteral(" FAIL") : QStringLiteral(" OK"));
+    if (!failText.isEmpty())
+        p.Text += QStringLiteral(" - ") + failText;
+    return p;
+}
+
+QString CheckButtonCaption(QString name)
+{
+    return name.replace(QStringLiteral(" x "), QStringLiteral("x"));
+}
+
+QString ColumnShowList()
+{
+    QString s = GetSettingStr(cfgSteelSecTypes);
+    if (s.isEmpty())
+        s = QStringLiteral("BCPRSTUVWYZ"); // the setting's default letters
+    for (QChar c : {QChar(u'F'), QChar(u'G'), QChar(u'Y'), QChar(u'Z')})
+        s.remove(c);
+    return s;
+}
+
+ColumnEditModel::ColumnEditModel()
+{
+    confirm_ = [](const QString&, const QString& message, int buttons) {
+        return Prompts().messageDlgCentred(message, MsgDlgType::Confirmation, PromptButtons(buttons), 0);
+    };
+}
+
+int ColumnEditModel::confirm(const QString& caption, const QString& text, int buttons)
+{
+    return confirm_ ? confirm_(caption, text, buttons) : mrNo;
+}
+
+QString ColumnEditModel::Caption() const
+{
+    return QStringLiteral("ITEM ") + QString::number(itemId_) + QStringLiteral(" COLUMN");
+}
+
+QString ColumnEditModel::PageCaption(int page) const
+{
+    static const char* titles[] = {"COLUMN LOADING", "COLUMN DETAILS", "COLUMN BASEPLATE DETAILS"};
+    const int p = page < 0 || page > 2 ? 0 : page;
+    return QStringLiteral("ITEM ") + QString::number(itemId_) + QStringLiteral(": ") +
+           QString::fromLatin1(titles[p]);
+}
+
+bool ColumnEditModel::SetItemId(int id)
+{
+    if (id == itemId_)
+        return true;
+    if (changed_ && itemId_ > 0) {
+        const int r = confirm(Caption(),
+                              QStringLiteral("Item ") + QString::number(itemId_) +
+                                  QStringLiteral(" has changed: commit changes?"),
+                              pbYes | pbNo);
+        if (r == mrYes && Scatter())
+            SendToMain(Msg::wmItemChanged, itemId_);
+    }
+    changed_ = false;
+    itemId_ = id;
+    if (id <= 0) {
+        f_ = ColumnEditFields();
+        return true;
+    }
+    if (!loadsOf(id)) {
+        warn(QStringLiteral("Cannot find column load list [") + QString::number(id) + QStringLiteral("]"));
+        if (closeRequest_)
+            closeRequest_();
+        return false;
+    }
+    if (!dataOf(id)) {
+        warn(QStringLiteral("Cannot find column load data [") + QString::number(id) + QStringLiteral("]"));
+        if (closeRequest_)
+            closeRequest_();
+        return false;
+    }
+    return Gather();
+}
+
+bool ColumnEditModel::Gather()
+{
+    changed_ = false;
+    if (itemId_ <= 0)
+        return false;
+    TColLoadList* loads = loadsOf(itemId_);
+    TColumnData* data = dataOf(itemId_);
+    if (!loads || !data) {
+        warn(QStringLiteral("No column data found"));
+        return false;
+    }
+    try {
+        ColumnEditFields f;
+        f.Rows.assign(std::size_t(std::max(kColumnGridRows, loads->Count() + 1)), ColumnGridRow());
+        for (int i = 0; i < loads->Count(); ++i) {
+            const TBaseColLoad* ld = loads->At(i);
+            ColumnGridRow& r = f.Rows[std::size_t(i)];
+            r.Pos = QString(ld->ActsAt());
+            r.Dur = ld->DurStr();
+            r.Desc = ld->LdName();
+            r.Load = ld->LoadXP();
+            r.Offset = ld->OffsetXP();
+        }
+        f.Location = loads->Location;
+        f.Notes = data->Notes;
+        f.Details = data->ShowDetails;
+        f.Length = FloatToStr2or3Dec(loads->Lengthm());
+        f.LexXP = loads->EffLenXPMajor();
+        f.LeyXP = loads->EffLenXPMinor();
+        f.Above = loads->ExtendsAbove;
+        f.LenAbove = FloatToStr2or3Dec(loads->LenAbove);
+        f.MomDesc = loads->AddMomDesc;
+        f.MxxXP = loads->AddMxxXP();
+        f.MyyXP = loads->AddMyyXP();
+        f.UseWhat = data->GetUseWhat();
+        f.Grade = data->GetStlGrade();
+        f.Order = data->GetStlSort() == TStlOrder::soCheck   ? TStlOrder::soCheck
+                  : data->GetStlSort() == TStlOrder::soDepth ? TStlOrder::soDepth
+                                                             : TStlOrder::soWeight;
+        if (data->BaseFactor < 1.399f || data->BaseFactor > 1.601f)
+            data->BaseFactor = 1.6f;
+        f.PctLive = std::min(100, static_cast<int>(std::lround((data->BaseFactor - 1.4f) * 500.0f)));
+        f.PctDead = 100 - f.PctLive;
+        f.BaseB = QString::number(data->GetBaseB());
+        f.BaseD = QString::number(data->GetBaseD());
+        f.BaseT = QString::number(data->GetBaseT());
+        f.Fcu = data->Basefcu;
+        f.MinB = QStringLiteral("(") + QString::number(data->GetBaseMinB()) + QStringLiteral(")");
+        f.MinD = QStringLiteral("(") + QString::number(data->GetBaseMinD()) + QStringLiteral(")");
+        f.MinT = QStringLiteral("(") + FloatToStrDP(1, false, data->GetBaseMinT()) + QStringLiteral(")");
+        QString name;
+        SendToMainStr(Msg::wmGetItemSectionName, itemId_, name);
+        if (!name.isEmpty()) {
+            f.SectionName = QStringLiteral("SECTION SIZE: ") + name;
+            f.CheckName = name;
+        }
+        f.Base = data->GetBase();
+        const float sum = SendToMainFloat(Msg::wmGetColumnStressSum, itemId_);
+        QString failText;
+        if (auto* c =
+                dynamic_cast<TBaseStanchion*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId_))))
+            if (c->MemberFails())
+                failText = c->FailMsg(0);
+        panel_ = MakeStressPanel(sum, failText);
+        f.Shape =
+            CrossSectionShapeOf(ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, itemId_)));
+        f_ = std::move(f);
+    } catch (const std::exception& e) {
+        warn(QString::fromUtf8(e.what()));
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+bool ColumnEditModel::Scatter()
+{
+    if (itemId_ <= 0)
+        return false;
+    TColLoadList* loads = loadsOf(itemId_);
+    TColumnData* data = dataOf(itemId_);
+    if (!loads || !data) {
+        warn(QStringLiteral("No column data found"));
+        return false;
+    }
+    loads->Location = f_.Location.trimmed();
+    data->Notes = f_.Notes;
+    data->ShowDetails = f_.Details;
+    // The loads, grouped by position; rows without a position are dropped.
+    loads->ZapLoads();
+    for (const QString& pos : {QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"),
+                               QStringLiteral("3"), QStringLiteral("4")}) {
+        for (const ColumnGridRow& r : f_.Rows) {
+            if (r.Pos != pos)
+                continue;
+            TBaseColLoad* ld = loads->AddLoad();
+            ld->SetActsAt(pos.at(0));
+            ld->SetDurStr(r.Dur == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("L"));
+            ld->SetLdName(r.Desc);
+            ld->SetLoadXP(r.Load);
+            ld->SetOffsetXP(r.Offset);
+        }
+    }
+    loads->SetLengthm(static_cast<float>(ParseFloatStr(f_.Length)));
+    loads->SetEffLenXPMajor(f_.LexXP);
+    loads->SetEffLenXPMinor(f_.LeyXP);
+    loads->ExtendsAbove = f_.Above;
+    loads->LenAbove = f_.Above ? static_cast<float>(ParseFloatStr(f_.LenAbove)) : 0.0f;
+    loads->SetAddMxxXP(f_.MxxXP);
+    loads->SetAddMyyXP(f_.MyyXP);
+    loads->AddMomDesc = f_.MomDesc;
+    loads->MarkAllChanged();
+    // While the section is checked the type boxes are disabled: the selection's letters stay.
+    if (f_.Order != TStlOrder::soCheck) {
+        QString use;
+        for (QChar c : ColumnShowList())
+            if (TypeBoxEnabled(c) && f_.UseWhat.contains(c))
+                use += c;
+        data->SetUseWhat(use);
+    }
+    data->SetStlGrade(f_.Grade);
+    data->SetStlSort(f_.Order);
+    if (f_.Order == TStlOrder::soCheck) {
+        // The catalogue names sections as the button shows them ("203x203x46 UC").
+        int idx = SectionIndexOf(CheckButtonCaption(f_.CheckName));
+        if (idx < 0)
+            idx = SectionIndexOf(f_.CheckName);
+        if (idx >= 0)
+            data->SetStlSecIdx(idx);
+    }
+    data->SetBase(f_.Base);
+    data->SetBaseB(ParseIntStr(f_.BaseB));
+    data->SetBaseD(ParseIntStr(f_.BaseD));
+    data->SetBaseT(ParseIntStr(f_.BaseT));
+    data->Basefcu = f_.Fcu;
+    changed_ = false;
+    PostToMain(Msg::wmPrjMgrUpdate);
+    return true;
+}
+
+bool ColumnEditModel::Apply()
+{
+    if (!Scatter())
+        return false;
+    SendToMain(Msg::wmItemChanged, itemId_);
+    const bool ok = Gather();
+    PostToMain(Msg::wmProjectChanged);
+    SendToMain(Msg::wmShowItem, itemId_);
+    PostToMain(Msg::wmPrjMgrUpdate);
+    return ok;
+}
+
+bool ColumnEditModel::CloseQuery()
+{
+    if (!changed_)
+        return true;
+    const int r = confirm(Caption(), QStringLiteral("Column data has changed"), pbYes | pbNo | pbCancel);
+    if (r == mrCancel || r == 0)
+        return false;
+    if (r == mrYes && Scatter())
+        SendToMain(Msg::wmItemChanged, itemId_);
+    changed_ = false;
+    return true;
+}
+
+// ---- load grid ----------------------------------------------------------------------------------
+
+int ColumnEditModel::FirstFreeRow(int from) const
+{
+    for (int r = std::max(0, from); r < RowCount(); ++r)
+        if (f_.Rows[std::size_t(r)].Pos == QLatin1String("-"))
+            return r;
+    return -1;
+}
+
+bool ColumnEditModel::PositionKey(int row, QChar key)
+{
+    if (row < 0 || row >= RowCount())
+        return false;
+    ColumnGridRow& r = Row(row);
+    const QChar k = key.toUpper();
+    if (k == u'-') {
+        r = ColumnGridRow();
+        changed_ = true;
+        return true;
+    }
+    if (k == u'A') {
+        r.Pos = QStringLiteral("A");
+        r.Offset = QStringLiteral("N/A");
+    } else if (k >= u'1' && k <= u'4') {
+        r.Pos = QString(k);
+        if (r.Offset == QLatin1String("N/A"))
+            r.Offset.clear();
+    } else {
+        return false;
+    }
+    changed_ = true;
+    ensureFreeRow();
+    return true;
+}
+
+bool ColumnEditModel::DurationKey(int row, QChar key)
+{
+    if (row < 0 || row >= RowCount())
+        return false;
+    const QChar k = key.toUpper();
+    if (k != u'D' && k != u'L')
+        return false;
+    Row(row).Dur = QString(k);
+    changed_ = true;
+    return true;
+}
+
+void ColumnEditModel::ensureFreeRow()
+{
+    // A grid longer than the standard rows keeps one free row beyond its last load.
+    if (RowCount() > kColumnGridRows && f_.Rows.back().Pos != QLatin1String("-"))
+        f_.Rows.emplace_back();
+}
+
+int ColumnEditModel::AddLoad(bool live)
+{
+    const int r = FirstFreeRow();
+    if (r < 0) {
+        flashNoRow();
+        return -1;
+    }
+    ColumnGridRow& row = Row(r);
+    row = ColumnGridRow();
+    row.Pos = nextPos_;
+    row.Dur = live ? QStringLiteral("L") : QStringLiteral("D");
+    row.Offset = isFacePos(nextPos_) ? QStringLiteral("100") : QStringLiteral("N/A");
+    changed_ = true;
+    ensureFreeRow();
+    return r;
+}
+
+int ColumnEditModel::CopyLoad(int row)
+{
+    if (row < 0 || row >= RowCount() || !Row(row).IsLoad())
+        return -1;
+    const int r = FirstFreeRow();
+    if (r < 0) {
+        flashNoRow();
+        return -1;
+    }
+    f_.Rows[std::size_t(r)] = f_.Rows[std::size_t(row)];
+    changed_ = true;
+    ensureFreeRow();
+    return r;
+}
+
+void ColumnEditModel::DeleteLoad(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    f_.Rows.erase(f_.Rows.begin() + row);
+    f_.Rows.emplace_back();
+    changed_ = true;
+}
+
+int ColumnEditModel::BringForward(int item, int react, const QString& desc)
+{
+    const int dead = FirstFreeRow();
+    const int live = dead < 0 ? -1 : FirstFreeRow(dead + 1);
+    if (dead < 0 || live < 0) {
+        flashNoRow();
+        return -1;
+    }
+    const QString ref =
+        QStringLiteral("#") + QString::number(item) + QStringLiteral("R") + QString::number(react);
+    for (int r : {dead, live}) {
+        ColumnGridRow& row = Row(r);
+        row = ColumnGridRow();
+        row.Pos = nextPos_;
+        row.Dur = r == dead ? QStringLiteral("D") : QStringLiteral("L");
+        row.Desc = desc.isEmpty() ? QStringLiteral("React B/F") : desc;
+        row.Offset = nextPos_ == QLatin1String("A") ? QStringLiteral("N/A") : QStringLiteral("100");
+        row.Load = ref + row.Dur;
+    }
+    changed_ = true;
+    ensureFreeRow();
+    return dead;
+}
+
+// ---- section and base pages ------------------------------------------------------------------------
+
+void ColumnEditModel::SetAbove(bool ticked)
+{
+    f_.Above = ticked;
+    if (ticked) {
+        if (f_.LenAbove.trimmed().isEmpty() || ParseFloatStr(f_.LenAbove) == 0.0)
+            f_.LenAbove = f_.Length;
+    } else {
+        f_.LenAbove = QStringLiteral("0.00");
+    }
+    changed_ = true;
+}
+
+void ColumnEditModel::SetOrder(TStlOrder order)
+{
+    f_.Order = order;
+    changed_ = true;
+}
+
+void ColumnEditModel::SetCheckName(const QString& name)
+{
+    f_.CheckName = name;
+    panel_ = StressPanel();
+    changed_ = true;
+}
+
+bool ColumnEditModel::TypeBoxEnabled(QChar letter) const
+{
+    return f_.Order != TStlOrder::soCheck && !SectionTypeCode(letter).isEmpty();
+}
+
+void ColumnEditModel::SetTypeTicked(QChar letter, bool ticked)
+{
+    if (!TypeBoxEnabled(letter))
+        return;
+    if (ticked && !f_.UseWhat.contains(letter))
+        f_.UseWhat += letter;
+    else if (!ticked)
+        f_.UseWhat.remove(letter);
+    changed_ = true;
+}
+
+bool ColumnEditModel::BaseReset()
+{
+    f_.BaseB = f_.BaseD = f_.BaseT = QStringLiteral("0");
+    changed_ = true;
+    return Apply();
+}
+
+} // namespace vt
