@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
 #include <vector>
 
 namespace vt
@@ -95,5 +97,17 @@ void ShowConnDrawErrors(const QStringList& errors);
 
 // The connection drawn on a white picture of the given size (a null image for a size of 0).
 QImage ConnDrawingImage(int itemNo, QSize size, QStringList* errors = nullptr);
+
+// The picture of connection item `itemNo` for its report pages: a white ground and the drawing over
+// the whole picture. A failed step shows the standard message box "An error occurred while trying to
+// print the connection diagram for item " and the number, with the step's text as footer; the
+// picture is returned all the same.
+QImage ConnDiagramBitmap(int itemNo, QSize size);
+
+// The drawing of a printed page: connection item `itemNo` across `rect` of the page painter, drawn
+// as for printing (DwgPrinting set, the border when the setting asks for one) on a picture of about
+// 200 dots per inch that is then laid over the rectangle, so lines and texts keep the proportions
+// they have on the screen at any printer resolution.
+void PrintConnDrawing(QPainter& painter, const QRect& rect, int itemNo);
 
 } // namespace vt
