@@ -110,6 +110,19 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     // Item sections and grades; the column handlers then answer for columns and hand on the rest.
     RegisterSectionMessages(link, ctx.Items, ctx.Port);
     RegisterColumnMessages(link, ctx.Items);
+    // Items a load can be brought forward from: beams (reactions), steel columns and timber posts.
+    RegisterGuarded(link, Msg::wmListLoadSourcesBefore, 0, [&ctx](MsgParam w, MsgParam l) {
+        if (auto* out = reinterpret_cast<MsgStringList*>(l))
+            ListItemsBefore(
+                ctx.Items, static_cast<int>(w),
+                [](const TBaseItem& item) {
+                    const TItemTypes k = item.What();
+                    return k == whLdOnlyBeam || k == whStlBeam || k == whTimBeam || k == whStlTimBeam ||
+                           k == whStlCol || k == whTimPost;
+                },
+                false, *out);
+        return MsgResult{0};
+    });
     RegisterGuarded(link, Msg::wmListColumnsBefore, 0, [&ctx](MsgParam w, MsgParam l) {
         if (auto* out = reinterpret_cast<MsgStringList*>(l))
             ListItemsBefore(

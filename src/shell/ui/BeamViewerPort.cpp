@@ -71,9 +71,26 @@ void BeamViewerPort::showLoads(TBeam& beam, bool show)
     }
 }
 
-void BeamViewerPort::editBeam(TBeam&)
+namespace
 {
-    FlashNotBuiltYet(QStringLiteral("Beam editor"));
+std::function<void(TBeam&)>& beamEditorOpener()
+{
+    static std::function<void(TBeam&)> opener;
+    return opener;
+}
+} // namespace
+
+void SetBeamEditorOpener(std::function<void(TBeam&)> opener)
+{
+    beamEditorOpener() = std::move(opener);
+}
+
+void BeamViewerPort::editBeam(TBeam& beam)
+{
+    if (beamEditorOpener())
+        beamEditorOpener()(beam);
+    else
+        FlashNotBuiltYet(QStringLiteral("Beam editor"));
 }
 
 void BeamViewerPort::updateLoads(TBeam& beam)

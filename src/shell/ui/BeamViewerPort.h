@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QMdiArea;
 
 namespace vt
@@ -24,7 +26,8 @@ public:
     void updateLoads(TBeam& beam) override;
     void noteLoadsChanged(TBeam& beam) override;
     void showDiagram(TBeam& beam, int which) override;
-    // The beam editor is not built yet: it says so.
+    // The beam editor installed by the steel beam windows (SetBeamEditorOpener); without one the
+    // port says that it is not built.
     void editBeam(TBeam& beam) override;
 
     // The report window tagged `tag` in the area; null when there is none.
@@ -33,5 +36,8 @@ public:
 private:
     QPointer<QMdiArea> area_;
 };
+
+// What opens the beam editor on a beam (empty: none installed).
+void SetBeamEditorOpener(std::function<void(TBeam&)> opener);
 
 } // namespace vt

@@ -5,9 +5,9 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/UserPrompts.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
-#include "core/UserPrompts.h"
 #include "loads/Beam.h"
 #include "loads/DiagramOptions.h"
 #include "loads/ui/ChartForm.h"
@@ -37,6 +37,20 @@
 
 namespace vt
 {
+
+namespace
+{
+SteelCheckRunner& steelCheckRunner()
+{
+    static SteelCheckRunner runner;
+    return runner;
+}
+} // namespace
+
+void SetSteelCheckRunner(SteelCheckRunner runner)
+{
+    steelCheckRunner() = std::move(runner);
+}
 
 namespace
 {
@@ -852,9 +866,15 @@ void MainActions::connectEffects()
                     Prompts().flashMessage(QStringLiteral("Close edit dialog first"), QString(), 0);
                     return;
                 }
-            // The section picker comes with the steel beam design.
-            notBuiltYet(QStringLiteral("Steel check"));
-            PostToMain(Msg::wmPrjMgrUpdate);
+            TBaseItem* item = children_.ActiveItem();
+            if (!steelCheckRunner()) {
+                notBuiltYet(QStringLiteral("Steel check"));
+            } else if (item && (item->What() == whStlBeam || item->What() == whStlTimBeam ||
+                                item->What() == whStlCol)) {
+                if (steelCheckRunner()(*item) && hooks_.setModified)
+                    hooks_.setModified(true);
+            }
+            SendToMain(Msg::wmPrjMgrUpdate);
         });
     });
     // The diagrams and the connection and splice drawings come with their items.
@@ -908,11 +928,12 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigHeading", "acConfigPageMargins", "acConfigLibrary", "acConfigFonts", "acConfigColors",
-          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc",
+          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
-            connect(act, &QAction::triggered, this, [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
+            connect(act, &QAction::triggered, this,
+                    [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
     }
     // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);

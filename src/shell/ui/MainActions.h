@@ -32,8 +32,14 @@ namespace vt
 void FlashNotBuiltYet(const QString& caption);
 
 enum TItemTypes : std::uint8_t;
-class ChildWindows;
 class TBaseItem;
+
+// The steel check of the active item (the section picker of the steel beam design): true when
+// the item's section or member count changed. Installed by the steel beam windows; without one the
+// action says that it is not built.
+using SteelCheckRunner = std::function<bool(TBaseItem& item)>;
+void SetSteelCheckRunner(SteelCheckRunner runner);
+class ChildWindows;
 class TItemList;
 
 // What the actions need from the main window and from parts built elsewhere. Every hook may be

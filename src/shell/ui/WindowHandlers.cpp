@@ -51,6 +51,14 @@ void OpenEditors::Open(ItemEditor* editor)
     open_.append(editor);
 }
 
+void OpenEditors::Add(ItemEditor* editor)
+{
+    if (!editor)
+        return;
+    open_.removeAll(editor);
+    open_.append(editor);
+}
+
 void OpenEditors::Closed(ItemEditor* editor)
 {
     open_.removeAll(editor);

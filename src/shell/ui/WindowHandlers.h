@@ -47,6 +47,8 @@ class OpenEditors
 public:
     // Registers an editor being opened; any other open editor is closed first (one at a time).
     void Open(ItemEditor* editor);
+    // Registers a dialog opened over another editor (the section picker): nothing is closed.
+    void Add(ItemEditor* editor);
     // Forgets an editor (its form is closing).
     void Closed(ItemEditor* editor);
     ItemEditor* Find(EditorKind kind) const;

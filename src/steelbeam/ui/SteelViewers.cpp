@@ -1,5 +1,10 @@
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/MainActions.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/SteelCheckAction.h"
+
 #include "core/MainLink.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/Viewer.h"
@@ -27,10 +32,17 @@ void RegisterSteelBeamWindows(QMdiArea* area)
     static std::unique_ptr<SteelViewers> port;
     SetSteelViewPort(nullptr);
     port.reset();
+    // The beam editor and the steel check come with the steel beam windows.
+    SetBeamEditorOpener({});
+    SetSteelCheckRunner({});
+    RegisterBeamEditor(nullptr);
     if (!area)
         return;
     port = std::make_unique<SteelViewers>(area);
     SetSteelViewPort(port.get());
+    RegisterBeamEditor(area->window());
+    SetBeamEditorOpener([](TBeam& beam) { EditBeam(beam.Id(), 0); });
+    RegisterSteelCheckAction();
 }
 
 TViewer* SteelViewers::findViewer(int tag) const

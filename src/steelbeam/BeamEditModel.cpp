@@ -1,0 +1,407 @@
+#include "steelbeam/BeamEditModel.h"
+
+#include "core/MainLink.h"
+#include "core/UserPrompts.h"
+#include "loads/BeamData.h"
+#include "loads/BeamLoadList.h"
+#include "steelbeam/BeamSteelData.h"
+
+#include <exception>
+
+namespace vt
+{
+namespace
+{
+
+void warn(const QString& text)
+{
+    Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
+}
+
+void errorBox(const QString& text)
+{
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Error");
+    a.text = text;
+    a.icon = PromptIcon::Error;
+    Prompts().taskMessage(a);
+}
+
+} // namespace
+
+BeamEditModel::BeamEditModel()
+{
+    confirm_ = [](const QString&, const QString& message, int help) {
+        return Prompts().messageDlgCentred(message, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, help);
+    };
+}
+
+QString BeamEditModel::PageTitle(int page)
+{
+    switch (page) {
+    case bpLoads:
+        return QStringLiteral("BEAM LOADING");
+    case bpSteel:
+        return QStringLiteral("STEEL DESIGN PARAMETERS");
+    case bpBearings:
+        return QStringLiteral("STEEL BEARING DETAILS");
+    case bpOpenings:
+        return QStringLiteral("BEAM WEB OPENINGS");
+    case bpSplices:
+        return QStringLiteral("BEAM SPLICES");
+    default:
+        return {};
+    }
+}
+
+QString BeamEditModel::ConfirmText(int page)
+{
+    switch (page) {
+    case bpLoads:
+        return QStringLiteral("Load data has changed");
+    case bpSteel:
+        return QStringLiteral("Steel design data has changed");
+    case bpBearings:
+        return QStringLiteral("Bearing data has changed");
+    case bpOpenings:
+        return QStringLiteral("Opening data has changed");
+    case bpSplices:
+        return QStringLiteral("Splice data has changed");
+    default:
+        return {};
+    }
+}
+
+QString BeamEditModel::Caption() const
+{
+    return QStringLiteral("ITEM ") + QString::number(itemId_);
+}
+
+QString BeamEditModel::PageCaption() const
+{
+    const QString title = PageTitle(page_);
+    return title.isEmpty() ? Caption() + QStringLiteral(": ") : Caption() + QStringLiteral(": ") + title;
+}
+
+bool BeamEditModel::Changed(int page) const
+{
+    return page >= 0 && page < kBeamEditPageCount && changed_[static_cast<std::size_t>(page)];
+}
+
+void BeamEditModel::SetChanged(int page, bool value)
+{
+    if (page >= 0 && page < kBeamEditPageCount)
+        changed_[static_cast<std::size_t>(page)] = value;
+}
+
+int BeamEditModel::confirmPage(int page)
+{
+    return confirm_ ? confirm_(Caption(), ConfirmText(page), 0) : mrNo;
+}
+
+bool BeamEditModel::scatter(int page)
+{
+    return page == bpLoads ? LoadScatter() : page == bpSteel ? StlScatter() : false;
+}
+
+bool BeamEditModel::gather(int page)
+{
+    return page == bpLoads ? LoadGather() : page == bpSteel ? StlGather() : false;
+}
+
+// ---- loads page -------------------------------------------------------------------------------
+
+bool BeamEditModel::LoadGather()
+{
+    SetChanged(bpLoads, false);
+    if (itemId_ < 1)
+        return false;
+    try {
+        LoadPageFields f;
+        f.Span = SpanBoxText(SendToMainFloat(Msg::wmGetBeamSpan, itemId_));
+        SendToMainStr(Msg::wmGetBeamLocation, itemId_, f.Location);
+        const auto kind = static_cast<TItemTypes>(SendToMain(Msg::wmGetItemType, itemId_));
+        f.What = kind == whStlBeam || kind == whStlTimBeam ? whStlBeam : whLdOnlyBeam;
+        f.PrintBMSFDiagram = SendToMain(Msg::wmGetBeamPrintBMSFDiag, itemId_) != 0;
+        f.PrintLoadDiagram = SendToMain(Msg::wmGetBeamPrintLoadDiag, itemId_) != 0;
+        f.AutoOW = SendToMain(Msg::wmGetBeamAutoOW, itemId_) != 0;
+        const MsgResult notes = SendToMain(Msg::wmGetBeamLoadNotes, itemId_);
+        if (notes != 0 && notes != -1)
+            f.Notes = *ResultAsObject<QStringList>(notes);
+        TBeamLoadList* list = GetBeamLoadListById(itemId_);
+        if (!list) {
+            warn(QStringLiteral("Cannot find beam load buffer [%1]").arg(itemId_));
+            if (closeRequest_)
+                closeRequest_();
+            return false;
+        }
+        f.Grid.Fill(*list);
+        loads_ = std::move(f);
+    } catch (const std::exception& e) {
+        errorBox(QStringLiteral("Beam edit LoadGather error: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    SetChanged(bpLoads, false);
+    return true;
+}
+
+bool BeamEditModel::LoadScatter()
+{
+    if (itemId_ < 1)
+        return false;
+    try {
+        // The span is read strictly: a negative or unreadable span writes nothing.
+        QString spanText = loads_.Span;
+        double span = 0;
+        if (!CheckSpanText(spanText, &span)) {
+            warn(QStringLiteral("Invalid span entered"));
+            return false;
+        }
+        TBeamLoadList* list = GetBeamLoadListById(itemId_);
+        const MsgResult notesReply = SendToMain(Msg::wmGetBeamLoadNotes, itemId_);
+        if (!list) {
+            warn(QStringLiteral("Cannot find beam load buffer [%1]").arg(itemId_));
+            if (closeRequest_)
+                closeRequest_();
+            return false;
+        }
+        // The new loads are built first, on a list of the same span; the item's loads are replaced
+        // only when every one of them was made.
+        const std::vector<TBeamLoadRec> records = loads_.Grid.Records();
+        {
+            TBeamLoadList trial;
+            trial.SetOwnerId(itemId_);
+            trial.SetSpan(span);
+            for (const TBeamLoadRec& rec : records)
+                if (!trial.AddLoad(rec)) {
+                    errorBox(QStringLiteral("LoadScatter error: load type ") + QString(rec.TypChr) +
+                             QStringLiteral(" not known"));
+                    return false;
+                }
+        }
+        const bool autoOW = loads_.AutoOW || loads_.Grid.HasOwnWeightRow();
+        SendToMain(Msg::wmSetBeamSpan, itemId_, FloatResult(static_cast<float>(span)));
+        SendStrToMain(Msg::wmSetBeamLocation, itemId_, loads_.Location);
+        if (notesReply != 0 && notesReply != -1)
+            *ResultAsObject<QStringList>(notesReply) = loads_.Notes;
+        SendToMain(Msg::wmSetPrintLoadDiagram, itemId_, loads_.PrintLoadDiagram ? 1 : 0);
+        SendToMain(Msg::wmSetPrintBMSFDiagram, itemId_, loads_.PrintBMSFDiagram ? 1 : 0);
+        list->ZapLoads();
+        for (const TBeamLoadRec& rec : records)
+            list->AddLoad(rec);
+        list->SetEdited(true);
+        loads_.AutoOW = autoOW;
+        SendToMain(Msg::wmSetBeamAutoOW, itemId_, autoOW ? 1 : 0);
+        SetChanged(bpLoads, false);
+        PostToMain(Msg::wmPrjMgrUpdate);
+        return true;
+    } catch (const std::exception& e) {
+        errorBox(QStringLiteral("LoadScatter error: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+// ---- steel page -------------------------------------------------------------------------------
+
+bool BeamEditModel::StlGather()
+{
+    hasSteel_ = false;
+    SetChanged(bpSteel, false);
+    if (itemId_ < 1)
+        return false;
+    try {
+        const MsgResult r = SendToMain(Msg::wmGetBeamSteelData, itemId_);
+        if (r == 0 || r == -1) {
+            Prompts().messageDlgCentred(QStringLiteral("Could not collect steel data ") +
+                                            QString::number(itemId_),
+                                        MsgDlgType::Information, pbOk, 0);
+            return false;
+        }
+        StlGatherFields(*ResultAsObject<TBeamSteelData>(r), steel_);
+        hasSteel_ = true;
+    } catch (const std::exception& e) {
+        errorBox(QStringLiteral("Beam edit StlGather error: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    SetChanged(bpSteel, false);
+    return true;
+}
+
+bool BeamEditModel::StlScatter()
+{
+    const MsgResult r = itemId_ >= 1 && hasSteel_ ? SendToMain(Msg::wmGetBeamSteelData, itemId_) : 0;
+    if (r == 0 || r == -1) {
+        Prompts().messageDlgCentred(QStringLiteral("Cannot scatter"), MsgDlgType::Information, pbOk, 0);
+        return false;
+    }
+    try {
+        auto* data = ResultAsObject<TBeamSteelData>(r);
+        TBeamSteelData copy;
+        copy.Assign(*data);
+        QString flash;
+        StlScatterFields(steel_, copy, &flash);
+        data->Assign(copy);
+        data->MakeDefault();
+        if (!flash.isEmpty())
+            Prompts().flashMessage(QStringLiteral("Effective length"), flash, 0);
+    } catch (const std::exception& e) {
+        errorBox(QStringLiteral("Beam edit StlScatter error: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    SetChanged(bpSteel, false);
+    return true;
+}
+
+// ---- frame rules ------------------------------------------------------------------------------
+
+bool BeamEditModel::SetItemId(int id)
+{
+    if (id == itemId_)
+        return true;
+    if (itemId_ > 0) {
+        // Every page with unapplied changes, in the closing order; Cancel keeps this item.
+        bool written = false;
+        for (int page : {bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}) {
+            if (!Changed(page))
+                continue;
+            const int answer = confirmPage(page);
+            if (answer == mrCancel)
+                return false;
+            if (answer == mrYes) {
+                if (!scatter(page))
+                    return false;
+                written = true;
+            }
+            SetChanged(page, false);
+        }
+        if (written)
+            SendToMain(Msg::wmItemChanged, itemId_);
+    }
+    itemId_ = id;
+    hasSteel_ = false;
+    failMsg_.clear();
+    changed_ = {};
+    LoadGather();
+    if (loads_.What != whLdOnlyBeam)
+        StlGather();
+    SetChanged(bpLoads, false);
+    const bool spanZero = ParseFloatSpan(loads_.Span) == 0.0;
+    ShowPage(spanZero || loads_.What == whLdOnlyBeam ? bpLoads : initialPage_);
+    return true;
+}
+
+double BeamEditModel::ParseFloatSpan(const QString& text)
+{
+    QString t = text;
+    double v = 0;
+    return CheckSpanText(t, &v) ? v : 0.0;
+}
+
+void BeamEditModel::ShowPage(int page)
+{
+    page_ = PageBuilt(page) && (page == bpLoads || loads_.What != whLdOnlyBeam) ? page : bpLoads;
+}
+
+bool BeamEditModel::ChangePage(int page)
+{
+    if (page == page_)
+        return true;
+    if (loads_.What == whLdOnlyBeam && page != bpLoads) {
+        Prompts().flashMessage(QStringLiteral("Change 'Loads only' to 'Steel beam'"),
+                               QStringLiteral("to access other tabs"), 0);
+        return false;
+    }
+    if (!PageBuilt(page))
+        return false;
+    bool written = false;
+    for (int p : {bpLoads, bpSteel, bpBearings, bpOpenings, bpSplices}) {
+        if (!Changed(p))
+            continue;
+        const int answer = confirmPage(p);
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes) {
+            if (!scatter(p))
+                return false;
+            written = true;
+        } else {
+            gather(p);
+        }
+    }
+    if (written)
+        SendToMain(Msg::wmItemChanged, itemId_);
+    page_ = page;
+    gather(page);
+    SendToMain(Msg::wmShowItem, itemId_, page);
+    return true;
+}
+
+bool BeamEditModel::Apply()
+{
+    if (itemId_ < 1 || !PageBuilt(page_))
+        return false;
+    if (page_ == bpLoads) {
+        if (!LoadScatter())
+            return false;
+        SendToMain(Msg::wmItemChanged, itemId_);
+        LoadGather();
+    } else {
+        if (!StlScatter())
+            return false;
+        SendToMain(Msg::wmItemChanged, itemId_);
+        StlGather();
+        SendToMainStr(Msg::wmGetBeamFailMsg, itemId_, failMsg_);
+    }
+    PostToMain(Msg::wmProjectChanged);
+    PostToMain(Msg::wmPrjMgrUpdate);
+    return true;
+}
+
+void BeamEditModel::Undo()
+{
+    gather(page_);
+}
+
+bool BeamEditModel::CloseQuery()
+{
+    bool written = false;
+    for (int page : {bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}) {
+        if (!Changed(page))
+            continue;
+        const int answer = confirmPage(page);
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes) {
+            if (!scatter(page))
+                return false;
+            written = true;
+        }
+        SetChanged(page, false);
+    }
+    if (written)
+        PostToMain(Msg::wmItemChanged, itemId_);
+    return true;
+}
+
+bool BeamEditModel::CanClose() const
+{
+    return !Changed(bpLoads) && !Changed(bpSteel);
+}
+
+void BeamEditModel::SetKind(TItemTypes kind)
+{
+    if (itemId_ < 1 || kind == loads_.What)
+        return;
+    loads_.What = kind;
+    SendToMain(Msg::wmSetItemType, itemId_, kind);
+    SendToMain(Msg::wmShowItem, itemId_, kind == whStlBeam ? 2 : 0);
+    if (kind == whStlBeam) {
+        StlGather();
+    } else {
+        hasSteel_ = false;
+        SetChanged(bpSteel, false);
+        page_ = bpLoads;
+    }
+}
+
+} // namespace vt

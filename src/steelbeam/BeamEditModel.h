@@ -1,0 +1,116 @@
+#pragma once
+
+// The beam editor without widgets: the beam item it is bound to (by item number only: nothing of
+// the item is held across events), an edited copy of each page (the loads page's fields and grid,
+// the steel page's fields), the changed flag of each page, and the rules of binding, changing
+// the page, Apply, Undo and closing. Pages are read from and written to the item through the main
+// window's messages; questions go through UserPrompts (or the confirmation installed).
+//
+// A page is written whole or not at all: the loads page checks its span and builds its loads
+// before the item's loads are replaced, the steel page writes a copy of the steel data that is
+// assigned in one step. An item that is gone is refused.
+
+#include "project/ItemTypes.h"
+#include "steelbeam/LoadGrid.h"
+#include "steelbeam/SteelEditPage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace vt
+{
+
+enum BeamEditPage : int { bpLoads = 0, bpSteel = 1, bpBearings = 2, bpOpenings = 3, bpSplices = 4 };
+inline constexpr int kBeamEditPageCount = 5;
+
+struct LoadPageFields {
+    QString Location;
+    QString Span = QStringLiteral("0.00");
+    TItemTypes What = whLdOnlyBeam;
+    bool PrintLoadDiagram = false;
+    bool PrintBMSFDiagram = false;
+    bool AutoOW = false;
+    QStringList Notes;
+    TLoadGrid Grid;
+};
+
+class BeamEditModel
+{
+public:
+    // caption, message, help context: mrYes (apply), mrNo (abandon) or mrCancel.
+    using ConfirmFn = std::function<int(const QString&, const QString&, int)>;
+
+    BeamEditModel();
+
+    void SetConfirm(ConfirmFn fn) { confirm_ = std::move(fn); }
+    // Called when the editor must close (the item's load list is gone).
+    void SetCloseRequest(std::function<void()> fn) { closeRequest_ = std::move(fn); }
+
+    int ItemId() const { return itemId_; }
+    TItemTypes What() const { return loads_.What; }
+    int Page() const { return page_; }
+    LoadPageFields& Loads() { return loads_; }
+    SteelPageFields& Steel() { return steel_; }
+    bool HasSteelData() const { return hasSteel_; }
+    QString FailMsg() const { return failMsg_; }
+    // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
+    QString Caption() const;
+    QString PageCaption() const;
+    static QString PageTitle(int page);
+    static QString ConfirmText(int page);
+
+    bool Changed(int page) const;
+    void SetChanged(int page, bool value);
+    // Apply and Undo are enabled exactly when the shown page holds changes.
+    bool ApplyEnabled() const { return Changed(page_); }
+    // The pages this build edits (Loads, Steel); the others are refused.
+    static bool PageBuilt(int page) { return page == bpLoads || page == bpSteel; }
+
+    // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
+    // False when the switch was cancelled (the editor keeps its item and edits) or failed.
+    bool SetItemId(int id);
+    void SetInitialPage(int page)
+    {
+        initialPage_ = ((page % kBeamEditPageCount) + kBeamEditPageCount) % kBeamEditPageCount;
+    }
+
+    bool LoadGather();
+    bool LoadScatter();
+    bool StlGather();
+    bool StlScatter();
+
+    // A tab click: false when refused ("Loads only", a page not built, Cancel, a failed write).
+    bool ChangePage(int page);
+    // Shows a page without asking (the opener's page after binding).
+    void ShowPage(int page);
+    bool Apply();
+    void Undo();
+    // The closing query: true when the editor may close.
+    bool CloseQuery();
+    // wmGetCanClose: false while load or steel changes are unapplied.
+    bool CanClose() const;
+    // The kind buttons: the item's kind is changed at once through the main window.
+    void SetKind(TItemTypes kind);
+
+private:
+    static double ParseFloatSpan(const QString& text);
+    int confirmPage(int page);
+    bool scatter(int page);
+    bool gather(int page);
+
+    ConfirmFn confirm_;
+    std::function<void()> closeRequest_;
+    int itemId_ = 0;
+    int page_ = bpLoads;
+    int initialPage_ = bpLoads;
+    std::array<bool, kBeamEditPageCount> changed_{};
+    LoadPageFields loads_;
+    SteelPageFields steel_;
+    bool hasSteel_ = false;
+    QString failMsg_;
+};
+
+} // namespace vt

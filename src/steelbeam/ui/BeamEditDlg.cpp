@@ -1,0 +1,373 @@
+#include "steelbeam/ui/BeamEditDlg.h"
+
+#include "core/Fonts.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "core/ui/ColourTabBar.h"
+#include "core/ui/ConfigDialogs.h"
+#include "core/ui/DialogGlyphs.h"
+#include "core/ui/FormPlacement.h"
+#include "steelbeam/ui/SectionPicker.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace vt
+{
+namespace
+{
+
+constexpr int kDesignWidth = 640;
+
+QPointer<TVTBeamEditDlg>& currentEditor()
+{
+    static QPointer<TVTBeamEditDlg> editor;
+    return editor;
+}
+
+QPointer<QWidget>& editorOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+const char* const kTabCaptions[kBeamEditPageCount] = {"Loads", "Steel", "Bearings", "Openings", "Splices"};
+
+QWidget* notBuiltPage(const QString& what)
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* label = new QLabel(what + QStringLiteral(": this build cannot do this yet"), w);
+    label->setAlignment(Qt::AlignCenter);
+    l->addWidget(label);
+    return w;
+}
+
+} // namespace
+
+void TVTBeamEditDlg::commitCellEdit()
+{
+    // A cell editor that still has the focus hands its text to the grid when the focus leaves it.
+    QWidget* focus = QApplication::focusWidget();
+    if (grid_ && focus && focus != grid_ && grid_->isAncestorOf(focus))
+        grid_->setFocus();
+}
+
+TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TVTBeamEditDlg"));
+    setWindowTitle(QStringLiteral("Beam Edit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    ui::SetStyleFormFont(this, InterfaceFont());
+    model_.SetConfirm([](const QString& caption, const QString& message, int help) {
+        return ConfirmChanges(caption, message, help);
+    });
+    model_.SetCloseRequest([this] { QTimer::singleShot(0, this, [this] { close(); }); });
+    buildFrame();
+    currentEditor() = this;
+}
+
+TVTBeamEditDlg::~TVTBeamEditDlg()
+{
+    Editors().Closed(this);
+}
+
+void TVTBeamEditDlg::buildFrame()
+{
+    tabs_ = new ColourTabBar(this);
+    tabs_->setObjectName(QStringLiteral("Tabs"));
+    tabs_->setOwnerDraw(!SettingFlag(cfgTabsUseTheme));
+    for (const char* caption : kTabCaptions)
+        tabs_->addTab(QString::fromLatin1(caption));
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl"));
+    pages_->addWidget(buildLoadsPage());
+    pages_->addWidget(buildSteelPage());
+    pages_->addWidget(notBuiltPage(QStringLiteral("Bearings")));
+    pages_->addWidget(notBuiltPage(QStringLiteral("Openings")));
+    pages_->addWidget(notBuiltPage(QStringLiteral("Splices")));
+
+    btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo_->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
+    btClose_ = new QPushButton(QStringLiteral("Close"), this);
+    btApply_ = new QPushButton(QStringLiteral("Apply"), this);
+    btApply_->setToolTip(QStringLiteral("Commits changes "));
+    btHelp_ = new QPushButton(QStringLiteral("Help"), this);
+    for (QPushButton* b : {btUndo_, btClose_, btApply_, btHelp_})
+        b->setAutoDefault(false);
+    SetButtonGlyph(btApply_, DlgGlyph::Ok);
+    SetButtonGlyph(btClose_, DlgGlyph::Cancel);
+    SetButtonGlyph(btHelp_, DlgGlyph::Help);
+    btHelp_->setEnabled(static_cast<bool>(SteelDialogHelp()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btHelp_);
+    buttons->addStretch(1);
+    buttons->addWidget(btUndo_);
+    buttons->addWidget(btApply_);
+    buttons->addWidget(btClose_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(buttons);
+
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            ClickTab(index);
+    });
+    connect(btApply_, &QPushButton::clicked, this, [this] { applyClicked(); });
+    connect(btUndo_, &QPushButton::clicked, this, [this] { undoClicked(); });
+    connect(btClose_, &QPushButton::clicked, this, [this] { close(); });
+    connect(btHelp_, &QPushButton::clicked, this, [this] {
+        const int page = model_.Page();
+        const int ctx = page == bpLoads ? 100017 : 100021;
+        emit helpRequested(ctx);
+        if (SteelDialogHelp())
+            SteelDialogHelp()(ctx);
+    });
+    updateTabs();
+    updateButtons();
+}
+
+QPushButton* TVTBeamEditDlg::AddButton(QChar letter) const
+{
+    const QString letters = QStringLiteral("URVP");
+    const qsizetype i = letters.indexOf(letter);
+    return i < 0 ? nullptr : btAdd_[static_cast<std::size_t>(i)];
+}
+
+void TVTBeamEditDlg::updateTabs()
+{
+    const bool steel = model_.What() == whStlBeam;
+    for (int i = 0; i < kBeamEditPageCount; ++i)
+        tabs_->setTabEnabled(i, i == bpLoads || (steel && BeamEditModel::PageBuilt(i)));
+    for (int i = bpBearings; i < kBeamEditPageCount; ++i)
+        tabs_->setTabToolTip(i, QStringLiteral("This build cannot do this yet"));
+    tabs_->update();
+}
+
+void TVTBeamEditDlg::updateButtons()
+{
+    btApply_->setEnabled(model_.ApplyEnabled());
+    btUndo_->setEnabled(model_.ApplyEnabled());
+}
+
+void TVTBeamEditDlg::markChanged(int page)
+{
+    if (filling_)
+        return;
+    model_.SetChanged(page, true);
+    updateButtons();
+}
+
+void TVTBeamEditDlg::showModelPage()
+{
+    const int page = model_.Page();
+    {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(page);
+    }
+    pages_->setCurrentIndex(page);
+    if (page == bpLoads)
+        fillLoadControls();
+    else if (page == bpSteel)
+        fillSteelControls();
+    setWindowTitle(model_.PageCaption());
+    updateTabs();
+    updateButtons();
+}
+
+bool TVTBeamEditDlg::SetItemId(int id)
+{
+    commitCellEdit();
+    try {
+        const bool ok = model_.SetItemId(id);
+        fillLoadControls();
+        if (model_.HasSteelData())
+            fillSteelControls();
+        showModelPage();
+        return ok;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Edit error"), QStringLiteral("Error setting beam Id to %1").arg(id),
+                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TVTBeamEditDlg::ShowInitialPage(int page)
+{
+    model_.SetInitialPage(page);
+    model_.ShowPage(page);
+    showModelPage();
+}
+
+void TVTBeamEditDlg::ClickTab(int page)
+{
+    if (page == model_.Page())
+        return;
+    commitCellEdit();
+    if (model_.Page() == bpSteel)
+        readSteelControls();
+    if (model_.ChangePage(page)) {
+        showModelPage();
+        if (page == bpLoads)
+            edBeamLocation_->setFocus();
+        else if (page == bpSteel)
+            enStlMinW_->setFocus();
+    } else {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(model_.Page());
+    }
+}
+
+void TVTBeamEditDlg::applyClicked()
+{
+    commitCellEdit();
+    btClose_->setEnabled(false);
+    if (model_.Page() == bpSteel)
+        readSteelControls();
+    const bool ok = model_.Apply();
+    if (ok) {
+        if (model_.Page() == bpLoads) {
+            fillLoadControls();
+            grid_->setCurrentCell(0, 1);
+        } else {
+            fillSteelControls();
+            showFailMessage();
+        }
+        raise();
+    }
+    btClose_->setEnabled(true);
+    updateButtons();
+}
+
+void TVTBeamEditDlg::undoClicked()
+{
+    model_.Undo();
+    showModelPage();
+}
+
+void TVTBeamEditDlg::RefreshSteelData()
+{
+    if (model_.StlGather())
+        fillSteelControls();
+    updateButtons();
+}
+
+void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
+{
+    commitCellEdit();
+    if (model_.Page() == bpSteel)
+        readSteelControls();
+    if (!model_.CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    SendToMain(Msg::wmBringMainToFront);
+    SetSettingInt(cfgBeamEditTop, y());
+    SetSettingInt(cfgBeamEditLeft, x());
+    SetSettingInt(cfgBeamEditHeight, height());
+    if (loadSplitter_ && !loadSplitter_->sizes().isEmpty())
+        SetSettingInt(cfgBeamEditSplit, loadSplitter_->sizes().constFirst());
+    Editors().Closed(this);
+    PostToMain(Msg::wmEditorClosed);
+    event->accept();
+}
+
+void TVTBeamEditDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    setMinimumWidth(kDesignWidth);
+    setMaximumWidth(kDesignWidth);
+    if (loadSplitter_) {
+        const int split = SettingInt(cfgBeamEditSplit);
+        if (split > 0)
+            loadSplitter_->setSizes({split, std::max(80, loadSplitter_->height() - split)});
+    }
+    lastMonitorNo_ = -1;
+    lastAutosizeMs_ = -1;
+    QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TVTBeamEditDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TVTBeamEditDlg::exitSizeMove()
+{
+    // Refitted when it reaches another monitor.
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor != lastMonitorNo_) {
+        lastMonitorNo_ = monitor;
+        ui::FitFormToMonitor(this, parentWidget());
+    }
+    autosizeLoadColumns();
+}
+
+TVTBeamEditDlg* CurrentBeamEditor()
+{
+    return currentEditor().data();
+}
+
+TVTBeamEditDlg* EditBeam(int id, int page)
+{
+    // Another kind of editor closes first, unless it holds unapplied changes.
+    for (EditorKind k : {EditorKind::Column, EditorKind::SteelCheck, EditorKind::Text, EditorKind::Conn,
+                         EditorKind::EPSplice, EditorKind::FPSplice}) {
+        ItemEditor* ed = Editors().Find(k);
+        if (!ed)
+            continue;
+        if (ed->CanClose()) {
+            ed->CloseEditor();
+            break;
+        }
+        WarnEditDialogOpen();
+        if (QWidget* form = ed->Form()) {
+            form->setFocus();
+            form->raise();
+        }
+        return nullptr;
+    }
+    SendToMain(Msg::wmShowItem, id, 0);
+    TVTBeamEditDlg* dlg = CurrentBeamEditor();
+    if (!dlg) {
+        dlg = new TVTBeamEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
+        const int h = SettingInt(cfgBeamEditHeight);
+        dlg->resize(kDesignWidth, h > 300 ? h : 640);
+        dlg->move(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop));
+    }
+    Editors().Open(dlg);
+    dlg->Model().SetInitialPage(page);
+    if (dlg->SetItemId(id))
+        dlg->ShowInitialPage(page);
+    dlg->show();
+    dlg->raise();
+    return dlg;
+}
+
+void RegisterBeamEditor(QWidget* owner)
+{
+    editorOwner() = owner;
+}
+
+} // namespace vt

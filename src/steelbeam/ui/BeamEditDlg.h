@@ -1,0 +1,235 @@
+#pragma once
+
+// The beam editor ("Beam Edit"): one modeless window in which a beam's loads, span, kind, print
+// options and notes are edited (Loads page), and a steel beam's design choices and restraints
+// (Steel page). The controls are bound to a BeamEditModel, which holds the edited copy of each
+// page and the rules of Apply, Undo, page changes and closing; nothing typed reaches the item
+// before Apply or a confirmed question, and nothing typed is dropped without one.
+//
+// The Bearings, Openings and Splices tabs are shown disabled: those pages are not built yet.
+
+#include "shell/ui/WindowHandlers.h"
+#include "steelbeam/BeamEditModel.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QSplitter;
+class QStackedWidget;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace vt
+{
+
+class ColourTabBar;
+class TBeam;
+
+class TVTBeamEditDlg : public QDialog, public ItemEditor
+{
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 1300;
+
+    explicit TVTBeamEditDlg(QWidget* parent = nullptr);
+    ~TVTBeamEditDlg() override;
+
+    // --- ItemEditor ---
+    EditorKind Kind() const override { return EditorKind::Beam; }
+    QWidget* Form() override { return this; }
+    void CloseEditor() override { close(); }
+    bool CanClose() const override { return model_.CanClose(); }
+    void ItemIdChanged(int newId) override { SetItemId(newId); }
+    void RefreshSteelData() override;
+
+    BeamEditModel& Model() { return model_; }
+    int ItemId() const { return model_.ItemId(); }
+    // Binds the editor to the item (asking about unapplied pages first); false when cancelled.
+    bool SetItemId(int id);
+    // The opener's page: shown when the item has a span.
+    void ShowInitialPage(int page);
+    // A tab click as the user makes it.
+    void ClickTab(int page);
+
+    // Frame controls.
+    ColourTabBar* Tabs() const { return tabs_; }
+    QPushButton* ApplyButton() const { return btApply_; }
+    QPushButton* UndoButton() const { return btUndo_; }
+    QPushButton* CloseButton() const { return btClose_; }
+    QPushButton* HelpButton() const { return btHelp_; }
+
+    // Loads page controls.
+    QLineEdit* LocationEdit() const { return edBeamLocation_; }
+    QLineEdit* SpanEdit() const { return edSpan_; }
+    QRadioButton* LoadsOnlyButton() const { return rbIsLoadsOnly_; }
+    QRadioButton* SteelBeamButton() const { return rbIsSteelBeam_; }
+    QCheckBox* AutoOWBox() const { return cbAutoOW_; }
+    QTableWidget* Grid() const { return grid_; }
+    QPushButton* AddButton(QChar letter) const;
+    QPushButton* CopyButton() const { return btCopy_; }
+    QPushButton* DeleteButton() const { return btDelete_; }
+    QPushButton* BFButton() const { return btBF_; }
+    QLineEdit* LoadHint() const { return memoLoadHint_; }
+    QPlainTextEdit* LoadNotes() const { return memLoadNotes_; }
+    QTabWidget* NotesTabs() const { return pcLoadNotes_; }
+    QPlainTextEdit* NotesOutput() const { return vpLoadNoteOutput_; }
+
+    // Steel page controls.
+    QSpinBox* MinWBox() const { return enStlMinW_; }
+    QSpinBox* MaxWBox() const { return enStlMaxW_; }
+    QGroupBox* ConsiderGroup() const { return gbConsider_; }
+    QPushButton* SectionButton() const { return btStlCheck_; }
+    QRadioButton* CheckRadio() const { return rbStlCheck_; }
+    QRadioButton* RestraintRadio(TRestraintConditions c) const;
+    QLineEdit* RestPosEdit(int i) const;
+    QLineEdit* UserEffLEdit() const { return aeStlEffL_; }
+    QPlainTextEdit* SupportMemo(int end) const { return end == 1 ? memStlSupR1_ : memStlSupR2_; }
+    QCheckBox* DestabBox() const { return cbStlDestab_; }
+    QLineEdit* CantEffLEdit(int end) const { return end == 1 ? aeStlCantR1EffL_ : aeStlCantR2EffL_; }
+    QComboBox* SpanMaxDefBox() const { return coStlSpanMaxDef_; }
+    QButtonGroup* MembersGroup() const { return rgMembers_; }
+    QButtonGroup* GradeGroup() const { return rgStlGrade_; }
+    QList<QCheckBox*> SectionTypeBoxes() const { return cbStlUse_; }
+
+    // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
+    void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void AddLoadClicked(QChar letter, bool live);
+
+signals:
+    void helpRequested(int helpContext);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Frame.
+    void buildFrame();
+    void commitCellEdit();
+    void exitSizeMove();
+    void showModelPage();
+    void updateButtons();
+    void markChanged(int page);
+    void applyClicked();
+    void undoClicked();
+    void updateTabs();
+    // Loads page (BeamEditLoads.cpp).
+    QWidget* buildLoadsPage();
+    void fillLoadControls();
+    void fillGridRow(int row);
+    void colourGrid();
+    void gridCellEdited(int row, int col);
+    void gridCurrentChanged(int row, int col, int prevRow, int prevCol);
+    void forceCellEdit(int col, int row);
+    void copyClicked();
+    void deleteClicked();
+    void bringForwardClicked();
+    void spanLeft();
+    void kindClicked();
+    void showNotesOutput();
+    void notesEditorClicked();
+    void autosizeLoadColumns();
+    // Steel page (BeamEditSteel.cpp).
+    QWidget* buildSteelPage();
+    void fillSteelControls();
+    void readSteelControls();
+    void steelEdited();
+    void restraintClicked(TRestraintConditions c);
+    void sectionButtonClicked();
+    void refreshSectionButton();
+    void memoStep(int end, int key);
+    void showFailMessage();
+
+    BeamEditModel model_;
+    bool filling_ = false;
+    qint64 lastAutosizeMs_ = -1;
+    int lastMonitorNo_ = -1;
+
+    ColourTabBar* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QPushButton* btUndo_ = nullptr;
+    QPushButton* btClose_ = nullptr;
+    QPushButton* btApply_ = nullptr;
+    QPushButton* btHelp_ = nullptr;
+
+    QLineEdit* edBeamLocation_ = nullptr;
+    QLineEdit* edSpan_ = nullptr;
+    QToolButton* udSpanUp_ = nullptr;
+    QToolButton* udSpanDown_ = nullptr;
+    QRadioButton* rbIsLoadsOnly_ = nullptr;
+    QRadioButton* rbIsSteelBeam_ = nullptr;
+    QCheckBox* cbPrintLoadingDiagram_ = nullptr;
+    QCheckBox* cbPrintBMdiagram_ = nullptr;
+    QCheckBox* cbAutoOW_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    std::array<QPushButton*, 4> btAdd_{};
+    QPushButton* btCopy_ = nullptr;
+    QPushButton* btDelete_ = nullptr;
+    QPushButton* btBF_ = nullptr;
+    QLineEdit* memoLoadHint_ = nullptr;
+    QSplitter* loadSplitter_ = nullptr;
+    QTabWidget* pcLoadNotes_ = nullptr;
+    QPlainTextEdit* memLoadNotes_ = nullptr;
+    QPlainTextEdit* vpLoadNoteOutput_ = nullptr;
+    QComboBox* acoBeamNoteFormat_ = nullptr;
+    QComboBox* acoLoadStdNotes_ = nullptr;
+    QPushButton* btLoadEditor_ = nullptr;
+
+    QSpinBox* enStlMinW_ = nullptr;
+    QSpinBox* enStlMaxW_ = nullptr;
+    QGroupBox* gbSecTypes_ = nullptr;
+    QList<QCheckBox*> cbStlUse_;
+    QGroupBox* gbConsider_ = nullptr;
+    QRadioButton* rbStlCheck_ = nullptr;
+    QRadioButton* rbStlByWeight_ = nullptr;
+    QRadioButton* rbStlByDepth_ = nullptr;
+    QPushButton* btStlCheck_ = nullptr;
+    QButtonGroup* rgMembers_ = nullptr;
+    QButtonGroup* rgStlGrade_ = nullptr;
+    std::array<QRadioButton*, 5> rbRestraint_{}; // by TRestraintConditions 1..4
+    std::array<QLineEdit*, 6> esStlRestPos_{};
+    QLineEdit* aeStlEffL_ = nullptr;
+    QPlainTextEdit* memStlSupR1_ = nullptr;
+    QPlainTextEdit* memStlSupR2_ = nullptr;
+    QToolButton* udR1Up_ = nullptr;
+    QToolButton* udR1Down_ = nullptr;
+    QToolButton* udR2Up_ = nullptr;
+    QToolButton* udR2Down_ = nullptr;
+    QCheckBox* cbStlDestab_ = nullptr;
+    QLineEdit* aeStlCantR1EffL_ = nullptr;
+    QLineEdit* aeStlCantR2EffL_ = nullptr;
+    QComboBox* coStlSpanMaxDef_ = nullptr;
+    QComboBox* coStlCantR1MaxDef_ = nullptr;
+    QComboBox* coStlCantR2MaxDef_ = nullptr;
+    QCheckBox* cbCheckWebR1_ = nullptr;
+    QCheckBox* cbCheckWebR2_ = nullptr;
+    QSpinBox* enStlFlag_ = nullptr;
+    QCheckBox* cbStlFullPb_ = nullptr;
+    QCheckBox* cbStlDetails_ = nullptr;
+    QPlainTextEdit* memStlNotes_ = nullptr;
+    QPushButton* btStlNotesEditor_ = nullptr;
+};
+
+// Opens the beam editor on item id at page (mod 5). Refused, with the warning that an edit dialog
+// is open, while another kind of editor holds unapplied changes.
+TVTBeamEditDlg* EditBeam(int id, int page);
+// The open beam editor; null when none.
+TVTBeamEditDlg* CurrentBeamEditor();
+// Beams open this editor from their Edit command; the editor's owner is the main window.
+void RegisterBeamEditor(QWidget* owner);
+
+} // namespace vt

@@ -1,0 +1,667 @@
+// The Loads page of the beam editor: location, span, kind, print options, Auto-OW, the 50-row
+// load grid and the load notes, bound to the editor's model (BeamEditModel).
+
+#include "core/Colours.h"
+#include "core/Fonts.h"
+#include "core/GridColours.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/UserPrompts.h"
+#include "shell/ui/TextEditor.h"
+#include "shell/ui/ThemeStyles.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/BringForwardPicker.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt
+{
+namespace
+{
+
+const int kMaxChars[kLoadGridColumns] = {0, 2, 2, 24, 24, 14, 24, 14};
+
+// Cell editors: the description column offers the standard loads; the others are plain texts of
+// the column's length.
+class LoadCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::function<void(int row, const QString& name)> standardPicked;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        if (col == 3) {
+            auto* box = new QComboBox(parent);
+            box->setEditable(true);
+            box->addItems(StandardLoadNames());
+            box->setMaxVisibleItems(12);
+            box->lineEdit()->setMaxLength(kMaxChars[3]);
+            box->completer()->setCompletionMode(QCompleter::InlineCompletion);
+            const int row = index.row() + 1;
+            QObject::connect(box, &QComboBox::activated, box, [this, box, row](int i) {
+                if (standardPicked)
+                    standardPicked(row, box->itemText(i));
+            });
+            return box;
+        }
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(col >= 0 && col < kLoadGridColumns && kMaxChars[col] > 0 ? kMaxChars[col] : 24);
+        return edit;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->setText(text);
+            // A standard value's "!" is the factor the engineer supplies: typing replaces it.
+            const qsizetype bang = text.indexOf(QLatin1Char('!'));
+            if (bang >= 0)
+                edit->setSelection(static_cast<int>(bang), 1);
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            model->setData(index, box->currentText());
+        else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, edit->text());
+    }
+};
+
+QColor noEditColour(int row)
+{
+    const QColor band = ToQColor(GridCellColor(row, true));
+    const double t = row % 2 == 1 ? 0.3 : 0.5;
+    const int grey = qGray(band.rgb());
+    QColor c(int(band.red() + (grey - band.red()) * t), int(band.green() + (grey - band.green()) * t),
+             int(band.blue() + (grey - band.blue()) * t));
+    const int dr = c.red() - band.red(), dg = c.green() - band.green(), db = c.blue() - band.blue();
+    if (dr * dr + dg * dg + db * db <= 576)
+        c = band.lightness() > 127 ? band.darker(111) : band.lighter(111);
+    return c;
+}
+
+} // namespace
+
+QWidget* TVTBeamEditDlg::buildLoadsPage()
+{
+    auto* page = new QWidget;
+    edBeamLocation_ = new QLineEdit(page);
+    edBeamLocation_->setObjectName(QStringLiteral("edBeamLocation"));
+    edBeamLocation_->setMaxLength(60);
+    edSpan_ = new QLineEdit(QStringLiteral("0.00"), page);
+    edSpan_->setObjectName(QStringLiteral("edSpan"));
+    edSpan_->setMaxLength(6);
+    edSpan_->setFixedWidth(64);
+    edSpan_->installEventFilter(this);
+    udSpanUp_ = new QToolButton(page);
+    udSpanUp_->setArrowType(Qt::UpArrow);
+    udSpanDown_ = new QToolButton(page);
+    udSpanDown_->setArrowType(Qt::DownArrow);
+    rbIsLoadsOnly_ = new QRadioButton(QStringLiteral("Loads only"), page);
+    rbIsSteelBeam_ = new QRadioButton(QStringLiteral("Steel beam"), page);
+    cbPrintLoadingDiagram_ = new QCheckBox(QStringLiteral("Print loading diagram"), page);
+    cbPrintBMdiagram_ = new QCheckBox(QStringLiteral("Print B.M. && S.F. diagram"), page);
+    cbAutoOW_ = new QCheckBox(QStringLiteral("Auto-OW"), page);
+    cbAutoOW_->setToolTip(QStringLiteral("Press Apply to add o.w. load if not already shown"));
+
+    auto* top = new QHBoxLayout;
+    auto* beamLabel = new QLabel(QStringLiteral("Beam:"), page);
+    beamLabel->setBuddy(edBeamLocation_);
+    top->addWidget(beamLabel);
+    top->addWidget(edBeamLocation_, 1);
+    auto* row2 = new QHBoxLayout;
+    auto* spanLabel = new QLabel(QStringLiteral("Span:"), page);
+    spanLabel->setBuddy(edSpan_);
+    auto* ud = new QVBoxLayout;
+    ud->setSpacing(0);
+    ud->addWidget(udSpanUp_);
+    ud->addWidget(udSpanDown_);
+    row2->addWidget(spanLabel);
+    row2->addWidget(edSpan_);
+    row2->addLayout(ud);
+    row2->addSpacing(8);
+    row2->addWidget(rbIsLoadsOnly_);
+    row2->addWidget(rbIsSteelBeam_);
+    row2->addSpacing(8);
+    row2->addWidget(cbAutoOW_);
+    row2->addStretch(1);
+    auto* row3 = new QHBoxLayout;
+    row3->addWidget(cbPrintLoadingDiagram_);
+    row3->addWidget(cbPrintBMdiagram_);
+    row3->addStretch(1);
+
+    grid_ = new QTableWidget(kLoadGridRows, kLoadGridColumns, page);
+    grid_->setObjectName(QStringLiteral("Grid1"));
+    grid_->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("Desc"),
+         QStringLiteral("W1"), QStringLiteral("Start/Pos"), QStringLiteral("W2"), QStringLiteral("End")});
+    // The row numbers are the grid's row header; dragging a row there moves the load.
+    grid_->setColumnHidden(0, true);
+    grid_->verticalHeader()->setSectionsMovable(true);
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_->verticalHeader()->setToolTip(QStringLiteral("#"));
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    grid_->horizontalHeader()->setStretchLastSection(false);
+    grid_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grid_->horizontalHeader()->setFont(StyleEmphFont().font);
+    auto* delegate = new LoadCellDelegate(grid_);
+    delegate->standardPicked = [this](int row, const QString& name) {
+        const QString setting = StandardLoadSetting(name);
+        if (setting.isEmpty())
+            return;
+        model_.Loads().Grid.ApplyStandardLoad(row, setting);
+        QTimer::singleShot(0, this, [this, row] {
+            grid_->closePersistentEditor(grid_->item(row - 1, 3));
+            fillGridRow(row);
+            colourGrid();
+            markChanged(bpLoads);
+            forceCellEdit(4, row);
+        });
+    };
+    grid_->setItemDelegate(delegate);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->installEventFilter(this);
+    for (int r = 0; r < kLoadGridRows; ++r)
+        for (int c = 0; c < kLoadGridColumns; ++c) {
+            auto* item = new QTableWidgetItem;
+            // Type and duration are set by their keys, never typed into the cell.
+            if (c == 1 || c == 2) {
+                item->setTextAlignment(Qt::AlignCenter);
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            }
+            grid_->setItem(r, c, item);
+        }
+
+    auto glyphButton = [page](const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, page);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        b->setMaximumWidth(std::max(34, b->fontMetrics().horizontalAdvance(caption) + 24));
+        return b;
+    };
+    btCopy_ = glyphButton(QStringLiteral("Copy"), QStringLiteral("Copy selected load"));
+    btDelete_ = glyphButton(QStringLiteral("Delete"), QStringLiteral("Delete selected load"));
+    const char* addHints[4] = {
+        "Add dead UDL (Ctrl+Click for live)", "Add dead part UDL (Ctrl+Click for live)",
+        "Add dead variable load (Ctrl+Click for live)", "Add dead point load (Ctrl+Click for live)"};
+    for (int i = 0; i < 4; ++i)
+        btAdd_[static_cast<std::size_t>(i)] =
+            glyphButton(QString(QStringLiteral("URVP").at(i)), QString::fromLatin1(addHints[i]));
+    btBF_ = glyphButton(QStringLiteral("B/F"),
+                        QStringLiteral("Brings forward load from another member as a point load"));
+    memoLoadHint_ = new QLineEdit(page);
+    memoLoadHint_->setReadOnly(true);
+    memoLoadHint_->setFocusPolicy(Qt::NoFocus);
+    auto* gridButtons = new QHBoxLayout;
+    gridButtons->addWidget(btCopy_);
+    gridButtons->addWidget(btDelete_);
+    for (QPushButton* b : btAdd_)
+        gridButtons->addWidget(b);
+    gridButtons->addWidget(btBF_);
+    gridButtons->addStretch(1);
+
+    auto* upper = new QWidget(page);
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addWidget(grid_, 1);
+    upperLayout->addLayout(gridButtons);
+    upperLayout->addWidget(memoLoadHint_);
+
+    pcLoadNotes_ = new QTabWidget(page);
+    memLoadNotes_ = new QPlainTextEdit(pcLoadNotes_);
+    memLoadNotes_->setObjectName(QStringLiteral("memLoadNotes"));
+    memLoadNotes_->setPlaceholderText(QStringLiteral("Click here to enter notes or select script"));
+    vpLoadNoteOutput_ = new QPlainTextEdit(pcLoadNotes_);
+    vpLoadNoteOutput_->setReadOnly(true);
+    vpLoadNoteOutput_->setToolTip(QStringLiteral("Click on the Source tab or Editor buttpn to edit"));
+    pcLoadNotes_->addTab(memLoadNotes_, QStringLiteral("Source"));
+    pcLoadNotes_->addTab(vpLoadNoteOutput_, QStringLiteral("Output"));
+    acoBeamNoteFormat_ = new QComboBox(page);
+    acoBeamNoteFormat_->addItems({QStringLiteral("Text"), QStringLiteral("Pascal script")});
+    acoLoadStdNotes_ = new QComboBox(page);
+    acoLoadStdNotes_->setEnabled(false); // the notes library is empty
+    auto* useNote = glyphButton(QStringLiteral("Use"), QStringLiteral("Use this note"));
+    auto* addNote = glyphButton(QStringLiteral("Add"), QStringLiteral("Add this note"));
+    useNote->setEnabled(false);
+    addNote->setEnabled(false);
+    btLoadEditor_ = glyphButton(QStringLiteral("Editor"), QStringLiteral("Activate large window editor"));
+    auto* notesBar = new QHBoxLayout;
+    notesBar->addWidget(acoBeamNoteFormat_);
+    notesBar->addWidget(acoLoadStdNotes_, 1);
+    notesBar->addWidget(useNote);
+    notesBar->addWidget(addNote);
+    notesBar->addWidget(btLoadEditor_);
+    auto* lower = new QWidget(page);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addLayout(notesBar);
+    lowerLayout->addWidget(pcLoadNotes_, 1);
+
+    loadSplitter_ = new QSplitter(Qt::Vertical, page);
+    loadSplitter_->setToolTip(QStringLiteral("Drag up/down to change loads/notes split"));
+    loadSplitter_->addWidget(upper);
+    loadSplitter_->addWidget(lower);
+    loadSplitter_->setChildrenCollapsible(false);
+    loadSplitter_->setStretchFactor(0, 3);
+    loadSplitter_->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(row2);
+    layout->addLayout(row3);
+    layout->addWidget(loadSplitter_, 1);
+
+    // Every edit of the page marks it changed.
+    connect(edBeamLocation_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        model_.Loads().Location = t;
+        markChanged(bpLoads);
+    });
+    connect(edSpan_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        model_.Loads().Span = t;
+        markChanged(bpLoads);
+    });
+    connect(edSpan_, &QLineEdit::editingFinished, this, [this] { spanLeft(); });
+    for (bool up : {true, false})
+        connect(up ? udSpanUp_ : udSpanDown_, &QToolButton::clicked, this, [this, up] {
+            edSpan_->setText(SpanArrowStep(edSpan_->text(), up));
+            model_.Loads().Span = edSpan_->text();
+            markChanged(bpLoads);
+        });
+    connect(rbIsLoadsOnly_, &QRadioButton::clicked, this, [this] { kindClicked(); });
+    connect(rbIsSteelBeam_, &QRadioButton::clicked, this, [this] { kindClicked(); });
+    connect(cbPrintLoadingDiagram_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.Loads().PrintLoadDiagram = on;
+        markChanged(bpLoads);
+    });
+    connect(cbPrintBMdiagram_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.Loads().PrintBMSFDiagram = on;
+        markChanged(bpLoads);
+    });
+    connect(cbAutoOW_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.Loads().AutoOW = on;
+        markChanged(bpLoads);
+    });
+    connect(memLoadNotes_, &QPlainTextEdit::textChanged, this, [this] {
+        if (filling_)
+            return;
+        model_.Loads().Notes = memLoadNotes_->toPlainText().split(QLatin1Char('\n'));
+        markChanged(bpLoads);
+    });
+    connect(acoBeamNoteFormat_, &QComboBox::activated, this, [this] { markChanged(bpLoads); });
+    connect(pcLoadNotes_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1)
+            showNotesOutput();
+        else
+            memLoadNotes_->setFocus();
+    });
+    connect(btLoadEditor_, &QPushButton::clicked, this, [this] { notesEditorClicked(); });
+    connect(grid_, &QTableWidget::cellChanged, this, [this](int r, int c) { gridCellEdited(r, c); });
+    connect(grid_, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) { gridCurrentChanged(r, c, pr, pc); });
+    connect(grid_->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        // The view's order is put back and the model's rows moved instead.
+        QTimer::singleShot(0, this, [this, from, to] {
+            const QSignalBlocker block(grid_->verticalHeader());
+            QHeaderView* h = grid_->verticalHeader();
+            for (int logical = 0; logical < kLoadGridRows; ++logical)
+                if (h->visualIndex(logical) != logical)
+                    h->moveSection(h->visualIndex(logical), logical);
+            model_.Loads().Grid.MoveRow(from + 1, to + 1);
+            for (int r = 1; r <= kLoadGridRows; ++r)
+                fillGridRow(r);
+            colourGrid();
+            markChanged(bpLoads);
+        });
+    });
+    for (int i = 0; i < 4; ++i) {
+        const QChar letter = QStringLiteral("URVP").at(i);
+        connect(btAdd_[static_cast<std::size_t>(i)], &QPushButton::pressed, this, [this, letter] {
+            AddLoadClicked(letter, QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        });
+    }
+    connect(btCopy_, &QPushButton::clicked, this, [this] { copyClicked(); });
+    connect(btDelete_, &QPushButton::clicked, this, [this] { deleteClicked(); });
+    connect(btBF_, &QPushButton::clicked, this, [this] { bringForwardClicked(); });
+    return page;
+}
+
+void TVTBeamEditDlg::fillGridRow(int row)
+{
+    const QSignalBlocker block(grid_);
+    for (int c = 0; c < kLoadGridColumns; ++c)
+        grid_->item(row - 1, c)->setText(model_.Loads().Grid.Cell(c, row));
+}
+
+void TVTBeamEditDlg::colourGrid()
+{
+    const QSignalBlocker block(grid_);
+    const int current = grid_->currentRow() + 1;
+    const TLoadGrid& g = model_.Loads().Grid;
+    for (int r = 1; r <= kLoadGridRows; ++r)
+        for (int c = 1; c < kLoadGridColumns; ++c) {
+            QTableWidgetItem* item = grid_->item(r - 1, c);
+            switch (g.Look(c, r, current)) {
+            case LoadCellLook::NoEdit:
+                item->setBackground(noEditColour(r));
+                break;
+            case LoadCellLook::Missing:
+                item->setBackground(QColor(255, 215, 0));
+                break;
+            default:
+                item->setBackground(QBrush());
+                break;
+            }
+        }
+}
+
+void TVTBeamEditDlg::fillLoadControls()
+{
+    filling_ = true;
+    LoadPageFields& f = model_.Loads();
+    edBeamLocation_->setText(f.Location);
+    edSpan_->setText(f.Span);
+    rbIsLoadsOnly_->setChecked(f.What != whStlBeam);
+    rbIsSteelBeam_->setChecked(f.What == whStlBeam);
+    cbPrintLoadingDiagram_->setChecked(f.PrintLoadDiagram);
+    cbPrintBMdiagram_->setChecked(f.PrintBMSFDiagram);
+    cbAutoOW_->setChecked(f.AutoOW);
+    memLoadNotes_->setPlainText(f.Notes.join(QLatin1Char('\n')));
+    {
+        bool script = false;
+        for (const QString& line : std::as_const(f.Notes)) {
+            const QString t = line.trimmed().toUpper();
+            script = script || (!t.isEmpty() &&
+                                (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
+                                 t.contains(QLatin1String("OUTPUT.ADD"))));
+        }
+        acoBeamNoteFormat_->setCurrentIndex(script ? 1 : 0);
+    }
+    for (int r = 1; r <= kLoadGridRows; ++r)
+        fillGridRow(r);
+    colourGrid();
+    if (pcLoadNotes_->currentIndex() == 1)
+        showNotesOutput();
+    filling_ = false;
+    updateTabs();
+    updateButtons();
+}
+
+void TVTBeamEditDlg::gridCellEdited(int row, int col)
+{
+    if (filling_)
+        return;
+    model_.Loads().Grid.SetCell(col, row + 1, grid_->item(row, col)->text());
+    colourGrid();
+    markChanged(bpLoads);
+}
+
+void TVTBeamEditDlg::gridCurrentChanged(int row, int col, int prevRow, int prevCol)
+{
+    if (row < 0 || col < 0)
+        return;
+    TLoadGrid& g = model_.Loads().Grid;
+    if (prevRow >= 0 && prevRow != row) {
+        g.NormaliseRow(prevRow + 1);
+        fillGridRow(prevRow + 1);
+    }
+    if (!g.CanSelect(col, row + 1)) {
+        // The nearest usable cell of the row, else the type cell.
+        int to = 1;
+        for (int c = col; c >= 1; --c)
+            if (g.CanSelect(c, row + 1)) {
+                to = c;
+                break;
+            }
+        if (to != col && g.CanSelect(to, row + 1))
+            QTimer::singleShot(0, this, [this, row, to] { grid_->setCurrentCell(row, to); });
+        return;
+    }
+    memoLoadHint_->setText(g.HintLine(col, row + 1));
+    if (prevCol != col)
+        autosizeLoadColumns();
+    const QChar t = g.TypeOf(row + 1);
+    btCopy_->setEnabled(t == u'U' || t == u'P' || t == u'R' || t == u'V');
+    btDelete_->setEnabled(t == u'O' || t == u'U' || t == u'P' || t == u'R' || t == u'V');
+    colourGrid();
+}
+
+void TVTBeamEditDlg::forceCellEdit(int col, int row)
+{
+    grid_->setFocus();
+    if (col > 0 && row > 0)
+        grid_->setCurrentCell(row - 1, col);
+    if (QTableWidgetItem* item = grid_->currentItem(); item && item->flags().testFlag(Qt::ItemIsEditable))
+        grid_->editItem(item);
+}
+
+void TVTBeamEditDlg::GridKey(int key, const QString& text, Qt::KeyboardModifiers)
+{
+    const int row = grid_->currentRow() + 1;
+    const int col = grid_->currentColumn();
+    if (row < 1 || (col != 1 && col != 2) || text.isEmpty())
+        return;
+    TLoadGrid& g = model_.Loads().Grid;
+    const int next = col == 1 ? g.TypeKey(row, text.at(0)) : g.DurationKey(row, text.at(0));
+    (void)key;
+    fillGridRow(row);
+    colourGrid();
+    markChanged(bpLoads);
+    if (next > 0)
+        QTimer::singleShot(0, this, [this, next, row] { forceCellEdit(next, row); });
+}
+
+void TVTBeamEditDlg::AddLoadClicked(QChar letter, bool live)
+{
+    const int row = model_.Loads().Grid.AddLoad(letter, live);
+    if (row == 0) {
+        ShowTaskMessage(QStringLiteral("Cannot add any more loads"), QStringLiteral("The limit is 50 loads"),
+                        {}, pbOk, 0, {}, 10);
+        return;
+    }
+    fillGridRow(row);
+    grid_->setCurrentCell(row - 1, 3);
+    colourGrid();
+    markChanged(bpLoads);
+    QTimer::singleShot(0, this, [this, row] { forceCellEdit(3, row); });
+}
+
+void TVTBeamEditDlg::copyClicked()
+{
+    const int row = model_.Loads().Grid.CopyRow(grid_->currentRow() + 1);
+    if (row == 0) {
+        Prompts().messageDlgCentred(QStringLiteral("No room to append extra loads"), MsgDlgType::Warning,
+                                    pbOk, 0);
+        return;
+    }
+    fillGridRow(row);
+    grid_->setCurrentCell(row - 1, 1);
+    grid_->setFocus();
+    colourGrid();
+    markChanged(bpLoads);
+}
+
+void TVTBeamEditDlg::deleteClicked()
+{
+    const int row = grid_->currentRow() + 1;
+    if (row < 1)
+        return;
+    if (model_.Loads().Grid.DeleteRow(row)) {
+        model_.Loads().AutoOW = false;
+        const QSignalBlocker block(cbAutoOW_);
+        cbAutoOW_->setChecked(false);
+        Prompts().flashMessage(QStringLiteral("Auto o.w. option cancelled"), QString(), 0);
+    }
+    for (int r = row; r <= kLoadGridRows; ++r)
+        fillGridRow(r);
+    colourGrid();
+    markChanged(bpLoads);
+}
+
+void TVTBeamEditDlg::bringForwardClicked()
+{
+    int source = 0, react = 0;
+    QString desc, position = QStringLiteral("0");
+    BringForwardLoad(model_.ItemId(), source, react, desc, position);
+    if (source <= 0)
+        return;
+    const int row = model_.Loads().Grid.BringForward(source, react, desc, position);
+    if (row == 0) {
+        Prompts().messageDlgCentred(QStringLiteral("No room to append extra loads"), MsgDlgType::Warning,
+                                    pbOk, 0);
+        return;
+    }
+    fillGridRow(row);
+    fillGridRow(row + 1);
+    colourGrid();
+    grid_->setFocus();
+    markChanged(bpLoads);
+    if (row + 2 <= kLoadGridRows)
+        QTimer::singleShot(0, this, [this, row] { grid_->setCurrentCell(row + 1, 1); });
+}
+
+void TVTBeamEditDlg::spanLeft()
+{
+    QString t = edSpan_->text();
+    if (!CheckSpanText(t)) {
+        Prompts().messageDlgCentred(QStringLiteral("Invalid span entered"), MsgDlgType::Warning, pbOk, 0);
+        QTimer::singleShot(0, edSpan_, [this] { edSpan_->setFocus(); });
+        return;
+    }
+    if (t != edSpan_->text()) {
+        edSpan_->setText(t);
+        model_.Loads().Span = t;
+    }
+}
+
+void TVTBeamEditDlg::kindClicked()
+{
+    const TItemTypes kind = rbIsSteelBeam_->isChecked() ? whStlBeam : whLdOnlyBeam;
+    model_.SetKind(kind);
+    if (model_.HasSteelData())
+        fillSteelControls();
+    updateTabs();
+}
+
+void TVTBeamEditDlg::showNotesOutput()
+{
+    const QStringList& notes = model_.Loads().Notes;
+    if (acoBeamNoteFormat_->currentIndex() == 1)
+        vpLoadNoteOutput_->setPlainText(QStringLiteral("[Script notes are shown as their source: this build "
+                                                       "cannot run scripts yet]\n") +
+                                        notes.join(QLatin1Char('\n')));
+    else
+        vpLoadNoteOutput_->setPlainText(notes.join(QLatin1Char('\n')));
+}
+
+void TVTBeamEditDlg::notesEditorClicked()
+{
+    QString text = memLoadNotes_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    if (EditTextModal(QStringLiteral("Item %1 beam load notes").arg(model_.ItemId()), text) != mrOk)
+        return;
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    model_.Loads().Notes = lines;
+    filling_ = true;
+    memLoadNotes_->setPlainText(lines.join(QLatin1Char('\n')));
+    filling_ = false;
+    model_.SetChanged(bpLoads, true);
+    updateButtons();
+    if (pcLoadNotes_->currentIndex() == 1)
+        showNotesOutput();
+}
+
+void TVTBeamEditDlg::autosizeLoadColumns()
+{
+    // At most once in 2 s.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (lastAutosizeMs_ >= 0 && now - lastAutosizeMs_ < 2000)
+        return;
+    lastAutosizeMs_ = now;
+    const QFontMetrics fm(grid_->font());
+    const int x = fm.horizontalAdvance(QLatin1Char('X'));
+    for (int c = 1; c <= 2; ++c)
+        grid_->setColumnWidth(c, 3 * x);
+    for (int c = 4; c < kLoadGridColumns; ++c) {
+        int need = c == 5 ? fm.horizontalAdvance(QStringLiteral("Start/Posxx")) : 6 * x;
+        need = std::max(need, fm.horizontalAdvance(grid_->horizontalHeaderItem(c)->text()) + x);
+        for (int r = 0; r < kLoadGridRows; ++r)
+            need = std::max(need, fm.horizontalAdvance(grid_->item(r, c)->text()) + x);
+        grid_->setColumnWidth(c, need);
+    }
+}
+
+bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == memStlSupR1_ || watched == memStlSupR2_) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The memo being changed shows the style's hot-button colours and how to change it.
+        auto* memo = static_cast<QPlainTextEdit*>(watched);
+        const bool in = event->type() == QEvent::FocusIn;
+        memo->setToolTip(in ? QStringLiteral("Click on arrowheads or\nuse cursor keys to change")
+                            : QStringLiteral("Click to select"));
+        QPalette p = memo->palette();
+        if (in) {
+            const QColor hot = ToQColor(ActiveThemeStyle().hotButton);
+            p.setColor(QPalette::Base, hot);
+            p.setColor(QPalette::Text, ReadableOn(p.color(QPalette::Text), hot, 4.5));
+        } else {
+            p = QPalette();
+        }
+        memo->setPalette(p);
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == edSpan_) {
+        bool handled = false;
+        const QString next = SpanKeyStep(edSpan_->text(), key->key(), &handled);
+        if (handled) {
+            edSpan_->setText(next);
+            model_.Loads().Span = next;
+            markChanged(bpLoads);
+            return true;
+        }
+    } else if (watched == grid_) {
+        const int col = grid_->currentColumn();
+        if ((col == 1 || col == 2) && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            GridKey(key->key(), key->text(), key->modifiers());
+            return true;
+        }
+    } else if (watched == memStlSupR1_ || watched == memStlSupR2_) {
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+            (key->key() >= Qt::Key_A && key->key() <= Qt::Key_G)) {
+            memoStep(watched == memStlSupR1_ ? 1 : 2, key->key());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vt

@@ -1,0 +1,105 @@
+#pragma once
+
+// The shipped sample project (data/Sample.vt7) opened as the program opens it, without a window:
+// every item kind of the program, the shipped section catalogue, the data handlers of the main
+// window on a main link with a window port that does nothing, recording prompts, English number
+// formats, and HOME and the XDG folders in a temporary folder.
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/TempHome.h"
+#include "loads/Beam.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainFlags.h"
+#include "shell/MainWindowPort.h"
+#include "shell/MessageHandlers.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSession.h"
+#include "steelbeam/BeamSteelData.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vt::test
+{
+
+class SampleEditProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedSettings_ = Settings();
+        Settings() = SettingsStore{};
+        const ScreenSize screen{1280, 800};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        SetNumberLocale(NumberLocale::english());
+        SetSampleNames(clock);
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        FreeDefaultBeamSteelData();
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterDataHandlers(link, ctx);
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        prompts.shown.clear(); // the catalogue's load notice
+    }
+    void TearDown() override
+    {
+        link.removeHandler(Msg::wmProjectChanged);
+        items.ZapItems();
+        ClearPrjLines();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        ClearMsgStr();
+        FreeDefaultBeamSteelData();
+        SteelCatalogue().Clear();
+        PRJInfo() = TPRJInfo{};
+        Settings() = savedSettings_;
+    }
+    bool open(const QString& path)
+    {
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        if (!items.ReadProjectFile(path))
+            return false;
+        ProcessCommandLines(items);
+        items.SetListRefreshSuspended(false);
+        items.RefreshAll();
+        return true;
+    }
+    TBeam* beam(int id) const { return dynamic_cast<TBeam*>(items.ItemId(id)); }
+
+    TempHome home;
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainLink link;
+    MainFlags flags;
+    MainWindowPort port;
+    ProjectSession session;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    DataContext ctx{items, &SteelCatalogue(), PRJInfo(), session, port, flags};
+
+private:
+    SettingsStore savedSettings_;
+};
+
+} // namespace vt::test

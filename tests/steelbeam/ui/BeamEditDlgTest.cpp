@@ -1,0 +1,246 @@
+// The beam editor on the shipped sample, offscreen: opening it (and its refusal while another
+// editor holds changes), typing a load into the grid with keys and applying it, the Loads-only
+// tab rule, the steel page's controls, and the main window's steel check. Each page is grabbed to
+// a PNG in the build folder for inspection.
+
+#include "../SampleEditFixture.h"
+
+#include "core/UserPrompts.h"
+#include "loads/CustomBeam.h"
+#include "shell/ui/WindowHandlers.h"
+#include "steelbeam/BeamSteelData.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/SectionPicker.h"
+#include "steelbeam/ui/SteelCheckAction.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace vt
+{
+namespace
+{
+
+using Shown = test::RecordingPrompts::Shown;
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void key(QWidget* w, int k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    ASSERT_NE(w, nullptr);
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        key(w, c.toUpper().unicode(), QString(c));
+}
+
+// An editor of another kind whose answer to "may you close" is set by the test.
+class FakeColumnEditor : public QWidget, public ItemEditor
+{
+public:
+    bool canClose = false;
+    int closed = 0;
+    EditorKind Kind() const override { return EditorKind::Column; }
+    QWidget* Form() override { return this; }
+    void CloseEditor() override
+    {
+        ++closed;
+        Editors().Closed(this);
+    }
+    bool CanClose() const override { return canClose; }
+};
+
+class BeamEditDlgTest : public test::SampleEditProject
+{
+protected:
+    void TearDown() override
+    {
+        if (QPointer<TVTBeamEditDlg> dlg = CurrentBeamEditor()) {
+            dlg->Model().SetChanged(bpLoads, false);
+            dlg->Model().SetChanged(bpSteel, false);
+            dlg->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        SetSectionPickerDriver({});
+        test::SampleEditProject::TearDown();
+    }
+    TVTBeamEditDlg* open(int id, int page)
+    {
+        TVTBeamEditDlg* dlg = EditBeam(id, page);
+        if (dlg) {
+            // Questions go to the recording prompts instead of the confirmation window.
+            dlg->Model().SetConfirm([](const QString&, const QString& m, int h) {
+                return Prompts().messageDlgCentred(m, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, h);
+            });
+            settle();
+        }
+        return dlg;
+    }
+    void save(QWidget* w, const QString& name)
+    {
+        settle();
+        const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/") + name;
+        EXPECT_TRUE(w->grab().save(path)) << qPrintable(path);
+    }
+    bool shown(Shown::Kind kind, const QString& text) const
+    {
+        for (const Shown& s : prompts.shown)
+            if (s.kind == kind && (s.text == text || s.title == text))
+                return true;
+        return false;
+    }
+};
+
+// A dead UDL typed into beam 1's grid with keys and applied: R1 factored 97.50 kN (hand
+// calculation: (1.4 x 17.5 + 1.6 x 5) x 6 / 2).
+TEST_F(BeamEditDlgTest, LoadTypedWithKeysAndApplied)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Editors().Find(EditorKind::Beam), dlg);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("ITEM 1: BEAM LOADING"));
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_FALSE(dlg->CanClose() == false);
+    QTableWidget* grid = dlg->Grid();
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Floor dead"));
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("-"));
+
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    key(grid, Qt::Key_U, QStringLiteral("u"));
+    settle();
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("U"));
+    EXPECT_EQ(grid->item(2, 5)->text(), QStringLiteral("0"));
+    EXPECT_EQ(grid->currentColumn(), 2);
+    key(grid, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_TRUE(grid->item(2, 2)->text().isEmpty());
+    key(grid, Qt::Key_D, QStringLiteral("d"));
+    settle();
+    EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("D"));
+    EXPECT_EQ(grid->currentColumn(), 3);
+    type(QApplication::focusWidget(), QStringLiteral("Screed"));
+    grid->setCurrentCell(2, 4);
+    settle();
+    EXPECT_EQ(grid->item(2, 3)->text(), QStringLiteral("Screed"));
+    grid->editItem(grid->item(2, 4));
+    settle();
+    type(QApplication::focusWidget(), QStringLiteral("5+2.5"));
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    EXPECT_FALSE(dlg->CanClose());
+    save(dlg, QStringLiteral("steelbeam-beam-editor-loads.png"));
+
+    // Apply while the W1 cell is still being typed in: the typed value is not lost.
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_NEAR(beam(1)->R1FactMax(), 97.5, 0.005);
+    EXPECT_TRUE(beam(1)->DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("97.50")));
+    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("5+2.5"));
+
+    // "Loads only": the Steel tab is refused.
+    dlg->ClickTab(bpSteel);
+    EXPECT_EQ(dlg->Model().Page(), bpLoads);
+    EXPECT_TRUE(shown(Shown::Flash, QStringLiteral("Change 'Loads only' to 'Steel beam'")));
+}
+
+// Another editor holding changes keeps the beam editor closed; one that may close is closed.
+TEST_F(BeamEditDlgTest, AnotherEditorHoldingChanges)
+{
+    FakeColumnEditor other;
+    Editors().Open(&other);
+    EXPECT_EQ(open(1, 0), nullptr);
+    EXPECT_TRUE(shown(Shown::Task, QStringLiteral("An edit dialog is open")));
+    EXPECT_EQ(CurrentBeamEditor(), nullptr);
+    other.canClose = true;
+    EXPECT_NE(open(1, 0), nullptr);
+    EXPECT_EQ(other.closed, 1);
+    Editors().Closed(&other);
+}
+
+// The steel page of beam 4: its controls follow the record, a restraint choice enables what it
+// uses, the memos step by keys, and Apply writes the choices.
+TEST_F(BeamEditDlgTest, SteelPage)
+{
+    TVTBeamEditDlg* dlg = open(4, 1);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Model().Page(), bpSteel);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("ITEM 4: STEEL DESIGN PARAMETERS"));
+    EXPECT_TRUE(dlg->SteelBeamButton()->isChecked());
+    save(dlg, QStringLiteral("steelbeam-beam-editor-steel.png"));
+
+    dlg->RestraintRadio(srcFull)->click();
+    EXPECT_FALSE(dlg->SupportMemo(1)->isEnabled());
+    EXPECT_EQ(dlg->SupportMemo(1)->toPlainText(), QStringLiteral("N/A"));
+    EXPECT_EQ(dlg->RestPosEdit(1)->text(), QStringLiteral("N/A"));
+    dlg->RestraintRadio(srcNone)->click();
+    EXPECT_TRUE(dlg->SupportMemo(1)->isEnabled());
+    EXPECT_TRUE(dlg->SupportMemo(1)->toPlainText().startsWith(QStringLiteral("E: ")));
+    key(dlg->SupportMemo(1), Qt::Key_G, QStringLiteral("g"));
+    key(dlg->SupportMemo(1), Qt::Key_Down);
+    EXPECT_TRUE(dlg->SupportMemo(1)->toPlainText().startsWith(QStringLiteral("G: ")));
+    dlg->MinWBox()->setValue(150);
+    dlg->MaxWBox()->setValue(100);
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    EXPECT_EQ(d->RestCond, srcNone);
+    EXPECT_EQ(d->RSup[1], 7);
+    EXPECT_EQ(d->MaxW, 150);
+    EXPECT_EQ(dlg->MaxWBox()->value(), 150);
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+
+    // The section button: the picker's twin choice sets "2 Twin" and the button's caption.
+    SetSectionPickerDriver([](TStlCheckDlg& p) {
+        p.ClickSectionRow(0);
+        p.X2Button()->click();
+    });
+    dlg->SectionButton()->click();
+    EXPECT_EQ(dlg->MembersGroup()->checkedId(), 1);
+    EXPECT_TRUE(dlg->SectionButton()->text().startsWith(QStringLiteral("2")));
+    EXPECT_TRUE(dlg->CheckRadio()->isChecked());
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(beam(4)->SteelSide()->NoOfSecs(), 2);
+}
+
+// The main window's steel check on a steel beam: x2 sets two members and checks the section.
+TEST_F(BeamEditDlgTest, SteelCheckAction)
+{
+    TBeam* b = beam(5);
+    ASSERT_NE(b, nullptr);
+    TBeamSteelData* d = b->SteelSide()->SteelData();
+    d->SSort = TStlOrder::soWeight;
+    SetSectionPickerDriver([](TStlCheckDlg& p) { p.X1Button()->click(); });
+    ASSERT_EQ(b->SteelSide()->NoOfSecs(), 1);
+    EXPECT_FALSE(RunSteelCheck(*b)); // unchanged choice: nothing written
+    EXPECT_EQ(d->SSort, TStlOrder::soWeight);
+    SetSectionPickerDriver([](TStlCheckDlg& p) { p.X2Button()->click(); });
+    EXPECT_TRUE(RunSteelCheck(*b));
+    EXPECT_EQ(beam(5)->SteelSide()->NoOfSecs(), 2);
+    EXPECT_EQ(beam(5)->SteelSide()->SteelData()->SSort, TStlOrder::soCheck);
+}
+
+} // namespace
+} // namespace vt
