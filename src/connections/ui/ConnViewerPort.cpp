@@ -1,6 +1,7 @@
 #include "connections/ui/ConnViewerPort.h"
 
 #include "connections/ui/ConnDwgForm.h"
+#include "connections/ui/ConnEditDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "shell/ui/Viewer.h"
@@ -96,6 +97,11 @@ void ConnViewerPort::updateReport(TBaseConnect& conn)
         v->AddLines(conn.ViewText(), true, true);
         v->setWindowTitle(conn.GetCaption());
     }
+}
+
+void ConnViewerPort::editConn(TBaseConnect& conn)
+{
+    EditConn(conn.Id());
 }
 
 void ConnViewerPort::drawConn(TBaseConnect& conn)

@@ -26,6 +26,8 @@ public:
     void updateReport(TBaseConnect& conn) override;
     // The drawing window (tag = window number + 1): opened, or brought to the front.
     void drawConn(TBaseConnect& conn) override;
+    // The connection editor (one item editor at a time).
+    void editConn(TBaseConnect& conn) override;
     void bringDwgToFront(TBaseConnect& conn) override;
 
     // The report window tagged `tag` in the area; null when there is none.
