@@ -1,7 +1,9 @@
 #include "connections/BaseConnect.h"
 #include "connections/ConnDraw.h"
+#include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "platform/Jpeg.h"
+#include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
 
 #include <QPaintDevice>
@@ -61,16 +63,22 @@ std::unique_ptr<TJPEG> TBaseConnect::JPEG(int, TBMPRect Sz)
 
 void TBaseConnect::Draw()
 {
-    if (!BeamStlSec || !SupStlSec)
-        Check();
+    // The members as the drawing finds them: by item number, else by section name.
+    const auto section = [](int no, const QString& name) -> TBaseStlSection* {
+        if (no >= 1)
+            return ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, no));
+        return FindSection(name);
+    };
+    TBaseStlSection* beam = section(Data.BeamNo, Data.SupportedSecName);
+    TBaseStlSection* sup = section(Data.SupportNo, Data.SupportSecName);
     const auto closeDrawing = [this] { SendToMain(Msg::wmCloseItemWindows, 0, WinNo() + 1); };
-    if (BeamStlSec && BeamStlSec->IsChannel()) {
+    if (beam && beam->IsChannel()) {
         closeDrawing();
         ShowFlashMessage(QStringLiteral("Drawing of connection using"),
                          QStringLiteral("channel beam is not supported"));
         return;
     }
-    if (SupStlSec && SupStlSec->IsChannel()) {
+    if (sup && sup->IsChannel()) {
         closeDrawing();
         ShowFlashMessage(QStringLiteral("Drawing of connection to"),
                          QStringLiteral("channel is not supported ") + Data.SupportSecName);
