@@ -672,16 +672,27 @@ void TConnEditDlg::UpdateDataLabels()
 
 void TConnEditDlg::RedrawPreview()
 {
-    const QSize size = imgConn->size().expandedTo(QSize(1, 1));
+    static_cast<ConnPreview*>(imgConn)->setItem(fItemId);
+    imgConn->update();
+}
+
+void ConnPreview::paintEvent(QPaintEvent*)
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
     QImage img(size, QImage::Format_RGB32);
     img.fill(ToQColor(RGBColour(0xFF, 0xFB, 0xF0))); // cream
-    QPainter p(&img);
-    Canvas cnv(p);
-    const QStringList errors = ConnDraw(fItemId, 0, 0, size.width(), size.height(), cnv, 0);
-    p.end();
-    imgConn->setPixmap(QPixmap::fromImage(img));
-    if (!errors.isEmpty())
+    QStringList errors;
+    if (item_ > 0) {
+        QPainter p(&img);
+        Canvas cnv(p);
+        errors = ConnDraw(item_, 0, 0, size.width(), size.height(), cnv, 0);
+    }
+    QPainter(this).drawImage(0, 0, img);
+    // No box inside a paint: the texts of a failed drawing are shown once afterwards.
+    if (!errors.isEmpty() && errors != shownErrors_) {
+        shownErrors_ = errors;
         QTimer::singleShot(0, this, [errors] { ShowConnDrawErrors(errors); });
+    }
 }
 
 // ---- life ------------------------------------------------------------------------------------------

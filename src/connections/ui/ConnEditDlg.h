@@ -50,6 +50,23 @@ private:
     bool marked_ = false;
 };
 
+// The preview of the editor: the item's drawing at the widget's size on a cream ground, drawn from
+// the item's data (which changes only at Apply).
+class ConnPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConnPreview(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setItem(int item) { item_ = item; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int item_ = -1;
+    QStringList shownErrors_;
+};
+
 class TConnEditDlg : public QDialog, public ItemEditor
 {
     Q_OBJECT
@@ -99,7 +116,7 @@ public:
     QLabel* MaxCleatLabel() const { return lMaxCleat; }
     QLabel* SupportedNameLabel() const { return lSupportedName; }
     QLabel* SupportNameLabel() const { return lSupportName; }
-    QLabel* Preview() const { return imgConn; }
+    QWidget* Preview() const { return imgConn; }
     QPushButton* ApplyButton() const { return btApply; }
     QPushButton* UndoButton() const { return btUndo; }
     // The beam's own notch depth m1 and the support's clearance depth m2 of the last labels, mm.
@@ -185,7 +202,7 @@ private:
     QLabel* lSupportedName = nullptr;
     QLabel* lSupportName = nullptr;
     QLabel* lMaxCleat = nullptr;
-    QLabel* imgConn = nullptr;
+    QWidget* imgConn = nullptr;
     QLabel* stUpdateDwg = nullptr;
     // Buttons.
     QPushButton* btUndo = nullptr;

@@ -256,7 +256,7 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
 
     lMaxCleat = new QLabel(page);
     v->addWidget(lMaxCleat);
-    imgConn = new QLabel(page);
+    imgConn = new ConnPreview(page);
     imgConn->setMinimumSize(200, 140);
     imgConn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     v->addWidget(imgConn, 1);
