@@ -571,8 +571,8 @@ void TConnEditDlg::selectSection(QListWidget* list)
         QString name = CompactSizeText(list->item(0)->text());
         const QString before = name;
         int count = -1;
-        if (SelectSectionToCheck(name, count) == mrOk && !name.isEmpty() && name != before) {
-            list->item(0)->setText(list == lbSupported ? SpacedSizeText(name) : SpacedSizeText(name));
+        if (SelectSectionToCheck(name, count) == mrOk && !name.isEmpty() && CompactSizeText(name) != before) {
+            list->item(0)->setText(SpacedSizeText(name));
             SetChanged(true);
         }
     });

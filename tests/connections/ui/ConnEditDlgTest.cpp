@@ -17,6 +17,7 @@
 #include "shell/MainFlags.h"
 #include "shell/MsgStringList.h"
 #include "shell/ui/MainWin.h"
+#include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <deque>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,30 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     QApplication::processEvents();
     d->RedrawPreview();
     d->grab().save(dir + QStringLiteral("/details.png"));
+}
+
+// "Change section ..." runs the section picker on row 0's name; the section chosen replaces it.
+TEST_F(ConnEditor, ChangeSectionTakesThePickersSection)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    QString offered;
+    SetSectionPickerDriver([&](TStlCheckDlg& dlg) {
+        offered = dlg.SelectedSectionName();
+        ASSERT_GT(dlg.SectionList()->topLevelItemCount(), 1);
+        dlg.ClickSectionRow(0);
+        dlg.OkButton()->click();
+    });
+    d->Select2Button()->click();
+    SetSectionPickerDriver({});
+    EXPECT_EQ(offered, QStringLiteral("203 x 203 x 46 UC"));
+    const QString chosen = d->SupportList()->item(0)->text();
+    ASSERT_NE(chosen, QStringLiteral("203 x 203 x 46 UC")) << "the first row of the list is another section";
+    EXPECT_NE(FindSection(CompactSizeText(chosen)), nullptr);
+    EXPECT_TRUE(d->Changed());
+    d->Apply();
+    EXPECT_EQ(a->Data.SupportSecName, CompactSizeText(chosen));
+    EXPECT_EQ(a->Data.SupportNo, 0);
 }
 
 TEST_F(ConnEditor, ClosingWithUnappliedChangesAsksAndCancelKeepsItOpen)
