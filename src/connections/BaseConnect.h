@@ -41,7 +41,10 @@ public:
     // When the report window is open: its lines and caption follow the connection.
     virtual void updateReport(TBaseConnect& conn) {}
     virtual void editConn(TBaseConnect& conn);
+    // Opens the connection's drawing window, or brings the open one to the front.
     virtual void drawConn(TBaseConnect& conn);
+    // When the drawing window is open: to the front in normal state, repainted.
+    virtual void bringDwgToFront(TBaseConnect& conn) {}
 };
 
 // The port in use (never null: the default port until the main window installs one).
@@ -133,7 +136,11 @@ public:
     void Refresh(int DebugTrack) override;
     void Edit() override;
     void PrintDiag(int DiagNo) override {}
+    // The connection drawing as a JPEG picture of the size given (the image number is not used).
+    std::unique_ptr<TJPEG> JPEG(int ImageNo, TBMPRect Sz) override;
+    // Opens the drawing window; a channel beam or support is refused with a flash message.
     void Draw();
+    void BringDwgToFront();
 
     // The verdict of the last Check as every mark shows it.
     bool Fails() const;

@@ -242,6 +242,7 @@ void TBaseConnect::Disp(bool BTF)
     const bool wasNew = IsNew;
     if (Edited())
         Check();
+    BringDwgToFront();
     ConnWindows().showReport(*this, BTF, wasNew);
     LastWinId = Id();
 }
@@ -274,11 +275,7 @@ void TBaseConnect::Edit()
 {
     IsNew = false;
     ConnWindows().editConn(*this);
-}
-
-void TBaseConnect::Draw()
-{
-    ConnWindows().drawConn(*this);
+    BringDwgToFront();
 }
 
 // ---------------------------------------------------------------- kinds

@@ -1,6 +1,8 @@
 #include "shell/ConnMessages.h"
 
 #include "connections/BaseConnect.h"
+#include "loads/DiagramPictures.h"
+#include "platform/Jpeg.h"
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
 #include "shell/MsgStringList.h"
@@ -26,6 +28,11 @@ void RegisterConnMessages(MainLink& link, DataContext& ctx)
     RegisterGuarded(link, Msg::wmGetConnData, 0, [&ctx](MsgParam w, MsgParam) -> MsgResult {
         TBaseConnect* conn = ConnOf(ItemByNumberParam(ctx.Items, w));
         return conn ? ObjectResult(&conn->Data) : 0;
+    });
+    // The connection's drawing as a new JPEG picture owned by the caller.
+    RegisterGuarded(link, Msg::wmGetConnJPEG, 0, [&ctx](MsgParam w, MsgParam l) -> MsgResult {
+        TBaseConnect* conn = ConnOf(ItemByNumberParam(ctx.Items, w));
+        return conn ? ObjectResult(conn->JPEG(1, PictureSizeOf(l)).release()) : 0;
     });
     RegisterGuarded(link, Msg::wmListSteelBeamsBefore, 0, [&ctx](MsgParam w, MsgParam l) -> MsgResult {
         if (auto* list = ResultAsObject<MsgStringList>(l))

@@ -1,5 +1,6 @@
 #include "shell/ReportPaging.h"
 
+#include "connections/ConnDraw.h"
 #include "core/MainLink.h"
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
@@ -56,6 +57,7 @@ namespace
 {
 
 constexpr QChar kPictureMark(24);
+constexpr QChar kConnDrawingMark(22);
 
 class PagePrinter
 {
@@ -92,6 +94,10 @@ public:
                 Lines(segment);
                 segment.clear();
                 Picture(line.mid(1).trimmed().toInt());
+            } else if (line.startsWith(kConnDrawingMark)) {
+                Lines(segment);
+                segment.clear();
+                ConnDrawing(line.mid(1).trimmed().toInt());
             } else {
                 segment << line;
             }
@@ -207,6 +213,15 @@ private:
             std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
         Room(h);
         fPainter.drawImage(QRect(fLeft, fTop + fY, fPageW, h), img);
+        fY += h;
+    }
+
+    // A connection's drawing across the text width and 60 % as high.
+    void ConnDrawing(int itemId)
+    {
+        const int h = std::min(fPageH, fPageW * 6 / 10);
+        Room(h);
+        PrintConnDrawing(fPainter, QRect(0, fY, fPageW, h), itemId);
         fY += h;
     }
 

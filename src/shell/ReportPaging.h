@@ -7,7 +7,8 @@
 // side when the record asks for it and both fit across the page, else one under the other; a
 // diagram that does not fit below the text starts a new page. A line that begins with the
 // character 24 followed by an item number prints that item's picture 4 (the web-openings drawing)
-// across the text width.
+// across the text width; a line of the character 22 and an item number prints that connection's
+// drawing across the text width and 60 % as high.
 //
 // With a page heading, every page starts with the heading across the printable width (its texts'
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines

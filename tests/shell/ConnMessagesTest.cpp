@@ -5,7 +5,10 @@
 #include "MsgTestFixture.h"
 
 #include "connections/BaseConnect.h"
+#include "platform/Jpeg.h"
 #include "shell/MsgStringList.h"
+
+#include <memory>
 
 using namespace vt;
 using namespace vt::test;
@@ -53,6 +56,14 @@ TEST_F(ConnMessages, DataAndTheEarlierSteelBeams)
     EXPECT_EQ(list.Objects[0], 1);
     EXPECT_EQ(list.Objects[1], 3);
     EXPECT_EQ(SendToMain(Msg::wmConnItemNotify, 4), 0);
+
+    // The connection's picture: a new JPEG of the size asked for (low 16 bits the width, the next
+    // 16 the height), owned by the caller; none for another kind of item.
+    const MsgParam size = 320 | (200 << 16);
+    std::unique_ptr<TJPEG> jpeg(ResultAsObject<TJPEG>(SendToMain(Msg::wmGetConnJPEG, 4, size)));
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(DecodeJpeg(jpeg->Bytes()).size(), QSize(320, 200));
+    EXPECT_EQ(SendToMain(Msg::wmGetConnJPEG, 1, size), 0);
 }
 
 TEST_F(ConnMessages, SupportedBeamAndSupportOfTheActiveConnection)

@@ -4,9 +4,12 @@
 
 #include "shell/ReportPaging.h"
 
+#include "connections/ConnData.h"
+#include "core/DrawPrims.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "platform/Jpeg.h"
+#include "project/SteelCatalogue.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -134,6 +137,39 @@ TEST_F(ReportPaging, PictureLinePrintsTheItemsOpeningsDrawingAcrossThePage)
     // No picture for an item without one: nothing drawn, no failure.
     b.lines[1] = QString(QChar(24)) + QStringLiteral("3");
     EXPECT_EQ(ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps()).size(), 1u);
+}
+
+// A line of the character 22 and an item number prints that connection's drawing across the text
+// width and 60 % as high, on a new page when it does not fit below the text.
+TEST_F(ReportPaging, ConnectionLinePrintsTheDrawingAcrossThePage)
+{
+    if (!SteelCatalogue().SteelLoaded()) {
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        LoadSteelDataFile(path);
+    }
+    TConnData d; // 254x146x31 UB to the flange of a 203x203x46 UC, 2 M20 in 160 long 90 x 90 x 10 cleats
+    d.What = WebCleat;
+    d.ConnTo = cnStnFlange;
+    d.SupportedSecName = QStringLiteral("254x146x31 UB");
+    d.SupportSecName = QStringLiteral("203x203x46 UC");
+    d.PlateLen = 160;
+    d.PlateWid = 90;
+    d.PlateThk = 10;
+    d.TopCl = 20;
+    sample.link.setHandler(Msg::wmGetConnData,
+                           [&d](MsgParam w, MsgParam) -> MsgResult { return w == 7 ? ObjectResult(&d) : 0; });
+    ReportBlock b;
+    b.lines << QStringLiteral("Connection") << QString(QChar(22)) + QStringLiteral("7")
+            << QStringLiteral("After");
+    const std::vector<QImage> pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    pages[0].save(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/connection.png"));
+    // The cleats' face colour over a good part of the 600 x 360 drawing; none above the first line.
+    const QRgb cleat = ToQColor(DrawingColour(8)).rgb();
+    EXPECT_GT(CountColour(pages[0].copy(0, 0, 600, 420), cleat), 1000);
+    EXPECT_EQ(CountColour(pages[0].copy(0, 430, 600, 370), cleat), 0);
+    // On a page too short for the text and the drawing, the drawing starts a new page.
+    EXPECT_EQ(ReportPageImages(QSize(600, 400), 100, {b}, PDFChartOps()).size(), 2u);
 }
 
 TEST_F(ReportPaging, PrintsToAPdf)

@@ -176,6 +176,11 @@ int Run(const QStringList& args)
                           });
     vt::RegisterColumnMessages(scope.link, list);
     vt::RegisterSpliceMessages(scope.link, list);
+    // A connection's drawing on a printed page reads the connection's data.
+    scope.link.setHandler(vt::Msg::wmGetConnData, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+        auto* conn = dynamic_cast<vt::TBaseConnect*>(list.ItemId(static_cast<int>(w)));
+        return conn ? vt::ObjectResult(&conn->Data) : 0;
+    });
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))

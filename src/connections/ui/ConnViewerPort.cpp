@@ -1,5 +1,7 @@
 #include "connections/ui/ConnViewerPort.h"
 
+#include "connections/ui/ConnDwgForm.h"
+#include "connections/ui/ConnEditDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "shell/ui/Viewer.h"
@@ -94,6 +96,27 @@ void ConnViewerPort::updateReport(TBaseConnect& conn)
     if (TViewer* v = findViewer(conn.WinNo())) {
         v->AddLines(conn.ViewText(), true, true);
         v->setWindowTitle(conn.GetCaption());
+    }
+}
+
+void ConnViewerPort::editConn(TBaseConnect& conn)
+{
+    EditConn(conn.Id());
+}
+
+void ConnViewerPort::drawConn(TBaseConnect& conn)
+{
+    OpenConnDwgForm(area_, conn);
+}
+
+void ConnViewerPort::bringDwgToFront(TBaseConnect& conn)
+{
+    if (TConnDwgForm* f = FindConnDwgForm(area_, conn.WinNo() + 1)) {
+        f->showNormal();
+        f->raise();
+        f->update();
+        if (QWidget* client = f->widget())
+            client->update();
     }
 }
 

@@ -329,6 +329,8 @@ void ChildWindows::ExpandActive()
     QMdiSubWindow* a = Active();
     if (a && (IsReportViewer(a) || IsEmbeddedDocWindow(a)))
         ExpandViewer(a);
+    else if (a && kindOf(a) == QLatin1String("ConnDrawing"))
+        QMetaObject::invokeMethod(a, "Expand"); // the connection drawing fills the work area
 }
 
 void ChildWindows::ExpandActiveWhenLocked()

@@ -725,8 +725,8 @@ void MainActions::editActiveItem()
     } else if (active && active->property("ChildKind").toString() == QLatin1String("SpliceDrawing")) {
         item = items_.ItemId(active->property("ItemId").toInt());
     } else if (active && active->property("ChildKind").toString() == QLatin1String("ConnDrawing")) {
-        // The drawing's Tag is its item's window number + 1, not an item number: normally none.
-        item = items_.ItemId(ChildTag(active));
+        // The drawing's tag is its item's window number + 1: the connection it draws.
+        item = children_.ActiveItem();
     }
     if (!item)
         return;
@@ -894,8 +894,17 @@ void MainActions::connectEffects()
             else
                 beam->ShowBMSFDiagram();
         });
+    // The connection's report shows its drawing, the drawing its report.
     on("acItemConnToggle", [this] {
-        notBuiltYet(QStringLiteral("Connection drawing"));
+        TBaseItem* item = children_.ActiveItem();
+        const bool conn =
+            item && (item->What() == WebCleat || item->What() == EndPlate || item->What() == FinPlate);
+        if (conn && children_.ActiveContent() == vcConnection) {
+            ChartOps() = ScnChartOps();
+            SendToMain(Msg::wmDrawActiveConn);
+        } else if (conn && children_.ActiveContent() == vcConnDwg) {
+            item->Disp(true);
+        }
         children_.ActiveFormChange();
     });
     // The splice report of the active beam or splice item (the drawing comes with the splice

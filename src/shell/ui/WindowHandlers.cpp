@@ -289,6 +289,20 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
             cw.StoreViewerRect(w);
         return 0;
     });
+    // A connection drawing window's bounds become its connection's drawing-window rectangle (the
+    // connection is the one whose window number the drawing's tag names, active or not).
+    link.setHandler(Msg::wmStoreConnDwgRect, [&cw](MsgParam, MsgParam l) -> MsgResult {
+        QMdiSubWindow* w = childByHandle(cw, l);
+        if (!w || w->property("ChildKind").toString() != QLatin1String("ConnDrawing") ||
+            (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            return 0;
+        TBaseItem* item = cw.Items().ItemWithWinNo(ChildTag(w));
+        if (item && (item->What() == WebCleat || item->What() == EndPlate || item->What() == FinPlate)) {
+            const QRect r = w->geometry();
+            item->SetDwgWinRect(TItemRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        }
+        return 0;
+    });
     link.setHandler(Msg::wmStorePageWinRect, [&cw](MsgParam, MsgParam l) -> MsgResult {
         QMdiSubWindow* w = childByHandle(cw, l);
         if (w && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {

@@ -1,0 +1,262 @@
+#include "connections/ui/ConnDwgForm.h"
+
+#include "connections/BaseConnect.h"
+#include "connections/ConnDraw.h"
+#include "core/Canvas.h"
+#include "core/Colours.h"
+#include "core/DrawPrims.h"
+#include "core/FileOps.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "platform/Jpeg.h"
+#include "shell/ViewerCore.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <exception>
+
+namespace vt
+{
+
+// The client area: paints the drawing.
+class ConnDwgClient : public QWidget
+{
+public:
+    explicit ConnDwgClient(TConnDwgForm* form) : QWidget(form), fForm(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        fForm->paintClient(p);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override { fForm->fPopup->exec(e->globalPos()); }
+
+private:
+    TConnDwgForm* fForm;
+};
+
+namespace
+{
+
+int WorkAreaSize(Msg id, int fallback)
+{
+    const auto v = static_cast<int>(SendToMain(id));
+    return v > 0 ? v : fallback;
+}
+
+} // namespace
+
+TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
+    : fConnNo(conn.Id()), fTag(conn.WinNo() + 1)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("ChildKind", QStringLiteral("ConnDrawing"));
+    setProperty("Tag", fTag);
+    setProperty("Content", static_cast<int>(vcConnDwg));
+    setWindowTitle(conn.GetCaption());
+    fClient = new ConnDwgClient(this);
+    setWidget(fClient);
+
+    fMenu = new QMenu(QStringLiteral("Drawing"), this);
+    QAction* mnShowCalc = fMenu->addAction(QStringLiteral("Show connection calculation"));
+    QAction* mnShowBeam = fMenu->addAction(QStringLiteral("Show supported beam"));
+    QAction* mnShowSupport = fMenu->addAction(QStringLiteral("Show supporting beam/column"));
+    fMenu->addSeparator();
+    QAction* mnCopy = fMenu->addAction(QStringLiteral("Copy to clipboard"));
+    QAction* mnSaveAsJPG = fMenu->addAction(QStringLiteral("Save as JPG file"));
+    setProperty("vtItemMenu", QVariant::fromValue<QObject*>(fMenu));
+
+    fPopup = new QMenu(this);
+    QAction* puShowCalc = fPopup->addAction(QStringLiteral("Show connection calculation"));
+    QAction* puShowBeam = fPopup->addAction(QStringLiteral("Show supported beam"));
+    QAction* puShowSupport = fPopup->addAction(QStringLiteral("Show supporting beam/column"));
+    fPopup->addSeparator();
+    QAction* puCopy = fPopup->addAction(QStringLiteral("Copy to clipboard"));
+    QAction* puSaveAsJPG = fPopup->addAction(QStringLiteral("Save as JPEG file"));
+    fPopup->addSeparator();
+    QAction* puChangeColors = fPopup->addAction(QStringLiteral("Change colours and/or font"));
+
+    for (QAction* a : {mnShowCalc, puShowCalc})
+        connect(a, &QAction::triggered, this, [this] { SendToMain(Msg::wmShowItem, fConnNo, 0); });
+    for (QAction* a : {mnShowBeam, puShowBeam})
+        connect(a, &QAction::triggered, this, [] { SendToMain(Msg::wmShowConnBeam); });
+    for (QAction* a : {mnShowSupport, puShowSupport})
+        connect(a, &QAction::triggered, this, [] { SendToMain(Msg::wmShowConnSupport); });
+    for (QAction* a : {mnCopy, puCopy})
+        connect(a, &QAction::triggered, this, [this] { CopyToClipboard(); });
+    for (QAction* a : {mnSaveAsJPG, puSaveAsJPG})
+        connect(a, &QAction::triggered, this, [this] { SaveAsJpeg(); });
+    connect(puChangeColors, &QAction::triggered, this, [this] {
+        SendToMain(Msg::wmEditDrawingColours);
+        fShownErrors.clear();
+        fClient->update();
+    });
+
+    if (area)
+        area->addSubWindow(this);
+    const TItemRect& r = conn.DwgWinRect();
+    if (r.right > r.left && r.bottom > r.top)
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    else
+        resize(640, 440);
+}
+
+QImage TConnDwgForm::Picture()
+{
+    QImage img(fClient->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    img.fill(
+        ToQColor(LightenColor(ResolveColor(static_cast<Colour>(SettingColor(cfgColourConnections))), 7)));
+    QPainter p(&img);
+    Canvas cnv(p);
+    LabelBackColour = clWhite;
+    const QStringList errors = ConnDraw(fConnNo, 0, 0, img.width(), img.height(), cnv, 0);
+    p.end();
+    showErrorsLater(errors);
+    return img;
+}
+
+void TConnDwgForm::paintClient(QPainter& p)
+{
+    p.drawImage(0, 0, Picture());
+}
+
+// No box opens inside a paint: the texts of a failed drawing are shown once afterwards, and the
+// same texts are not shown again at every repaint.
+void TConnDwgForm::showErrorsLater(const QStringList& errors)
+{
+    if (errors.isEmpty() || errors == fShownErrors)
+        return;
+    fShownErrors = errors;
+    QTimer::singleShot(0, this, [errors] { ShowConnDrawErrors(errors); });
+}
+
+void TConnDwgForm::CopyToClipboard()
+{
+    try {
+        fClient->repaint();
+        QGuiApplication::clipboard()->setImage(Picture());
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Error"),
+                        QStringLiteral("Error encountered when trying to copy connection drawing: ") +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
+void TConnDwgForm::SaveAsJpeg()
+{
+    fClient->repaint();
+    const TJPEG jpeg = EncodeJpeg(Picture());
+    QString path;
+    SendToMainStr(Msg::wmGetProjectFilePath, 0, path);
+    QString folder, name;
+    if (path.isEmpty()) {
+        name = QStringLiteral("noname.jpg");
+    } else {
+        const QFileInfo fi(path);
+        folder = fi.absolutePath();
+        name = fi.completeBaseName() + QStringLiteral(".jpg");
+    }
+    const QString fn =
+        AskSaveFileName(QStringLiteral("SAVE CONNECTION DRAWING AS"), folder, name, QStringLiteral("jpg"),
+                        QStringLiteral("JPEG files,*.jpg;*.jpeg,All files,*.*"));
+    if (fn.isEmpty() || !ConfirmOverwrite(fn)) {
+        WarningMsg(QStringLiteral("Save cancelled"));
+        return;
+    }
+    if (!PathIsFree(BackupExistingFile(fn)))
+        return;
+    // The picture is written to a temporary file and renamed over the name.
+    QString reason;
+    if (jpeg.Empty()) {
+        reason = QStringLiteral("the picture could not be made");
+    } else {
+        QSaveFile f(fn);
+        if (!f.open(QIODevice::WriteOnly) || f.write(jpeg.Bytes()) != jpeg.Bytes().size() || !f.commit())
+            reason = f.errorString();
+    }
+    if (reason.isEmpty() && QFile::exists(fn))
+        ShowFlashMessage(QStringLiteral("Drawing saved to disk as"), fn);
+    else
+        WarningMsg(QStringLiteral("Save failed: ") +
+                   (reason.isEmpty() ? QStringLiteral("no file written") : reason));
+}
+
+void TConnDwgForm::Expand()
+{
+    if (isMaximized())
+        showNormal();
+    fClient->update();
+    QMdiArea* area = mdiArea();
+    const int w = WorkAreaSize(Msg::wmGetWorkAreaWidth, area ? area->viewport()->width() : width());
+    const int h = WorkAreaSize(Msg::wmGetWorkAreaHeight, area ? area->viewport()->height() : height());
+    setGeometry(0, 0, w, h);
+}
+
+void TConnDwgForm::storeRect()
+{
+    SendToMain(Msg::wmStoreConnDwgRect, fConnNo, ObjectResult(static_cast<QMdiSubWindow*>(this)));
+}
+
+void TConnDwgForm::resizeEvent(QResizeEvent* e)
+{
+    QMdiSubWindow::resizeEvent(e);
+    if (fClient)
+        fClient->update();
+    storeRect();
+}
+
+void TConnDwgForm::closeEvent(QCloseEvent* e)
+{
+    storeRect();
+    QMdiSubWindow::closeEvent(e);
+}
+
+void TConnDwgForm::contextMenuEvent(QContextMenuEvent* e)
+{
+    fPopup->exec(e->globalPos());
+}
+
+TConnDwgForm* FindConnDwgForm(QMdiArea* area, int tag)
+{
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (auto* f = qobject_cast<TConnDwgForm*>(w); f && f->Tag() == tag)
+            return f;
+    return nullptr;
+}
+
+TConnDwgForm* OpenConnDwgForm(QMdiArea* area, TBaseConnect& conn)
+{
+    if (!area)
+        return nullptr;
+    TConnDwgForm* f = FindConnDwgForm(area, conn.WinNo() + 1);
+    if (!f) {
+        f = new TConnDwgForm(area, conn);
+        f->show();
+    } else {
+        f->showNormal();
+    }
+    f->setWindowTitle(conn.GetCaption());
+    area->setActiveSubWindow(f);
+    f->raise();
+    return f;
+}
+
+} // namespace vt

@@ -1,0 +1,782 @@
+#include "connections/ui/ConnEditDlg.h"
+
+#include "connections/ConnData.h"
+#include "connections/ConnDraw.h"
+#include "core/Canvas.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "core/ui/ConfigDialogs.h"
+#include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
+#include "project/StlSection.h"
+#include "shell/MsgStringList.h"
+#include "shell/NoteLibrary.h"
+#include "shell/ui/TextEditor.h"
+#include "steelbeam/ui/SectionPicker.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+namespace
+{
+
+ConnEditConfirm& confirmFn()
+{
+    static ConnEditConfirm fn;
+    return fn;
+}
+
+QPointer<TConnEditDlg>& currentEditor()
+{
+    static QPointer<TConnEditDlg> editor;
+    return editor;
+}
+
+int ItemOfRow(const QListWidget* list, int row)
+{
+    const QListWidgetItem* it = row >= 0 ? list->item(row) : nullptr;
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void FillList(QListWidget* list, Msg msg, int item, const QString& row0)
+{
+    list->clear();
+    MsgStringList lines;
+    SendToMain(msg, item, ObjectResult(&lines));
+    auto* first = new QListWidgetItem(row0);
+    first->setData(Qt::UserRole, 0);
+    list->addItem(first);
+    for (int i = 0; i < lines.Count(); ++i) {
+        auto* it = new QListWidgetItem(lines.Strings[i]);
+        it->setData(Qt::UserRole, static_cast<int>(lines.Objects[static_cast<std::size_t>(i)]));
+        list->addItem(it);
+    }
+}
+
+// The section of a list row: an item's current section, or the catalogue's section of row 0's name.
+TBaseStlSection* SectionOfRow(const QListWidget* list)
+{
+    const int row = std::max(0, list->currentRow());
+    const int item = ItemOfRow(list, row);
+    if (item > 0)
+        return ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, item));
+    const QListWidgetItem* it = list->item(0);
+    return it ? FindSection(CompactSizeText(it->text())) : nullptr;
+}
+
+// The bolt size the calculation uses for a stored diameter (the next size down of the list).
+int BoltSizeUsed(int d)
+{
+    for (int s : {30, 27, 24, 22, 20, 16, 12})
+        if (d >= s)
+            return s;
+    return 10;
+}
+
+QString FirstSectionName(QChar code)
+{
+    TStlSection* s = FindSec(code, 1, TStlOrder::soTable);
+    return s ? s->LongName() : QString();
+}
+
+} // namespace
+
+void SetConnEditConfirm(ConnEditConfirm confirm)
+{
+    confirmFn() = std::move(confirm);
+}
+
+QString ConnLoadText(double load)
+{
+    if (!std::isfinite(load))
+        return QStringLiteral("0");
+    QString t = QString::number(load, 'f', 3);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+
+QStringList AngleThicknesses(const QString& size)
+{
+    static const std::pair<const char*, QStringList> table[] = {
+        {"60 x 60", {"5", "6", "8"}},
+        {"70 x 70", {"6", "7"}},
+        {"80 x 80", {"8", "10"}},
+        {"90 x 90", {"7", "8", "10", "12"}},
+        {"100 x 100", {"8", "10", "12", "15"}},
+        {"120 x 120", {"8", "10", "12", "15"}},
+    };
+    for (const auto& [s, t] : table)
+        if (size == QLatin1String(s))
+            return t;
+    return {};
+}
+
+TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TConnEditDlg"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    auto* v = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    auto* members = new QWidget(tabs_);
+    auto* details = new QWidget(tabs_);
+    buildMembersPage(members);
+    buildDetailsPage(details);
+    tabs_->addTab(members, QStringLiteral("Members"));
+    tabs_->addTab(details, QStringLiteral("Details"));
+    v->addWidget(tabs_, 1);
+    auto* buttons = new QHBoxLayout;
+    btUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btApply = new QPushButton(QStringLiteral("Apply"), this);
+    btApply->setToolTip(QStringLiteral("Commits changes withour closing dialog"));
+    btHelp = new QPushButton(QStringLiteral("Help"), this);
+    btHelp->setEnabled(false); // no help is installed with this build
+    for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    v->addLayout(buttons);
+    connect(btApply, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("Apply error: "), [this] { Apply(); }); });
+    connect(btUndo, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("Gather error: "), [this] { Undo(); }); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+
+    // The member lists before any item is chosen; the bolt, angle and grade lists are built.
+    guarded(QStringLiteral("FormCreate error: "), [this] {
+        FillList(lbSupported, Msg::wmListSteelBeamsBefore, 0, FirstSectionName(QLatin1Char('B')));
+        FillList(lbSupport, Msg::wmListColumnsBefore, 0, FirstSectionName(QLatin1Char('C')));
+        QStringList titles;
+        QList<int> indexes;
+        FillNoteTitles(titles, indexes, {NoteFormat::nfText});
+        for (int i = 0; i < titles.size(); ++i)
+            coStdNotes->addItem(titles[i], indexes[i]);
+        const bool notes = coStdNotes->count() > 0;
+        coStdNotes->setEnabled(notes);
+        sbUseNote->setEnabled(notes);
+        sbAddNote->setEnabled(notes);
+    });
+    wireChanges();
+    const int h = SettingInt(cfgConnEditHeight);
+    resize(560, std::max(h, 640));
+    move(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop));
+    SetChanged(false);
+    btApply->setEnabled(false);
+    btUndo->setEnabled(false);
+    currentEditor() = this;
+}
+
+TConnEditDlg::~TConnEditDlg()
+{
+    Editors().Closed(this);
+}
+
+void TConnEditDlg::guarded(const QString& context, const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Connection edit error"), context + QString::fromUtf8(e.what()));
+    }
+}
+
+void TConnEditDlg::wireChanges()
+{
+    const auto changed = [this] {
+        if (!gathering_)
+            SetChanged(true);
+    };
+    connect(lbSupported, &QListWidget::currentRowChanged, this, [this] {
+        if (!gathering_)
+            guarded(QStringLiteral("lbSupportedClick error: "), [this] { supportedClick(); });
+    });
+    for (QRadioButton* r : {rbR1, rbR2})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !gathering_)
+                guarded(QStringLiteral("lbSupportedClick error: "), [this] { supportedClick(); });
+        });
+    connect(lbSupport, &QListWidget::currentRowChanged, this, [this] {
+        if (!gathering_)
+            guarded(QStringLiteral("lbSupportClick error: "), [this] { supportClick(); });
+    });
+    for (QRadioButton* r : {rbBeamWeb, rbStnFlange, rbStnWeb})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !gathering_) {
+                refillSupportList();
+                SetChanged(true);
+            }
+        });
+    connect(btSelect1, &QPushButton::clicked, this, [this] { selectSection(lbSupported); });
+    connect(btSelect2, &QPushButton::clicked, this, [this] { selectSection(lbSupport); });
+    connect(aeUserLoad, &QLineEdit::textEdited, this, [this] { loadChange(); });
+    connect(coAngleSize, &QComboBox::currentIndexChanged, this, [this] {
+        if (!gathering_)
+            angleSizeChange();
+    });
+    for (QComboBox* c : {coUserSec1Grade, coUserSec2Grade, coAngleThk, coBoltDiam, acoBoltGrade})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    connect(edLocation, &QLineEdit::textEdited, this, changed);
+    connect(memNotes, &QPlainTextEdit::textChanged, this, changed);
+    for (QCheckBox* c : {cbShowLocOnDwg, cbShowDetails})
+        connect(c, &QCheckBox::toggled, this, changed);
+    connect(rgPrintOp, &QButtonGroup::idToggled, this, changed);
+    for (ConnSpin* s : {aseTopCl, aseNDT, aseNDB, aseNotchLen, aseEndCl, aseCleatLen})
+        connect(s, &QSpinBox::valueChanged, this, changed);
+    for (ConnSpin* s :
+         {aseBoltNo, aseBoltOffset, aseBoltPitch, aseEndPlateLen, aseEndPlateWid, aseEndPlateThk,
+          aseEndPlateWeldSize, aseFinPlateLen, aseFinPlateWid, aseFinPlateThk, aseFinPlateWeldSize})
+        connect(s, &QSpinBox::valueChanged, this, [this, s, changed] {
+            s->checkNotZero();
+            aseBoltPitch->setEnabled(aseBoltNo->value() > 1);
+            changed();
+        });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+        for (QListWidget* l : {lbSupported, lbSupport})
+            if (l->count() > 0 && l->currentRow() < 0)
+                l->setCurrentRow(0);
+        if (page == 1)
+            guarded(QStringLiteral("UpdateDataLabels error: "), [this] { UpdateDataLabels(); });
+    });
+    connect(sbUseNote, &QPushButton::clicked, this, [this] { notesLibrary(true); });
+    connect(sbAddNote, &QPushButton::clicked, this, [this] { notesLibrary(false); });
+    connect(sbLargeEditor, &QPushButton::clicked, this, [this] { largeNotes(); });
+}
+
+// ---- item switching, Gather and Scatter ----------------------------------------------------------
+
+bool TConnEditDlg::commitQuestion()
+{
+    const int a = ConfirmMsg(QStringLiteral("Item ") + QString::number(fItemId) +
+                                 QStringLiteral(" has changed: commit changes ?"),
+                             pbYes | pbNo);
+    return a == mrYes;
+}
+
+void TConnEditDlg::SetItemId(int item)
+{
+    if (item == fItemId)
+        return;
+    guarded(QStringLiteral("SetItemId error: "), [this, item] {
+        if (fChanged && fItemId > 0 && Data && commitQuestion()) {
+            Scatter();
+            SendToMain(Msg::wmItemChanged, fItemId);
+        }
+        fItemId = item;
+        setWindowTitle(QStringLiteral("ITEM ") + QString::number(item));
+        Data = ResultAsObject<TConnData>(SendToMain(Msg::wmGetConnData, item));
+        if (!Data) {
+            WarningMsg(QStringLiteral("Cannot find connection load data [") + QString::number(item) +
+                       QStringLiteral("]"));
+            QTimer::singleShot(0, this, [this] { close(); });
+            return;
+        }
+        gathering_ = true;
+        const QString row0 = lbSupported->count() > 0 ? lbSupported->item(0)->text() : QString();
+        FillList(lbSupported, Msg::wmListSteelBeamsBefore, item, row0);
+        gathering_ = false;
+        Gather();
+        tabs_->setCurrentIndex(0);
+        edLocation->setFocus();
+    });
+}
+
+void TConnEditDlg::refillSupportList()
+{
+    const bool was = gathering_;
+    gathering_ = true;
+    const int index = lbSupport->currentRow();
+    const QString row0 = lbSupport->count() > 0 ? lbSupport->item(0)->text() : QString();
+    FillList(lbSupport, rbBeamWeb->isChecked() ? Msg::wmListSteelBeamsBefore : Msg::wmListColumnsBefore,
+             fItemId, row0);
+    lbSupport->setCurrentRow(index >= 0 && index < lbSupport->count() ? index : 0);
+    gathering_ = was;
+}
+
+void TConnEditDlg::Gather()
+{
+    if (!Data) {
+        WarningMsg(QStringLiteral("Cannot find data for connection ") + QString::number(fItemId));
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    gathering_ = true;
+    try {
+        const TConnData& d = *Data;
+        QString kind;
+        switch (d.What) {
+        case EndPlate:
+            kind = QStringLiteral("END PLATE");
+            Notebook1->setCurrentIndex(1);
+            break;
+        case FinPlate:
+            kind = QStringLiteral("FIN PLATE");
+            Notebook1->setCurrentIndex(2);
+            break;
+        default:
+            kind = QStringLiteral("ANGLE WEB CLEAT");
+            Notebook1->setCurrentIndex(0);
+            break;
+        }
+        lBoltOffset->setText(d.What == EndPlate ? QStringLiteral("Horizontal bolt centres")
+                                                : QStringLiteral("Bolt centres - face of support:"));
+        aseEndCl->setEnabled(d.What != EndPlate);
+        setWindowTitle(QStringLiteral("ITEM ") + QString::number(fItemId) + QStringLiteral(": ") + kind +
+                       QStringLiteral(" CONNECTION "));
+        (d.ReactNo == 2 ? rbR2 : rbR1)->setChecked(true);
+        (d.ConnTo == cnBeamWeb ? rbBeamWeb : d.ConnTo == cnStnWeb ? rbStnWeb : rbStnFlange)->setChecked(true);
+        // The support list for the connects-to option, row 0 the stored section name.
+        refillSupportList();
+        gathering_ = true;
+        if (lbSupported->count() > 0)
+            lbSupported->item(0)->setText(SpacedSizeText(d.SupportedSecName));
+        int row = 0;
+        for (int i = 1; i < lbSupported->count(); ++i)
+            if (ItemOfRow(lbSupported, i) == d.BeamNo && d.BeamNo > 0)
+                row = i;
+        lbSupported->setCurrentRow(lbSupported->count() > 0 ? row : -1);
+        if (lbSupport->count() > 0)
+            lbSupport->item(0)->setText(d.SupportSecName);
+        row = 0;
+        for (int i = 1; i < lbSupport->count(); ++i)
+            if (ItemOfRow(lbSupport, i) == d.SupportNo && d.SupportNo > 0)
+                row = i;
+        lbSupport->setCurrentRow(lbSupport->count() > 0 ? row : -1);
+        aeUserLoad->setText(ConnLoadText(d.ConnLoad));
+        coUserSec1Grade->setCurrentIndex(d.SupportedSecGrade == TStlGrade::S355 ? 1 : 0);
+        coUserSec2Grade->setCurrentIndex(d.SupportSecGrade == TStlGrade::S355 ? 1 : 0);
+        edLocation->setText(d.Location);
+        cbShowLocOnDwg->setChecked(d.ShowLocOnDwg);
+        supportedClick();
+        supportClick();
+        gathering_ = true;
+        if (d.What == WebCleat) {
+            // The angle whose first two characters are the first two digits of the width.
+            const QString w = QString::number(d.PlateWid).left(2);
+            int size = 0;
+            for (int i = coAngleSize->count() - 1; i >= 0; --i)
+                if (coAngleSize->itemText(i).left(2) == w) {
+                    size = i;
+                    break;
+                }
+            coAngleSize->setCurrentIndex(size);
+            coAngleThk->clear();
+            coAngleThk->addItems(AngleThicknesses(coAngleSize->currentText()));
+            int thk = 0;
+            for (int i = coAngleThk->count() - 1; i >= 0; --i)
+                if (coAngleThk->itemText(i) == QString::number(d.PlateThk)) {
+                    thk = i;
+                    break;
+                }
+            coAngleThk->setCurrentIndex(thk);
+            aseCleatLen->setValue(d.PlateLen);
+        } else {
+            const bool ep = d.What == EndPlate;
+            (ep ? aseEndPlateLen : aseFinPlateLen)->setValue(d.PlateLen);
+            (ep ? aseEndPlateWid : aseFinPlateWid)->setValue(d.PlateWid);
+            (ep ? aseEndPlateThk : aseFinPlateThk)->setValue(d.PlateThk);
+            (ep ? aseEndPlateWeldSize : aseFinPlateWeldSize)->setValue(d.WeldSize);
+        }
+        aseTopCl->setValue(d.TopCl);
+        aseNDT->setValue(d.NDT);
+        aseNDB->setValue(d.NDB);
+        aseNotchLen->setValue(d.NL);
+        aseBoltNo->setValue(d.Bolt.No);
+        aseBoltPitch->setValue(d.Bolt.Pitch);
+        aseBoltPitch->setEnabled(d.Bolt.No > 1);
+        // The size the calculation uses: a stored size in the list shows as itself.
+        const int diam = coBoltDiam->findText(QStringLiteral("M") + QString::number(d.Bolt.Diam));
+        coBoltDiam->setCurrentIndex(
+            diam >= 0
+                ? diam
+                : coBoltDiam->findText(QStringLiteral("M") + QString::number(BoltSizeUsed(d.Bolt.Diam))));
+        aseBoltOffset->setValue(d.Offset);
+        aseEndCl->setValue(d.EndCl);
+        if (QAbstractButton* b = rgPrintOp->button(static_cast<int>(d.PrintOp)))
+            b->setChecked(true);
+        cbShowDetails->setChecked(d.ShowDetails);
+        acoBoltGrade->setCurrentIndex(d.Bolt.Grade == TBoltGrade::bg109 ? 1 : 0);
+        memNotes->setPlainText(d.Notes.join(QLatin1Char('\n')));
+        for (ConnSpin* s :
+             {aseBoltNo, aseBoltOffset, aseBoltPitch, aseEndPlateLen, aseEndPlateWid, aseEndPlateThk,
+              aseEndPlateWeldSize, aseFinPlateLen, aseFinPlateWid, aseFinPlateThk, aseFinPlateWeldSize})
+            s->checkNotZero();
+        supportedClick();
+    } catch (...) {
+        gathering_ = false;
+        throw;
+    }
+    gathering_ = false;
+    SetChanged(false);
+    if (isVisible()) {
+        RedrawPreview();
+        UpdateDataLabels();
+    }
+}
+
+void TConnEditDlg::Scatter()
+{
+    if (!Data)
+        return;
+    TConnData& d = *Data;
+    d.ReactNo = rbR2->isChecked() ? 2 : 1;
+    d.ConnTo = rbBeamWeb->isChecked() ? cnBeamWeb : rbStnWeb->isChecked() ? cnStnWeb : cnStnFlange;
+    for (QListWidget* l : {lbSupported, lbSupport})
+        if (l->count() > 0 && l->currentRow() < 0)
+            l->setCurrentRow(0);
+    d.BeamNo = ItemOfRow(lbSupported, lbSupported->currentRow());
+    if (d.BeamNo == 0 && lbSupported->count() > 0)
+        d.SupportedSecName = CompactSizeText(lbSupported->item(0)->text());
+    d.SupportNo = ItemOfRow(lbSupport, lbSupport->currentRow());
+    if (d.SupportNo == 0 && lbSupport->count() > 0)
+        d.SupportSecName = CompactSizeText(lbSupport->item(0)->text());
+    const double load = ParseFloatStr(aeUserLoad->text().trimmed());
+    d.ConnLoad = std::isfinite(load) && load > 0 ? static_cast<float>(load) : 0.0f;
+    d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
+    d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
+    d.Location = edLocation->text();
+    d.ShowLocOnDwg = cbShowLocOnDwg->isChecked();
+    if (d.What == WebCleat) {
+        d.PlateLen = aseCleatLen->value();
+        d.PlateWid = coAngleSize->currentText().section(QLatin1Char(' '), 0, 0).toInt();
+        d.PlateThk = coAngleThk->currentText().section(QLatin1Char(' '), 0, 0).toInt();
+    } else {
+        const bool ep = d.What == EndPlate;
+        d.PlateLen = (ep ? aseEndPlateLen : aseFinPlateLen)->value();
+        d.PlateThk = (ep ? aseEndPlateThk : aseFinPlateThk)->value();
+        d.PlateWid = (ep ? aseEndPlateWid : aseFinPlateWid)->value();
+        d.WeldSize = (ep ? aseEndPlateWeldSize : aseFinPlateWeldSize)->value();
+    }
+    d.TopCl = aseTopCl->value();
+    d.NDT = aseNDT->value();
+    d.NDB = aseNDB->value();
+    d.NL = aseNotchLen->value();
+    d.Bolt.No = static_cast<std::uint16_t>(aseBoltNo->value());
+    d.Bolt.Pitch = static_cast<std::uint16_t>(aseBoltPitch->value());
+    d.Bolt.Diam = static_cast<std::uint16_t>(coBoltDiam->currentText().mid(1, 2).toInt());
+    d.Offset = aseBoltOffset->value();
+    d.EndCl = aseEndCl->value();
+    d.Notes =
+        memNotes->toPlainText().isEmpty() ? QStringList{} : memNotes->toPlainText().split(QLatin1Char('\n'));
+    d.ShowDetails = cbShowDetails->isChecked();
+    d.PrintOp = static_cast<TConnPrintOp>(std::max(0, rgPrintOp->checkedId()));
+    d.Bolt.Grade =
+        acoBoltGrade->currentText() == QLatin1String("10.9") ? TBoltGrade::bg109 : TBoltGrade::bg88;
+    SetChanged(false);
+    PostToMain(Msg::wmPrjMgrUpdate, 586);
+}
+
+void TConnEditDlg::Apply()
+{
+    Scatter();
+    SendToMain(Msg::wmItemChanged, fItemId);
+    Gather();
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    PostToMain(Msg::wmProjectChanged, 831);
+}
+
+void TConnEditDlg::SetChanged(bool flag)
+{
+    if (fChanged == flag && btApply->isEnabled() == flag)
+        return;
+    fChanged = flag;
+    btApply->setEnabled(flag);
+    btUndo->setEnabled(flag);
+    if (flag) {
+        stUpdateDwg->setText(QStringLiteral(" Drawing will be updated when you press Apply "));
+        stUpdateDwg->setAutoFillBackground(true);
+    } else {
+        stUpdateDwg->setText(QStringLiteral(" "));
+        stUpdateDwg->setAutoFillBackground(false);
+    }
+}
+
+// ---- list, option and section handlers -------------------------------------------------------------
+
+void TConnEditDlg::supportedClick()
+{
+    if (lbSupported->count() == 0)
+        return;
+    const bool was = gathering_;
+    gathering_ = true;
+    if (lbSupported->currentRow() < 0)
+        lbSupported->setCurrentRow(0);
+    gathering_ = was;
+    const int item = ItemOfRow(lbSupported, lbSupported->currentRow());
+    if (item > 0) {
+        const float r =
+            SendToMainFloat(rbR2->isChecked() ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total, item);
+        aeUserLoad->setText(ConnLoadText(std::isfinite(r) ? r : 0.0));
+        loadChange();
+    }
+    const bool row0 = item == 0;
+    btSelect1->setEnabled(row0);
+    coUserSec1Grade->setEnabled(row0);
+    aeUserLoad->setEnabled(row0);
+    rbR1->setEnabled(!row0);
+    rbR2->setEnabled(!row0);
+    if (!gathering_)
+        SetChanged(true);
+}
+
+void TConnEditDlg::supportClick()
+{
+    const int item = ItemOfRow(lbSupport, std::max(0, lbSupport->currentRow()));
+    const bool row0 = item == 0;
+    btSelect2->setEnabled(row0);
+    coUserSec2Grade->setEnabled(row0);
+    if (!row0) {
+        const bool was = gathering_;
+        gathering_ = true;
+        coUserSec2Grade->setCurrentIndex(SendToMain(Msg::wmGetItemSteelGrade, item) == 1 ? 1 : 0);
+        gathering_ = was;
+    }
+    if (!gathering_)
+        SetChanged(true);
+}
+
+void TConnEditDlg::selectSection(QListWidget* list)
+{
+    guarded(QStringLiteral("Change section error: "), [this, list] {
+        if (list->count() == 0)
+            return;
+        QString name = CompactSizeText(list->item(0)->text());
+        const QString before = name;
+        int count = -1;
+        if (SelectSectionToCheck(name, count) == mrOk && !name.isEmpty() && CompactSizeText(name) != before) {
+            list->item(0)->setText(SpacedSizeText(name));
+            SetChanged(true);
+        }
+    });
+}
+
+void TConnEditDlg::angleSizeChange()
+{
+    const int index = coAngleThk->currentIndex();
+    const bool was = gathering_;
+    gathering_ = true;
+    coAngleThk->clear();
+    coAngleThk->addItems(AngleThicknesses(coAngleSize->currentText()));
+    coAngleThk->setCurrentIndex(index >= 0 && index < coAngleThk->count() ? index : 0);
+    gathering_ = was;
+    SetChanged(true);
+}
+
+void TConnEditDlg::loadChange()
+{
+    if (!gathering_)
+        SetChanged(true);
+    const double v = ParseFloatStr(aeUserLoad->text().trimmed());
+    lReaction2->setText(QStringLiteral("Load carried by connection: ") +
+                        ConnLoadText(std::isfinite(v) ? v : 0.0) + QStringLiteral(" kN"));
+}
+
+void TConnEditDlg::notesLibrary(bool replace)
+{
+    QStringList lines;
+    GetLibraryNote(coStdNotes->currentData().toInt(), lines);
+    if (replace)
+        memNotes->setPlainText(lines.join(QLatin1Char('\n')));
+    else
+        memNotes->appendPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TConnEditDlg::largeNotes()
+{
+    QString text = memNotes->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)
+        memNotes->setPlainText(text.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')));
+}
+
+// ---- labels and preview ------------------------------------------------------------------------------
+
+void TConnEditDlg::UpdateDataLabels()
+{
+    lLocation2->setText(QStringLiteral("Location: ") + edLocation->text());
+    int L = 0;
+    m1_ = m2_ = 0;
+    if (TBaseStlSection* s = SectionOfRow(lbSupported)) {
+        lSupportedName->setText(QStringLiteral("Supported beam [") +
+                                QString::number(ItemOfRow(lbSupported, lbSupported->currentRow())) +
+                                QStringLiteral("]: ") + s->LongName() +
+                                QStringLiteral("  (web thickness = ") + QString::number(s->WebT, 'f', 1) +
+                                QStringLiteral("mm) connects"));
+        // The beam's own flange zone (D - d)/2, up to a whole and then an even millimetre.
+        m1_ = static_cast<int>(std::ceil(s->FlangeRad() - 1e-4f));
+        if (m1_ % 2 != 0)
+            ++m1_;
+        L = static_cast<int>(s->DBF);
+    } else {
+        lSupportedName->clear();
+    }
+    const bool beamWeb = rbBeamWeb->isChecked();
+    if (TBaseStlSection* s = SectionOfRow(lbSupport)) {
+        const int item = ItemOfRow(lbSupport, lbSupport->currentRow());
+        const bool flange = rbStnFlange->isChecked();
+        lSupportName->setText(
+            QStringLiteral("to ") + (flange ? QStringLiteral("flange") : QStringLiteral("web")) +
+            QStringLiteral(" of ") + (beamWeb ? QStringLiteral("beam [") : QStringLiteral("column [")) +
+            QString::number(item) + QStringLiteral("]: ") + s->LongName() + QStringLiteral("  (") +
+            (flange ? QStringLiteral("flange thickness = ") + QString::number(s->FlangeT, 'f', 1)
+                    : QStringLiteral("web thickness = ") + QString::number(s->WebT, 'f', 1)) +
+            QStringLiteral("mm)"));
+        // The support's clearance depth below its flange at the beam end: (D - d)/2 less the part
+        // of the root radius r the end clearance leaves free.
+        const double r = s->RootRad;
+        const double c = std::max(r - aseEndCl->value(), 0.0);
+        m2_ = static_cast<int>(std::ceil(s->FlangeRad() - std::sqrt(std::max(r * r - c * c, 0.0)) - 1e-6));
+    } else {
+        lSupportName->clear();
+    }
+    if (beamWeb) {
+        const int least = std::max(m1_, m2_);
+        aseNDT->setMinimum(least);
+        aseNDT->setToolTip(QStringLiteral("Min required notch depth = ") + QString::number(least) +
+                           QStringLiteral("mm"));
+        L = L + m1_ - m2_;
+    } else {
+        aseNDT->setMinimum(0);
+        aseNDT->setToolTip(QString());
+    }
+    lMaxCleat->setText(QStringLiteral("Maximum cleat/plate length = ") + QString::number(L) +
+                       QStringLiteral("mm"));
+}
+
+void TConnEditDlg::RedrawPreview()
+{
+    static_cast<ConnPreview*>(imgConn)->setItem(fItemId);
+    imgConn->update();
+}
+
+void ConnPreview::paintEvent(QPaintEvent*)
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(ToQColor(RGBColour(0xFF, 0xFB, 0xF0))); // cream
+    QStringList errors;
+    if (item_ > 0) {
+        QPainter p(&img);
+        Canvas cnv(p);
+        errors = ConnDraw(item_, 0, 0, size.width(), size.height(), cnv, 0);
+    }
+    QPainter(this).drawImage(0, 0, img);
+    // No box inside a paint: the texts of a failed drawing are shown once afterwards.
+    if (!errors.isEmpty() && errors != shownErrors_) {
+        shownErrors_ = errors;
+        QTimer::singleShot(0, this, [errors] { ShowConnDrawErrors(errors); });
+    }
+}
+
+// ---- life ------------------------------------------------------------------------------------------
+
+void TConnEditDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    QTimer::singleShot(0, this, [this] {
+        RedrawPreview();
+        UpdateDataLabels();
+    });
+}
+
+void TConnEditDlg::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (isVisible() && fItemId > 0)
+        QTimer::singleShot(0, this, [this] { RedrawPreview(); });
+}
+
+void TConnEditDlg::closeEvent(QCloseEvent* e)
+{
+    if (fChanged && fItemId > 0 && Data) {
+        const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
+        const QString message = QStringLiteral("Connection data has changed");
+        const int a = confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, 0);
+        if (a == mrCancel) {
+            SendToMain(Msg::wmBringMainToFront);
+            e->ignore();
+            return;
+        }
+        if (a == mrYes) {
+            Scatter();
+            SendToMain(Msg::wmItemChanged, fItemId);
+        }
+    }
+    SendToMain(Msg::wmBringMainToFront);
+    SetSettingInt(cfgConnEditLeft, x());
+    SetSettingInt(cfgConnEditTop, y());
+    SetSettingInt(cfgConnEditHeight, height());
+    Editors().Closed(this);
+    PostToMain(Msg::wmEditorClosed);
+    e->accept();
+}
+
+TConnEditDlg* CurrentConnEditor()
+{
+    return currentEditor().data();
+}
+
+TConnEditDlg* EditConn(int item)
+{
+    try {
+        for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
+                             EditorKind::EPSplice, EditorKind::FPSplice}) {
+            ItemEditor* ed = Editors().Find(k);
+            if (!ed)
+                continue;
+            if (!ed->CanClose()) {
+                WarnEditDialogOpen();
+                if (QWidget* form = ed->Form()) {
+                    form->setFocus();
+                    form->raise();
+                }
+                return nullptr;
+            }
+            ed->CloseEditor();
+            break;
+        }
+        SendToMain(Msg::wmShowItem, item, 0);
+        TConnEditDlg* dlg = CurrentConnEditor();
+        if (!dlg) {
+            dlg = new TConnEditDlg(nullptr);
+            Editors().Open(dlg);
+            dlg->show();
+        }
+        dlg->SetItemId(item);
+        dlg->raise();
+        return dlg;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Connection edit error"),
+                        QStringLiteral("EditConn error: ") + QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+} // namespace vt

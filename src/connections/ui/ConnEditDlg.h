@@ -1,0 +1,235 @@
+#pragma once
+
+// The modeless editor of one connection item: on "Members" the supported beam (an earlier steel
+// beam, or a section by name with its grade and load), what it connects to and the support, the
+// location, the print option and the notes; on "Details" the clearances, notches, bolts and the
+// cleats, end plate or fin plate, with the limits that follow from the two sections and a preview
+// of the drawing. Changes reach the item only through Apply (or the question when the editor
+// closes or moves to another item); the preview follows the data, so it shows an edit after Apply.
+// One item editor is open at a time (the editor registry).
+
+#include "shell/ui/WindowHandlers.h"
+
+#include <QDialog>
+#include <QSpinBox>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+
+namespace vt
+{
+
+class TConnData;
+
+// A spin edit of whole millimetres: a click on its arrows leaves the value on the nearest multiple
+// of its step (halves to even) unless it sits at a limit; a value of 0 can be marked red on yellow.
+class ConnSpin : public QSpinBox
+{
+    Q_OBJECT
+public:
+    ConnSpin(int step, int lower, int upper, QWidget* parent = nullptr);
+    void stepBy(int steps) override;
+    void setZeroMark(bool on) { zeroMark_ = on; }
+    bool zeroMark() const { return zeroMark_; }
+    bool zeroMarked() const { return marked_; }
+    void checkNotZero();
+
+private:
+    bool zeroMark_ = false;
+    bool marked_ = false;
+};
+
+// The preview of the editor: the item's drawing at the widget's size on a cream ground, drawn from
+// the item's data (which changes only at Apply).
+class ConnPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConnPreview(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setItem(int item) { item_ = item; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int item_ = -1;
+    QStringList shownErrors_;
+};
+
+class TConnEditDlg : public QDialog, public ItemEditor
+{
+    Q_OBJECT
+public:
+    explicit TConnEditDlg(QWidget* parent = nullptr);
+    ~TConnEditDlg() override;
+
+    // --- ItemEditor ---
+    EditorKind Kind() const override { return EditorKind::Conn; }
+    QWidget* Form() override { return this; }
+    void CloseEditor() override { close(); }
+    bool CanClose() const override { return !fChanged; }
+    void ItemIdChanged(int newId) override { SetItemId(newId); }
+
+    int ItemId() const { return fItemId; }
+    void SetItemId(int item);
+    void Gather();
+    void Scatter();
+    void Apply();
+    void Undo() { Gather(); }
+    void UpdateDataLabels();
+    void RedrawPreview();
+    bool Changed() const { return fChanged; }
+    void SetChanged(bool flag);
+
+    // The controls, for the main window's tests.
+    QTabWidget* Pages() const { return tabs_; }
+    QListWidget* SupportedList() const { return lbSupported; }
+    QListWidget* SupportList() const { return lbSupport; }
+    QLineEdit* LoadEdit() const { return aeUserLoad; }
+    QRadioButton* R1Button() const { return rbR1; }
+    QRadioButton* R2Button() const { return rbR2; }
+    QRadioButton* BeamWebButton() const { return rbBeamWeb; }
+    QRadioButton* FlangeButton() const { return rbStnFlange; }
+    QRadioButton* ColumnWebButton() const { return rbStnWeb; }
+    QPushButton* Select1Button() const { return btSelect1; }
+    QPushButton* Select2Button() const { return btSelect2; }
+    QComboBox* Grade1() const { return coUserSec1Grade; }
+    QComboBox* Grade2() const { return coUserSec2Grade; }
+    QComboBox* BoltDiam() const { return coBoltDiam; }
+    QComboBox* AngleSize() const { return coAngleSize; }
+    QComboBox* AngleThk() const { return coAngleThk; }
+    ConnSpin* NotchDepthTop() const { return aseNDT; }
+    ConnSpin* EndClearance() const { return aseEndCl; }
+    ConnSpin* BoltNo() const { return aseBoltNo; }
+    ConnSpin* BoltPitch() const { return aseBoltPitch; }
+    QLabel* MaxCleatLabel() const { return lMaxCleat; }
+    QLabel* SupportedNameLabel() const { return lSupportedName; }
+    QLabel* SupportNameLabel() const { return lSupportName; }
+    QWidget* Preview() const { return imgConn; }
+    QPushButton* ApplyButton() const { return btApply; }
+    QPushButton* UndoButton() const { return btUndo; }
+    // The beam's own notch depth m1 and the support's clearance depth m2 of the last labels, mm.
+    int M1() const { return m1_; }
+    int M2() const { return m2_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildMembersPage(QWidget* page);
+    void buildDetailsPage(QWidget* page);
+    void wireChanges();
+    void guarded(const QString& context, const std::function<void()>& fn);
+    void fillMemberLists();
+    void refillSupportList();
+    void supportedClick();
+    void supportClick();
+    void selectSection(QListWidget* list);
+    void angleSizeChange();
+    void loadChange();
+    void notesLibrary(bool replace);
+    void largeNotes();
+    bool commitQuestion();
+
+    TConnData* Data = nullptr;
+    int fItemId = -1;
+    bool fChanged = false;
+    bool gathering_ = false;
+    int m1_ = 0, m2_ = 0;
+
+    QTabWidget* tabs_ = nullptr;
+    // Members.
+    QListWidget* lbSupported = nullptr;
+    QPushButton* btSelect1 = nullptr;
+    QComboBox* coUserSec1Grade = nullptr;
+    QRadioButton* rbR1 = nullptr;
+    QRadioButton* rbR2 = nullptr;
+    QLineEdit* aeUserLoad = nullptr;
+    QRadioButton* rbBeamWeb = nullptr;
+    QRadioButton* rbStnFlange = nullptr;
+    QRadioButton* rbStnWeb = nullptr;
+    QListWidget* lbSupport = nullptr;
+    QPushButton* btSelect2 = nullptr;
+    QComboBox* coUserSec2Grade = nullptr;
+    QLineEdit* edLocation = nullptr;
+    QCheckBox* cbShowLocOnDwg = nullptr;
+    QCheckBox* cbShowDetails = nullptr;
+    QButtonGroup* rgPrintOp = nullptr;
+    QPlainTextEdit* memNotes = nullptr;
+    QComboBox* coStdNotes = nullptr;
+    QPushButton* sbUseNote = nullptr;
+    QPushButton* sbAddNote = nullptr;
+    QPushButton* sbLargeEditor = nullptr;
+    // Details.
+    ConnSpin* aseTopCl = nullptr;
+    ConnSpin* aseNDT = nullptr;
+    ConnSpin* aseNDB = nullptr;
+    ConnSpin* aseNotchLen = nullptr;
+    ConnSpin* aseBoltNo = nullptr;
+    QComboBox* coBoltDiam = nullptr;
+    QComboBox* acoBoltGrade = nullptr;
+    ConnSpin* aseBoltPitch = nullptr;
+    ConnSpin* aseBoltOffset = nullptr;
+    QLabel* lBoltOffset = nullptr;
+    ConnSpin* aseEndCl = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QComboBox* coAngleSize = nullptr;
+    QComboBox* coAngleThk = nullptr;
+    ConnSpin* aseCleatLen = nullptr;
+    ConnSpin* aseEndPlateLen = nullptr;
+    ConnSpin* aseEndPlateWid = nullptr;
+    ConnSpin* aseEndPlateThk = nullptr;
+    ConnSpin* aseEndPlateWeldSize = nullptr;
+    ConnSpin* aseFinPlateLen = nullptr;
+    ConnSpin* aseFinPlateWid = nullptr;
+    ConnSpin* aseFinPlateThk = nullptr;
+    ConnSpin* aseFinPlateWeldSize = nullptr;
+    QLabel* lReaction2 = nullptr;
+    QLabel* lLocation2 = nullptr;
+    QLabel* lSupportedName = nullptr;
+    QLabel* lSupportName = nullptr;
+    QLabel* lMaxCleat = nullptr;
+    QWidget* imgConn = nullptr;
+    QLabel* stUpdateDwg = nullptr;
+    // Buttons.
+    QPushButton* btUndo = nullptr;
+    QPushButton* btClose = nullptr;
+    QPushButton* btApply = nullptr;
+    QPushButton* btHelp = nullptr;
+};
+
+// The open connection editor, or null.
+TConnEditDlg* CurrentConnEditor();
+
+// Opens the editor on connection item `item`: another kind of item editor closes first unless it
+// holds unapplied changes (then it is brought forward with the warning); the item's report is
+// shown; an open connection editor switches to the item.
+TConnEditDlg* EditConn(int item);
+
+// The question asked when the editor closes with unapplied changes (caption, message): mrYes
+// applies, mrNo abandons, mrCancel keeps the editor open. ConfirmChanges unless replaced (tests); an
+// empty function restores it.
+using ConnEditConfirm = std::function<int(const QString& caption, const QString& message)>;
+void SetConnEditConfirm(ConnEditConfirm confirm);
+
+// The text a load is shown with: up to three decimals, trailing zeros removed, so Apply never
+// rounds a load that was not touched.
+QString ConnLoadText(double load);
+
+// The angle thicknesses offered for an angle size ("60 x 60" .. "120 x 120").
+QStringList AngleThicknesses(const QString& size);
+
+} // namespace vt

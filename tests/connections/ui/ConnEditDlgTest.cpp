@@ -1,0 +1,316 @@
+// The connection editor in the main window on the offscreen platform, with scripted prompts: Apply
+// without an edit keeps the data, the angle and bolt lists, a beam item's reaction as the load, the
+// notch limits of a beam-web support, and the questions about unapplied changes. Both pages are
+// grabbed to PNG files in the build folder.
+
+#include "connections/ui/ConnEditDlg.h"
+#include "connections/BaseConnect.h"
+#include "connections/ui/ConnViewerPort.h"
+#include "core/MainLink.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainFlags.h"
+#include "shell/MsgStringList.h"
+#include "shell/ui/MainWin.h"
+#include "steelbeam/ui/SectionPicker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace
+{
+
+class LoadedMainWin : public MainWin
+{
+public:
+    using MainWin::MainWin;
+
+protected:
+    bool SectionsLoaded() const override { return true; }
+};
+
+class ConnEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        if (!SteelCatalogue().SteelLoaded())
+            LoadSteelDataFile(sections);
+        Settings() = SettingsStore{};
+        Settings().setLoadTimeStartValues(ScreenSize{1200, 900});
+        Settings().setUnitStartValues(ScreenSize{1200, 900});
+        Flags() = MainFlags{};
+        RegisterConnectionKinds(ItemKinds());
+        MainWinEnv env;
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        win = std::make_unique<LoadedMainWin>(env);
+        conns = std::make_unique<ConnViewerPort>(win->MdiArea());
+        SetConnWindowPort(conns.get());
+        win->resize(1200, 900);
+        win->show();
+        // A steel beam item 90 placed before the connections, as the main window lists it: a
+        // 254x146x31 UB with factored reactions R1 66.5 kN and R2 40 kN.
+        MainLink* link = MainLink::current();
+        link->setHandler(Msg::wmListSteelBeamsBefore, [](MsgParam, MsgParam l) -> MsgResult {
+            if (auto* list = ResultAsObject<MsgStringList>(l)) {
+                list->Clear();
+                list->AddObject(QStringLiteral(" 90: STEEL BEAM"), 90);
+            }
+            return 0;
+        });
+        link->setHandler(Msg::wmGetItemR1Total, [](MsgParam w, MsgParam) {
+            return w == 90 ? FloatResult(66.5f) : FloatMissingResult();
+        });
+        link->setHandler(Msg::wmGetItemR2Total, [](MsgParam w, MsgParam) {
+            return w == 90 ? FloatResult(40.0f) : FloatMissingResult();
+        });
+        link->setHandler(Msg::wmGetItemSteelSection, [](MsgParam w, MsgParam) -> MsgResult {
+            return w == 90 ? ObjectResult(FindSection(QStringLiteral("254x146x31 UB"))) : 0;
+        });
+        a = Add(WebCleat);
+        b = Add(EndPlate);
+        SetConnEditConfirm([this](const QString& caption, const QString& message) {
+            confirms << caption + QStringLiteral(": ") + message;
+            const int answer = confirmAnswers.empty() ? mrNo : confirmAnswers.front();
+            if (!confirmAnswers.empty())
+                confirmAnswers.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        if (TConnEditDlg* d = CurrentConnEditor())
+            d->close(); // unapplied changes are abandoned
+        QApplication::processEvents();
+        SetConnEditConfirm({});
+        win->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+        SetConnWindowPort(nullptr);
+        GetItemList().ZapItems();
+        conns.reset();
+        win.reset();
+    }
+    TBaseConnect* Add(TItemTypes kind)
+    {
+        auto* c = dynamic_cast<TBaseConnect*>(GetItemList().CreateItem(kind));
+        c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        c->Data.ConnTo = cnStnFlange;
+        c->Data.ConnLoad = 152.5f;
+        c->Data.Bolt.Diam = 22;
+        c->Data.PlateLen = 160;
+        c->Data.TopCl = 20;
+        c->Data.PlateWid = kind == WebCleat ? 90 : 150;
+        c->Data.PlateThk = kind == WebCleat ? 10 : 8;
+        c->Data.Location = QStringLiteral("Grid C2");
+        c->Data.Notes = QStringList{QStringLiteral("Note one")};
+        return c;
+    }
+    TConnEditDlg* Edit(TBaseConnect* c)
+    {
+        TConnEditDlg* d = EditConn(c->Id());
+        QApplication::processEvents();
+        return d;
+    }
+    static QString SaveLines(TBaseConnect* c)
+    {
+        QStringList ts;
+        c->AddSaveLines(ts);
+        return ts.join(QLatin1Char('\n'));
+    }
+
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    std::unique_ptr<LoadedMainWin> win;
+    std::unique_ptr<ConnViewerPort> conns;
+    std::deque<int> confirmAnswers;
+    QStringList confirms;
+    TBaseConnect* a = nullptr;
+    TBaseConnect* b = nullptr;
+};
+
+TEST_F(ConnEditor, ApplyWithoutAnEditKeepsTheData)
+{
+    for (TBaseConnect* c : {a, b}) {
+        const QString before = SaveLines(c);
+        TConnEditDlg* d = Edit(c);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->BoltDiam()->currentText(), QStringLiteral("M22"));
+        EXPECT_EQ(d->LoadEdit()->text(), QStringLiteral("152.5"));
+        EXPECT_FALSE(d->Changed());
+        d->Apply();
+        EXPECT_EQ(c->Data.Bolt.Diam, 22);
+        EXPECT_FLOAT_EQ(c->Data.ConnLoad, 152.5f);
+        EXPECT_EQ(SaveLines(c), before);
+        EXPECT_FALSE(d->Changed());
+    }
+}
+
+TEST_F(ConnEditor, AngleListsFollowTheSizeAndTheWidth)
+{
+    a->Data.PlateWid = 100;
+    a->Data.PlateThk = 15;
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->AngleSize()->currentText(), QStringLiteral("100 x 100"));
+    EXPECT_EQ(d->AngleThk()->currentText(), QStringLiteral("15"));
+    // 70 x 70 offers 6 and 7: the fourth thickness no longer exists, the first is chosen.
+    d->AngleSize()->setCurrentText(QStringLiteral("70 x 70"));
+    EXPECT_EQ(d->AngleThk()->currentText(), QStringLiteral("6"));
+    EXPECT_TRUE(d->Changed());
+    d->Apply();
+    EXPECT_EQ(a->Data.PlateWid, 70);
+    EXPECT_EQ(a->Data.PlateThk, 6);
+    // A width of 120 finds "120 x 120" by its first two digits.
+    a->Data.PlateWid = 120;
+    d->Undo();
+    EXPECT_EQ(d->AngleSize()->currentText(), QStringLiteral("120 x 120"));
+}
+
+TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->SupportedList()->count(), 2);
+    EXPECT_TRUE(d->LoadEdit()->isEnabled());
+    EXPECT_FALSE(d->R1Button()->isEnabled());
+    d->SupportedList()->setCurrentRow(1);
+    EXPECT_EQ(d->LoadEdit()->text(), QStringLiteral("66.5"));
+    EXPECT_FALSE(d->LoadEdit()->isEnabled());
+    EXPECT_FALSE(d->Select1Button()->isEnabled());
+    EXPECT_TRUE(d->R2Button()->isEnabled());
+    d->R2Button()->setChecked(true);
+    EXPECT_EQ(d->LoadEdit()->text(), QStringLiteral("40"));
+    d->Apply();
+    EXPECT_EQ(a->Data.BeamNo, 90);
+    EXPECT_EQ(a->Data.ReactNo, 2);
+    // Row 0 again: the section by name, its button and grade back.
+    d->SupportedList()->setCurrentRow(0);
+    EXPECT_TRUE(d->Select1Button()->isEnabled());
+    EXPECT_TRUE(d->Grade1()->isEnabled());
+}
+
+// 254x146x31 UB (D 251.4, d 219.0) into the web of a 406x178x54 UB (D 402.6, d 360.4, r 10.2),
+// end clearance 10: m1 = (251.4 - 219.0)/2 = 16.2 -> 17 -> 18 (even); c = max(10.2 - 10, 0) = 0.2,
+// m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11; L = 219 + 18 - 11 = 226.
+TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
+{
+    a->Data.ConnTo = cnBeamWeb;
+    a->Data.SupportSecName = QStringLiteral("406 x 178 x 54 UB");
+    a->Data.EndCl = 10;
+    a->Data.NDT = 30;
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->Pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(d->M1(), 18);
+    EXPECT_EQ(d->M2(), 11);
+    EXPECT_EQ(d->NotchDepthTop()->minimum(), 18);
+    EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 18mm"));
+    EXPECT_EQ(d->MaxCleatLabel()->text(), QStringLiteral("Maximum cleat/plate length = 226mm"));
+    EXPECT_TRUE(d->SupportedNameLabel()->text().contains(QStringLiteral("(web thickness = 6.0mm) connects")));
+    EXPECT_TRUE(
+        d->SupportNameLabel()->text().startsWith(QStringLiteral("to web of beam [0]: 406 x 178 x 54 UB")));
+    // A column flange: no limit.
+    d->FlangeButton()->setChecked(true);
+    d->UpdateDataLabels();
+    EXPECT_EQ(d->NotchDepthTop()->minimum(), 0);
+    const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/conn-editor");
+    QDir().mkpath(dir);
+    d->Pages()->setCurrentIndex(0);
+    QApplication::processEvents();
+    d->grab().save(dir + QStringLiteral("/members.png"));
+    d->Pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    d->RedrawPreview();
+    d->grab().save(dir + QStringLiteral("/details.png"));
+}
+
+// "Change section ..." runs the section picker on row 0's name; the section chosen replaces it.
+TEST_F(ConnEditor, ChangeSectionTakesThePickersSection)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    QString offered;
+    SetSectionPickerDriver([&](TStlCheckDlg& dlg) {
+        offered = dlg.SelectedSectionName();
+        ASSERT_GT(dlg.SectionList()->topLevelItemCount(), 1);
+        dlg.ClickSectionRow(0);
+        dlg.OkButton()->click();
+    });
+    d->Select2Button()->click();
+    SetSectionPickerDriver({});
+    EXPECT_EQ(offered, QStringLiteral("203 x 203 x 46 UC"));
+    const QString chosen = d->SupportList()->item(0)->text();
+    ASSERT_NE(chosen, QStringLiteral("203 x 203 x 46 UC")) << "the first row of the list is another section";
+    EXPECT_NE(FindSection(CompactSizeText(chosen)), nullptr);
+    EXPECT_TRUE(d->Changed());
+    d->Apply();
+    EXPECT_EQ(a->Data.SupportSecName, CompactSizeText(chosen));
+    EXPECT_EQ(a->Data.SupportNo, 0);
+}
+
+TEST_F(ConnEditor, ClosingWithUnappliedChangesAsksAndCancelKeepsItOpen)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->EndClearance()->setValue(15);
+    EXPECT_TRUE(d->Changed());
+    EXPECT_TRUE(d->ApplyButton()->isEnabled());
+    confirmAnswers.push_back(mrCancel);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(confirms, QStringList{QStringLiteral("Item 1: Connection data has changed")});
+    EXPECT_EQ(CurrentConnEditor(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(a->Data.EndCl, 10);
+    // Yes applies and closes.
+    confirmAnswers.push_back(mrYes);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(a->Data.EndCl, 15);
+    EXPECT_EQ(CurrentConnEditor(), nullptr);
+}
+
+TEST_F(ConnEditor, SwitchingToAnotherItemAsksToCommitFirst)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->BoltNo()->setValue(3);
+    prompts.answers.push_back(mrYes);
+    const std::size_t before = prompts.shown.size();
+    EXPECT_EQ(Edit(b), d); // the open editor switches
+    ASSERT_GT(prompts.shown.size(), before);
+    EXPECT_TRUE(prompts.shown[before].text.contains(QStringLiteral("has changed: commit changes ?")));
+    EXPECT_EQ(a->Data.Bolt.No, 3);
+    EXPECT_EQ(d->ItemId(), b->Id());
+    EXPECT_FALSE(d->Changed());
+    // A bolt count of 0 is marked, not refused; one row disables the pitch.
+    d->BoltNo()->setValue(0);
+    EXPECT_TRUE(d->BoltNo()->zeroMarked());
+    d->BoltNo()->setValue(1);
+    EXPECT_FALSE(d->BoltNo()->zeroMarked());
+    EXPECT_FALSE(d->BoltPitch()->isEnabled());
+}
+
+} // namespace
