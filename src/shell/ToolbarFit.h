@@ -43,7 +43,8 @@ ToolbarFontFit FitToolbarFontSize(int size, int toolbarWidth, bool startingUp,
                                   const std::function<int(int)>& spareAtSize);
 
 // The status bar's own font: 12 points, a point smaller at a time, never below 6, until the
-// height of "X" is no more than three quarters (integer) of the bar's client height.
+// text height of "X" (a whole line) is no more than three quarters (integer) of the bar's client
+// height.
 int StatusBarFontSize(int clientHeight, const std::function<int(int)>& heightOfXAtSize);
 
 } // namespace vt

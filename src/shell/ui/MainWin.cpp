@@ -744,7 +744,9 @@ void MainWin::ExitSizeMove()
         f.setPointSize(StatusBarFontSize(client, [&f](int size) {
             QFont at = f;
             at.setPointSize(size);
-            return QFontMetrics(at).boundingRect(QLatin1Char('X')).height();
+            // The text height of "X" is the font's whole line (ascent and descent), so that
+            // descenders are not cut off at the bar's bottom edge.
+            return QFontMetrics(at).height();
         }));
         statusBar()->setFont(f);
     }
