@@ -58,6 +58,9 @@ namespace
 
 constexpr QChar kPictureMark(24);
 constexpr QChar kConnDrawingMark(22);
+// An embedded-document page's picture: within the margins (14) or across the whole sheet (15).
+constexpr QChar kDocPageMark(14);
+constexpr QChar kDocSheetMark(15);
 
 class PagePrinter
 {
@@ -94,6 +97,10 @@ public:
                 Lines(segment);
                 segment.clear();
                 Picture(line.mid(1).trimmed().toInt());
+            } else if (line.startsWith(kDocPageMark) || line.startsWith(kDocSheetMark)) {
+                Lines(segment);
+                segment.clear();
+                DocumentPicture(line.mid(1).trimmed().toInt(), line.startsWith(kDocSheetMark));
             } else if (line.startsWith(kConnDrawingMark)) {
                 Lines(segment);
                 segment.clear();
@@ -213,6 +220,32 @@ private:
             std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
         Room(h);
         fPainter.drawImage(QRect(fLeft, fTop + fY, fPageW, h), img);
+        fY += h;
+    }
+
+    // An embedded-document page's picture, kept in proportion, across the text width or the whole
+    // sheet width, never taller than the page; nothing when the page holds no picture.
+    void DocumentPicture(int itemId, bool wholeSheet)
+    {
+        const int left = wholeSheet ? 0 : fLeft;
+        const int width = wholeSheet ? std::max(1, fPainter.device()->width()) : fPageW;
+        TBMPRect size;
+        size.Width = static_cast<std::uint16_t>(std::min(width, 0xFFFF));
+        size.Height = static_cast<std::uint16_t>(std::min(fPageH, 0xFFFF));
+        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(itemId, size);
+        if (!jpeg || jpeg->Empty())
+            return;
+        const QImage img = DecodeJpeg(jpeg->Bytes());
+        if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+            return;
+        int w = width;
+        int h = static_cast<int>(static_cast<long long>(img.height()) * w / img.width());
+        if (h > fPageH) {
+            h = fPageH;
+            w = std::max(1, static_cast<int>(static_cast<long long>(img.width()) * h / img.height()));
+        }
+        Room(h);
+        fPainter.drawImage(QRect(left, fTop + fY, w, h), img);
         fY += h;
     }
 

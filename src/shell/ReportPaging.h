@@ -8,7 +8,9 @@
 // diagram that does not fit below the text starts a new page. A line that begins with the
 // character 24 followed by an item number prints that item's picture 4 (the web-openings drawing)
 // across the text width; a line of the character 22 and an item number prints that connection's
-// drawing across the text width and 60 % as high.
+// drawing across the text width and 60 % as high; a line of the character 14 (or 15) and an item
+// number prints that embedded-document page's picture in proportion across the text width (or the
+// whole sheet width).
 //
 // With a page heading, every page starts with the heading across the printable width (its texts'
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines

@@ -139,6 +139,55 @@ TEST_F(ReportPaging, PictureLinePrintsTheItemsOpeningsDrawingAcrossThePage)
     EXPECT_EQ(ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps()).size(), 1u);
 }
 
+// An embedded-document page prints its picture: a line of the character 14 and the item number
+// within the text width, of the character 15 across the whole sheet; a page without a picture
+// prints nothing and does not fail.
+TEST_F(ReportPaging, DocumentPagePrintsItsPictureInProportion)
+{
+    sample.link.setHandler(Msg::wmGetOLEItemJPEG, [](MsgParam w, MsgParam) -> MsgResult {
+        if (w != 5)
+            return 0;
+        QImage blue(200, 100, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 255));
+        return ObjectResult(new TJPEG(EncodeJpeg(blue)));
+    });
+    const auto bluePixels = [](const QImage& page, int* maxX) {
+        int n = 0;
+        *maxX = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    ++n;
+                    *maxX = std::max(*maxX, x);
+                }
+            }
+        return n;
+    };
+    ReportBlock b;
+    b.lines << QString(QChar(14)) + QStringLiteral("5");
+    std::vector<QImage> pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    int maxX = 0;
+    // 200 x 100 across 600 pixels: 600 x 300, within the JPEG's loss at the edges.
+    int n = bluePixels(pages[0], &maxX);
+    EXPECT_GT(n, 600 * 290);
+    EXPECT_LT(n, 600 * 310);
+    // Taller than the page: the height limits it and the proportion holds (800 x 400 on 800 wide,
+    // the page 300 high: 600 x 300).
+    b.lines[0] = QString(QChar(15)) + QStringLiteral("5");
+    pages = ReportPageImages(QSize(800, 300), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    n = bluePixels(pages[0], &maxX);
+    EXPECT_GT(n, 590 * 290);
+    EXPECT_LT(maxX, 610);
+    // No picture: nothing drawn, no failure.
+    b.lines[0] = QString(QChar(14)) + QStringLiteral("6");
+    pages = ReportPageImages(QSize(600, 800), 100, {b}, PDFChartOps());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(bluePixels(pages[0], &maxX), 0);
+}
+
 // A line of the character 22 and an item number prints that connection's drawing across the text
 // width and 60 % as high, on a new page when it does not fit below the text.
 TEST_F(ReportPaging, ConnectionLinePrintsTheDrawingAcrossThePage)
