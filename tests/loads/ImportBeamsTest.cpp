@@ -16,6 +16,7 @@
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "platform/Cp1252.h"
@@ -115,7 +116,7 @@ protected:
     QString sampleCopy()
     {
         const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+        EXPECT_TRUE(test::CopyShippedSample(copy));
         return copy;
     }
 
@@ -145,8 +146,8 @@ TEST_F(ImportBeams, TwoSampleBeamsAddedWithTheirReference)
     ASSERT_TRUE(CheckImportHeader(path).accepted);
     const ImportFileData d = LoadImportFile(path);
     // three loads-only beams, three steel beams, a column, three connections, a steel beam with
-    // openings, two pages, two splices and a spliced steel beam
-    ASSERT_EQ(d.groups.size(), 16u);
+    // openings, two pages, two splices, a spliced steel beam and an embedded-document page
+    ASSERT_EQ(d.groups.size(), 17u);
     EXPECT_EQ(d.groups[0].caption, QStringLiteral(" 1: Loads only beam: Grid A  first floor"));
     EXPECT_EQ(d.groups[6].caption, QStringLiteral(" 7: A column: Grid A1"));
     EXPECT_TRUE(d.info.contains(QStringLiteral("Job: Warehouse extension")));

@@ -1,7 +1,8 @@
 // The shipped sample project (data/Sample.vt7): its beams, column and connections (written by the
 // steel beam tests), its two text pages and its splices (a stand-alone end-plate splice, a
-// stand-alone flange-plate splice and a steel beam with an end-plate splice at two positions),
-// written here by the program. Read and saved again it gives the same bytes.
+// stand-alone flange-plate splice and a steel beam with an end-plate splice at two positions) and
+// an embedded-document page holding a site plan picture (kept in the side file Sample.OLE), written
+// here by the program. Read and saved again it gives the same bytes.
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
@@ -18,6 +19,7 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
+#include "shell/OLEItem.h"
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
 #include "shell/TextPage.h"
@@ -26,7 +28,10 @@
 #include "splices/VTFPSplice.h"
 #include "steelbeam/StlBeam.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,6 +44,32 @@ namespace
 {
 
 const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+const QString kShippedSide = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE");
+
+// The embedded page's document: a small site plan with the sample's grid lines, as a PNG file.
+QByteArray SitePlanPng()
+{
+    QImage img(320, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    const char* letters = "ABCDEFG";
+    for (int i = 0; i < 7; ++i)
+        p.drawLine(30 + i * 43, 20, 30 + i * 43, 180);
+    for (int j = 0; j < 3; ++j)
+        p.drawLine(20, 40 + j * 60, 300, 40 + j * 60);
+    p.setPen(QPen(QColor(0, 0, 128), 3));
+    p.drawRect(30, 40, 258, 120);
+    p.setPen(Qt::black);
+    for (int i = 0; i < 7; ++i)
+        p.drawText(QRect(22 + i * 43, 2, 16, 16), Qt::AlignCenter, QString(QLatin1Char(letters[i])));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
 
 // The sample's project text: a heading, a tab-stop line with two columns, a paragraph of two lines
 // joined when shown, a line holding ";" and one beginning with "#".
@@ -91,6 +122,12 @@ protected:
         RegisterSectionMessages(link, items, noWindow);
         RegisterColumnMessages(link, items);
         RegisterSpliceMessages(link, items);
+        // The project's path, as the main window answers it: embedded-document pages find their
+        // side file beside it.
+        link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
+            SetMsgStr(projectPath);
+            return 0;
+        });
         // As the program reads the sample: the shipped sections, members side by side named "2No".
         SteelCatalogue().Clear();
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
@@ -113,6 +150,7 @@ protected:
         PRJInfo() = TPRJInfo();
         ResetUniqueIdCounter();
         ClearPrjLines();
+        projectPath = path;
         items.SetListRefreshSuspended(true);
         if (!items.ReadProjectFile(path))
             return false;
@@ -121,9 +159,9 @@ protected:
     }
     TTextPage* page(int index) const { return dynamic_cast<TTextPage*>(items.GetItem(index)); }
 
-    // 13: a stand-alone end-plate splice with 10.9 bolts and two notes; 14: a stand-alone
-    // flange-plate splice in an S355 305x165x40 UB; 15: a 406x178x60 UB beam of 8 m with an end-plate splice
-    // at 2.5 and 5.5 m.
+    // 14: a stand-alone end-plate splice with 10.9 bolts and two notes; 15: a stand-alone
+    // flange-plate splice in an S355 305x165x40 UB; 16: a 406x178x60 UB beam of 8 m with an end-plate
+    // splice at 2.5 and 5.5 m.
     void addSplices()
     {
         const auto uid = [this](TBaseItem* item) { item->SetUniqueId(2001 + items.ItemCount() - 1); };
@@ -175,6 +213,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString projectPath;
     FakeClock clock;
     RecordingPrompts prompts;
     MainWindowPort noWindow;
@@ -194,6 +233,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
     for (int i = items.ItemCount() - 1; i >= 11; --i)
         items.FreeAndDelete(i);
     ASSERT_EQ(items.ItemCount(), 11);
+    ResetOLEObjectNo(); // no page is left: the site plan takes the numbers it was written with
     for (const QStringList& lines : {DesignNotes(), SiteContacts()}) {
         auto* p = dynamic_cast<TTextPage*>(items.CreateItem(PTP));
         ASSERT_NE(p, nullptr);
@@ -203,12 +243,22 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
         p->IsNew = false;
     }
     addSplices();
-    ASSERT_EQ(items.ItemCount(), 16);
+    // 17: an embedded-document page holding the site plan.
+    auto* plan = dynamic_cast<TOLEItem*>(items.CreateItem(OLE));
+    ASSERT_NE(plan, nullptr) << qPrintable(items.LastCreateError());
+    plan->SetUniqueId(2001 + items.ItemCount() - 1);
+    plan->EmbedBytes(QStringLiteral("Site plan.png"), SitePlanPng());
+    plan->SetObjDesc(QStringLiteral("Site plan"));
+    plan->IsNew = false;
+    ASSERT_EQ(items.ItemCount(), 17);
     const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
     ASSERT_TRUE(items.SaveFile(fresh));
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fresh.OLE"))));
     if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
         QFile::remove(kShipped);
         ASSERT_TRUE(QFile::copy(fresh, kShipped));
+        QFile::remove(kShippedSide);
+        ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("fresh.OLE")), kShippedSide));
     }
     EXPECT_EQ(Bytes(fresh), Bytes(kShipped));
 }
@@ -217,7 +267,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
 {
     ASSERT_TRUE(readInto(kShipped));
-    ASSERT_EQ(items.ItemCount(), 16);
+    ASSERT_EQ(items.ItemCount(), 17);
     ASSERT_NE(page(11), nullptr);
     ASSERT_NE(page(12), nullptr);
     EXPECT_EQ(page(11)->What(), PTP);
@@ -247,6 +297,12 @@ TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
     ASSERT_NE(bs, nullptr);
     EXPECT_FLOAT_EQ(bs->Data().xPos1, 2.5f);
     EXPECT_FLOAT_EQ(bs->Data().xPos2, 5.5f);
+    // The site plan comes back from the side file byte for byte.
+    auto* plan = dynamic_cast<TOLEItem*>(items.GetItem(16));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetObjDesc(), QStringLiteral("Site plan"));
+    EXPECT_EQ(plan->Kind(), DocKind::Embedded);
+    EXPECT_EQ(plan->DocBytes(), SitePlanPng());
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
     ASSERT_TRUE(items.SaveFile(again));
     EXPECT_EQ(Bytes(again), Bytes(kShipped));

@@ -310,8 +310,8 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
         QFile::remove(shipped);
         ASSERT_TRUE(QFile::copy(fresh, shipped));
     }
-    // The shipped sample goes on with two text pages, two splices and a spliced beam, added by the
-    // shell's sample test (run it after this one with the same setting): its first eleven items, read
+    // The shipped sample goes on with two text pages, two splices, a spliced beam and a site plan page, added
+    // by the shell's sample test (run it after this one with the same setting): its first eleven items, read
     // and saved, give these items.
     items.ZapItems();
     PRJInfo() = TPRJInfo();

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -53,7 +54,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
 
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
@@ -78,7 +79,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 16);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
     // Read without a notice or an error box.
     for (const auto& shown : prompts.shown)
         if (shown.kind != test::RecordingPrompts::Shown::Flash)

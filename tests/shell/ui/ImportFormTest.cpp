@@ -8,6 +8,7 @@
 #include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "project/ItemKindRegistry.h"
@@ -126,7 +127,7 @@ TEST_F(ImportFormTest, TextFileIsRefusedWithItsFirstByte)
 TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
 {
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
     auto* existing = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
     ASSERT_NE(existing, nullptr);
     existing->Loads().SetSpan(8);
@@ -157,7 +158,8 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
                      QStringLiteral(" 10: End plate connection: Grid D2  beam G"),
                      QStringLiteral(" 11: Beam: Grid G services"), QStringLiteral(" 12: Job specific text"),
                      QStringLiteral(" 13: Job specific text"), QStringLiteral(" 14: G. End plate splice"),
-                     QStringLiteral(" 15: H. Flange plate splice"), QStringLiteral(" 16: Beam: Grid G spliced")}));
+                     QStringLiteral(" 15: H. Flange plate splice"),
+                     QStringLiteral(" 16: Beam: Grid G spliced"), QStringLiteral(" 17: X (OLE object)")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();

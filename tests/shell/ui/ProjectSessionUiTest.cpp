@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
 #include "shell/MainFlags.h"
@@ -44,7 +45,7 @@ TEST(ProjectSessionUi, OpensTheSampleProjectAndSavesItUnderANewName)
     const QString sample = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR) + QStringLiteral("/Sample.vt7");
     ASSERT_TRUE(QFileInfo::exists(sample));
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(sample, copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
     const QByteArray original = bytesOf(copy);
 
     Settings() = SettingsStore{};

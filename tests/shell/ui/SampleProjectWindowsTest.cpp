@@ -9,6 +9,7 @@
 #include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -29,6 +30,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMdiArea>
 #include <QMimeData>
@@ -62,6 +64,12 @@ struct OpenedProject {
     {
         copy = dir.filePath(QStringLiteral("Sample.vt7"));
         ok = dir.isValid() && QFile::copy(project, copy);
+        // The embedded-document side file goes with the project when it has one.
+        const QFileInfo info(project);
+        const QString side =
+            info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".OLE");
+        if (ok && QFileInfo::exists(side))
+            ok = QFile::copy(side, dir.filePath(QStringLiteral("Sample.OLE")));
         Settings() = SettingsStore{};
         Flags() = MainFlags{};
         SetSettingInt(cfgTileCount, 12);
@@ -96,7 +104,7 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
 
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
@@ -146,11 +154,11 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
     // spliced beam (item 16 of the sample, 8 of the beams read here) keeps its splice's lines for
     // the splice kinds, which this window does not register.
     steelTitles.sort();
-    EXPECT_EQ(steelTitles, (QStringList{"4: BEAM CHECK [457 x 191 x 67 UB  S275]",
-                                        "5: BEAM DESIGN [203 x 133 x 25 UB  S275]",
-                                        "6: BEAM CHECK [305 x 165 x 40 UB  S355]",
-                                        "7: BEAM CHECK [406 x 178 x 60 UB  S275]",
-                                        "8: BEAM CHECK [406 x 178 x 60 UB  S275]"}));
+    EXPECT_EQ(
+        steelTitles,
+        (QStringList{"4: BEAM CHECK [457 x 191 x 67 UB  S275]", "5: BEAM DESIGN [203 x 133 x 25 UB  S275]",
+                     "6: BEAM CHECK [305 x 165 x 40 UB  S355]", "7: BEAM CHECK [406 x 178 x 60 UB  S275]",
+                     "8: BEAM CHECK [406 x 178 x 60 UB  S275]"}));
     EXPECT_EQ(firstLines[1].at(1), QStringLiteral("Beam: Grid A; first floor Span: 6.0 m."));
     EXPECT_EQ(firstLines[2].at(1), QStringLiteral("Beam: Grid B balcony Span: 4.0 m."));
     EXPECT_EQ(firstLines[2].at(2), QStringLiteral("  + RH Cantilever: 1.5 m."));
@@ -264,7 +272,7 @@ TEST(SampleProjectWindows, ReportColumnsNeverOverlap)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
     Settings() = SettingsStore{};
     Settings().setLoadTimeStartValues(ScreenSize{1280, 1024});
     Settings().setUnitStartValues(ScreenSize{1280, 1024});
@@ -391,7 +399,7 @@ TEST(SampleProjectWindows, DroppedProjectFileIsOpened)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Dropped.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
     test::FakeClock clock;

@@ -5,6 +5,7 @@
 // closes it, and a second start from the settings files the first one wrote must show the same.
 // No start reads or writes the settings of the machine the test runs on.
 #include "core/ui/HintList.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -195,9 +196,11 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
         win.activateWindow();
         ASSERT_TRUE(waitFor([&] { return win.StartupDone() && !Flags().StartingUp; }, 60000));
         // The posted tiling and project-manager updates follow the open.
-        waitFor([&] {
-            return loadsWindowCount(win) == expected.beams && projectManagerLines() == expected.items;
-        }, 30000);
+        waitFor(
+            [&] {
+                return loadsWindowCount(win) == expected.beams && projectManagerLines() == expected.items;
+            },
+            30000);
         EXPECT_EQ(win.FileName(), project);
         EXPECT_EQ(GetItemList().ItemCount(), expected.items);
         EXPECT_EQ(loadsWindowCount(win), expected.beams);
@@ -223,7 +226,7 @@ TEST(StartUp, TwoStartsFromAnEmptyHome)
     QFile::setPermissions(home.filePath(QStringLiteral("run")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString project = home.filePath(QStringLiteral("jobs/Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), project));
+    ASSERT_TRUE(test::CopyShippedSample(project));
     QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // The program's folder as installed: the program (this test program, linked) and the shipped
@@ -251,8 +254,7 @@ TEST(StartUp, TwoStartsFromAnEmptyHome)
 
     const ChildRun second = runChild(program, home.path(), project);
     ASSERT_EQ(second.exitCode, 0) << qPrintable(second.output);
-    EXPECT_TRUE(second.output.contains(started))
-        << qPrintable(second.output);
+    EXPECT_TRUE(second.output.contains(started)) << qPrintable(second.output);
 
     // Per-user folders go under the user's data folder: nothing new beside the program (the
     // "Scripts" folder was made there).

@@ -8,6 +8,7 @@
 #include "core/ui/HintList.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -145,7 +146,7 @@ TEST(ThemeContrast, DarkThemesDrawnForLooking)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
     Settings().setLoadTimeStartValues(ScreenSize{1280, 1024});

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -104,7 +105,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+        ASSERT_TRUE(test::CopyShippedSample(copy));
         win->ProjectCtl().OpenFile(copy);
         QApplication::processEvents(); // the posted tiling
         ASSERT_EQ(GetItemList().ItemCount(), 8);

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -63,7 +64,7 @@ TEST(SpliceWindow, ReportWindowsOfTheSampleSplices)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
 
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
@@ -89,7 +90,7 @@ TEST(SpliceWindow, ReportWindowsOfTheSampleSplices)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 16);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
 
     // Item 14, the stand-alone end-plate splice (its checks are not built yet: it fails).
     auto* ep = dynamic_cast<TVTEPSpliceItem*>(GetItemList().GetItem(13));
