@@ -1,0 +1,435 @@
+#include "splices/BaseSplice.h"
+
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "project/ProjectReader.h"
+#include "project/SteelCatalogue.h"
+#include "splices/SpliceFormats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+// ---- the window port ----------------------------------------------------------------------------------
+
+namespace
+{
+SpliceWindowPort gNullSplicePort;
+SpliceWindowPort* gSplicePort = &gNullSplicePort;
+
+// Counts a recalculation in progress and shows the notices collected once the outermost ends,
+// also when it ends with an exception.
+class RecalcScope
+{
+public:
+    RecalcScope(int& depth, TBaseSplice& splice) : depth_(depth), splice_(splice) { ++depth_; }
+    ~RecalcScope()
+    {
+        if (--depth_ == 0)
+            splice_.ShowNotices();
+    }
+    RecalcScope(const RecalcScope&) = delete;
+    RecalcScope& operator=(const RecalcScope&) = delete;
+
+private:
+    int& depth_;
+    TBaseSplice& splice_;
+};
+} // namespace
+
+SpliceWindowPort& SpliceWindows()
+{
+    return *gSplicePort;
+}
+
+void SetSpliceWindowPort(SpliceWindowPort* port)
+{
+    gSplicePort = port ? port : &gNullSplicePort;
+}
+
+// ---- TBaseSplice ----------------------------------------------------------------------------------
+
+TBaseSplice::~TBaseSplice()
+{
+    // The report window, then the drawing window.
+    SendToMain(Msg::wmCloseItemWindows, 0, WinNo());
+    SendToMain(Msg::wmCloseItemWindows, 0, WinNo() + 1);
+}
+
+TSpliceType TBaseSplice::GetSpliceType() const
+{
+    throw TItemAssertion(QStringLiteral("TBaseSplice.GetSpliceType called"), "BaseSplice", __LINE__);
+}
+
+void TBaseSplice::SetEdited(bool value)
+{
+    TSpliceCalcItem::SetEdited(value);
+}
+
+QString TBaseSplice::KindWord() const
+{
+    const TSpliceType t = GetSpliceType();
+    return t == sptBeamEndPlate || t == sptEndPlate ? QStringLiteral("End plate")
+                                                    : QStringLiteral("Flange plate");
+}
+
+QString TBaseSplice::FailPrefix() const
+{
+    if (MemberFails())
+        return QStringLiteral("!!! ");
+    if (MemberFlagged())
+        return QStringLiteral("? ");
+    return {};
+}
+
+QString TBaseSplice::SectionLongName()
+{
+    TStlSection* sec = StlSec();
+    return sec ? sec->LongName() : QStringLiteral("(no section)");
+}
+
+void TBaseSplice::Notice(const QString& title, const QString& text, const QString& footer)
+{
+    TaskMessageArgs a;
+    a.title = title;
+    a.text = text;
+    a.footer = footer;
+    const auto same = [&](const TaskMessageArgs& n) {
+        return n.title == title && n.text == text && n.footer == footer;
+    };
+    if (std::none_of(fNotices.begin(), fNotices.end(), same))
+        fNotices.push_back(a);
+    if (fRecalcDepth == 0)
+        ShowNotices();
+}
+
+void TBaseSplice::ShowNotices()
+{
+    const std::vector<TaskMessageArgs> pending = std::move(fNotices);
+    fNotices.clear();
+    for (const TaskMessageArgs& a : pending)
+        if (ProjectLoading())
+            NoteReadNotice(a);
+        else
+            Prompts().taskMessage(a);
+}
+
+QString TBaseSplice::StlDimsLine()
+{
+    const TStlSection* s = SectionAt(GetStlIdx());
+    if (!s)
+        s = StlSec();
+    if (!s)
+        return QStringLiteral("Section dims: (no section)");
+    const auto f = [](float v) { return splfmt::F1(v); };
+    return QStringLiteral("Section dims: D = ") + f(s->Depth) + QStringLiteral("   B = ") + f(s->Width) +
+           QStringLiteral("   T = ") + f(s->FlangeT) + QStringLiteral("   t = ") + f(s->WebT) +
+           QStringLiteral("   d = ") + f(s->DBF) + QStringLiteral("   r = ") + f(s->RootRad);
+}
+
+bool TBaseSplice::Recalc(bool CheckAll)
+{
+    (void)CheckAll;
+    IsNew = false;
+    if (Id() == 0)
+        return false;
+    RecalcScope scope(fRecalcDepth, *this);
+    ZapFailModes();
+    fSectionRefused = false;
+    GetSpanBMSF();
+    bool ok = false;
+    if (IsBeamSplice() && GetStlIdx() < 0) {
+        // The beam has no section (none chosen, or one the catalogue lacks): nothing to check.
+        PrintLines.clear();
+        DispLines.clear();
+        PrintLines << (GetSpliceType() == sptBeamEndPlate
+                           ? QStringLiteral("<h>End plate splice calculation")
+                           : QStringLiteral("<h>Flange plate splice calculation"));
+        AddSpacedPrintLine(QStringLiteral("Splice not checked: the beam has no section"));
+        AddFailMode(fmNoSection);
+    } else {
+        AddPrelims();
+        if (CheckDetailingOK()) {
+            AddSpacedPrintLine(QStringLiteral("All dimensional checks satisfied"));
+            CheckSplice();
+            ok = FailModes.empty();
+        } else {
+            AddSpacedPrintLine(QStringLiteral("Splice fails for reasons shown above"));
+            AddFailMode(fSectionRefused ? fmCannotHandle : fmSpliceDims);
+        }
+    }
+    SetEdited(false);
+    return ok;
+}
+
+QStringList TBaseSplice::GetPrintLines(int PrintWhat) const
+{
+    (void)PrintWhat;
+    QStringList lines;
+    try {
+        auto* self = const_cast<TBaseSplice*>(this);
+        if (PrintLines.isEmpty())
+            self->Recalc(true);
+        lines = PrintLines;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Error"), QStringLiteral("Error copying splice printlines"),
+                        QStringLiteral("Item ") + QString::number(Id()));
+    }
+    return lines;
+}
+
+void TBaseSplice::Refresh(int DebugTrack)
+{
+    (void)DebugTrack;
+    Recalc(true);
+    SpliceWindows().updateReport(*this);
+}
+
+SpliceReportContent TBaseSplice::ReportContent()
+{
+    SpliceReportContent c;
+    c.tag = WinNo();
+    c.itemId = Id();
+    c.menuName = QStringLiteral("Splice");
+    c.colorNo = 26;
+    c.helpContext = 100068;
+    c.spliceType = GetSpliceType();
+    QString kind;
+    switch (c.spliceType) {
+    case sptBeamEndPlate:
+        kind = QStringLiteral("END PLATE BEAM");
+        break;
+    case sptBeamFlangePlate:
+        kind = QStringLiteral("FLANGE PLATE BEAM");
+        break;
+    case sptEndPlate:
+        kind = QStringLiteral("END PLATE");
+        break;
+    default:
+        kind = QStringLiteral("FLANGE PLATE");
+        break;
+    }
+    c.caption = QString::number(OwnerId) + QStringLiteral(": ") + kind + QStringLiteral(" SPLICE");
+    if (!IsBeamSplice())
+        c.caption = FailPrefix() + c.caption;
+    c.lines = PrintLines;
+    return c;
+}
+
+void TBaseSplice::Disp(bool BTF)
+{
+    const bool wasNew = IsNew;
+    Recalc(true);
+    SpliceWindows().showReport(*this, BTF, wasNew && SettingFlag(cfgExpandLock));
+}
+
+void TBaseSplice::AddSummaryLines(QStringList& ts)
+{
+    const QString kind = KindWord();
+    if (IsBeamSplice()) {
+        const float x2 = GetxPos2();
+        QString s = QStringLiteral("<!>") + kind + QStringLiteral(" splice") +
+                    (x2 > 0 ? QStringLiteral("s") : QString()) + QStringLiteral(" at ") +
+                    FloatToStrDP(2, false, GetxPos1()) + QStringLiteral(" m.");
+        if (x2 > 0)
+            s += QStringLiteral(" and ") + FloatToStrDP(DecPlacesForValue(x2), false, x2) +
+                 QStringLiteral(" m.");
+        ts << QString() << s;
+    } else {
+        ts << QString();
+        ts << QString::number(Id()) + QStringLiteral("<!>") + kind + QStringLiteral(" splice in ") +
+                  SectionLongName();
+        const QString loc = GetLocation();
+        if (!loc.isEmpty())
+            ts << QStringLiteral("<!>") + loc;
+        const float ref = std::max(BMUlt, SFUlt);
+        ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt, ref) +
+                  QStringLiteral(" kNm; Splice shear capacity =") + splfmt::A(SFUlt, ref) +
+                  QStringLiteral(" kN");
+        fQASpliceSFCapac = splfmt::A(SFUlt);
+        fQASpliceBMCapac = splfmt::A(BMUlt);
+    }
+    if (PRJInfo().SummaryNotes)
+        MergeNotes(&GetNotes(), &ts, 2, false);
+}
+
+bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
+{
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << heading;
+    if (GetSpliceType() == beamType) {
+        AddSpacedPrintLine(QStringLiteral("Beam: ") + GetLocation() + QStringLiteral("    ") +
+                           FloatToStrMin1Dec(BeamSpan()) + QStringLiteral(" m."));
+    } else if (!GetLocation().isEmpty()) {
+        AddSpacedPrintLine(QStringLiteral("Desc/Location: ") + GetLocation());
+    }
+    TStlSection* sec = StlSec();
+    AddSpacedPrintLine(QStringLiteral("Section: <s>") + (sec ? sec->ExtendedName(BeamGrade()) : QString()));
+    const int members = static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId, 0));
+    if (members > 1 || !sec || sec->IsASB() || !sec->IsIBeam()) {
+        fSectionRefused = true;
+        AddSpacedPrintLine(QStringLiteral(
+            "Calculation not possible: Vantrose only checks splices in single I-section beams"));
+        return false;
+    }
+    if (GetSpliceType() == beamType) {
+        const TBaseSpliceData& d = SpliceData();
+        // Every number of these lines takes its decimals from the first moment and shear.
+        const double ref = double(d.BM1) + std::fabs(double(d.SF1));
+        const auto a = [ref](float v) { return splfmt::A(v, ref); };
+        AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
+                           QStringLiteral(" m. from R1. B.M.: ") + a(d.BM1) +
+                           QStringLiteral(" kNm   S.F.: ") + a(d.SF1) + QStringLiteral(" kN (factored)"));
+        if (d.xPos2 > 0) {
+            AddSpacedPrintLine(QStringLiteral("Splice 2: ") + FloatToStrMin1Dec(d.xPos2) +
+                               QStringLiteral(" m. from R1. B.M.: ") + a(d.BM2) +
+                               QStringLiteral(" kNm   S.F.: ") + a(d.SF2) + QStringLiteral(" kN (do.)"));
+            AddSpacedPrintLine(QStringLiteral("<e>Design splices for a B.M. of ") + a(d.BMDes) +
+                               QStringLiteral(" kNm and S.F. of ") + a(d.SFDes) + QStringLiteral(" kN"));
+        }
+    }
+    return true;
+}
+
+TStlSection* SubstituteSpliceSection(TBaseSplice& splice, TBaseSpliceData& data)
+{
+    TStlSection* sec = DefaultBeamSection();
+    if (!sec)
+        return nullptr;
+    data.SetStlSecIdx(sec->IdxNo());
+    splice.Notice(QStringLiteral("Item ") + QString::number(splice.Id()) + QStringLiteral(" splice error"),
+                  QStringLiteral("Section not found. ") + sec->LongName() +
+                      QStringLiteral(" will be substituted"));
+    return sec;
+}
+
+// ---- TBaseEPSplice ----------------------------------------------------------------------------------
+
+TBaseEPSplice::~TBaseEPSplice()
+{
+    fData.reset();
+}
+
+TEPSpliceData& TBaseEPSplice::Data()
+{
+    if (!fData)
+        fData = std::make_unique<TEPSpliceData>(this, GetSpliceType());
+    return *fData;
+}
+
+void TBaseEPSplice::GetSpanBMSF()
+{
+    TEPSpliceData& d = Data();
+    d.GetSpanBMSF();
+    fQASpliceBM1 = splfmt::A(d.BM1);
+    fQASpliceBM2 = splfmt::A(d.BM2);
+    fQASpliceSF1 = splfmt::A(d.SF1);
+    fQASpliceSF2 = splfmt::A(d.SF2);
+}
+
+TStlSection* TBaseEPSplice::StlSec()
+{
+    const int idx = Data().GetStlSecIdx();
+    if (TStlSection* sec = idx >= 0 ? SectionAt(idx) : nullptr)
+        return sec;
+    // A beam-owned splice of a beam without a section has none to substitute: Recalc says so.
+    if (IsBeamSplice())
+        return nullptr;
+    return SubstituteSpliceSection(*this, Data());
+}
+
+void TBaseEPSplice::SetId(int value)
+{
+    TBaseSplice::SetId(value);
+    OwnerId = value;
+    Data().SetId(value);
+}
+
+bool TBaseEPSplice::Renumber(int OldId, int NewId)
+{
+    // The base renumbering sets the new number through SetId (owner number and record too).
+    if (!TBaseSplice::Renumber(OldId, NewId))
+        return false;
+    if (GetSpliceType() == sptBeamEndPlate)
+        Data().SetStlSecIdx(-1);
+    return true;
+}
+
+void TBaseEPSplice::AssignSplice(TSpliceCalcItem& src)
+{
+    if (auto* other = dynamic_cast<TBaseEPSplice*>(&src))
+        Data().Assign(other->Data());
+}
+
+// ---- TBaseFPSplice ----------------------------------------------------------------------------------
+
+TBaseFPSplice::~TBaseFPSplice()
+{
+    fData.reset();
+}
+
+TFPSpliceData& TBaseFPSplice::Data()
+{
+    if (!fData)
+        fData = std::make_unique<TFPSpliceData>(this, GetSpliceType());
+    return *fData;
+}
+
+void TBaseFPSplice::GetSpanBMSF()
+{
+    TFPSpliceData& d = Data();
+    d.GetSpanBMSF();
+    fQASpliceBM1 = splfmt::A(d.BM1);
+    fQASpliceBM2 = splfmt::A(d.BM2);
+    fQASpliceSF1 = splfmt::A(d.SF1);
+    fQASpliceSF2 = splfmt::A(d.SF2);
+}
+
+TStlSection* TBaseFPSplice::StlSec()
+{
+    const int idx = Data().GetStlSecIdx();
+    if (TStlSection* sec = idx >= 0 ? SectionAt(idx) : nullptr)
+        return sec;
+    if (IsBeamSplice())
+        return nullptr;
+    return SubstituteSpliceSection(*this, Data());
+}
+
+void TBaseFPSplice::SetId(int value)
+{
+    TBaseSplice::SetId(value);
+    OwnerId = value;
+    Data().SetId(value);
+}
+
+bool TBaseFPSplice::Renumber(int OldId, int NewId)
+{
+    try {
+        if (!TBaseSplice::Renumber(OldId, NewId))
+            return false;
+        if (GetSpliceType() == sptBeamFlangePlate)
+            Data().SetStlSecIdx(-1);
+        return true;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Flange plate splice renumber error"),
+                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
+                        QStringLiteral("Renumber ") + QString::number(OldId) + QStringLiteral("-") +
+                            QString::number(NewId));
+        return false;
+    }
+}
+
+void TBaseFPSplice::AssignSplice(TSpliceCalcItem& src)
+{
+    if (auto* other = dynamic_cast<TBaseFPSplice*>(&src))
+        Data().Assign(other->Data());
+}
+
+} // namespace vt

@@ -1,0 +1,230 @@
+#pragma once
+
+// The common base of every splice: the end-plate and flange-plate splices a steel beam owns and
+// the stand-alone splice items. TBaseSplice runs the one recalculation sequence (fetch actions,
+// preliminary lines, detailing check, design check), shows its report through the splice window
+// port and writes its summary lines; TBaseEPSplice and TBaseFPSplice bind it to one data record
+// each and write the preliminary lines, project-file XML and QA lines of their kind.
+//
+// Notices for the user (a section substituted) are collected while the splice recalculates and
+// shown once afterwards.
+
+#include "core/UserPrompts.h"
+#include "splices/SpliceData.h"
+#include "steelbeam/BeamSplice.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace vt
+{
+
+class TStlSection;
+class TXmlNode;
+class TBaseSplice;
+
+// The window side of splices: the report window and the editors. Every method does nothing by
+// default; the program installs its own.
+class SpliceWindowPort
+{
+public:
+    virtual ~SpliceWindowPort() = default;
+    // Shows the splice's report window (found by its window number, or created) with its caption,
+    // lines and colour; with `bringToFront` it is brought forward, with `expand` expanded.
+    virtual void showReport(TBaseSplice& splice, bool bringToFront, bool expand) {}
+    // When the report window is open: its lines and caption are refreshed.
+    virtual void updateReport(TBaseSplice& splice) {}
+    // Closes the splice's report and drawing windows.
+    virtual void closeWindows(TBaseSplice& splice) {}
+    // Opens the splice editor of a stand-alone splice item.
+    virtual void editSplice(TBaseSplice& splice) {}
+};
+SpliceWindowPort& SpliceWindows();
+// Installs the port; nullptr restores the do-nothing port. Not owned.
+void SetSpliceWindowPort(SpliceWindowPort* port);
+
+// What the report window shows of a splice.
+struct SpliceReportContent {
+    int tag = 0;    // window number
+    int itemId = 0; // the associated item: the beam for a beam-owned splice
+    // Beam-owned splices show as vcBeamSplice, stand-alone ones as vcEPSplice or vcFPSplice.
+    TSpliceType spliceType = sptNone;
+    QString caption;  // OwnerId + ": END PLATE BEAM SPLICE" ...
+    QString menuName; // "Splice"
+    int colorNo = 26;
+    int helpContext = 100068;
+    QStringList lines;
+};
+
+class TBaseSplice : public TSpliceCalcItem
+{
+public:
+    using TSpliceCalcItem::TSpliceCalcItem;
+    ~TBaseSplice() override;
+
+    // --- fields, in their declared order ---
+    int OwnerId = 0; // the owning beam's number, or the item's own for a stand-alone splice
+    QString fQASpliceBM1, fQASpliceSF1, fQASpliceBM2, fQASpliceSF2;
+    QString fQASpliceSFCapac, fQASpliceBMCapac;
+    float BMUlt = 0;                // moment capacity of the splice, kNm (design check)
+    float SFUlt = 0;                // shear capacity of the splice, kN (design check)
+    TCalcItem* OwnerItem = nullptr; // the owning beam as a calculation item (beam-owned; not owned)
+    // Clearances of the flange-plate detailing check, mm.
+    float EdgeClrFlange = 0, EdgeClrPlate = 0, EndClrFlange = 0, EndClrPlate = 0;
+
+    // --- virtual operations the splice adds ---
+    virtual TStlGrade BeamGrade() = 0;
+    virtual float BeamSpan() = 0;
+    // Bolt shear strength ps and tension strength pt, N/mm2 (BS 5950-1 Tables 30 and 34).
+    virtual int BoltShearStrength() const = 0;
+    virtual int BoltTensionStrength() const = 0;
+    TSpliceType GetSpliceType() const override;
+    virtual int GetStlIdx() = 0;
+    virtual QString GetLocation() = 0;
+    float GetxPos1() override = 0;
+    virtual float GetxPos2() = 0;
+    virtual void GetSpanBMSF() = 0;
+    // True when the dimensions pass the detailing rules; writes the detailing lines.
+    virtual bool CheckDetailingOK() = 0;
+    // The section: the catalogue section at GetStlIdx, or the default beam section substituted
+    // (with a notice) when the index is negative. Null only when the catalogue is empty.
+    virtual TStlSection* StlSec() = 0;
+    // The preliminary report lines; clears the print lines first.
+    virtual void AddPrelims() = 0;
+    // The design check and its report lines (sets BMUlt, SFUlt and the capacity texts).
+    virtual void CheckSplice() = 0;
+    // The splice's record as the common data.
+    virtual TBaseSpliceData& SpliceData() = 0;
+
+    // --- item operations ---
+    QStringList GetPrintLines(int PrintWhat) const override;
+    void AddSummaryLines(QStringList& ts) override;
+    void PrintDiag(int DiagNo) override {}
+    void Refresh(int DebugTrack) override;
+    void Disp(bool BTF) override;
+    bool Recalc(bool CheckAll) override;
+    void SetEdited(bool value) override;
+
+    bool IsBeamSplice() const
+    {
+        const TSpliceType t = GetSpliceType();
+        return t == sptBeamEndPlate || t == sptBeamFlangePlate;
+    }
+    // "Section dims: D = ...   B = ...   T = ...   t = ...   d = ...   r = ..." (1 decimal each).
+    QString StlDimsLine();
+    // "End plate" / "Flange plate" by kind.
+    QString KindWord() const;
+    // What the report window shows.
+    SpliceReportContent ReportContent();
+    // "!!! " for a failing splice, "? " for a flagged one, else empty.
+    QString FailPrefix() const;
+    // The section's long name; "(no section)" without one.
+    QString SectionLongName();
+
+    // Collected user messages (shown once after the recalculation, or at once outside one).
+    void Notice(const QString& title, const QString& text, const QString& footer = {});
+    void ShowNotices();
+    int PendingNotices() const { return int(fNotices.size()); }
+
+protected:
+    // Set by AddPrelims when the section is refused (twin members, an asymmetric beam or not an
+    // I-section); the detailing check then refuses it too.
+    bool fSectionRefused = false;
+    // Lines common to both kinds' preliminary blocks: heading, where, section, refusal and the
+    // actions at the splice positions. False when the block ends at the refusal.
+    bool AddPrelimHead(const QString& heading, TSpliceType beamType);
+    // The QA lines both kinds open with (type, positions and actions, or item, location, section).
+    void AddQAHead(QStringList& ts, const QString& P);
+
+private:
+    std::vector<TaskMessageArgs> fNotices;
+    int fRecalcDepth = 0;
+};
+
+class TBaseEPSplice : public TBaseSplice
+{
+public:
+    using TBaseSplice::TBaseSplice;
+    ~TBaseEPSplice() override;
+
+    // The record, created on first use with this item as owner and its splice type.
+    TEPSpliceData& Data();
+    TEPSpliceData& GetEPData() { return Data(); }
+    TBaseSpliceData& SpliceData() override { return Data(); }
+
+    TStlGrade BeamGrade() override { return Data().BeamGrade; }
+    float BeamSpan() override { return Data().Span; }
+    int GetStlIdx() override { return Data().GetStlSecIdx(); }
+    QString GetLocation() override { return Data().Location; }
+    float GetxPos1() override { return Data().xPos1; }
+    float GetxPos2() override { return Data().xPos2; }
+    void GetSpanBMSF() override;
+    TStlSection* StlSec() override;
+    void AddPrelims() override;
+    void AssignSplice(TSpliceCalcItem& src) override;
+    void NormalizeData() override { Data().Normalize(); }
+
+    QStringList& GetNotes() override { return Data().Notes; }
+    void ClearNotes() override { Data().Notes.clear(); }
+    void SetId(int value) override;
+    bool Renumber(int OldId, int NewId) override;
+    void AddQALines(QStringList& ts) override;
+    void XMLSaveToNode(TXmlNode& Node) override;
+    QString PrintDesc(int Op) const override { return QStringLiteral("End plate splice"); }
+
+    // The "Basis of design" paragraph the design check opens with.
+    void AddBasisOfDesign();
+    // Coefficient alpha of a bolt row next to the flange (SCI P207 chart, by curve fits);
+    // lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) are stored in the two out places.
+    float AlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2) const;
+    // "4", "[2+3]" or "[1..4]".
+    static QString BoltRowLabel(int first, int last);
+
+private:
+    std::unique_ptr<TEPSpliceData> fData;
+};
+
+class TBaseFPSplice : public TBaseSplice
+{
+public:
+    using TBaseSplice::TBaseSplice;
+    ~TBaseFPSplice() override;
+
+    TFPSpliceData& Data();
+    TFPSpliceData& GetFPData() { return Data(); }
+    TBaseSpliceData& SpliceData() override { return Data(); }
+
+    TStlGrade BeamGrade() override { return Data().BeamGrade; }
+    float BeamSpan() override { return Data().Span; }
+    int GetStlIdx() override { return Data().GetStlSecIdx(); }
+    QString GetLocation() override { return Data().Location; }
+    float GetxPos1() override { return Data().xPos1; }
+    float GetxPos2() override { return Data().xPos2; }
+    void GetSpanBMSF() override;
+    TStlSection* StlSec() override;
+    void AddPrelims() override;
+    void AssignSplice(TSpliceCalcItem& src) override;
+    void NormalizeData() override { Data().Normalize(); }
+
+    QStringList& GetNotes() override { return Data().Notes; }
+    void ClearNotes() override { Data().Notes.clear(); }
+    void SetId(int value) override;
+    bool Renumber(int OldId, int NewId) override;
+    void AddQALines(QStringList& ts) override;
+    void XMLSaveToNode(TXmlNode& Node) override;
+    QString PrintDesc(int Op) const override { return QStringLiteral("Flange plate splice"); }
+
+    void AddBasisOfDesign();
+
+private:
+    std::unique_ptr<TFPSpliceData> fData;
+};
+
+// The section substituted for a splice whose index names none (DefaultBeamSection), its index
+// stored in the record, with the notice "Section not found. ... will be substituted".
+TStlSection* SubstituteSpliceSection(TBaseSplice& splice, TBaseSpliceData& data);
+
+} // namespace vt

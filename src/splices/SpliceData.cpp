@@ -1,0 +1,416 @@
+#include "splices/SpliceData.h"
+
+#include "core/MainLink.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "splices/BaseSplice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace vt
+{
+
+namespace
+{
+
+// The key characters after the leading "c" (blank when the line is shorter).
+QChar keyAt(const QString& line, int i)
+{
+    return i < line.size() ? line.at(i) : QChar(u' ');
+}
+
+bool key2(const QString& line, char a, char b)
+{
+    return keyAt(line, 1) == QLatin1Char(a) && keyAt(line, 2) == QLatin1Char(b);
+}
+
+bool key1(const QString& line, char a)
+{
+    return keyAt(line, 1) == QLatin1Char(a);
+}
+
+// A line is a splice's when it is longer than 4 characters and starts with "c".
+bool isSpliceLine(const QString& line)
+{
+    return line.size() > 4 && line.at(0) == QLatin1Char('c');
+}
+
+int ceilInt(double v)
+{
+    return static_cast<int>(std::ceil(v));
+}
+
+int truncInt(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
+
+float absMax(float a, float b)
+{
+    return std::max(std::fabs(a), std::fabs(b));
+}
+
+MsgParam floatParam(float v)
+{
+    return static_cast<MsgParam>(static_cast<std::uint32_t>(FloatResult(v)));
+}
+
+} // namespace
+
+// ---- the base record --------------------------------------------------------------------------------
+
+TBaseSpliceData::TBaseSpliceData(TBaseSplice* owner, TSpliceType type) : SplType(type), Owner(owner) {}
+
+QString TBaseSpliceData::BeamGradeName() const
+{
+    return QString::fromLatin1(StlGradeText(BeamGrade));
+}
+
+QString TBaseSpliceData::BoltGradeName() const
+{
+    return QString::fromLatin1(BoltGradeStr[static_cast<std::size_t>(BoltGrade)]);
+}
+
+void TBaseSpliceData::ReadBeamSection()
+{
+    StlSecIdx = static_cast<int>(SendToMain(Msg::wmGetItemSectionIndex, Id, 0));
+    if (StlSecIdx < 0) {
+        // A beam without a section: the splice reports that it cannot be checked.
+        StlSecIdx = -1;
+        return;
+    }
+    BeamGrade = SendToMain(Msg::wmGetItemSteelGrade, Id, 0) == 1 ? TStlGrade::S355 : TStlGrade::S275;
+}
+
+void TBaseSpliceData::GetSpanBMSF()
+{
+    if (!IsBeamOwned()) {
+        Span = xPos1 = xPos2 = 0;
+        BM1 = BM2 = SF1 = SF2 = BMDes = SFDes = 0;
+        return;
+    }
+    const int owner = Owner ? Owner->Id() : Id;
+    SetStlSecIdx(static_cast<int>(SendToMain(Msg::wmGetItemSectionIndex, owner, 0)));
+    // SetStlSecIdx marks the owner edited, which sends a beam-owned record back to -1; the index
+    // is read again here, with the beam's grade (which may have changed on its own).
+    ReadBeamSection();
+    QString loc;
+    if (SendToMainStr(Msg::wmGetBeamLocation, owner, loc) >= 0)
+        Location = loc;
+    Span = SendToMainFloat(Msg::wmGetBeamSpan, Id, 0);
+    if (xPos2 > 0 && xPos1 == 0) {
+        xPos1 = xPos2;
+        xPos2 = 0;
+    }
+    if (xPos2 == xPos1)
+        xPos2 = 0;
+    if (xPos2 == 0) {
+        BM2 = 0;
+        SF2 = 0;
+    }
+    BM1 = SendToMainFloat(Msg::wmGetDesignBMat, Id, floatParam(xPos1));
+    SF1 = SendToMainFloat(Msg::wmGetDesignSFat, Id, floatParam(xPos1));
+    if (xPos2 > 0) {
+        BM2 = SendToMainFloat(Msg::wmGetDesignBMat, Id, floatParam(xPos2));
+        SF2 = SendToMainFloat(Msg::wmGetDesignSFat, Id, floatParam(xPos2));
+    }
+    // No NaN may reach a comparison: a missing answer is no action.
+    for (float* v : {&Span, &BM1, &SF1, &BM2, &SF2})
+        if (!std::isfinite(*v))
+            *v = 0;
+    BMDes = absMax(BM1, BM2);
+    SFDes = absMax(SF1, SF2);
+}
+
+bool TBaseSpliceData::ProcessCommon(const QString& line)
+{
+    if (key1(line, '#')) {
+        if (Owner)
+            Owner->SetUniqueId(PrjValueInt(line));
+    } else if (key2(line, 'b', 'g')) {
+        BoltGrade = PrjValueChar(line) == QLatin1Char('1') ? TBoltGrade::bg109 : TBoltGrade::bg88;
+    } else if (key1(line, 'g')) {
+        BeamGrade = PrjValueText(line) == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
+    } else if (key1(line, 'l')) {
+        Location = PrjValueFreeText(line);
+    } else if (key2(line, 'n', 's')) {
+        SetStlSecIdx(SectionIndexOf(PrjValueText(line)));
+    } else if (key2(line, 'x', '1')) {
+        xPos1 = PrjValueFloat(line);
+    } else if (key2(line, 'x', '2')) {
+        xPos2 = PrjValueFloat(line);
+    } else if (key1(line, '/')) {
+        Notes << PrjValueFreeText(line);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TBaseSpliceData::AssignCommon(const TBaseSpliceData& src)
+{
+    SplType = src.SplType;
+    Location = src.Location;
+    ShowLocOnDwg = src.ShowLocOnDwg;
+    xPos1 = src.xPos1;
+    xPos2 = src.xPos2;
+    BoltGrade = src.BoltGrade;
+    BeamGrade = src.BeamGrade;
+    Notes = src.Notes;
+}
+
+// ---- end plate -------------------------------------------------------------------------------------
+
+TEPSpliceData::TEPSpliceData(TBaseSplice* owner, TSpliceType type) : TBaseSpliceData(owner, type)
+{
+    Id = owner ? owner->Id() : 0;
+    BeamGrade = TStlGrade::S275;
+    BoltGrade = TBoltGrade::bg88;
+    PlateGrade = TStlGrade::S275;
+}
+
+int TEPSpliceData::GetStlSecIdx()
+{
+    if (Id == 0 && StlSecIdx == -1)
+        StlSecIdx = SteelCatalogue().DefSpliceSecIdx();
+    if (SplType == sptBeamEndPlate && Id > 0 && StlSecIdx == -1)
+        ReadBeamSection();
+    return StlSecIdx;
+}
+
+void TEPSpliceData::SetStlSecIdx(int value)
+{
+    if (value == StlSecIdx)
+        return;
+    StlSecIdx = value;
+    if (Owner)
+        Owner->SetEdited(true);
+}
+
+void TEPSpliceData::SetId(int value)
+{
+    if (value == Id)
+        return;
+    Id = value;
+    if (SplType == sptBeamEndPlate)
+        SetStlSecIdx(-1);
+}
+
+int TEPSpliceData::RowDown(int k) const
+{
+    if (k <= 1)
+        return EPBolt1Down;
+    return EPBolt2Down + (k - 2) * EPBoltVPitch;
+}
+
+void TEPSpliceData::Normalize()
+{
+    if (EPPlateWid != 0)
+        return;
+    const TStlSection* sec = SectionAt(GetStlSecIdx());
+    if (!sec)
+        return;
+    const double D = sec->Depth, B = sec->Width, T = sec->FlangeT, d = sec->DBF;
+    EPPlateHt = truncInt((D + 15) / 10) * 10;
+    EPPlateWid = truncInt((B + 15) / 10) * 10;
+    EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    EPBolt1Down = ceilInt((50 + T) / 10) * 10;
+    EPBoltHPitch = EPPlateWid <= 100 ? 50 : EPPlateWid <= 160 ? 70 : 90;
+    if (d < 300) {
+        EPBolt1Down = 50;
+        EPBoltDiam = 16;
+        EPBoltVPitch = 50;
+    } else {
+        EPBoltDiam = 20;
+        EPBoltVPitch = 90;
+    }
+    EPBoltPairs = (EPPlateHt - 2 * EPBolt1Down) / EPBoltVPitch + 1;
+    EPBolt2Down = EPPlateHt - EPBolt1Down - (EPBoltPairs - 2) * EPBoltVPitch;
+    SetStlSecIdx(SectionIndexOf(QStringLiteral("305 x 165 x 40 UB")));
+}
+
+void TEPSpliceData::Process(QString& line)
+{
+    if (!isSpliceLine(line))
+        return;
+    if (!ProcessCommon(line)) {
+        const int v = PrjValueInt(line);
+        if (key2(line, 'e', 'h'))
+            EPPlateHt = v;
+        else if (key2(line, 'e', 't'))
+            EPPlateThk = v;
+        else if (key2(line, 'e', 'w'))
+            EPPlateWid = v;
+        else if (key2(line, 'n', 'e'))
+            EPBoltPairs = v;
+        else if (key2(line, 'd', 'e'))
+            EPBoltDiam = v;
+        else if (key2(line, 'h', 'e'))
+            EPBoltHPitch = v;
+        else if (key2(line, 'v', 'e'))
+            EPBoltVPitch = v;
+        else if (key2(line, 'o', '1'))
+            EPBolt1Down = v;
+        else if (key2(line, 'o', '2'))
+            EPBolt2Down = v;
+    }
+    line.clear();
+}
+
+void TEPSpliceData::Assign(TEPSpliceData& src)
+{
+    SplType = src.SplType;
+    SetStlSecIdx(src.GetStlSecIdx());
+    AssignCommon(src);
+    EPPlateHt = src.EPPlateHt;
+    EPPlateWid = src.EPPlateWid;
+    EPPlateThk = src.EPPlateThk;
+    EPBoltPairs = src.EPBoltPairs;
+    EPBoltDiam = src.EPBoltDiam;
+    EPBoltHPitch = src.EPBoltHPitch;
+    EPBoltVPitch = src.EPBoltVPitch;
+    EPBolt1Down = src.EPBolt1Down;
+    EPBolt2Down = src.EPBolt2Down;
+}
+
+// ---- flange plate ----------------------------------------------------------------------------------
+
+TFPSpliceData::TFPSpliceData(TBaseSplice* owner, TSpliceType type) : TBaseSpliceData(owner, type)
+{
+    // As SetId on a new record, without reaching back into an owner that is still making it.
+    Id = owner ? owner->Id() : 0;
+    if (SplType == sptBeamFlangePlate && Id != 0)
+        StlSecIdx = -1;
+    BeamGrade = TStlGrade::S275;
+    BoltGrade = TBoltGrade::bg88;
+}
+
+int TFPSpliceData::GetStlSecIdx()
+{
+    if (Id == 0 && StlSecIdx < 0)
+        StlSecIdx = SteelCatalogue().DefSpliceSecIdx();
+    if (SplType == sptBeamFlangePlate && StlSecIdx == -1)
+        ReadBeamSection();
+    return StlSecIdx;
+}
+
+void TFPSpliceData::SetStlSecIdx(int value)
+{
+    if (value == StlSecIdx)
+        return;
+    StlSecIdx = value;
+    if (Owner)
+        Owner->SetEdited(true);
+}
+
+void TFPSpliceData::SetId(int value)
+{
+    if (value == Id)
+        return;
+    Id = value;
+    if (SplType == sptBeamFlangePlate)
+        SetStlSecIdx(-1);
+}
+
+void TFPSpliceData::Normalize()
+{
+    if (FPPlateWid != 0)
+        return;
+    const TStlSection* sec = SectionAt(GetStlSecIdx());
+    if (!sec)
+        return;
+    const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, d = sec->DBF;
+    FPPlateLen = ceilInt(B / 5) * 20;
+    FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    // The flange plate covers the flange: its width is the flange width rounded down to 10 mm.
+    FPPlateWid = truncInt(B / 10) * 10;
+    FPBoltHPitch = B < 110 ? 70 : 90;
+    FPWPBoltDiam = 16;
+    FPWPBoltHPitch = 70;
+    FPWPBoltVPitch = 70;
+    FPWPWid = 150;
+    FPWPThk = RoundUpPlateThickness(static_cast<float>(t / 2));
+    if (d < 300) {
+        FPBoltDiam = 16;
+        FPBolt1Pitch = 100;
+        FPBoltLPitch = 70;
+        FPWPBoltPairs = 2;
+        FPWPHt = 150;
+    } else {
+        FPBoltDiam = 20;
+        FPBolt1Pitch = 140;
+        FPBoltLPitch = 70;
+        FPWPBoltPairs = 3;
+        FPWPHt = 220;
+    }
+    // Rounded half to even.
+    FPBoltPairs = static_cast<int>(
+        std::nearbyint(static_cast<double>(FPPlateLen - FPBolt1Pitch - 4 * FPBoltLPitch) / FPBoltLPitch));
+}
+
+void TFPSpliceData::Process(QString& line)
+{
+    if (!isSpliceLine(line))
+        return;
+    if (!ProcessCommon(line)) {
+        const int v = PrjValueInt(line);
+        if (key2(line, 'f', 'b'))
+            FPPlateWid = v;
+        else if (key2(line, 'f', 'l'))
+            FPPlateLen = v;
+        else if (key2(line, 'f', 't'))
+            FPPlateThk = v;
+        else if (key2(line, 'n', 'f'))
+            FPBoltPairs = v;
+        else if (key2(line, 'n', 'w'))
+            FPWPBoltPairs = v;
+        else if (key2(line, 'd', 'f'))
+            FPBoltDiam = v;
+        else if (key2(line, 'd', 'w'))
+            FPWPBoltDiam = v;
+        else if (key2(line, 'h', 'f'))
+            FPBoltHPitch = v;
+        else if (key2(line, 'h', 'w'))
+            FPWPBoltHPitch = v;
+        else if (key2(line, 'o', 'f'))
+            FPBolt1Pitch = v;
+        else if (key2(line, 'v', 'f'))
+            FPBoltLPitch = v;
+        else if (key2(line, 'v', 'w'))
+            FPWPBoltVPitch = v;
+        else if (key2(line, 'w', 'b'))
+            FPWPWid = v;
+        else if (key2(line, 'w', 'h'))
+            FPWPHt = v;
+        else if (key2(line, 'w', 't'))
+            FPWPThk = v;
+    }
+    line.clear();
+}
+
+void TFPSpliceData::Assign(TFPSpliceData& src)
+{
+    SplType = src.SplType;
+    if (src.SplType == sptFlangePlate)
+        SetStlSecIdx(src.GetStlSecIdx());
+    AssignCommon(src);
+    FPPlateLen = src.FPPlateLen;
+    FPPlateWid = src.FPPlateWid;
+    FPPlateThk = src.FPPlateThk;
+    FPBoltPairs = src.FPBoltPairs;
+    FPBoltDiam = src.FPBoltDiam;
+    FPBolt1Pitch = src.FPBolt1Pitch;
+    FPBoltLPitch = src.FPBoltLPitch;
+    FPBoltHPitch = src.FPBoltHPitch;
+    FPWPWid = src.FPWPWid;
+    FPWPHt = src.FPWPHt;
+    FPWPThk = src.FPWPThk;
+    FPWPBoltPairs = src.FPWPBoltPairs;
+    FPWPBoltDiam = src.FPWPBoltDiam;
+    FPWPBoltHPitch = src.FPWPBoltHPitch;
+    FPWPBoltVPitch = src.FPWPBoltVPitch;
+}
+
+} // namespace vt

@@ -1,0 +1,148 @@
+#pragma once
+
+// The input of one splice: a bolted end-plate splice (TEPSpliceData) or a bolted flange-plate
+// splice (TFPSpliceData). The record holds what the engineer enters (section, grades, plates,
+// bolts, positions on the span, location, notes) and what the splice fetches from its beam before
+// each calculation (span, factored moments and shears). The splice item owns the record; the
+// checks, drawings, editors and project-file lines read and write its fields directly. A record
+// asks its beam only through the main window's messages.
+//
+// Units: positions and span m; moments kNm; shears kN; every plate and bolt dimension mm.
+
+#include "project/ItemTypes.h"
+#include "project/SteelUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vt
+{
+
+class TBaseSplice;
+
+class TBaseSpliceData
+{
+public:
+    // Owner (not owned) and splice type; grades S275, bolts 8.8, every number 0.
+    TBaseSpliceData(TBaseSplice* owner, TSpliceType type);
+    virtual ~TBaseSpliceData() = default;
+    TBaseSpliceData(const TBaseSpliceData&) = delete;
+    TBaseSpliceData& operator=(const TBaseSpliceData&) = delete;
+
+    // --- fields, in their declared order ---
+    float Span = 0; // span of the owning beam; 0 for a stand-alone splice
+    int Id = 0;     // item number of the owning splice item (the beam's for a beam-owned splice)
+    TSpliceType SplType = sptNone;
+    float BM1 = 0;   // factored moment at xPos1
+    float BM2 = 0;   // factored moment at xPos2; 0 without a second position
+    float BMDes = 0; // larger magnitude of BM1 and BM2
+    TBoltGrade BoltGrade = TBoltGrade::bg88;
+    TStlGrade PlateGrade = TStlGrade::S275; // plates are S275 throughout
+    TStlGrade BeamGrade = TStlGrade::S275;  // grade of the spliced section
+    QString Location;
+    float SF1 = 0;   // factored shear at xPos1
+    float SF2 = 0;   // factored shear at xPos2
+    float SFDes = 0; // larger magnitude of SF1 and SF2
+    bool ShowLocOnDwg = false;
+    // Catalogue index of the section; for a beam-owned splice -1 means "read the beam's again".
+    int StlSecIdx = 0;
+    float xPos1 = 0; // first splice position from R1 (beam-owned only)
+    float xPos2 = 0; // second splice position from R1; 0 = none
+    QStringList Notes;
+    TBaseSplice* Owner = nullptr;
+
+    // --- virtual operations ---
+    // The section index, filled in first (the default section for a record without item number,
+    // the beam's section and grade for a beam-owned record whose index is -1). A beam without a
+    // section leaves the index negative.
+    virtual int GetStlSecIdx() = 0;
+    // Follows a new item number; a beam-owned record then reads its beam's section again.
+    virtual void SetId(int value) = 0;
+    // Stores a different index and marks the owner edited.
+    virtual void SetStlSecIdx(int value) = 0;
+    // Default dimensions from the section for a record whose plate width is 0.
+    virtual void Normalize() = 0;
+    // Reads one project-file "c" line; a line that is the splice's is emptied.
+    virtual void Process(QString& line) = 0;
+
+    // "S275" or "S355"; "8.8" or "10.9".
+    QString BeamGradeName() const;
+    QString BoltGradeName() const;
+    // Span, location, section, moments and shears from the owning beam at the splice positions;
+    // a stand-alone record zeroes span, positions and actions only.
+    void GetSpanBMSF();
+    bool IsBeamOwned() const { return SplType == sptBeamEndPlate || SplType == sptBeamFlangePlate; }
+
+protected:
+    // The keys both records read (unique id, bolt and beam grade, location, section, positions,
+    // notes). True when the key was one of them.
+    bool ProcessCommon(const QString& line);
+    // The common inputs of Assign.
+    void AssignCommon(const TBaseSpliceData& src);
+    // The beam's section index and grade (wmGetItemSectionIndex, wmGetItemSteelGrade).
+    void ReadBeamSection();
+};
+
+class TEPSpliceData : public TBaseSpliceData
+{
+public:
+    TEPSpliceData(TBaseSplice* owner, TSpliceType type);
+
+    int EPBFWeldSize = 0; // bottom (tension) flange weld leg, set by the preliminaries
+    int EPBolt1Down = 0;  // top of plate to the first (top) row
+    int EPBolt2Down = 0;  // top of plate to the second row
+    int EPBoltDiam = 0;
+    int EPBoltHPitch = 0; // cross centres of the two bolts of a row
+    int EPBoltPairs = 0;  // bolt rows, two bolts a row
+    int EPBoltVPitch = 0; // pitch of rows 3 onwards
+    int EPPlateHt = 0;
+    int EPPlateThk = 0;
+    int EPPlateWid = 0;
+    int EPTFWeldSize = 0;  // top (compression) flange weld leg, set by the preliminaries
+    int EPWebWeldSize = 0; // web weld leg, set by the preliminaries
+
+    int GetStlSecIdx() override;
+    void SetId(int value) override;
+    void SetStlSecIdx(int value) override;
+    void Normalize() override;
+    void Process(QString& line) override;
+
+    // Copies the inputs of another end-plate record (not its item number, owner, span, actions,
+    // plate grade or weld sizes).
+    void Assign(TEPSpliceData& src);
+    // Distance of row k (1-based) below the top of the plate.
+    int RowDown(int k) const;
+};
+
+class TFPSpliceData : public TBaseSpliceData
+{
+public:
+    TFPSpliceData(TBaseSplice* owner, TSpliceType type);
+
+    int FPBolt1Pitch = 0; // between the two bolt pairs nearest the joint
+    int FPBoltDiam = 0;
+    int FPBoltHPitch = 0; // cross centres of the flange bolts
+    int FPBoltLPitch = 0; // longitudinal pitch of the other flange bolts
+    int FPBoltPairs = 0;  // bolt pairs per flange each side of the joint
+    int FPPlateLen = 0;
+    int FPPlateThk = 0;
+    int FPPlateWid = 0;
+    int FPWPBoltDiam = 0;
+    int FPWPBoltHPitch = 0;
+    int FPWPBoltPairs = 0;
+    int FPWPBoltVPitch = 0;
+    int FPWPHt = 0;
+    int FPWPThk = 0;
+    int FPWPWid = 0;
+
+    int GetStlSecIdx() override;
+    void SetId(int value) override;
+    void SetStlSecIdx(int value) override;
+    void Normalize() override;
+    void Process(QString& line) override;
+
+    // Copies the inputs of another flange-plate record; the section only from a stand-alone one.
+    void Assign(TFPSpliceData& src);
+};
+
+} // namespace vt

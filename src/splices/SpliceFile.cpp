@@ -1,0 +1,161 @@
+// The XML element and the QA lines of a splice (the project-file lines are written by
+// TVTEPSplice and TVTFPSplice and read by the data records).
+
+#include "splices/BaseSplice.h"
+
+#include "core/NumberText.h"
+#include "core/PlainText.h"
+#include "platform/Xml.h"
+#include "project/SteelCatalogue.h"
+
+namespace vt
+{
+
+namespace
+{
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+// "BoltGrade", "ShowLocOnDwg"; the note count and the "NOTES" child.
+void xmlNotes(TXmlNode& node, const TBaseSpliceData& d)
+{
+    node.SetAttr(QStringLiteral("NoteLines"), int(d.Notes.size()));
+    if (d.Notes.isEmpty())
+        return;
+    TXmlNode notes = node.AddChild(QStringLiteral("NOTES"));
+    for (int i = 0; i < d.Notes.size(); ++i)
+        notes.SetAttr(QStringLiteral("Line_") + n(i + 1), d.Notes.at(i));
+}
+
+// The attributes both kinds open with: the type and positions of a beam splice, or the item
+// type, unique id, location, section and grade of a stand-alone one; then the bolt grade.
+void xmlHead(TBaseSplice& splice, TXmlNode& node, TSpliceType beamType, TSpliceType itemType,
+             const QString& kindWord, const char* assertion)
+{
+    TBaseSpliceData& d = splice.SpliceData();
+    const TSpliceType type = splice.GetSpliceType();
+    if (type == beamType) {
+        node.SetAttr(QStringLiteral("Type"), kindWord);
+        node.SetAttr(QStringLiteral("Splice1Pos"), FloatToDotStr(3, false, d.xPos1));
+        node.SetAttr(QStringLiteral("Splice2Pos"), FloatToDotStr(3, false, d.xPos2));
+    } else if (type == itemType) {
+        node.SetAttr(QStringLiteral("ItemType"), kindWord + QStringLiteral(" splice"));
+        node.SetAttr(QStringLiteral("UniqueId"), splice.UniqueId());
+        node.SetAttr(QStringLiteral("Location"), d.Location);
+        if (TStlSection* sec = splice.StlSec())
+            node.SetAttr(QStringLiteral("Section"), sec->Name());
+        node.SetAttr(QStringLiteral("BeamGrade"), d.BeamGradeName());
+    } else {
+        throw TItemAssertion(QString::fromLatin1(assertion), "SpliceFile", __LINE__);
+    }
+    node.SetAttr(QStringLiteral("BoltGrade"), d.BoltGradeName());
+    node.SetAttrFlag(QStringLiteral("ShowLocOnDwg"), d.ShowLocOnDwg);
+}
+
+} // namespace
+
+void TBaseSplice::AddQAHead(QStringList& ts, const QString& P)
+{
+    TBaseSpliceData& d = SpliceData();
+    ts << QString();
+    if (IsBeamSplice()) {
+        ts << P + QStringLiteral("Splice type,Beam ") + KindWord().toLower();
+        if (d.xPos1 > 0)
+            ts << P + QStringLiteral("Splice 1 pos,") + FloatToDotStr(2, false, d.xPos1)
+               << P + QStringLiteral("Splice 1 BM,") + fQASpliceBM1
+               << P + QStringLiteral("Splice 1 SF,") + fQASpliceSF1;
+        if (d.xPos2 > 0)
+            ts << P + QStringLiteral("Splice 2 pos,") + FloatToDotStr(2, false, d.xPos2)
+               << P + QStringLiteral("Splice 2 BM,") + fQASpliceBM2
+               << P + QStringLiteral("Splice 2 SF,") + fQASpliceSF2;
+        return;
+    }
+    ts << P + QStringLiteral("ItemNo,") + n(Id()) << P + QStringLiteral("Splice type,") + KindWord()
+       << P + QStringLiteral("Location,") + d.Location;
+    // Index 0 is a section like any other (the first by name).
+    if (d.GetStlSecIdx() >= 0)
+        if (TStlSection* sec = StlSec())
+            ts << P + QStringLiteral("Section,") + MarkupToPlainText(sec->ExtendedName(d.BeamGrade));
+}
+
+void TBaseEPSplice::XMLSaveToNode(TXmlNode& Node)
+{
+    xmlHead(*this, Node, sptBeamEndPlate, sptEndPlate, QStringLiteral("End plate"),
+            "TBaseEPSplice.XMLSaveToNode invalid splice type");
+    const TEPSpliceData& d = Data();
+    Node.SetAttr(QStringLiteral("EndPlateHt"), d.EPPlateHt);
+    Node.SetAttr(QStringLiteral("EndPlateWidth"), d.EPPlateWid);
+    Node.SetAttr(QStringLiteral("EndPlateThk"), d.EPPlateThk);
+    Node.SetAttr(QStringLiteral("EndPlateBoltPairs"), d.EPBoltPairs);
+    Node.SetAttr(QStringLiteral("EndPlateBoltDiam"), d.EPBoltDiam);
+    Node.SetAttr(QStringLiteral("EndPlateBoltHPitch"), d.EPBoltHPitch);
+    Node.SetAttr(QStringLiteral("EndPlateBoltVPitch"), d.EPBoltVPitch);
+    Node.SetAttr(QStringLiteral("EndPlateBolt1Down"), d.EPBolt1Down);
+    Node.SetAttr(QStringLiteral("EndPlateBolt2Down"), d.EPBolt2Down);
+    xmlNotes(Node, d);
+}
+
+void TBaseFPSplice::XMLSaveToNode(TXmlNode& Node)
+{
+    xmlHead(*this, Node, sptBeamFlangePlate, sptFlangePlate, QStringLiteral("Flange plate"),
+            "TBaseFPSplice.XMLSaveToNode invalid type");
+    const TFPSpliceData& d = Data();
+    Node.SetAttr(QStringLiteral("FlangePlateLength"), d.FPPlateLen);
+    Node.SetAttr(QStringLiteral("FlangePlateWidth"), d.FPPlateWid);
+    Node.SetAttr(QStringLiteral("FlangePlateThk"), d.FPPlateThk);
+    Node.SetAttr(QStringLiteral("FlangePlateBoltPairs"), d.FPBoltPairs);
+    Node.SetAttr(QStringLiteral("FlangePlateBoltDiam"), d.FPBoltDiam);
+    Node.SetAttr(QStringLiteral("FlangePlateBolt1Pitch"), d.FPBolt1Pitch);
+    Node.SetAttr(QStringLiteral("FlangePlateBoltLPitch"), d.FPBoltLPitch);
+    Node.SetAttr(QStringLiteral("FlangePlateBoltHPitch"), d.FPBoltHPitch);
+    Node.SetAttr(QStringLiteral("WebPlateWidth"), d.FPWPWid);
+    Node.SetAttr(QStringLiteral("WebPlateHt"), d.FPWPHt);
+    Node.SetAttr(QStringLiteral("WebPlateThk"), d.FPWPThk);
+    Node.SetAttr(QStringLiteral("WebPlateBoltPairs"), d.FPWPBoltPairs);
+    Node.SetAttr(QStringLiteral("WebPlateBoltDiam"), d.FPWPBoltDiam);
+    Node.SetAttr(QStringLiteral("WebPlateBoltVPitch"), d.FPWPBoltVPitch);
+    Node.SetAttr(QStringLiteral("WebPlateBoltHPitch"), d.FPWPBoltHPitch);
+    xmlNotes(Node, d);
+}
+
+void TBaseEPSplice::AddQALines(QStringList& ts)
+{
+    Recalc(true);
+    const QString P = n(UniqueId()) + QLatin1Char(',');
+    AddQAHead(ts, P);
+    const TEPSpliceData& d = Data();
+    ts << P + QStringLiteral("End plates,") + n(d.EPPlateHt) + QLatin1Char('x') + n(d.EPPlateWid) +
+              QLatin1Char('x') + n(d.EPPlateThk)
+       << P + QStringLiteral("Weld size,") + n(d.EPWebWeldSize)
+       << P + QStringLiteral("End plate bolts,") + n(d.EPBoltPairs) + QStringLiteral("pr x M") +
+              n(d.EPBoltDiam) + QStringLiteral(": ") + n(d.EPBoltHPitch) + QStringLiteral("H ") +
+              n(d.EPBoltVPitch) + QStringLiteral("V y1 ") + n(d.EPBolt1Down) + QStringLiteral(" y2 ") +
+              n(d.EPBolt2Down)
+       << P + QStringLiteral("Splice moment cap,") + fQASpliceBMCapac
+       << P + QStringLiteral("Splice shear cap,") + fQASpliceSFCapac;
+}
+
+void TBaseFPSplice::AddQALines(QStringList& ts)
+{
+    Recalc(true);
+    const QString P = n(UniqueId()) + QLatin1Char(',');
+    AddQAHead(ts, P);
+    const TFPSpliceData& d = Data();
+    ts << P + QStringLiteral("Flange plates,") + n(d.FPPlateLen) + QLatin1Char('x') + n(d.FPPlateWid) +
+              QLatin1Char('x') + n(d.FPPlateThk)
+       << P + QStringLiteral("Flange plate bolts,") + n(d.FPBoltPairs) + QStringLiteral("pr x M") +
+              n(d.FPBoltDiam) + QStringLiteral(": ") + n(d.FPBoltHPitch) + QStringLiteral("H ") +
+              n(d.FPBolt1Pitch) + QStringLiteral("i ") + n(d.FPBoltLPitch) + QLatin1Char('s')
+       << P + QStringLiteral("Web plates,") + n(d.FPWPWid) + QLatin1Char('x') + n(d.FPWPHt) +
+              QLatin1Char('x') + n(d.FPWPThk)
+       << P + QStringLiteral("Web plate bolts,") + n(d.FPWPBoltPairs) + QStringLiteral("pr x M") +
+              n(d.FPWPBoltDiam) + QStringLiteral(": ") + n(d.FPWPBoltHPitch) + QStringLiteral("H ") +
+              n(d.FPWPBoltVPitch) + QLatin1Char('V')
+       << P + QStringLiteral("Splice moment cap,") + fQASpliceBMCapac
+       << P + QStringLiteral("Splice shear cap,") + fQASpliceSFCapac;
+}
+
+} // namespace vt

@@ -1,0 +1,76 @@
+#include "splices/SpliceFormats.h"
+
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace vt::splfmt
+{
+
+QString I(long long v)
+{
+    return QString::number(v);
+}
+
+QString F0(double v)
+{
+    return FloatToStrDP(0, false, v);
+}
+
+QString F1(double v)
+{
+    return FloatToStrDP(1, false, v);
+}
+
+QString N0(double v)
+{
+    const bool grouped = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
+    return FloatToStrDP(0, grouped, v);
+}
+
+QString T(double v)
+{
+    return FloatToStrTrim(1, false, v);
+}
+
+QString A(double v, double ref)
+{
+    const double m = std::isnan(ref) ? std::fabs(v) : std::fabs(ref);
+    const int dp = m < 0.5 ? 3 : m < 25 ? 2 : m < 100 ? 1 : 0;
+    return FloatToStrDP(dp, false, v);
+}
+
+QString A(double v)
+{
+    return A(v, v);
+}
+
+QString B(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.00");
+    const double a = std::fabs(v);
+    const int dp = a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+    return FloatToStrDP(dp, true, v);
+}
+
+QString C(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.000");
+    const double a = std::fabs(v);
+    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToStrDP(dp, true, v);
+}
+
+QString CM(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0.000");
+    const double a = std::fabs(v);
+    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+    return FloatToStrDP(dp, a < 1000, v);
+}
+
+} // namespace vt::splfmt

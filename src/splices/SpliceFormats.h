@@ -1,0 +1,31 @@
+#pragma once
+
+// The number texts of the splice reports. Every form rounds to 15 significant digits first and
+// uses the locale's decimal separator; "grouped" forms also its thousands separator.
+
+#include <QString>
+
+namespace vt::splfmt
+{
+
+// [I] integer text.
+QString I(long long v);
+// [0], [1]: fixed-point with 0 or 1 decimal.
+QString F0(double v);
+QString F1(double v);
+// [N0]: 0 decimals, grouped when the locale's decimal separator is ".", else plain fixed-point.
+QString N0(double v);
+// [T]: one decimal, then trailing "0"s and a trailing separator removed (40.0 -> "40").
+QString T(double v);
+// [A]: fixed-point with 3 decimals when |ref| < 0.5, 2 below 25, 1 below 100, else none; the
+// reference is the value itself when none is given or it is not a number.
+QString A(double v, double ref);
+QString A(double v);
+// [B]: "0.00" for 0; grouped, 3 decimals below 1, 2 below 10, 1 below 100, else none.
+QString B(double v);
+// [C]: "0.000" for 0; grouped, 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, else none.
+QString C(double v);
+// [CM]: as [C], without thousands separators from 1000 on.
+QString CM(double v);
+
+} // namespace vt::splfmt

@@ -1,0 +1,151 @@
+// The block every splice report opens with (where, section, actions, plates, bolts and, for an
+// end plate, the minimum weld sizes) and the "Basis of design" paragraph of the design checks.
+
+#include "splices/BaseSplice.h"
+
+#include "core/MainLink.h"
+#include "project/SteelCatalogue.h"
+#include "splices/SpliceFormats.h"
+
+#include <algorithm>
+
+namespace vt
+{
+
+namespace
+{
+
+QString n(int v)
+{
+    return QString::number(v);
+}
+
+// A fillet weld on both faces of a plate of thickness `thk` that is as strong as the plate: the
+// leg s with 2 x 0.7 s x pw >= py x thk, rounded up in the weld series. S275 keeps the simple
+// form thk/1.4 (equal to the full form at py 275, and larger where py drops with thickness);
+// S355 uses py of the thickness with pw = 220 N/mm2 of the S275 plates joined (BS 5950-1 Table
+// 37: the weaker part governs). Writes the working line.
+struct FullStrengthWeld {
+    QString working; // "12.8 x 355/(2 x 0.7 x 1.25 x 220) = 11.8" or "10.2/(2 x 0.7) = 7.3"
+    int size = 0;
+};
+
+FullStrengthWeld fullStrengthWeld(TStlGrade grade, float thk)
+{
+    FullStrengthWeld w;
+    double s;
+    if (grade == TStlGrade::S355) {
+        const int py = SteelFy(grade, thk);
+        s = double(py) * thk / (2 * 0.7 * 1.25 * 220);
+        w.working = splfmt::F1(thk) + QStringLiteral(" x ") + n(py) +
+                    QStringLiteral("/(2 x 0.7 x 1.25 x 220) = ") + splfmt::F1(s);
+    } else {
+        s = thk / 1.4;
+        w.working = splfmt::F1(thk) + QStringLiteral("/(2 x 0.7) = ") + splfmt::F1(s);
+    }
+    w.size = RoundUpWeldSize(static_cast<float>(s));
+    return w;
+}
+
+} // namespace
+
+void TBaseEPSplice::AddPrelims()
+{
+    if (!AddPrelimHead(QStringLiteral("<h>End plate splice calculation"), sptBeamEndPlate))
+        return;
+    AddSpacedPrintLine(StlDimsLine());
+    TEPSpliceData& d = Data();
+    TStlSection* sec = StlSec();
+    const float T = sec ? sec->FlangeT : 0.0f;
+    const float t = sec ? sec->WebT : 0.0f;
+    const FullStrengthWeld flange = fullStrengthWeld(d.BeamGrade, T);
+    const FullStrengthWeld web = fullStrengthWeld(d.BeamGrade, t);
+    d.EPTFWeldSize = T > 12.0f ? 8 : 6;
+    d.EPWebWeldSize = web.size;
+    d.EPBFWeldSize = flange.size;
+
+    AddSpacedPrintLine(QStringLiteral("<e>Use S275 end plates ") + n(d.EPPlateHt) + QStringLiteral(" x ") +
+                       n(d.EPPlateWid) + QStringLiteral(" x ") + n(d.EPPlateThk) + QStringLiteral(" mm, ") +
+                       n(d.EPBoltPairs) + QStringLiteral(" pairs of M") + n(d.EPBoltDiam) +
+                       QStringLiteral(" ") + d.BoltGradeName() + QStringLiteral(" bolts"));
+    QString bolts = QStringLiteral("<@>Bolts are at ") + n(d.EPBoltHPitch) +
+                    QStringLiteral(" mm cross centres; top of plate to top row of bolts: ") +
+                    n(d.EPBolt1Down) + QStringLiteral(" mm; second row: ") + n(d.EPBolt2Down) +
+                    QStringLiteral(" mm");
+    if (d.EPBoltPairs > 2)
+        bolts += QStringLiteral("; rows 3- spaced at ") + n(d.EPBoltVPitch) + QStringLiteral(" mm");
+    AddSpacedPrintLine(bolts);
+    AddSpacedPrintLine(d.BoltGradeName() + QStringLiteral(" bolt strength:  Shear, p<\\>s</> = ") +
+                       n(BoltShearStrength()) + QStringLiteral(" N/mm<2>, tension") +
+                       QStringLiteral("  p<\\>t</> = ") + n(BoltTensionStrength()) +
+                       QStringLiteral(" N/mm<2>  <r>[Tables 30/34]"));
+    PrintLines << QString() << QStringLiteral("!17");
+    PrintLines << QStringLiteral("Minimum fillet weld sizes: <>>Top (compression) flange: nominal ") +
+                      n(d.EPTFWeldSize) + QStringLiteral(" mm (bearing fit assumed)");
+    PrintLines << QStringLiteral("<!>Bottom (tension) flange: ") + flange.working +
+                      QStringLiteral(" mm, say ") + n(d.EPBFWeldSize) + QStringLiteral(" mm (full strength)");
+    PrintLines << QStringLiteral("<!>Web: ") + web.working + QStringLiteral(" mm, say ") +
+                      n(d.EPWebWeldSize) + QStringLiteral(" mm (full strength)");
+    if (d.EPBFWeldSize > 12 || d.EPWebWeldSize > 12)
+        PrintLines << QStringLiteral("<c>N.B. ") + n(std::max(d.EPBFWeldSize, d.EPWebWeldSize)) +
+                          QStringLiteral("mm welds may not be practicable");
+}
+
+void TBaseFPSplice::AddPrelims()
+{
+    if (!AddPrelimHead(QStringLiteral("<h>Flange plate splice calculation"), sptBeamFlangePlate))
+        return;
+    AddSpacedPrintLine(StlDimsLine());
+    TFPSpliceData& d = Data();
+    AddSpacedPrintLine(QStringLiteral("<s>Use ") + n(d.FPPlateLen) + QStringLiteral(" x ") + n(d.FPPlateWid) +
+                       QStringLiteral(" x ") + n(d.FPPlateThk) + QStringLiteral(" mm S275 flange plates + ") +
+                       n(d.FPWPWid) + QStringLiteral(" x ") + n(d.FPWPHt) + QStringLiteral(" x ") +
+                       n(d.FPWPThk) + QStringLiteral(" mm S275 web plates"));
+    AddSpacedPrintLine(QStringLiteral("<@>Flange plates resist bending: Use ") + n(d.FPBoltPairs) +
+                       QStringLiteral(" pairs of M") + n(d.FPBoltDiam) + QStringLiteral(" ") +
+                       d.BoltGradeName() + QStringLiteral(" bolts at ") + n(d.FPBoltHPitch) +
+                       QStringLiteral(" mm cross centres; inmost pairs of bolts ") + n(d.FPBolt1Pitch) +
+                       QStringLiteral(" mm apart, ") + n(d.FPBoltPairs - 1) +
+                       QStringLiteral(" further sets of bolts at ") + n(d.FPBoltLPitch) +
+                       QStringLiteral(" mm pitch"));
+    AddSpacedPrintLine(QStringLiteral("Web plates resist shear: Use ") + n(d.FPWPBoltPairs) +
+                       QStringLiteral(" pairs of M") + n(d.FPWPBoltDiam) + QStringLiteral(" ") +
+                       d.BoltGradeName() + QStringLiteral(" bolts at ") + n(d.FPWPBoltHPitch) +
+                       QStringLiteral(" mm (H) and ") + n(d.FPWPBoltVPitch) + QStringLiteral(" mm (V)"));
+    PrintLines << QString();
+}
+
+void TBaseEPSplice::AddBasisOfDesign()
+{
+    const int pairs = Data().EPBoltPairs;
+    PrintLines << QStringLiteral("<\u00BD>") << QStringLiteral("<h>Basis of design");
+    AddSpacedPrintLine(
+        QStringLiteral(
+            "<@>This calculation is derived from the SCI publication P207: Design of Moment "
+            "Connections. The compression zone is taken as acting at the centre of the top flange. "
+            "The top pair of bolts are assumed to act in shear only. The bending moment at the splice "
+            "is resisted by the other bolt row") +
+        (pairs >= 3 ? QStringLiteral("s") : QString()) +
+        QStringLiteral(" which may also be able to resist shear."));
+    if (pairs <= 2)
+        return;
+    PrintLines << QString();
+    AddSpacedPrintLine(QStringLiteral("The tensile resistance of each bolt pair is the lowest of: "));
+    AddSpacedPrintLine(QStringLiteral(" * The resistance of the bolt row acting alone"));
+    AddSpacedPrintLine(
+        QStringLiteral(" * Rows above bottom row: the resistance of this bolt row and the row(s) "
+                       "below it acting as a group"));
+    PrintLines << QStringLiteral("     less the combined resistance of the row(s) below it");
+    AddSpacedPrintLine(QStringLiteral(" * The tensile resistance of the beam web (row(s) above bottom row)"));
+}
+
+void TBaseFPSplice::AddBasisOfDesign()
+{
+    PrintLines << QStringLiteral("<\u00BD>") << QStringLiteral("<h>Basis of design") << QString()
+               << QStringLiteral(
+                      "<@>The applied moment at the splice position is assumed to be resisted by the "
+                      "compressive and tensile forces in the upper and lower flange plates. The shear "
+                      "force at the splice position is assumed to be carried by the web plates.");
+}
+
+} // namespace vt

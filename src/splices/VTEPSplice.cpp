@@ -1,0 +1,174 @@
+#include "splices/VTEPSplice.h"
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+int ceilInt(double v)
+{
+    return static_cast<int>(std::ceil(v));
+}
+
+// The drawing window of a splice: the main window's work area less 100 pixels each side.
+TItemRect drawingRect()
+{
+    const int w = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth));
+    const int h = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight));
+    return TItemRect{100, 100, w - 200, h - 200};
+}
+} // namespace
+
+// ---- the end-plate splice calculation ----------------------------------------------------------------
+
+int TVTEPSplice::BoltShearStrength() const
+{
+    return BoltPs[static_cast<std::size_t>(const_cast<TVTEPSplice*>(this)->Data().BoltGrade)];
+}
+
+int TVTEPSplice::BoltTensionStrength() const
+{
+    return BoltPt[static_cast<std::size_t>(const_cast<TVTEPSplice*>(this)->Data().BoltGrade)];
+}
+
+void TVTEPSplice::AddSaveLines(QStringList& ts)
+{
+    TEPSpliceData& d = Data();
+    const TSpliceType type = GetSpliceType();
+    const auto n = [](int v) { return QString::number(v); };
+    if (type == sptEndPlate) {
+        ts << QStringLiteral("Item ") + n(Id()) + QStringLiteral("=G. End plate splice");
+        ts << QStringLiteral("c# [Unique ID]=") + n(UniqueId());
+        ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
+        TStlSection* sec = SectionAt(d.GetStlSecIdx());
+        ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
+        ts << QStringLiteral("cg [Section grade]=") + d.BeamGradeName();
+    }
+    ts << QStringLiteral("ct [Type]=End plate");
+    if (type == sptBeamEndPlate) {
+        ts << QStringLiteral("cx1 [Splice position]=") + FloatToDotStr(3, false, d.xPos1);
+        ts << QStringLiteral("cx2 [Splice position]=") + FloatToDotStr(3, false, d.xPos2);
+    }
+    ts << QStringLiteral("cbg [Bolt grade]=") + d.BoltGradeName();
+    ts << QStringLiteral("ceh [End plate ht]=") + n(d.EPPlateHt);
+    ts << QStringLiteral("cew [End plate wid]=") + n(d.EPPlateWid);
+    ts << QStringLiteral("cet [End plate thk]=") + n(d.EPPlateThk);
+    ts << QStringLiteral("cne [Bolt pairs]=") + n(d.EPBoltPairs);
+    ts << QStringLiteral("cde [Bolt diam] =") + n(d.EPBoltDiam);
+    ts << QStringLiteral("che [Bolt Hpitch]=") + n(d.EPBoltHPitch);
+    ts << QStringLiteral("cve [Bolt Vpitch]=") + n(d.EPBoltVPitch);
+    ts << QStringLiteral("co1 [Bolt 1 down]=") + n(d.EPBolt1Down);
+    ts << QStringLiteral("co2 [Bolt 2 down]=") + n(d.EPBolt2Down);
+    // The notes, one line each; a reader without them consumes the "c" lines silently.
+    for (const QString& note : d.Notes)
+        ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);
+}
+
+// ---- beam-owned ------------------------------------------------------------------------------------
+
+TVTEPBeamSplice::TVTEPBeamSplice(TItemTypes kind, int id, int winNo, TWinOps wco)
+    : TVTEPSplice(kind, id, winNo, wco)
+{
+    OwnerId = id;
+    OwnerItem = ResultAsObject<TCalcItem>(SendToMain(Msg::wmGetCalcItem, id, 0));
+    // The section is the beam's, read on first use.
+    Data().StlSecIdx = -1;
+    SetDwgWinRect(drawingRect());
+}
+
+void TVTEPBeamSplice::SetEdited(bool value)
+{
+    TVTEPSplice::SetEdited(value);
+    if (value)
+        Data().SetStlSecIdx(-1);
+}
+
+// ---- stand-alone -----------------------------------------------------------------------------------
+
+TVTEPSpliceItem::TVTEPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco)
+    : TVTEPSplice(kind, id, winNo, wco)
+{
+    Data().Owner = this;
+    OwnerId = id;
+    IsNew = true;
+    Data().StlSecIdx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
+    SetDefaultDimensions();
+    SetDwgWinRect(drawingRect());
+}
+
+void TVTEPSpliceItem::SetDefaultDimensions()
+{
+    const TStlSection* sec = StlSec();
+    if (!sec)
+        return;
+    TEPSpliceData& d = Data();
+    const double D = sec->Depth, B = sec->Width, T = sec->FlangeT;
+    d.EPPlateHt = ceilInt(D / 10) * 10;
+    d.EPPlateWid = ceilInt(B / 5) * 5;
+    d.EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    d.EPBoltDiam = D < 300 ? 16 : 20;
+    d.EPBoltHPitch = ceilInt(d.EPPlateWid / 20.0) * 10;
+    d.EPBoltVPitch = ceilInt(d.EPBoltDiam / 4.0) * 10;
+    d.EPBolt1Down = ceilInt((2 * d.EPBoltDiam + T) / 10) * 10;
+    // The bottom row as far above the plate's bottom edge as the top row is below its top edge;
+    // rows step up at the pitch while they stay below the middle of the plate plus one pitch.
+    int n = 2;
+    int y = d.EPPlateHt - d.EPBolt1Down;
+    while (y > d.EPPlateHt / 2 + d.EPBoltVPitch) {
+        y -= d.EPBoltVPitch;
+        ++n;
+    }
+    d.EPBolt2Down = y;
+    d.EPBoltPairs = n;
+}
+
+std::unique_ptr<TBaseItem> TVTEPSpliceItem::CreateCopy() const
+{
+    auto copy = std::make_unique<TVTEPSpliceItem>(EPSplice, 0, 0, woSplice);
+    copy->SetUniqueId(NextUniqueId());
+    copy->Data().Assign(const_cast<TVTEPSpliceItem*>(this)->Data());
+    return copy;
+}
+
+QString TVTEPSpliceItem::GetStlSecName() const
+{
+    TStlSection* sec = const_cast<TVTEPSpliceItem*>(this)->StlSec();
+    return sec ? sec->Name() : QString();
+}
+
+QString TVTEPSpliceItem::GetCaption() const
+{
+    return FailPrefix() + QString::number(Id()) + QStringLiteral(": END PLATE SPLICE: ") + GetStlSecName();
+}
+
+QString TVTEPSpliceItem::ItemName() const
+{
+    return GetStlSecName() + QStringLiteral(" end plate splice");
+}
+
+QString TVTEPSpliceItem::PrjMgrLine() const
+{
+    return FailPrefix() + FloatToStrPadded(3, 0, Id()) + QStringLiteral(": End plate splice: ") +
+           GetStlSecName();
+}
+
+void TVTEPSpliceItem::CopyFrom(const TBaseItem& other)
+{
+    if (auto* o = dynamic_cast<const TVTEPSpliceItem*>(&other))
+        Data().Assign(const_cast<TVTEPSpliceItem*>(o)->Data());
+}
+
+void TVTEPSpliceItem::Edit()
+{
+    IsNew = false;
+    SpliceWindows().editSplice(*this);
+}
+
+} // namespace vt

@@ -1,0 +1,63 @@
+#pragma once
+
+// The bolted end-plate splice: TVTEPSplice adds the detailing and design checks (SCI P207 with
+// BS 5950-1:2000 strengths) and the project-file lines to TBaseEPSplice; TVTEPBeamSplice is the
+// splice a steel beam owns (type 1), TVTEPSpliceItem the stand-alone project item (type 3).
+
+#include "splices/BaseSplice.h"
+
+namespace vt
+{
+
+class TVTEPSplice : public TBaseEPSplice
+{
+public:
+    using TBaseEPSplice::TBaseEPSplice;
+
+    void AddSaveLines(QStringList& ts) override;
+    void Process(QString& Line) override { Data().Process(Line); }
+    int BoltShearStrength() const override;
+    int BoltTensionStrength() const override;
+    // The detailing and design checks of the end-plate splice.
+    bool CheckDetailingOK() override;
+    void CheckSplice() override;
+};
+
+class TVTEPBeamSplice : public TVTEPSplice
+{
+public:
+    // Kind BeamEPSplice, window kind woSplice; the beam passes its calculation's window number
+    // + 7 and its own item number.
+    TVTEPBeamSplice(TItemTypes kind, int id, int winNo, TWinOps wco);
+
+    void SetEdited(bool value) override;
+    int DefPrint() const override { return 32; }
+    TSpliceType GetSpliceType() const override { return sptBeamEndPlate; }
+};
+
+class TVTEPSpliceItem : public TVTEPSplice
+{
+public:
+    // A new stand-alone splice in "305x165x40 UB" with default dimensions.
+    TVTEPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco);
+
+    bool GetIfSpliced() const override { return true; }
+    const QStringList* ViewText() const override { return &PrintLines; }
+    std::unique_ptr<TBaseItem> CreateCopy() const override;
+    int DefPrint() const override { return 32; }
+    QString GetCaption() const override;
+    QString ItemName() const override;
+    QString PrintDesc(int Op) const override { return QStringLiteral("End plate splice"); }
+    QString PrjMgrLine() const override;
+    QString ProgramCodeStr() const override { return QStringLiteral("ZU305"); }
+    int ValidPrtOps() const override { return 32; }
+    void CopyFrom(const TBaseItem& other) override;
+    void Edit() override;
+    TSpliceType GetSpliceType() const override { return sptEndPlate; }
+    QString GetStlSecName() const override;
+
+    // The default dimensions of a new stand-alone end-plate splice from its section.
+    void SetDefaultDimensions();
+};
+
+} // namespace vt

@@ -1,0 +1,174 @@
+#include "splices/VTFPSplice.h"
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+int truncInt(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
+
+TItemRect drawingRect()
+{
+    const int w = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth));
+    const int h = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight));
+    return TItemRect{100, 100, w - 200, h - 200};
+}
+} // namespace
+
+// ---- the flange-plate splice calculation -------------------------------------------------------------
+
+int TVTFPSplice::BoltShearStrength() const
+{
+    return BoltPs[static_cast<std::size_t>(const_cast<TVTFPSplice*>(this)->Data().BoltGrade)];
+}
+
+int TVTFPSplice::BoltTensionStrength() const
+{
+    return BoltPt[static_cast<std::size_t>(const_cast<TVTFPSplice*>(this)->Data().BoltGrade)];
+}
+
+void TVTFPSplice::AddSaveLines(QStringList& ts)
+{
+    TFPSpliceData& d = Data();
+    const TSpliceType type = GetSpliceType();
+    const auto n = [](int v) { return QString::number(v); };
+    if (type == sptFlangePlate) {
+        ts << QStringLiteral("Item ") + n(Id()) + QStringLiteral("=H. Flange plate splice");
+        ts << QStringLiteral("c# [Unique ID]=") + n(UniqueId());
+        ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
+        TStlSection* sec = SectionAt(d.GetStlSecIdx());
+        ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
+        ts << QStringLiteral("cg [Section grade]=") + d.BeamGradeName();
+    }
+    ts << QStringLiteral("ct [Type]=Flange plate");
+    if (type == sptBeamFlangePlate) {
+        ts << QStringLiteral("cx1 [Splice position]=") + FloatToDotStr(3, false, d.xPos1);
+        ts << QStringLiteral("cx2 [Splice position]=") + FloatToDotStr(3, false, d.xPos2);
+    }
+    ts << QStringLiteral("cbg [Bolt grade]=") + d.BoltGradeName();
+    ts << QStringLiteral("cfl [FP length]=") + n(d.FPPlateLen);
+    ts << QStringLiteral("cfb [FP width]=") + n(d.FPPlateWid);
+    ts << QStringLiteral("cft [FP thick]=") + n(d.FPPlateThk);
+    ts << QStringLiteral("cnf [Bolt pairs]=") + n(d.FPBoltPairs);
+    ts << QStringLiteral("cdf [Bolt diam]=") + n(d.FPBoltDiam);
+    ts << QStringLiteral("cof [Bolt 1 spacing]=") + n(d.FPBolt1Pitch);
+    ts << QStringLiteral("cvf [Bolt Lpitch]=") + n(d.FPBoltLPitch);
+    ts << QStringLiteral("chf [Bolt Hpitch]=") + n(d.FPBoltHPitch);
+    ts << QStringLiteral("cwb [Web plate wid]=") + n(d.FPWPWid);
+    ts << QStringLiteral("cwh [Web plate ht]=") + n(d.FPWPHt);
+    ts << QStringLiteral("cwt [Web plate thk]=") + n(d.FPWPThk);
+    ts << QStringLiteral("cnw [Web bolt pairs]=") + n(d.FPWPBoltPairs);
+    ts << QStringLiteral("cdw [Web bolt diam]=") + n(d.FPWPBoltDiam);
+    ts << QStringLiteral("cvw [Web bolt VPitch]=") + n(d.FPWPBoltVPitch);
+    ts << QStringLiteral("chw [Web bolt Hpitch]=") + n(d.FPWPBoltHPitch);
+    for (const QString& note : d.Notes)
+        ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);
+}
+
+// ---- beam-owned ------------------------------------------------------------------------------------
+
+TVTFPBeamSplice::TVTFPBeamSplice(TItemTypes kind, int id, int winNo, TWinOps wco)
+    : TVTFPSplice(kind, id, winNo, wco)
+{
+    OwnerId = id;
+    OwnerItem = ResultAsObject<TCalcItem>(SendToMain(Msg::wmGetCalcItem, id, 0));
+    Data().StlSecIdx = -1;
+    SetDwgWinRect(drawingRect());
+}
+
+void TVTFPBeamSplice::SetEdited(bool value)
+{
+    TVTFPSplice::SetEdited(value);
+    if (value)
+        Data().SetStlSecIdx(-1);
+}
+
+// ---- stand-alone -----------------------------------------------------------------------------------
+
+TVTFPSpliceItem::TVTFPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco)
+    : TVTFPSplice(kind, id, winNo, wco)
+{
+    Data().Owner = this;
+    OwnerId = id;
+    IsNew = true;
+    Data().StlSecIdx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
+    SetDefaultDimensions();
+    Recalc(true);
+    SetDwgWinRect(drawingRect());
+}
+
+void TVTFPSpliceItem::SetDefaultDimensions()
+{
+    const TStlSection* sec = StlSec();
+    if (!sec)
+        return;
+    TFPSpliceData& d = Data();
+    const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, dd = sec->DBF;
+    d.FPPlateWid = truncInt(B / 10) * 10;
+    d.FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    d.FPBoltPairs = 4;
+    d.FPBoltDiam = 16;
+    d.FPBolt1Pitch = 80;
+    d.FPBoltHPitch = d.FPPlateWid / 2;
+    d.FPBoltLPitch = 40;
+    d.FPPlateLen = d.FPBolt1Pitch + 8 * d.FPBoltLPitch;
+    d.FPWPWid = d.FPWPHt = truncInt(dd / 12) * 10;
+    d.FPWPThk = RoundUpPlateThickness(static_cast<float>(t / 2));
+    d.FPWPBoltPairs = 2;
+    d.FPWPBoltDiam = 16;
+    d.FPWPBoltHPitch = d.FPWPBoltVPitch = d.FPWPWid / 2;
+}
+
+std::unique_ptr<TBaseItem> TVTFPSpliceItem::CreateCopy() const
+{
+    auto copy = std::make_unique<TVTFPSpliceItem>(FPSplice, 0, 0, woSplice);
+    copy->SetUniqueId(NextUniqueId());
+    copy->Data().Assign(const_cast<TVTFPSpliceItem*>(this)->Data());
+    return copy;
+}
+
+QString TVTFPSpliceItem::GetStlSecName() const
+{
+    TStlSection* sec = const_cast<TVTFPSpliceItem*>(this)->StlSec();
+    return sec ? sec->Name() : QString();
+}
+
+QString TVTFPSpliceItem::GetCaption() const
+{
+    return FailPrefix() + QString::number(Id()) + QStringLiteral(": FLANGE PLATE SPLICE: ") + GetStlSecName();
+}
+
+QString TVTFPSpliceItem::ItemName() const
+{
+    return GetStlSecName() + QStringLiteral(" flange plate splice");
+}
+
+QString TVTFPSpliceItem::PrjMgrLine() const
+{
+    return FailPrefix() + FloatToStrPadded(3, 0, Id()) + QStringLiteral(": Flange plate splice: ") +
+           GetStlSecName();
+}
+
+void TVTFPSpliceItem::CopyFrom(const TBaseItem& other)
+{
+    if (auto* o = dynamic_cast<const TVTFPSpliceItem*>(&other))
+        Data().Assign(const_cast<TVTFPSpliceItem*>(o)->Data());
+}
+
+void TVTFPSpliceItem::Edit()
+{
+    IsNew = false;
+    SpliceWindows().editSplice(*this);
+}
+
+} // namespace vt

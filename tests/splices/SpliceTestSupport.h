@@ -1,0 +1,122 @@
+#pragma once
+
+// Splices for the tests: the shipped section catalogue, recording prompts, and a main link that
+// answers a splice's questions about its beam from a small table (section, grade, members,
+// location, span, and the factored moment and shear at each position asked).
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "fakes/RecordingPrompts.h"
+#include "project/ItemTypes.h"
+#include "project/SteelCatalogue.h"
+#include "splices/VTEPSplice.h"
+#include "splices/VTFPSplice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace vt::test
+{
+
+struct FakeBeam {
+    int sectionIdx = -1;
+    int grade = 0; // 0 S275, 1 S355
+    int members = 1;
+    QString location = QStringLiteral("Grid 3");
+    float span = 6.0f;
+    // Factored moment and shear at a position (m, rounded to mm).
+    std::map<int, std::pair<float, float>> actions;
+};
+
+class SpliceFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (SteelCatalogue().SteelLoaded())
+            return;
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        MainLink::setCurrent(&link);
+        const auto beamOf = [this](MsgParam w) -> FakeBeam* {
+            auto it = beams.find(static_cast<int>(w));
+            return it == beams.end() ? nullptr : &it->second;
+        };
+        link.setHandler(Msg::wmGetItemSectionIndex, [beamOf](MsgParam w, MsgParam) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            return b ? b->sectionIdx : -1;
+        });
+        link.setHandler(Msg::wmGetItemSteelGrade, [beamOf](MsgParam w, MsgParam) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            return b ? b->grade : 0;
+        });
+        link.setHandler(Msg::wmGetBeamNoOfSecs, [beamOf](MsgParam w, MsgParam) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            return b ? b->members : 0;
+        });
+        link.setHandler(Msg::wmGetBeamLocation, [beamOf](MsgParam w, MsgParam) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            SetMsgStr(b ? b->location : QString());
+            return 0;
+        });
+        link.setHandler(Msg::wmGetBeamSpan, [beamOf](MsgParam w, MsgParam) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            return b ? FloatResult(b->span) : 0;
+        });
+        const auto action = [beamOf](MsgParam w, MsgParam l, bool moment) -> MsgResult {
+            FakeBeam* b = beamOf(w);
+            if (!b)
+                return 0;
+            const float x = ResultAsFloat(static_cast<MsgResult>(l));
+            auto it = b->actions.find(static_cast<int>(std::lround(x * 1000)));
+            if (it == b->actions.end())
+                return FloatResult(0);
+            return FloatResult(moment ? it->second.first : it->second.second);
+        };
+        link.setHandler(Msg::wmGetDesignBMat,
+                        [action](MsgParam w, MsgParam l) { return action(w, l, true); });
+        link.setHandler(Msg::wmGetDesignSFat,
+                        [action](MsgParam w, MsgParam l) { return action(w, l, false); });
+    }
+
+    void TearDown() override { MainLink::setCurrent(nullptr); }
+
+    static int idx(const char* name)
+    {
+        const int i = SectionIndexOf(QString::fromLatin1(name));
+        EXPECT_GE(i, 0) << name;
+        return i;
+    }
+
+    // A beam numbered `id` of the section, with the actions at the positions.
+    FakeBeam& beam(int id, const char* section, int grade = 0)
+    {
+        FakeBeam& b = beams[id];
+        b.sectionIdx = idx(section);
+        b.grade = grade;
+        return b;
+    }
+
+    static bool hasLine(const QStringList& lines, const QString& text)
+    {
+        for (const QString& l : lines)
+            if (l.contains(text))
+                return true;
+        return false;
+    }
+
+    MainLink link;
+    std::map<int, FakeBeam> beams;
+    RecordingPrompts prompts;
+};
+
+} // namespace vt::test
