@@ -1,7 +1,8 @@
 #include "splices/EPSpliceLines.h"
 
 #include "core/NumberLocale.h"
-#include "core/TextUtils.h"
+#include "core/NumberText.h"
+#include "splices/SpliceFormats.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,41 +13,41 @@ namespace vt
 namespace epfmt
 {
 
+// The shared splice formats where they exist; [2] and [N1] here.
 QString F(double v, int n)
 {
-    return SteelFixedStr(v, n);
+    if (n == 0)
+        return splfmt::F0(v);
+    if (n == 1)
+        return splfmt::F1(v);
+    return FloatToStrDP(n, false, v);
 }
 
 QString N(double v, int n)
 {
-    return CurrentNumberLocale().decimalSeparator == QLatin1Char('.') ? SteelNumberStr(v, n)
-                                                                      : SteelFixedStr(v, n);
+    if (n == 0)
+        return splfmt::N0(v);
+    return FloatToStrDP(n, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), v);
 }
 
 QString T(double v)
 {
-    QString s = SteelFixedStr(v, 1);
-    s = TrimCharRight(QLatin1Char('0'), s);
-    return TrimCharRight(CurrentNumberLocale().decimalSeparator, s);
+    return splfmt::T(v);
 }
 
 QString A(double v, double ref)
 {
-    const double m = std::isnan(ref) ? std::fabs(v) : std::fabs(ref);
-    return SteelFixedStr(v, m < 0.5 ? 3 : m < 25.0 ? 2 : m < 100.0 ? 1 : 0);
+    return splfmt::A(v, ref);
 }
 
 QString B(double v)
 {
-    return SteelMagnitudeStr(v);
+    return splfmt::B(v);
 }
 
 QString C(double v)
 {
-    if (v == 0.0)
-        return SteelFixedStr(0.0, 3);
-    const double a = std::fabs(v);
-    return SteelNumberStr(v, a < 1.0 ? 4 : a < 10.0 ? 3 : a < 100.0 ? 2 : a < 1000.0 ? 1 : 0);
+    return splfmt::C(v);
 }
 
 QString Marker()
