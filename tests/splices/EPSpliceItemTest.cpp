@@ -170,6 +170,25 @@ TEST_F(EPSpliceItem, DetailingFailuresStopBeforeTheDesignCheck)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+TEST_F(EPSpliceItem, AnErrorInTheCheckIsShownAndKeepsTheLinesSoFar)
+{
+    // Eleven pairs never reach the design check through Recalc (detailing refuses them); called
+    // directly, the row tables refuse them inside the guard.
+    auto s = beamSplice(3.0f, {70.2f, 31.2f});
+    s->Recalc(true);
+    s->Data().EPBoltPairs = 11;
+    s->PrintLines.clear();
+    s->CheckSplice();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Endplate splice recalc error: ")));
+    EXPECT_TRUE(hasLine(s->PrintLines, QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN")));
+    EXPECT_FALSE(hasLine(s->PrintLines, QStringLiteral("<h>Row capacity")));
+    EXPECT_FLOAT_EQ(s->BMUlt, 0.0f);
+    // A beam-owned splice whose check did not finish does not pass its beam.
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+}
+
 TEST_F(EPSpliceItem, TwinMemberBeamGetsNoDetailingLines)
 {
     auto s = beamSplice(3.0f, {70.2f, 31.2f});
