@@ -68,7 +68,10 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
     const QStringList& ts = s.PrintLines;
     // Lines in report order, each checked exactly.
     const QString expected[] = {
+        QStringLiteral(
+            "Minimum fillet weld sizes: <>>Top (compression) flange: nominal 6 mm (bearing fit assumed)"),
         QStringLiteral("<!>Bottom (tension) flange: 10.2/(2 x 0.7) = 7.3 mm, say 8 mm (full strength)"),
+        QStringLiteral("<!>Web: 6.0/(2 x 0.7) = 4.3 mm, say 5 mm (full strength)"),
         QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"),
         QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"),
         QStringLiteral("All dimensional checks satisfied"),
@@ -97,6 +100,10 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         ASSERT_GE(at, 0) << line.toStdString();
         from += at + 1;
     }
+    // All nine detailing rules pass.
+    const int rules = indexOf(ts, QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
+    for (int i = rules + 2; i < rules + 11; ++i)
+        EXPECT_TRUE(ts.at(i).endsWith(QStringLiteral(" OK"))) << ts.at(i).toStdString();
     // A stand-alone splice has no design actions: the report closes with the page mark.
     EXPECT_EQ(ts.last(), QStringLiteral("<½>"));
     EXPECT_FALSE(hasLine(ts, QStringLiteral("Splice 1")));
