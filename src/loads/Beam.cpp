@@ -104,6 +104,11 @@ TBeamSteelSide* TBeam::SteelSide()
     return StlBeam() ? fSteelSide : nullptr;
 }
 
+bool TBeam::GetIfSpliced() const
+{
+    return IsSteelKind(What()) && fStlBeam && fStlBeam->IsSpliced();
+}
+
 bool TBeam::CanShowStl() const
 {
     return IsSteelKind(What()) && fStlBeam != nullptr;

@@ -86,6 +86,8 @@ public:
     TCalcItem* StlBeam();
     TBeamSteelSide* SteelSide() override;
     bool CanShowStl() const override;
+    // True when the steel calculation exists and has a splice at a position above 0.
+    bool GetIfSpliced() const override;
     // Shows the steel view: doSummary, doDetails, doOpp (toggle) or doDefault.
     void StlDisp(TDispOps Opt) override;
 

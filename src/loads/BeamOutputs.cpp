@@ -129,6 +129,11 @@ void TBeam::AddQALines(QStringList& ts)
         if (TCalcItem* calc = StlBeam()) {
             calc->SetUniqueId(UniqueId());
             calc->AddQALines(ts);
+            if (calc->IsSpliced())
+                if (auto* splice = static_cast<TCalcItem*>(SteelSide()->Splice())) {
+                    splice->SetUniqueId(UniqueId());
+                    splice->AddQALines(ts);
+                }
         }
         if (HoleCount() > 0)
             holeSide()->AddHoleQALines(ts);

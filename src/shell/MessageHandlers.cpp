@@ -14,6 +14,8 @@
 #include "shell/MsgGates.h"
 #include "shell/MsgRunCommand.h"
 #include "shell/MsgStringList.h"
+#include "splices/BaseSplice.h"
+#include "splices/SpliceMessages.h"
 
 #include <utility>
 
@@ -66,6 +68,15 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
         return MsgResult{0};
     });
 
+    // Show Splices: the splice report of the active beam or splice item.
+    RegisterGuarded(link, Msg::wmShowSplice, 0, [&ctx](MsgParam, MsgParam) {
+        if (TBaseItem* item = ActiveItem(ctx.Items, ctx.Port))
+            if (TBaseSplice* splice = SpliceOf(ctx.Items, item->Id()))
+                if (!splice->IsBeamSplice() || item->IsSpliced())
+                    splice->Disp(true);
+        return MsgResult{0};
+    });
+
     // View 0 the item's own view; 1 and 2 a calculation item's steel view; 3 a beam's openings
     // (acting on the active item); 4 a beam's splice (acting on the active item).
     RegisterGuarded(link, Msg::wmShowItem, 0, [&link, &ctx](MsgParam w, MsgParam view) {
@@ -110,6 +121,8 @@ void RegisterDataHandlers(MainLink& link, DataContext& ctx)
     // Item sections and grades; the column handlers then answer for columns and hand on the rest.
     RegisterSectionMessages(link, ctx.Items, ctx.Port);
     RegisterColumnMessages(link, ctx.Items);
+    // Splices: their data, type, and the section of a splice item (handing on the rest).
+    RegisterSpliceMessages(link, ctx.Items);
     RegisterGuarded(link, Msg::wmListColumnsBefore, 0, [&ctx](MsgParam w, MsgParam l) {
         if (auto* out = reinterpret_cast<MsgStringList*>(l))
             ListItemsBefore(

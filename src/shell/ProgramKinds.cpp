@@ -5,6 +5,7 @@
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "shell/TextPage.h"
+#include "splices/SpliceKinds.h"
 #include "steelbeam/SteelBeamKinds.h"
 
 namespace vt
@@ -16,6 +17,7 @@ void RegisterProgramKinds(ItemKindRegistry& registry)
     RegisterSteelBeamKinds(registry);
     RegisterConnectionKinds(registry);
     RegisterColumnKinds(registry);
+    RegisterSpliceKinds(registry);
     RegisterPageKinds(registry);
 }
 

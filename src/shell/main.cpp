@@ -8,8 +8,9 @@
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Program.h"
-#include "steelbeam/ui/SteelViewers.h"
 #include "shell/ui/TextPageWindows.h"
+#include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/SteelViewers.h"
 
 int main(int argc, char** argv)
 {
@@ -30,10 +31,12 @@ int main(int argc, char** argv)
         vt::ConnViewerPort connWindows(area);
         vt::SetConnWindowPort(&connWindows);
         vt::RegisterColumnWindows(area);
+        vt::RegisterSpliceWindows(area);
         vt::TextPageViewerPort pageWindows(area);
         vt::SetTextPageWindowPort(&pageWindows);
         result = app.exec();
         vt::SetTextPageWindowPort(nullptr);
+        vt::RegisterSpliceWindows(nullptr);
         vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);
         vt::RegisterSteelBeamWindows(nullptr);

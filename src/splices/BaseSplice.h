@@ -107,6 +107,11 @@ public:
     void Disp(bool BTF) override;
     bool Recalc(bool CheckAll) override;
     void SetEdited(bool value) override;
+    // The spliced section's grade (0 S275, 1 S355).
+    int GetStlGrade() const override
+    {
+        return static_cast<int>(const_cast<TBaseSplice*>(this)->SpliceData().BeamGrade);
+    }
 
     bool IsBeamSplice() const
     {
@@ -222,6 +227,14 @@ public:
 private:
     std::unique_ptr<TFPSpliceData> fData;
 };
+
+// A fillet weld on both faces of a plate `thk` thick that is as strong as the plate: the leg s
+// with 2 x 0.7 s x 1.25 pw >= py thk, rounded up in the weld series, and its working text.
+struct SpliceWeld {
+    QString working; // "12.8 x 355/(2 x 0.7 x 1.25 x 220) = 11.8" or "10.2/(2 x 0.7) = 7.3"
+    int size = 0;
+};
+SpliceWeld FullStrengthWeld(TStlGrade grade, float thk);
 
 // The section substituted for a splice whose index names none (DefaultBeamSection), its index
 // stored in the record, with the notice "Section not found. ... will be substituted".

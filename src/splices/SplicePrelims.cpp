@@ -20,19 +20,14 @@ QString n(int v)
     return QString::number(v);
 }
 
-// A fillet weld on both faces of a plate of thickness `thk` that is as strong as the plate: the
-// leg s with 2 x 0.7 s x pw >= py x thk, rounded up in the weld series. S275 keeps the simple
-// form thk/1.4 (equal to the full form at py 275, and larger where py drops with thickness);
-// S355 uses py of the thickness with pw = 220 N/mm2 of the S275 plates joined (BS 5950-1 Table
-// 37: the weaker part governs). Writes the working line.
-struct FullStrengthWeld {
-    QString working; // "12.8 x 355/(2 x 0.7 x 1.25 x 220) = 11.8" or "10.2/(2 x 0.7) = 7.3"
-    int size = 0;
-};
+} // namespace
 
-FullStrengthWeld fullStrengthWeld(TStlGrade grade, float thk)
+// S275 keeps the simple form thk/1.4 (equal to the full form at py 275, larger where py drops
+// with thickness); S355 uses py of the thickness with pw = 220 N/mm2 of the S275 end plates joined
+// (BS 5950-1 Table 37: the weaker part governs).
+SpliceWeld FullStrengthWeld(TStlGrade grade, float thk)
 {
-    FullStrengthWeld w;
+    SpliceWeld w;
     double s;
     if (grade == TStlGrade::S355) {
         const int py = SteelFy(grade, thk);
@@ -47,8 +42,6 @@ FullStrengthWeld fullStrengthWeld(TStlGrade grade, float thk)
     return w;
 }
 
-} // namespace
-
 void TBaseEPSplice::AddPrelims()
 {
     if (!AddPrelimHead(QStringLiteral("<h>End plate splice calculation"), sptBeamEndPlate))
@@ -58,8 +51,8 @@ void TBaseEPSplice::AddPrelims()
     TStlSection* sec = StlSec();
     const float T = sec ? sec->FlangeT : 0.0f;
     const float t = sec ? sec->WebT : 0.0f;
-    const FullStrengthWeld flange = fullStrengthWeld(d.BeamGrade, T);
-    const FullStrengthWeld web = fullStrengthWeld(d.BeamGrade, t);
+    const SpliceWeld flange = FullStrengthWeld(d.BeamGrade, T);
+    const SpliceWeld web = FullStrengthWeld(d.BeamGrade, t);
     d.EPTFWeldSize = T > 12.0f ? 8 : 6;
     d.EPWebWeldSize = web.size;
     d.EPBFWeldSize = flange.size;

@@ -47,7 +47,8 @@ TBearings* TStlBeamSide::Bearings()
 }
 void* TStlBeamSide::Splice()
 {
-    return calc_.Splice.get();
+    // Handed out as a calculation item, which callers cast it back to.
+    return static_cast<TCalcItem*>(calc_.Splice.get());
 }
 TStlBeam* TStlBeamSide::AutoSelect()
 {
@@ -88,7 +89,7 @@ void TStlBeamSide::SetItemSection(int idx)
 void* TStlBeamSide::SetSpliceType(TSpliceType type)
 {
     calc_.SetSpliceType(type);
-    return calc_.Splice.get();
+    return static_cast<TCalcItem*>(calc_.Splice.get());
 }
 QString TStlBeamSide::FailMsg()
 {
@@ -115,6 +116,12 @@ void TStlBeamSide::CopySteelInto(TBeamSteelSide& copy)
     calc_.Data->MakeDefault();
     other->calc_.Data->CopyDefaults();
     other->calc_.Data->Notes = calc_.Data->Notes;
+    // A spliced source gives the copy a splice of its type with the same inputs.
+    if (calc_.GetIfSpliced()) {
+        other->calc_.SetSpliceType(calc_.SpliceType());
+        if (other->calc_.Splice)
+            other->calc_.Splice->AssignSplice(*calc_.Splice);
+    }
     other->calc_.Bearings().Assign(calc_.Bearings());
     // The copy gets openings of its own, each assigned from the source's, on its own loads.
     if (TVTHoleList* src = calc_.Holes(false); src && src->Count() > 0) {
@@ -190,12 +197,24 @@ TBearings& TBaseStlBeam::Bearings()
     return *fBearings;
 }
 
+TSpliceType TBaseStlBeam::SpliceType() const
+{
+    if (!Splice)
+        return sptNone;
+    const TSpliceType t = Splice->GetSpliceType();
+    return t == sptBeamEndPlate || t == sptBeamFlangePlate ? t : sptNone;
+}
+
 void TBaseStlBeam::SetSpliceType(TSpliceType value)
 {
-    // Beam splices (end plate, flange plate) are made by the splice code; until it exists a beam
-    // has no splice and any request leaves none.
-    if (value == sptNone)
-        Splice.reset();
+    if (Splice && SpliceType() == value)
+        return;
+    Splice.reset();
+    if (value != sptBeamEndPlate && value != sptBeamFlangePlate)
+        return;
+    Splice = MakeBeamSplice(value, WinNo() + 7, Id());
+    if (Splice)
+        Splice->NormalizeData();
 }
 
 void TBaseStlBeam::SetId(int value)
@@ -203,6 +222,8 @@ void TBaseStlBeam::SetId(int value)
     TCalcItem::SetId(value);
     OwnerId = value;
     Bearings().SetId(value);
+    if (Splice)
+        Splice->SetId(value);
     if (fHoles) {
         fHoles->fId = value;
         for (int i = 0; i < fHoles->Count(); ++i)
@@ -212,7 +233,7 @@ void TBaseStlBeam::SetId(int value)
 
 bool TBaseStlBeam::GetIfSpliced() const
 {
-    return false;
+    return SpliceType() != sptNone && Splice->GetxPos1() > 0;
 }
 
 TStlSection* TBaseStlBeam::ThisStl() const

@@ -7,6 +7,7 @@
 
 #include "loads/CustomBeam.h"
 #include "project/CalcItem.h"
+#include "steelbeam/BeamSplice.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/SteelViewPort.h"
 #include "steelbeam/WebOpening.h"
@@ -83,19 +84,21 @@ public:
 
     // --- fields, in their declared order ---
     std::unique_ptr<TBearings> fBearings;
-    int OwnerId = 0;                      // item number of the owning beam; also the bearings' Id
-    TBeamLoadList* Loads = nullptr;       // the owning beam's load list (not owned)
-    std::unique_ptr<TBeamSteelData> Data; // the steel choice data
-    bool FullyRestrained = false;         // declared; TStlBeam keeps the working copy
-    std::unique_ptr<TCalcItem> Splice;    // the beam splice; none until splices exist
-    // A splice's lines ("ct" and the "c" lines after it) as read: written back unchanged until
-    // splices can be checked, so nothing a file holds is lost.
+    int OwnerId = 0;                         // item number of the owning beam; also the bearings' Id
+    TBeamLoadList* Loads = nullptr;          // the owning beam's load list (not owned)
+    std::unique_ptr<TBeamSteelData> Data;    // the steel choice data
+    bool FullyRestrained = false;            // declared; TStlBeam keeps the working copy
+    std::unique_ptr<TSpliceCalcItem> Splice; // the beam splice, or none
+    // A splice's lines ("ct" and the "c" lines after it) as read when no splice kinds are
+    // registered (a program without them): written back unchanged, so nothing a file holds is lost.
     QStringList fKeptSpliceLines;
 
     // --- properties ---
     TBearings& Bearings();
-    // No splice kind exists yet: always sptNone, and only sptNone can be set.
-    TSpliceType SpliceType() const { return sptNone; }
+    // The splice's type (sptBeamEndPlate or sptBeamFlangePlate), sptNone without a splice.
+    TSpliceType SpliceType() const;
+    // A different type replaces the splice by a new one (window number + 7, this item's number)
+    // with default dimensions from the section; sptNone removes it.
     void SetSpliceType(TSpliceType value);
     // The catalogue section at StlSecIdx; null when the index is negative or beyond the catalogue.
     TStlSection* ThisStl() const;
@@ -116,6 +119,8 @@ public:
         TCalcItem::SetWinNo(value);
         if (fHoles)
             fHoles->WinNo = value + 4;
+        if (Splice)
+            Splice->SetWinNo(value + 7);
     }
     bool GetIfSpliced() const override;
     QStringList& GetNotes() override { return Data->Notes; }

@@ -191,13 +191,19 @@ void TBaseStlBeam::Process(QString& Line)
         return;
 
     if (Line.at(0) == QLatin1Char('c')) {
-        // Until splices can be checked, a splice's lines are kept as read and written back.
+        // "ct" makes the splice of its type; the splice reads the "c" lines after it. Without the
+        // splice kinds the lines are kept as read and written back.
         if (CharAt(Line, 1) == QLatin1Char('t')) {
             const QChar t = PrjValueChar(Line);
             fKeptSpliceLines.clear();
-            if (t == QLatin1Char('E') || t == QLatin1Char('F'))
+            SetSpliceType(t == QLatin1Char('E')   ? sptBeamEndPlate
+                          : t == QLatin1Char('F') ? sptBeamFlangePlate
+                                                  : sptNone);
+            if (!Splice && (t == QLatin1Char('E') || t == QLatin1Char('F')))
                 fKeptSpliceLines << Line;
             Line.clear();
+        } else if (Splice) {
+            Splice->Process(Line);
         } else if (!fKeptSpliceLines.isEmpty()) {
             fKeptSpliceLines << Line;
             Line.clear();

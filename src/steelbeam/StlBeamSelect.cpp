@@ -98,9 +98,13 @@ void TStlBeam::AutoSelect()
         insertAfterSectionLine(PrintLines, lines);
         insertAfterSectionLine(DispLines, lines);
     }
-    if (Splice && GetIfSpliced())
+    if (Splice && GetIfSpliced()) {
+        // The splice's verdict is the beam's too: its caption, project-manager line and failure
+        // text show a failing or flagged splice.
         Splice->Recalc(true);
-    else if (!fKeptSpliceLines.isEmpty())
+        FailModes = TFailModes::fromBits(FailModes.bits() | Splice->FailModes.bits());
+        FlagModes = TFailModes::fromBits(FlagModes.bits() | Splice->FlagModes.bits());
+    } else if (!fKeptSpliceLines.isEmpty())
         AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
 }
 

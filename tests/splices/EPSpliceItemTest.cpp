@@ -8,13 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace vt::test
 {
 namespace

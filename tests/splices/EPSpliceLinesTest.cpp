@@ -3,17 +3,10 @@
 // and the 457x191x67 UB case with five pairs.
 
 #include "splices/EPSpliceLines.h"
+#include "SpliceTestSupport.h"
 #include "core/NumberLocale.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Failing comparisons show the texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace vt::test
 {

@@ -16,6 +16,13 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
+
+// Readable texts in the test messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace vt::test
 {

@@ -4,7 +4,8 @@
 // its default and every message goes to standard error) and the steel sections from the data file
 // beside it (UKSections.dta), recalculates every item in list order
 // and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
-// its loads report, its steel check and its web openings report, under the steel caption).
+// its loads report, its steel check, its web openings report and, after a line "--- Splice", its
+// splice report, under the steel caption).
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
 // project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
 // a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
@@ -35,7 +36,10 @@
 #include "project/QaFile.h"
 #include "shell/ProgramKinds.h"
 #include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
 #include "shell/ReportPaging.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
 #include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
@@ -156,7 +160,11 @@ int Run(const QStringList& args)
         vt::TBaseItem* it = list.ItemId(static_cast<int>(w));
         return it ? it->What() : vt::Nul;
     });
+    // Sections and grades of items (a beam splice asks its beam's), then columns and splices.
+    vt::MainWindowPort noWindow;
+    vt::RegisterSectionMessages(scope.link, list, noWindow);
     vt::RegisterColumnMessages(scope.link, list);
+    vt::RegisterSpliceMessages(scope.link, list);
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
@@ -193,9 +201,11 @@ int Run(const QStringList& args)
         QStringList lines = view ? *view : item->DispLines;
         if (steel)
             lines << steel->DispLines;
-        // Then its web openings report (print option 16).
+        // Then its web openings report (print option 16) and its splice's report.
         if (steel && beam->HoleCount() > 0)
             lines << beam->GetPrintLines(16);
+        if (steel && beam->IsSpliced())
+            lines << QStringLiteral("--- Splice") << beam->GetPrintLines(32);
         for (const QString& line : lines) {
             // A line of character 22 and the item number is a printout's place for a drawing.
             if (line.startsWith(QChar(22)))

@@ -874,8 +874,10 @@ void MainActions::connectEffects()
         notBuiltYet(QStringLiteral("Connection drawing"));
         children_.ActiveFormChange();
     });
+    // The splice report of the active beam or splice item (the drawing comes with the splice
+    // drawings).
     on("acItemSplice", [this] {
-        notBuiltYet(QStringLiteral("Splice drawing"));
+        SendToMain(Msg::wmShowSplice);
         children_.ActiveFormChange();
     });
     on("acItemEdit", [this] { editActiveItem(); });
