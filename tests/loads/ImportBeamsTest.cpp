@@ -144,8 +144,9 @@ TEST_F(ImportBeams, TwoSampleBeamsAddedWithTheirReference)
     const QString path = sampleCopy();
     ASSERT_TRUE(CheckImportHeader(path).accepted);
     const ImportFileData d = LoadImportFile(path);
-    // three loads-only beams, three steel beams, a column, three connections, two pages
-    ASSERT_EQ(d.groups.size(), 12u);
+    // three loads-only beams, three steel beams, a column, three connections, two pages, two
+    // splices and a spliced steel beam
+    ASSERT_EQ(d.groups.size(), 15u);
     EXPECT_EQ(d.groups[0].caption, QStringLiteral(" 1: Loads only beam: Grid A  first floor"));
     EXPECT_EQ(d.groups[6].caption, QStringLiteral(" 7: A column: Grid A1"));
     EXPECT_TRUE(d.info.contains(QStringLiteral("Job: Warehouse extension")));

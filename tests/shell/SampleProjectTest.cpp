@@ -1,13 +1,14 @@
 // The shipped sample project (data/Sample.vt7): its beams, column and connections (written by the
-// steel beam tests) and its two text pages, written here by the program. Read and saved again it gives the
-// same bytes.
+// steel beam tests), its two text pages and its splices (a stand-alone end-plate splice, a
+// stand-alone flange-plate splice and a steel beam with an end-plate splice at two positions),
+// written here by the program. Read and saved again it gives the same bytes.
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
-#include "fakes/SampleDetails.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -16,8 +17,14 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
 #include "shell/TextPage.h"
+#include "splices/SpliceMessages.h"
+#include "splices/VTEPSplice.h"
+#include "splices/VTFPSplice.h"
+#include "steelbeam/StlBeam.h"
 
 #include <QFile>
 #include <QProcess>
@@ -81,7 +88,9 @@ protected:
         RegisterProgramKinds(registry);
         MainLink::setCurrent(&link);
         RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
         RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
         // As the program reads the sample: the shipped sections, members side by side named "2No".
         SteelCatalogue().Clear();
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
@@ -112,9 +121,63 @@ protected:
     }
     TTextPage* page(int index) const { return dynamic_cast<TTextPage*>(items.GetItem(index)); }
 
+    // 13: a stand-alone end-plate splice with 10.9 bolts and two notes; 14: a stand-alone
+    // flange-plate splice in an S355 305x165x40 UB; 15: a 406x178x60 UB beam of 8 m with an end-plate splice
+    // at 2.5 and 5.5 m.
+    void addSplices()
+    {
+        const auto uid = [this](TBaseItem* item) { item->SetUniqueId(2001 + items.ItemCount() - 1); };
+        auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+        ASSERT_NE(ep, nullptr) << qPrintable(items.LastCreateError());
+        uid(ep);
+        ep->Data().Location = QStringLiteral("Roof ridge; grid C");
+        ep->Data().BoltGrade = TBoltGrade::bg109;
+        ep->Data().Notes = QStringList{QStringLiteral("Splice made on site; see method statement"),
+                                       QStringLiteral("Bolts pretensioned")};
+        ep->IsNew = false;
+
+        auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.CreateItem(FPSplice));
+        ASSERT_NE(fp, nullptr) << qPrintable(items.LastCreateError());
+        uid(fp);
+        fp->Data().Location = QStringLiteral("Gable rafter");
+        fp->Data().BeamGrade = TStlGrade::S355;
+        fp->IsNew = false;
+
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        ASSERT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        uid(b);
+        b->SetLocation(QStringLiteral("Grid G spliced"));
+        b->Loads().SetSpan(8);
+        b->SetAutoOW(true);
+        for (auto [dur, value, name] :
+             {std::tuple{duDead, "8", "Roof dead"}, std::tuple{duLive, "6", "Roof live"}}) {
+            TBeamLoadRec r;
+            r.TypChr = QLatin1Char('U');
+            r.Dur = dur;
+            r.LdName = QString::fromLatin1(name);
+            r.Ld1XP = QString::fromLatin1(value);
+            b->Loads().AddLoad(r);
+        }
+        auto* steel = dynamic_cast<TStlBeam*>(b->StlBeam());
+        ASSERT_NE(steel, nullptr);
+        steel->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("406x178x60 UB")));
+        steel->Data->SSort = TStlOrder::soCheck;
+        steel->Data->RestCond = srcFull;
+        steel->SetSpliceType(sptBeamEndPlate);
+        auto* splice = dynamic_cast<TVTEPBeamSplice*>(steel->Splice.get());
+        ASSERT_NE(splice, nullptr);
+        splice->Data().xPos1 = 2.5f;
+        splice->Data().xPos2 = 5.5f;
+        b->SetEdited(true);
+        b->IsNew = false;
+        items.RefreshAll();
+        ASSERT_TRUE(b->IsSpliced());
+    }
+
     QTemporaryDir dir;
     FakeClock clock;
     RecordingPrompts prompts;
+    MainWindowPort noWindow;
     MainLink link;
     ItemKindRegistry registry;
     TItemList items{registry};
@@ -127,9 +190,9 @@ protected:
 TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 {
     ASSERT_TRUE(readInto(kShipped));
-    for (int i = items.ItemCount() - 1; i >= 0; --i)
-        if (dynamic_cast<TTextPage*>(items.GetItem(i)))
-            items.FreeAndDelete(i);
+    // The steel beam tests' ten items stay; what this test adds is made again.
+    for (int i = items.ItemCount() - 1; i >= 10; --i)
+        items.FreeAndDelete(i);
     ASSERT_EQ(items.ItemCount(), 10);
     for (const QStringList& lines : {DesignNotes(), SiteContacts()}) {
         auto* p = dynamic_cast<TTextPage*>(items.CreateItem(PTP));
@@ -139,6 +202,8 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
         p->SetUniqueId(2001 + items.ItemCount() - 1);
         p->IsNew = false;
     }
+    addSplices();
+    ASSERT_EQ(items.ItemCount(), 15);
     const QString fresh = dir.filePath(QStringLiteral("fresh.vt7"));
     ASSERT_TRUE(items.SaveFile(fresh));
     if (qEnvironmentVariableIsSet("VANTROSE_WRITE_PROJECTS")) {
@@ -152,7 +217,7 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
 TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
 {
     ASSERT_TRUE(readInto(kShipped));
-    ASSERT_EQ(items.ItemCount(), 12);
+    ASSERT_EQ(items.ItemCount(), 15);
     ASSERT_NE(page(10), nullptr);
     ASSERT_NE(page(11), nullptr);
     EXPECT_EQ(page(10)->What(), PTP);
@@ -165,6 +230,23 @@ TEST_F(SampleProject, ReadAndSavedGivesTheSameBytes)
     EXPECT_TRUE(page(10)->ViewLines().contains(
         QStringLiteral("<@>Loads are characteristic values; the report factors them by 1.4 (dead) and 1.6 "
                        "(imposed) to BS 5950-1:2000 Table 2.")));
+    // The splices read back as made, the notes of the end-plate splice with their ";".
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.GetItem(12));
+    ASSERT_NE(ep, nullptr);
+    EXPECT_EQ(ep->Data().BoltGrade, TBoltGrade::bg109);
+    EXPECT_EQ(ep->Data().Location, QStringLiteral("Roof ridge; grid C"));
+    EXPECT_EQ(ep->Data().Notes.size(), 2);
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.GetItem(13));
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(fp->Data().BeamGrade, TStlGrade::S355);
+    EXPECT_EQ(fp->GetStlSecName(), QStringLiteral("305x165x40 UB"));
+    auto* spliced = dynamic_cast<TBeam*>(items.GetItem(14));
+    ASSERT_NE(spliced, nullptr);
+    EXPECT_TRUE(spliced->IsSpliced());
+    auto* bs = dynamic_cast<TVTEPBeamSplice*>(dynamic_cast<TStlBeam*>(spliced->StlBeam())->Splice.get());
+    ASSERT_NE(bs, nullptr);
+    EXPECT_FLOAT_EQ(bs->Data().xPos1, 2.5f);
+    EXPECT_FLOAT_EQ(bs->Data().xPos2, 5.5f);
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
     ASSERT_TRUE(items.SaveFile(again));
     EXPECT_EQ(Bytes(again), Bytes(kShipped));
@@ -195,6 +277,10 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 12: 12: PROJECT TEXT\n<html>\n")));
+    // The splices' reports, the beam's under its steel check.
+    EXPECT_TRUE(out.contains(QStringLiteral("End plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Flange plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nEnd plate splice calculation\n")));
     const QByteArray expected = Bytes(kShipped);
     EXPECT_EQ(WithoutSaveTime(Bytes(saved)), WithoutSaveTime(expected));
 }

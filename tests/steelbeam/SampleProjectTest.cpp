@@ -265,8 +265,9 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
         QFile::remove(shipped);
         ASSERT_TRUE(QFile::copy(fresh, shipped));
     }
-    // The shipped sample ends with two text pages, added by the shell's sample test (run it after
-    // this one with the same setting): read without the page kind and saved, it gives these items.
+    // The shipped sample goes on with two text pages, two splices and a spliced beam, added by the
+    // shell's sample test (run it after this one with the same setting): its first ten items, read
+    // and saved, give these items.
     items.ZapItems();
     PRJInfo() = TPRJInfo();
     ResetUniqueIdCounter();
@@ -274,7 +275,9 @@ TEST_F(SampleProject, ShippedSampleIsWrittenByTheProgram)
     items.SetListRefreshSuspended(true);
     ASSERT_TRUE(items.ReadProjectFile(shipped));
     ProcessCommandLines(items);
-    ASSERT_EQ(items.ItemCount(), 10);
+    ASSERT_GE(items.ItemCount(), 10);
+    for (int i = items.ItemCount() - 1; i >= 10; --i)
+        items.FreeAndDelete(i);
     const QString again = dir.filePath(QStringLiteral("again.vt7"));
     ASSERT_TRUE(items.SaveFile(again));
     EXPECT_EQ(bytes(again), bytes(fresh));

@@ -78,7 +78,7 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 12);
+    ASSERT_EQ(GetItemList().ItemCount(), 15);
     // Read without a notice or an error box.
     for (const auto& shown : prompts.shown)
         if (shown.kind != test::RecordingPrompts::Shown::Flash)

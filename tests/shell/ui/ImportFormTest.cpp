@@ -155,7 +155,9 @@ TEST_F(ImportFormTest, TwoSampleBeamsTickedAndAdded)
                      QStringLiteral(" 8: Web cleat connection: Grid D1"),
                      QStringLiteral(" 9: Fin plate connection: Grid E1"),
                      QStringLiteral(" 10: End plate connection: Grid D2  beam G"),
-                     QStringLiteral(" 11: Job specific text"), QStringLiteral(" 12: Job specific text")}));
+                     QStringLiteral(" 11: Job specific text"), QStringLiteral(" 12: Job specific text"),
+                     QStringLiteral(" 13: G. End plate splice"), QStringLiteral(" 14: H. Flange plate splice"),
+                     QStringLiteral(" 15: Beam: Grid G spliced")}));
     EXPECT_FALSE(form.btAdd()->isEnabled());
 
     QListWidget* l = form.AdvListBox1();

@@ -119,12 +119,12 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
     ASSERT_NE(pane, nullptr);
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents(); // the posted tiling shows every item's window
-    ASSERT_EQ(GetItemList().ItemCount(), 6);
-    // The project manager lists the six beams once the posted update has reached it.
+    ASSERT_EQ(GetItemList().ItemCount(), 7);
+    // The project manager lists the seven beams once the posted update has reached it.
     // (the main window forwards it to the pane with a post of its own).
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(pane->ListBox1()->count(), 6);
+    EXPECT_EQ(pane->ListBox1()->count(), 7);
 
     std::map<int, QStringList> firstLines;
     QStringList steelTitles;
@@ -142,11 +142,14 @@ TEST(SampleProjectWindows, LoadsAndSteelBeamReportWindows)
         }
     }
     ASSERT_EQ(firstLines.size(), 3u);
-    // The steel views: two checked beams and one designed (the lightest adequate section).
+    // The steel views: three checked beams and one designed (the lightest adequate section). The
+    // spliced beam (item 15 of the sample, 7 of the beams read here) keeps its splice's lines for
+    // the splice kinds, which this window does not register.
     steelTitles.sort();
     EXPECT_EQ(steelTitles, (QStringList{"4: BEAM CHECK [457 x 191 x 67 UB  S275]",
                                         "5: BEAM DESIGN [203 x 133 x 25 UB  S275]",
-                                        "6: BEAM CHECK [305 x 165 x 40 UB  S355]"}));
+                                        "6: BEAM CHECK [305 x 165 x 40 UB  S355]",
+                                        "7: BEAM CHECK [406 x 178 x 60 UB  S275]"}));
     EXPECT_EQ(firstLines[1].at(1), QStringLiteral("Beam: Grid A; first floor Span: 6.0 m."));
     EXPECT_EQ(firstLines[2].at(1), QStringLiteral("Beam: Grid B balcony Span: 4.0 m."));
     EXPECT_EQ(firstLines[2].at(2), QStringLiteral("  + RH Cantilever: 1.5 m."));
@@ -416,7 +419,7 @@ TEST(SampleProjectWindows, DroppedProjectFileIsOpened)
     EXPECT_TRUE(
         drop({QUrl::fromLocalFile(copy), QUrl::fromLocalFile(dir.filePath(QStringLiteral("other.vt7")))}));
     EXPECT_EQ(win.FileName(), copy);
-    EXPECT_EQ(GetItemList().ItemCount(), 6);
+    EXPECT_EQ(GetItemList().ItemCount(), 7);
     GetItemList().ZapItems();
 }
 

@@ -99,7 +99,7 @@ protected:
     }
 
     // The shipped sample project (three loads-only beams, each with its report tiled in its own
-    // window, and three steel beams, whose steel views this window does not install).
+    // window, and four steel beams, whose steel views this window does not install).
     void openSample()
     {
         ASSERT_TRUE(dir.isValid());
@@ -107,7 +107,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
         win->ProjectCtl().OpenFile(copy);
         QApplication::processEvents(); // the posted tiling
-        ASSERT_EQ(GetItemList().ItemCount(), 6);
+        ASSERT_EQ(GetItemList().ItemCount(), 7);
         ASSERT_EQ(win->MdiArea()->subWindowList().size(), 3);
     }
 

@@ -1,0 +1,390 @@
+// Splices in a project: a steel beam's splice made, read, saved, copied and renumbered with its
+// beam; the splice's verdict on its beam; the main window's splice messages; the project file
+// written and read back, also by the report tool.
+
+#include "SpliceTestSupport.h"
+
+#include "columns/ColumnMessages.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "shell/TextPage.h"
+#include "splices/SpliceKinds.h"
+#include "splices/SpliceMessages.h"
+#include "steelbeam/StlBeam.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace vt::test
+{
+namespace
+{
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines of a project file from its list of items on (the header, the moment of saving and the
+// project fields' names depend on who saves).
+QList<QByteArray> itemLines(const QByteArray& b)
+{
+    QList<QByteArray> lines = b.split('\n');
+    while (!lines.isEmpty() && !lines.first().startsWith("{ ITEMS }"))
+        lines.removeFirst();
+    return lines;
+}
+
+class SpliceProject : public SavedSettingsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (SteelCatalogue().SteelLoaded())
+            return;
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        ASSERT_TRUE(dir.isValid());
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : 0;
+        });
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        MainLink::setCurrent(nullptr);
+        RegisterSpliceKinds(registry); // the splice factory back, should a test have replaced it
+        SavedSettingsTest::TearDown();
+    }
+
+    // A steel beam checking 406x178x60 UB over 8 m with 8 dead and 6 live kN/m.
+    TBeam* addBeam(const char* section = "406x178x60 UB")
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        b->SetLocation(QStringLiteral("Grid G"));
+        b->Loads().SetSpan(8);
+        for (auto [dur, value] : {std::pair{duDead, "8"}, std::pair{duLive, "6"}}) {
+            TBeamLoadRec r;
+            r.TypChr = QLatin1Char('U');
+            r.Dur = dur;
+            r.LdName = QStringLiteral("Roof");
+            r.Ld1XP = QString::fromLatin1(value);
+            b->Loads().AddLoad(r);
+        }
+        TStlBeam* s = steel(b);
+        s->Data->SetStlSecIdx(SectionIndexOf(QString::fromLatin1(section)));
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->RestCond = srcFull;
+        b->SetEdited(true);
+        return b;
+    }
+    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+    static TBaseSplice* spliceOf(TBeam* b) { return dynamic_cast<TBaseSplice*>(steel(b)->Splice.get()); }
+
+    bool readInto(const QString& path)
+    {
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        if (!items.ReadProjectFile(path))
+            return false;
+        ProcessCommandLines(items);
+        return true;
+    }
+
+    QTemporaryDir dir;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    RecordingPrompts prompts;
+};
+
+TEST_F(SpliceProject, BeamSpliceMadeByTypeWithDefaultsFromTheBeam)
+{
+    TBeam* b = addBeam();
+    TStlBeam* s = steel(b);
+    EXPECT_FALSE(b->IsSpliced());
+    s->SetSpliceType(sptBeamFlangePlate);
+    auto* fp = dynamic_cast<TVTFPBeamSplice*>(s->Splice.get());
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(fp->What(), BeamFPSplice);
+    EXPECT_EQ(fp->WinNo(), b->WinNo() + 8);
+    EXPECT_EQ(fp->OwnerId, b->Id());
+    // 406x178x60 UB (d 360.4 >= 300): M20 flange bolts, 140 apart at the joint, three web pairs.
+    EXPECT_EQ(fp->Data().FPPlateWid, 170);
+    EXPECT_EQ(fp->Data().FPBoltDiam, 20);
+    EXPECT_EQ(fp->Data().FPWPBoltPairs, 3);
+    // No position yet: not spliced.
+    EXPECT_FALSE(b->IsSpliced());
+    fp->Data().xPos1 = 3;
+    EXPECT_TRUE(b->IsSpliced());
+    EXPECT_EQ(b->ValidPrtOps(), 47);
+    // The same type again keeps the splice; another type replaces it; none removes it.
+    s->SetSpliceType(sptBeamFlangePlate);
+    EXPECT_EQ(s->Splice.get(), fp);
+    s->SetSpliceType(sptBeamEndPlate);
+    ASSERT_NE(dynamic_cast<TVTEPBeamSplice*>(s->Splice.get()), nullptr);
+    EXPECT_EQ(s->Splice->What(), BeamEPSplice);
+    EXPECT_EQ(s->SpliceType(), sptBeamEndPlate);
+    s->SetSpliceType(sptNone);
+    EXPECT_EQ(s->Splice, nullptr);
+    EXPECT_FALSE(b->IsSpliced());
+}
+
+TEST_F(SpliceProject, BeamCalculationRunsTheSpliceAndCopiesCarryIt)
+{
+    TBeam* b = addBeam();
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    auto* ep = dynamic_cast<TVTEPBeamSplice*>(spliceOf(b));
+    ASSERT_NE(ep, nullptr);
+    ep->Data().xPos1 = 2.5f;
+    ep->Data().BoltGrade = TBoltGrade::bg109;
+    items.RefreshAll();
+    // 8 m, factored w = 1.4 x 8 + 1.6 x 6 = 20.8 kN/m: M(2.5) = 20.8 x 2.5 x 5.5/2 = 143.0 kNm,
+    // V(2.5) = 20.8 x 1.5 = 31.2 kN.
+    EXPECT_NEAR(ep->Data().BM1, 143.0f, 0.05f);
+    EXPECT_NEAR(ep->Data().SF1, 31.2f, 0.05f);
+    EXPECT_TRUE(
+        ep->PrintLines.join(QLatin1Char('\n'))
+            .contains(QStringLiteral("Splice 1: 2.5 m. from R1. B.M.: 143 kNm   S.F.: 31 kN (factored)")));
+    EXPECT_EQ(b->GetPrintLines(32), ep->PrintLines);
+
+    std::unique_ptr<TBaseItem> copy = b->CreateCopy();
+    auto* cb = dynamic_cast<TBeam*>(copy.get());
+    ASSERT_NE(cb, nullptr);
+    auto* cs = dynamic_cast<TVTEPBeamSplice*>(spliceOf(cb));
+    ASSERT_NE(cs, nullptr);
+    EXPECT_FLOAT_EQ(cs->Data().xPos1, 2.5f);
+    EXPECT_EQ(cs->Data().BoltGrade, TBoltGrade::bg109);
+    EXPECT_EQ(cs->Data().EPBoltPairs, ep->Data().EPBoltPairs);
+}
+
+// A splice that fails its design check makes its beam fail: caption, project-manager line and
+// failure text show it.
+class ShearFailingSplice : public TVTEPBeamSplice
+{
+public:
+    using TVTEPBeamSplice::TVTEPBeamSplice;
+    bool CheckDetailingOK() override { return true; }
+    void CheckSplice() override { AddFailMode(fmSpliceShear); }
+};
+
+TEST_F(SpliceProject, SpliceVerdictReachesTheBeam)
+{
+    SetBeamSpliceFactory([](TSpliceType type, int winNo, int id) -> std::unique_ptr<TSpliceCalcItem> {
+        if (type != sptBeamEndPlate)
+            return nullptr;
+        return std::make_unique<ShearFailingSplice>(BeamEPSplice, id, winNo, woSplice);
+    });
+    TBeam* b = addBeam();
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    spliceOf(b)->SpliceData().xPos1 = 2.5f;
+    items.RefreshAll();
+    EXPECT_TRUE(spliceOf(b)->FailModes.contains(fmSpliceShear));
+    EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+    EXPECT_TRUE(steel(b)->GetCaption().startsWith(QStringLiteral("!!! ")));
+    EXPECT_TRUE(steel(b)->FailMsg(0).contains(QStringLiteral("Splice shear resistance inadequate")));
+}
+
+TEST_F(SpliceProject, MessagesAnswerNoneWithoutASplice)
+{
+    TBeam* plain = addBeam();
+    auto* page = dynamic_cast<TTextPage*>(items.CreateItem(PTP));
+    ASSERT_NE(page, nullptr);
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+    ASSERT_NE(ep, nullptr);
+    TBeam* spliced = addBeam();
+    steel(spliced)->SetSpliceType(sptBeamFlangePlate);
+    spliceOf(spliced)->SpliceData().xPos1 = 2;
+
+    for (int id : {plain->Id(), page->Id(), 99, 0, -1}) {
+        SCOPED_TRACE(id);
+        for (Msg m :
+             {Msg::wmGetEPSpliceData, Msg::wmGetFPSpliceData, Msg::wmGetItemSplice, Msg::wmGetItemSpliceType})
+            EXPECT_EQ(SendToMain(m, id, 0), 0);
+    }
+    EXPECT_EQ(SendToMain(Msg::wmGetEPSpliceData, ep->Id(), 0), ObjectResult(&ep->Data()));
+    EXPECT_EQ(SendToMain(Msg::wmGetFPSpliceData, ep->Id(), 0), 0);
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSplice, ep->Id(), 0), ObjectResult(static_cast<TBaseItem*>(ep)));
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSpliceType, ep->Id(), 0), sptEndPlate);
+    auto* fp = dynamic_cast<TVTFPBeamSplice*>(spliceOf(spliced));
+    EXPECT_EQ(SendToMain(Msg::wmGetFPSpliceData, spliced->Id(), 0), ObjectResult(&fp->Data()));
+    EXPECT_EQ(SendToMain(Msg::wmGetEPSpliceData, spliced->Id(), 0), 0);
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSpliceType, spliced->Id(), 0), sptBeamFlangePlate);
+
+    // The section of a splice item, asked and set; a beam's still answered as before.
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSteelSection, ep->Id(), 0),
+              ObjectResult(SectionAt(SectionIndexOf(QStringLiteral("305x165x40 UB")))));
+    const std::int32_t record[2] = {0, SectionIndexOf(QStringLiteral("406x178x60 UB"))};
+    SendToMain(Msg::wmSetItemSection, ep->Id(), ObjectResult(record));
+    EXPECT_EQ(ep->Data().GetStlSecIdx(), record[1]);
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSteelSection, plain->Id(), 0),
+              ObjectResult(SectionAt(SectionIndexOf(QStringLiteral("406x178x60 UB")))));
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSteelGrade, ep->Id(), 0), 0);
+}
+
+// A renumbered beam's splice follows its number and reads the beam's section again.
+TEST_F(SpliceProject, RenumberedBeamSplice)
+{
+    TBeam* first = addBeam();
+    TBeam* b = addBeam("305x165x40 UB");
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    TBaseSplice* s = spliceOf(b);
+    s->SpliceData().xPos1 = 2;
+    EXPECT_EQ(s->GetStlIdx(), SectionIndexOf(QStringLiteral("305x165x40 UB")));
+    items.FreeAndDelete(0);
+    (void)first;
+    items.Renumber();
+    EXPECT_EQ(b->Id(), 1);
+    EXPECT_EQ(s->Id(), 1);
+    EXPECT_EQ(s->OwnerId, 1);
+    EXPECT_EQ(s->SpliceData().Id, 1);
+    steel(b)->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("457x191x67 UB")));
+    b->SetEdited(true);
+    items.RefreshAll();
+    EXPECT_EQ(s->GetStlIdx(), SectionIndexOf(QStringLiteral("457x191x67 UB")));
+}
+
+// Written, read back and written again: the same bytes; the report tool saves the same project.
+TEST_F(SpliceProject, ProjectFileRoundTrip)
+{
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+    ep->Data().Location = QStringLiteral("Ridge; east");
+    ep->Data().BoltGrade = TBoltGrade::bg109;
+    ep->Data().BeamGrade = TStlGrade::S355;
+    ep->Data().Notes = QStringList{QStringLiteral("Note one; with a semicolon"), QStringLiteral("Note two")};
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.CreateItem(FPSplice));
+    fp->Data().SetStlSecIdx(SectionIndexOf(QStringLiteral("457x191x67 UB")));
+    fp->Data().FPBoltPairs = 5;
+    TBeam* b = addBeam();
+    steel(b)->SetSpliceType(sptBeamFlangePlate);
+    auto* bs = dynamic_cast<TVTFPBeamSplice*>(spliceOf(b));
+    bs->Data().xPos1 = 3.25f; // one position: the second is written as 0.000
+    bs->Data().Notes = QStringList{QStringLiteral("Beam splice; site bolted")};
+    TBeam* b2 = addBeam("305x165x40 UB");
+    steel(b2)->SetSpliceType(sptBeamEndPlate);
+    spliceOf(b2)->SpliceData().xPos1 = 2;
+    spliceOf(b2)->SpliceData().xPos2 = 6;
+    items.RefreshAll();
+
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    const QString text = QString::fromUtf8(bytes(first)).remove(QLatin1Char('\r'));
+    EXPECT_TRUE(text.contains(QStringLiteral("cx2 [Splice position]=0.000\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("cbg [Bolt grade]=10.9\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("c/ [note]=Note one` with a semicolon\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("cl [Location]=Ridge` east\n")));
+
+    ASSERT_TRUE(readInto(first));
+    ASSERT_EQ(items.ItemCount(), 4);
+    auto* ep2 = dynamic_cast<TVTEPSpliceItem*>(items.GetItem(0));
+    ASSERT_NE(ep2, nullptr);
+    EXPECT_EQ(ep2->Data().Location, QStringLiteral("Ridge; east"));
+    EXPECT_EQ(ep2->Data().BoltGrade, TBoltGrade::bg109);
+    EXPECT_EQ(ep2->Data().BeamGrade, TStlGrade::S355);
+    EXPECT_EQ(ep2->Data().Notes.size(), 2);
+    auto* fp2 = dynamic_cast<TVTFPSpliceItem*>(items.GetItem(1));
+    ASSERT_NE(fp2, nullptr);
+    EXPECT_EQ(fp2->GetStlSecName(), QStringLiteral("457x191x67 UB"));
+    EXPECT_EQ(fp2->Data().FPBoltPairs, 5);
+    auto* beam2 = dynamic_cast<TBeam*>(items.GetItem(2));
+    ASSERT_NE(beam2, nullptr);
+    auto* bs2 = dynamic_cast<TVTFPBeamSplice*>(spliceOf(beam2));
+    ASSERT_NE(bs2, nullptr);
+    EXPECT_FLOAT_EQ(bs2->Data().xPos1, 3.25f);
+    EXPECT_EQ(bs2->Data().Notes, QStringList{QStringLiteral("Beam splice; site bolted")});
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(bytes(second).size(), bytes(first).size());
+    EXPECT_EQ(itemLines(bytes(second)), itemLines(bytes(first)));
+
+    // The report tool reads it, prints the splices' reports and saves the same bytes.
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    QProcess run;
+    run.start(tool, {first, QStringLiteral("--save"), saved});
+    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nFlange plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nEnd plate splice calculation\n")));
+    ASSERT_GT(itemLines(bytes(first)).size(), 100);
+    EXPECT_EQ(itemLines(bytes(saved)), itemLines(bytes(first)));
+}
+
+// Lines as older or hand-edited files hold them.
+TEST_F(SpliceProject, ReadingLines)
+{
+    TVTEPSpliceItem s(EPSplice, 4, 12, woSplice);
+    TEPSpliceData& d = s.Data();
+    struct Row {
+        const char* line;
+        bool consumed;
+    };
+    const Row rows[] = {
+        {"cbg [Bolt grade]=1", true},      // a value starting "1" is 10.9
+        {"cg [Section grade]=s355", true}, // only "S355" exactly is S355
+        {"czz [Something new]=42", true},  // an unknown "c" key is consumed
+        {"cet [End plate thk]=20", true},
+        {"c/ [note]=Site; weld` check", true}, // a note with its ";" escaped
+        {"cx", false},                         // too short to be a splice line
+        {"ax [other]=1", false},
+    };
+    for (const Row& r : rows) {
+        QString line = QString::fromLatin1(r.line);
+        s.Process(line);
+        EXPECT_EQ(line.isEmpty(), r.consumed) << r.line;
+    }
+    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg109);
+    EXPECT_EQ(d.BeamGrade, TStlGrade::S275);
+    EXPECT_EQ(d.EPPlateThk, 20);
+    EXPECT_EQ(d.Notes, QStringList{QStringLiteral("Site; weld; check")});
+    QString line = QStringLiteral("cbg [Bolt grade]=8.8");
+    s.Process(line);
+    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg88);
+
+    // An unknown section: -1 until the first calculation substitutes the default with one notice.
+    line = QStringLiteral("cns [Section name]=999x999x999 UB");
+    s.Process(line);
+    EXPECT_EQ(d.StlSecIdx, -1);
+    prompts.shown.clear();
+    s.Recalc(true);
+    s.Recalc(true);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(d.GetStlSecIdx(), DefaultBeamSection()->IdxNo());
+}
+
+} // namespace
+} // namespace vt::test
