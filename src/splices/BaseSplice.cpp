@@ -55,12 +55,8 @@ void SetSpliceWindowPort(SpliceWindowPort* port)
 
 // ---- TBaseSplice ----------------------------------------------------------------------------------
 
-TBaseSplice::~TBaseSplice()
-{
-    // The report window, then the drawing window.
-    SendToMain(Msg::wmCloseItemWindows, 0, WinNo());
-    SendToMain(Msg::wmCloseItemWindows, 0, WinNo() + 1);
-}
+// The report window (window number) and the drawing window (+ 1) are closed by the item base.
+TBaseSplice::~TBaseSplice() = default;
 
 TSpliceType TBaseSplice::GetSpliceType() const
 {

@@ -4,6 +4,7 @@
 #include "SpliceTestSupport.h"
 
 #include "core/PlainText.h"
+#include "platform/Xml.h"
 #include "project/ItemTypes.h"
 
 namespace vt::test
@@ -363,6 +364,60 @@ TEST_F(SpliceReport, BoltRowLabels)
     EXPECT_EQ(TBaseEPSplice::BoltRowLabel(1, 2), QStringLiteral("[1+2]"));
     EXPECT_EQ(TBaseEPSplice::BoltRowLabel(1, 3), QStringLiteral("[1..3]"));
     EXPECT_EQ(TBaseEPSplice::BoltRowLabel(1, 4), QStringLiteral("[1..4]"));
+}
+
+TEST_F(SpliceReport, XmlElements)
+{
+    TVTEPSpliceItem ep(EPSplice, 4, 12, woSplice);
+    ep.SetUniqueId(31);
+    ep.Data().Location = QStringLiteral("Ridge");
+    ep.Data().Notes = QStringList{QStringLiteral("First; note"), QStringLiteral("Second")};
+    XmlDoc doc;
+    TXmlNode item = doc.SetRoot(QStringLiteral("ITEM"));
+    ep.XMLSaveToNode(item);
+    EXPECT_EQ(item.AttrNames(),
+              (QStringList{"ItemType", "UniqueId", "Location", "Section", "BeamGrade", "BoltGrade",
+                           "ShowLocOnDwg", "EndPlateHt", "EndPlateWidth", "EndPlateThk", "EndPlateBoltPairs",
+                           "EndPlateBoltDiam", "EndPlateBoltHPitch", "EndPlateBoltVPitch",
+                           "EndPlateBolt1Down", "EndPlateBolt2Down", "NoteLines"}));
+    EXPECT_EQ(item.Attr(QStringLiteral("ItemType")), QStringLiteral("End plate splice"));
+    EXPECT_EQ(item.Attr(QStringLiteral("UniqueId")), QStringLiteral("31"));
+    EXPECT_EQ(item.Attr(QStringLiteral("Section")), QStringLiteral("305x165x40 UB"));
+    EXPECT_EQ(item.Attr(QStringLiteral("ShowLocOnDwg")), QStringLiteral("N"));
+    EXPECT_EQ(item.Attr(QStringLiteral("EndPlateBolt2Down")), QStringLiteral("200"));
+    EXPECT_EQ(item.Attr(QStringLiteral("NoteLines")), QStringLiteral("2"));
+    EXPECT_EQ(item.Child(QStringLiteral("NOTES")).Attr(QStringLiteral("Line_1")),
+              QStringLiteral("First; note"));
+
+    beam(7, "305x165x40 UB");
+    TVTFPBeamSplice fp(BeamFPSplice, 7, 8, woSplice);
+    fp.Data().Normalize();
+    fp.Data().xPos1 = 3.25f;
+    XmlDoc doc2;
+    TXmlNode splices = doc2.SetRoot(QStringLiteral("SPLICES"));
+    fp.XMLSaveToNode(splices);
+    const QStringList names = splices.AttrNames();
+    EXPECT_EQ(names.mid(0, 5),
+              (QStringList{"Type", "Splice1Pos", "Splice2Pos", "BoltGrade", "ShowLocOnDwg"}));
+    EXPECT_EQ(names.size(), 21);
+    EXPECT_EQ(splices.Attr(QStringLiteral("Type")), QStringLiteral("Flange plate"));
+    EXPECT_EQ(splices.Attr(QStringLiteral("Splice1Pos")), QStringLiteral("3.250"));
+    EXPECT_EQ(splices.Attr(QStringLiteral("Splice2Pos")), QStringLiteral("0.000"));
+    EXPECT_EQ(splices.Attr(QStringLiteral("FlangePlateLength")), QStringLiteral("660"));
+    EXPECT_EQ(splices.Attr(QStringLiteral("NoteLines")), QStringLiteral("0"));
+    EXPECT_TRUE(splices.Child(QStringLiteral("NOTES")).IsNull());
+}
+
+// Index 0 is a section like any other: the QA block names it.
+TEST_F(SpliceReport, QASectionLineForTheFirstSection)
+{
+    TVTFPSpliceItem s(FPSplice, 4, 12, woSplice);
+    s.Data().SetStlSecIdx(0);
+    QStringList ts;
+    s.AddQALines(ts);
+    const QString P = QString::number(s.UniqueId()) + QStringLiteral(",Section,");
+    EXPECT_EQ(ts.filter(P).size(), 1);
+    EXPECT_EQ(s.Data().GetStlSecIdx(), 0);
 }
 
 } // namespace
