@@ -87,7 +87,7 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
     r.webClear = static_cast<int>(std::ceil(f32(double(in.t) + 2.0 * in.webWeld + r.washer)));
     r.webOK = r.webClear <= in.hPitch;
 
-    // BS 5950-1 6.2.1: spacing at least 2.5d.
+    // BS 5950-1 6.2.1.1: spacing at least 2.5d.
     r.cross = f32(2.5 * in.boltDiam);
     r.crossOK = r.cross <= float(in.hPitch);
     r.vCentres = in.bolt2Down - in.bolt1Down;
@@ -146,8 +146,8 @@ EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, floa
     L.Li = f32(2.0 * std::numbers::pi * ts.m1);
     L.Lii = f32(4.0 * ts.m1 + 1.25 * ts.e);
     L.Liii = f32(double(alpha) * ts.m1);
-    // Flange condition of P207 Table 2.5: the weld-side yield line only governs a stiff, narrow
-    // flange; otherwise the mean of patterns (ii) and (iii).
+    // Flange condition of P207 Table 2.5: case X when g > 0.7B or T < 0.8tp (the bottom row then
+    // takes the mean of patterns (ii) and (iii)), case Y otherwise.
     const float g07 = 0.7f * in.B;
     const float tp08 = f32(0.8 * in.plateThk);
     L.caseX = float(in.hPitch) > g07 || in.T < tp08;
@@ -173,7 +173,7 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
     t.rows = in.pairs - 1;
     t.fM = f32(double(in.plateThk * in.plateThk) * caps.pyp / 4000.0);
     const double m = ts.m1, n = ts.n, Pt = caps.PtPrime, p = in.vPitch;
-    // P207 2.5: mode 1 plate yield, mode 2 plate yield with bolt failure, mode 3 bolt failure; the
+    // P207 T-stub modes: 1 plate yield, 2 plate yield with bolt failure, 3 bolt failure; the
     // web in tension over (k - j) p + 2 Lt.
     auto group = [&](int j, int k, float leff) {
         const int N = k - j + 1;
@@ -200,7 +200,7 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
                 r = std::min(r, t.Pweb[j][k]);
             t.Pr[j][k] = r;
         }
-    // P207 2.4: a row's potential resistance is the least of the row alone and of every group
+    // P207: a row's potential resistance is the least of the row alone and of every group
     // ending at it less the same group without it.
     for (int k = 1; k <= t.rows; ++k)
         t.Pt[k] = t.Pr[k][k];
@@ -264,7 +264,7 @@ EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps
     const std::vector<float> la = EPLeverArms(in, ts);
     c.yc = f32(double(ts.ep) + in.T / 2.0);
     c.bc = std::min(in.B, float(in.plateWid));
-    // BS 5950-1 / P207 2.8: the compression flange with a 40% allowance for strain hardening.
+    // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
     c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
     float C = c.Pc;
     for (int k = 1; k <= in.pairs; ++k) {

@@ -171,8 +171,9 @@ struct EPActionTable {
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
                                   const EPCapacity& cap, float M, float V);
 
-// Shear capacity of one row (both bolts) for a row tension: 0.4 Ps with tension, Ps without
-// (BS 5950-1 6.3.4.4 simplification of P207), or bearing 2 Pbb when that is less.
+// Shear capacity of one row (both bolts): a row in tension keeps 0.4 Ps a bolt (P207; with full
+// tension BS 5950-1 6.3.4.4, Fs/Ps + Ft/Pnom <= 1.4, leaves 0.4), a row without tension Ps; bearing
+// on the plate, 2 Pbb, when Pbb is below that share of Ps.
 struct EPRowShear {
     bool bearing = false;
     float factor = 0, Fv = 0;
