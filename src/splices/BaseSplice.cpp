@@ -161,6 +161,8 @@ bool TBaseSplice::Recalc(bool CheckAll)
         }
     }
     SetEdited(false);
+    // An open report window shows the new lines (a beam's splice recalculates with its beam).
+    SpliceWindows().updateReport(*this);
     return ok;
 }
 
@@ -183,8 +185,7 @@ QStringList TBaseSplice::GetPrintLines(int PrintWhat) const
 void TBaseSplice::Refresh(int DebugTrack)
 {
     (void)DebugTrack;
-    Recalc(true);
-    SpliceWindows().updateReport(*this);
+    Recalc(true); // refills an open report window
 }
 
 SpliceReportContent TBaseSplice::ReportContent()

@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "shell/ViewerCore.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -90,6 +91,12 @@ void SpliceViewers::showReport(TBaseSplice& splice, bool bringToFront, bool expa
     }
     if (expand)
         v->SetExpanded(true);
+}
+
+void SpliceViewers::editSplice(TBaseSplice& splice)
+{
+    FlashNotBuiltYet(splice.GetSpliceType() == sptEndPlate ? QStringLiteral("End plate splice editor")
+                                                           : QStringLiteral("Flange plate splice editor"));
 }
 
 void SpliceViewers::updateReport(TBaseSplice& splice)

@@ -23,6 +23,8 @@ public:
 
     void showReport(TBaseSplice& splice, bool bringToFront, bool expand) override;
     void updateReport(TBaseSplice& splice) override;
+    // The splice editors are not built yet: a flash message says so.
+    void editSplice(TBaseSplice& splice) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;
