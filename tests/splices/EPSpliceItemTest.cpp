@@ -128,6 +128,26 @@ TEST_F(EPSpliceItem, GradeTenNineBoltsAndTheirNote)
     EXPECT_NEAR(s.SFUlt, 2 * 0.4 * 98.0 * 2 + 2 * 98.0, 1e-3);
 }
 
+TEST_F(EPSpliceItem, OneAndTwoPairs)
+{
+    // One pair is the top pair: no tension row, M_cap 0, shear 2 x 91.875 = 183.75.
+    TVTEPSpliceItem one(EPSplice, 3, 4, woSplice);
+    one.Data().EPBoltPairs = 1;
+    EXPECT_TRUE(one.Recalc(true));
+    EXPECT_FLOAT_EQ(one.BMUlt, 0.0f);
+    EXPECT_NEAR(one.SFUlt, 183.75, 1e-3);
+    EXPECT_FALSE(hasLine(one.PrintLines, QStringLiteral("<¨>")));
+    // Two pairs (rows 60 and 250): row 1 in tension at 0.40, the top pair at 1.00; no group lines.
+    TVTEPSpliceItem two(EPSplice, 3, 4, woSplice);
+    two.Data().EPBoltPairs = 2;
+    two.Data().EPBolt2Down = 250;
+    EXPECT_TRUE(two.Recalc(true));
+    EXPECT_NEAR(two.SFUlt, 73.5 + 183.75, 1e-3);
+    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8")));
+    EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("<!>[1+2]")));
+    EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("Intermediate rows")));
+}
+
 TEST_F(EPSpliceItem, FourPairsLabelRowsAndGroups)
 {
     TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
