@@ -67,6 +67,11 @@ bool nearSupport(float x, float span)
 
 bool TVTEPSplice::CheckDetailingOK()
 {
+    // No capacity of an earlier calculation outlives a splice that fails its detailing.
+    BMUlt = 0;
+    SFUlt = 0;
+    fQASpliceBMCapac.clear();
+    fQASpliceSFCapac.clear();
     TEPSpliceData& d = Data();
     TStlSection* sec = StlSec();
     const MsgResult members = SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId);

@@ -188,6 +188,16 @@ TEST_F(EPSpliceItem, DetailingFailuresStopBeforeTheDesignCheck)
         EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("Basis of design"))) << r.source;
     }
     EXPECT_TRUE(prompts.shown.empty());
+
+    // A splice that passed, then fails its detailing, keeps no capacity of the earlier check.
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    ASSERT_TRUE(s.Recalc(true));
+    EXPECT_NEAR(s.BMUlt, 83.55, 0.01);
+    s.Data().EPPlateWid = 140;
+    EXPECT_FALSE(s.Recalc(true));
+    EXPECT_FLOAT_EQ(s.BMUlt, 0.0f);
+    EXPECT_FLOAT_EQ(s.SFUlt, 0.0f);
+    EXPECT_TRUE(s.fQASpliceBMCapac.isEmpty());
 }
 
 TEST_F(EPSpliceItem, AnErrorInTheCheckIsShownAndKeepsTheLinesSoFar)
