@@ -188,7 +188,7 @@ protected:
         b->Loads().SetSpan(8);
         b->SetAutoOW(true);
         for (auto [dur, value, name] :
-             {std::tuple{duDead, "8", "Roof dead"}, std::tuple{duLive, "6", "Roof live"}}) {
+             {std::tuple{duDead, "7", "Roof dead"}, std::tuple{duLive, "5", "Roof live"}}) {
             TBeamLoadRec r;
             r.TypChr = QLatin1Char('U');
             r.Dur = dur;

@@ -175,8 +175,10 @@ TEST_F(SpliceReport, RecalcFrameAndVerdict)
     EXPECT_EQ(zero.PrintLines, QStringList{QStringLiteral("kept")});
 
     TVTEPSpliceItem s(EPSplice, 4, 12, woSplice);
+    s.Data().EPPlateWid = 140; // edge distance 25 mm < 1.25 x 22 mm: the detailing check fails
     EXPECT_FALSE(s.Recalc(true));
-    EXPECT_TRUE(s.PrintLines.contains(QStringLiteral("Design check not available in this version")));
+    EXPECT_TRUE(s.PrintLines.contains(
+        QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->")));
     EXPECT_EQ(s.PrintLines.last(), QStringLiteral("Splice fails for reasons shown above"));
     EXPECT_TRUE(s.FailModes.contains(fmSpliceDims));
     EXPECT_EQ(s.GetCaption(), QStringLiteral("!!! 4: END PLATE SPLICE: 305x165x40 UB"));
@@ -253,8 +255,8 @@ TEST_F(SpliceReport, QALinesOfAStandAloneSpliceEachOnce)
         QStringLiteral("77,End plates,310x165x15"),
         QStringLiteral("77,Weld size,5"),
         QStringLiteral("77,End plate bolts,3pr x M20: 90H 50V y1 60 y2 200"),
-        QStringLiteral("77,Splice moment cap,"),
-        QStringLiteral("77,Splice shear cap,")};
+        QStringLiteral("77,Splice moment cap,83.55"),
+        QStringLiteral("77,Splice shear cap,330.8")};
     EXPECT_EQ(ts, want);
 
     // A beam-owned flange-plate splice: its positions and actions.

@@ -92,7 +92,7 @@ TEST(SpliceWindow, ReportWindowsOfTheSampleSplices)
     QApplication::processEvents();
     ASSERT_EQ(GetItemList().ItemCount(), 17);
 
-    // Item 14, the stand-alone end-plate splice (its checks are not built yet: it fails).
+    // Item 14, the stand-alone end-plate splice (it passes its checks).
     auto* ep = dynamic_cast<TVTEPSpliceItem*>(GetItemList().GetItem(13));
     ASSERT_NE(ep, nullptr);
     ep->Disp(true);
@@ -103,7 +103,7 @@ TEST(SpliceWindow, ReportWindowsOfTheSampleSplices)
     EXPECT_EQ(v->AssocObj, static_cast<TBaseItem*>(ep));
     EXPECT_EQ(v->ColorNo(), 26);
     EXPECT_EQ(v->property("HelpContext").toInt(), 100068);
-    EXPECT_EQ(v->windowTitle(), QStringLiteral("!!! 14: END PLATE SPLICE"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("14: END PLATE SPLICE"));
     EXPECT_EQ(v->Lines(), ep->PrintLines);
     const QStringList menu = Captions(v->ItemMenu());
     EXPECT_EQ(menu.mid(menu.size() - 5), (QStringList{"-", "&Edit ...", "&Print ...", "-", "Show drawing"}));

@@ -1,0 +1,342 @@
+#include "splices/EPSpliceCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+// Every named quantity is held in single precision; expressions are formed in double first.
+inline float f32(double v)
+{
+    return static_cast<float>(v);
+}
+
+void checkPairs(const EPSpliceInput& in)
+{
+    if (in.pairs < 1 || in.pairs > kEPMaxPairs)
+        throw std::out_of_range("bolt pairs " + std::to_string(in.pairs) + " outside 1 to " +
+                                std::to_string(kEPMaxPairs));
+}
+
+} // namespace
+
+float EPPlateProjection(const EPSpliceInput& in)
+{
+    return f32((double(in.plateHt) - double(in.D)) / 2.0);
+}
+
+int EPLowestRow(const EPSpliceInput& in)
+{
+    if (in.pairs > 2)
+        return in.bolt2Down + (in.pairs - 2) * in.vPitch;
+    if (in.pairs == 2)
+        return in.bolt2Down;
+    return in.bolt1Down;
+}
+
+int EPHoleDiameter(int boltDiam)
+{
+    return boltDiam <= 24 ? boltDiam + 2 : boltDiam + 3;
+}
+
+bool EPFillDefaults(EPSpliceInput& in)
+{
+    bool changed = false;
+    auto fill = [&changed](int& field, int value) {
+        if (field == 0) {
+            field = value;
+            changed = true;
+        }
+    };
+    const auto ceilf32 = [](float v) { return static_cast<int>(std::ceil(v)); };
+    fill(in.plateHt, 5 * ceilf32(in.D / 5.0f) + 5);
+    fill(in.plateWid, 5 * ceilf32(in.B / 5.0f) + 5);
+    fill(in.plateThk, 10 * ceilf32(in.T / 10.0f));
+    fill(in.pairs, 2);
+    fill(in.hPitch, 10 * ceilf32(in.B / 20.0f));
+    fill(in.vPitch, 70);
+    fill(in.bolt1Down, 10 * ceilf32(in.D / 60.0f));
+    fill(in.bolt2Down, in.plateHt - in.bolt1Down);
+    return changed;
+}
+
+EPDetailing EPCheckDetailing(const EPSpliceInput& in)
+{
+    EPDetailing r;
+    r.washer = WasherDiameter(in.boltDiam);
+    r.hole = EPHoleDiameter(in.boltDiam);
+    r.ep = EPPlateProjection(in);
+    r.yBot = EPLowestRow(in);
+    const double halfWasher = r.washer / 2.0;
+
+    r.depth0 = static_cast<int>(std::trunc(in.D));
+    r.heightOK = r.depth0 <= in.plateHt;
+
+    // The washers of the outer rows must clear the flange welds.
+    r.topClear = static_cast<int>(std::trunc(f32(double(r.ep) + 1.0 + in.T + in.tfWeld + halfWasher)));
+    r.topOK = r.topClear <= in.bolt1Down;
+    r.botClear =
+        static_cast<int>(std::trunc(f32(double(in.D) + r.ep - (in.bfWeld + double(in.T) + halfWasher))));
+    r.botOK = r.yBot <= r.botClear;
+    r.webClear = static_cast<int>(std::ceil(f32(double(in.t) + 2.0 * in.webWeld + r.washer)));
+    r.webOK = r.webClear <= in.hPitch;
+
+    // BS 5950-1 6.2.1.1: spacing at least 2.5d.
+    r.cross = f32(2.5 * in.boltDiam);
+    r.crossOK = r.cross <= float(in.hPitch);
+    r.vCentres = in.bolt2Down - in.bolt1Down;
+    if (in.pairs > 2)
+        r.vCentres = std::min(r.vCentres, in.vPitch);
+    r.vertOK = float(r.vCentres) >= r.cross;
+
+    // BS 5950-1 6.2.2.4 and Table 29: edge and end distances at least 1.25 D_h (rolled,
+    // machine-flame cut or planed edges).
+    r.endLimit = f32(1.25 * r.hole);
+    r.edge = f32((double(in.plateWid) - in.hPitch) / 2.0);
+    r.edgeOK = r.edge >= r.endLimit;
+    r.topEnd = in.bolt1Down;
+    r.topEndOK = float(r.topEnd) >= r.endLimit;
+    r.botEnd = in.plateHt - r.yBot;
+    r.botEndOK = float(r.botEnd) >= r.endLimit;
+
+    r.pairsOK = in.pairs <= kEPMaxPairs;
+    return r;
+}
+
+EPBoltCaps EPBoltCapacities(const EPSpliceInput& in)
+{
+    EPBoltCaps c;
+    const auto g = static_cast<std::size_t>(in.boltGrade);
+    c.At = BoltTensileArea(in.boltDiam);
+    c.ps = BoltPs.at(g); // Table 30
+    c.pt = BoltPt.at(g); // Table 34
+    c.Ps = f32(c.ps * double(c.At) / 1000.0);
+    // 6.3.3.3: bearing on the S275 plate, pbs = 460 N/mm2 (Table 32).
+    const long long dtp = static_cast<long long>(in.boltDiam) * in.plateThk * 460;
+    c.Pbb = f32(double(dtp) / 1000.0);
+    c.pyp = SteelFy(TStlGrade::S275, float(in.plateThk));
+    c.PtPrime = f32(c.pt * double(c.At) / 1000.0);
+    c.Lt = f32(in.hPitch / 2.0 * std::tan(std::numbers::pi / 3.0));
+    c.Ptw = f32(double(in.t) * in.pyb / 1000.0);
+    return c;
+}
+
+EPTStub EPTStubGeometry(const EPSpliceInput& in)
+{
+    EPTStub s;
+    s.ep = EPPlateProjection(in);
+    s.yBot = float(EPLowestRow(in));
+    s.m2 = f32((double(s.ep) + in.D) - (double(in.T) + 0.8 * in.bfWeld) - s.yBot);
+    s.m1 = f32((in.hPitch - (double(in.t) + 1.6 * in.webWeld)) / 2.0);
+    s.e = f32((double(in.plateWid) - in.hPitch) / 2.0);
+    const float m125 = f32(1.25 * s.m1);
+    s.n = s.e < m125 ? s.e : m125;
+    return s;
+}
+
+EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha)
+{
+    EPEffLengths L;
+    L.Li = f32(2.0 * std::numbers::pi * ts.m1);
+    L.Lii = f32(4.0 * ts.m1 + 1.25 * ts.e);
+    L.Liii = f32(double(alpha) * ts.m1);
+    // Flange condition of P207 Table 2.5: case X when g > 0.7B or T < 0.8tp (the bottom row then
+    // takes the mean of patterns (ii) and (iii)), case Y otherwise.
+    const float g07 = 0.7f * in.B;
+    const float tp08 = f32(0.8 * in.plateThk);
+    L.caseX = float(in.hPitch) > g07 || in.T < tp08;
+    const float p = float(in.vPitch);
+    if (L.caseX) {
+        L.Lbot = std::min(L.Li, std::max(L.Lii, f32((double(L.Lii) + L.Liii) / 2.0)));
+        L.Gbot = f32(std::max(L.Lii / 2.0, L.Liii / 2.0) + p / 2.0);
+    } else {
+        L.Lbot = std::min(L.Li, std::max(L.Lii, L.Liii));
+        L.Gbot = f32(std::max(L.Lii / 2.0, double(L.Liii) - L.Lii / 2.0) + p / 2.0);
+    }
+    L.Lother = std::min(L.Li, L.Lii);
+    L.Gint = p;
+    L.Gend = f32(L.Lii / 2.0 + p / 2.0);
+    return L;
+}
+
+EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                             const EPEffLengths& len)
+{
+    checkPairs(in);
+    EPRowTables t;
+    t.rows = in.pairs - 1;
+    t.fM = f32(double(in.plateThk * in.plateThk) * caps.pyp / 4000.0);
+    const double m = ts.m1, n = ts.n, Pt = caps.PtPrime, p = in.vPitch;
+    // P207 T-stub modes: 1 plate yield, 2 plate yield with bolt failure, 3 bolt failure; the
+    // web in tension over (k - j) p + 2 Lt.
+    auto group = [&](int j, int k, float leff) {
+        const int N = k - j + 1;
+        t.Leff[j][k] = leff;
+        t.Mp[j][k] = f32(double(leff) * t.fM);
+        t.P1[j][k] = f32(4.0 * t.Mp[j][k] / m);
+        t.P2[j][k] = f32((2.0 * t.Mp[j][k] + 2.0 * n * N * Pt) / (m + n));
+        t.P3[j][k] = f32(2.0 * N * Pt);
+        t.Lweb[j][k] = f32((k - j) * p + 2.0 * caps.Lt);
+        t.Pweb[j][k] = f32(double(t.Lweb[j][k]) * caps.Ptw);
+    };
+    for (int k = 1; k <= t.rows; ++k) {
+        group(k, k, k == 1 ? len.Lbot : len.Lother);
+        for (int j = 1; j < k; ++j) {
+            const double inner = (k - j - 1) * p;
+            group(j, k, f32(j == 1 ? len.Gbot + double(len.Gend) + inner : 2.0 * len.Gend + inner));
+        }
+    }
+    for (int k = 1; k <= t.rows; ++k)
+        for (int j = 1; j <= k; ++j) {
+            float r = std::min({t.P1[j][k], t.P2[j][k], t.P3[j][k]});
+            // The web next to the tension flange (groups with row 1) is not checked.
+            if (j > 1)
+                r = std::min(r, t.Pweb[j][k]);
+            t.Pr[j][k] = r;
+        }
+    // P207: a row's potential resistance is the least of the row alone and of every group
+    // ending at it less the same group without it.
+    for (int k = 1; k <= t.rows; ++k)
+        t.Pt[k] = t.Pr[k][k];
+    for (int k = 2; k <= t.rows; ++k)
+        for (int j = 1; j < k; ++j)
+            t.Pt[k] = std::min(t.Pt[k], f32(double(t.Pr[j][k]) - t.Pr[j][k - 1]));
+    return t;
+}
+
+std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts)
+{
+    checkPairs(in);
+    const float yc = f32(double(ts.ep) + in.T / 2.0);
+    std::vector<float> la(static_cast<std::size_t>(in.pairs));
+    for (int k = 1; k <= in.pairs; ++k)
+        la[static_cast<std::size_t>(k - 1)] =
+            k == in.pairs ? f32(double(in.bolt1Down) - yc)
+                          : f32(double(in.bolt2Down) - yc + double(in.pairs - k - 1) * in.vPitch);
+    return la;
+}
+
+EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, float Fr)
+{
+    EPRowShear s;
+    s.factor = Fr > 0 ? 0.4f : 1.0f;
+    if (caps.Pbb < f32(double(s.factor) * caps.Ps)) {
+        s.bearing = true;
+        s.Fv = f32(2.0 * caps.Pbb);
+    } else {
+        s.Fv = f32(2.0 * s.factor * caps.Ps);
+    }
+    return s;
+}
+
+namespace
+{
+
+// Row tension before the compression and moment limits: P_t[1] for the bottom row, the smaller of
+// P_t[k] and the triangular limit P_t[1] LA_k/LA_1 above it.
+float rowTension(const EPRowTables& rt, const std::vector<float>& la, int k, bool& elastic)
+{
+    elastic = false;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    if (k == 1)
+        return rt.Pt.at(1);
+    const float limit = f32(double(rt.Pt.at(1)) * la[at(k - 1)] / la[0]);
+    const float ptk = rt.Pt.at(at(k));
+    if (ptk > limit) {
+        elastic = true;
+        return limit;
+    }
+    return ptk;
+}
+
+} // namespace
+
+EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                                 const EPRowTables& rt)
+{
+    EPCapacity c;
+    const std::vector<float> la = EPLeverArms(in, ts);
+    c.yc = f32(double(ts.ep) + in.T / 2.0);
+    c.bc = std::min(in.B, float(in.plateWid));
+    // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
+    c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+    float C = c.Pc;
+    for (int k = 1; k <= in.pairs; ++k) {
+        EPCapacityRow row;
+        row.LA = la[static_cast<std::size_t>(k - 1)];
+        row.Fr = rowTension(rt, la, k, row.elastic);
+        if (row.Fr > C) {
+            row.Fr = C;
+            row.compression = true;
+        }
+        c.sumFr = f32(double(c.sumFr) + row.Fr);
+        row.Mr = f32(double(row.LA) * row.Fr / 1000.0);
+        c.Mcap = f32(double(c.Mcap) + row.Mr);
+        const EPRowShear s = EPRowShearCapacity(caps, row.Fr);
+        row.bearing = s.bearing;
+        row.factor = s.factor;
+        row.Fv = s.Fv;
+        c.sumFv = f32(double(c.sumFv) + row.Fv);
+        C = f32(double(C) - row.Fr);
+        c.anyElastic = c.anyElastic || row.elastic;
+        c.anyCompression = c.anyCompression || row.compression;
+        c.rows.push_back(row);
+    }
+    return c;
+}
+
+EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
+                                  const EPCapacity& cap, float M, float V)
+{
+    checkPairs(in);
+    EPActionTable t;
+    std::vector<float> la;
+    for (const EPCapacityRow& r : cap.rows)
+        la.push_back(r.LA);
+    if (la.size() != static_cast<std::size_t>(in.pairs))
+        throw std::out_of_range("lever arms do not match the bolt pairs");
+    float Mrem = M;
+    float C = cap.Pc;
+    for (int k = 1; k <= in.pairs; ++k) {
+        EPActionRow row;
+        row.LA = la[static_cast<std::size_t>(k - 1)];
+        row.Fr = rowTension(rt, la, k, row.elastic);
+        // The flange's compressive resistance left limits the rows as in the capacity table.
+        if (row.Fr > C) {
+            row.Fr = C;
+            row.flange = true;
+        }
+        row.Mr = f32(double(row.LA) * row.Fr / 1000.0);
+        if (row.Mr > Mrem) {
+            row.required = true;
+            row.Fr = f32(double(Mrem) * 1000.0 / row.LA);
+            row.Mr = Mrem;
+        }
+        t.Mused = f32(double(t.Mused) + row.Mr);
+        Mrem = f32(double(Mrem) - row.Mr);
+        t.sumFr = f32(double(t.sumFr) + row.Fr);
+        C = f32(double(C) - row.Fr);
+        row.util = f32(row.Fr / (2.0 * caps.PtPrime));
+        const EPRowShear s = EPRowShearCapacity(caps, row.Fr);
+        row.bearing = s.bearing;
+        row.factor = s.factor;
+        row.Fv = s.Fv;
+        t.sumFv = f32(double(t.sumFv) + row.Fv);
+        t.anyRequired = t.anyRequired || row.required;
+        t.anyFlange = t.anyFlange || row.flange;
+        t.anyElastic = t.anyElastic || row.elastic;
+        t.rows.push_back(row);
+    }
+    t.Mrem = Mrem;
+    t.momentOK = Mrem == 0.0f;
+    t.shearOK = t.sumFv >= std::fabs(V);
+    return t;
+}
+
+} // namespace vt

@@ -1,0 +1,183 @@
+#pragma once
+
+// The engineering of a bolted end-plate beam splice, after SCI P207 "Design of Moment Connections"
+// with the strengths of BS 5950-1:2000: detailing rules, bolt capacities (6.3), the T-stub
+// geometry and effective lengths of the end plate (P207 Tables 2.4 to 2.6), the tension
+// resistance of each bolt row in modes 1 to 3 with the web limit, the moment and shear capacity
+// of the splice with the compression at the centre of the top flange, and the distribution of a
+// design moment on the rows (position 1 of a beam-owned splice).
+//
+// Sagging moments only: the bottom flange is in tension. Rows are numbered from the bottom (row 1
+// is the lowest pair); the top pair takes shear only. Vertical positions on the plate are measured
+// down from its top edge. Units: mm, N/mm2, kN, kNm; every stored quantity is single precision.
+// The calculation supports 1 to kEPMaxPairs bolt pairs; outside that range the row stages throw
+// std::out_of_range (the detailing rules fail such a splice first).
+
+#include "project/SteelUtils.h"
+
+#include <array>
+#include <vector>
+
+namespace vt
+{
+
+inline constexpr int kEPMaxPairs = 10;
+
+// Everything the end-plate calculation reads: the section, its design strength and the record's
+// plate, bolt and weld dimensions.
+struct EPSpliceInput {
+    float D = 0, B = 0, t = 0, T = 0; // section depth, width, web and flange thickness, mm
+    int pyb = 275;                    // design strength of the beam, N/mm2
+    int plateHt = 0, plateWid = 0, plateThk = 0;
+    int boltDiam = 0, hPitch = 0, vPitch = 0, pairs = 0, bolt1Down = 0, bolt2Down = 0;
+    int tfWeld = 0, bfWeld = 0, webWeld = 0; // fillet weld legs: top flange, bottom flange, web
+    TBoltGrade boltGrade = TBoltGrade::bg88;
+};
+
+// Projection of the (centred) plate beyond each flange, mm.
+float EPPlateProjection(const EPSpliceInput& in);
+// Position of the lowest bolt row from the top of the plate, mm.
+int EPLowestRow(const EPSpliceInput& in);
+// Hole diameter D_h for a bolt of diameter d (BS 5950-1 Table 33 clearances): d + 2 up to M24,
+// d + 3 above.
+int EPHoleDiameter(int boltDiam);
+
+// The nine detailing rules with their numbers and verdicts.
+struct EPDetailing {
+    int washer = 0;        // d_w, mm
+    int hole = 0;          // D_h, mm
+    float ep = 0;          // plate projection, mm
+    int yBot = 0;          // lowest row, mm
+    int depth0 = 0;        // section depth truncated, mm
+    bool heightOK = false; // D_0 <= plate height
+    int topClear = 0;      // r_1: top of plate to the top bolt clear of the top flange weld
+    bool topOK = false;
+    int botClear = 0; // r_2: lowest bolt position clear of the bottom flange weld
+    bool botOK = false;
+    int webClear = 0; // r_3: cross centres clear of the web welds
+    bool webOK = false;
+    float cross = 0;      // 2.5d
+    bool crossOK = false; // 2.5d <= g
+    int vCentres = 0;     // the smallest vertical centres
+    bool vertOK = false;  // v >= 2.5d
+    float edge = 0;       // (plate width - g)/2
+    float endLimit = 0;   // 1.25 D_h (BS 5950-1 Table 29)
+    bool edgeOK = false;
+    int topEnd = 0; // top row to the top of the plate
+    bool topEndOK = false;
+    int botEnd = 0; // lowest row to the bottom of the plate
+    bool botEndOK = false;
+    bool pairsOK = false; // at most kEPMaxPairs pairs
+    bool allOK() const
+    {
+        return heightOK && topOK && botOK && webOK && crossOK && vertOK && edgeOK && topEndOK && botEndOK &&
+               pairsOK;
+    }
+};
+
+// Default plate and bolt dimensions of a record whose entries are 0, from the section (mm). Each
+// zero entry of `in` is replaced; answers whether any was.
+bool EPFillDefaults(EPSpliceInput& in);
+// The detailing rules for dimensions that already carry their defaults.
+EPDetailing EPCheckDetailing(const EPSpliceInput& in);
+
+// Bolt and web capacities (BS 5950-1 6.3; Tables 30, 31 and 34).
+struct EPBoltCaps {
+    float At = 0;       // tensile stress area, mm2
+    int ps = 0, pt = 0; // shear and tension strength, N/mm2
+    float Ps = 0;       // shear capacity of one bolt, kN
+    float Pbb = 0;      // bearing capacity of one bolt on the plate (pbs 460 for S275), kN
+    int pyp = 0;        // design strength of the plate, N/mm2
+    float PtPrime = 0;  // enhanced tension capacity of one bolt, kN
+    float Lt = 0;       // tensile length of web either side of a row, (g/2) tan 60, mm
+    float Ptw = 0;      // tensile capacity of the web per mm, kN/mm
+};
+EPBoltCaps EPBoltCapacities(const EPSpliceInput& in);
+
+// T-stub dimensions of the rows next to the tension flange (P207).
+struct EPTStub {
+    float ep = 0;   // plate projection, mm
+    float yBot = 0; // lowest row, mm
+    float m1 = 0;   // bolt centre to 20% into the web weld, mm
+    float m2 = 0;   // lowest row to 20% into the bottom flange weld, mm
+    float e = 0;    // edge distance, mm
+    float n = 0;    // effective edge distance, min(e, 1.25 m1), mm
+};
+EPTStub EPTStubGeometry(const EPSpliceInput& in);
+
+// Effective lengths of P207 Tables 2.4 to 2.6 for the coefficient alpha of the bottom row.
+struct EPEffLengths {
+    float Li = 0, Lii = 0, Liii = 0;    // 2 pi m, 4m + 1.25e, alpha m
+    bool caseX = false;                 // g > 0.7B or T < 0.8tp
+    float Lbot = 0;                     // bottom row acting alone
+    float Lother = 0;                   // any other row acting alone
+    float Gbot = 0, Gint = 0, Gend = 0; // shares in a group: bottom row, intermediate row, other end row
+};
+EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha);
+
+// Row and group resistances. Tables are indexed [j][k] from 1 for the group of rows j to k.
+struct EPRowTables {
+    using Table = std::array<std::array<float, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
+    int rows = 0; // rows in tension, pairs - 1
+    float fM = 0; // plastic moment per mm of effective length, tp^2 pyp/4000, kNmm/mm
+    Table Leff{}, Mp{}, P1{}, P2{}, P3{}, Lweb{}, Pweb{}, Pr{};
+    std::array<float, kEPMaxPairs + 1> Pt{}; // potential tension resistance of each row, kN
+};
+EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                             const EPEffLengths& len);
+
+// One bolt row of the moment and shear capacity table.
+struct EPCapacityRow {
+    float LA = 0;             // lever arm about the centre of the top flange, mm
+    float Fr = 0;             // tension, kN
+    bool elastic = false;     // "*": limited to the triangular distribution from the bottom row
+    bool compression = false; // "#": limited by the compressive resistance of the flange left
+    float Mr = 0;             // row moment, kNm
+    bool bearing = false;     // shear governed by bearing on the plate
+    float factor = 0;         // 0.4 for a row in tension, else 1.0
+    float Fv = 0;             // shear capacity of the row, kN
+};
+struct EPCapacity {
+    float yc = 0;                    // compression centre from the top of the plate, mm
+    float bc = 0;                    // flange width in compression, min(B, plate width), mm
+    float Pc = 0;                    // 1.4 pyb bc T/1000, kN
+    std::vector<EPCapacityRow> rows; // index 0 is row 1
+    float sumFr = 0, Mcap = 0, sumFv = 0;
+    bool anyElastic = false, anyCompression = false;
+};
+// Lever arms of rows 1 to pairs (index 0 is row 1).
+std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
+EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                                 const EPRowTables& rt);
+
+// One row of the table that carries a design moment: rows are loaded from the bottom only as far
+// as the moment needs.
+struct EPActionRow {
+    float LA = 0, Fr = 0, Mr = 0;
+    bool required = false; // "#": tension reduced to what the moment still needs
+    bool flange = false;   // "c": limited by the compressive resistance of the flange left
+    bool elastic = false;  // "*"
+    float util = 0;        // Fr/(2 Pt'), tension utilisation of one bolt
+    bool bearing = false;
+    float factor = 0, Fv = 0;
+};
+struct EPActionTable {
+    std::vector<EPActionRow> rows;
+    float sumFr = 0, Mused = 0, Mrem = 0, sumFv = 0;
+    bool momentOK = false, shearOK = false;
+    bool anyRequired = false, anyFlange = false, anyElastic = false;
+};
+// The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign).
+EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
+                                  const EPCapacity& cap, float M, float V);
+
+// Shear capacity of one row (both bolts): a row in tension keeps 0.4 Ps a bolt (P207; with full
+// tension BS 5950-1 6.3.4.4, Fs/Ps + Ft/Pnom <= 1.4, leaves 0.4), a row without tension Ps; bearing
+// on the plate, 2 Pbb, when Pbb is below that share of Ps.
+struct EPRowShear {
+    bool bearing = false;
+    float factor = 0, Fv = 0;
+};
+EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, float Fr);
+
+} // namespace vt

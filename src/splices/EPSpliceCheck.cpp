@@ -1,0 +1,230 @@
+// The end-plate splice's detailing check and design check: the item side of EPSpliceCalc. The
+// record's dimensions and the section go in, the report lines, the capacities and the fail modes
+// of a beam-owned splice come out.
+
+#include "splices/EPSpliceCheck.h"
+
+#include "core/MainLink.h"
+#include "project/StlSection.h"
+#include "splices/EPSpliceCalc.h"
+#include "splices/EPSpliceLines.h"
+#include "splices/VTEPSplice.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vt
+{
+
+EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grade)
+{
+    EPSpliceInput in;
+    in.D = sec.Depth;
+    in.B = sec.Width;
+    in.t = sec.WebT;
+    in.T = sec.FlangeT;
+    in.pyb = sec.GetPy(grade);
+    in.plateHt = d.EPPlateHt;
+    in.plateWid = d.EPPlateWid;
+    in.plateThk = d.EPPlateThk;
+    in.boltDiam = d.EPBoltDiam;
+    in.hPitch = d.EPBoltHPitch;
+    in.vPitch = d.EPBoltVPitch;
+    in.pairs = d.EPBoltPairs;
+    in.bolt1Down = d.EPBolt1Down;
+    in.bolt2Down = d.EPBolt2Down;
+    in.tfWeld = d.EPTFWeldSize;
+    in.bfWeld = d.EPBFWeldSize;
+    in.webWeld = d.EPWebWeldSize;
+    in.boltGrade = d.BoltGrade;
+    return in;
+}
+
+namespace
+{
+
+void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
+{
+    d.EPPlateHt = in.plateHt;
+    d.EPPlateWid = in.plateWid;
+    d.EPPlateThk = in.plateThk;
+    d.EPBoltPairs = in.pairs;
+    d.EPBoltHPitch = in.hPitch;
+    d.EPBoltVPitch = in.vPitch;
+    d.EPBolt1Down = in.bolt1Down;
+    d.EPBolt2Down = in.bolt2Down;
+}
+
+// A position within L/10 of either support (positions at exactly L/10 or 9L/10 pass).
+bool nearSupport(float x, float span)
+{
+    const float tenth = span / 10.0f;
+    const float nineTenths = 9.0f * span / 10.0f;
+    return x < tenth || x > nineTenths;
+}
+
+} // namespace
+
+bool TVTEPSplice::CheckDetailingOK()
+{
+    // No capacity of an earlier calculation outlives a splice that fails its detailing.
+    BMUlt = 0;
+    SFUlt = 0;
+    fQASpliceBMCapac.clear();
+    fQASpliceSFCapac.clear();
+    TEPSpliceData& d = Data();
+    TStlSection* sec = StlSec();
+    const MsgResult members = SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId);
+    if (members >= 2 || !sec || sec->IsASB() || !sec->IsIBeam())
+        return false;
+
+    EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
+    if (EPFillDefaults(in)) {
+        storeDimensions(d, in);
+        // The defaults are part of the project now: the user is asked to save them.
+        PostToMain(Msg::wmProjectChanged);
+    }
+    const EPDetailing det = EPCheckDetailing(in);
+    PrintLines << EPDetailingLines(in, det);
+    bool ok = det.allOK();
+
+    if (GetSpliceType() == sptBeamEndPlate) {
+        if (nearSupport(d.xPos1, d.Span)) {
+            PrintLines << QStringLiteral("Splice 1 cannot be within L/10 of either end");
+            ok = false;
+        }
+        if (d.xPos2 > 0 && nearSupport(d.xPos2, d.Span)) {
+            PrintLines << QStringLiteral("Splice 2 cannot be within L/10 of either end");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void TVTEPSplice::CheckSplice()
+{
+    BMUlt = 0;
+    SFUlt = 0;
+    try {
+        TEPSpliceData& d = Data();
+        TStlSection* sec = StlSec();
+        if (!sec)
+            throw std::runtime_error("no section");
+        AddBasisOfDesign();
+        PrintLines << QString();
+
+        const EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
+        const EPBoltCaps caps = EPBoltCapacities(in);
+        PrintLines << EPBoltLines(in, caps);
+
+        const EPTStub ts = EPTStubGeometry(in);
+        float lambda1 = 0, lambda2 = 0;
+        const float alpha = AlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
+        const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
+        PrintLines << EPTStubLines(in, ts, len, lambda1, lambda2, alpha);
+
+        const EPRowTables rt = EPRowResistances(in, caps, ts, len);
+        PrintLines << EPRowTableLines(in, rt, &TBaseEPSplice::BoltRowLabel);
+
+        fQASpliceBMCapac = epfmt::C(0.0);
+        fQASpliceSFCapac = epfmt::C(0.0);
+        const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
+        PrintLines << EPCapacityLines(in, cap);
+        BMUlt = cap.Mcap;
+        SFUlt = cap.sumFv;
+        fQASpliceSFCapac = epfmt::C(cap.sumFv);
+        fQASpliceBMCapac = epfmt::C(cap.Mcap);
+        PrintLines << QString();
+        const QString comparison =
+            EPSectionComparisonLine(sec->BeamClass(BeamGrade()), in.pyb, sec->ZMajor, sec->SMajor,
+                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap);
+        if (!comparison.isEmpty())
+            PrintLines << comparison;
+
+        EPCheckDesignActions(*this, in, caps, rt, cap);
+    } catch (const std::exception& e) {
+        Notice(QStringLiteral("Error"),
+               QStringLiteral("Endplate splice recalc error: ") + QString::fromUtf8(e.what()));
+        // A splice whose check did not finish has no capacity a beam may rely on.
+        if (IsBeamSplice())
+            AddFailMode(fmSpliceBending);
+    }
+}
+
+void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
+                          const EPRowTables& rt, const EPCapacity& cap)
+{
+    TEPSpliceData& d = sp.Data();
+    const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
+    const double momentRef = (std::fabs(double(d.BM1)) + std::fabs(double(d.BM2))) / 2.0;
+    const double shearRef = (std::fabs(double(d.SF1)) + std::fabs(double(d.SF2))) / 2.0;
+    const QString cannotCheck =
+        QStringLiteral("Splice cannot be checked: above calculation considers positive moments only");
+    const QString hogging = QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->");
+    const auto actionsAreNumbers = [](float bm, float sf) { return std::isfinite(bm) && std::isfinite(sf); };
+    const QString notNumbers = QStringLiteral("<e>Design actions at the splice are not known: FAIL<->");
+
+    // Position 1.
+    if (beamOwned)
+        sp.PrintLines << QStringLiteral("<½>") << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef);
+    if (beamOwned && !actionsAreNumbers(d.BM1, d.SF1)) {
+        sp.AddSpacedPrintLine(notNumbers);
+        sp.AddFailMode(fmSpliceBending);
+    } else if (d.BM1 < 0) {
+        sp.AddSpacedPrintLine(cannotCheck);
+        if (beamOwned) {
+            sp.PrintLines << hogging;
+            sp.AddFailMode(fmSpliceBending);
+        }
+    } else if (beamOwned) {
+        if (cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1)) {
+            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary"));
+        } else {
+            const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, d.BM1, d.SF1);
+            sp.fQASpliceBMCapac = epfmt::C(0.0);
+            sp.fQASpliceSFCapac = epfmt::C(0.0);
+            sp.PrintLines << EPActionTableLines(in, t);
+            sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
+            sp.fQASpliceBMCapac = epfmt::C(t.Mused);
+            if (!t.momentOK)
+                sp.AddFailMode(fmSpliceBending);
+            if (!t.shearOK)
+                sp.AddFailMode(fmSpliceShear);
+        }
+    }
+    sp.PrintLines << QStringLiteral("<½>");
+
+    // Position 2, when its actions differ from the first.
+    if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
+        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef);
+        if (!actionsAreNumbers(d.BM2, d.SF2)) {
+            sp.AddSpacedPrintLine(notNumbers);
+            if (beamOwned)
+                sp.AddFailMode(fmSpliceBending);
+        } else if (d.BM2 < 0) {
+            sp.AddSpacedPrintLine(cannotCheck);
+            if (beamOwned) {
+                sp.PrintLines << hogging;
+                sp.AddFailMode(fmSpliceBending);
+            }
+        } else if (cap.Mcap < d.BM2) {
+            sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient - <e>FAIL"));
+            if (beamOwned)
+                sp.AddFailMode(fmSpliceBending);
+        } else if (cap.sumFv < std::fabs(d.SF2)) {
+            sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient - <e>FAIL"));
+            if (beamOwned)
+                sp.AddFailMode(fmSpliceShear);
+        } else {
+            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary"));
+        }
+    }
+
+    if (d.BoltGrade == TBoltGrade::bg109)
+        sp.AddSpacedPrintLine(QStringLiteral("<e>N.B. This splice has been designed using 10.9 bolts; lower "
+                                             "strength bolts must not be substituted"));
+    if (sp.MemberFails())
+        sp.AddSpacedLine(QStringLiteral("<e><@>") + sp.FailMsg(0));
+}
+
+} // namespace vt

@@ -1,0 +1,366 @@
+#include "splices/EPSpliceLines.h"
+
+#include "core/NumberLocale.h"
+#include "core/NumberText.h"
+#include "splices/SpliceFormats.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vt
+{
+
+namespace epfmt
+{
+
+// The shared splice formats where they exist; [2] and [N1] here.
+QString F(double v, int n)
+{
+    if (n == 0)
+        return splfmt::F0(v);
+    if (n == 1)
+        return splfmt::F1(v);
+    return FloatToStrDP(n, false, v);
+}
+
+QString N(double v, int n)
+{
+    if (n == 0)
+        return splfmt::N0(v);
+    return FloatToStrDP(n, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), v);
+}
+
+QString T(double v)
+{
+    return splfmt::T(v);
+}
+
+QString A(double v, double ref)
+{
+    return splfmt::A(v, ref);
+}
+
+QString B(double v)
+{
+    return splfmt::B(v);
+}
+
+QString C(double v)
+{
+    return splfmt::C(v);
+}
+
+QString Marker()
+{
+    return QStringLiteral("<*> ¬");
+}
+
+QString Verdict(bool ok)
+{
+    return ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+
+} // namespace epfmt
+
+namespace
+{
+
+using namespace epfmt;
+
+QString I(int v)
+{
+    return QString::number(v);
+}
+
+QString controlLine(int code)
+{
+    return QString(QChar(31)) + QChar(static_cast<char16_t>(code));
+}
+
+} // namespace
+
+QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
+{
+    QStringList ts;
+    ts << QStringLiteral("<h>Basic detailing checks") << QString()
+       << QStringLiteral("Using M") + I(in.boltDiam) + QStringLiteral(" bolts (") + I(d.hole) +
+              QStringLiteral(" mm holes), washer diameter ") + I(d.washer) + QStringLiteral(" mm")
+       << QString();
+    ts << QStringLiteral("Check plate height (") + I(in.plateHt) + QStringLiteral(" mm) >= section depth (") +
+              I(d.depth0) + QStringLiteral(" mm) ") + Verdict(d.heightOK);
+    ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
+              I(in.bolt1Down) + QStringLiteral(" mm) ") +
+              (d.topOK ? QStringLiteral(">= ") : QStringLiteral("< ")) + I(d.topClear) +
+              QStringLiteral(" mm ") + Verdict(d.topOK);
+    ts << QStringLiteral(
+              "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (") +
+              I(d.yBot) + QStringLiteral(" mm)") +
+              (d.botOK ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + I(d.botClear) +
+              QStringLiteral(" mm ") + Verdict(d.botOK);
+    ts << QStringLiteral("Check bolt washers clear web welds: bolt cross centres (") + I(in.hPitch) +
+              QStringLiteral(" mm)") + (d.webOK ? QStringLiteral(" >= ") : QStringLiteral(" < ")) +
+              I(d.webClear) + QStringLiteral(" mm") + Verdict(d.webOK);
+    ts << QStringLiteral("Check bolt cross centres >= 2.5D (") + T(d.cross) + QStringLiteral(" mm) ") +
+              Verdict(d.crossOK);
+    ts << QStringLiteral("Check bolt vertical centres (") + I(d.vCentres) + QStringLiteral(" mm) >= 2.5D (") +
+              F(d.cross, 1) + QStringLiteral(" mm) ") + Verdict(d.vertOK);
+    // BS 5950-1 Table 29: edge and end distances against the hole diameter.
+    const QString limit = QStringLiteral(" 1.25D<\\>h</> (");
+    const auto cmp = [](bool ok) { return ok ? QStringLiteral(" >=") : QStringLiteral("<"); };
+    ts << QStringLiteral("Bolt edge distance (") + F(d.edge, 1) + QStringLiteral(" mm)") + cmp(d.edgeOK) +
+              limit + F(d.endLimit, 1) + QStringLiteral(" mm) ") + Verdict(d.edgeOK);
+    ts << QStringLiteral("Top bolt end distance  (") + T(d.topEnd) + QStringLiteral(" mm)") +
+              cmp(d.topEndOK) + limit + T(d.endLimit) + QStringLiteral(" mm) ") + Verdict(d.topEndOK);
+    ts << QStringLiteral("Bottom bolt end distance  (") + T(d.botEnd) + QStringLiteral(" mm)") +
+              cmp(d.botEndOK) + limit + T(d.endLimit) + QStringLiteral(" mm) ") + Verdict(d.botEndOK);
+    if (!d.pairsOK)
+        ts << QStringLiteral("Bolt pairs (") + I(in.pairs) + QStringLiteral(") > ") + I(kEPMaxPairs) +
+                  Verdict(false);
+    return ts;
+}
+
+QStringList EPBoltBearingShearLines(int d, int tp, float Pbb, float At, int ps, float Ps)
+{
+    QStringList ts;
+    ts << QStringLiteral("Bolt bearing capacity on plate = ") + I(d) + QStringLiteral(" x ") + I(tp) +
+              QStringLiteral(" x 460/1000 = ") + A(Pbb) + QStringLiteral(" kN") +
+              (Pbb <= Ps ? Marker() : QString());
+    ts << QStringLiteral("Bolt shear capacity = ") + B(At) + QStringLiteral(" x ") + I(ps) +
+              QStringLiteral("/1000 = ") + A(Ps) + QStringLiteral(" kN") + (Ps <= Pbb ? Marker() : QString());
+    return ts;
+}
+
+QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps)
+{
+    QStringList ts = EPBoltBearingShearLines(in.boltDiam, in.plateThk, caps.Pbb, caps.At, caps.ps, caps.Ps);
+    ts << QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = ") + B(caps.At) +
+              QStringLiteral(" x ") + I(caps.pt) + QStringLiteral("/1000 = ") + A(caps.PtPrime) +
+              QStringLiteral(" kN");
+    ts << QString() << controlLine(3)
+       << QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (") + I(in.hPitch) +
+              QStringLiteral("/2) x tan 60 = ") + B(caps.Lt) + QStringLiteral(" mm above and below each row")
+       << QStringLiteral("N.B. the length below may not extend into the length above from the row below");
+    ts << QString()
+       << QStringLiteral("Web tensile capacity per mm = ") + F(in.t, 1) + QStringLiteral(" x ") + B(in.pyb) +
+              QStringLiteral("/1000 = ") + A(caps.Ptw) + QStringLiteral(" kN/mm");
+    return ts;
+}
+
+QString EPAlphaText(float alpha)
+{
+    if (std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001)
+        return QStringLiteral("2<*>p<->");
+    return C(alpha);
+}
+
+QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
+                         float lambda2, float alpha)
+{
+    const QString at = EPAlphaText(alpha);
+    QStringList out;
+    out << QStringLiteral("!38,-86,-96") << QString();
+    out << QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = ") + F(ts.m1, 1) +
+               QStringLiteral(" mm (") + I(in.webWeld) + QStringLiteral("mm fillet welds assumed)");
+    out << QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = ") + F(ts.m2, 1) +
+               QStringLiteral(" mm (") + I(in.bfWeld) + QStringLiteral("mm fillet welds assumed)");
+    out << QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = ") + F(lambda1, 2) +
+               QStringLiteral("    <*>l<-><\\>2</> = m<\\>2</>/(m<\\>1</> + e) = ") + F(lambda2, 2) +
+               QStringLiteral("    <*>a<-> = ") + at + QStringLiteral(" (P207 Appendix iii)");
+    out << QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = ") + F(ts.n, 1) +
+               QStringLiteral(" mm");
+    out << controlLine(2);
+    out << QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = ") + F(len.Li, 1) + QStringLiteral("mm     ") +
+               QStringLiteral("L<\\>eff</>(ii) = 4m + 1.25e = ") + F(len.Lii, 1) + QStringLiteral("mm     ") +
+               QStringLiteral("L<\\>eff</>(iii)") + QStringLiteral(" = <*>a<->m = ") + F(len.Liii, 1) +
+               QStringLiteral("mm (Table 2.4, <*>a<-> = ") + at + QStringLiteral(")");
+    out << QString();
+    out << QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max(") +
+               (len.caseX ? QStringLiteral("[ii+iii]/2,ii)") : QStringLiteral("ii,iii)")) +
+               QStringLiteral(",i} = ") + F(len.Lbot, 1) + QStringLiteral(" mm<\\>eff</>L");
+    out << QStringLiteral("<!>Other rows:<!> = min{ii,i} = ") + F(len.Lother, 1) +
+               QStringLiteral(" mm<\\>eff</>L");
+    out << controlLine(in.pairs >= 4 ? 3 : 2);
+    out << QStringLiteral(
+               "L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = max{ii/2,") +
+               (len.caseX ? QStringLiteral("iii/2") : QStringLiteral("iii-ii/2")) +
+               QStringLiteral("} + p/2 = ") + F(len.Gbot, 1) + QStringLiteral(" mm<\\>eff</>L");
+    if (in.pairs >= 4)
+        out << QStringLiteral("<!>Intermediate rows:<!> = p = ") + F(len.Gint, 1) +
+                   QStringLiteral(" mm<\\>eff</>L");
+    out << QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = ") + F(len.Gend, 1) +
+               QStringLiteral(" mm<\\>eff</>L");
+    out << QStringLiteral(
+        "M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x t<2> x p<\\>y</>/4");
+    return out;
+}
+
+QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label)
+{
+    const QString sep = QStringLiteral("<!>");
+    QStringList out;
+    out << QStringLiteral("<½>") << QStringLiteral("<h>Row capacity") << QString();
+    out << QStringLiteral("Mode 1 (end plate yields at bolt positions and either side of web): P<\\>r</> = "
+                          "4M<\\>p</>/m");
+    out << QStringLiteral("Mode 2 (end plate yields either side of web; bolts fail in tension): P<\\>r</> = "
+                          "(2M<\\>p</> + n(<*>S<->P<\\>t</>'))/(m + n)");
+    out << QStringLiteral("Mode 3 (bolt tensile failure): P<\\>r</> = <*>S<->P<\\>t</>' ");
+    out << QString()
+        << QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = ") +
+               I(in.pairs) + QStringLiteral(")")
+        << QString() << QString();
+    out << QStringLiteral("!1005,-20,-29,1038,1049,1059,-71,-81,-90,-100,-104")
+        << QStringLiteral("<!>Row<!><\\>eff</>L<!><\\>p</>M<!>Mode 1<!>Mode 2<!>Mode 3<!><\\>t,web</>L<!>"
+                          "<\\>t,web</>P<!> kN<\\>t,group</>P<!>kN<\\>t</>P")
+        << QStringLiteral("!1005,-20,-30,-40,-50,-60,-70,-80,-90,-100,-104") << QString();
+    const auto modes = [&](int j, int k) {
+        return N(rt.Mp[j][k], 0) + sep + N(rt.P1[j][k], 0) + sep + N(rt.P2[j][k], 0) + sep +
+               N(rt.P3[j][k], 0) + sep;
+    };
+    const auto web = [&](int j, int k, bool shown) {
+        return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], 0) : sep;
+    };
+    for (int k = 1; k <= rt.rows; ++k) {
+        out << QString();
+        out << sep + I(k) + sep + F(rt.Leff[k][k], 0) + sep + modes(k, k) + web(k, k, k > 1) + sep + sep +
+                   F(rt.Pr[k][k], 1) +
+                   (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());
+        out << QString();
+        for (int j = 1; j < k; ++j) {
+            out << sep + label(j, k) + sep + F(rt.Leff[j][k], 0) + sep + modes(j, k) + web(j, k, j > 1) +
+                       sep + F(rt.Pr[j][k], 0);
+            const float diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
+            out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) + F(diff, 1) +
+                       (diff == rt.Pt[k] ? sep + Marker() : QString());
+            out << QString();
+        }
+        if (in.pairs >= 3)
+            out << QStringLiteral("<¨>");
+    }
+    return out;
+}
+
+namespace
+{
+
+QString shearFactorText(bool bearing, float factor)
+{
+    return bearing ? QStringLiteral("Bearing") : F(factor, 2);
+}
+
+} // namespace
+
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
+{
+    const QString sep = QStringLiteral("<!>");
+    QStringList out;
+    out << QString() << QString() << QString()
+        << QStringLiteral("<h>Check moment and shear capacity of splice") << QString();
+    out << QStringLiteral("!-7,-22,-36,-57,-74,-90,-96");
+    out << QString()
+        << QStringLiteral("Compressive resistance of top flange = 1.4 x ") + F(in.pyb, 0) +
+               QStringLiteral(" x ") + T(cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
+               QStringLiteral("/1000 = ") + A(cap.Pc) + QStringLiteral(" kN")
+        << QString();
+    out << controlLine(in.pairs + 3) +
+               QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +
+               QStringLiteral("<\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F");
+    out << QStringLiteral("!-3,-18,-36,-54,-72,-90,-96");
+    for (std::size_t i = 0; i < cap.rows.size(); ++i) {
+        const EPCapacityRow& r = cap.rows[i];
+        out << sep + I(int(i) + 1) + sep + F(r.LA, 0) + sep +
+                   (r.compression ? QStringLiteral("#") : QString()) +
+                   (r.elastic ? QStringLiteral("*") : QString()) + N(r.Fr, 1) + QStringLiteral("<->") + sep +
+                   F(r.Mr, 1) + sep + shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 1);
+    }
+    out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, 1) + QStringLiteral("<o><!><O>") +
+               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") + F(cap.sumFv, 1) +
+               QStringLiteral("<o><!>");
+    if (cap.anyCompression || cap.anyElastic) {
+        QString note;
+        if (cap.anyCompression)
+            note += QStringLiteral("<n># tension limited by compressive resistance of beam flange");
+        if (cap.anyCompression && cap.anyElastic)
+            note += QStringLiteral(";");
+        if (cap.anyElastic)
+            note += QStringLiteral("<n> * tension reduced to be within elastic limit");
+        out << QString() << note;
+    }
+    return out;
+}
+
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap)
+{
+    double Mult = 0;
+    QString symbol;
+    switch (cls) {
+    case TSectClass::sePlastic:
+    case TSectClass::seCompact:
+        // BS 5950-1 4.2.5.2: Mc = py Sx, not above 1.2 py Z.
+        Mult = pyb * std::min(1.2 * Zx, double(Sx)) / 1000.0;
+        symbol = QStringLiteral("p<\\>y</>S<\\>x</> = ");
+        break;
+    case TSectClass::seSemiCompact:
+        Mult = pyb * double(SxEff) / 1000.0;
+        symbol = QStringLiteral("p<\\>y</>S<\\>x,eff</> = ");
+        break;
+    case TSectClass::seSlender:
+        Mult = pyb * double(Zx) / 1000.0;
+        symbol = QStringLiteral("p<\\>y</>Z<\\>x</> = ");
+        break;
+    default:
+        return {};
+    }
+    const float MultF = static_cast<float>(Mult);
+    const QString ratio = F(100.0 * Mcap / MultF, 1);
+    const QString head =
+        QStringLiteral("Section ultimate moment capacity = ") + symbol + A(MultF) + QStringLiteral(" kNm; ");
+    if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
+        return head + QStringLiteral("Splice moment capacity =<e> ") + A(Mcap) + QStringLiteral("<-> kNm (") +
+               ratio + QStringLiteral("%)");
+    return head + QStringLiteral("Splice moment capacity = <e>") + A(Mcap) + QStringLiteral(" kNm<-> (") +
+           ratio + QStringLiteral("%)");
+}
+
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
+{
+    const QString sep = QStringLiteral("<!>");
+    QStringList out;
+    out << QString() << QStringLiteral("!-7,-17,-27,-41,-54,-66,-75,-84");
+    out << QString()
+        << controlLine(in.pairs + 3) + QStringLiteral("<!>Bolt line<!>Bolt LA<!><\\>r</>P<!>Row RM<!>") +
+               QStringLiteral("<\\>t</>/P<\\>t</>Bolt F<!><\\>v</>/P<\\>v</>Bolt F<!><\\>v</>F");
+    out << QStringLiteral("!-3,-15,-28,29,-40,41,-52,-64,-76,77,-84");
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const EPActionRow& r = t.rows[i];
+        const QString marks = QString(r.required ? QStringLiteral("#") : QString()) +
+                              (r.flange ? QStringLiteral("c") : QString()) +
+                              (r.elastic ? QStringLiteral("*") : QString());
+        out << sep + I(int(i) + 1) + sep + F(r.LA, 0) + sep + marks + F(r.Fr, 1) + QStringLiteral("<->") +
+                   sep + sep + F(r.Mr, 1) + sep + sep + F(r.util, 1) + sep +
+                   shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 2);
+    }
+    out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, 1) + QStringLiteral("<o><!>kN<!><O>") +
+               F(t.Mused, 1) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, 1) + QStringLiteral("<o><!>kN") +
+               Verdict(t.shearOK);
+    if (t.anyRequired || t.anyFlange || t.anyElastic) {
+        QStringList parts;
+        if (t.anyRequired)
+            parts << QStringLiteral("<n># tension reduced to required figure");
+        if (t.anyFlange)
+            parts << QStringLiteral("<n>c tension limited by compressive resistance of beam flange");
+        if (t.anyElastic)
+            parts << QStringLiteral("<n> * tension reduced to keep within elastic limit");
+        out << QString() << parts.join(QStringLiteral("; "));
+    }
+    return out;
+}
+
+QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef)
+{
+    return QStringLiteral("<e>Splice ") + I(position) + QStringLiteral(": <->Design moment:  ") +
+           A(BM, momentRef) + QStringLiteral(" kNm   ") + QStringLiteral("Design SF: ") + A(SF, shearRef) +
+           QStringLiteral(" kN");
+}
+
+} // namespace vt

@@ -1,0 +1,75 @@
+#pragma once
+
+// The report lines of the end-plate splice check, built from the results of EPSpliceCalc: the
+// detailing block, the bolt capacities, the T-stub lengths, the row capacity table, the moment and
+// shear capacity table and the table that carries a design moment. Numbers follow the locale in
+// use (NumberLocale); markup codes are those of the report lines.
+
+#include "splices/EPSpliceCalc.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vt
+{
+
+// Number texts of the end-plate report.
+namespace epfmt
+{
+// Fixed with n decimals ([0], [1], [2]).
+QString F(double v, int n);
+// 0 or 1 decimals, grouped when the locale's decimal separator is ".", else fixed ([N0], [N1]).
+QString N(double v, int n);
+// One decimal, then trailing "0"s and a trailing separator removed ([T]).
+QString T(double v);
+// Fixed, decimals by the magnitude of ref: 3 below 0.5, 2 below 25, 1 below 100, else none ([A]).
+QString A(double v, double ref);
+inline QString A(double v)
+{
+    return A(v, v);
+}
+// "0.00" for zero; else grouped, 3 decimals below 1, 2 below 10, 1 below 100, else none ([B]).
+QString B(double v);
+// "0.000" for zero; else grouped, 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000 ([C]).
+QString C(double v);
+// The governing-value marker.
+QString Marker();
+// " OK" or " <e>FAIL<->".
+QString Verdict(bool ok);
+} // namespace epfmt
+
+// A row or group label: "3", "[2+3]", "[1..4]".
+using EPRowLabelFn = std::function<QString(int first, int last)>;
+
+// Detailing block: heading, the bolt line and one line per rule (without the position rules).
+QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d);
+
+// The bearing and shear lines of one bolt, each marked when it governs (both when equal).
+QStringList EPBoltBearingShearLines(int d, int tp, float Pbb, float At, int ps, float Ps);
+// Bolt bearing, shear, enhanced tension, tensile length of web and web capacity lines.
+QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps);
+
+// The alpha text: "2<*>p<->" at its cap of 2 pi, else [C].
+QString EPAlphaText(float alpha);
+// T-stub dimensions and effective lengths.
+QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
+                         float lambda2, float alpha);
+// The "Row capacity" block and table.
+QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label);
+
+// The moment and shear capacity block up to the totals and the notes (the section comparison is
+// EPSectionComparisonLine).
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap);
+// "Section ultimate moment capacity = ..." for a section class; empty for a class without a
+// comparison. Moduli in cm3.
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap);
+
+// The detailed table of a design moment (rows, totals and note).
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t);
+
+// The heading of a splice position's design actions; moments and shears by their mean magnitudes.
+QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef);
+
+} // namespace vt

@@ -1,0 +1,135 @@
+// An end-plate splice in a steel beam of a project: the beam's factored actions reach the splice
+// check and a failing splice fails its beam.
+//
+// Beam: 305x165x40 UB S275 over 6 m, fully restrained, imposed UDL 13 kN/m (factored 1.6 x 13 =
+// 20.8 kN/m): M(x) = 10.4 x (6 - x), V(x) = 20.8 (3 - x). At 1.0 m: 52.0 kNm, 41.6 kN; at 3.0 m:
+// 93.6 kNm, 0 kN. The beam alone passes (Mc = 275 x 623/1000 = 171.3 kNm). The splice is the
+// default geometry (M_cap 83.55 kNm, sum F_v 330.75 kN; EPSpliceCalcTest).
+
+#include "SpliceTestSupport.h"
+
+#include "columns/ColumnMessages.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceKinds.h"
+#include "splices/SpliceMessages.h"
+#include "steelbeam/StlBeam.h"
+
+namespace vt::test
+{
+namespace
+{
+
+class EPSpliceBeam : public SavedSettingsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (SteelCatalogue().SteelLoaded())
+            return;
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : 0;
+        });
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        MainLink::setCurrent(nullptr);
+        SavedSettingsTest::TearDown();
+    }
+
+    TBeam* addBeam()
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        b->Loads().SetSpan(6);
+        TBeamLoadRec r;
+        r.TypChr = QLatin1Char('U');
+        r.Dur = duLive;
+        r.LdName = QStringLiteral("Floor");
+        r.Ld1XP = QStringLiteral("13");
+        b->Loads().AddLoad(r);
+        TStlBeam* s = steel(b);
+        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->RestCond = srcFull;
+        b->SetEdited(true);
+        return b;
+    }
+    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    RecordingPrompts prompts;
+};
+
+TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
+{
+    TBeam* b = addBeam();
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+    ASSERT_NE(ep, nullptr);
+    TEPSpliceData& d = ep->Data();
+    d.EPPlateHt = 310;
+    d.EPPlateWid = 165;
+    d.EPPlateThk = 15;
+    d.EPBoltDiam = 20;
+    d.EPBoltPairs = 3;
+    d.EPBoltHPitch = 90;
+    d.EPBoltVPitch = 50;
+    d.EPBolt1Down = 60;
+    d.EPBolt2Down = 200;
+    d.xPos1 = 1.0f;
+    d.xPos2 = 3.0f;
+    items.RefreshAll();
+
+    EXPECT_NEAR(d.BM1, 52.0f, 0.05f);
+    EXPECT_NEAR(d.SF1, 41.6f, 0.05f);
+    EXPECT_NEAR(d.BM2, 93.6f, 0.05f);
+    const QStringList& ts = ep->PrintLines;
+    EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary")));
+    EXPECT_TRUE(ts.contains(QStringLiteral("Moment capacity insufficient - <e>FAIL")));
+    EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
+    EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+    EXPECT_TRUE(steel(b)->FailMsg(0).contains(QStringLiteral("Splice moment resistance inadequate")));
+
+    // With the second splice moved to 1.5 m (M = 10.4 x 1.5 x 4.5 = 70.2 kNm) both positions pass
+    // and so does the beam.
+    d.xPos2 = 1.5f;
+    b->SetEdited(true);
+    items.RefreshAll();
+    EXPECT_NEAR(ep->Data().BM2, 70.2f, 0.05f);
+    EXPECT_TRUE(ep->MemberOK());
+    EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+}
+
+} // namespace
+} // namespace vt::test

@@ -1,0 +1,400 @@
+// The end-plate splice check through the splice items: the stand-alone default splice, detailing
+// failures, and a beam-owned splice checked against its beam's actions (a fake beam answers the
+// messages). Capacities are the hand calculations of EPSpliceCalcTest: default splice (305x165x40
+// UB, 310 x 165 x 15 plate, 3 pairs M20 8.8, g 90, p 50, rows 60/200) M_cap 83.55 kNm, sum F_v
+// 330.75 kN, lever arms 241.6/191.6/51.6 mm, P_t 221.47/156.78 kN.
+
+#include "SpliceTestSupport.h"
+
+#include <QCoreApplication>
+
+namespace vt::test
+{
+namespace
+{
+
+class EPSpliceItem : public SpliceFixture
+{
+protected:
+    static void defaultGeometry(TEPSpliceData& d)
+    {
+        d.EPPlateHt = 310;
+        d.EPPlateWid = 165;
+        d.EPPlateThk = 15;
+        d.EPBoltDiam = 20;
+        d.EPBoltPairs = 3;
+        d.EPBoltHPitch = 90;
+        d.EPBoltVPitch = 50;
+        d.EPBolt1Down = 60;
+        d.EPBolt2Down = 200;
+    }
+
+    // A splice of beam 7 (305x165x40 UB, 6 m span) at x1 (and x2), with the beam's actions there.
+    std::unique_ptr<TVTEPBeamSplice> beamSplice(float x1, std::pair<float, float> a1, float x2 = 0,
+                                                std::pair<float, float> a2 = {},
+                                                const char* section = "305x165x40 UB")
+    {
+        FakeBeam& b = beam(7, section);
+        b.actions[static_cast<int>(std::lround(x1 * 1000))] = a1;
+        if (x2 > 0)
+            b.actions[static_cast<int>(std::lround(x2 * 1000))] = a2;
+        auto s = std::make_unique<TVTEPBeamSplice>(BeamEPSplice, 7, 8, woSplice);
+        defaultGeometry(s->Data());
+        s->Data().xPos1 = x1;
+        s->Data().xPos2 = x2;
+        return s;
+    }
+
+    static int indexOf(const QStringList& lines, const QString& text)
+    {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i) == text)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
+{
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    EXPECT_TRUE(s.Recalc(true));
+    const QStringList& ts = s.PrintLines;
+    // Lines in report order, each checked exactly.
+    const QString expected[] = {
+        QStringLiteral(
+            "Minimum fillet weld sizes: <>>Top (compression) flange: nominal 6 mm (bearing fit assumed)"),
+        QStringLiteral("<!>Bottom (tension) flange: 10.2/(2 x 0.7) = 7.3 mm, say 8 mm (full strength)"),
+        QStringLiteral("<!>Web: 6.0/(2 x 0.7) = 4.3 mm, say 5 mm (full strength)"),
+        QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"),
+        QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"),
+        QStringLiteral("All dimensional checks satisfied"),
+        QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"),
+        QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"),
+        QStringLiteral(
+            "<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = m<\\>2</>/(m<\\>1</> + "
+            "e) = 0.53    <*>a<-> = 5.707 (P207 Appendix iii)"),
+        QStringLiteral(
+            "L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max([ii+iii]/2,ii),i} = "
+            "207.9 mm<\\>eff</>L"),
+        QStringLiteral("<!>1<!>208<!>3,216<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"),
+        QStringLiteral("<!>2<!>199<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"),
+        QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"),
+        QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
+        QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.5"),
+        QStringLiteral("<!>3<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8"),
+        QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"),
+        QStringLiteral(
+            "Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment capacity =<e> "
+            "83.5<-> kNm (48.8%)"),
+    };
+    int from = 0;
+    for (const QString& line : expected) {
+        const int at = indexOf(ts.mid(from), line);
+        ASSERT_GE(at, 0) << line.toStdString();
+        from += at + 1;
+    }
+    // All nine detailing rules pass.
+    const int rules = indexOf(ts, QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
+    for (int i = rules + 2; i < rules + 11; ++i)
+        EXPECT_TRUE(ts.at(i).endsWith(QStringLiteral(" OK"))) << ts.at(i).toStdString();
+    // A stand-alone splice has no design actions: the report closes with the page mark.
+    EXPECT_EQ(ts.last(), QStringLiteral("<½>"));
+    EXPECT_FALSE(hasLine(ts, QStringLiteral("Splice 1")));
+    EXPECT_NEAR(s.BMUlt, 83.55, 0.01);
+    EXPECT_NEAR(s.SFUlt, 330.75, 1e-3);
+    EXPECT_EQ(s.fQASpliceBMCapac, QStringLiteral("83.55"));
+    EXPECT_EQ(s.fQASpliceSFCapac, QStringLiteral("330.8"));
+    EXPECT_TRUE(s.MemberOK());
+    QStringList summary;
+    s.AddSummaryLines(summary);
+    EXPECT_TRUE(summary.contains(
+        QStringLiteral("<!>Splice moment capacity = 84 kNm; Splice shear capacity =331 kN")));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(EPSpliceItem, GradeTenNineBoltsAndTheirNote)
+{
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    s.Data().BoltGrade = TBoltGrade::bg109;
+    s.Recalc(true);
+    const QStringList& ts = s.PrintLines;
+    // 400 x 245 = 98.0 kN; 700 x 245 = 171.5 kN ([A]: 172).
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("Bolt shear capacity = 245 x 400/1000 = 98.0 kN<*> ¬")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("P<\\>t</>' = 245 x 700/1000 = 172 kN")));
+    EXPECT_EQ(ts.last(),
+              QStringLiteral(
+                  "<e>N.B. This splice has been designed using 10.9 bolts; lower strength bolts must not "
+                  "be substituted"));
+    EXPECT_NEAR(s.SFUlt, 2 * 0.4 * 98.0 * 2 + 2 * 98.0, 1e-3);
+}
+
+TEST_F(EPSpliceItem, OneAndTwoPairs)
+{
+    // One pair is the top pair: no tension row, M_cap 0, shear 2 x 91.875 = 183.75.
+    TVTEPSpliceItem one(EPSplice, 3, 4, woSplice);
+    one.Data().EPBoltPairs = 1;
+    EXPECT_TRUE(one.Recalc(true));
+    EXPECT_FLOAT_EQ(one.BMUlt, 0.0f);
+    EXPECT_NEAR(one.SFUlt, 183.75, 1e-3);
+    EXPECT_FALSE(hasLine(one.PrintLines, QStringLiteral("<¨>")));
+    // Two pairs (rows 60 and 250): row 1 in tension at 0.40, the top pair at 1.00; no group lines.
+    TVTEPSpliceItem two(EPSplice, 3, 4, woSplice);
+    two.Data().EPBoltPairs = 2;
+    two.Data().EPBolt2Down = 250;
+    EXPECT_TRUE(two.Recalc(true));
+    EXPECT_NEAR(two.SFUlt, 73.5 + 183.75, 1e-3);
+    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8")));
+    EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("<!>[1+2]")));
+    EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("Intermediate rows")));
+}
+
+TEST_F(EPSpliceItem, FourPairsLabelRowsAndGroups)
+{
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    TEPSpliceData& d = s.Data();
+    d.EPPlateHt = 370;
+    d.EPBoltPairs = 4;
+    d.EPBolt1Down = 70;
+    d.EPBolt2Down = 190;
+    s.Recalc(true);
+    const QStringList& ts = s.PrintLines;
+    ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
+    // Row 3: group [1..3] (next to the flange, no web), [2+3] limited by its web 374.6 -> 339.7.
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314<!>4,863<!>512<!>538<!>823<!><!><!>512")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[2+3]<!>249<!>3,850<!>405<!>375<!>549<!>206<!>340<!>340")), 0);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[1..3]-[1+2]<!>")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[2+3]-2<!>")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>Intermediate rows:<!> = p = 50.0 mm<\\>eff</>L")));
+}
+
+TEST_F(EPSpliceItem, DetailingFailuresStopBeforeTheDesignCheck)
+{
+    struct Row {
+        const char* source;
+        int plateWid, pairs;
+        const char* line;
+    } rows[] = {
+        {"edge 25 < 1.25 x 22 = 27.5 (1.25d = 25 would pass)", 140, 3,
+         "Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"},
+        {"eleven pairs exceed the row tables", 165, 11, "Bolt pairs (11) > 10 <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+        s.Data().EPPlateWid = r.plateWid;
+        s.Data().EPBoltPairs = r.pairs;
+        EXPECT_FALSE(s.Recalc(true)) << r.source;
+        EXPECT_TRUE(hasLine(s.PrintLines, QString::fromUtf8(r.line))) << r.source;
+        EXPECT_EQ(s.PrintLines.last(), QStringLiteral("Splice fails for reasons shown above")) << r.source;
+        EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("Basis of design"))) << r.source;
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // A splice that passed, then fails its detailing, keeps no capacity of the earlier check.
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    ASSERT_TRUE(s.Recalc(true));
+    EXPECT_NEAR(s.BMUlt, 83.55, 0.01);
+    s.Data().EPPlateWid = 140;
+    EXPECT_FALSE(s.Recalc(true));
+    EXPECT_FLOAT_EQ(s.BMUlt, 0.0f);
+    EXPECT_FLOAT_EQ(s.SFUlt, 0.0f);
+    EXPECT_TRUE(s.fQASpliceBMCapac.isEmpty());
+}
+
+TEST_F(EPSpliceItem, AnErrorInTheCheckIsShownAndKeepsTheLinesSoFar)
+{
+    // Eleven pairs never reach the design check through Recalc (detailing refuses them); called
+    // directly, the row tables refuse them inside the guard.
+    auto s = beamSplice(3.0f, {70.2f, 31.2f});
+    s->Recalc(true);
+    s->Data().EPBoltPairs = 11;
+    s->PrintLines.clear();
+    s->CheckSplice();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Endplate splice recalc error: ")));
+    EXPECT_TRUE(hasLine(s->PrintLines, QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN")));
+    EXPECT_FALSE(hasLine(s->PrintLines, QStringLiteral("<h>Row capacity")));
+    EXPECT_FLOAT_EQ(s->BMUlt, 0.0f);
+    // A beam-owned splice whose check did not finish does not pass its beam.
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+}
+
+TEST_F(EPSpliceItem, TwinMemberBeamGetsNoDetailingLines)
+{
+    auto s = beamSplice(3.0f, {70.2f, 31.2f});
+    beams[7].members = 2;
+    EXPECT_FALSE(s->Recalc(true));
+    EXPECT_FALSE(hasLine(s->PrintLines, QStringLiteral("Basic detailing checks")));
+}
+
+TEST_F(EPSpliceItem, ZeroDimensionsGetDefaultsAndTheProjectIsChanged)
+{
+    int changed = 0;
+    link.setHandler(Msg::wmProjectChanged, [&changed](MsgParam, MsgParam) -> MsgResult {
+        ++changed;
+        return 0;
+    });
+    TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+    s.Data().EPPlateHt = 0;
+    s.Recalc(true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(s.Data().EPPlateHt, 310); // 5 x ceil(303.4/5) + 5
+    EXPECT_EQ(changed, 1);
+    // Nothing to fill: nothing posted.
+    s.Recalc(true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(EPSpliceItem, PositionsWithinATenthOfTheSpan)
+{
+    // 6 m span: 0.6 m is exactly L/10 and passes; 0.59 m fails.
+    auto ok = beamSplice(0.6f, {10.0f, 5.0f});
+    ok->Recalc(true);
+    EXPECT_FALSE(hasLine(ok->PrintLines, QStringLiteral("cannot be within L/10")));
+    EXPECT_TRUE(hasLine(ok->PrintLines, QStringLiteral("All dimensional checks satisfied")));
+    auto near = beamSplice(0.59f, {10.0f, 5.0f}, 5.5f, {10.0f, 5.0f});
+    EXPECT_FALSE(near->Recalc(true));
+    EXPECT_TRUE(hasLine(near->PrintLines, QStringLiteral("Splice 1 cannot be within L/10 of either end")));
+    EXPECT_TRUE(hasLine(near->PrintLines, QStringLiteral("Splice 2 cannot be within L/10 of either end")));
+}
+
+TEST_F(EPSpliceItem, ActionsWithinTheCapacitiesNeedNoFurtherCheck)
+{
+    auto s = beamSplice(3.0f, {70.2f, 31.2f});
+    EXPECT_TRUE(s->Recalc(true));
+    const QStringList& ts = s->PrintLines;
+    // References: moments (70.2 + 0)/2 = 35.1 -> 1 decimal; shears 15.6 -> 2 decimals.
+    EXPECT_GE(indexOf(ts, QStringLiteral("<e>Splice 1: <->Design moment:  70.2 kNm   Design SF: 31.20 kN")),
+              0);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("No further checking necessary")));
+    EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("83.55"));
+    EXPECT_TRUE(s->MemberOK());
+    EXPECT_EQ(s->FailPrefix(), QString());
+}
+
+TEST_F(EPSpliceItem, SecondPositionVerdictsAndFailModes)
+{
+    struct Row {
+        const char* source;
+        std::pair<float, float> a2;
+        const char* line;
+        TFailMode mode;
+        const char* failMsg;
+    } rows[] = {
+        {"93.6 kNm > M_cap 83.55",
+         {93.6f, 31.2f},
+         "Moment capacity insufficient - <e>FAIL",
+         fmSpliceBending,
+         "<e><@>Member fails: Splice moment resistance inadequate"},
+        {"50 kNm within, 340 kN > 330.75",
+         {50.0f, 340.0f},
+         "Shear capacity insufficient - <e>FAIL",
+         fmSpliceShear,
+         "<e><@>Member fails: Splice shear resistance inadequate"},
+    };
+    for (const Row& r : rows) {
+        auto s = beamSplice(2.0f, {70.2f, 31.2f}, 4.0f, r.a2);
+        EXPECT_FALSE(s->Recalc(true)) << r.source;
+        const QStringList& ts = s->PrintLines;
+        const int at = indexOf(ts, QString::fromUtf8(r.line));
+        ASSERT_GT(at, 0) << r.source;
+        EXPECT_EQ(ts.at(at - 1), QString()) << r.source; // spaced
+        EXPECT_TRUE(s->FailModes.contains(r.mode)) << r.source;
+        EXPECT_EQ(ts.last(), QString::fromUtf8(r.failMsg)) << r.source;
+        EXPECT_EQ(s->FailPrefix(), QStringLiteral("!!! ")) << r.source;
+    }
+}
+
+TEST_F(EPSpliceItem, HoggingMomentFailsTheSplice)
+{
+    auto s = beamSplice(3.0f, {-31.4f, 20.0f});
+    EXPECT_FALSE(s->Recalc(true));
+    const QStringList& ts = s->PrintLines;
+    const int at = indexOf(
+        ts, QStringLiteral("Splice cannot be checked: above calculation considers positive moments only"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(ts.at(at + 1), QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->"));
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+    // The sagging capacities are still reported.
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o>")));
+    EXPECT_NEAR(s->BMUlt, 83.55, 0.01);
+}
+
+TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
+{
+    // 50 kNm with -400 kN (> 330.75): row 1 carries 50 x 1000/241.6 = 206.95 kN, the rows above
+    // carry no tension and take the full shear: 73.5 + 2 x 183.75 = 441.0 >= 400.
+    auto s = beamSplice(3.0f, {50.0f, -400.0f});
+    EXPECT_TRUE(s->Recalc(true));
+    const QStringList& ts = s->PrintLines;
+    EXPECT_GE(indexOf(ts, QStringLiteral("<e>Splice 1: <->Design moment:  50.0 kNm   Design SF: -400 kN")),
+              0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>242<!>#207.0<-><!><!>50.0<!><!>0.8<!>0.40<!>73.50")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>192<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>52<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(
+        indexOf(ts, QStringLiteral(
+                        "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.0<o><!>kN OK")),
+        0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<n># tension reduced to required figure")), 0);
+    EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("50.00"));
+    EXPECT_EQ(s->fQASpliceSFCapac, QStringLiteral("441.0"));
+    EXPECT_TRUE(s->MemberOK());
+}
+
+TEST_F(EPSpliceItem, DetailedTableWithElasticAndRequiredMarks)
+{
+    // 457x191x67 UB, 470 x 190 x 15 plate, 5 pairs M20, g 100, p 80, rows 55/125; 125.5 kNm with
+    // 482.8 kN. Quick check: M_cap 158.3, sum F_v 477.75 < 482.8. Table: row 1 227.06, row 2
+    // (125.5 - 79.55) x 1000/270.35 = 169.97 "#*", rows 3 to 5 at 1.00: 698.25.
+    auto s = beamSplice(3.0f, {125.5f, 482.8f}, 0, {}, "457x191x67 UB");
+    TEPSpliceData& d = s->Data();
+    d.EPPlateHt = 470;
+    d.EPPlateWid = 190;
+    d.EPBoltPairs = 5;
+    d.EPBoltHPitch = 100;
+    d.EPBoltVPitch = 80;
+    d.EPBolt1Down = 55;
+    d.EPBolt2Down = 125;
+    EXPECT_TRUE(s->Recalc(true));
+    const QStringList& ts = s->PrintLines;
+    EXPECT_NEAR(s->BMUlt, 158.29, 0.01);
+    EXPECT_NEAR(s->SFUlt, 477.75, 1e-3);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>1<!>350<!>227.1<-><!><!>79.6<!><!>0.8<!>0.40<!>73.50")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>270<!>#*170.0<-><!><!>45.9<!><!>0.6<!>0.40<!>73.50")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>125.5<o><!>kNm OK<!><!><!><O>698.3<o><!>kN OK")));
+    EXPECT_TRUE(
+        hasLine(ts, QStringLiteral("<n># tension reduced to required figure; <n> * tension reduced to keep "
+                                   "within elastic limit")));
+    EXPECT_TRUE(s->MemberOK());
+}
+
+TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
+{
+    // 406x140x39 UB, 420 x 150 x 20 plate, 4 pairs M24 8.8, g 80, p 80, rows 50/150, 150 kNm:
+    // P_c = 469.5 kN lets the rows carry 128.2 kNm only, so the moment fails.
+    auto s = beamSplice(3.0f, {150.0f, 10.0f}, 0, {}, "406x140x39 UB");
+    TEPSpliceData& d = s->Data();
+    d.EPPlateHt = 420;
+    d.EPPlateWid = 150;
+    d.EPPlateThk = 20;
+    d.EPBoltDiam = 24;
+    d.EPBoltPairs = 4;
+    d.EPBoltHPitch = 80;
+    d.EPBoltVPitch = 80;
+    d.EPBolt1Down = 50;
+    d.EPBolt2Down = 150;
+    EXPECT_FALSE(s->Recalc(true));
+    const QStringList& ts = s->PrintLines;
+    ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
+    EXPECT_NEAR(s->BMUlt, 128.15, 0.01);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>215<!>c127.6<->")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>128.2<o><!>kNm <e>FAIL<->")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<n>c tension limited by compressive resistance of beam flange")));
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+    EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
+}
+
+} // namespace
+} // namespace vt::test

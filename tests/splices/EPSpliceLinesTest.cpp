@@ -1,0 +1,294 @@
+// The end-plate splice report lines: texts, number formats and markers, on the hand-calculated
+// default splice (305x165x40 UB, 310 x 165 x 15 plate, 3 pairs M20 8.8, g 90, p 50, rows 60/200)
+// and the 457x191x67 UB case with five pairs.
+
+#include "splices/EPSpliceLines.h"
+#include "SpliceTestSupport.h"
+#include "core/NumberLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace vt::test
+{
+namespace
+{
+
+EPSpliceInput defaultSplice()
+{
+    EPSpliceInput in;
+    in.D = 303.4f;
+    in.B = 165.0f;
+    in.t = 6.0f;
+    in.T = 10.2f;
+    in.plateHt = 310;
+    in.plateWid = 165;
+    in.plateThk = 15;
+    in.boltDiam = 20;
+    in.hPitch = 90;
+    in.vPitch = 50;
+    in.pairs = 3;
+    in.bolt1Down = 60;
+    in.bolt2Down = 200;
+    in.tfWeld = 6;
+    in.bfWeld = 8;
+    in.webWeld = 5;
+    return in;
+}
+
+QString plainLabel(int j, int k)
+{
+    if (j == k)
+        return QString::number(k);
+    return QStringLiteral("[%1%2%3]")
+        .arg(j)
+        .arg(k == j + 1 ? QStringLiteral("+") : QStringLiteral(".."))
+        .arg(k);
+}
+
+class EPSpliceLines : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetNumberLocale(NumberLocale::english()); }
+    void TearDown() override { SetNumberLocale(NumberLocale::english()); }
+};
+
+TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
+{
+    const EPSpliceInput in = defaultSplice();
+    const QStringList ts = EPBoltLines(in, EPBoltCapacities(in));
+    // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker; Pt' 137.2 by [A] as 137.
+    EXPECT_EQ(ts.at(0), QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"));
+    EXPECT_EQ(ts.at(1), QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"));
+    EXPECT_EQ(ts.at(2),
+              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137 kN"));
+    EXPECT_EQ(ts.at(3), QString());
+    EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
+    EXPECT_EQ(ts.at(5),
+              QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 = 77.9 mm "
+                             "above and below each row"));
+    EXPECT_EQ(ts.at(8), QStringLiteral("Web tensile capacity per mm = 6.0 x 275/1000 = 1.65 kN/mm"));
+}
+
+TEST_F(EPSpliceLines, EqualBearingAndShearMarkBothLines)
+{
+    const QStringList ts = EPBoltBearingShearLines(20, 15, 91.875f, 245.0f, 375, 91.875f);
+    ASSERT_EQ(ts.size(), 2);
+    EXPECT_TRUE(ts.at(0).endsWith(QStringLiteral(" kN<*> ¬")));
+    EXPECT_TRUE(ts.at(1).endsWith(QStringLiteral(" kN<*> ¬")));
+    // Bearing below shear (M20 in a 6 mm plate: 55.2 kN) marks the bearing line only.
+    const QStringList thin = EPBoltBearingShearLines(20, 6, 55.2f, 245.0f, 375, 91.875f);
+    EXPECT_TRUE(thin.at(0).endsWith(QStringLiteral("= 55.2 kN<*> ¬")));
+    EXPECT_TRUE(thin.at(1).endsWith(QStringLiteral(" kN")));
+}
+
+TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
+{
+    const EPSpliceInput in = defaultSplice();
+    const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+    ASSERT_EQ(ts.size(), 13);
+    EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
+    EXPECT_EQ(ts.at(2), QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
+    EXPECT_EQ(ts.at(4), QStringLiteral("Check plate height (310 mm) >= section depth (303 mm)  OK"));
+    EXPECT_EQ(ts.at(5),
+              QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) "
+                             ">= 39 mm  OK"));
+    EXPECT_EQ(ts.at(6),
+              QStringLiteral("Check bottom bolt washer clears bottom flange weld: top of plate to bottom "
+                             "bolt (250 mm) <= 270 mm  OK"));
+    EXPECT_EQ(ts.at(7),
+              QStringLiteral("Check bolt washers clear web welds: bolt cross centres (90 mm) >= 53 mm OK"));
+    EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50 mm)  OK"));
+    EXPECT_EQ(ts.at(9), QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (50.0 mm)  OK"));
+    EXPECT_EQ(ts.at(10), QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    EXPECT_EQ(ts.at(11), QStringLiteral("Top bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+
+    EPSpliceInput narrow = in;
+    narrow.plateWid = 140; // 25 < 27.5
+    const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
+    EXPECT_EQ(nt.at(10), QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+}
+
+TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
+{
+    struct Row {
+        const char* source;
+        int d, g, p;
+        const char* cross;
+        const char* vertical;
+    } rows[] = {
+        {"M27: 2.5 x 27 = 67.5 in both lines", 27, 140, 90, "(67.5 mm)", "2.5D (67.5 mm)"},
+        {"M16: 2.5 x 16 = 40, trimmed and with one decimal", 16, 90, 50, "(40 mm)", "2.5D (40.0 mm)"},
+    };
+    for (const Row& r : rows) {
+        EPSpliceInput in = defaultSplice();
+        in.boltDiam = r.d;
+        in.hPitch = r.g;
+        in.vPitch = r.p;
+        const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+        EXPECT_TRUE(ts.at(8).contains(QLatin1String(r.cross))) << r.source << " " << ts.at(8).toStdString();
+        EXPECT_TRUE(ts.at(9).contains(QLatin1String(r.vertical)))
+            << r.source << " " << ts.at(9).toStdString();
+    }
+}
+
+TEST_F(EPSpliceLines, TooManyPairsFailWithTheirOwnLine)
+{
+    EPSpliceInput in = defaultSplice();
+    in.pairs = 11;
+    const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+    EXPECT_EQ(ts.last(), QStringLiteral("Bolt pairs (11) > 10 <e>FAIL<->"));
+}
+
+TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
+{
+    const EPSpliceInput in = defaultSplice();
+    const EPTStub ts = EPTStubGeometry(in);
+    const EPEffLengths len = EPEffectiveLengths(in, ts, 5.70737f);
+    const QStringList out = EPTStubLines(in, ts, len, 38.0f / 75.5f, 40.1f / 75.5f, 5.70737f);
+    EXPECT_EQ(
+        out.at(2),
+        QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = 38.0 mm (5mm fillet welds assumed)"));
+    EXPECT_EQ(out.at(3),
+              QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet "
+                             "welds assumed)"));
+    EXPECT_EQ(out.at(4),
+              QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = "
+                             "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.707 (P207 Appendix iii)"));
+    EXPECT_EQ(out.at(5), QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = 37.5 mm"));
+    EXPECT_EQ(
+        out.at(7),
+        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = "
+                       "198.9mm     L<\\>eff</>(iii) = <*>a<->m = 216.9mm (Table 2.4, <*>a<-> = 5.707)"));
+    EXPECT_EQ(out.at(9), QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = "
+                                        "min{max([ii+iii]/2,ii),i} = 207.9 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.9 mm<\\>eff</>L"));
+    // Three pairs: control code 2 and no intermediate rows.
+    EXPECT_EQ(out.at(11), QString(QChar(31)) + QChar(2));
+    EXPECT_EQ(out.at(12),
+              QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = "
+                             "max{ii/2,iii/2} + p/2 = 133.4 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.4 mm<\\>eff</>L"));
+    EXPECT_EQ(out.size(), 15);
+    EXPECT_FALSE(out.join(QLatin1Char('\n')).contains(QLatin1String("Intermediate rows")));
+
+    EPSpliceInput four = in;
+    four.pairs = 4;
+    const QStringList o4 = EPTStubLines(four, ts, len, 0.5f, 0.4f, 6.2831855f);
+    EXPECT_EQ(o4.at(11), QString(QChar(31)) + QChar(3));
+    EXPECT_EQ(o4.at(13), QStringLiteral("<!>Intermediate rows:<!> = p = 50.0 mm<\\>eff</>L"));
+    // At its cap alpha prints as 2 pi in both lines.
+    EXPECT_TRUE(o4.at(4).endsWith(QStringLiteral("<*>a<-> = 2<*>p<-> (P207 Appendix iii)")));
+    EXPECT_TRUE(o4.at(7).endsWith(QStringLiteral("(Table 2.4, <*>a<-> = 2<*>p<->)")));
+}
+
+TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
+{
+    const EPSpliceInput in = defaultSplice();
+    const EPBoltCaps caps = EPBoltCapacities(in);
+    const EPTStub ts = EPTStubGeometry(in);
+    const EPRowTables rt = EPRowResistances(in, caps, ts, EPEffectiveLengths(in, ts, 5.70737f));
+    const QStringList out = EPRowTableLines(in, rt, plainLabel);
+    const int first = out.indexOf(QStringLiteral("!1005,-20,-30,-40,-50,-60,-70,-80,-90,-100,-104"));
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = 3)")));
+    // Row 1: L 208, Mp 3,216, modes 338 / 221 / 274, no web, 221.5 governs.
+    EXPECT_EQ(out.at(first + 3),
+              QStringLiteral("<!>1<!>208<!>3,216<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"));
+    EXPECT_EQ(out.at(first + 5), QStringLiteral("<¨>"));
+    // Row 2 alone: 217.8 does not govern; its web 156 mm, 257 kN.
+    EXPECT_EQ(out.at(first + 7),
+              QStringLiteral("<!>2<!>199<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"));
+    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>258<!>3,989<!>420<!>378<!>549<!><!><!>378"));
+    EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
+    EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
+
+    EPSpliceInput two = in;
+    two.pairs = 2;
+    two.bolt2Down = 250;
+    const EPTStub ts2 = EPTStubGeometry(two);
+    const QStringList o2 = EPRowTableLines(
+        two, EPRowResistances(two, caps, ts2, EPEffectiveLengths(two, ts2, 5.7f)), plainLabel);
+    EXPECT_FALSE(o2.contains(QStringLiteral("<¨>")));
+}
+
+TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
+{
+    const EPSpliceInput in = defaultSplice();
+    const EPBoltCaps caps = EPBoltCapacities(in);
+    const EPTStub ts = EPTStubGeometry(in);
+    const EPRowTables rt = EPRowResistances(in, caps, ts, EPEffectiveLengths(in, ts, 5.70737f));
+    const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
+    const QStringList out = EPCapacityLines(in, cap);
+    EXPECT_EQ(out.at(7),
+              QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"));
+    EXPECT_EQ(out.at(9),
+              QString(QChar(31)) + QChar(6) +
+                  QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!><\\>v</>/P<\\>v</>"
+                                 "Bolt F<!> kN<\\>v</>F"));
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>192<!>156.8<-><!>30.0<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8"));
+    EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"));
+    EXPECT_EQ(out.size(), 15); // no marks, no note
+    // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm.
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
+              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
+                             "capacity =<e> 83.5<-> kNm (48.8%)"));
+    EXPECT_EQ(
+        EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
+        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice moment "
+                       "capacity = <e>83.5 kNm<-> (50.6%)"));
+    EXPECT_TRUE(
+        EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
+    EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
+}
+
+TEST_F(EPSpliceLines, NotesOfMarkedRows)
+{
+    EPCapacity cap;
+    cap.rows.resize(1);
+    cap.anyCompression = true;
+    cap.anyElastic = true;
+    EXPECT_EQ(
+        EPCapacityLines(defaultSplice(), cap).last(),
+        QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension reduced "
+                       "to be within elastic limit"));
+    EPActionTable t;
+    t.anyRequired = true;
+    t.anyElastic = true;
+    EXPECT_EQ(EPActionTableLines(defaultSplice(), t).last(),
+              QStringLiteral(
+                  "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic "
+                  "limit"));
+    t.anyElastic = false;
+    t.anyFlange = true;
+    EXPECT_EQ(EPActionTableLines(defaultSplice(), t).last(),
+              QStringLiteral(
+                  "<n># tension reduced to required figure; <n>c tension limited by compressive resistance "
+                  "of beam flange"));
+}
+
+TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)
+{
+    NumberLocale de;
+    de.decimalSeparator = QLatin1Char(',');
+    de.thousandSeparator = QLatin1Char('.');
+    SetNumberLocale(de);
+    EXPECT_EQ(epfmt::T(40.0), QStringLiteral("40"));
+    EXPECT_EQ(epfmt::T(67.5), QStringLiteral("67,5"));
+    EXPECT_EQ(epfmt::N(3215.6, 0), QStringLiteral("3216")); // fixed when the separator is not "."
+    EXPECT_EQ(epfmt::C(5.70737), QStringLiteral("5,707"));
+    EXPECT_EQ(epfmt::A(91.875), QStringLiteral("91,9"));
+    SetNumberLocale(NumberLocale::english());
+    EXPECT_EQ(epfmt::N(3215.6, 0), QStringLiteral("3,216"));
+    EXPECT_EQ(epfmt::C(0.0), QStringLiteral("0.000"));
+    EXPECT_EQ(epfmt::C(330.75), QStringLiteral("330.8"));
+    EXPECT_EQ(epfmt::C(83.547), QStringLiteral("83.55"));
+    EXPECT_EQ(epfmt::B(0.0), QStringLiteral("0.00"));
+    EXPECT_EQ(epfmt::A(31.2, 15.6), QStringLiteral("31.20"));
+}
+
+} // namespace
+} // namespace vt::test
