@@ -92,6 +92,13 @@ bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page)
 {
     if (!page.HasObject())
         return false;
+    // With the page heading: the heading at the top and the picture below it, as Print Project
+    // prints the page.
+    if (page.PrintHeading()) {
+        ReportBlock block;
+        block.lines = page.GetPrintLines(0);
+        return printWithHeading(printer, {block}, PtrChartOps()) > 0;
+    }
     QPainter p;
     if (!p.begin(&printer))
         return false;
