@@ -17,6 +17,8 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "project/ItemTypes.h"
+#include "shell/ui/StdNotesCombo.h"
+#include "shell/ui/TextEditor.h"
 #include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
@@ -167,19 +169,31 @@ QWidget* TQXVTStanchEditDlg::buildSectionPage()
     memo1_->setObjectName(QStringLiteral("Memo1"));
     lNotes->setBuddy(memo1_);
     coStdNotes_ = new QComboBox(page);
-    coStdNotes_->setEnabled(false);
+    coStdNotes_->setObjectName(QStringLiteral("coStdNotes"));
     const char* noteHints[] = {"Use this note", "Add this note", "Use large window editor"};
     const char* noteCaptions[] = {"Use", "Add", "Editor"};
+    const char* noteNames[] = {"sbUseNote", "sbAddNote", "sbNotesEditor"};
     auto* notesRow = new QHBoxLayout;
     notesRow->addWidget(coStdNotes_, 1);
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(page);
         b->setText(QString::fromLatin1(noteCaptions[i]));
         b->setToolTip(QString::fromLatin1(noteHints[i]));
-        b->setEnabled(false); // the standard-notes library and the notes editor are not available
+        b->setObjectName(QString::fromLatin1(noteNames[i]));
         btNotes_[std::size_t(i)] = b;
         notesRow->addWidget(b);
     }
+    FillStdNotesCombo(coStdNotes_, {NoteFormat::nfText}, {btNotes_[0], btNotes_[1]});
+    for (int i = 0; i < 2; ++i)
+        connect(btNotes_[std::size_t(i)], &QToolButton::clicked, this, [this, replace = i == 0] {
+            if (InsertChosenNote(coStdNotes_, memo1_, replace))
+                memo1_->setFocus();
+        });
+    connect(btNotes_[2], &QToolButton::clicked, this, [this] {
+        QString text = memo1_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)
+            memo1_->setPlainText(text.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')));
+    });
 
     gbSections_ = new QGroupBox(QStringLiteral("Consider"), page);
     gbSections_->setToolTip(QStringLiteral("Sections types shown here are selected in Config, User Setup"));

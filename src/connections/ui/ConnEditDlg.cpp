@@ -15,6 +15,7 @@
 #include "project/StlSection.h"
 #include "shell/MsgStringList.h"
 #include "shell/NoteLibrary.h"
+#include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/TextEditor.h"
 #include "steelbeam/ui/SectionPicker.h"
 
@@ -175,15 +176,7 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     guarded(QStringLiteral("FormCreate error: "), [this] {
         FillList(lbSupported, Msg::wmListSteelBeamsBefore, 0, FirstSectionName(QLatin1Char('B')));
         FillList(lbSupport, Msg::wmListColumnsBefore, 0, FirstSectionName(QLatin1Char('C')));
-        QStringList titles;
-        QList<int> indexes;
-        FillNoteTitles(titles, indexes, {NoteFormat::nfText});
-        for (int i = 0; i < titles.size(); ++i)
-            coStdNotes->addItem(titles[i], indexes[i]);
-        const bool notes = coStdNotes->count() > 0;
-        coStdNotes->setEnabled(notes);
-        sbUseNote->setEnabled(notes);
-        sbAddNote->setEnabled(notes);
+        FillStdNotesCombo(coStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
     });
     wireChanges();
     const int h = SettingInt(cfgConnEditHeight);
@@ -601,12 +594,7 @@ void TConnEditDlg::loadChange()
 
 void TConnEditDlg::notesLibrary(bool replace)
 {
-    QStringList lines;
-    GetLibraryNote(coStdNotes->currentData().toInt(), lines);
-    if (replace)
-        memNotes->setPlainText(lines.join(QLatin1Char('\n')));
-    else
-        memNotes->appendPlainText(lines.join(QLatin1Char('\n')));
+    InsertChosenNote(coStdNotes, memNotes, replace);
 }
 
 void TConnEditDlg::largeNotes()

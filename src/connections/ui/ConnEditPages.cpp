@@ -139,9 +139,12 @@ void TConnEditDlg::buildMembersPage(QWidget* page)
     g->addWidget(Label("Notes", page), 11, 0);
     auto* nl = new QHBoxLayout;
     coStdNotes = new QComboBox(page);
+    coStdNotes->setObjectName(QStringLiteral("coStdNotes"));
     sbUseNote = new QPushButton(QStringLiteral("Use"), page);
+    sbUseNote->setObjectName(QStringLiteral("sbUseNote"));
     sbUseNote->setToolTip(QStringLiteral("Use this note"));
     sbAddNote = new QPushButton(QStringLiteral("Add"), page);
+    sbAddNote->setObjectName(QStringLiteral("sbAddNote"));
     sbAddNote->setToolTip(QStringLiteral("Add this note"));
     sbLargeEditor = new QPushButton(QStringLiteral("..."), page);
     sbLargeEditor->setToolTip(QStringLiteral("Large window editor"));

@@ -8,6 +8,7 @@
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "core/ui/GridBands.h"
+#include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/TextEditor.h"
 #include "shell/ui/ThemeStyles.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -249,11 +250,13 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     acoBeamNoteFormat_ = new QComboBox(page);
     acoBeamNoteFormat_->addItems({QStringLiteral("Text"), QStringLiteral("Pascal script")});
     acoLoadStdNotes_ = new QComboBox(page);
-    acoLoadStdNotes_->setEnabled(false); // the notes library is empty
+    acoLoadStdNotes_->setObjectName(QStringLiteral("acoLoadStdNotes"));
     auto* useNote = glyphButton(QStringLiteral("Use"), QStringLiteral("Use this note"));
     auto* addNote = glyphButton(QStringLiteral("Add"), QStringLiteral("Add this note"));
-    useNote->setEnabled(false);
-    addNote->setEnabled(false);
+    useNote->setObjectName(QStringLiteral("sbLoadUseNote"));
+    addNote->setObjectName(QStringLiteral("sbLoadAddNote"));
+    // Load notes may be text or script.
+    FillStdNotesCombo(acoLoadStdNotes_, {NoteFormat::nfText, NoteFormat::nfScript}, {useNote, addNote});
     btLoadEditor_ = glyphButton(QStringLiteral("Editor"), QStringLiteral("Activate large window editor"));
     auto* notesBar = new QHBoxLayout;
     notesBar->addWidget(acoBeamNoteFormat_);
@@ -335,6 +338,14 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
             memLoadNotes_->setFocus();
     });
     connect(btLoadEditor_, &QPushButton::clicked, this, [this] { notesEditorClicked(); });
+    for (QPushButton* b : {useNote, addNote})
+        connect(b, &QPushButton::clicked, this, [this, replace = b == useNote] {
+            if (!InsertChosenNote(acoLoadStdNotes_, memLoadNotes_, replace))
+                return;
+            if (replace)
+                pcLoadNotes_->setCurrentIndex(0);
+            memLoadNotes_->setFocus();
+        });
     connect(grid_, &QTableWidget::cellChanged, this, [this](int r, int c) { gridCellEdited(r, c); });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) { gridCurrentChanged(r, c, pr, pc); });

@@ -6,6 +6,7 @@
 #include "core/UserPrompts.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
+#include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/TextEditor.h"
 #include "steelbeam/RestraintTable.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -281,10 +282,21 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     btStlNotesEditor_->setToolTip(QStringLiteral("Use large window editor"));
     btStlNotesEditor_->setAutoDefault(false);
     auto* stdNotes = new QComboBox(page);
-    stdNotes->setEnabled(false); // the notes library is empty
+    stdNotes->setObjectName(QStringLiteral("acoStlStdNotes"));
+    auto* useNote = new QPushButton(QStringLiteral("Use"), page);
+    useNote->setObjectName(QStringLiteral("sbStlUseNote"));
+    useNote->setToolTip(QStringLiteral("Use this note"));
+    useNote->setAutoDefault(false);
+    auto* addNote = new QPushButton(QStringLiteral("Add"), page);
+    addNote->setObjectName(QStringLiteral("sbStlAddNote"));
+    addNote->setToolTip(QStringLiteral("Add this note"));
+    addNote->setAutoDefault(false);
+    FillStdNotesCombo(stdNotes, {NoteFormat::nfText}, {useNote, addNote});
     auto* notesBar = new QHBoxLayout;
     notesBar->addWidget(new QLabel(QStringLiteral("Notes:"), page));
     notesBar->addWidget(stdNotes, 1);
+    notesBar->addWidget(useNote);
+    notesBar->addWidget(addNote);
     notesBar->addWidget(btStlNotesEditor_);
 
     auto* layout = new QVBoxLayout(page);
@@ -314,6 +326,11 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     connect(rgStlGrade_, &QButtonGroup::idClicked, this, [this] { steelEdited(); });
     connect(memStlNotes_, &QPlainTextEdit::textChanged, this, [this] { steelEdited(); });
     connect(btStlCheck_, &QPushButton::clicked, this, [this] { sectionButtonClicked(); });
+    for (QPushButton* b : {useNote, addNote})
+        connect(b, &QPushButton::clicked, this, [this, stdNotes, replace = b == useNote] {
+            if (InsertChosenNote(stdNotes, memStlNotes_, replace))
+                memStlNotes_->setFocus();
+        });
     connect(btStlNotesEditor_, &QPushButton::clicked, this, [this] {
         QString text = memStlNotes_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
         if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)

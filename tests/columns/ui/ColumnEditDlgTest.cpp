@@ -12,11 +12,14 @@
 #include "columns/ui/ColumnLoadGrid.h"
 #include "columns/ui/SteelCrossSection.h"
 #include "core/UserPrompts.h"
+#include "fakes/LibraryNotes.h"
+#include "shell/ui/TextEditor.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,10 +28,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace vt
@@ -362,6 +367,72 @@ TEST_F(ColumnEditDlgTest, PagesAndScreenshots)
     EXPECT_EQ(dlg->BaseEdit(0)->text(), QString::number(plate));
     EXPECT_EQ(dlg->BaseMinLabel(0)->text(), QStringLiteral("(%1)").arg(minB));
     EXPECT_TRUE(dlg->grab().save(screenshotPath(QStringLiteral("column-editor-base.png"))));
+}
+
+// With an empty library the notes list and its Use and Add buttons are disabled; the large
+// editor is always there.
+TEST_F(ColumnEditDlgTest, NotesControlsDisabledWithAnEmptyLibrary)
+{
+    FreeNotesList();
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("coStdNotes"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_FALSE(dlg->findChild<QToolButton*>(QStringLiteral("sbUseNote"))->isEnabled());
+    EXPECT_FALSE(dlg->findChild<QToolButton*>(QStringLiteral("sbAddNote"))->isEnabled());
+    EXPECT_TRUE(dlg->findChild<QToolButton*>(QStringLiteral("sbNotesEditor"))->isEnabled());
+}
+
+// A library of two notes: listed with the first chosen; "Use" replaces the notes, "Add" appends,
+// "Editor" edits them in the large editor, and Apply takes them to the column.
+TEST_F(ColumnEditDlgTest, NotesFromTheLibraryAndTheLargeEditor)
+{
+    test::LibraryNotes library;
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("coStdNotes"));
+    auto* use = dlg->findChild<QToolButton*>(QStringLiteral("sbUseNote"));
+    auto* add = dlg->findChild<QToolButton*>(QStringLiteral("sbAddNote"));
+    auto* editor = dlg->findChild<QToolButton*>(QStringLiteral("sbNotesEditor"));
+    ASSERT_TRUE(combo && use && add && editor);
+    EXPECT_TRUE(combo->isEnabled());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), test::LibraryNotes::kFirstTitle);
+    EXPECT_EQ(combo->itemText(1), test::LibraryNotes::kSecondTitle);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(use->isEnabled());
+    EXPECT_TRUE(add->isEnabled());
+
+    combo->setCurrentIndex(1);
+    use->click();
+    EXPECT_EQ(dlg->NotesMemo()->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kSecondLines);
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    combo->setCurrentIndex(0);
+    add->click();
+    const QStringList both = test::LibraryNotes::kSecondLines + test::LibraryNotes::kFirstLines;
+    EXPECT_EQ(dlg->NotesMemo()->toPlainText().split(QLatin1Char('\n')), both);
+
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* ed = qobject_cast<TTextEditor*>(w);
+            if (!ed || !ed->isVisible())
+                continue;
+            seen = ed->windowTitle();
+            ed->Memo()->setPlainText(ed->Memo()->toPlainText() + QStringLiteral("\nChecked on site."));
+            ed->ApplyButton()->click();
+        }
+    });
+    editor->click();
+    EXPECT_EQ(seen, QStringLiteral("Editing ITEM 7: COLUMN LOADING notes"));
+    EXPECT_EQ(dlg->NotesMemo()->toPlainText().split(QLatin1Char('\n')),
+              both + QStringList{QStringLiteral("Checked on site.")});
+
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(column()->Data->Notes, both + QStringList{QStringLiteral("Checked on site.")});
 }
 
 } // namespace

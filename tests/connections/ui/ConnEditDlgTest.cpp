@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "fakes/FakeClock.h"
+#include "fakes/LibraryNotes.h"
 #include "fakes/RecordingPrompts.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -311,6 +313,51 @@ TEST_F(ConnEditor, SwitchingToAnotherItemAsksToCommitFirst)
     d->BoltNo()->setValue(1);
     EXPECT_FALSE(d->BoltNo()->zeroMarked());
     EXPECT_FALSE(d->BoltPitch()->isEnabled());
+}
+
+// The notes list follows the library: disabled when it is empty; with two notes it lists them,
+// "Use" replaces the notes and "Add" appends, and Apply takes them to the connection.
+TEST_F(ConnEditor, NotesFromTheLibrary)
+{
+    FreeNotesList();
+    {
+        TConnEditDlg* d = Edit(a);
+        ASSERT_NE(d, nullptr);
+        auto* combo = d->findChild<QComboBox*>(QStringLiteral("coStdNotes"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_FALSE(combo->isEnabled());
+        EXPECT_FALSE(d->findChild<QPushButton*>(QStringLiteral("sbUseNote"))->isEnabled());
+        EXPECT_FALSE(d->findChild<QPushButton*>(QStringLiteral("sbAddNote"))->isEnabled());
+        d->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    test::LibraryNotes library;
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    auto* combo = d->findChild<QComboBox*>(QStringLiteral("coStdNotes"));
+    auto* use = d->findChild<QPushButton*>(QStringLiteral("sbUseNote"));
+    auto* add = d->findChild<QPushButton*>(QStringLiteral("sbAddNote"));
+    ASSERT_TRUE(combo && use && add);
+    EXPECT_TRUE(combo->isEnabled());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), test::LibraryNotes::kFirstTitle);
+    EXPECT_EQ(combo->itemText(1), test::LibraryNotes::kSecondTitle);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(use->isEnabled());
+    EXPECT_TRUE(add->isEnabled());
+    auto* memo = d->findChild<QPlainTextEdit*>(QStringLiteral("memNotes"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Note one"));
+    add->click();
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')),
+              QStringList{QStringLiteral("Note one")} + test::LibraryNotes::kFirstLines);
+    combo->setCurrentIndex(1);
+    use->click();
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kSecondLines);
+    EXPECT_TRUE(d->Changed());
+    d->Apply();
+    EXPECT_EQ(a->Data.Notes, test::LibraryNotes::kSecondLines);
 }
 
 } // namespace

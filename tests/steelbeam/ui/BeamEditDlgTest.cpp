@@ -7,6 +7,7 @@
 
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
+#include "fakes/LibraryNotes.h"
 #include "loads/CustomBeam.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamSteelData.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -311,6 +313,77 @@ TEST_F(BeamEditDlgTest, SteelCheckAction)
     EXPECT_TRUE(RunSteelCheck(*b));
     EXPECT_EQ(beam(5)->SteelSide()->NoOfSecs(), 2);
     EXPECT_EQ(beam(5)->SteelSide()->SteelData()->SSort, TStlOrder::soCheck);
+}
+
+// The notes drop-downs of the loads and steel pages with an empty library: disabled with their
+// buttons.
+TEST_F(BeamEditDlgTest, NotesControlsDisabledWithAnEmptyLibrary)
+{
+    FreeNotesList();
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    for (const char* name : {"acoLoadStdNotes", "acoStlStdNotes"}) {
+        auto* combo = dlg->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(combo, nullptr) << name;
+        EXPECT_EQ(combo->count(), 0) << name;
+        EXPECT_FALSE(combo->isEnabled()) << name;
+    }
+    for (const char* name : {"sbLoadUseNote", "sbLoadAddNote", "sbStlUseNote", "sbStlAddNote"}) {
+        auto* button = dlg->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+}
+
+// A library of two notes: both drop-downs list them with the first chosen; "Use" replaces the load
+// notes (showing the Source tab), "Add" appends, and the edit reaches the model as a change.
+TEST_F(BeamEditDlgTest, NotesFromTheLibrary)
+{
+    test::LibraryNotes library;
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    const QStringList titles{test::LibraryNotes::kFirstTitle, test::LibraryNotes::kSecondTitle};
+    for (const char* name : {"acoLoadStdNotes", "acoStlStdNotes"}) {
+        auto* combo = dlg->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(combo, nullptr) << name;
+        EXPECT_TRUE(combo->isEnabled()) << name;
+        ASSERT_EQ(combo->count(), 2) << name;
+        EXPECT_EQ(QStringList({combo->itemText(0), combo->itemText(1)}), titles) << name;
+        EXPECT_EQ(combo->currentIndex(), 0) << name;
+    }
+    auto* loadNotes = dlg->findChild<QComboBox*>(QStringLiteral("acoLoadStdNotes"));
+    auto* use = dlg->findChild<QPushButton*>(QStringLiteral("sbLoadUseNote"));
+    auto* add = dlg->findChild<QPushButton*>(QStringLiteral("sbLoadAddNote"));
+    ASSERT_TRUE(use && add);
+    EXPECT_TRUE(use->isEnabled());
+    EXPECT_TRUE(add->isEnabled());
+
+    dlg->NotesTabs()->setCurrentIndex(1);
+    loadNotes->setCurrentIndex(1);
+    use->click();
+    settle();
+    EXPECT_EQ(dlg->NotesTabs()->currentIndex(), 0);
+    EXPECT_EQ(dlg->LoadNotes()->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kSecondLines);
+    EXPECT_EQ(dlg->Model().Loads().Notes, test::LibraryNotes::kSecondLines);
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    loadNotes->setCurrentIndex(0);
+    add->click();
+    settle();
+    EXPECT_EQ(dlg->Model().Loads().Notes, test::LibraryNotes::kSecondLines + test::LibraryNotes::kFirstLines);
+    dlg->ApplyButton()->click();
+    settle();
+    const MsgResult applied = SendToMain(Msg::wmGetBeamLoadNotes, 1);
+    ASSERT_NE(applied, 0);
+    EXPECT_EQ(*ResultAsObject<QStringList>(applied),
+              test::LibraryNotes::kSecondLines + test::LibraryNotes::kFirstLines);
+
+    // The steel page's "Use" replaces the steel notes.
+    auto* steelNotes = dlg->findChild<QComboBox*>(QStringLiteral("acoStlStdNotes"));
+    steelNotes->setCurrentIndex(0);
+    dlg->findChild<QPushButton*>(QStringLiteral("sbStlUseNote"))->click();
+    auto* steelMemo = steelNotes->parentWidget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(steelMemo, nullptr);
+    EXPECT_EQ(steelMemo->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kFirstLines);
 }
 
 } // namespace
