@@ -21,9 +21,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vt
 {
@@ -97,7 +100,19 @@ void TNoteEditDlg::buildLoadNamesPage(QWidget* page)
     grid_ = new QTableWidget(kLoadNameCount, 5, page);
     grid_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Type"),
                                       QStringLiteral("Duration"), QStringLiteral("Value")});
-    grid_->verticalHeader()->hide();
+    // The row numbers are the grid's row header: dragging a number moves the row's four data columns.
+    grid_->verticalHeader()->setSectionsMovable(true);
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_->verticalHeader()->setToolTip(QStringLiteral("Drag a row number to move the row"));
+    connect(grid_->verticalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int oldVisual, int newVisual) {
+                // The header keeps its order; the texts move instead.
+                QHeaderView* h = grid_->verticalHeader();
+                const QSignalBlocker block(h);
+                h->moveSection(newVisual, oldVisual);
+                MoveLoadNameRow(oldVisual, newVisual);
+                grid_->setCurrentCell(newVisual, 1);
+            });
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid_->setFont(font());
     QFont header = font();
@@ -125,6 +140,7 @@ void TNoteEditDlg::buildLoadNamesPage(QWidget* page)
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grid_->setColumnHidden(0, true);
     connect(grid_, &QTableWidget::cellChanged, this, &TNoteEditDlg::tidyCell);
     box->addWidget(grid_, 1);
 }
@@ -205,6 +221,19 @@ void TNoteEditDlg::SetLoadNameRows(const std::array<LoadNameRow, kLoadNameCount>
     for (int r = 0; r < kLoadNameCount; ++r)
         for (int c = 0; c < 4; ++c)
             grid_->item(r, c + 1)->setText(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+void TNoteEditDlg::MoveLoadNameRow(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= kLoadNameCount || to >= kLoadNameCount)
+        return;
+    std::array<LoadNameRow, kLoadNameCount> rows = LoadNameRows();
+    const auto first = rows.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    SetLoadNameRows(rows);
 }
 
 void TNoteEditDlg::tidyCell(int row, int column)

@@ -31,6 +31,8 @@ public:
     // The grid's load-name rows (tidied).
     std::array<LoadNameRow, kLoadNameCount> LoadNameRows() const;
     void SetLoadNameRows(const std::array<LoadNameRow, kLoadNameCount>& rows);
+    // Moves load-name row `from` to row `to` (0-based); the rows between shift by one.
+    void MoveLoadNameRow(int from, int to);
 
     // Controls, for tests.
     ColourTabBar* Tabs() const { return tabs_; }

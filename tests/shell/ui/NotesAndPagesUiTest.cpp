@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -83,6 +84,23 @@ TEST_F(NotesUi, LibraryDialogEditsNotesAndLoadNames)
     dlg.Grid()->item(2, 3)->setText("q5");
     EXPECT_EQ(dlg.Grid()->item(2, 2)->text(), "P");
     EXPECT_EQ(dlg.Grid()->item(2, 3)->text(), "Q5");
+
+    // Dragging row 3's number to the top moves its four columns there; the rows between shift down
+    // and the row numbers stay in order.
+    dlg.Grid()->verticalHeader()->moveSection(2, 0);
+    EXPECT_EQ(dlg.Grid()->item(0, 1)->text(), "Snow");
+    EXPECT_EQ(dlg.Grid()->item(0, 3)->text(), "Q5");
+    EXPECT_EQ(dlg.Grid()->item(1, 1)->text(), "Roof dead");
+    EXPECT_EQ(dlg.Grid()->item(2, 1)->text(), "");
+    EXPECT_EQ(dlg.Grid()->verticalHeader()->visualIndex(2), 2);
+    // Downwards: the first row to the third, the two below it shift up; then back to the second.
+    dlg.MoveLoadNameRow(0, 2);
+    EXPECT_EQ(dlg.Grid()->item(0, 1)->text(), "Roof dead");
+    EXPECT_EQ(dlg.Grid()->item(1, 1)->text(), "");
+    EXPECT_EQ(dlg.Grid()->item(2, 1)->text(), "Snow");
+    dlg.MoveLoadNameRow(2, 1);
+    EXPECT_EQ(dlg.Grid()->item(1, 1)->text(), "Snow");
+    EXPECT_EQ(dlg.Grid()->item(2, 1)->text(), "");
 
     // Edit a note and add another.
     dlg.SelectNote(1);
