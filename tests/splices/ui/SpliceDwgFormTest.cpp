@@ -16,6 +16,7 @@
 #include "shell/ProjectSessionControl.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/Viewer.h"
 #include "splices/BaseSplice.h"
 #include "splices/VTEPSplice.h"
 #include "splices/ui/SpliceViewers.h"
@@ -175,6 +176,25 @@ TEST(SpliceDrawingWindow, SampleSplicesDrawnCopiedSavedAndClosed)
     f->close();
     QApplication::processEvents();
     EXPECT_EQ(CountDrawings(area), 0);
+
+    // The Splice action (also the report's "Show drawing"): from the splice's report the drawing,
+    // from the drawing the report.
+    ep->Disp(true);
+    QApplication::processEvents();
+    SendToMain(Msg::wmShowSplice);
+    QApplication::processEvents();
+    TSpliceDwgForm* toggled = FindSpliceDwgForm(area, ep->WinNo() + 1);
+    ASSERT_NE(toggled, nullptr);
+    EXPECT_EQ(area->activeSubWindow(), toggled);
+    SendToMain(Msg::wmShowSplice);
+    QApplication::processEvents();
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    auto* report = qobject_cast<TViewer*>(area->activeSubWindow());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Tag(), ep->WinNo());
+    EXPECT_EQ(CountDrawings(area), 1);
+    toggled->close();
+    QApplication::processEvents();
 
     // Item 16's splice: its drawing belongs to the beam; closing it keeps its bounds.
     auto* beam = dynamic_cast<TBeam*>(GetItemList().GetItem(15));
