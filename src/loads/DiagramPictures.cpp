@@ -108,6 +108,11 @@ std::unique_ptr<TJPEG> GetBeamOpeningsJPEG(int itemId, TBMPRect size)
     return TakePicture(SendToMain(Msg::wmGetBeamOpeningsJPEG, itemId, PictureSizeParam(size)));
 }
 
+std::unique_ptr<TJPEG> GetSpliceJPEG(int itemId, TBMPRect size)
+{
+    return TakePicture(SendToMain(Msg::wmGetSpliceJPEG, itemId, PictureSizeParam(size)));
+}
+
 std::unique_ptr<TJPEG> GetOLEItemJPEG(int itemId, TBMPRect size)
 {
     return TakePicture(SendToMain(Msg::wmGetOLEItemJPEG, itemId, PictureSizeParam(size)));
@@ -123,8 +128,8 @@ std::unique_ptr<TJPEG> TBeam::JPEG(int ImageNo, TBMPRect Sz)
             return LoadDiagramJPEG(Id(), Sz);
         case 2:
             return BMSFDiagramJPEG(Id(), Sz);
-        case 3: // the splice picture comes with the steel beam's splice; none yet
-            return nullptr;
+        case 3: // the splice drawing of a spliced steel beam, drawn by the splice unit
+            return GetSpliceJPEG(Id(), Sz);
         case 4: // the openings drawing of a steel beam with openings
             if (HoleCount() > 0)
                 if (TBeamSteelSide* side = SteelSide())

@@ -41,6 +41,8 @@ std::intptr_t PictureSizeParam(TBMPRect size);
 std::unique_ptr<TJPEG> GetLoadDiagJPEG(int itemId, TBMPRect size);
 std::unique_ptr<TJPEG> GetBMSFDiagJPEG(int itemId, TBMPRect size);
 std::unique_ptr<TJPEG> GetBeamOpeningsJPEG(int itemId, TBMPRect size);
+// wmGetSpliceJPEG: the splice drawing of a spliced steel beam or of a splice item.
+std::unique_ptr<TJPEG> GetSpliceJPEG(int itemId, TBMPRect size);
 // wmGetOLEItemJPEG: picture 1 of an embedded-document page; null for any other item.
 std::unique_ptr<TJPEG> GetOLEItemJPEG(int itemId, TBMPRect size);
 

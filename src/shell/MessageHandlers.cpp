@@ -70,10 +70,7 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
 
     // Show Splices: the splice report of the active beam or splice item.
     RegisterGuarded(link, Msg::wmShowSplice, 0, [&ctx](MsgParam, MsgParam) {
-        if (TBaseItem* item = ActiveItem(ctx.Items, ctx.Port))
-            if (TBaseSplice* splice = SpliceOf(ctx.Items, item->Id()))
-                if (!splice->IsBeamSplice() || item->IsSpliced())
-                    splice->Disp(true);
+        ctx.Port.RunSpliceAction();
         return MsgResult{0};
     });
 

@@ -33,7 +33,7 @@ MsgResult FindItemWindow(const std::vector<ChildRef>& children, int winNo)
     MsgResult found = 0;
     for (const ChildRef& c : children) {
         const bool itemWindow = c.kind == ChildKind::ReportViewer || c.kind == ChildKind::ConnDrawing ||
-                                c.kind == ChildKind::OLEPage;
+                                c.kind == ChildKind::SpliceDrawing || c.kind == ChildKind::OLEPage;
         if (itemWindow && std::abs(c.tag) == wanted)
             found = c.handle;
     }

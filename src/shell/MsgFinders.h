@@ -28,7 +28,7 @@ struct FormRef {
     QString className; // e.g. "TVTBeamEditDlg"
 };
 
-enum class ChildKind { ReportViewer, ConnDrawing, OLEPage, HTMLPage, Diagram, Other };
+enum class ChildKind { ReportViewer, ConnDrawing, SpliceDrawing, OLEPage, HTMLPage, Diagram, Other };
 
 // One child window of the main window, in the child-window order.
 struct ChildRef {

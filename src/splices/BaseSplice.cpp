@@ -219,6 +219,33 @@ SpliceReportContent TBaseSplice::ReportContent()
     return c;
 }
 
+void TBaseSplice::Draw()
+{
+    SpliceWindows().drawSplice(*this);
+}
+
+QString TBaseSplice::DrawingCaption() const
+{
+    QString kind;
+    switch (GetSpliceType()) {
+    case sptBeamEndPlate:
+        kind = QStringLiteral(": END PLATE BEAM SPLICE");
+        break;
+    case sptBeamFlangePlate:
+        kind = QStringLiteral(": FLANGE PLATE BEAM SPLICE");
+        break;
+    case sptEndPlate:
+        kind = QStringLiteral(": END PLATE SPLICE");
+        break;
+    case sptFlangePlate:
+        kind = QStringLiteral(": FLANGE PLATE SPLICE");
+        break;
+    default:
+        break;
+    }
+    return QString::number(OwnerId) + kind;
+}
+
 void TBaseSplice::Disp(bool BTF)
 {
     const bool wasNew = IsNew;

@@ -41,6 +41,9 @@ public:
     virtual void closeWindows(TBaseSplice& splice) {}
     // Opens the splice editor of a stand-alone splice item.
     virtual void editSplice(TBaseSplice& splice) {}
+    // Shows the splice's drawing window (tagged with its window number + 1): an open one is
+    // brought forward in normal state, else one is made.
+    virtual void drawSplice(TBaseSplice& splice) {}
 };
 SpliceWindowPort& SpliceWindows();
 // Installs the port; nullptr restores the do-nothing port. Not owned.
@@ -124,6 +127,11 @@ public:
     QString KindWord() const;
     // What the report window shows.
     SpliceReportContent ReportContent();
+    // Shows the splice's drawing window.
+    void Draw();
+    // The drawing window's caption: the owner's number and ": END PLATE BEAM SPLICE",
+    // ": FLANGE PLATE BEAM SPLICE", ": END PLATE SPLICE" or ": FLANGE PLATE SPLICE".
+    QString DrawingCaption() const;
     // "!!! " for a failing splice, "? " for a flagged one, else empty.
     QString FailPrefix() const;
     // The section's long name; "(no section)" without one.

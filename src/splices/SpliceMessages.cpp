@@ -2,8 +2,11 @@
 
 #include "core/MainLink.h"
 #include "loads/CustomBeam.h"
+#include "loads/DiagramPictures.h"
+#include "platform/Jpeg.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
+#include "splices/SpliceDraw.h"
 #include "splices/VTEPSplice.h"
 #include "splices/VTFPSplice.h"
 
@@ -61,6 +64,14 @@ void RegisterSpliceMessages(MainLink& link, TItemList& items)
     link.setHandler(Msg::wmGetItemSpliceType, [&items](MsgParam w, MsgParam) -> MsgResult {
         TBaseSplice* s = SpliceOf(items, w);
         return s ? static_cast<MsgResult>(s->GetSpliceType()) : MsgResult{sptNone};
+    });
+    // The splice drawing as a new JPEG picture owned by the caller: a steel beam's splice (its
+    // picture 3) or a splice item's, at the width and height of lParam; 0 without a splice.
+    link.setHandler(Msg::wmGetSpliceJPEG, [&items](MsgParam w, MsgParam l) -> MsgResult {
+        if (!SpliceOf(items, w))
+            return 0;
+        const TBMPRect size = PictureSizeOf(static_cast<std::intptr_t>(l));
+        return ObjectResult(SpliceDiagramJPEG(static_cast<int>(w), size.Width, size.Height).release());
     });
 
     // Section messages: splice items here, every other item as before.

@@ -8,6 +8,8 @@
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
+#include "loads/DiagramPictures.h"
+#include "platform/Jpeg.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -20,6 +22,7 @@
 #include "steelbeam/StlBeam.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -161,6 +164,31 @@ TEST_F(SpliceProject, BeamSpliceMadeByTypeWithDefaultsFromTheBeam)
     s->SetSpliceType(sptNone);
     EXPECT_EQ(s->Splice, nullptr);
     EXPECT_FALSE(b->IsSpliced());
+}
+
+// The spliced beam's picture 3 and wmGetSpliceJPEG: the splice drawing at the size asked; a beam
+// without a splice has none.
+TEST_F(SpliceProject, SpliceDrawingIsTheBeamsThirdPicture)
+{
+    TBeam* b = addBeam();
+    const TBMPRect size{480, 320};
+    EXPECT_EQ(b->JPEG(3, size), nullptr);
+    EXPECT_EQ(SendToMain(Msg::wmGetSpliceJPEG, b->Id(), PictureSizeParam(size)), 0);
+    steel(b)->SetSpliceType(sptBeamFlangePlate);
+    spliceOf(b)->SpliceData().xPos1 = 3;
+    const std::unique_ptr<TJPEG> j = b->JPEG(3, size);
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->Width(), 480);
+    EXPECT_EQ(j->Height(), 320);
+    const QImage img = QImage::fromData(j->Bytes(), "JPEG");
+    ASSERT_FALSE(img.isNull());
+    // Something is drawn: the picture is not all white.
+    bool drawn = false;
+    for (int y = 0; y < img.height() && !drawn; y += 4)
+        for (int x = 0; x < img.width() && !drawn; x += 4)
+            drawn = img.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(SpliceProject, BeamCalculationRunsTheSpliceAndCopiesCarryIt)

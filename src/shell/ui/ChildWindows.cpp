@@ -207,8 +207,8 @@ QMdiSubWindow* ChildWindows::FindItemWindow(int winNo) const
     QMdiSubWindow* found = nullptr;
     for (QMdiSubWindow* w : Children()) {
         const QString kind = kindOf(w);
-        const bool itemWindow =
-            IsReportViewer(w) || kind == QLatin1String("ConnDrawing") || kind == QLatin1String("OLEPage");
+        const bool itemWindow = IsReportViewer(w) || kind == QLatin1String("ConnDrawing") ||
+                                kind == QLatin1String("SpliceDrawing") || kind == QLatin1String("OLEPage");
         if (itemWindow && std::abs(ChildTag(w)) == want)
             found = w; // the last such window
     }
@@ -329,8 +329,8 @@ void ChildWindows::ExpandActive()
     QMdiSubWindow* a = Active();
     if (a && (IsReportViewer(a) || IsEmbeddedDocWindow(a)))
         ExpandViewer(a);
-    else if (a && kindOf(a) == QLatin1String("ConnDrawing"))
-        QMetaObject::invokeMethod(a, "Expand"); // the connection drawing fills the work area
+    else if (a && (kindOf(a) == QLatin1String("ConnDrawing") || kindOf(a) == QLatin1String("SpliceDrawing")))
+        QMetaObject::invokeMethod(a, "Expand"); // the drawing fills the work area
 }
 
 void ChildWindows::ExpandActiveWhenLocked()

@@ -21,6 +21,8 @@
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/WindowHandlers.h"
+#include "splices/BaseSplice.h"
+#include "splices/SpliceMessages.h"
 
 #include <QAction>
 #include <QDialog>
@@ -711,6 +713,37 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     return item;
 }
 
+void MainActions::toggleSplice()
+{
+    QMdiSubWindow* active = children_.Active();
+    const int c = children_.ActiveContent();
+    TBaseItem* item = nullptr;
+    if (active && active->property("ChildKind").toString() == QLatin1String("SpliceDrawing"))
+        item = items_.ItemId(active->property("ItemId").toInt());
+    else
+        item = children_.ActiveItem();
+    TBaseSplice* splice = item ? SpliceOf(items_, item->Id()) : nullptr;
+    bool shown = false;
+    if (splice && (item->What() == whStlBeam || item->What() == whStlTimBeam)) {
+        if (splice->GetSpliceType() != sptNone) {
+            if (c == vcStlBeam || c == vcTimBeam || c == vcStlAnalysis || c == vcSpliceDwg || c == vcWebHoles)
+                splice->Disp(true);
+            else
+                splice->Draw();
+            shown = true;
+        }
+    } else if (splice && (item->What() == EPSplice || item->What() == FPSplice)) {
+        if (c == vcSpliceDwg)
+            splice->Disp(true);
+        else
+            splice->Draw();
+        shown = true;
+    }
+    if (shown && IsReportViewer(children_.Active()))
+        children_.ExpandActiveWhenLocked();
+    children_.ActiveFormChange();
+}
+
 void MainActions::editActiveItem()
 {
     if (!children_.HasChildren())
@@ -907,12 +940,9 @@ void MainActions::connectEffects()
         }
         children_.ActiveFormChange();
     });
-    // The splice report of the active beam or splice item (the drawing comes with the splice
-    // drawings).
-    on("acItemSplice", [this] {
-        SendToMain(Msg::wmShowSplice);
-        children_.ActiveFormChange();
-    });
+    // The splice of the active beam or splice item: its report shows its drawing, and the drawing
+    // (or the beam's own reports) its report.
+    on("acItemSplice", [this] { toggleSplice(); });
     on("acItemEdit", [this] { editActiveItem(); });
 
     // Window.

@@ -109,6 +109,8 @@ private:
     // Effects.
     void projectSummary();
     void editActiveItem();
+    // The splice toggle: the splice report or drawing of the active item.
+    void toggleSplice();
     void toggleExpandAll();
     void changeToolbarFont();
 

@@ -140,6 +140,7 @@ public:
         return v && v->Content == vcUTP && v->AssocObj ? win_.children_->ActiveItem() : nullptr;
     }
     void RunEditAction() override { SendToMain(Msg::wmEditActiveItem); }
+    void RunSpliceAction() override { win_.actions_->Action(QStringLiteral("acItemSplice"))->trigger(); }
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }

@@ -15,6 +15,8 @@
 #include "shell/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
+#include "splices/BaseSplice.h"
+#include "splices/SpliceMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,6 +302,21 @@ void registerItemWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
         if (item && (item->What() == WebCleat || item->What() == EndPlate || item->What() == FinPlate)) {
             const QRect r = w->geometry();
             item->SetDwgWinRect(TItemRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        }
+        return 0;
+    });
+    // A splice drawing window closing (wParam the item whose splice it draws): its bounds become
+    // the splice's drawing-window rectangle when that item is a spliced beam.
+    link.setHandler(Msg::wmSpliceDwgClosed, [&cw](MsgParam w, MsgParam l) -> MsgResult {
+        QMdiSubWindow* win = childByHandle(cw, l);
+        TBaseItem* beam =
+            w >= 1 && w <= std::numeric_limits<int>::max() ? cw.Items().ItemId(static_cast<int>(w)) : nullptr;
+        if (!win || !beam || !beam->IsSpliced() ||
+            (win->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            return 0;
+        if (TBaseSplice* splice = SpliceOf(cw.Items(), w)) {
+            const QRect r = win->geometry();
+            splice->SetDwgWinRect(TItemRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
         }
         return 0;
     });

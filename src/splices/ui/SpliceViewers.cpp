@@ -4,6 +4,7 @@
 #include "shell/ViewerCore.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/Viewer.h"
+#include "splices/ui/SpliceDwgForm.h"
 
 #include <QMdiArea>
 
@@ -103,6 +104,11 @@ void SpliceViewers::updateReport(TBaseSplice& splice)
 {
     if (TViewer* v = findViewer(splice.WinNo()))
         fill(*v, splice);
+}
+
+void SpliceViewers::drawSplice(TBaseSplice& splice)
+{
+    OpenSpliceDwgForm(area_, splice);
 }
 
 } // namespace vt

@@ -25,6 +25,8 @@ public:
     void updateReport(TBaseSplice& splice) override;
     // The splice editors are not built yet: a flash message says so.
     void editSplice(TBaseSplice& splice) override;
+    // The splice's drawing window.
+    void drawSplice(TBaseSplice& splice) override;
 
     // The report window tagged `tag` in the area; null when there is none.
     TViewer* findViewer(int tag) const;

@@ -1,0 +1,230 @@
+#include "splices/ui/SpliceDwgForm.h"
+
+#include "core/Canvas.h"
+#include "core/Colours.h"
+#include "core/DrawPrims.h"
+#include "core/FileOps.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "platform/Jpeg.h"
+#include "shell/ViewerCore.h"
+#include "splices/BaseSplice.h"
+#include "splices/SpliceDraw.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace vt
+{
+
+// The client area: paints the drawing.
+class SpliceDwgClient : public QWidget
+{
+public:
+    explicit SpliceDwgClient(TSpliceDwgForm* form) : QWidget(form), fForm(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        fForm->paintClient(p);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override { fForm->fPopup->exec(e->globalPos()); }
+
+private:
+    TSpliceDwgForm* fForm;
+};
+
+namespace
+{
+
+int WorkAreaSize(Msg id, int fallback)
+{
+    const auto v = static_cast<int>(SendToMain(id));
+    return v > 0 ? v : fallback;
+}
+
+} // namespace
+
+TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
+    : fBeamNo(splice.OwnerId), fTag(splice.WinNo() + 1)
+{
+    if (fBeamNo == 0)
+        fBeamNo = static_cast<int>(SendToMain(Msg::wmGetActiveItemId));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("ChildKind", QStringLiteral("SpliceDrawing"));
+    setProperty("Tag", fTag);
+    setProperty("ItemId", fBeamNo);
+    setProperty("BeamNo", fBeamNo);
+    setProperty("Content", static_cast<int>(vcSpliceDwg));
+    setWindowTitle(splice.DrawingCaption());
+    fClient = new SpliceDwgClient(this);
+    setWidget(fClient);
+
+    const auto fill = [this](QMenu* m) {
+        QAction* showCalc = m->addAction(QStringLiteral("Show splice calculation"));
+        QAction* showBeam = m->addAction(QStringLiteral("Show beam calculation"));
+        QAction* edit = m->addAction(QStringLiteral("Edit"));
+        m->addSeparator();
+        QAction* copy = m->addAction(QStringLiteral("Copy to clipboard"));
+        QAction* save = m->addAction(QStringLiteral("Save as JPEG file"));
+        m->addSeparator();
+        QAction* colours = m->addAction(QStringLiteral("Change drawing colours and/or font"));
+        connect(showCalc, &QAction::triggered, this, [this] { SendToMain(Msg::wmShowItem, fBeamNo, 4); });
+        connect(showBeam, &QAction::triggered, this, [this] { SendToMain(Msg::wmShowItem, fBeamNo, 0); });
+        connect(edit, &QAction::triggered, this, [] { SendToMain(Msg::wmEditActiveItem); });
+        connect(copy, &QAction::triggered, this, [this] { CopyToClipboard(); });
+        connect(save, &QAction::triggered, this, [this] { SaveAsJpeg(); });
+        connect(colours, &QAction::triggered, this, [this] {
+            SendToMain(Msg::wmEditDrawingColours);
+            fClient->update();
+        });
+    };
+    fMenu = new QMenu(QStringLiteral("Drawing"), this);
+    fill(fMenu);
+    setProperty("vtItemMenu", QVariant::fromValue<QObject*>(fMenu));
+    fPopup = new QMenu(this);
+    fill(fPopup);
+
+    if (area)
+        area->addSubWindow(this);
+    const TItemRect& r = splice.DwgWinRect();
+    if (r.right > r.left && r.bottom > r.top)
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    else
+        resize(640, 440);
+}
+
+QImage TSpliceDwgForm::Picture()
+{
+    QImage img(fClient->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    img.fill(ToQColor(LightenColor(ResolveColor(static_cast<Colour>(SettingColor(cfgConnColBeamFace))), 9)));
+    QPainter p(&img);
+    Canvas cnv(p);
+    LabelBackColour = clWhite;
+    // A drawing that fails leaves the filled ground; no box opens inside a paint.
+    try {
+        int hm = 0, vm = 0;
+        DrawSpliceByType(fBeamNo, QRect(0, 0, img.width(), img.height()), cnv, hm, vm);
+    } catch (const std::exception&) {
+    }
+    p.end();
+    return img;
+}
+
+void TSpliceDwgForm::paintClient(QPainter& p)
+{
+    if (fClosing)
+        return;
+    p.drawImage(0, 0, Picture());
+}
+
+void TSpliceDwgForm::CopyToClipboard()
+{
+    try {
+        fClient->repaint();
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->setImage(Picture());
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Error"),
+                        QStringLiteral("Error encountered when trying to copy splice drawing: ") +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
+void TSpliceDwgForm::SaveAsJpeg()
+{
+    fClient->repaint();
+    const TJPEG jpeg = EncodeJpeg(Picture());
+    QString path;
+    SendToMainStr(Msg::wmGetProjectFilePath, 0, path);
+    const QString name = path.isEmpty() ? QStringLiteral("noname.jpg")
+                                        : QFileInfo(path).completeBaseName() + QStringLiteral(".jpg");
+    const QString fn =
+        AskSaveFileName(QStringLiteral("SAVE ") + windowTitle().toUpper(), GetSettingStr(cfgPrjDir), name,
+                        QStringLiteral("jpg"), QStringLiteral("JPG files,*.jpg;*.jpeg,All files,*.*"));
+    if (fn.isEmpty() || !ConfirmOverwrite(fn) || !PathIsFree(BackupExistingFile(fn)))
+        return;
+    bool written = false;
+    if (!jpeg.Empty()) {
+        QSaveFile f(fn);
+        written = f.open(QIODevice::WriteOnly) && f.write(jpeg.Bytes()) == jpeg.Bytes().size() && f.commit();
+    }
+    if (written && QFile::exists(fn))
+        ShowFlashMessage(QStringLiteral("Drawing saved to"), fn);
+    else
+        ShowFlashMessage(QStringLiteral("SAVE FAILED !!!"), fn);
+}
+
+void TSpliceDwgForm::Expand()
+{
+    if (isMaximized())
+        showNormal();
+    fClient->update();
+    QMdiArea* area = mdiArea();
+    const int w = WorkAreaSize(Msg::wmGetWorkAreaWidth, area ? area->viewport()->width() : width());
+    const int h = WorkAreaSize(Msg::wmGetWorkAreaHeight, area ? area->viewport()->height() : height());
+    setGeometry(0, 0, w, h);
+}
+
+void TSpliceDwgForm::resizeEvent(QResizeEvent* e)
+{
+    QMdiSubWindow::resizeEvent(e);
+    if (fClient && !fClosing)
+        fClient->update();
+}
+
+void TSpliceDwgForm::closeEvent(QCloseEvent* e)
+{
+    fClosing = true;
+    SendToMain(Msg::wmSpliceDwgClosed, fBeamNo, ObjectResult(static_cast<QMdiSubWindow*>(this)));
+    QMdiSubWindow::closeEvent(e);
+}
+
+void TSpliceDwgForm::contextMenuEvent(QContextMenuEvent* e)
+{
+    fPopup->exec(e->globalPos());
+}
+
+TSpliceDwgForm* FindSpliceDwgForm(QMdiArea* area, int tag)
+{
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (auto* f = qobject_cast<TSpliceDwgForm*>(w); f && f->Tag() == tag)
+            return f;
+    return nullptr;
+}
+
+TSpliceDwgForm* OpenSpliceDwgForm(QMdiArea* area, TBaseSplice& splice)
+{
+    if (!area)
+        return nullptr;
+    TSpliceDwgForm* f = FindSpliceDwgForm(area, splice.WinNo() + 1);
+    if (!f) {
+        f = new TSpliceDwgForm(area, splice);
+        f->show();
+    } else {
+        f->showNormal();
+    }
+    area->setActiveSubWindow(f);
+    f->raise();
+    return f;
+}
+
+} // namespace vt
