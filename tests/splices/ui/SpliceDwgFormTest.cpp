@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
@@ -73,7 +74,7 @@ TEST(SpliceDrawingWindow, SampleSplicesDrawnCopiedSavedAndClosed)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), copy));
+    ASSERT_TRUE(test::CopyShippedSample(copy));
 
     Settings() = SettingsStore{};
     Flags() = MainFlags{};
@@ -98,7 +99,7 @@ TEST(SpliceDrawingWindow, SampleSplicesDrawnCopiedSavedAndClosed)
     win.ProjectCtl().OpenFile(copy);
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(GetItemList().ItemCount(), 16);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
     QMdiArea* area = win.MdiArea();
 
     // Item 14, the stand-alone end-plate splice: Draw twice gives one window.
