@@ -5,6 +5,7 @@
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "steelbeam/BeamSteelData.h"
+#include "steelbeam/Bearings.h"
 
 #include <exception>
 
@@ -101,12 +102,18 @@ int BeamEditModel::confirmPage(int page)
 
 bool BeamEditModel::scatter(int page)
 {
-    return page == bpLoads ? LoadScatter() : page == bpSteel ? StlScatter() : false;
+    return page == bpLoads      ? LoadScatter()
+           : page == bpSteel    ? StlScatter()
+           : page == bpBearings ? StlBearScatter()
+                                : false;
 }
 
 bool BeamEditModel::gather(int page)
 {
-    return page == bpLoads ? LoadGather() : page == bpSteel ? StlGather() : false;
+    return page == bpLoads      ? LoadGather()
+           : page == bpSteel    ? StlGather()
+           : page == bpBearings ? StlBearGather()
+                                : false;
 }
 
 // ---- loads page -------------------------------------------------------------------------------
@@ -252,6 +259,37 @@ bool BeamEditModel::StlScatter()
     return true;
 }
 
+// ---- bearings page ----------------------------------------------------------------------------
+
+bool BeamEditModel::StlBearGather()
+{
+    SetChanged(bpBearings, false);
+    if (itemId_ < 1)
+        return false;
+    // Only a steel beam has bearings; with none the page shows nothing more.
+    const MsgResult r = SendToMain(Msg::wmGetBeamBearings, itemId_);
+    if (r == 0 || r == -1)
+        return false;
+    const QString section = bear_.SectionText;
+    bear_ = BearingPageFields{};
+    bear_.SectionText = section;
+    BearGatherFields(ResultAsObject<TBearings>(r)->Data, bear_);
+    SetChanged(bpBearings, false);
+    return true;
+}
+
+bool BeamEditModel::StlBearScatter()
+{
+    const MsgResult r = itemId_ >= 1 ? SendToMain(Msg::wmGetBeamBearings, itemId_) : 0;
+    if (r == 0 || r == -1)
+        return false;
+    auto* b = ResultAsObject<TBearings>(r);
+    BearScatterFields(bear_, b->Data);
+    b->Data.MakeDefault();
+    SetChanged(bpBearings, false);
+    return true;
+}
+
 // ---- frame rules ------------------------------------------------------------------------------
 
 bool BeamEditModel::SetItemId(int id)
@@ -282,8 +320,10 @@ bool BeamEditModel::SetItemId(int id)
     failMsg_.clear();
     changed_ = {};
     LoadGather();
-    if (loads_.What != whLdOnlyBeam)
+    if (loads_.What != whLdOnlyBeam) {
         StlGather();
+        StlBearGather();
+    }
     SetChanged(bpLoads, false);
     const bool spanZero = ParseFloatSpan(loads_.Span) == 0.0;
     ShowPage(spanZero || loads_.What == whLdOnlyBeam ? bpLoads : initialPage_);
@@ -345,6 +385,12 @@ bool BeamEditModel::Apply()
             return false;
         SendToMain(Msg::wmItemChanged, itemId_);
         LoadGather();
+    } else if (page_ == bpBearings) {
+        if (!StlBearScatter())
+            return false;
+        SendToMain(Msg::wmItemChanged, itemId_);
+        StlBearGather();
+        SendToMainStr(Msg::wmGetBeamFailMsg, itemId_, failMsg_);
     } else {
         if (!StlScatter())
             return false;
@@ -385,7 +431,7 @@ bool BeamEditModel::CloseQuery()
 
 bool BeamEditModel::CanClose() const
 {
-    return !Changed(bpLoads) && !Changed(bpSteel);
+    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings);
 }
 
 void BeamEditModel::SetKind(TItemTypes kind)
@@ -397,9 +443,11 @@ void BeamEditModel::SetKind(TItemTypes kind)
     SendToMain(Msg::wmShowItem, itemId_, kind == whStlBeam ? 2 : 0);
     if (kind == whStlBeam) {
         StlGather();
+        StlBearGather();
     } else {
         hasSteel_ = false;
         SetChanged(bpSteel, false);
+        SetChanged(bpBearings, false);
         page_ = bpLoads;
     }
 }

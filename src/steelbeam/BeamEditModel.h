@@ -11,6 +11,7 @@
 // assigned in one step. An item that is gone is refused.
 
 #include "project/ItemTypes.h"
+#include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/LoadGrid.h"
 #include "steelbeam/SteelEditPage.h"
 
@@ -54,6 +55,7 @@ public:
     int Page() const { return page_; }
     LoadPageFields& Loads() { return loads_; }
     SteelPageFields& Steel() { return steel_; }
+    BearingPageFields& Bearings() { return bear_; }
     bool HasSteelData() const { return hasSteel_; }
     QString FailMsg() const { return failMsg_; }
     // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
@@ -66,8 +68,8 @@ public:
     void SetChanged(int page, bool value);
     // Apply and Undo are enabled exactly when the shown page holds changes.
     bool ApplyEnabled() const { return Changed(page_); }
-    // The pages this build edits (Loads, Steel); the others are refused.
-    static bool PageBuilt(int page) { return page == bpLoads || page == bpSteel; }
+    // The pages this build edits (Loads, Steel, Bearings); the others are refused.
+    static bool PageBuilt(int page) { return page == bpLoads || page == bpSteel || page == bpBearings; }
 
     // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
     // False when the switch was cancelled (the editor keeps its item and edits) or failed.
@@ -81,6 +83,10 @@ public:
     bool LoadScatter();
     bool StlGather();
     bool StlScatter();
+    // The bearings page from and into the beam's bearings (wmGetBeamBearings); the scatter makes
+    // the masonry the default of new steel beams.
+    bool StlBearGather();
+    bool StlBearScatter();
 
     // A tab click: false when refused ("Loads only", a page not built, Cancel, a failed write).
     bool ChangePage(int page);
@@ -90,7 +96,7 @@ public:
     void Undo();
     // The closing query: true when the editor may close.
     bool CloseQuery();
-    // wmGetCanClose: false while load or steel changes are unapplied.
+    // wmGetCanClose: false while load, steel or bearing changes are unapplied.
     bool CanClose() const;
     // The kind buttons: the item's kind is changed at once through the main window.
     void SetKind(TItemTypes kind);
@@ -109,6 +115,7 @@ private:
     std::array<bool, kBeamEditPageCount> changed_{};
     LoadPageFields loads_;
     SteelPageFields steel_;
+    BearingPageFields bear_;
     bool hasSteel_ = false;
     QString failMsg_;
 };

@@ -102,7 +102,7 @@ void TVTBeamEditDlg::buildFrame()
     pages_->setObjectName(QStringLiteral("PageControl"));
     pages_->addWidget(buildLoadsPage());
     pages_->addWidget(buildSteelPage());
-    pages_->addWidget(notBuiltPage(QStringLiteral("Bearings")));
+    pages_->addWidget(buildBearingsPage());
     pages_->addWidget(notBuiltPage(QStringLiteral("Openings")));
     pages_->addWidget(notBuiltPage(QStringLiteral("Splices")));
 
@@ -164,7 +164,8 @@ void TVTBeamEditDlg::updateTabs()
         SetTabEnabledFlag(i, on); // the colour tabs draw a disabled tab greyed
     }
     for (int i = bpBearings; i < kBeamEditPageCount; ++i)
-        tabs_->setTabToolTip(i, QStringLiteral("This build cannot do this yet"));
+        tabs_->setTabToolTip(
+            i, BeamEditModel::PageBuilt(i) ? QString() : QStringLiteral("This build cannot do this yet"));
     tabs_->update();
 }
 
@@ -194,6 +195,8 @@ void TVTBeamEditDlg::showModelPage()
         fillLoadControls();
     else if (page == bpSteel)
         fillSteelControls();
+    else if (page == bpBearings)
+        fillBearControls();
     setWindowTitle(model_.PageCaption());
     updateTabs();
     updateButtons();
@@ -230,6 +233,8 @@ void TVTBeamEditDlg::ClickTab(int page)
     commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
     if (model_.ChangePage(page)) {
         showModelPage();
         if (page == bpLoads)
@@ -248,11 +253,16 @@ void TVTBeamEditDlg::applyClicked()
     btClose_->setEnabled(false);
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
             fillLoadControls();
             grid_->setCurrentCell(0, 1);
+        } else if (model_.Page() == bpBearings) {
+            fillBearControls();
+            showFailMessage();
         } else {
             fillSteelControls();
             showFailMessage();
@@ -281,6 +291,8 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
     commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
     if (!model_.CloseQuery()) {
         event->ignore();
         return;

@@ -6,7 +6,8 @@
 // page and the rules of Apply, Undo, page changes and closing; nothing typed reaches the item
 // before Apply or a confirmed question, and nothing typed is dropped without one.
 //
-// The Bearings, Openings and Splices tabs are shown disabled: those pages are not built yet.
+// Bearings page: each end's padstone or bearing plate on masonry, with the masonry strength
+// calculator. The Openings and Splices tabs are shown disabled: those pages are not built yet.
 
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
@@ -14,10 +15,12 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -103,6 +106,40 @@ public:
     QButtonGroup* GradeGroup() const { return rgStlGrade_; }
     QList<QCheckBox*> SectionTypeBoxes() const { return cbStlUse_; }
 
+    // Bearings page controls of an end (1 or 2).
+    struct BearEndControls {
+        QButtonGroup* Type = nullptr;
+        QDoubleSpinBox* Masonry = nullptr;
+        QToolButton* MasonryCalc = nullptr;
+        QSpinBox* Wid = nullptr;
+        QSpinBox* Len = nullptr;
+        QSpinBox* Plate = nullptr;
+        QLabel* PlateLabel = nullptr;
+        QCheckBox* Unreinf = nullptr;
+        QLabel* MinLen = nullptr;
+        QLabel* MinThk = nullptr;
+        QPlainTextEdit* Details = nullptr;
+        QComboBox* StdNotes = nullptr;
+        QPushButton* UseNote = nullptr;
+        QPushButton* AddNote = nullptr;
+        QToolButton* LargeEditor = nullptr;
+        QCheckBox* IncAdd = nullptr;
+        QLineEdit* AddDesc = nullptr;
+        QLineEdit* AddDead = nullptr;
+        QLineEdit* AddLive = nullptr;
+        QPushButton* BF = nullptr;
+        QPushButton* Recalc = nullptr;
+    };
+    const BearEndControls& BearEnd(int end) const { return bearEnd_[end == 2 ? 1 : 0]; }
+    QPushButton* CopyToR2Button() const { return btCopyToR2_; }
+    QLabel* ReactionsLabel() const { return lReactStr_; }
+    // The masonry calculator the "..." buttons open (tests install a fake); the default is
+    // EditMasonryCode.
+    using MasonryCalculator = std::function<int(QString& code)>;
+    void SetMasonryCalculator(MasonryCalculator fn) { masonryCalc_ = std::move(fn); }
+    // A double click on an end's length (plate false) or plate box, as the event filter routes it.
+    void BearBoxDoubleClicked(int end, bool plate);
+
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void AddLoadClicked(QChar letter, bool live);
@@ -154,6 +191,19 @@ private:
     void refreshSectionButton();
     void memoStep(int end, int key);
     void showFailMessage();
+    // Bearings page (BeamEditBearings.cpp).
+    QWidget* buildBearingsPage();
+    QWidget* buildBearEnd(int end);
+    void fillBearControls();
+    void readBearControls();
+    void showBearEnd(int end);
+    void bearTypeClicked(int end, int type);
+    void bearEdited();
+    void masonryCalcClicked(int end);
+    void bearNotesChanged(int end);
+    void bearBFClicked(int end);
+    void bearRecalcClicked(int end);
+    bool bearEventFilter(QObject* watched, QEvent* event);
 
     BeamEditModel model_;
     bool filling_ = false;
@@ -224,6 +274,12 @@ private:
     QCheckBox* cbStlDetails_ = nullptr;
     QPlainTextEdit* memStlNotes_ = nullptr;
     QPushButton* btStlNotesEditor_ = nullptr;
+
+    std::array<BearEndControls, 2> bearEnd_{};
+    QPushButton* btCopyToR2_ = nullptr;
+    QLabel* lReactStr_ = nullptr;
+    QLabel* lBearSecName_ = nullptr;
+    MasonryCalculator masonryCalc_;
 };
 
 // Opens the beam editor on item id at page (mod 5). Refused, with the warning that an edit dialog
