@@ -105,6 +105,7 @@ bool BeamEditModel::scatter(int page)
     return page == bpLoads      ? LoadScatter()
            : page == bpSteel    ? StlScatter()
            : page == bpBearings ? StlBearScatter()
+           : page == bpOpenings ? HoleScatter()
                                 : false;
 }
 
@@ -113,6 +114,7 @@ bool BeamEditModel::gather(int page)
     return page == bpLoads      ? LoadGather()
            : page == bpSteel    ? StlGather()
            : page == bpBearings ? StlBearGather()
+           : page == bpOpenings ? HoleGather()
                                 : false;
 }
 
@@ -316,6 +318,7 @@ bool BeamEditModel::SetItemId(int id)
             SendToMain(Msg::wmItemChanged, itemId_);
     }
     itemId_ = id;
+    hole_ = OpeningPageFields{};
     hasSteel_ = false;
     failMsg_.clear();
     changed_ = {};
@@ -340,6 +343,14 @@ double BeamEditModel::ParseFloatSpan(const QString& text)
 void BeamEditModel::ShowPage(int page)
 {
     page_ = PageBuilt(page) && (page == bpLoads || loads_.What != whLdOnlyBeam) ? page : bpLoads;
+    if (page_ == bpOpenings) {
+        if (!SingleSymmetricISection()) {
+            page_ = bpSteel;
+        } else {
+            HoleGather();
+            ShowHoleLimits();
+        }
+    }
 }
 
 bool BeamEditModel::ChangePage(int page)
@@ -353,6 +364,14 @@ bool BeamEditModel::ChangePage(int page)
     }
     if (!PageBuilt(page))
         return false;
+    // Openings are designed only in a single symmetric I-section: the steel page instead.
+    const bool refused = page == bpOpenings && !SingleSymmetricISection();
+    if (refused)
+        page = bpSteel;
+    if (page == page_) {
+        refuseOpenings();
+        return false;
+    }
     bool written = false;
     for (int p : {bpLoads, bpSteel, bpBearings, bpOpenings, bpSplices}) {
         if (!Changed(p))
@@ -372,7 +391,13 @@ bool BeamEditModel::ChangePage(int page)
         SendToMain(Msg::wmItemChanged, itemId_);
     page_ = page;
     gather(page);
+    if (page == bpOpenings)
+        ShowHoleLimits();
     SendToMain(Msg::wmShowItem, itemId_, page);
+    if (refused) {
+        refuseOpenings();
+        return false;
+    }
     return true;
 }
 
@@ -385,6 +410,9 @@ bool BeamEditModel::Apply()
             return false;
         SendToMain(Msg::wmItemChanged, itemId_);
         LoadGather();
+    } else if (page_ == bpOpenings) {
+        if (!HoleApply())
+            return false;
     } else if (page_ == bpBearings) {
         if (!StlBearScatter())
             return false;
@@ -431,7 +459,7 @@ bool BeamEditModel::CloseQuery()
 
 bool BeamEditModel::CanClose() const
 {
-    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings);
+    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings) && !Changed(bpOpenings);
 }
 
 void BeamEditModel::SetKind(TItemTypes kind)
@@ -448,6 +476,7 @@ void BeamEditModel::SetKind(TItemTypes kind)
         hasSteel_ = false;
         SetChanged(bpSteel, false);
         SetChanged(bpBearings, false);
+        SetChanged(bpOpenings, false);
         page_ = bpLoads;
     }
 }

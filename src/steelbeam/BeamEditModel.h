@@ -13,6 +13,7 @@
 #include "project/ItemTypes.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/LoadGrid.h"
+#include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SteelEditPage.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ public:
     LoadPageFields& Loads() { return loads_; }
     SteelPageFields& Steel() { return steel_; }
     BearingPageFields& Bearings() { return bear_; }
+    OpeningPageFields& Openings() { return hole_; }
     bool HasSteelData() const { return hasSteel_; }
     QString FailMsg() const { return failMsg_; }
     // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
@@ -69,7 +71,13 @@ public:
     // Apply and Undo are enabled exactly when the shown page holds changes.
     bool ApplyEnabled() const { return Changed(page_); }
     // The pages this build edits (Loads, Steel, Bearings); the others are refused.
-    static bool PageBuilt(int page) { return page == bpLoads || page == bpSteel || page == bpBearings; }
+    static bool PageBuilt(int page)
+    {
+        return page == bpLoads || page == bpSteel || page == bpBearings || page == bpOpenings;
+    }
+    // The beam's section is an I-section that is not asymmetric and the beam has one member: the
+    // openings (and splices) pages are offered only then.
+    bool SingleSymmetricISection() const;
 
     // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
     // False when the switch was cancelled (the editor keeps its item and edits) or failed.
@@ -87,6 +95,21 @@ public:
     // the masonry the default of new steel beams.
     bool StlBearGather();
     bool StlBearScatter();
+    // The openings page (BeamEditOpenings.cpp). Add, Delete and the moves act on the item at
+    // once; the inputs wait for Apply. Clicking another opening writes the shown one's edits.
+    bool HoleGather();
+    bool HoleScatter();
+    // Apply of the page: written, the item recalculated (which orders the openings by position)
+    // and the shown opening found again.
+    bool HoleApply();
+    void ShowHoleLimits();
+    void HoleAdd();
+    // Asks first; false when not deleted.
+    bool HoleDelete();
+    void HoleMove(bool up);
+    void HoleSelect(int index);
+    // An input, stiffener or print choice changed: the drawing waits for Apply.
+    void HoleEdited();
 
     // A tab click: false when refused ("Loads only", a page not built, Cancel, a failed write).
     bool ChangePage(int page);
@@ -102,6 +125,8 @@ public:
     void SetKind(TItemTypes kind);
 
 private:
+    void refillHoleList();
+    void refuseOpenings();
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
     bool scatter(int page);
@@ -116,6 +141,7 @@ private:
     LoadPageFields loads_;
     SteelPageFields steel_;
     BearingPageFields bear_;
+    OpeningPageFields hole_;
     bool hasSteel_ = false;
     QString failMsg_;
 };

@@ -110,7 +110,10 @@ void BearScatterFields(const BearingPageFields& f, TBearingData& d)
         d.BearHt[i] = e.Plate;
         d.UnreinfPS[i] = e.Unreinf;
         d.DetailLines(static_cast<int>(i) + 1) = e.Details;
-        d.MasRef[i] = e.MasRef;
+        // A code is kept only with the strength it gives (a typed value forgets it).
+        const bool codeHolds = MasonryCodeValid(e.MasRef) &&
+                               std::fabs(LocalDesignStrength(e.MasRef) - d.MasonryStress[i]) <= 0.01f;
+        d.MasRef[i] = codeHolds ? e.MasRef : QString();
         d.IncAddLoad[i] = e.IncAddLoad;
         d.AddLoadDesc[i] = e.AddDesc;
         d.AddLoadDeadXP[i] = e.AddDead;

@@ -6,6 +6,7 @@
 // a move.
 
 #include <QString>
+#include <QStringList>
 
 namespace vt
 {
@@ -27,6 +28,31 @@ struct HoleLimits {
     // "Openings should be positioned\rat least 1200mm from supports\rand 410mm from any point
     // load|" followed by the same text on one line.
     QString PositionHint;
+};
+
+// The openings page as its controls hold it: the list of openings (one line each) with its
+// selection, the selected opening's inputs, the two print choices, the failure text and whether
+// the picture is blanked (after an edit, until Apply).
+struct OpeningPageFields {
+    QStringList List;
+    int Selected = -1;
+    bool HasData = false; // an opening's inputs are shown
+    double X1 = 0;        // m from R1 to the opening's edge
+    int Len = 0;          // width along the beam, mm
+    int Ht = 0;           // height, mm
+    QString VPos;         // "=" (centred) or mm from the top of the beam
+    int StiffThk = 0;     // 0 auto, 1..4 = 6, 8, 10, 12 mm
+    bool Both = false;    // stiffeners on both sides
+    int Weld = 6;         // 5, 6 or 8 mm
+    bool PrintNotes = false;
+    bool PrintDiag = true;
+    QString FailMsg;
+    bool PictureBlank = false;
+    bool HasLimits = false;
+    QString SecName; // "Section: " + the long name
+    QString SecDims;
+    QString UnstiffText, StiffText, WidthHint, HeightHint, PositionHint;
+    int WidthMax = 999, HeightMax = 999;
 };
 
 // D, d, t in mm, the span in m.

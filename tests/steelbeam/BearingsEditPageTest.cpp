@@ -97,6 +97,16 @@ TEST_F(BearingsEditPageTest, MasonryCodeTurnsGreenUntilMoved)
     EXPECT_TRUE(e.MasRef.isEmpty());
     EXPECT_TRUE(e.MasonryHint.isEmpty());
 
+    // A code is never written with a strength it does not give.
+    MasonryCodeChosen(f, 1, code);
+    TBearingData d;
+    BearScatterFields(f, d);
+    EXPECT_EQ(d.MasRef[0], code);
+    e.Masonry = 1.2;
+    BearScatterFields(f, d);
+    EXPECT_TRUE(d.MasRef[0].isEmpty());
+    EXPECT_FLOAT_EQ(d.MasonryStress[0], 1.2f);
+
     // Copy values to R2: masonry, width and code; R2's length and plate reset.
     MasonryCodeChosen(f, 1, code);
     e.Wid = 215;

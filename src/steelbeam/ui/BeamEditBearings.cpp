@@ -325,7 +325,7 @@ void TVTBeamEditDlg::readBearControls()
         const BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
         BearingEndFields& e = f.at(end);
         e.Type = std::max(0, c.Type->checkedId());
-        e.Masonry = c.Masonry->value();
+        MasonryLeft(f, end, c.Masonry->value()); // a value typed and not yet left
         e.Wid = c.Wid->value();
         e.Len = c.Len->value();
         e.Plate = c.Plate->value();

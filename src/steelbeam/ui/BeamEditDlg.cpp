@@ -103,7 +103,7 @@ void TVTBeamEditDlg::buildFrame()
     pages_->addWidget(buildLoadsPage());
     pages_->addWidget(buildSteelPage());
     pages_->addWidget(buildBearingsPage());
-    pages_->addWidget(notBuiltPage(QStringLiteral("Openings")));
+    pages_->addWidget(buildOpeningsPage());
     pages_->addWidget(notBuiltPage(QStringLiteral("Splices")));
 
     btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
@@ -197,6 +197,8 @@ void TVTBeamEditDlg::showModelPage()
         fillSteelControls();
     else if (page == bpBearings)
         fillBearControls();
+    else if (page == bpOpenings)
+        fillHoleControls();
     setWindowTitle(model_.PageCaption());
     updateTabs();
     updateButtons();
@@ -235,12 +237,17 @@ void TVTBeamEditDlg::ClickTab(int page)
         readSteelControls();
     if (model_.Page() == bpBearings)
         readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
+    const int before = model_.Page();
     if (model_.ChangePage(page)) {
         showModelPage();
         if (page == bpLoads)
             edBeamLocation_->setFocus();
         else if (page == bpSteel)
             enStlMinW_->setFocus();
+    } else if (model_.Page() != before) {
+        showModelPage(); // refused: the steel page instead
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
@@ -255,6 +262,8 @@ void TVTBeamEditDlg::applyClicked()
         readSteelControls();
     if (model_.Page() == bpBearings)
         readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
@@ -263,6 +272,8 @@ void TVTBeamEditDlg::applyClicked()
         } else if (model_.Page() == bpBearings) {
             fillBearControls();
             showFailMessage();
+        } else if (model_.Page() == bpOpenings) {
+            fillHoleControls();
         } else {
             fillSteelControls();
             showFailMessage();
@@ -293,6 +304,8 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
         readSteelControls();
     if (model_.Page() == bpBearings)
         readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
     if (!model_.CloseQuery()) {
         event->ignore();
         return;

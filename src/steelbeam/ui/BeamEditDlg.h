@@ -7,7 +7,8 @@
 // before Apply or a confirmed question, and nothing typed is dropped without one.
 //
 // Bearings page: each end's padstone or bearing plate on masonry, with the masonry strength
-// calculator. The Openings and Splices tabs are shown disabled: those pages are not built yet.
+// calculator. Openings page: the beam's web openings with their limits and drawing. The Splices
+// tab is shown disabled: that page is not built yet.
 
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
@@ -24,6 +25,7 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -140,6 +142,20 @@ public:
     // A double click on an end's length (plate false) or plate box, as the event filter routes it.
     void BearBoxDoubleClicked(int end, bool plate);
 
+    // Openings page controls.
+    QListWidget* HoleList() const { return lbHoleList_; }
+    QPushButton* HoleButton(int i) const
+    {
+        return btHole_[static_cast<std::size_t>(i)];
+    } // Add, Delete, Up, Down
+    QDoubleSpinBox* HoleX1Box() const { return enHoleX1_; }
+    QSpinBox* HoleWidthBox() const { return enHoleWidth_; }
+    QSpinBox* HoleHeightBox() const { return enHoleHeight_; }
+    QLineEdit* HoleVPosEdit() const { return edHoleVPos_; }
+    QLabel* HoleFailLabel() const { return stHoleFailMsg_; }
+    QLabel* HolePicture() const { return imgHoles_; }
+    QLabel* HoleLimitLabel(bool stiffened) const { return stiffened ? lHoleMaxStiff_ : lHoleMaxUnstiff_; }
+
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void AddLoadClicked(QChar letter, bool live);
@@ -204,6 +220,13 @@ private:
     void bearBFClicked(int end);
     void bearRecalcClicked(int end);
     bool bearEventFilter(QObject* watched, QEvent* event);
+    // Openings page (BeamEditOpenings.cpp).
+    QWidget* buildOpeningsPage();
+    void fillHoleControls();
+    void readHoleControls();
+    void updateHoleButtons();
+    void drawHolePicture();
+    void holeEdited();
 
     BeamEditModel model_;
     bool filling_ = false;
@@ -280,6 +303,25 @@ private:
     QLabel* lReactStr_ = nullptr;
     QLabel* lBearSecName_ = nullptr;
     MasonryCalculator masonryCalc_;
+
+    QListWidget* lbHoleList_ = nullptr;
+    std::array<QPushButton*, 4> btHole_{};
+    QDoubleSpinBox* enHoleX1_ = nullptr;
+    QSpinBox* enHoleWidth_ = nullptr;
+    QSpinBox* enHoleHeight_ = nullptr;
+    QLineEdit* edHoleVPos_ = nullptr;
+    QGroupBox* gbOpenStiff_ = nullptr;
+    QCheckBox* cbStiffBothSides_ = nullptr;
+    QButtonGroup* rgHoleStiffThk_ = nullptr;
+    QButtonGroup* rgHoleWeldSize_ = nullptr;
+    QCheckBox* cbOpenPrintNotes_ = nullptr;
+    QCheckBox* cbOpenPrintDiag_ = nullptr;
+    QLabel* stHoleFailMsg_ = nullptr;
+    QLabel* imgHoles_ = nullptr;
+    QLabel* lHoleSecName_ = nullptr;
+    QLabel* lHoleSecDims_ = nullptr;
+    QLabel* lHoleMaxUnstiff_ = nullptr;
+    QLabel* lHoleMaxStiff_ = nullptr;
 };
 
 // Opens the beam editor on item id at page (mod 5). Refused, with the warning that an edit dialog

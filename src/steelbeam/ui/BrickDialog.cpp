@@ -137,7 +137,7 @@ TBrickDialog::TBrickDialog(QWidget* parent) : QDialog(parent)
     connect(rgUnit_, &QButtonGroup::idClicked, this, [this](int) { UnitTypeChanged(); });
     for (QButtonGroup* g : {rgMortar_, rgConstControl_, rgMfrControl_, gbBearType_})
         connect(g, &QButtonGroup::idClicked, this, [this](int) { Recalc(); });
-    connect(coBlockThk_, &QComboBox::activated, this, [this](int) { Recalc(); });
+    connect(coBlockThk_, &QComboBox::currentIndexChanged, this, [this](int) { Recalc(); });
     connect(coUnitStrength_, &QComboBox::currentTextChanged, this, &TBrickDialog::strengthEdited);
 
     filling_ = true;

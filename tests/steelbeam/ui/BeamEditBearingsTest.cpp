@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -55,13 +56,13 @@ protected:
         test::SampleEditProject::TearDown();
         ResetBearingDefaults();
     }
-    TVTBeamEditDlg* open(int id)
+    TVTBeamEditDlg* open(int id, int page = bpBearings)
     {
         TVTBeamEditDlg* dlg = EditBeam(id, 0);
         if (dlg) {
             dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrYes); });
             settle();
-            dlg->ClickTab(bpBearings);
+            dlg->ClickTab(page);
             settle();
         }
         return dlg;
@@ -168,6 +169,41 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     settle();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-bearings.png");
     EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+}
+
+// Beam 11 (406x178x60 UB, two openings, the second stiffened): the list, the limits, an edit
+// blanking the picture until Apply, Add, and the list's buttons.
+TEST_F(BeamEditBearingsTest, OpeningsPage)
+{
+    TVTBeamEditDlg* dlg = open(11, bpOpenings);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->Model().Page(), bpOpenings);
+    EXPECT_EQ(dlg->HoleList()->count(), 2);
+    EXPECT_EQ(dlg->HoleList()->currentRow(), 0);
+    EXPECT_EQ(dlg->HoleLimitLabel(false)->text(), QStringLiteral("609 x 243mm"));
+    EXPECT_EQ(dlg->HoleLimitLabel(true)->text(), QStringLiteral("812 x 284mm"));
+    EXPECT_EQ(dlg->HoleWidthBox()->maximum(), 812);
+    EXPECT_EQ(dlg->HoleHeightBox()->maximum(), 284);
+    EXPECT_FALSE(dlg->HoleButton(2)->isEnabled()); // Move Up on the first
+    EXPECT_TRUE(dlg->HoleButton(3)->isEnabled());
+    dlg->HoleList()->setCurrentRow(1);
+    EXPECT_NEAR(dlg->HoleX1Box()->value(), 5.6, 1e-6);
+    settle();
+    const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-openings.png");
+    EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+
+    dlg->HoleWidthBox()->setValue(450);
+    EXPECT_EQ(dlg->HoleFailLabel()->text(), QStringLiteral("Drawing will be updated when Apply is pressed"));
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_EQ(dlg->HoleWidthBox()->value(), 450);
+
+    dlg->HoleButton(0)->click(); // Add
+    EXPECT_EQ(dlg->HoleList()->count(), 3);
+    EXPECT_EQ(dlg->HoleList()->currentRow(), 2);
+    EXPECT_FALSE(dlg->HoleButton(3)->isEnabled()); // Move Down on the last
 }
 
 } // namespace

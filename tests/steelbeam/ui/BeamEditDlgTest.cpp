@@ -211,7 +211,8 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     EXPECT_EQ(items.ItemId(1)->What(), whStlBeam);
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSteel));
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpBearings));
-    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpOpenings));
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpOpenings));
+    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSplices));
     dlg->ClickTab(bpSteel);
     ASSERT_EQ(dlg->Model().Page(), bpSteel);
 
