@@ -76,6 +76,7 @@ bool BeamEditModel::HoleGather()
     const int count = static_cast<int>(hole_.List.size());
     hole_.Selected = count == 0 ? -1 : remembered >= 0 && remembered < count ? remembered : 0;
     hole_.HasData = false;
+    hole_.Shown = nullptr;
     if (hole_.Selected >= 0) {
         const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, itemId_, hole_.Selected);
         if (r != 0 && r != -1) {
@@ -88,6 +89,7 @@ bool BeamEditModel::HoleGather()
             hole_.Both = d->Stiff2Sides;
             hole_.Weld = d->Weldsize == 5 || d->Weldsize == 8 ? d->Weldsize : 6;
             hole_.HasData = true;
+            hole_.Shown = d;
         }
     }
     hole_.PrintNotes = SendToMain(Msg::wmGetOpeningsAddIntroNotes, itemId_) == 1;
@@ -106,9 +108,11 @@ bool BeamEditModel::HoleScatter()
     if (itemId_ < 1)
         return false;
     if (hole_.Selected >= 0 && hole_.HasData) {
-        const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, itemId_, hole_.Selected);
-        if (r != 0 && r != -1) {
-            auto* d = ResultAsObject<THolePosData>(r);
+        // The record shown, wherever a recalculation of the beam has put it since (none when it
+        // was deleted).
+        const int count = static_cast<int>(SendToMain(Msg::wmGetOpeningCount, itemId_));
+        const int at = indexOf(itemId_, static_cast<const THolePosData*>(hole_.Shown), count);
+        if (THolePosData* d = posData(itemId_, at)) {
             d->x1 = static_cast<float>(hole_.X1);
             d->Len = hole_.Len;
             d->Ht = hole_.Ht;

@@ -36,14 +36,15 @@ struct HoleLimits {
 struct OpeningPageFields {
     QStringList List;
     int Selected = -1;
-    bool HasData = false; // an opening's inputs are shown
-    double X1 = 0;        // m from R1 to the opening's edge
-    int Len = 0;          // width along the beam, mm
-    int Ht = 0;           // height, mm
-    QString VPos;         // "=" (centred) or mm from the top of the beam
-    int StiffThk = 0;     // 0 auto, 1..4 = 6, 8, 10, 12 mm
-    bool Both = false;    // stiffeners on both sides
-    int Weld = 6;         // 5, 6 or 8 mm
+    bool HasData = false;        // an opening's inputs are shown
+    const void* Shown = nullptr; // the record shown (openings keep their records when reordered)
+    double X1 = 0;               // m from R1 to the opening's edge
+    int Len = 0;                 // width along the beam, mm
+    int Ht = 0;                  // height, mm
+    QString VPos;                // "=" (centred) or mm from the top of the beam
+    int StiffThk = 0;            // 0 auto, 1..4 = 6, 8, 10, 12 mm
+    bool Both = false;           // stiffeners on both sides
+    int Weld = 6;                // 5, 6 or 8 mm
     bool PrintNotes = false;
     bool PrintDiag = true;
     QString FailMsg;
