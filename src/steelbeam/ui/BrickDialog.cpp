@@ -7,6 +7,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "steelbeam/Masonry.h"
+#include "steelbeam/ui/SectionPicker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -233,6 +234,10 @@ void TBrickDialog::Recalc()
 int EditMasonryCode(QString& code, QWidget* parent)
 {
     TBrickDialog dlg(parent);
+    QObject::connect(&dlg, &TBrickDialog::helpRequested, &dlg, [](int context) {
+        if (SteelDialogHelp())
+            SteelDialogHelp()(context);
+    });
     dlg.SetCode(code);
     const int result = dlg.exec();
     if (result == QDialog::Accepted && !dlg.MasonryCode().isEmpty()) {
