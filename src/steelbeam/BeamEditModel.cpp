@@ -5,6 +5,7 @@
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "steelbeam/BeamSteelData.h"
+#include "steelbeam/Bearings.h"
 
 #include <exception>
 
@@ -101,12 +102,20 @@ int BeamEditModel::confirmPage(int page)
 
 bool BeamEditModel::scatter(int page)
 {
-    return page == bpLoads ? LoadScatter() : page == bpSteel ? StlScatter() : false;
+    return page == bpLoads      ? LoadScatter()
+           : page == bpSteel    ? StlScatter()
+           : page == bpBearings ? StlBearScatter()
+           : page == bpOpenings ? HoleScatter()
+                                : false;
 }
 
 bool BeamEditModel::gather(int page)
 {
-    return page == bpLoads ? LoadGather() : page == bpSteel ? StlGather() : false;
+    return page == bpLoads      ? LoadGather()
+           : page == bpSteel    ? StlGather()
+           : page == bpBearings ? StlBearGather()
+           : page == bpOpenings ? HoleGather()
+                                : false;
 }
 
 // ---- loads page -------------------------------------------------------------------------------
@@ -252,6 +261,37 @@ bool BeamEditModel::StlScatter()
     return true;
 }
 
+// ---- bearings page ----------------------------------------------------------------------------
+
+bool BeamEditModel::StlBearGather()
+{
+    SetChanged(bpBearings, false);
+    if (itemId_ < 1)
+        return false;
+    // Only a steel beam has bearings; with none the page shows nothing more.
+    const MsgResult r = SendToMain(Msg::wmGetBeamBearings, itemId_);
+    if (r == 0 || r == -1)
+        return false;
+    const QString section = bear_.SectionText;
+    bear_ = BearingPageFields{};
+    bear_.SectionText = section;
+    BearGatherFields(ResultAsObject<TBearings>(r)->Data, bear_);
+    SetChanged(bpBearings, false);
+    return true;
+}
+
+bool BeamEditModel::StlBearScatter()
+{
+    const MsgResult r = itemId_ >= 1 ? SendToMain(Msg::wmGetBeamBearings, itemId_) : 0;
+    if (r == 0 || r == -1)
+        return false;
+    auto* b = ResultAsObject<TBearings>(r);
+    BearScatterFields(bear_, b->Data);
+    b->Data.MakeDefault();
+    SetChanged(bpBearings, false);
+    return true;
+}
+
 // ---- frame rules ------------------------------------------------------------------------------
 
 bool BeamEditModel::SetItemId(int id)
@@ -278,12 +318,15 @@ bool BeamEditModel::SetItemId(int id)
             SendToMain(Msg::wmItemChanged, itemId_);
     }
     itemId_ = id;
+    hole_ = OpeningPageFields{};
     hasSteel_ = false;
     failMsg_.clear();
     changed_ = {};
     LoadGather();
-    if (loads_.What != whLdOnlyBeam)
+    if (loads_.What != whLdOnlyBeam) {
         StlGather();
+        StlBearGather();
+    }
     SetChanged(bpLoads, false);
     const bool spanZero = ParseFloatSpan(loads_.Span) == 0.0;
     ShowPage(spanZero || loads_.What == whLdOnlyBeam ? bpLoads : initialPage_);
@@ -300,6 +343,14 @@ double BeamEditModel::ParseFloatSpan(const QString& text)
 void BeamEditModel::ShowPage(int page)
 {
     page_ = PageBuilt(page) && (page == bpLoads || loads_.What != whLdOnlyBeam) ? page : bpLoads;
+    if (page_ == bpOpenings) {
+        if (!SingleSymmetricISection()) {
+            page_ = bpSteel;
+        } else {
+            HoleGather();
+            ShowHoleLimits();
+        }
+    }
 }
 
 bool BeamEditModel::ChangePage(int page)
@@ -313,6 +364,14 @@ bool BeamEditModel::ChangePage(int page)
     }
     if (!PageBuilt(page))
         return false;
+    // Openings are designed only in a single symmetric I-section: the steel page instead.
+    const bool refused = page == bpOpenings && !SingleSymmetricISection();
+    if (refused)
+        page = bpSteel;
+    if (page == page_) {
+        refuseOpenings();
+        return false;
+    }
     bool written = false;
     for (int p : {bpLoads, bpSteel, bpBearings, bpOpenings, bpSplices}) {
         if (!Changed(p))
@@ -332,7 +391,13 @@ bool BeamEditModel::ChangePage(int page)
         SendToMain(Msg::wmItemChanged, itemId_);
     page_ = page;
     gather(page);
+    if (page == bpOpenings)
+        ShowHoleLimits();
     SendToMain(Msg::wmShowItem, itemId_, page);
+    if (refused) {
+        refuseOpenings();
+        return false;
+    }
     return true;
 }
 
@@ -345,6 +410,15 @@ bool BeamEditModel::Apply()
             return false;
         SendToMain(Msg::wmItemChanged, itemId_);
         LoadGather();
+    } else if (page_ == bpOpenings) {
+        if (!HoleApply())
+            return false;
+    } else if (page_ == bpBearings) {
+        if (!StlBearScatter())
+            return false;
+        SendToMain(Msg::wmItemChanged, itemId_);
+        StlBearGather();
+        SendToMainStr(Msg::wmGetBeamFailMsg, itemId_, failMsg_);
     } else {
         if (!StlScatter())
             return false;
@@ -385,7 +459,7 @@ bool BeamEditModel::CloseQuery()
 
 bool BeamEditModel::CanClose() const
 {
-    return !Changed(bpLoads) && !Changed(bpSteel);
+    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings) && !Changed(bpOpenings);
 }
 
 void BeamEditModel::SetKind(TItemTypes kind)
@@ -397,9 +471,12 @@ void BeamEditModel::SetKind(TItemTypes kind)
     SendToMain(Msg::wmShowItem, itemId_, kind == whStlBeam ? 2 : 0);
     if (kind == whStlBeam) {
         StlGather();
+        StlBearGather();
     } else {
         hasSteel_ = false;
         SetChanged(bpSteel, false);
+        SetChanged(bpBearings, false);
+        SetChanged(bpOpenings, false);
         page_ = bpLoads;
     }
 }

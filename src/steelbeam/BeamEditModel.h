@@ -11,7 +11,9 @@
 // assigned in one step. An item that is gone is refused.
 
 #include "project/ItemTypes.h"
+#include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/LoadGrid.h"
+#include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SteelEditPage.h"
 
 #include <QString>
@@ -54,6 +56,8 @@ public:
     int Page() const { return page_; }
     LoadPageFields& Loads() { return loads_; }
     SteelPageFields& Steel() { return steel_; }
+    BearingPageFields& Bearings() { return bear_; }
+    OpeningPageFields& Openings() { return hole_; }
     bool HasSteelData() const { return hasSteel_; }
     QString FailMsg() const { return failMsg_; }
     // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
@@ -66,8 +70,14 @@ public:
     void SetChanged(int page, bool value);
     // Apply and Undo are enabled exactly when the shown page holds changes.
     bool ApplyEnabled() const { return Changed(page_); }
-    // The pages this build edits (Loads, Steel); the others are refused.
-    static bool PageBuilt(int page) { return page == bpLoads || page == bpSteel; }
+    // The pages this build edits (Loads, Steel, Bearings); the others are refused.
+    static bool PageBuilt(int page)
+    {
+        return page == bpLoads || page == bpSteel || page == bpBearings || page == bpOpenings;
+    }
+    // The beam's section is an I-section that is not asymmetric and the beam has one member: the
+    // openings (and splices) pages are offered only then.
+    bool SingleSymmetricISection() const;
 
     // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
     // False when the switch was cancelled (the editor keeps its item and edits) or failed.
@@ -81,6 +91,25 @@ public:
     bool LoadScatter();
     bool StlGather();
     bool StlScatter();
+    // The bearings page from and into the beam's bearings (wmGetBeamBearings); the scatter makes
+    // the masonry the default of new steel beams.
+    bool StlBearGather();
+    bool StlBearScatter();
+    // The openings page (BeamEditOpenings.cpp). Add, Delete and the moves act on the item at
+    // once; the inputs wait for Apply. Clicking another opening writes the shown one's edits.
+    bool HoleGather();
+    bool HoleScatter();
+    // Apply of the page: written, the item recalculated (which orders the openings by position)
+    // and the shown opening found again.
+    bool HoleApply();
+    void ShowHoleLimits();
+    void HoleAdd();
+    // Asks first; false when not deleted.
+    bool HoleDelete();
+    void HoleMove(bool up);
+    void HoleSelect(int index);
+    // An input, stiffener or print choice changed: the drawing waits for Apply.
+    void HoleEdited();
 
     // A tab click: false when refused ("Loads only", a page not built, Cancel, a failed write).
     bool ChangePage(int page);
@@ -90,12 +119,14 @@ public:
     void Undo();
     // The closing query: true when the editor may close.
     bool CloseQuery();
-    // wmGetCanClose: false while load or steel changes are unapplied.
+    // wmGetCanClose: false while load, steel or bearing changes are unapplied.
     bool CanClose() const;
     // The kind buttons: the item's kind is changed at once through the main window.
     void SetKind(TItemTypes kind);
 
 private:
+    void refillHoleList();
+    void refuseOpenings();
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
     bool scatter(int page);
@@ -109,6 +140,8 @@ private:
     std::array<bool, kBeamEditPageCount> changed_{};
     LoadPageFields loads_;
     SteelPageFields steel_;
+    BearingPageFields bear_;
+    OpeningPageFields hole_;
     bool hasSteel_ = false;
     QString failMsg_;
 };

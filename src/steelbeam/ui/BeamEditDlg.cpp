@@ -102,8 +102,8 @@ void TVTBeamEditDlg::buildFrame()
     pages_->setObjectName(QStringLiteral("PageControl"));
     pages_->addWidget(buildLoadsPage());
     pages_->addWidget(buildSteelPage());
-    pages_->addWidget(notBuiltPage(QStringLiteral("Bearings")));
-    pages_->addWidget(notBuiltPage(QStringLiteral("Openings")));
+    pages_->addWidget(buildBearingsPage());
+    pages_->addWidget(buildOpeningsPage());
     pages_->addWidget(notBuiltPage(QStringLiteral("Splices")));
 
     btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
@@ -164,7 +164,8 @@ void TVTBeamEditDlg::updateTabs()
         SetTabEnabledFlag(i, on); // the colour tabs draw a disabled tab greyed
     }
     for (int i = bpBearings; i < kBeamEditPageCount; ++i)
-        tabs_->setTabToolTip(i, QStringLiteral("This build cannot do this yet"));
+        tabs_->setTabToolTip(
+            i, BeamEditModel::PageBuilt(i) ? QString() : QStringLiteral("This build cannot do this yet"));
     tabs_->update();
 }
 
@@ -194,6 +195,10 @@ void TVTBeamEditDlg::showModelPage()
         fillLoadControls();
     else if (page == bpSteel)
         fillSteelControls();
+    else if (page == bpBearings)
+        fillBearControls();
+    else if (page == bpOpenings)
+        fillHoleControls();
     setWindowTitle(model_.PageCaption());
     updateTabs();
     updateButtons();
@@ -230,12 +235,19 @@ void TVTBeamEditDlg::ClickTab(int page)
     commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
+    const int before = model_.Page();
     if (model_.ChangePage(page)) {
         showModelPage();
         if (page == bpLoads)
             edBeamLocation_->setFocus();
         else if (page == bpSteel)
             enStlMinW_->setFocus();
+    } else if (model_.Page() != before) {
+        showModelPage(); // refused: the steel page instead
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
@@ -248,11 +260,20 @@ void TVTBeamEditDlg::applyClicked()
     btClose_->setEnabled(false);
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
             fillLoadControls();
             grid_->setCurrentCell(0, 1);
+        } else if (model_.Page() == bpBearings) {
+            fillBearControls();
+            showFailMessage();
+        } else if (model_.Page() == bpOpenings) {
+            fillHoleControls();
         } else {
             fillSteelControls();
             showFailMessage();
@@ -281,6 +302,10 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
     commitCellEdit();
     if (model_.Page() == bpSteel)
         readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
     if (!model_.CloseQuery()) {
         event->ignore();
         return;

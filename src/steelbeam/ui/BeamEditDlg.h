@@ -6,7 +6,9 @@
 // page and the rules of Apply, Undo, page changes and closing; nothing typed reaches the item
 // before Apply or a confirmed question, and nothing typed is dropped without one.
 //
-// The Bearings, Openings and Splices tabs are shown disabled: those pages are not built yet.
+// Bearings page: each end's padstone or bearing plate on masonry, with the masonry strength
+// calculator. Openings page: the beam's web openings with their limits and drawing. The Splices
+// tab is shown disabled: that page is not built yet.
 
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
@@ -14,13 +16,16 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -103,6 +108,54 @@ public:
     QButtonGroup* GradeGroup() const { return rgStlGrade_; }
     QList<QCheckBox*> SectionTypeBoxes() const { return cbStlUse_; }
 
+    // Bearings page controls of an end (1 or 2).
+    struct BearEndControls {
+        QButtonGroup* Type = nullptr;
+        QDoubleSpinBox* Masonry = nullptr;
+        QToolButton* MasonryCalc = nullptr;
+        QSpinBox* Wid = nullptr;
+        QSpinBox* Len = nullptr;
+        QSpinBox* Plate = nullptr;
+        QLabel* PlateLabel = nullptr;
+        QCheckBox* Unreinf = nullptr;
+        QLabel* MinLen = nullptr;
+        QLabel* MinThk = nullptr;
+        QPlainTextEdit* Details = nullptr;
+        QComboBox* StdNotes = nullptr;
+        QPushButton* UseNote = nullptr;
+        QPushButton* AddNote = nullptr;
+        QToolButton* LargeEditor = nullptr;
+        QCheckBox* IncAdd = nullptr;
+        QLineEdit* AddDesc = nullptr;
+        QLineEdit* AddDead = nullptr;
+        QLineEdit* AddLive = nullptr;
+        QPushButton* BF = nullptr;
+        QPushButton* Recalc = nullptr;
+    };
+    const BearEndControls& BearEnd(int end) const { return bearEnd_[end == 2 ? 1 : 0]; }
+    QPushButton* CopyToR2Button() const { return btCopyToR2_; }
+    QLabel* ReactionsLabel() const { return lReactStr_; }
+    // The masonry calculator the "..." buttons open (tests install a fake); the default is
+    // EditMasonryCode.
+    using MasonryCalculator = std::function<int(QString& code)>;
+    void SetMasonryCalculator(MasonryCalculator fn) { masonryCalc_ = std::move(fn); }
+    // A double click on an end's length (plate false) or plate box, as the event filter routes it.
+    void BearBoxDoubleClicked(int end, bool plate);
+
+    // Openings page controls.
+    QListWidget* HoleList() const { return lbHoleList_; }
+    QPushButton* HoleButton(int i) const
+    {
+        return btHole_[static_cast<std::size_t>(i)];
+    } // Add, Delete, Up, Down
+    QDoubleSpinBox* HoleX1Box() const { return enHoleX1_; }
+    QSpinBox* HoleWidthBox() const { return enHoleWidth_; }
+    QSpinBox* HoleHeightBox() const { return enHoleHeight_; }
+    QLineEdit* HoleVPosEdit() const { return edHoleVPos_; }
+    QLabel* HoleFailLabel() const { return stHoleFailMsg_; }
+    QLabel* HolePicture() const { return imgHoles_; }
+    QLabel* HoleLimitLabel(bool stiffened) const { return stiffened ? lHoleMaxStiff_ : lHoleMaxUnstiff_; }
+
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void AddLoadClicked(QChar letter, bool live);
@@ -154,6 +207,26 @@ private:
     void refreshSectionButton();
     void memoStep(int end, int key);
     void showFailMessage();
+    // Bearings page (BeamEditBearings.cpp).
+    QWidget* buildBearingsPage();
+    QWidget* buildBearEnd(int end);
+    void fillBearControls();
+    void readBearControls();
+    void showBearEnd(int end);
+    void bearTypeClicked(int end, int type);
+    void bearEdited();
+    void masonryCalcClicked(int end);
+    void bearNotesChanged(int end);
+    void bearBFClicked(int end);
+    void bearRecalcClicked(int end);
+    bool bearEventFilter(QObject* watched, QEvent* event);
+    // Openings page (BeamEditOpenings.cpp).
+    QWidget* buildOpeningsPage();
+    void fillHoleControls();
+    void readHoleControls();
+    void updateHoleButtons();
+    void drawHolePicture();
+    void holeEdited();
 
     BeamEditModel model_;
     bool filling_ = false;
@@ -224,6 +297,31 @@ private:
     QCheckBox* cbStlDetails_ = nullptr;
     QPlainTextEdit* memStlNotes_ = nullptr;
     QPushButton* btStlNotesEditor_ = nullptr;
+
+    std::array<BearEndControls, 2> bearEnd_{};
+    QPushButton* btCopyToR2_ = nullptr;
+    QLabel* lReactStr_ = nullptr;
+    QLabel* lBearSecName_ = nullptr;
+    MasonryCalculator masonryCalc_;
+
+    QListWidget* lbHoleList_ = nullptr;
+    std::array<QPushButton*, 4> btHole_{};
+    QDoubleSpinBox* enHoleX1_ = nullptr;
+    QSpinBox* enHoleWidth_ = nullptr;
+    QSpinBox* enHoleHeight_ = nullptr;
+    QLineEdit* edHoleVPos_ = nullptr;
+    QGroupBox* gbOpenStiff_ = nullptr;
+    QCheckBox* cbStiffBothSides_ = nullptr;
+    QButtonGroup* rgHoleStiffThk_ = nullptr;
+    QButtonGroup* rgHoleWeldSize_ = nullptr;
+    QCheckBox* cbOpenPrintNotes_ = nullptr;
+    QCheckBox* cbOpenPrintDiag_ = nullptr;
+    QLabel* stHoleFailMsg_ = nullptr;
+    QLabel* imgHoles_ = nullptr;
+    QLabel* lHoleSecName_ = nullptr;
+    QLabel* lHoleSecDims_ = nullptr;
+    QLabel* lHoleMaxUnstiff_ = nullptr;
+    QLabel* lHoleMaxStiff_ = nullptr;
 };
 
 // Opens the beam editor on item id at page (mod 5). Refused, with the warning that an edit dialog

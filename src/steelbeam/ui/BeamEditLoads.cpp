@@ -674,6 +674,8 @@ void TVTBeamEditDlg::autosizeLoadColumns()
 
 bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (bearEventFilter(watched, event))
+        return true;
     if ((watched == memStlSupR1_ || watched == memStlSupR2_) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The memo being changed shows the style's hot-button colours and how to change it.

@@ -212,7 +212,9 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     settle();
     EXPECT_EQ(items.ItemId(1)->What(), whStlBeam);
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSteel));
-    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpBearings));
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpBearings));
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpOpenings));
+    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSplices));
     dlg->ClickTab(bpSteel);
     ASSERT_EQ(dlg->Model().Page(), bpSteel);
 

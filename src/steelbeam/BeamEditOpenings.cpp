@@ -1,0 +1,243 @@
+// The openings page of the beam editor's model: the beam's web openings read and written through
+// the main window's messages, with the section's recommended limits.
+
+#include "core/MainLink.h"
+#include "core/UserPrompts.h"
+#include "project/StlSection.h"
+#include "steelbeam/BeamEditModel.h"
+#include "steelbeam/WebOpening.h"
+
+namespace vt
+{
+
+bool BeamEditModel::SingleSymmetricISection() const
+{
+    if (itemId_ < 1)
+        return false;
+    const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
+    if (r == 0 || r == -1)
+        return false;
+    const auto* sec = ResultAsObject<TBaseStlSection>(r);
+    return sec && sec->IsIBeam() && !sec->IsASB() && steel_.Members == 1;
+}
+
+void BeamEditModel::refuseOpenings()
+{
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Opening design not possible");
+    a.text = QStringLiteral("Vantrose does not handle opening design in ") +
+             (steel_.Members > 1 ? QStringLiteral("multi") : QStringLiteral("ASB, channel or hollow")) +
+             QStringLiteral(" section beams");
+    a.footer = QStringLiteral("Press OK to continue");
+    a.buttons = pbOk;
+    a.helpContext = 100068;
+    a.timeToLiveSec = 8;
+    a.icon = PromptIcon::Information;
+    Prompts().taskMessage(a);
+}
+
+namespace
+{
+
+THolePosData* posData(int itemId, int index)
+{
+    const MsgResult r = index >= 0 ? SendToMain(Msg::wmGetOpeningPosData, itemId, index) : 0;
+    return r == 0 || r == -1 ? nullptr : ResultAsObject<THolePosData>(r);
+}
+
+// The place of an opening in the list now: the beam's calculation orders its openings by position.
+int indexOf(int itemId, const THolePosData* p, int count)
+{
+    for (int i = 0; p && i < count; ++i)
+        if (posData(itemId, i) == p)
+            return i;
+    return -1;
+}
+
+// The shown VPosXP: a centred opening shows "=" (the calculation adds its position to the text).
+QString shownVPos(const QString& xp)
+{
+    return xp.startsWith(QLatin1Char('=')) ? QStringLiteral("=") : xp;
+}
+
+} // namespace
+
+void BeamEditModel::refillHoleList()
+{
+    hole_.List.clear();
+    if (itemId_ >= 1)
+        SendToMain(Msg::wmGetBeamOpenings, itemId_, reinterpret_cast<MsgParam>(&hole_.List));
+}
+
+bool BeamEditModel::HoleGather()
+{
+    const int remembered = hole_.Selected;
+    refillHoleList();
+    const int count = static_cast<int>(hole_.List.size());
+    hole_.Selected = count == 0 ? -1 : remembered >= 0 && remembered < count ? remembered : 0;
+    hole_.HasData = false;
+    hole_.Shown = nullptr;
+    if (hole_.Selected >= 0) {
+        const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, itemId_, hole_.Selected);
+        if (r != 0 && r != -1) {
+            const auto* d = ResultAsObject<THolePosData>(r);
+            hole_.X1 = d->x1;
+            hole_.Len = d->Len;
+            hole_.Ht = d->Ht;
+            hole_.VPos = shownVPos(d->VPosXP);
+            hole_.StiffThk = d->StiffThkCode >= 0 && d->StiffThkCode <= 4 ? d->StiffThkCode : 0;
+            hole_.Both = d->Stiff2Sides;
+            hole_.Weld = d->Weldsize == 5 || d->Weldsize == 8 ? d->Weldsize : 6;
+            hole_.HasData = true;
+            hole_.Shown = d;
+        }
+    }
+    hole_.PrintNotes = SendToMain(Msg::wmGetOpeningsAddIntroNotes, itemId_) == 1;
+    hole_.PrintDiag = SendToMain(Msg::wmGetOpeningsAddDiag, itemId_) == 1;
+    // The failure text follows the opening shown.
+    hole_.FailMsg.clear();
+    if (hole_.Selected >= 0)
+        SendToMainStr(Msg::wmGetOpeningFailMsg, itemId_, hole_.FailMsg, hole_.Selected);
+    hole_.PictureBlank = false;
+    SetChanged(bpOpenings, false);
+    return true;
+}
+
+bool BeamEditModel::HoleScatter()
+{
+    if (itemId_ < 1)
+        return false;
+    if (hole_.Selected >= 0 && hole_.HasData) {
+        // The record shown, wherever a recalculation of the beam has put it since (none when it
+        // was deleted).
+        const int count = static_cast<int>(SendToMain(Msg::wmGetOpeningCount, itemId_));
+        const int at = indexOf(itemId_, static_cast<const THolePosData*>(hole_.Shown), count);
+        if (THolePosData* d = posData(itemId_, at)) {
+            d->x1 = static_cast<float>(hole_.X1);
+            d->Len = hole_.Len;
+            d->Ht = hole_.Ht;
+            if (hole_.VPos != shownVPos(d->VPosXP))
+                d->VPosXP = hole_.VPos;
+            d->StiffThkCode = hole_.StiffThk;
+            d->Stiff2Sides = hole_.Both;
+            d->Weldsize = hole_.Weld == 5 || hole_.Weld == 8 ? hole_.Weld : 6;
+        }
+    }
+    SendToMain(Msg::wmSetOpeningFullNotes, itemId_, hole_.PrintNotes ? 1 : 0);
+    SendToMain(Msg::wmSetOpeningPrintDiag, itemId_, hole_.PrintDiag ? 1 : 0);
+    SetChanged(bpOpenings, false);
+    return true;
+}
+
+void BeamEditModel::ShowHoleLimits()
+{
+    hole_.HasLimits = false;
+    if (itemId_ < 1)
+        return;
+    const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
+    if (r == 0 || r == -1)
+        return;
+    auto* sec = ResultAsObject<TBaseStlSection>(r);
+    const double span = ResultAsFloat(SendToMain(Msg::wmGetBeamSpan, itemId_));
+    const int points = static_cast<int>(SendToMain(Msg::wmGetBeamPointLoadCount, itemId_));
+    const HoleLimits h = OpeningLimits(sec->Depth, sec->DBF, sec->WebT, span, points);
+    hole_.SecName = QStringLiteral("Section: ") + sec->LongName();
+    hole_.SecDims = h.SecDims;
+    hole_.UnstiffText = h.UnstiffText;
+    hole_.StiffText = h.StiffText;
+    hole_.WidthHint = h.WidthHint;
+    hole_.HeightHint = h.HeightHint;
+    hole_.PositionHint = h.PositionHint;
+    hole_.WidthMax = h.WidthMax();
+    hole_.HeightMax = h.HeightMax();
+    hole_.HasLimits = true;
+}
+
+void BeamEditModel::HoleEdited()
+{
+    SetChanged(bpOpenings, true);
+    hole_.FailMsg = QStringLiteral("Drawing will be updated when Apply is pressed");
+    hole_.PictureBlank = true;
+}
+
+void BeamEditModel::HoleAdd()
+{
+    if (itemId_ < 1)
+        return;
+    // The shown opening keeps its edits.
+    if (Changed(bpOpenings))
+        HoleScatter();
+    SendToMain(Msg::wmAddBeamOpening, itemId_);
+    refillHoleList();
+    hole_.Selected = static_cast<int>(hole_.List.size()) - 1;
+    HoleGather();
+    PostToMain(Msg::wmProjectChanged);
+    SetChanged(bpOpenings, true);
+}
+
+bool BeamEditModel::HoleDelete()
+{
+    const int i = hole_.Selected;
+    if (itemId_ < 1 || i < 0 || i >= hole_.List.size())
+        return false;
+    const int answer = Prompts().messageDlgCentred(QStringLiteral("About to delete web opening\r") +
+                                                       hole_.List.at(i) + QStringLiteral(". CONTINUE"),
+                                                   MsgDlgType::Warning, pbYes | pbNo, 0);
+    if (answer != mrYes)
+        return false;
+    const int before = static_cast<int>(hole_.List.size());
+    SendToMain(Msg::wmDeleteBeamOpening, itemId_, i);
+    hole_.Selected = SelectionAfterDelete(i, before);
+    HoleGather();
+    PostToMain(Msg::wmProjectChanged);
+    return true;
+}
+
+void BeamEditModel::HoleMove(bool up)
+{
+    const int i = hole_.Selected;
+    const int count = static_cast<int>(hole_.List.size());
+    if (itemId_ < 1 || count < 2 || i < 0 || (up && i == 0) || (!up && i >= count - 1))
+        return;
+    if (Changed(bpOpenings))
+        HoleScatter();
+    SendToMain(Msg::wmMoveBeamOpening, itemId_, up ? i : i + 1);
+    hole_.Selected = up ? i - 1 : i + 1;
+    HoleGather();
+    PostToMain(Msg::wmProjectChanged);
+}
+
+void BeamEditModel::HoleSelect(int index)
+{
+    if (index == hole_.Selected || index < 0 || index >= hole_.List.size())
+        return;
+    const THolePosData* target = posData(itemId_, index);
+    if (Changed(bpOpenings)) {
+        // The opening shown so far keeps its edits, and the item follows them; its calculation
+        // may reorder the openings by position, so the clicked one is found again.
+        HoleScatter();
+        SendToMain(Msg::wmItemChanged, itemId_);
+        PostToMain(Msg::wmProjectChanged);
+        refillHoleList();
+        const int i = indexOf(itemId_, target, static_cast<int>(hole_.List.size()));
+        hole_.Selected = i < 0 ? 0 : i;
+    } else {
+        hole_.Selected = index;
+    }
+    HoleGather();
+}
+
+bool BeamEditModel::HoleApply()
+{
+    const THolePosData* shown = posData(itemId_, hole_.Selected);
+    if (!HoleScatter())
+        return false;
+    SendToMain(Msg::wmItemChanged, itemId_);
+    refillHoleList();
+    const int i = indexOf(itemId_, shown, static_cast<int>(hole_.List.size()));
+    hole_.Selected = i < 0 ? 0 : i;
+    HoleGather();
+    return true;
+}
+
+} // namespace vt

@@ -1,0 +1,66 @@
+#pragma once
+
+// The web openings page of the beam editor without widgets: the recommended limits of a
+// rectangular web opening for a section (the maximum sizes, unstiffened and stiffened, and the
+// distances from supports and point loads), and where the list's selection goes after a delete or
+// a move.
+
+#include <QString>
+#include <QStringList>
+
+namespace vt
+{
+
+struct HoleLimits {
+    QString SecDims;       // "D = 406.4   d = 360.4   t = 7.8"
+    int UnstiffLen = 0;    // 1.5 D, mm (whole millimetres, truncated)
+    int UnstiffHt = 0;     // the smaller of d and 0.6 D
+    int StiffLen = 0;      // 2 D
+    int StiffHt = 0;       // the smaller of d - 50 and 0.7 D
+    int FromSupport = 0;   // mm: the larger of 2 D and L/10, in tens (L/10 rounded up, 2 D down)
+    int FromPointLoad = 0; // mm: D rounded up to tens; 0 when the beam has no point loads
+    QString UnstiffText;   // "609 x 243mm"
+    QString StiffText;     // "812 x 284mm"
+    QString WidthHint;     // "Max 609/812mm"
+    QString HeightHint;    // "Max 243/284mm"
+    int WidthMax() const { return StiffLen; }
+    int HeightMax() const { return UnstiffHt > StiffHt ? UnstiffHt : StiffHt; }
+    // "Openings should be positioned\rat least 1200mm from supports\rand 410mm from any point
+    // load|" followed by the same text on one line.
+    QString PositionHint;
+};
+
+// The openings page as its controls hold it: the list of openings (one line each) with its
+// selection, the selected opening's inputs, the two print choices, the failure text and whether
+// the picture is blanked (after an edit, until Apply).
+struct OpeningPageFields {
+    QStringList List;
+    int Selected = -1;
+    bool HasData = false;        // an opening's inputs are shown
+    const void* Shown = nullptr; // the record shown (openings keep their records when reordered)
+    double X1 = 0;               // m from R1 to the opening's edge
+    int Len = 0;                 // width along the beam, mm
+    int Ht = 0;                  // height, mm
+    QString VPos;                // "=" (centred) or mm from the top of the beam
+    int StiffThk = 0;            // 0 auto, 1..4 = 6, 8, 10, 12 mm
+    bool Both = false;           // stiffeners on both sides
+    int Weld = 6;                // 5, 6 or 8 mm
+    bool PrintNotes = false;
+    bool PrintDiag = true;
+    QString FailMsg;
+    bool PictureBlank = false;
+    bool HasLimits = false;
+    QString SecName; // "Section: " + the long name
+    QString SecDims;
+    QString UnstiffText, StiffText, WidthHint, HeightHint, PositionHint;
+    int WidthMax = 999, HeightMax = 999;
+};
+
+// D, d, t in mm, the span in m.
+HoleLimits OpeningLimits(double D, double d, double t, double spanM, int pointLoadCount);
+
+// The selection after deleting opening `index` of `countBefore`: the opening now at the same
+// place, the last one when the last was deleted, -1 when none is left.
+int SelectionAfterDelete(int index, int countBefore);
+
+} // namespace vt

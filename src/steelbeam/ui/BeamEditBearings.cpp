@@ -1,0 +1,448 @@
+// The Bearings page of the beam editor: for each end of a steel beam the bearing type, the
+// masonry strength (typed, or worked out in the masonry strength calculator), the padstone or
+// bearing plate sizes, the additional load on the bearing and the details, bound to the editor's
+// model (BeamEditModel, BearingsEditPage).
+
+#include "core/UserPrompts.h"
+#include "shell/NoteLibrary.h"
+#include "shell/ui/TextEditor.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/BrickDialog.h"
+#include "steelbeam/ui/BringForwardPicker.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt
+{
+namespace
+{
+
+QString endName(int end, const char* what)
+{
+    return QString::fromLatin1(what) + QString::number(end);
+}
+
+// Money green: the masonry box holds the strength of its masonry code.
+void paintMasonry(QDoubleSpinBox* box, bool green)
+{
+    QPalette p = box->palette();
+    if (green) {
+        p.setColor(QPalette::Base, QColor(192, 220, 192));
+        p.setColor(QPalette::Text, Qt::black);
+    } else {
+        p = QPalette();
+    }
+    box->setPalette(p);
+    box->setAutoFillBackground(green);
+}
+
+} // namespace
+
+QWidget* TVTBeamEditDlg::buildBearingsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsBearings"));
+    auto* lay = new QVBoxLayout(page);
+    auto* header = new QHBoxLayout;
+    lReactStr_ = new QLabel(page);
+    lReactStr_->setObjectName(QStringLiteral("lReactStr"));
+    lBearSecName_ = new QLabel(page);
+    lBearSecName_->setObjectName(QStringLiteral("lBearSecName"));
+    header->addWidget(lReactStr_, 1);
+    header->addWidget(lBearSecName_);
+    lay->addLayout(header);
+    lay->addWidget(buildBearEnd(1), 1);
+    lay->addWidget(buildBearEnd(2), 1);
+    return page;
+}
+
+QWidget* TVTBeamEditDlg::buildBearEnd(int end)
+{
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    auto* panel = new QGroupBox;
+    panel->setObjectName(endName(end, "pnBear"));
+    auto* grid = new QGridLayout(panel);
+
+    auto* typeBox = new QGroupBox(end == 1 ? QStringLiteral("R1") : QStringLiteral("R2"), panel);
+    typeBox->setObjectName(endName(end, "rgBearR"));
+    if (end == 1)
+        typeBox->setToolTip(QStringLiteral("Select standard Stressline padstone"));
+    auto* tl = new QVBoxLayout(typeBox);
+    c.Type = new QButtonGroup(typeBox);
+    const QStringList types{QStringLiteral("Omit"), QStringLiteral("User defined"),
+                            QStringLiteral("Padstone"), QStringLiteral("Bearing plate")};
+    for (int i = 0; i < types.size(); ++i) {
+        auto* rb = new QRadioButton(types.at(i), typeBox);
+        c.Type->addButton(rb, i);
+        tl->addWidget(rb);
+    }
+    grid->addWidget(typeBox, 0, 0, 5, 1);
+
+    c.Masonry = new QDoubleSpinBox(panel);
+    c.Masonry->setObjectName(endName(end, "enMasonry"));
+    c.Masonry->setDecimals(3);
+    c.Masonry->setRange(0, kMasonryMax);
+    c.Masonry->setSingleStep(0.1);
+    c.MasonryCalc = new QToolButton(panel);
+    c.MasonryCalc->setText(QStringLiteral("..."));
+    c.MasonryCalc->setToolTip(QStringLiteral("Masonry strength wizard"));
+    auto* masonryRow = new QHBoxLayout;
+    masonryRow->addWidget(c.Masonry, 1);
+    masonryRow->addWidget(new QLabel(QStringLiteral("N/mm2"), panel));
+    masonryRow->addWidget(c.MasonryCalc);
+    grid->addWidget(new QLabel(QStringLiteral("Masonry strength:"), panel), 0, 1);
+    grid->addLayout(masonryRow, 0, 2);
+
+    c.Wid = new QSpinBox(panel);
+    c.Wid->setObjectName(endName(end, "enBearWid"));
+    c.Wid->setRange(0, 999);
+    c.Wid->setSingleStep(5);
+    grid->addWidget(new QLabel(QStringLiteral("Width (A) along beam:"), panel), 1, 1);
+    grid->addWidget(c.Wid, 1, 2);
+
+    c.Len = new QSpinBox(panel);
+    c.Len->setObjectName(endName(end, "enBearLen"));
+    c.Len->setRange(0, 99999);
+    c.Len->setSingleStep(25);
+    c.MinLen = new QLabel(QStringLiteral("(0)"), panel);
+    c.MinLen->setToolTip(QStringLiteral("Minimum length required"));
+    grid->addWidget(new QLabel(QStringLiteral("Length (B) along wall:"), panel), 2, 1);
+    grid->addWidget(c.Len, 2, 2);
+    grid->addWidget(c.MinLen, 2, 3);
+
+    c.Plate = new QSpinBox(panel);
+    c.Plate->setObjectName(endName(end, "enBearPlate"));
+    c.Plate->setRange(0, 999);
+    c.PlateLabel = new QLabel(QStringLiteral("Padstone height:"), panel);
+    c.MinThk = new QLabel(QStringLiteral("(0)"), panel);
+    grid->addWidget(c.PlateLabel, 3, 1);
+    grid->addWidget(c.Plate, 3, 2);
+    grid->addWidget(c.MinThk, 3, 3);
+
+    c.Unreinf = new QCheckBox(QStringLiteral("Unreinforced padstone"), panel);
+    grid->addWidget(c.Unreinf, 4, 1, 1, 2);
+    c.Recalc = new QPushButton(QStringLiteral("Recalc"), panel);
+    c.Recalc->setToolTip(QStringLiteral("Calculate"));
+    c.Recalc->setAutoDefault(false);
+    grid->addWidget(c.Recalc, 4, 3);
+    if (end == 1) {
+        btCopyToR2_ = new QPushButton(QStringLiteral("R1 > R2"), panel);
+        btCopyToR2_->setToolTip(QStringLiteral("Copy values to R2"));
+        btCopyToR2_->setAutoDefault(false);
+        grid->addWidget(btCopyToR2_, 0, 3);
+    }
+
+    // Details, with the library notes and the large editor.
+    auto* details = new QVBoxLayout;
+    c.Details = new QPlainTextEdit(panel);
+    c.Details->setObjectName(endName(end, "memBearDetails"));
+    auto* notesBar = new QHBoxLayout;
+    auto* notesButtons = new QHBoxLayout;
+    c.StdNotes = new QComboBox(panel);
+    c.UseNote = new QPushButton(QStringLiteral("Use this note"), panel);
+    c.AddNote = new QPushButton(QStringLiteral("Add this note"), panel);
+    c.LargeEditor = new QToolButton(panel);
+    c.LargeEditor->setText(QStringLiteral("..."));
+    c.LargeEditor->setToolTip(QStringLiteral("Use large window editor"));
+    notesBar->addWidget(c.StdNotes, 1);
+    notesBar->addWidget(c.LargeEditor);
+    notesButtons->addWidget(c.UseNote);
+    notesButtons->addWidget(c.AddNote);
+    details->addWidget(new QLabel(QStringLiteral("Details:"), panel));
+    details->addWidget(c.Details, 1);
+    details->addLayout(notesBar);
+    details->addLayout(notesButtons);
+    grid->addLayout(details, 0, 4, 5, 1);
+    QStringList titles;
+    QList<int> indexes;
+    FillNoteTitles(titles, indexes, {NoteFormat::nfText});
+    c.StdNotes->addItems(titles);
+    // An empty library leaves its controls disabled.
+    for (QWidget* w : {static_cast<QWidget*>(c.StdNotes), static_cast<QWidget*>(c.UseNote),
+                       static_cast<QWidget*>(c.AddNote)})
+        w->setEnabled(!titles.isEmpty());
+    for (int i = 0; i < indexes.size(); ++i)
+        c.StdNotes->setItemData(i, indexes.at(i));
+
+    auto* add = new QGroupBox(QStringLiteral("Additional load"), panel);
+    add->setObjectName(end == 1 ? QStringLiteral("gbStlBearR1Add") : QStringLiteral("gbStlBearR2Add"));
+    auto* al = new QHBoxLayout(add);
+    c.IncAdd = new QCheckBox(QStringLiteral("Desc:"), add);
+    c.AddDesc = new QLineEdit(add);
+    c.AddDead = new QLineEdit(add);
+    c.AddDead->setToolTip(QStringLiteral("Additional dead load on bearing"));
+    c.AddLive = new QLineEdit(add);
+    c.AddLive->setToolTip(QStringLiteral("Additional live load on bearing"));
+    c.BF = new QPushButton(QStringLiteral("B/F load"), add);
+    c.BF->setToolTip(QStringLiteral("Brings forward load from another member as a point load"));
+    c.BF->setAutoDefault(false);
+    al->addWidget(c.IncAdd);
+    al->addWidget(c.AddDesc, 2);
+    al->addWidget(c.AddDead, 1);
+    al->addWidget(new QLabel(QStringLiteral("/"), add));
+    al->addWidget(c.AddLive, 1);
+    al->addWidget(new QLabel(QStringLiteral("kN"), add));
+    al->addWidget(c.BF);
+    add->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    grid->addWidget(add, 5, 0, 1, 5);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(4, 200);
+
+    connect(c.Type, &QButtonGroup::idClicked, this, [this, end](int id) { bearTypeClicked(end, id); });
+    connect(c.MasonryCalc, &QToolButton::clicked, this, [this, end] { masonryCalcClicked(end); });
+    connect(c.Recalc, &QPushButton::clicked, this, [this, end] { bearRecalcClicked(end); });
+    connect(c.BF, &QPushButton::clicked, this, [this, end] { bearBFClicked(end); });
+    connect(c.IncAdd, &QCheckBox::toggled, this, [this, end] {
+        showBearEnd(end);
+        bearEdited();
+    });
+    for (QLineEdit* e : {c.AddDesc, c.AddDead, c.AddLive})
+        connect(e, &QLineEdit::textEdited, this, [this] { bearEdited(); });
+    for (QSpinBox* s : {c.Wid, c.Len, c.Plate})
+        connect(s, &QSpinBox::valueChanged, this, [this] { bearEdited(); });
+    connect(c.Masonry, &QDoubleSpinBox::valueChanged, this, [this] { bearEdited(); });
+    connect(c.Unreinf, &QCheckBox::toggled, this, [this] { bearEdited(); });
+    connect(c.Details, &QPlainTextEdit::textChanged, this, [this] { bearEdited(); });
+    auto note = [this, end](bool append) {
+        BearEndControls& ec = bearEnd_[end == 2 ? 1 : 0];
+        if (ec.StdNotes->currentIndex() < 0)
+            return;
+        QStringList lines;
+        GetLibraryNote(ec.StdNotes->currentData().toInt(), lines);
+        if (append && !ec.Details->toPlainText().isEmpty())
+            ec.Details->appendPlainText(lines.join(QLatin1Char('\n')));
+        else
+            ec.Details->setPlainText(lines.join(QLatin1Char('\n')));
+        bearNotesChanged(end);
+    };
+    connect(c.UseNote, &QPushButton::clicked, this, [note] { note(false); });
+    connect(c.AddNote, &QPushButton::clicked, this, [note] { note(true); });
+    connect(c.LargeEditor, &QToolButton::clicked, this, [this, end] {
+        BearEndControls& ec = bearEnd_[end == 2 ? 1 : 0];
+        QString text = ec.Details->toPlainText();
+        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk) {
+            ec.Details->setPlainText(text);
+            bearNotesChanged(end);
+        }
+    });
+    if (end == 1)
+        connect(btCopyToR2_, &QPushButton::clicked, this, [this] {
+            readBearControls();
+            CopyBearingToR2(model_.Bearings()); // R2's length and plate 0: its "Recalc"
+            fillBearControls();
+            model_.SetChanged(bpBearings, true);
+            applyClicked();
+        });
+
+    // Entering and leaving the masonry box, double clicks on the length and plate boxes.
+    for (QWidget* w :
+         {static_cast<QWidget*>(c.Masonry), static_cast<QWidget*>(c.Len), static_cast<QWidget*>(c.Plate)}) {
+        w->installEventFilter(this);
+        if (auto* edit = w->findChild<QLineEdit*>())
+            edit->installEventFilter(this);
+    }
+    return panel;
+}
+
+void TVTBeamEditDlg::fillBearControls()
+{
+    const bool was = filling_;
+    filling_ = true;
+    BearingPageFields& f = model_.Bearings();
+    lReactStr_->setText(f.Reactions);
+    lBearSecName_->setText(model_.Steel().SectionName.isEmpty()
+                               ? QString()
+                               : QStringLiteral("Section: ") + model_.Steel().SectionName);
+    for (int end = 1; end <= 2; ++end) {
+        BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+        const BearingEndFields& e = f.at(end);
+        c.Type->button(e.Type)->setChecked(true);
+        c.Masonry->setValue(e.Masonry);
+        c.Masonry->setToolTip(e.MasonryHint);
+        paintMasonry(c.Masonry, e.MasonryGreen);
+        c.Wid->setValue(e.Wid);
+        c.Len->setMinimum(e.LenMin);
+        c.Len->setValue(e.Len);
+        c.Len->setToolTip(e.LenHint);
+        c.Unreinf->setChecked(e.Unreinf);
+        c.Details->setPlainText(e.Details.join(QLatin1Char('\n')));
+        c.MinLen->setText(e.MinLenText);
+        c.MinThk->setText(e.MinThkText);
+        c.IncAdd->setChecked(e.IncAddLoad);
+        c.AddDesc->setText(e.AddDesc);
+        c.AddDead->setText(e.AddDead);
+        c.AddLive->setText(e.AddLive);
+        showBearEnd(end);
+    }
+    filling_ = was;
+}
+
+void TVTBeamEditDlg::showBearEnd(int end)
+{
+    const bool was = filling_;
+    filling_ = true;
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    const BearingEndFields& e = model_.Bearings().at(end);
+    const bool designed = e.MasonryEnabled();
+    for (QWidget* w :
+         {static_cast<QWidget*>(c.Masonry), static_cast<QWidget*>(c.MasonryCalc),
+          static_cast<QWidget*>(c.Wid), static_cast<QWidget*>(c.Len), static_cast<QWidget*>(c.Plate)})
+        w->setEnabled(designed);
+    c.Details->setEnabled(e.DetailsEnabled());
+    c.Unreinf->setEnabled(e.UnreinfEnabled());
+    c.PlateLabel->setText(e.PlateLabel);
+    c.Plate->setRange(0, e.PlateMax);
+    c.Plate->setSingleStep(e.PlateStep);
+    c.Plate->setValue(e.Plate);
+    c.MinThk->setToolTip(e.MinThkHint);
+    const bool add = c.IncAdd->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(c.AddDesc), static_cast<QWidget*>(c.AddDead),
+                       static_cast<QWidget*>(c.AddLive), static_cast<QWidget*>(c.BF)})
+        w->setEnabled(add);
+    btCopyToR2_->setEnabled(model_.Bearings().CopyToR2Enabled());
+    filling_ = was;
+}
+
+void TVTBeamEditDlg::readBearControls()
+{
+    BearingPageFields& f = model_.Bearings();
+    for (int end = 1; end <= 2; ++end) {
+        const BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+        BearingEndFields& e = f.at(end);
+        e.Type = std::max(0, c.Type->checkedId());
+        MasonryLeft(f, end, c.Masonry->value()); // a value typed and not yet left
+        e.Wid = c.Wid->value();
+        e.Len = c.Len->value();
+        e.Plate = c.Plate->value();
+        e.Unreinf = c.Unreinf->isChecked() && e.UnreinfEnabled();
+        const QString text = c.Details->toPlainText();
+        e.Details = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+        e.IncAddLoad = c.IncAdd->isChecked();
+        e.AddDesc = c.AddDesc->text();
+        e.AddDead = c.AddDead->text();
+        e.AddLive = c.AddLive->text();
+    }
+}
+
+void TVTBeamEditDlg::bearEdited()
+{
+    markChanged(bpBearings);
+}
+
+void TVTBeamEditDlg::bearTypeClicked(int end, int type)
+{
+    readBearControls();
+    ChooseBearType(model_.Bearings(), end, type);
+    showBearEnd(end);
+    markChanged(bpBearings);
+}
+
+void TVTBeamEditDlg::masonryCalcClicked(int end)
+{
+    readBearControls();
+    BearingEndFields& e = model_.Bearings().at(end);
+    QString code = e.MasRef;
+    const int result = masonryCalc_ ? masonryCalc_(code) : EditMasonryCode(code, this);
+    if (result != QDialog::Accepted)
+        return;
+    MasonryCodeChosen(model_.Bearings(), end, code);
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    const bool was = filling_;
+    filling_ = true;
+    c.Masonry->setValue(e.Masonry);
+    filling_ = was;
+    c.Masonry->setToolTip(e.MasonryHint);
+    paintMasonry(c.Masonry, e.MasonryGreen);
+    markChanged(bpBearings);
+}
+
+void TVTBeamEditDlg::bearNotesChanged(int end)
+{
+    readBearControls();
+    DetailsChanged(model_.Bearings(), end);
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    {
+        const QSignalBlocker block(c.Type);
+        c.Type->button(model_.Bearings().at(end).Type)->setChecked(true);
+    }
+    showBearEnd(end);
+    markChanged(bpBearings);
+}
+
+void TVTBeamEditDlg::bearBFClicked(int end)
+{
+    int source = 0;
+    int react = 0;
+    QString desc;
+    QString position = QStringLiteral("N/A");
+    BringForwardLoad(model_.ItemId(), source, react, desc, position);
+    if (source < 1)
+        return;
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    c.AddDesc->setText(desc);
+    c.AddDead->setText(BroughtForwardRef(source, react, false));
+    c.AddLive->setText(BroughtForwardRef(source, react, true));
+    markChanged(bpBearings);
+}
+
+void TVTBeamEditDlg::bearRecalcClicked(int end)
+{
+    readBearControls();
+    ResetBearingEnd(model_.Bearings(), end);
+    fillBearControls();
+    model_.SetChanged(bpBearings, true);
+    applyClicked();
+}
+
+void TVTBeamEditDlg::BearBoxDoubleClicked(int end, bool plate)
+{
+    BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+    (plate ? c.Plate : c.Len)->setValue(0);
+    markChanged(bpBearings);
+}
+
+bool TVTBeamEditDlg::bearEventFilter(QObject* watched, QEvent* event)
+{
+    for (int end = 1; end <= 2; ++end) {
+        BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
+        if (!c.Masonry)
+            return false;
+        auto within = [watched](QWidget* w) { return watched == w || watched->parent() == w; };
+        if (within(c.Masonry)) {
+            BearingEndFields& e = model_.Bearings().at(end);
+            if (event->type() == QEvent::FocusIn) {
+                e.OldMasonry = c.Masonry->value();
+            } else if (event->type() == QEvent::FocusOut) {
+                const bool green = e.MasonryGreen;
+                MasonryLeft(model_.Bearings(), end, c.Masonry->value());
+                if (green && !e.MasonryGreen) {
+                    c.Masonry->setToolTip(QString());
+                    paintMasonry(c.Masonry, false);
+                }
+            }
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && (within(c.Len) || within(c.Plate))) {
+            BearBoxDoubleClicked(end, within(c.Plate));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vt

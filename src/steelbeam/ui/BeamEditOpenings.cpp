@@ -1,0 +1,258 @@
+// The Openings page of the beam editor: the list of a steel beam's web openings (Add, Delete,
+// Move Up and Move Down act on the beam at once), the selected opening's position, size and
+// stiffeners, the print choices, the section's recommended limits and the drawing of the openings,
+// bound to the editor's model (BeamEditModel, OpeningsEditPage).
+
+#include "core/MainLink.h"
+#include "steelbeam/WebOpening.h"
+#include "steelbeam/WebOpeningDrawing.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace vt
+{
+
+QWidget* TVTBeamEditDlg::buildOpeningsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsOpenings"));
+    auto* top = new QHBoxLayout;
+
+    auto* listCol = new QVBoxLayout;
+    lbHoleList_ = new QListWidget(page);
+    lbHoleList_->setObjectName(QStringLiteral("lbHoleList"));
+    lbHoleList_->setToolTip(QStringLiteral("Click on 'Add' to add openings to list"));
+    listCol->addWidget(lbHoleList_, 1);
+    auto* buttons = new QGridLayout;
+    const char* const captions[4]{"Add", "Delete", "Move Up", "Move Down"};
+    for (int i = 0; i < 4; ++i) {
+        btHole_[static_cast<std::size_t>(i)] = new QPushButton(QString::fromLatin1(captions[i]), page);
+        btHole_[static_cast<std::size_t>(i)]->setAutoDefault(false);
+        buttons->addWidget(btHole_[static_cast<std::size_t>(i)], i / 2, i % 2);
+    }
+    listCol->addLayout(buttons);
+    top->addLayout(listCol, 1);
+
+    auto* inputs = new QGridLayout;
+    enHoleX1_ = new QDoubleSpinBox(page);
+    enHoleX1_->setDecimals(2);
+    enHoleX1_->setRange(0, 99.99);
+    enHoleX1_->setSingleStep(0.1);
+    enHoleWidth_ = new QSpinBox(page);
+    enHoleWidth_->setSingleStep(10);
+    enHoleHeight_ = new QSpinBox(page);
+    enHoleHeight_->setSingleStep(5);
+    edHoleVPos_ = new QLineEdit(page);
+    edHoleVPos_->setMaxLength(4);
+    edHoleVPos_->setToolTip(QStringLiteral("Enter '=' for vertically centered opening"));
+    inputs->addWidget(new QLabel(QStringLiteral("To edge (m.)"), page), 0, 0);
+    inputs->addWidget(enHoleX1_, 0, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("Width (mm):"), page), 1, 0);
+    inputs->addWidget(enHoleWidth_, 1, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("Height (mm):"), page), 2, 0);
+    inputs->addWidget(enHoleHeight_, 2, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("Top of beam to  top\nof opening (mm):"), page), 3, 0);
+    inputs->addWidget(edHoleVPos_, 3, 1);
+    top->addLayout(inputs);
+
+    gbOpenStiff_ = new QGroupBox(QStringLiteral("Stiffeners"), page);
+    auto* sl = new QGridLayout(gbOpenStiff_);
+    cbStiffBothSides_ = new QCheckBox(QStringLiteral(" Both sides"), gbOpenStiff_);
+    sl->addWidget(cbStiffBothSides_, 0, 0, 1, 2);
+    auto* thkBox = new QGroupBox(QStringLiteral("Thickness"), gbOpenStiff_);
+    auto* tl = new QVBoxLayout(thkBox);
+    rgHoleStiffThk_ = new QButtonGroup(thkBox);
+    const char* const thk[5]{" Auto", " 6mm", " 8mm", " 10mm", " 12mm"};
+    for (int i = 0; i < 5; ++i) {
+        auto* rb = new QRadioButton(QString::fromLatin1(thk[i]), thkBox);
+        rgHoleStiffThk_->addButton(rb, i);
+        tl->addWidget(rb);
+    }
+    auto* weldBox = new QGroupBox(QStringLiteral("Weld size"), gbOpenStiff_);
+    auto* wl = new QVBoxLayout(weldBox);
+    rgHoleWeldSize_ = new QButtonGroup(weldBox);
+    for (int w : {5, 6, 8}) {
+        auto* rb = new QRadioButton(QStringLiteral(" %1mm").arg(w), weldBox);
+        rgHoleWeldSize_->addButton(rb, w);
+        wl->addWidget(rb);
+    }
+    sl->addWidget(thkBox, 1, 0);
+    sl->addWidget(weldBox, 1, 1);
+    top->addWidget(gbOpenStiff_);
+
+    auto* lay = new QVBoxLayout(page);
+    lay->addLayout(top);
+    cbOpenPrintNotes_ = new QCheckBox(QStringLiteral(" Print explanatory notes first"), page);
+    cbOpenPrintDiag_ = new QCheckBox(QStringLiteral(" Print diagram (as below)"), page);
+    auto* prints = new QHBoxLayout;
+    prints->addWidget(cbOpenPrintNotes_);
+    prints->addWidget(cbOpenPrintDiag_);
+    prints->addStretch();
+    lay->addLayout(prints);
+
+    auto* limits = new QGridLayout;
+    lHoleSecName_ = new QLabel(page);
+    lHoleSecDims_ = new QLabel(page);
+    lHoleMaxUnstiff_ = new QLabel(page);
+    lHoleMaxStiff_ = new QLabel(page);
+    limits->addWidget(lHoleSecName_, 0, 0);
+    limits->addWidget(lHoleSecDims_, 0, 1, 1, 3);
+    limits->addWidget(new QLabel(QStringLiteral("Maximum opening sizes:"), page), 1, 0);
+    limits->addWidget(new QLabel(QStringLiteral("Unstiffened:"), page), 1, 1);
+    limits->addWidget(lHoleMaxUnstiff_, 1, 2);
+    limits->addWidget(new QLabel(QStringLiteral("Stiffened:"), page), 2, 1);
+    limits->addWidget(lHoleMaxStiff_, 2, 2);
+    limits->addWidget(new QLabel(QStringLiteral("Circular openings:  W:0.9r x H:1.8r"), page), 3, 1, 1, 2);
+    lay->addLayout(limits);
+
+    stHoleFailMsg_ = new QLabel(page);
+    stHoleFailMsg_->setObjectName(QStringLiteral("stHoleFailMsg"));
+    stHoleFailMsg_->setWordWrap(true);
+    lay->addWidget(stHoleFailMsg_);
+    imgHoles_ = new QLabel(page);
+    imgHoles_->setObjectName(QStringLiteral("ImgHoles"));
+    imgHoles_->setMinimumHeight(160);
+    imgHoles_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    lay->addWidget(imgHoles_, 1);
+
+    connect(btHole_[0], &QPushButton::clicked, this, [this] {
+        readHoleControls();
+        model_.HoleAdd();
+        fillHoleControls();
+    });
+    connect(btHole_[1], &QPushButton::clicked, this, [this] {
+        readHoleControls();
+        model_.HoleDelete();
+        fillHoleControls();
+    });
+    for (int i : {2, 3})
+        connect(btHole_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            readHoleControls();
+            model_.HoleMove(i == 2);
+            fillHoleControls();
+        });
+    connect(lbHoleList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0)
+            return;
+        readHoleControls();
+        model_.HoleSelect(row);
+        fillHoleControls();
+    });
+    connect(enHoleX1_, &QDoubleSpinBox::valueChanged, this, [this] { holeEdited(); });
+    for (QSpinBox* s : {enHoleWidth_, enHoleHeight_})
+        connect(s, &QSpinBox::valueChanged, this, [this] { holeEdited(); });
+    connect(edHoleVPos_, &QLineEdit::textEdited, this, [this] { holeEdited(); });
+    for (QCheckBox* c : {cbStiffBothSides_, cbOpenPrintNotes_, cbOpenPrintDiag_})
+        connect(c, &QCheckBox::toggled, this, [this] { holeEdited(); });
+    for (QButtonGroup* g : {rgHoleStiffThk_, rgHoleWeldSize_})
+        connect(g, &QButtonGroup::idClicked, this, [this] { holeEdited(); });
+    return page;
+}
+
+void TVTBeamEditDlg::fillHoleControls()
+{
+    const bool was = filling_;
+    filling_ = true;
+    const OpeningPageFields& f = model_.Openings();
+    lbHoleList_->clear();
+    lbHoleList_->addItems(f.List);
+    lbHoleList_->setCurrentRow(f.Selected);
+    if (f.HasLimits) {
+        lHoleSecName_->setText(f.SecName);
+        lHoleSecDims_->setText(f.SecDims);
+        lHoleMaxUnstiff_->setText(f.UnstiffText);
+        lHoleMaxStiff_->setText(f.StiffText);
+        enHoleWidth_->setMaximum(f.WidthMax);
+        enHoleWidth_->setToolTip(f.WidthHint);
+        enHoleHeight_->setMaximum(f.HeightMax);
+        enHoleHeight_->setToolTip(f.HeightHint);
+        enHoleX1_->setToolTip(
+            f.PositionHint.section(QLatin1Char('|'), 0, 0).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
+    if (f.HasData) {
+        enHoleX1_->setValue(f.X1);
+        enHoleWidth_->setValue(f.Len);
+        enHoleHeight_->setValue(f.Ht);
+        edHoleVPos_->setText(f.VPos);
+        rgHoleStiffThk_->button(f.StiffThk)->setChecked(true);
+        cbStiffBothSides_->setChecked(f.Both);
+        rgHoleWeldSize_->button(f.Weld)->setChecked(true);
+    }
+    cbOpenPrintNotes_->setChecked(f.PrintNotes);
+    cbOpenPrintDiag_->setChecked(f.PrintDiag);
+    stHoleFailMsg_->setText(f.FailMsg);
+    filling_ = was;
+    updateHoleButtons();
+    drawHolePicture();
+}
+
+void TVTBeamEditDlg::readHoleControls()
+{
+    OpeningPageFields& f = model_.Openings();
+    if (f.HasData) {
+        f.X1 = enHoleX1_->value();
+        f.Len = enHoleWidth_->value();
+        f.Ht = enHoleHeight_->value();
+        f.VPos = edHoleVPos_->text();
+        f.StiffThk = std::max(0, rgHoleStiffThk_->checkedId());
+        f.Both = cbStiffBothSides_->isChecked();
+        f.Weld = rgHoleWeldSize_->checkedId() > 0 ? rgHoleWeldSize_->checkedId() : 6;
+    }
+    f.PrintNotes = cbOpenPrintNotes_->isChecked();
+    f.PrintDiag = cbOpenPrintDiag_->isChecked();
+}
+
+void TVTBeamEditDlg::updateHoleButtons()
+{
+    const OpeningPageFields& f = model_.Openings();
+    const int count = static_cast<int>(f.List.size());
+    btHole_[1]->setEnabled(count > 0);
+    btHole_[2]->setEnabled(count >= 2 && f.Selected > 0);
+    btHole_[3]->setEnabled(count >= 2 && f.Selected >= 0 && f.Selected < count - 1);
+    const bool selected = f.Selected >= 0 && f.HasData;
+    for (QWidget* w : {static_cast<QWidget*>(enHoleX1_), static_cast<QWidget*>(enHoleWidth_),
+                       static_cast<QWidget*>(enHoleHeight_), static_cast<QWidget*>(edHoleVPos_),
+                       static_cast<QWidget*>(gbOpenStiff_)})
+        w->setEnabled(selected);
+}
+
+void TVTBeamEditDlg::drawHolePicture()
+{
+    const QSize size = imgHoles_->size().expandedTo(QSize(200, 120));
+    QPixmap pix(size);
+    pix.fill(palette().color(QPalette::Window));
+    const MsgResult r =
+        model_.Openings().PictureBlank ? 0 : SendToMain(Msg::wmGetOpeningList, model_.ItemId());
+    if (r != 0 && r != -1) {
+        QPainter p(&pix);
+        DrawOpenings(*ResultAsObject<TBaseHoleList>(r), p, QRect(QPoint(0, 0), size), false);
+    }
+    imgHoles_->setPixmap(pix);
+}
+
+void TVTBeamEditDlg::holeEdited()
+{
+    if (filling_)
+        return;
+    model_.HoleEdited();
+    stHoleFailMsg_->setText(model_.Openings().FailMsg);
+    drawHolePicture();
+    updateButtons();
+}
+
+} // namespace vt

@@ -1,0 +1,210 @@
+// The beam editor's Bearings page offscreen on the shipped sample's steel beam 4: the type
+// choices and what they enable, the plate box's rule, the masonry calculator's green box, the
+// brought-forward load, Apply with the reactions and required sizes shown. The page is grabbed
+// to a PNG in the build folder for inspection.
+
+#include "../SampleEditFixture.h"
+
+#include "steelbeam/BearingData.h"
+#include "steelbeam/Masonry.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/BringForwardPicker.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace vt
+{
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+class BeamEditBearingsTest : public test::SampleEditProject
+{
+protected:
+    void SetUp() override
+    {
+        ResetBearingDefaults();
+        test::SampleEditProject::SetUp();
+    }
+    void TearDown() override
+    {
+        if (QPointer<TVTBeamEditDlg> dlg = CurrentBeamEditor()) {
+            for (int p = 0; p < kBeamEditPageCount; ++p)
+                dlg->Model().SetChanged(p, false);
+            dlg->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        SetBringForwardDriver({});
+        test::SampleEditProject::TearDown();
+        ResetBearingDefaults();
+    }
+    TVTBeamEditDlg* open(int id, int page = bpBearings)
+    {
+        TVTBeamEditDlg* dlg = EditBeam(id, 0);
+        if (dlg) {
+            dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrYes); });
+            settle();
+            dlg->ClickTab(page);
+            settle();
+        }
+        return dlg;
+    }
+    static void enter(QWidget* w)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+    }
+    static void focusOut(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    static bool green(QDoubleSpinBox* box)
+    {
+        return box->palette().color(QPalette::Base) == QColor(192, 220, 192);
+    }
+};
+
+TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
+{
+    TVTBeamEditDlg* dlg = open(4);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->Model().Page(), bpBearings);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("ITEM 4: STEEL BEARING DETAILS"));
+    const auto& r1 = dlg->BearEnd(1);
+    const auto& r2 = dlg->BearEnd(2);
+
+    r1.Type->button(kBearPadstone)->click();
+    r2.Type->button(kBearNone)->click();
+    EXPECT_TRUE(r1.Masonry->isEnabled());
+    EXPECT_TRUE(r1.Wid->isEnabled());
+    EXPECT_TRUE(r1.Len->isEnabled());
+    EXPECT_TRUE(r1.Plate->isEnabled());
+    EXPECT_TRUE(r1.Unreinf->isEnabled());
+    EXPECT_FALSE(r2.Masonry->isEnabled());
+    EXPECT_FALSE(r2.Plate->isEnabled());
+    EXPECT_FALSE(r2.Unreinf->isEnabled());
+    EXPECT_FALSE(r2.Details->isEnabled());
+    EXPECT_FALSE(dlg->CopyToR2Button()->isEnabled());
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+
+    // A padstone 150 high switched to a bearing plate.
+    r1.Plate->setValue(150);
+    r1.Type->button(kBearPlate)->click();
+    EXPECT_EQ(r1.Plate->value(), 0);
+    EXPECT_EQ(r1.Plate->maximum(), 50);
+    EXPECT_EQ(r1.PlateLabel->text(), QStringLiteral("Plate thickness:"));
+    r1.Type->button(kBearPadstone)->click();
+
+    // The calculator returns a code: the box turns green with the description as its hint.
+    const QString code = QStringLiteral("21010_7.30_190");
+    dlg->SetMasonryCalculator([code](QString& c) {
+        c = code;
+        return int(QDialog::Accepted);
+    });
+    r1.MasonryCalc->click();
+    EXPECT_TRUE(green(r1.Masonry));
+    EXPECT_NEAR(r1.Masonry->value(), LocalDesignStrength(code), 0.0005);
+    EXPECT_FALSE(r1.Masonry->toolTip().isEmpty());
+    // Typing 0.9 and leaving the box removes both.
+    enter(r1.Masonry);
+    r1.Masonry->setValue(0.9);
+    focusOut(r1.Masonry);
+    EXPECT_FALSE(green(r1.Masonry));
+    EXPECT_TRUE(r1.Masonry->toolTip().isEmpty());
+    r1.MasonryCalc->click();
+    ASSERT_TRUE(green(r1.Masonry));
+
+    // The additional load brought forward from beam 1's R2.
+    r1.IncAdd->click();
+    EXPECT_TRUE(r1.BF->isEnabled());
+    SetBringForwardDriver([](TBFBeamDialog& p) {
+        p.ClickRow(0); // beam 1
+        p.R2Button()->setChecked(true);
+        p.OkButton()->click();
+    });
+    r1.BF->click();
+    EXPECT_EQ(r1.AddDead->text(), QStringLiteral("#1R2D"));
+    EXPECT_EQ(r1.AddLive->text(), QStringLiteral("#1R2L"));
+
+    // R2 a bearing plate: Copy values to R2 is enabled and applies the page.
+    r2.Type->button(kBearPlate)->click();
+    EXPECT_TRUE(dlg->CopyToR2Button()->isEnabled());
+    r1.Wid->setValue(150);
+    dlg->CopyToR2Button()->click();
+    settle();
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_EQ(r2.Wid->value(), 150);
+    EXPECT_TRUE(green(r2.Masonry));
+    const QString react = dlg->ReactionsLabel()->text();
+    EXPECT_TRUE(react.startsWith(QStringLiteral("Factored reactions:")));
+    EXPECT_TRUE(react.contains(QStringLiteral("R1: ")));
+    EXPECT_TRUE(react.endsWith(QStringLiteral(" kN")));
+    EXPECT_TRUE(r2.MinThk->text().startsWith(QLatin1Char('('))) << qPrintable(r2.MinThk->text());
+    EXPECT_NE(r2.MinThk->text(), QStringLiteral("(0)"));
+    EXPECT_GT(r1.Len->value(), 0) << "the calculation put in the minimum";
+
+    // Double click resets a length box to its minimum (the section width).
+    dlg->BearBoxDoubleClicked(1, false);
+    EXPECT_EQ(r1.Len->value(), r1.Len->minimum());
+
+    settle();
+    const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-bearings.png");
+    EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+}
+
+// Beam 11 (406x178x60 UB, two openings, the second stiffened): the list, the limits, an edit
+// blanking the picture until Apply, Add, and the list's buttons.
+TEST_F(BeamEditBearingsTest, OpeningsPage)
+{
+    TVTBeamEditDlg* dlg = open(11, bpOpenings);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->Model().Page(), bpOpenings);
+    EXPECT_EQ(dlg->HoleList()->count(), 2);
+    EXPECT_EQ(dlg->HoleList()->currentRow(), 0);
+    EXPECT_EQ(dlg->HoleLimitLabel(false)->text(), QStringLiteral("609 x 243mm"));
+    EXPECT_EQ(dlg->HoleLimitLabel(true)->text(), QStringLiteral("812 x 284mm"));
+    EXPECT_EQ(dlg->HoleWidthBox()->maximum(), 812);
+    EXPECT_EQ(dlg->HoleHeightBox()->maximum(), 284);
+    EXPECT_FALSE(dlg->HoleButton(2)->isEnabled()); // Move Up on the first
+    EXPECT_TRUE(dlg->HoleButton(3)->isEnabled());
+    dlg->HoleList()->setCurrentRow(1);
+    EXPECT_NEAR(dlg->HoleX1Box()->value(), 5.6, 1e-6);
+    settle();
+    const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-openings.png");
+    EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+
+    dlg->HoleWidthBox()->setValue(450);
+    EXPECT_EQ(dlg->HoleFailLabel()->text(), QStringLiteral("Drawing will be updated when Apply is pressed"));
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_EQ(dlg->HoleWidthBox()->value(), 450);
+
+    dlg->HoleButton(0)->click(); // Add
+    EXPECT_EQ(dlg->HoleList()->count(), 3);
+    EXPECT_EQ(dlg->HoleList()->currentRow(), 2);
+    EXPECT_FALSE(dlg->HoleButton(3)->isEnabled()); // Move Down on the last
+}
+
+} // namespace
+} // namespace vt
