@@ -5,6 +5,7 @@
 
 #include "core/UserPrompts.h"
 #include "shell/NoteLibrary.h"
+#include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/TextEditor.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BrickDialog.h"
@@ -168,16 +169,8 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     details->addLayout(notesBar);
     details->addLayout(notesButtons);
     grid->addLayout(details, 0, 4, 5, 1);
-    QStringList titles;
-    QList<int> indexes;
-    FillNoteTitles(titles, indexes, {NoteFormat::nfText});
-    c.StdNotes->addItems(titles);
-    // An empty library leaves its controls disabled.
-    for (QWidget* w : {static_cast<QWidget*>(c.StdNotes), static_cast<QWidget*>(c.UseNote),
-                       static_cast<QWidget*>(c.AddNote)})
-        w->setEnabled(!titles.isEmpty());
-    for (int i = 0; i < indexes.size(); ++i)
-        c.StdNotes->setItemData(i, indexes.at(i));
+    // The library's text notes; an empty library leaves its controls disabled.
+    FillStdNotesCombo(c.StdNotes, {NoteFormat::nfText}, {c.UseNote, c.AddNote});
 
     auto* add = new QGroupBox(QStringLiteral("Additional load"), panel);
     add->setObjectName(end == 1 ? QStringLiteral("gbStlBearR1Add") : QStringLiteral("gbStlBearR2Add"));
@@ -220,15 +213,8 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     connect(c.Details, &QPlainTextEdit::textChanged, this, [this] { bearEdited(); });
     auto note = [this, end](bool append) {
         BearEndControls& ec = bearEnd_[end == 2 ? 1 : 0];
-        if (ec.StdNotes->currentIndex() < 0)
-            return;
-        QStringList lines;
-        GetLibraryNote(ec.StdNotes->currentData().toInt(), lines);
-        if (append && !ec.Details->toPlainText().isEmpty())
-            ec.Details->appendPlainText(lines.join(QLatin1Char('\n')));
-        else
-            ec.Details->setPlainText(lines.join(QLatin1Char('\n')));
-        bearNotesChanged(end);
+        if (InsertChosenNote(ec.StdNotes, ec.Details, !append))
+            bearNotesChanged(end);
     };
     connect(c.UseNote, &QPushButton::clicked, this, [note] { note(false); });
     connect(c.AddNote, &QPushButton::clicked, this, [note] { note(true); });
