@@ -7,9 +7,11 @@
 
 #include "core/MainLink.h"
 #include "shell/ViewerCore.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -27,6 +29,15 @@ void AddSteelMenus(TViewer& v, const std::vector<SteelMenuEntry>& itemMenu,
 
 SteelViewers::SteelViewers(QMdiArea* area) : area_(area) {}
 
+int BeamEditPageForWindow(int content)
+{
+    if (content == vcWebHoles)
+        return bpOpenings;
+    if (content == vcBeamSplice || content == vcSpliceDwg)
+        return bpSplices;
+    return bpLoads;
+}
+
 void RegisterSteelBeamWindows(QMdiArea* area)
 {
     static std::unique_ptr<SteelViewers> port;
@@ -41,7 +52,10 @@ void RegisterSteelBeamWindows(QMdiArea* area)
     port = std::make_unique<SteelViewers>(area);
     SetSteelViewPort(port.get());
     RegisterBeamEditor(area->window());
-    SetBeamEditorOpener([](TBeam& beam) { EditBeam(beam.Id(), 0); });
+    SetBeamEditorOpener([area = QPointer<QMdiArea>(area)](TBeam& beam) {
+        QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+        EditBeam(beam.Id(), active ? BeamEditPageForWindow(ChildContent(active)) : bpLoads);
+    });
     RegisterSteelCheckAction();
 }
 

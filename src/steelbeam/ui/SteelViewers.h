@@ -36,6 +36,10 @@ private:
 // next call; a null area removes it).
 void RegisterSteelBeamWindows(QMdiArea* area);
 
+// The beam editor's page for Edit from a window of the given content: Openings from the web
+// openings report, Splices from a splice report or drawing, Loads from any other window.
+int BeamEditPageForWindow(int content);
+
 // Adds the entries to a viewer's item menu and pop-up menu.
 void AddSteelMenus(TViewer& v, const std::vector<SteelMenuEntry>& itemMenu,
                    const std::vector<SteelMenuEntry>& popupMenu);

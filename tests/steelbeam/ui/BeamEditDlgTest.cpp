@@ -9,12 +9,14 @@
 #include "core/ui/ColourTabBar.h"
 #include "fakes/LibraryNotes.h"
 #include "loads/CustomBeam.h"
+#include "shell/ViewerCore.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BringForwardPicker.h"
 #include "steelbeam/ui/SectionPicker.h"
 #include "steelbeam/ui/SteelCheckAction.h"
+#include "steelbeam/ui/SteelViewers.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -386,6 +388,18 @@ TEST_F(BeamEditDlgTest, NotesFromTheLibrary)
     auto* steelMemo = steelNotes->parentWidget()->findChild<QPlainTextEdit*>();
     ASSERT_NE(steelMemo, nullptr);
     EXPECT_EQ(steelMemo->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kFirstLines);
+}
+
+// Edit from a beam's window opens the editor at the page of that window.
+TEST(BeamEditPageForWindow, FollowsTheActiveWindow)
+{
+    const struct {
+        int content;
+        int page;
+    } cases[] = {{vcWebHoles, bpOpenings}, {vcBeamSplice, bpSplices}, {vcSpliceDwg, bpSplices},
+                 {vcLoads, bpLoads},       {vcStlBeam, bpLoads},      {vcUnknown, bpLoads}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BeamEditPageForWindow(c.content), c.page) << c.content;
 }
 
 } // namespace
