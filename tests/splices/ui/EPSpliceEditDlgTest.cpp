@@ -308,4 +308,30 @@ TEST_F(EPSpliceEditor, FlangePlateEditorAppliesItsPlatesAndKeepsUntouchedValues)
     EXPECT_EQ(CurrentFPSpliceEditor(), d) << "Cancel keeps the editor";
 }
 
+TEST_F(EPSpliceEditor, MovingToAnotherItemSettlesTheOldItemFirst)
+{
+    auto* other = dynamic_cast<TVTEPSpliceItem*>(GetItemList().CreateItem(EPSplice));
+    ASSERT_NE(other, nullptr);
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int ht = ep->Data().EPPlateHt;
+    const int otherHt = other->Data().EPPlateHt;
+    d->PlateHt()->setValue(ht + 100);
+    // Cancel: the editor stays on item 14 with its edit.
+    answers.push_back(mrCancel);
+    d->SetItemId(other->Id());
+    EXPECT_EQ(d->ItemId(), ep->Id());
+    EXPECT_EQ(d->PlateHt()->value(), ht + 100);
+    // No: item 14 keeps its record, and the other item's values are shown before any input.
+    answers.push_back(mrNo);
+    d->SetItemId(other->Id());
+    EXPECT_EQ(d->ItemId(), other->Id());
+    EXPECT_EQ(ep->Data().EPPlateHt, ht);
+    EXPECT_EQ(d->PlateHt()->value(), other->Data().EPPlateHt);
+    d->Apply();
+    EXPECT_EQ(ep->Data().EPPlateHt, ht) << "Apply never writes into the old item's record";
+    EXPECT_GE(other->Data().EPPlateHt, otherHt);
+    EXPECT_EQ(confirms.size(), 2);
+}
+
 } // namespace
