@@ -8,6 +8,7 @@
 #include "splices/VTFPSplice.h"
 #include "splices/ui/FPSpliceEditDlg.h"
 
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "fakes/FakeClock.h"
@@ -209,8 +210,14 @@ TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)
     d = Edit();
     ASSERT_NE(d, nullptr);
     d->PlateHt()->setValue(ht + 50);
+    d->move(40, 30);
+    const QRect frame(d->x(), d->y(), d->width(), d->height());
     answers.push_back(mrYes);
     d->close();
+    // The editor's place and height are kept for the next one.
+    EXPECT_EQ(SettingInt(cfgSpliceEditLeft), frame.x());
+    EXPECT_EQ(SettingInt(cfgSpliceEditTop), frame.y());
+    EXPECT_EQ(SettingInt(cfgEPSpliceEditHeight), frame.height());
     QApplication::processEvents();
     EXPECT_EQ(CurrentEPSpliceEditor(), nullptr);
     EXPECT_EQ(ep->Data().EPPlateHt, ht + 50);
