@@ -2,8 +2,9 @@
 
 #include "core/MainLink.h"
 #include "shell/ViewerCore.h"
-#include "shell/ui/MainActions.h"
 #include "shell/ui/Viewer.h"
+#include "splices/ui/EPSpliceEditDlg.h"
+#include "splices/ui/FPSpliceEditDlg.h"
 #include "splices/ui/SpliceDwgForm.h"
 
 #include <QMdiArea>
@@ -96,8 +97,10 @@ void SpliceViewers::showReport(TBaseSplice& splice, bool bringToFront, bool expa
 
 void SpliceViewers::editSplice(TBaseSplice& splice)
 {
-    FlashNotBuiltYet(splice.GetSpliceType() == sptEndPlate ? QStringLiteral("End plate splice editor")
-                                                           : QStringLiteral("Flange plate splice editor"));
+    if (splice.GetSpliceType() == sptEndPlate)
+        EditEPSplice(splice.Id());
+    else
+        EditFPSplice(splice.Id());
 }
 
 void SpliceViewers::updateReport(TBaseSplice& splice)

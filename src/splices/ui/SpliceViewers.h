@@ -23,7 +23,7 @@ public:
 
     void showReport(TBaseSplice& splice, bool bringToFront, bool expand) override;
     void updateReport(TBaseSplice& splice) override;
-    // The splice editors are not built yet: a flash message says so.
+    // The stand-alone splice's editor.
     void editSplice(TBaseSplice& splice) override;
     // The splice's drawing window.
     void drawSplice(TBaseSplice& splice) override;

@@ -1,0 +1,344 @@
+// The end-plate splice editor on the shipped sample's stand-alone splice (item 14), in the main
+// window on the offscreen platform: Apply without an edit keeps the saved lines, an edited plate and
+// bolt reach the item and its report, the close question (Cancel keeps the editor, No drops the
+// edits), the completion of missing values on opening, and the bolt diameters of the list. The
+// editor is grabbed to a PNG in the build folder.
+
+#include "splices/ui/EPSpliceEditDlg.h"
+#include "splices/VTFPSplice.h"
+#include "splices/ui/FPSpliceEditDlg.h"
+
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
+#include "fakes/TempHome.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainFlags.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ui/BeamViewerPort.h"
+#include "splices/SpliceData.h"
+#include "splices/VTEPSplice.h"
+#include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/SectionPicker.h"
+#include "steelbeam/ui/SteelViewers.h"
+
+#include "../../shell/ui/SectionsMainWin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace
+{
+
+class EPSpliceEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!SteelCatalogue().SteelLoaded()) {
+            QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+            SteelCatalogue().LoadSteelDataFile(path);
+        }
+        ASSERT_TRUE(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("Sample.vt7"));
+        ASSERT_TRUE(test::CopyShippedSample(copy));
+        Settings() = SettingsStore{};
+        Flags() = MainFlags{};
+        const ScreenSize screen{1280, 800};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        RegisterProgramKinds(ItemKinds());
+        MainWinEnv env;
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        env.installedFamilies = QFontDatabase::families();
+        env.screen = screen;
+        win = std::make_unique<test::SectionsMainWin>(env);
+        beams = std::make_unique<BeamViewerPort>(win->MdiArea());
+        SetBeamWindowPort(beams.get());
+        RegisterSteelBeamWindows(win->MdiArea());
+        RegisterSpliceWindows(win->MdiArea());
+        win->resize(1200, 900);
+        win->show();
+        win->ProjectCtl().OpenFile(copy);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(GetItemList().ItemCount(), 17);
+        ep = dynamic_cast<TVTEPSpliceItem*>(GetItemList().GetItem(13));
+        ASSERT_NE(ep, nullptr);
+        SetSpliceEditConfirm([this](const QString& caption, const QString& message) {
+            confirms << caption + QStringLiteral(": ") + message;
+            const int answer = answers.empty() ? mrNo : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        if (TVTEPSpliceEditDlg* d = CurrentEPSpliceEditor())
+            d->close(); // unapplied changes are abandoned
+        if (TVTFPSpliceEditDlg* d = CurrentFPSpliceEditor())
+            d->close();
+        QApplication::processEvents();
+        SetSpliceEditConfirm({});
+        if (win)
+            win->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+        RegisterSpliceWindows(nullptr);
+        RegisterSteelBeamWindows(nullptr);
+        SetBeamWindowPort(nullptr);
+        GetItemList().ZapItems();
+        beams.reset();
+        win.reset();
+    }
+    TVTEPSpliceEditDlg* Edit()
+    {
+        TVTEPSpliceEditDlg* d = EditEPSplice(ep->Id());
+        QApplication::processEvents();
+        return d;
+    }
+    QString SaveLines() const
+    {
+        QStringList ts;
+        ep->AddSaveLines(ts);
+        return ts.join(QLatin1Char('\n'));
+    }
+
+    test::TempHome home;
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    std::unique_ptr<test::SectionsMainWin> win;
+    std::unique_ptr<BeamViewerPort> beams;
+    TVTEPSpliceItem* ep = nullptr;
+    std::deque<int> answers;
+    QStringList confirms;
+};
+
+TEST_F(EPSpliceEditor, ApplyWithoutAnEditKeepsTheSavedLines)
+{
+    const QString before = SaveLines();
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("ITEM 14: END PLATE SPLICE"));
+    EXPECT_FALSE(d->DataChanged());
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+    EXPECT_FALSE(d->UndoButton()->isEnabled());
+    EXPECT_FALSE(d->EditorButton()->isEnabled());
+    EXPECT_EQ(SaveLines(), before) << "opening a complete record changes nothing";
+    EXPECT_EQ(d->PlateHt()->value(), ep->Data().EPPlateHt);
+    EXPECT_EQ(d->BoltDiam()->currentText(), QString::number(ep->Data().EPBoltDiam));
+    d->Apply();
+    EXPECT_EQ(SaveLines(), before);
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+
+    const QString dirPath = QStringLiteral(VANTROSE_BINARY_DIR "/splice-drawings");
+    QDir().mkpath(dirPath);
+    d->grab().save(dirPath + QStringLiteral("/editor-endplate.png"));
+}
+
+TEST_F(EPSpliceEditor, AnEditedPlateAndBoltReachTheItemAndItsReport)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int thk = ep->Data().EPPlateThk + 5;
+    d->PlateThk()->setValue(thk);
+    EXPECT_TRUE(d->DataChanged());
+    EXPECT_TRUE(d->ApplyButton()->isEnabled());
+    EXPECT_TRUE(d->UndoButton()->isEnabled());
+    // Undo puts the record's values back.
+    d->Undo();
+    EXPECT_EQ(d->PlateThk()->value(), thk - 5);
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+
+    d->PlateThk()->setValue(thk);
+    d->BoltDiam()->setCurrentIndex(d->BoltDiam()->findText(QStringLiteral("24")));
+    d->BoltGrade()->setCurrentIndex(1);
+    d->ApplyButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ep->Data().EPPlateThk, thk);
+    EXPECT_EQ(ep->Data().EPBoltDiam, 24);
+    EXPECT_EQ(ep->Data().BoltGrade, TBoltGrade::bg109);
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+    const QString report = ep->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("M24"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("10.9")));
+    EXPECT_TRUE(report.contains(QStringLiteral("x ") + QString::number(thk) + QStringLiteral(" mm")));
+}
+
+TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int ht = ep->Data().EPPlateHt;
+    d->PlateHt()->setValue(ht + 50);
+    answers.push_back(mrCancel);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(confirms, QStringList{QStringLiteral("Item 14: Splice data has changed")});
+    EXPECT_EQ(CurrentEPSpliceEditor(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->DataChanged());
+    EXPECT_EQ(ep->Data().EPPlateHt, ht);
+    answers.push_back(mrNo);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentEPSpliceEditor(), nullptr);
+    EXPECT_EQ(ep->Data().EPPlateHt, ht);
+
+    // Yes applies on closing.
+    d = Edit();
+    ASSERT_NE(d, nullptr);
+    d->PlateHt()->setValue(ht + 50);
+    d->move(40, 30);
+    const QRect frame(d->x(), d->y(), d->width(), d->height());
+    answers.push_back(mrYes);
+    d->close();
+    // The editor's place and height are kept for the next one.
+    EXPECT_EQ(SettingInt(cfgSpliceEditLeft), frame.x());
+    EXPECT_EQ(SettingInt(cfgSpliceEditTop), frame.y());
+    EXPECT_EQ(SettingInt(cfgEPSpliceEditHeight), frame.height());
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentEPSpliceEditor(), nullptr);
+    EXPECT_EQ(ep->Data().EPPlateHt, ht + 50);
+}
+
+TEST_F(EPSpliceEditor, OpeningCompletesAMissingSecondRowAndCommitsIt)
+{
+    TEPSpliceData& r = ep->Data();
+    // Hand rule: y = height - first row, less the pitch while above height/2 + pitch.
+    r.EPPlateHt = 400;
+    r.EPBolt1Down = 60;
+    r.EPBoltVPitch = 60;
+    r.EPBolt2Down = 0;
+    r.EPBoltPairs = 2;
+    // 340 > 260 -> 280 (n 3); 280 > 260 -> 220 (n 4); 220 stays. The editor is opened on the
+    // record as it is (EditEPSplice would first show the report, whose check fills the row itself).
+    auto* d = new TVTEPSpliceEditDlg(nullptr);
+    Editors().Open(d);
+    d->SetItemId(ep->Id());
+    d->show();
+    QApplication::processEvents();
+    EXPECT_EQ(r.EPBolt2Down, 220);
+    EXPECT_EQ(r.EPBoltPairs, 4);
+    EXPECT_EQ(d->Bolt2Down()->value(), 220);
+    EXPECT_FALSE(d->DataChanged());
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+    EXPECT_TRUE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("4 pairs")))
+        << "the report follows the completed values";
+}
+
+TEST_F(EPSpliceEditor, BoltDiametersOutsideTheListAreKept)
+{
+    EXPECT_EQ(SpliceBoltDiameters(22), (QStringList{"10", "12", "16", "20", "22", "24"}));
+    EXPECT_EQ(SpliceBoltDiameters(27), (QStringList{"10", "12", "16", "20", "22", "24", "27"}));
+    ep->Data().EPBoltDiam = 27;
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->BoltDiam()->currentText(), QStringLiteral("27"));
+    d->PlateThk()->setValue(d->PlateThk()->value() + 1);
+    d->Apply();
+    EXPECT_EQ(ep->Data().EPBoltDiam, 27) << "Apply keeps a diameter the user did not touch";
+}
+
+TEST_F(EPSpliceEditor, ChoosingTheSameSectionLeavesTheChangeFlag)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const QString name = d->SectionEdit()->text();
+    SetSectionPickerDriver([](TStlCheckDlg& dlg) { dlg.OkButton()->click(); });
+    d->SectionButton()->click();
+    SetSectionPickerDriver({});
+    EXPECT_EQ(d->SectionEdit()->text(), name);
+    EXPECT_FALSE(d->DataChanged());
+}
+
+TEST_F(EPSpliceEditor, FlangePlateEditorAppliesItsPlatesAndKeepsUntouchedValues)
+{
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    const auto lines = [fp] {
+        QStringList ts;
+        fp->AddSaveLines(ts);
+        return ts.join(QLatin1Char('\n'));
+    };
+    const QString before = lines();
+    TVTFPSpliceEditDlg* d = EditFPSplice(fp->Id());
+    QApplication::processEvents();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("ITEM 15: FLANGE PLATE SPLICE"));
+    EXPECT_FALSE(d->ApplyButton()->isEnabled());
+    EXPECT_EQ(d->BoltDiam()->currentText(), QString::number(fp->Data().FPBoltDiam));
+    d->Apply();
+    EXPECT_EQ(lines(), before) << "Apply without an edit keeps the saved lines";
+
+    const QString dirPath = QStringLiteral(VANTROSE_BINARY_DIR "/splice-drawings");
+    QDir().mkpath(dirPath);
+    d->grab().save(dirPath + QStringLiteral("/editor-flangeplate.png"));
+
+    // Opening the end-plate editor closes this one (no unapplied changes).
+    const int thk = fp->Data().FPPlateThk + 5;
+    d->PlateThk()->setValue(thk);
+    EXPECT_TRUE(d->ApplyButton()->isEnabled());
+    EXPECT_EQ(EditEPSplice(ep->Id()), nullptr) << "unapplied changes block another editor";
+    EXPECT_EQ(CurrentFPSpliceEditor(), d);
+    d->ApplyButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(fp->Data().FPPlateThk, thk);
+    EXPECT_TRUE(fp->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("x ") + QString::number(thk)))
+        << fp->PrintLines.join(QLatin1Char('\n')).toStdString();
+
+    answers.push_back(mrCancel);
+    d->WebPlateThk()->setValue(d->WebPlateThk()->value() + 2);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentFPSpliceEditor(), d) << "Cancel keeps the editor";
+}
+
+TEST_F(EPSpliceEditor, MovingToAnotherItemSettlesTheOldItemFirst)
+{
+    auto* other = dynamic_cast<TVTEPSpliceItem*>(GetItemList().CreateItem(EPSplice));
+    ASSERT_NE(other, nullptr);
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int ht = ep->Data().EPPlateHt;
+    const int otherHt = other->Data().EPPlateHt;
+    d->PlateHt()->setValue(ht + 100);
+    // Cancel: the editor stays on item 14 with its edit.
+    answers.push_back(mrCancel);
+    d->SetItemId(other->Id());
+    EXPECT_EQ(d->ItemId(), ep->Id());
+    EXPECT_EQ(d->PlateHt()->value(), ht + 100);
+    // No: item 14 keeps its record, and the other item's values are shown before any input.
+    answers.push_back(mrNo);
+    d->SetItemId(other->Id());
+    EXPECT_EQ(d->ItemId(), other->Id());
+    EXPECT_EQ(ep->Data().EPPlateHt, ht);
+    EXPECT_EQ(d->PlateHt()->value(), other->Data().EPPlateHt);
+    d->Apply();
+    EXPECT_EQ(ep->Data().EPPlateHt, ht) << "Apply never writes into the old item's record";
+    EXPECT_GE(other->Data().EPPlateHt, otherHt);
+    EXPECT_EQ(confirms.size(), 2);
+}
+
+} // namespace
