@@ -24,6 +24,7 @@ void RegisterSpliceKinds(ItemKindRegistry& registry)
             return std::make_unique<TVTFPBeamSplice>(BeamFPSplice, id, winNo, woSplice);
         return nullptr;
     });
+    RegisterSplicePageIO();
 }
 
 } // namespace vt

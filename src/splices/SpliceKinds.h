@@ -1,7 +1,7 @@
 #pragma once
 
 // The stand-alone splice kinds (EPSplice, item letter G; FPSplice, letter H) and the factory that
-// makes a steel beam's splice.
+// makes a steel beam's splice, and the beam editor's access to that splice.
 
 namespace vt
 {
@@ -9,5 +9,7 @@ namespace vt
 class ItemKindRegistry;
 
 void RegisterSpliceKinds(ItemKindRegistry& registry);
+// The beam editor's access to a steel beam's splice record (done by RegisterSpliceKinds).
+void RegisterSplicePageIO();
 
 } // namespace vt

@@ -106,6 +106,7 @@ bool BeamEditModel::scatter(int page)
            : page == bpSteel    ? StlScatter()
            : page == bpBearings ? StlBearScatter()
            : page == bpOpenings ? HoleScatter()
+           : page == bpSplices  ? SpliceScatter()
                                 : false;
 }
 
@@ -115,6 +116,7 @@ bool BeamEditModel::gather(int page)
            : page == bpSteel    ? StlGather()
            : page == bpBearings ? StlBearGather()
            : page == bpOpenings ? HoleGather()
+           : page == bpSplices  ? SpliceGather()
                                 : false;
 }
 
@@ -319,6 +321,7 @@ bool BeamEditModel::SetItemId(int id)
     }
     itemId_ = id;
     hole_ = OpeningPageFields{};
+    splice_ = SplicePageFields{};
     hasSteel_ = false;
     failMsg_.clear();
     changed_ = {};
@@ -326,6 +329,7 @@ bool BeamEditModel::SetItemId(int id)
     if (loads_.What != whLdOnlyBeam) {
         StlGather();
         StlBearGather();
+        SpliceGather();
     }
     SetChanged(bpLoads, false);
     const bool spanZero = ParseFloatSpan(loads_.Span) == 0.0;
@@ -350,6 +354,11 @@ void BeamEditModel::ShowPage(int page)
             HoleGather();
             ShowHoleLimits();
         }
+    } else if (page_ == bpSplices) {
+        if (!SingleSymmetricISection())
+            page_ = bpSteel;
+        else
+            SpliceGather();
     }
 }
 
@@ -365,11 +374,13 @@ bool BeamEditModel::ChangePage(int page)
     if (!PageBuilt(page))
         return false;
     // Openings are designed only in a single symmetric I-section: the steel page instead.
-    const bool refused = page == bpOpenings && !SingleSymmetricISection();
+    const int asked = page;
+    const bool refused = (page == bpOpenings || page == bpSplices) && !SingleSymmetricISection();
     if (refused)
         page = bpSteel;
+    auto refuse = [this, asked] { asked == bpSplices ? refuseSplices() : refuseOpenings(); };
     if (page == page_) {
-        refuseOpenings();
+        refuse();
         return false;
     }
     bool written = false;
@@ -391,11 +402,13 @@ bool BeamEditModel::ChangePage(int page)
         SendToMain(Msg::wmItemChanged, itemId_);
     page_ = page;
     gather(page);
-    if (page == bpOpenings)
+    if (page == bpOpenings || page == bpSplices)
         ShowHoleLimits();
+    if (page == bpSplices)
+        splice_.SpanMax = ParseFloatSpan(loads_.Span);
     SendToMain(Msg::wmShowItem, itemId_, page);
     if (refused) {
-        refuseOpenings();
+        refuse();
         return false;
     }
     return true;
@@ -412,6 +425,9 @@ bool BeamEditModel::Apply()
         LoadGather();
     } else if (page_ == bpOpenings) {
         if (!HoleApply())
+            return false;
+    } else if (page_ == bpSplices) {
+        if (!SpliceApply())
             return false;
     } else if (page_ == bpBearings) {
         if (!StlBearScatter())
@@ -459,7 +475,8 @@ bool BeamEditModel::CloseQuery()
 
 bool BeamEditModel::CanClose() const
 {
-    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings) && !Changed(bpOpenings);
+    return !Changed(bpLoads) && !Changed(bpSteel) && !Changed(bpBearings) && !Changed(bpOpenings) &&
+           !Changed(bpSplices);
 }
 
 void BeamEditModel::SetKind(TItemTypes kind)
@@ -472,11 +489,13 @@ void BeamEditModel::SetKind(TItemTypes kind)
     if (kind == whStlBeam) {
         StlGather();
         StlBearGather();
+        SpliceGather();
     } else {
         hasSteel_ = false;
         SetChanged(bpSteel, false);
         SetChanged(bpBearings, false);
         SetChanged(bpOpenings, false);
+        SetChanged(bpSplices, false);
         page_ = bpLoads;
     }
 }

@@ -14,6 +14,7 @@
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/LoadGrid.h"
 #include "steelbeam/OpeningsEditPage.h"
+#include "steelbeam/SpliceEditPage.h"
 #include "steelbeam/SteelEditPage.h"
 
 #include <QString>
@@ -58,6 +59,7 @@ public:
     SteelPageFields& Steel() { return steel_; }
     BearingPageFields& Bearings() { return bear_; }
     OpeningPageFields& Openings() { return hole_; }
+    SplicePageFields& Splices() { return splice_; }
     bool HasSteelData() const { return hasSteel_; }
     QString FailMsg() const { return failMsg_; }
     // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
@@ -70,13 +72,10 @@ public:
     void SetChanged(int page, bool value);
     // Apply and Undo are enabled exactly when the shown page holds changes.
     bool ApplyEnabled() const { return Changed(page_); }
-    // The pages this build edits (Loads, Steel, Bearings); the others are refused.
-    static bool PageBuilt(int page)
-    {
-        return page == bpLoads || page == bpSteel || page == bpBearings || page == bpOpenings;
-    }
+    // The pages this build edits (all five).
+    static bool PageBuilt(int page) { return page >= bpLoads && page <= bpSplices; }
     // The beam's section is an I-section that is not asymmetric and the beam has one member: the
-    // openings (and splices) pages are offered only then.
+    // openings and splices pages are offered only then.
     bool SingleSymmetricISection() const;
 
     // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
@@ -111,6 +110,17 @@ public:
     // An input, stiffener or print choice changed: the drawing waits for Apply.
     void HoleEdited();
 
+    // The splices page (BeamEditSplices.cpp): everything waits for Apply; the scatter stores the
+    // positions normalised and makes or drops the beam's splice.
+    bool SpliceGather();
+    bool SpliceScatter();
+    bool SpliceApply();
+    void SpliceTypeChosen(int type);
+    // A position box changed (its BM/SF text emptied) or was left (the text read again).
+    void SplicePositionEdited(int which);
+    void SplicePositionLeft(int which);
+    void SpliceEdited();
+
     // A tab click: false when refused ("Loads only", a page not built, Cancel, a failed write).
     bool ChangePage(int page);
     // Shows a page without asking (the opener's page after binding).
@@ -127,6 +137,7 @@ public:
 private:
     void refillHoleList();
     void refuseOpenings();
+    void refuseSplices();
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
     bool scatter(int page);
@@ -142,6 +153,7 @@ private:
     SteelPageFields steel_;
     BearingPageFields bear_;
     OpeningPageFields hole_;
+    SplicePageFields splice_;
     bool hasSteel_ = false;
     QString failMsg_;
 };

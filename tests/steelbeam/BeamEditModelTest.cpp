@@ -130,7 +130,7 @@ TEST_F(BeamEditModelTest, PageChangesAndClosing)
     ASSERT_TRUE(model.SetItemId(4));
     EXPECT_EQ(model.What(), whStlBeam);
     ASSERT_TRUE(model.HasSteelData());
-    EXPECT_FALSE(model.ChangePage(bpSplices)); // not built
+    EXPECT_TRUE(BeamEditModel::PageBuilt(bpSplices));
     model.Loads().Location = QStringLiteral("Grid D first floor, edited");
     model.SetChanged(bpLoads, true);
     prompts.answers = {mrCancel};

@@ -51,16 +51,6 @@ QPointer<QWidget>& editorOwner()
 
 const char* const kTabCaptions[kBeamEditPageCount] = {"Loads", "Steel", "Bearings", "Openings", "Splices"};
 
-QWidget* notBuiltPage(const QString& what)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    auto* label = new QLabel(what + QStringLiteral(": this build cannot do this yet"), w);
-    label->setAlignment(Qt::AlignCenter);
-    l->addWidget(label);
-    return w;
-}
-
 } // namespace
 
 void TVTBeamEditDlg::commitCellEdit()
@@ -104,7 +94,7 @@ void TVTBeamEditDlg::buildFrame()
     pages_->addWidget(buildSteelPage());
     pages_->addWidget(buildBearingsPage());
     pages_->addWidget(buildOpeningsPage());
-    pages_->addWidget(notBuiltPage(QStringLiteral("Splices")));
+    pages_->addWidget(buildSplicesPage());
 
     btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
     btUndo_->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
@@ -199,6 +189,8 @@ void TVTBeamEditDlg::showModelPage()
         fillBearControls();
     else if (page == bpOpenings)
         fillHoleControls();
+    else if (page == bpSplices)
+        fillSpliceControls();
     setWindowTitle(model_.PageCaption());
     updateTabs();
     updateButtons();
@@ -239,6 +231,8 @@ void TVTBeamEditDlg::ClickTab(int page)
         readBearControls();
     if (model_.Page() == bpOpenings)
         readHoleControls();
+    if (model_.Page() == bpSplices)
+        readSpliceControls();
     const int before = model_.Page();
     if (model_.ChangePage(page)) {
         showModelPage();
@@ -264,6 +258,8 @@ void TVTBeamEditDlg::applyClicked()
         readBearControls();
     if (model_.Page() == bpOpenings)
         readHoleControls();
+    if (model_.Page() == bpSplices)
+        readSpliceControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
@@ -274,6 +270,8 @@ void TVTBeamEditDlg::applyClicked()
             showFailMessage();
         } else if (model_.Page() == bpOpenings) {
             fillHoleControls();
+        } else if (model_.Page() == bpSplices) {
+            fillSpliceControls();
         } else {
             fillSteelControls();
             showFailMessage();
@@ -306,6 +304,8 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
         readBearControls();
     if (model_.Page() == bpOpenings)
         readHoleControls();
+    if (model_.Page() == bpSplices)
+        readSpliceControls();
     if (!model_.CloseQuery()) {
         event->ignore();
         return;

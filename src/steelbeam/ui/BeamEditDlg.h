@@ -7,8 +7,8 @@
 // before Apply or a confirmed question, and nothing typed is dropped without one.
 //
 // Bearings page: each end's padstone or bearing plate on masonry, with the masonry strength
-// calculator. Openings page: the beam's web openings with their limits and drawing. The Splices
-// tab is shown disabled: that page is not built yet.
+// calculator. Openings page: the beam's web openings with their limits and drawing. Splices page:
+// the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
@@ -17,6 +17,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -155,6 +157,14 @@ public:
     QLabel* HoleFailLabel() const { return stHoleFailMsg_; }
     QLabel* HolePicture() const { return imgHoles_; }
     QLabel* HoleLimitLabel(bool stiffened) const { return stiffened ? lHoleMaxStiff_ : lHoleMaxUnstiff_; }
+    // Splices page controls.
+    QButtonGroup* SpliceTypeGroup() const { return rgSplType_; }
+    QDoubleSpinBox* SplicePosBox(int i) const { return aseSplPos_[static_cast<std::size_t>(i)]; }
+    QLabel* SpliceBMSFLabel(int i) const { return stSplBMSF_[static_cast<std::size_t>(i)]; }
+    QLabel* SpliceMarker() const { return shSplicePos_; }
+    QComboBox* SpliceEPDiamBox() const { return acoSplEPBoltDiam_; }
+    QLabel* SplicePicture() const { return imgSplice_; }
+    QLabel* SpliceDrawNote() const { return stSplUpdateDwg_; }
 
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
@@ -227,6 +237,13 @@ private:
     void updateHoleButtons();
     void drawHolePicture();
     void holeEdited();
+    // Splices page (BeamEditSplices.cpp).
+    QWidget* buildSplicesPage();
+    void fillSpliceControls();
+    void readSpliceControls();
+    void showSpliceType();
+    void drawSplicePicture();
+    void spliceEdited();
 
     BeamEditModel model_;
     bool filling_ = false;
@@ -322,6 +339,21 @@ private:
     QLabel* lHoleSecDims_ = nullptr;
     QLabel* lHoleMaxUnstiff_ = nullptr;
     QLabel* lHoleMaxStiff_ = nullptr;
+    QButtonGroup* rgSplType_ = nullptr;
+    std::array<QDoubleSpinBox*, 2> aseSplPos_{};
+    std::array<QLabel*, 2> stSplBMSF_{};
+    QLabel* shSplicePos_ = nullptr;
+    QLabel* stSplSecName_ = nullptr;
+    QLabel* stSplSecDims1_ = nullptr;
+    QComboBox* acoSplBoltGrade_ = nullptr;
+    QStackedWidget* pcSpliceData_ = nullptr;
+    QLabel* stNoSplice_ = nullptr;
+    QLabel* stSplUpdateDwg_ = nullptr;
+    QLabel* imgSplice_ = nullptr;
+    QComboBox* acoSplEPBoltDiam_ = nullptr;
+    std::vector<std::pair<QSpinBox*, int SplicePageFields::*>> splSpins_;
+    std::vector<std::pair<QComboBox*, int SplicePageFields::*>> splDiams_;
+    int lastSpliceDrawHeight_ = 0;
 };
 
 // Opens the beam editor on item id at page (mod 5). Refused, with the warning that an edit dialog

@@ -1,10 +1,12 @@
 // The beam editor's Bearings page offscreen on the shipped sample's steel beam 4: the type
 // choices and what they enable, the plate box's rule, the masonry calculator's green box, the
 // brought-forward load, Apply with the reactions and required sizes shown. The page is grabbed
-// to a PNG in the build folder for inspection.
+// to a PNG in the build folder for inspection. The Openings and Splices pages on the sample's
+// beams 11 and 16.
 
 #include "../SampleEditFixture.h"
 
+#include "core/ui/ColourTabBar.h"
 #include "steelbeam/BearingData.h"
 #include "steelbeam/Masonry.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -204,6 +207,57 @@ TEST_F(BeamEditBearingsTest, OpeningsPage)
     EXPECT_EQ(dlg->HoleList()->count(), 3);
     EXPECT_EQ(dlg->HoleList()->currentRow(), 2);
     EXPECT_FALSE(dlg->HoleButton(3)->isEnabled()); // Move Down on the last
+}
+
+// Beam 16: an end-plate splice at 2.5 and 5.5 m on an 8 m span (406x178x60 UB).
+TEST_F(BeamEditBearingsTest, SplicesPage)
+{
+    TVTBeamEditDlg* dlg = open(16, bpSplices);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->Model().Page(), bpSplices);
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSplices));
+    EXPECT_EQ(dlg->SpliceTypeGroup()->checkedId(), spEndPlate);
+    EXPECT_NEAR(dlg->SplicePosBox(0)->value(), 2.5, 1e-6);
+    EXPECT_NEAR(dlg->SplicePosBox(1)->value(), 5.5, 1e-6);
+    EXPECT_DOUBLE_EQ(dlg->SplicePosBox(0)->maximum(), 8.0) << "positions up to the span";
+    EXPECT_EQ(dlg->SpliceEPDiamBox()->currentText(), QStringLiteral("20"));
+    EXPECT_TRUE(dlg->SpliceBMSFLabel(0)->text().startsWith(QStringLiteral("BM: 128 kNm")));
+    settle();
+    const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-splices.png");
+    EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+    // The picture holds the drawing: not all one colour.
+    const QImage img = dlg->SplicePicture()->pixmap().toImage();
+    ASSERT_FALSE(img.isNull());
+    const QRgb ground = img.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < img.height() && !drawn; y += 3)
+        for (int x = 0; x < img.width() && !drawn; x += 3)
+            drawn = img.pixel(x, y) != ground;
+    EXPECT_TRUE(drawn);
+
+    // Position 1 set to 0: the red marker, "N/A" when the box is left, Apply stores the lone
+    // second position as the first.
+    dlg->SplicePosBox(0)->setValue(0);
+    EXPECT_TRUE(dlg->Model().Splices().MarkerRed());
+    EXPECT_TRUE(dlg->SpliceMarker()->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(dlg->SpliceDrawNote()->text(),
+              QStringLiteral(" Drawing will be updated when you press 'Apply' "));
+    emit dlg->SplicePosBox(0)->editingFinished();
+    EXPECT_EQ(dlg->SpliceBMSFLabel(0)->text(), QStringLiteral("N/A"));
+    ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_NEAR(dlg->SplicePosBox(0)->value(), 5.5, 1e-6);
+    EXPECT_NEAR(dlg->SplicePosBox(1)->value(), 0.0, 1e-6);
+    EXPECT_FALSE(dlg->SpliceMarker()->styleSheet().contains(QStringLiteral("red")));
+
+    // "None" and Apply drop the splice.
+    dlg->SpliceTypeGroup()->button(spNone)->click();
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(dlg->SpliceTypeGroup()->checkedId(), spNone);
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSplice, 16), 0);
+    EXPECT_FALSE(dlg->SplicePosBox(0)->isEnabled());
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSteel));
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpBearings));
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpOpenings));
-    EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSplices));
+    EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSplices));
     dlg->ClickTab(bpSteel);
     ASSERT_EQ(dlg->Model().Page(), bpSteel);
 

@@ -1,0 +1,140 @@
+// The splices page of the beam editor's model: the beam's splice read and written through the
+// main window's messages and the splice library's record access.
+
+#include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "core/UserPrompts.h"
+#include "project/StlSection.h"
+#include "steelbeam/BeamEditModel.h"
+
+#include <cstdint>
+
+namespace vt
+{
+
+namespace
+{
+
+const QString kOnlySymmetric =
+    QStringLiteral("Splice design is only possible with single symmetrical I-sections");
+
+MsgParam floatBits(float v)
+{
+    return static_cast<MsgParam>(static_cast<std::uint32_t>(FloatResult(v)));
+}
+
+QString bmsfAt(int itemId, double pos)
+{
+    if (!(pos > 0))
+        return SpliceBMSFText(pos, 0, 0);
+    const float p = static_cast<float>(pos);
+    const double bm = ResultAsFloat(SendToMain(Msg::wmGetDesignBMat, itemId, floatBits(p)));
+    const double sf = ResultAsFloat(SendToMain(Msg::wmGetDesignSFat, itemId, floatBits(p)));
+    return SpliceBMSFText(pos, bm, sf);
+}
+
+} // namespace
+
+void BeamEditModel::refuseSplices()
+{
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Splice design not possible");
+    a.text = QStringLiteral("Vantrose does not handle splice design in ") +
+             (steel_.Members > 1 ? QStringLiteral("multi") : QStringLiteral("ASB, channel or hollow")) +
+             QStringLiteral(" section beams");
+    a.footer = QStringLiteral("Press OK to continue");
+    a.buttons = pbOk;
+    a.helpContext = 100068;
+    a.timeToLiveSec = 8;
+    a.icon = PromptIcon::Information;
+    Prompts().taskMessage(a);
+}
+
+bool BeamEditModel::SpliceGather()
+{
+    const double spanMax = splice_.SpanMax;
+    splice_ = SplicePageFields{};
+    splice_.SpanMax = spanMax;
+    if (itemId_ < 1)
+        return false;
+    QString name;
+    SendToMainStr(Msg::wmGetItemSectionName, itemId_, name);
+    if (!name.isEmpty())
+        splice_.SecName = QStringLiteral("Section: ") + name;
+    const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
+    if (r != 0 && r != -1) {
+        const auto* s = ResultAsObject<TBaseStlSection>(r);
+        auto one = [](float v) { return FloatToStrDP(1, false, v); };
+        splice_.SecDims = QStringLiteral("B = ") + one(s->Width) + QStringLiteral("  D = ") + one(s->Depth) +
+                          QStringLiteral("  T = ") + one(s->FlangeT) + QStringLiteral("  t = ") +
+                          one(s->WebT) + QStringLiteral("  dbf = ") + one(s->DBF);
+    }
+    splice_.Offered = SingleSymmetricISection();
+    const SplicePageIO& access = SplicePageAccess();
+    if (splice_.Offered && access.gather && access.gather(itemId_, splice_)) {
+        splice_.EPBoltDiam = SpliceListDiam(splice_.EPBoltDiam);
+        splice_.FPBoltDiam = SpliceListDiam(splice_.FPBoltDiam);
+        splice_.FPWPBoltDiam = SpliceListDiam(splice_.FPWPBoltDiam);
+        splice_.BMSF1 = bmsfAt(itemId_, splice_.Pos1);
+        splice_.BMSF2 = bmsfAt(itemId_, splice_.Pos2);
+    } else {
+        splice_.Type = spNone;
+    }
+    splice_.NoSpliceNote = splice_.Offered ? QStringLiteral("Splice type not selected") : kOnlySymmetric;
+    splice_.DrawNote.clear();
+    SetChanged(bpSplices, false);
+    return true;
+}
+
+bool BeamEditModel::SpliceScatter()
+{
+    const SplicePageIO& access = SplicePageAccess();
+    if (itemId_ < 1 || !access.scatter)
+        return false;
+    NormaliseSplicePositions(splice_.Type, splice_.Pos1, splice_.Pos2);
+    if (!access.scatter(itemId_, splice_))
+        return false;
+    SetChanged(bpSplices, false);
+    return true;
+}
+
+bool BeamEditModel::SpliceApply()
+{
+    if (!SpliceScatter())
+        return false;
+    SendToMain(Msg::wmItemChanged, itemId_);
+    SendToMain(Msg::wmShowItem, itemId_, 4);
+    return SpliceGather();
+}
+
+void BeamEditModel::SpliceTypeChosen(int type)
+{
+    if (type == splice_.Type)
+        return;
+    splice_.Type = type >= spNone && type <= spFlangePlate ? type : spNone;
+    splice_.NoSpliceNote = splice_.Offered ? QStringLiteral("Splice type not selected") : kOnlySymmetric;
+    SpliceEdited();
+}
+
+void BeamEditModel::SplicePositionEdited(int which)
+{
+    (which == 1 ? splice_.BMSF1 : splice_.BMSF2).clear();
+    SpliceEdited();
+}
+
+void BeamEditModel::SplicePositionLeft(int which)
+{
+    QString& text = which == 1 ? splice_.BMSF1 : splice_.BMSF2;
+    text = bmsfAt(itemId_, which == 1 ? splice_.Pos1 : splice_.Pos2);
+}
+
+void BeamEditModel::SpliceEdited()
+{
+    SetChanged(bpSplices, true);
+    splice_.DrawNote =
+        splice_.Type == spNone
+            ? QStringLiteral(" Drawing will be displayed once splice type and position(s) entered ")
+            : QStringLiteral(" Drawing will be updated when you press 'Apply' ");
+}
+
+} // namespace vt

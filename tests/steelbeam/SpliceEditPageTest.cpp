@@ -1,0 +1,162 @@
+// The splices page of the beam editor: the positions as they are stored, the moment and shear
+// texts, the bolt diameters offered, and the model on the shipped sample's spliced beam 16
+// (406x178x60 UB, end-plate splice at 2.5 m and 5.5 m on an 8 m span).
+
+#include "SampleEditFixture.h"
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "steelbeam/BeamEditModel.h"
+#include "steelbeam/SpliceEditPage.h"
+
+namespace vt
+{
+namespace
+{
+
+TEST(SpliceEditPage, PositionsAsStored)
+{
+    struct Case {
+        const char* source;
+        int type;
+        double p1, p2;
+        int typeOut;
+        double q1, q2;
+    } cases[] = {
+        {"a lone second position becomes the first", spEndPlate, 0, 4.5, spEndPlate, 4.5, 0},
+        {"positions are ordered", spEndPlate, 6.0, 2.0, spEndPlate, 2.0, 6.0},
+        {"an equal second is dropped", spFlangePlate, 3.0, 3.0, spFlangePlate, 3.0, 0},
+        {"no position drops the splice", spEndPlate, 0, 0, spNone, 0, 0},
+        {"type None stores no positions", spNone, 2.0, 5.0, spNone, 0, 0},
+        {"one position stays", spEndPlate, 2.5, 0, spEndPlate, 2.5, 0},
+    };
+    for (const Case& c : cases) {
+        int type = c.type;
+        double p1 = c.p1, p2 = c.p2;
+        NormaliseSplicePositions(type, p1, p2);
+        EXPECT_EQ(type, c.typeOut) << c.source;
+        EXPECT_EQ(p1, c.q1) << c.source;
+        EXPECT_EQ(p2, c.q2) << c.source;
+    }
+}
+
+TEST(SpliceEditPage, ActionTextsDiametersAndMarker)
+{
+    SetNumberLocale(NumberLocale::english());
+    EXPECT_EQ(SpliceActionText(0), QStringLiteral("0.00"));
+    EXPECT_EQ(SpliceActionText(0.1234), QStringLiteral("0.123"));
+    EXPECT_EQ(SpliceActionText(-5.678), QStringLiteral("-5.68"));
+    EXPECT_EQ(SpliceActionText(27.96), QStringLiteral("28.0"));
+    EXPECT_EQ(SpliceActionText(1234.4), QStringLiteral("1,234"));
+    EXPECT_EQ(SpliceBMSFText(0, 10, 5), QStringLiteral("N/A"));
+    EXPECT_EQ(SpliceBMSFText(2.0, 128.15, 27.96), QStringLiteral("BM: 128 kNm; SF: 28.0 kN"));
+    EXPECT_EQ(SpliceListDiam(22), 16) << "M22 is not offered";
+    EXPECT_EQ(SpliceListDiam(27), 27);
+    SplicePageFields f;
+    f.Type = spEndPlate;
+    EXPECT_TRUE(f.MarkerRed()) << "a type and position 1 at 0";
+    f.Pos1 = 2.5;
+    EXPECT_FALSE(f.MarkerRed());
+    f.Type = spNone;
+    f.Pos1 = 0;
+    EXPECT_FALSE(f.MarkerRed());
+}
+
+class SpliceEditModelTest : public test::SampleEditProject
+{
+protected:
+    // The beam's saved splice lines "cx1", "cx2" and "ct" as key=value.
+    QStringList spliceLines(int id)
+    {
+        QStringList ts;
+        beam(id)->AddSaveLines(ts);
+        QStringList out;
+        for (const QString& l : ts)
+            if (l.startsWith(QStringLiteral("cx")) || l.startsWith(QStringLiteral("ct")))
+                out << l.left(3).trimmed() + QLatin1Char('=') + l.mid(l.indexOf(QLatin1Char('=')) + 1);
+        return out;
+    }
+    bool apply(double p1, double p2)
+    {
+        SplicePageFields& f = model.Splices();
+        f.Pos1 = p1;
+        f.Pos2 = p2;
+        model.SpliceEdited();
+        return model.Apply();
+    }
+    BeamEditModel model;
+};
+
+TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
+{
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    SplicePageFields& f = model.Splices();
+    EXPECT_EQ(f.Type, spEndPlate);
+    EXPECT_EQ(f.Pos1, 2.5f);
+    EXPECT_EQ(f.Pos2, 5.5f);
+    EXPECT_FALSE(f.Grade109);
+    EXPECT_EQ(f.EPPlateHt, 420);
+    EXPECT_EQ(f.EPPlateWid, 190);
+    EXPECT_EQ(f.EPPlateThk, 15);
+    EXPECT_EQ(f.EPBoltPairs, 4);
+    EXPECT_EQ(f.EPBoltDiam, 20);
+    EXPECT_EQ(f.EPBolt1Down, 70);
+    EXPECT_EQ(f.EPBolt2Down, 170);
+    EXPECT_EQ(f.SecName, QStringLiteral("Section: 406x178x60 UB"));
+    EXPECT_TRUE(f.SecDims.startsWith(QStringLiteral("B = "))) << f.SecDims.toStdString();
+    EXPECT_TRUE(f.SecDims.contains(QStringLiteral("D = 406.4"))) << f.SecDims.toStdString();
+    // Factored UDL about 1.4 x 7.6 + 1.6 x 5 = 18.6 kN/m on 8 m: M(2.5) = w x 2.5 x 5.5 / 2 = 128
+    // kNm, V(2.5) = w x 1.5 = 28 kN; symmetric at 5.5 m.
+    EXPECT_TRUE(f.BMSF1.startsWith(QStringLiteral("BM: 128 kNm; SF: "))) << f.BMSF1.toStdString();
+    EXPECT_TRUE(f.BMSF2.startsWith(QStringLiteral("BM: 128 kNm; SF: -"))) << f.BMSF2.toStdString();
+    EXPECT_FALSE(f.MarkerRed());
+    EXPECT_DOUBLE_EQ(f.SpanMax, 8.0);
+    EXPECT_FALSE(model.Changed(bpSplices));
+
+    // The positions are stored normalised.
+    ASSERT_TRUE(apply(0, 4.5));
+    EXPECT_EQ(spliceLines(16), (QStringList{"ct=End plate", "cx1=4.500", "cx2=0.000"}));
+    EXPECT_EQ(f.Pos1, 4.5);
+    EXPECT_EQ(f.BMSF2, QStringLiteral("N/A"));
+    ASSERT_TRUE(apply(6.0, 2.0));
+    EXPECT_EQ(f.Pos1, 2.0);
+    EXPECT_EQ(f.Pos2, 6.0);
+    ASSERT_TRUE(apply(3.0, 3.0));
+    EXPECT_EQ(f.Pos1, 3.0);
+    EXPECT_EQ(f.Pos2, 0.0);
+    EXPECT_EQ(f.EPPlateHt, 420) << "the plate kept through the edits";
+
+    // Position edits wait for Apply and show the drawing note; the marker follows position 1.
+    f.Pos1 = 0;
+    model.SplicePositionEdited(1);
+    EXPECT_TRUE(f.BMSF1.isEmpty());
+    EXPECT_TRUE(f.MarkerRed());
+    EXPECT_EQ(f.DrawNote, QStringLiteral(" Drawing will be updated when you press 'Apply' "));
+    EXPECT_TRUE(model.Changed(bpSplices));
+    model.SplicePositionLeft(1);
+    EXPECT_EQ(f.BMSF1, QStringLiteral("N/A"));
+    model.Undo();
+    EXPECT_EQ(f.Pos1, 3.0);
+
+    // Both positions 0: the beam drops its splice.
+    ASSERT_TRUE(apply(0, 0));
+    EXPECT_EQ(f.Type, spNone);
+    EXPECT_EQ(SendToMain(Msg::wmGetItemSplice, 16), 0);
+    EXPECT_EQ(f.NoSpliceNote, QStringLiteral("Splice type not selected"));
+
+    // A flange-plate splice is made with its dimensions from the section; M22 is shown as 16.
+    model.SpliceTypeChosen(spFlangePlate);
+    EXPECT_EQ(f.Type, spFlangePlate);
+    ASSERT_TRUE(apply(2.0, 0));
+    EXPECT_EQ(f.Type, spFlangePlate);
+    EXPECT_GT(f.FPPlateWid, 0);
+    EXPECT_EQ(spliceLines(16).first(), QStringLiteral("ct=Flange plate"));
+    f.FPBoltDiam = 22;
+    model.SpliceEdited();
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(f.FPBoltDiam, 16);
+}
+
+} // namespace
+} // namespace vt
