@@ -16,6 +16,7 @@
 #include "shell/MainFlags.h"
 #include "shell/OLEItem.h"
 #include "shell/Themes.h"
+#include "shell/ui/AboutBox.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
@@ -962,10 +963,10 @@ void MainActions::connectEffects()
 
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
-    for (const char* name : {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo",
-                             "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe",
-                             "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
-                             "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
+    for (const char* name :
+         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
+          "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials",
+          "acHelpContents", "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -982,6 +983,7 @@ void MainActions::connectEffects()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
+    on("acHelpAbout", [this] { ShowAboutBox(win_, true); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {

@@ -18,8 +18,8 @@
 #include "shell/Headings.h"
 #include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
-#include "shell/NotesLibrary.h"
 #include "shell/MessageHandlers.h"
+#include "shell/NotesLibrary.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"
 #include "shell/StartupProject.h"
@@ -35,6 +35,7 @@
 #include "shell/ui/ProjectDlgs.h"
 #include "shell/ui/ProjectPrinting.h"
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/SplashScreen.h"
 #include "shell/ui/ThemeStyles.h"
 #include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
@@ -43,8 +44,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -52,12 +51,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +83,8 @@ double timeOfDayFraction()
 
 // Steps of start-up whose parts are built elsewhere. Each does the least that start-up needs
 // until its part lands; the names say which part completes it.
-void SetItemListCapacity(int) {}       // item list
-void ResetItemClipboard() {}           // one-item clipboard
+void SetItemListCapacity(int) {} // item list
+void ResetItemClipboard() {}     // one-item clipboard
 // The splitter beside the project manager takes the active style's hot-button colour.
 void ApplySplitterColour(QSplitter* splitter)
 {
@@ -101,7 +102,6 @@ void ChooseImageLists(QToolBar* toolbar, int pixelsPerInch)
 {
     ApplyToolbarImageSize(toolbar, pixelsPerInch);
 }
-void ShowSplash() {}              // splash window
 // User initials and status: asked when none are known or when several people use the program.
 void AskUserInitialsIfNeeded()
 {
@@ -118,9 +118,9 @@ void AskUserInitialsIfNeeded()
     SetSettingInt(cfgUserStatus, status);
     ReloadUserHistory();
 }
-void RebuildOtherDocsMenu() {}    // Help > Other Documents
-void RestoreTopMosts() {}         // top-most windows
-void NormalizeTopMosts() {}       // top-most windows
+void RebuildOtherDocsMenu() {} // Help > Other Documents
+void RestoreTopMosts() {}      // top-most windows
+void NormalizeTopMosts() {}    // top-most windows
 
 } // namespace
 
@@ -495,7 +495,8 @@ void MainWin::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opening the project asks questions: it runs after the drop has finished.
     QMetaObject::invokeMethod(
-        this, [this, files] { link_.dispatch(Msg::wmDropFiles, ObjectResult(&files), 0); }, Qt::QueuedConnection);
+        this, [this, files] { link_.dispatch(Msg::wmDropFiles, ObjectResult(&files), 0); },
+        Qt::QueuedConnection);
 }
 
 bool MainWin::event(QEvent* event)
@@ -595,7 +596,8 @@ void MainWin::StartUp()
     if (SettingFlag(cfgMainMaximized))
         showMaximized();
 
-    ShowSplash();
+    if (env_.showSplash)
+        splash_ = ShowSplashScreen(this);
 
     QFont tf = toolbar_->font();
     ApplySettingFont(cfgToolbarFont, &tf);
@@ -706,6 +708,8 @@ bool MainWin::WaitForSplash()
 
 void MainWin::CloseSplash()
 {
+    if (Flags().SplashShowing && splash_)
+        delete splash_.data();
     Flags().SplashShowing = false;
 }
 
@@ -759,12 +763,13 @@ void MainWin::ExitSizeMove()
     };
     QFont tf = toolbar_->font();
     const int before = tf.pointSize() > 0 ? tf.pointSize() : 9;
-    const ToolbarFontFit fit = FitToolbarFontSize(before, toolbar_->width(), Flags().StartingUp, [&](int size) {
-        QFont at = tf;
-        at.setPointSize(size);
-        toolbar_->setFont(at);
-        return spare();
-    });
+    const ToolbarFontFit fit =
+        FitToolbarFontSize(before, toolbar_->width(), Flags().StartingUp, [&](int size) {
+            QFont at = tf;
+            at.setPointSize(size);
+            toolbar_->setFont(at);
+            return spare();
+        });
     tf.setPointSize(fit.size);
     toolbar_->setFont(tf);
     if (fit.shrunk) {

@@ -11,6 +11,7 @@
 #include "shell/ProjectSession.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -52,6 +53,9 @@ struct MainWinEnv {
     // The program proper reads and saves the settings files and asks for the user's initials;
     // tests of the window leave them alone.
     bool useSettingsFiles = false;
+    // The program proper shows the splash window during the start-up (about 2.5 s); tests of the
+    // window leave it out unless they ask for it.
+    bool showSplash = false;
     // The single-instance server name; empty: no test for another running copy.
     QString instanceName;
 };
@@ -178,6 +182,7 @@ private:
     bool startupDone_ = false;
     bool started_ = false;
     bool inStartUp_ = false;
+    QPointer<QWidget> splash_; // the splash window while it exists
     bool needRefit_ = false;
     bool appIdleInstalled_ = false;
     bool idleQueued_ = false;

@@ -57,6 +57,7 @@ MainWinEnv StartProgramParts(const QStringList& arguments)
     env.installedFamilies = QFontDatabase::families();
     env.screen = screen;
     env.useSettingsFiles = true;
+    env.showSplash = true;
     env.instanceName = SingleInstanceServerName();
     if (const QScreen* s = QGuiApplication::primaryScreen())
         env.screenPixelsPerInch = static_cast<int>(s->logicalDotsPerInch());

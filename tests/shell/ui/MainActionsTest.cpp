@@ -11,6 +11,7 @@
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/ViewerCore.h"
+#include "shell/ui/AboutBox.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainWin.h"
@@ -30,9 +31,11 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include "../../loads/BeamTestSupport.h"
@@ -158,7 +161,7 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
 TEST_F(MainWinActions, EntriesNotBuiltSaySo)
 {
     MainWin win(env);
-    for (const char* name : {"acConfigFonts", "acHelpAbout", "acMiscCalc"}) {
+    for (const char* name : {"acConfigFonts", "acHelpShowLicence", "acMiscCalc"}) {
         prompts.shown.clear();
         QAction* a = win.Actions().Action(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
@@ -167,6 +170,25 @@ TEST_F(MainWinActions, EntriesNotBuiltSaySo)
         EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
         EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
     }
+}
+
+// Help > About shows the About box with a single Close button, and Close ends it.
+TEST_F(MainWinActions, HelpAboutShowsTheAboutBoxWithClose)
+{
+    MainWin win(env);
+    bool seen = false;
+    QTimer::singleShot(0, &win, [&] {
+        auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->OkButton()->text(), QStringLiteral("Close"));
+        EXPECT_TRUE(box->QuitButton()->isHidden());
+        box->OkButton()->click();
+    });
+    win.Actions().Action(QStringLiteral("acHelpAbout"))->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 // A window with a handful of plain child windows standing in for report windows.
