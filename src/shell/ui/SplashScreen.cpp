@@ -59,7 +59,13 @@ SplashScreen::SplashScreen(QWidget* mainForm, int tickMs)
     mainLayout->setSpacing(0);
     lProgName_ = new QLabel(QStringLiteral("Vantrose 7"), pnMain_);
     lProgName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lProgName_->setFont(PixelFont(QStringLiteral("Impact"), 96, false));
+    // Impact is a condensed face; where it is not installed the stand-in is made small enough
+    // for the name to fit the window.
+    QFont nameFont = PixelFont(QStringLiteral("Impact"), 96, false);
+    while (nameFont.pixelSize() > 48 &&
+           QFontMetrics(nameFont).horizontalAdvance(QStringLiteral("Vantrose 7")) > kWidth - 20)
+        nameFont.setPixelSize(nameFont.pixelSize() - 4);
+    lProgName_->setFont(nameFont);
     SetColours(lProgName_, QColor(0xE6F0FA), kPurple);
     lProgName_->setAutoFillBackground(false);
     lSubtitle_ = new QLabel(QStringLiteral("[ Steelwork design and checking to BS5950-1:2000 ]"), pnMain_);
