@@ -20,6 +20,7 @@
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
+#include "shell/ui/SteelDataForm.h"
 #include "shell/ui/WindowHandlers.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
@@ -962,10 +963,10 @@ void MainActions::connectEffects()
 
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
-    for (const char* name : {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo",
-                             "acMiscExplorer", "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe",
-                             "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
-                             "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
+    for (const char* name :
+         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
+          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
+          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence", "acHelpAbout"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -983,6 +984,10 @@ void MainActions::connectEffects()
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acMiscShowStlSecData", [this] {
+        runGuarded(QStringLiteral("Show steel data error: "), QStringLiteral("Error"),
+                   [this] { ui::ShowSteelData(win_); });
+    });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
             // Help does what F1 does while no help viewer is installed.
