@@ -21,6 +21,7 @@
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
+#include "shell/ui/SteelDataForm.h"
 #include "shell/ui/WindowHandlers.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
@@ -965,8 +966,8 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
-          "acMiscShowStlSecData", "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials",
-          "acHelpContents", "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
+          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
+          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -985,6 +986,10 @@ void MainActions::connectEffects()
     connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
     on("acHelpAbout", [this] { ShowAboutBox(win_, true); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acMiscShowStlSecData", [this] {
+        runGuarded(QStringLiteral("Show steel data error: "), QStringLiteral("Error"),
+                   [this] { ui::ShowSteelData(win_); });
+    });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
             // Help does what F1 does while no help viewer is installed.
