@@ -45,7 +45,7 @@ QString firstDifference(const QImage& ours, const QImage& qt, bool ignoreQtAlpha
     return {};
 }
 
-// Colour types and the bit depths the format allows for each (PNG specification, table 11.1).
+// Colour types and the bit depths the format allows for each.
 struct TypeDepths {
     int colourType;
     std::vector<int> depths;
@@ -77,7 +77,7 @@ TEST(PngDecoder, EveryColourTypeDepthFilterAndInterlaceEqualsQtsReader)
                         // Qt's reader misreads 16-bit RGB pictures with a transparent colour
                         // (its channels shift by one): the colours are compared with the same
                         // picture without tRNS, and the alpha is checked on ours alone against
-                        // PNG specification 11.3.2.1 (only the tRNS colour is transparent).
+                        // Only the colour named in tRNS is transparent.
                         const bool qtWrong = transparent && t.colourType == 2 && depth == 16;
                         PngSpec opaque = s;
                         opaque.transparent = false;
