@@ -655,23 +655,9 @@ void RegisterColumnEditor(QWidget* owner)
 
 bool EditColumn(int id)
 {
-    // One item editor at a time: another kind closes first unless it holds unapplied changes.
-    for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Text, EditorKind::Conn,
-                         EditorKind::EPSplice, EditorKind::FPSplice}) {
-        ItemEditor* ed = Editors().Find(k);
-        if (!ed)
-            continue;
-        if (ed->CanClose()) {
-            ed->CloseEditor();
-            continue;
-        }
-        WarnEditDialogOpen();
-        if (QWidget* form = ed->Form()) {
-            form->setFocus();
-            form->raise();
-        }
+    // One item editor at a time.
+    if (!Editors().CloseOtherKinds(EditorKind::Column))
         return false;
-    }
     SendToMain(Msg::wmShowItem, id, 0);
     TQXVTStanchEditDlg* dlg = CurrentColumnEditor();
     const bool made = !dlg;

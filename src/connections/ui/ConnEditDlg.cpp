@@ -734,22 +734,9 @@ TConnEditDlg* CurrentConnEditor()
 TConnEditDlg* EditConn(int item)
 {
     try {
-        for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
-                             EditorKind::EPSplice, EditorKind::FPSplice}) {
-            ItemEditor* ed = Editors().Find(k);
-            if (!ed)
-                continue;
-            if (!ed->CanClose()) {
-                WarnEditDialogOpen();
-                if (QWidget* form = ed->Form()) {
-                    form->setFocus();
-                    form->raise();
-                }
-                return nullptr;
-            }
-            ed->CloseEditor();
-            break;
-        }
+        // One item editor at a time.
+        if (!Editors().CloseOtherKinds(EditorKind::Conn))
+            return nullptr;
         SendToMain(Msg::wmShowItem, item, 0);
         TConnEditDlg* dlg = CurrentConnEditor();
         if (!dlg) {

@@ -385,23 +385,9 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
     // Only a text page has lines to edit.
     if (!TextPageLines(id))
         return nullptr;
-    const EditorKind order[] = {EditorKind::Beam, EditorKind::Column,   EditorKind::SteelCheck,
-                                EditorKind::Conn, EditorKind::EPSplice, EditorKind::FPSplice};
-    for (EditorKind kind : order) {
-        ItemEditor* other = Editors().Find(kind);
-        if (!other)
-            continue;
-        if (!other->CanClose()) {
-            WarnEditDialogOpen();
-            if (QWidget* f = other->Form()) {
-                f->setFocus();
-                f->raise();
-            }
-            return nullptr;
-        }
-        other->CloseEditor();
-        break;
-    }
+    // One item editor at a time.
+    if (!Editors().CloseOtherKinds(EditorKind::Text))
+        return nullptr;
     TTextEditor* editor = CurrentTextEditor();
     if (!editor) {
         editor = new TTextEditor;

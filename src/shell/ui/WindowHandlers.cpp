@@ -87,6 +87,28 @@ void OpenEditors::Close(EditorKind kind)
     }
 }
 
+bool OpenEditors::CloseOtherKinds(EditorKind keep)
+{
+    for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
+                         EditorKind::Conn, EditorKind::EPSplice, EditorKind::FPSplice}) {
+        if (k == keep)
+            continue;
+        ItemEditor* ed = Find(k);
+        if (!ed)
+            continue;
+        if (!ed->CanClose()) {
+            WarnEditDialogOpen();
+            if (QWidget* form = ed->Form()) {
+                form->setFocus();
+                form->raise();
+            }
+            return false;
+        }
+        ed->CloseEditor();
+    }
+    return true;
+}
+
 OpenEditors& Editors()
 {
     static OpenEditors editors;

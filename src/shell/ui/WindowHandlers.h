@@ -57,6 +57,10 @@ public:
     bool AnyOpen() const { return !open_.isEmpty(); }
     // Closes the editor of the kind when one is open.
     void Close(EditorKind kind);
+    // One item editor at a time: closes the open editors of every kind but `keep`. An editor
+    // holding unapplied changes is not closed: the user is warned, it is brought forward, and the
+    // answer is false.
+    bool CloseOtherKinds(EditorKind keep);
 
 private:
     QList<ItemEditor*> open_;

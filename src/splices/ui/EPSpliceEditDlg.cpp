@@ -514,22 +514,9 @@ TVTEPSpliceEditDlg* CurrentEPSpliceEditor()
 TVTEPSpliceEditDlg* EditEPSplice(int item)
 {
     try {
-        for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
-                             EditorKind::Conn, EditorKind::FPSplice}) {
-            ItemEditor* ed = Editors().Find(k);
-            if (!ed)
-                continue;
-            if (!ed->CanClose()) {
-                WarnEditDialogOpen();
-                if (QWidget* form = ed->Form()) {
-                    form->setFocus();
-                    form->raise();
-                }
-                return nullptr;
-            }
-            ed->CloseEditor();
-            break;
-        }
+        // One item editor at a time.
+        if (!Editors().CloseOtherKinds(EditorKind::EPSplice))
+            return nullptr;
         SendToMain(Msg::wmShowItem, item, 0);
         TVTEPSpliceEditDlg* dlg = CurrentEPSpliceEditor();
         if (!dlg) {

@@ -436,22 +436,9 @@ TVTFPSpliceEditDlg* CurrentFPSpliceEditor()
 TVTFPSpliceEditDlg* EditFPSplice(int item)
 {
     try {
-        for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
-                             EditorKind::Conn, EditorKind::EPSplice}) {
-            ItemEditor* ed = Editors().Find(k);
-            if (!ed)
-                continue;
-            if (!ed->CanClose()) {
-                WarnEditDialogOpen();
-                if (QWidget* form = ed->Form()) {
-                    form->setFocus();
-                    form->raise();
-                }
-                return nullptr;
-            }
-            ed->CloseEditor();
-            break;
-        }
+        // One item editor at a time.
+        if (!Editors().CloseOtherKinds(EditorKind::FPSplice))
+            return nullptr;
         SendToMain(Msg::wmShowItem, item, 0);
         TVTFPSpliceEditDlg* dlg = CurrentFPSpliceEditor();
         if (!dlg) {

@@ -372,23 +372,9 @@ TVTBeamEditDlg* CurrentBeamEditor()
 
 TVTBeamEditDlg* EditBeam(int id, int page)
 {
-    // Another kind of editor closes first, unless it holds unapplied changes.
-    for (EditorKind k : {EditorKind::Column, EditorKind::SteelCheck, EditorKind::Text, EditorKind::Conn,
-                         EditorKind::EPSplice, EditorKind::FPSplice}) {
-        ItemEditor* ed = Editors().Find(k);
-        if (!ed)
-            continue;
-        if (ed->CanClose()) {
-            ed->CloseEditor();
-            break;
-        }
-        WarnEditDialogOpen();
-        if (QWidget* form = ed->Form()) {
-            form->setFocus();
-            form->raise();
-        }
+    // One item editor at a time.
+    if (!Editors().CloseOtherKinds(EditorKind::Beam))
         return nullptr;
-    }
     SendToMain(Msg::wmShowItem, id, 0);
     TVTBeamEditDlg* dlg = CurrentBeamEditor();
     if (!dlg) {
