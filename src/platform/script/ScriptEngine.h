@@ -103,6 +103,8 @@ public:
     // Names the engine knows besides the script's own (constants, variables, objects), in the
     // order added: for the editor's variables pane.
     QStringList hostNames() const;
+    // The current value of a host constant or variable (case ignored); invalid when unknown.
+    QVariant hostValue(const QString& name) const;
 
 private:
     struct Impl;
