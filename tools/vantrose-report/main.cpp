@@ -1,4 +1,5 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
+// vantrose-report --calc [--dp N|F] ENTRY...
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error) and the steel sections from the data file
@@ -18,6 +19,10 @@
 // when it was read but --qa, --save or --pdf could not write. The steel section data file is read
 // from the program's folder (UKSections.dta); without it --save refuses, since the sections of
 // steel items would be lost.
+// --calc works the calculator without its window: each ENTRY is typed as the expression and "="
+// pressed ("VAT:<text>" types the text and presses VAT), with N decimal places (0..5, F free; 2
+// when not given); the register is printed one line a line. Exit 0, or 1 after the register when
+// an entry is refused (the evaluator's message on standard error), 2 for wrong arguments.
 
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
@@ -36,6 +41,7 @@
 #include "project/ProjectReader.h"
 #include "project/QaFile.h"
 #include "project/SteelCatalogue.h"
+#include "shell/CalculatorCore.h"
 #include "shell/Headings.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
@@ -100,8 +106,57 @@ bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks, c
     return true;
 }
 
+int RunCalc(const QStringList& args)
+{
+    const QString usage = QStringLiteral("usage: vantrose-report --calc [--dp N|F] ENTRY...");
+    vt::CalculatorCore calc; // the rate of a new configuration, "0.20"
+    calc.setDecPl(2);
+    QStringList entries;
+    for (int k = 2; k < args.size(); ++k) {
+        const QString& a = args.at(k);
+        if (a == QLatin1String("--dp") && k + 1 < args.size() && entries.isEmpty()) {
+            const QString v = args.at(++k);
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            if (v.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+                calc.setDecPl(vt::kCalcFreeDecPl);
+            else if (ok && n >= 0 && n <= 5)
+                calc.setDecPl(n);
+            else
+                return Refuse(QStringLiteral("--dp needs 0 to 5 or F"));
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return Refuse(usage);
+        } else {
+            entries << a;
+        }
+    }
+    if (entries.isEmpty())
+        return Refuse(usage);
+    int status = 0;
+    for (const QString& entry : entries) {
+        const bool vat = entry.startsWith(QLatin1String("VAT:"));
+        calc.setExpression(vat ? entry.mid(4) : entry);
+        const vt::CalculatorCore::Outcome o = vat ? calc.pressVat() : calc.pressEquals();
+        if (!o.ok) {
+            QString message = o.error;
+            message.remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+            std::fprintf(stderr, "vantrose-report: %s: %s\n", entry.toLocal8Bit().constData(),
+                         message.toLocal8Bit().constData());
+            status = 1;
+            break;
+        }
+    }
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString& line : calc.lines())
+        out << line << "\n";
+    return status;
+}
+
 int Run(const QStringList& args)
 {
+    if (args.size() > 1 && args.at(1) == QLatin1String("--calc"))
+        return RunCalc(args);
     QString project, qaFile, saveFile, pdfFile;
     int onlyItem = 0;
     for (int k = 1; k < args.size(); ++k) {

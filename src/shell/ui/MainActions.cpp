@@ -17,6 +17,7 @@
 #include "shell/OLEItem.h"
 #include "shell/Themes.h"
 #include "shell/ui/AboutBox.h"
+#include "shell/ui/Calculator.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
@@ -966,8 +967,8 @@ void MainActions::connectEffects()
     // say so instead of doing nothing.
     for (const char* name :
          {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
-          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
+          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -986,6 +987,7 @@ void MainActions::connectEffects()
     connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
     on("acHelpAbout", [this] { ShowAboutBox(win_, true); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
+    on("acMiscCalc", [this] { ui::ShowCalculator(win_); });
     on("acMiscShowStlSecData", [this] {
         runGuarded(QStringLiteral("Show steel data error: "), QStringLiteral("Error"),
                    [this] { ui::ShowSteelData(win_); });

@@ -1,0 +1,275 @@
+// The calculator's "=", register and VAT rules without its window. Every expected line is worked
+// by hand: the interpolation y1 + (x - x1) / (x2 - x1) * (y2 - y1), the fractions and the VAT sums.
+#include "shell/CalculatorCore.h"
+
+#include "core/Evaluator.h"
+#include "core/NumberLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vt;
+
+namespace
+{
+
+class CalculatorCoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetNumberLocale(NumberLocale::english()); }
+    void TearDown() override { SetNumberLocale(NumberLocale::english()); }
+
+    // Types the entry and presses "=" (or "VAT").
+    static CalculatorCore::Outcome Enter(CalculatorCore& calc, const QString& entry, bool vat = false)
+    {
+        calc.setExpression(entry);
+        return vat ? calc.pressVat() : calc.pressEquals();
+    }
+};
+
+struct EqualsCase {
+    const char* source; // where the expected lines come from
+    const char* entry;
+    int decPl;
+    bool vat; // press VAT instead of "="
+    std::vector<const char*> lines;
+    int selected;
+};
+
+// The register after one entry on an empty calculator with the rate "0.20".
+TEST_F(CalculatorCoreTest, EqualsAndVatTable)
+{
+    const std::vector<EqualsCase> cases = {
+        {"10 + (5 - 0) / (10 - 0) x (20 - 10) = 15, x strictly inside",
+         "~0,10,10,20,5",
+         2,
+         false,
+         {"~0,10,10,20,5", "     0: 10", "     5: 15 <<", "    10: 20"},
+         0},
+        {"x = 12 beyond x2 = 10 takes the end value y2 = 20, no marker",
+         "~0,10,10,20,12",
+         2,
+         false,
+         {"~0,10,10,20,12", "     0: 10", "    12: 20", "    10: 20"},
+         0},
+        {"x below x1 takes y1; x1..x2 written with 3 decimals trimmed",
+         "~1.5,2,2.25,4,1",
+         2,
+         false,
+         {"~1.5,2,2.25,4,1", "   1.5: 2", "     1: 2", "  2.25: 4"},
+         0},
+        {"0 + (1 - 0) / 3 x 1 = 0.333.. shown with 2 decimals",
+         "~0,0,3,1,1",
+         2,
+         false,
+         {"~0,0,3,1,1", "     0: 0", "     1: 0.33 <<", "     3: 1"},
+         0},
+        {"1/4 = 0.25 at 2 decimals", "1/4", 2, false, {"1/4 = 0.25"}, 0},
+        {"1/4 = 0.250 at 3 decimals", "1/4", 3, false, {"1/4 = 0.250"}, 0},
+        {"1/4 = 0.25 with free decimals (trailing zeros dropped)",
+         "1/4",
+         kCalcFreeDecPl,
+         false,
+         {"1/4 = 0.25"},
+         0},
+        {"2 x 5 = 10 with free decimals: zeros and the separator dropped",
+         "2x5",
+         kCalcFreeDecPl,
+         false,
+         {"2x5 = 10"},
+         0},
+        {"1/4 = 0.25 rounds to 0 at no decimals", "1/4", 0, false, {"1/4 = 0"}, 0},
+        {"sin 30 degrees = 0.5", "sin30", 2, false, {"sin30 = 0.50"}, 0},
+        {"thousands separators go before evaluation: 1000 + 5", "1,000+5", 2, false, {"1000+5 = 1005.00"}, 0},
+        {"a plain number with a leading separator gets its 0", ".5", 2, false, {"0.5"}, 0},
+        {"a negative plain number with a leading separator", "-.5", 2, false, {"-0.5"}, 0},
+        {"a trailing separator is dropped", "12.", 2, false, {"12"}, 0},
+        {"a plain number goes in unchanged", "100", 2, false, {"100"}, 0},
+        {"net 100, VAT 100 x 0.20 = 20, total 100 + 20 = 120",
+         "100",
+         2,
+         true,
+         {"100", "VAT 100 x 00.20 = 20.00", "Total 100+20.00 = 120.00"},
+         2},
+        {"the same with free decimals",
+         "100",
+         kCalcFreeDecPl,
+         true,
+         {"100", "VAT 100 x 00.20 = 20", "Total 100+20 = 120"},
+         2},
+        {"net 50 x 2 = 100 evaluated first, VAT 20, total 120",
+         "50x2",
+         2,
+         true,
+         {"50x2 = 100.00", "VAT 100.00 x 00.20 = 20.00", "Total 100.00+20.00 = 120.00"},
+         2},
+    };
+    for (const EqualsCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        CalculatorCore calc;
+        calc.setDecPl(c.decPl);
+        const CalculatorCore::Outcome o = Enter(calc, QString::fromLatin1(c.entry), c.vat);
+        EXPECT_TRUE(o.ok) << o.error.toStdString();
+        QStringList expected;
+        for (const char* l : c.lines)
+            expected << QString::fromLatin1(l);
+        EXPECT_EQ(calc.lines(), expected);
+        EXPECT_EQ(calc.selected(), c.selected);
+        EXPECT_TRUE(calc.expression().isEmpty());
+    }
+}
+
+TEST_F(CalculatorCoreTest, VatRateTakenOnlyInsideItsRange)
+{
+    CalculatorCore calc;
+    // 0.175 lies in (0.01, 0.501): the text loses its leading "0", the hint is 17.5 %.
+    EXPECT_TRUE(Enter(calc, QStringLiteral("++0.175")).ok);
+    EXPECT_EQ(calc.vatRate(), QStringLiteral(".175"));
+    EXPECT_EQ(calc.vatHint(), QStringLiteral("17.5%"));
+    EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("VAT rate is now 17.5%")});
+    EXPECT_TRUE(calc.expression().isEmpty());
+    // 0.6 and 0.01 lie outside: nothing changes.
+    for (const char* entry : {"++0.6", "++0.01", "++abc"}) {
+        EXPECT_TRUE(Enter(calc, QString::fromLatin1(entry)).ok);
+        EXPECT_EQ(calc.vatRate(), QStringLiteral(".175")) << entry;
+        EXPECT_EQ(calc.lines().size(), 1) << entry;
+        EXPECT_TRUE(calc.expression().isEmpty());
+    }
+    // The new rate is used by VAT: 200 x 0.175 = 35, 200 + 35 = 235.
+    calc.clearRegister();
+    EXPECT_TRUE(Enter(calc, QStringLiteral("200"), true).ok);
+    EXPECT_EQ(calc.lines(), (QStringList{QStringLiteral("200"), QStringLiteral("VAT 200 x 0.175 = 35.00"),
+                                         QStringLiteral("Total 200+35.00 = 235.00")}));
+    // The hint shown on activation: the rate x 100 with 2 decimals trimmed.
+    calc.setVatRate(QStringLiteral("0.20"));
+    calc.refreshVatHint();
+    EXPECT_EQ(calc.vatHint(), QStringLiteral("20%"));
+}
+
+TEST_F(CalculatorCoreTest, RecallClearAndMove)
+{
+    CalculatorCore calc;
+    // Nothing happens on an empty register or expression.
+    calc.recallResult();
+    calc.recallExpression();
+    calc.moveSelection(1);
+    EXPECT_TRUE(calc.expression().isEmpty());
+    EXPECT_EQ(calc.selected(), -1);
+    EXPECT_TRUE(Enter(calc, QString()).ok);
+    EXPECT_TRUE(calc.lines().isEmpty());
+
+    ASSERT_TRUE(Enter(calc, QStringLiteral("1/4")).ok); // "1/4 = 0.25"
+    ASSERT_TRUE(Enter(calc, QStringLiteral("7")).ok);   // "7"
+    ASSERT_EQ(calc.selected(), 1);
+    // RM appends the result after the last "=" (the whole line without one).
+    calc.setExpression(QStringLiteral("2x"));
+    calc.recallResult();
+    EXPECT_EQ(calc.expression(), QStringLiteral("2x7"));
+    calc.moveSelection(-1);
+    EXPECT_EQ(calc.selected(), 0);
+    calc.moveSelection(-1); // not beyond the top
+    EXPECT_EQ(calc.selected(), 0);
+    calc.recallResult();
+    EXPECT_EQ(calc.expression(), QStringLiteral("2x70.25"));
+    // "#" replaces the expression with the part before the first "=".
+    calc.recallExpression();
+    EXPECT_EQ(calc.expression(), QStringLiteral("1/4"));
+    calc.moveSelection(5); // not beyond the bottom
+    EXPECT_EQ(calc.selected(), 1);
+    calc.recallExpression();
+    EXPECT_EQ(calc.expression(), QStringLiteral("7"));
+    // With nothing highlighted "#" takes the first line.
+    calc.select(-1);
+    calc.recallExpression();
+    EXPECT_EQ(calc.expression(), QStringLiteral("1/4"));
+    calc.clearExpression();
+    EXPECT_TRUE(calc.expression().isEmpty());
+    calc.clearRegister();
+    EXPECT_TRUE(calc.lines().isEmpty());
+    EXPECT_EQ(calc.selected(), -1);
+}
+
+TEST_F(CalculatorCoreTest, TypingAidsAndArc)
+{
+    CalculatorCore calc;
+    calc.typeDigit(1);
+    calc.typeOperator(QStringLiteral("&."));
+    calc.typeDigit(5);
+    calc.typeOperator(QStringLiteral("x"));
+    calc.toggleArc();
+    EXPECT_TRUE(calc.arcDown());
+    calc.typeTrig(QStringLiteral("sin")); // the toggle is used up
+    EXPECT_FALSE(calc.arcDown());
+    calc.typeDigit(1);
+    calc.typeOperator(QStringLiteral("+"));
+    calc.typeTrig(QStringLiteral("cos"));
+    calc.typeDigit(0);
+    calc.typeOperator(QStringLiteral("x"));
+    calc.typePi();
+    EXPECT_EQ(calc.expression(), QStringLiteral("1.5xArcsin1+cos0xpi"));
+    // 1.5 x 90 + 1 x pi = 138.14159..
+    ASSERT_TRUE(calc.pressEquals().ok);
+    EXPECT_EQ(calc.lines().back(), QStringLiteral("1.5xArcsin1+cos0xpi = 138.14"));
+    // Decimal places: 0..5, anything else is free.
+    for (int n : {0, 5}) {
+        calc.setDecPl(n);
+        EXPECT_EQ(calc.decPl(), n);
+    }
+    for (int n : {-1, 6, 15, 99}) {
+        calc.setDecPl(n);
+        EXPECT_EQ(calc.decPl(), kCalcFreeDecPl);
+    }
+}
+
+// A refused expression is not entered as 0: without a corrector the error comes back and the
+// expression stays for correcting; with one, the corrected text is entered.
+TEST_F(CalculatorCoreTest, RefusedExpressionIsCorrectedOrKept)
+{
+    CalculatorCore calc;
+    ASSERT_TRUE(Enter(calc, QStringLiteral("3")).ok);
+    const CalculatorCore::Outcome o = Enter(calc, QStringLiteral("1/0"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.error, TryEvaluateExpression(QStringLiteral("1/0")).message);
+    EXPECT_EQ(calc.expression(), QStringLiteral("1/0"));
+    EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("3")});
+    // VAT stops at the first refusal and leaves the register as it was.
+    EXPECT_FALSE(Enter(calc, QStringLiteral("2/0"), true).ok);
+    EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("3")});
+
+    struct ScriptedCorrector : ExprCorrector {
+        QStringList answers;
+        QStringList asked;
+        QString correct(int, const QString&, const QString& text, int) override
+        {
+            asked << text;
+            return answers.isEmpty() ? text : answers.takeFirst();
+        }
+    } corrector;
+    calc.setCorrector(&corrector);
+    corrector.answers = {QStringLiteral("1/)"), QStringLiteral("1/2")};
+    EXPECT_TRUE(Enter(calc, QStringLiteral("1/0")).ok);
+    EXPECT_EQ(corrector.asked, (QStringList{QStringLiteral("1/0"), QStringLiteral("1/)")}));
+    EXPECT_EQ(calc.lines().back(), QStringLiteral("1/2 = 0.50"));
+    EXPECT_TRUE(calc.expression().isEmpty());
+    // A correction that changes nothing ends the loop with the error.
+    EXPECT_FALSE(Enter(calc, QStringLiteral("4/0")).ok);
+    EXPECT_EQ(calc.expression(), QStringLiteral("4/0"));
+}
+
+// In a locale with the decimal comma, plain numbers and results use the comma.
+TEST_F(CalculatorCoreTest, DecimalCommaLocale)
+{
+    NumberLocale de = NumberLocale::english();
+    de.decimalSeparator = QLatin1Char(',');
+    de.thousandSeparator = QLatin1Char('.');
+    SetNumberLocale(de);
+    CalculatorCore calc;
+    ASSERT_TRUE(Enter(calc, QStringLiteral(",5")).ok);
+    ASSERT_TRUE(Enter(calc, QStringLiteral("-,5")).ok);
+    ASSERT_TRUE(Enter(calc, QStringLiteral("1/4")).ok);
+    EXPECT_EQ(calc.lines(),
+              (QStringList{QStringLiteral("0,5"), QStringLiteral("-0,5"), QStringLiteral("1/4 = 0,25")}));
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+# Runs PROGRAM with ARGS (a ;-list) and fails unless it exits with EXPECT and prints exactly the
+# lines of OUTPUT (joined by "|"; empty for none). Exit 1 and 2 must say why on standard error.
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT "${rc}" STREQUAL "${EXPECT}")
+  message(FATAL_ERROR "exit ${rc}, expected ${EXPECT}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+set(want "")
+if(NOT "${OUTPUT}" STREQUAL "")
+  string(REPLACE "|" "\n" want "${OUTPUT}")
+  string(APPEND want "\n")
+endif()
+if(NOT "${out}" STREQUAL "${want}")
+  message(FATAL_ERROR "stdout differs\nexpected:\n${want}\ngot:\n${out}")
+endif()
+if(NOT "${EXPECT}" STREQUAL "0" AND NOT err MATCHES "vantrose-report: ")
+  message(FATAL_ERROR "no reason given on standard error:\n${err}")
+endif()
