@@ -81,6 +81,11 @@ TEST_F(CalculatorWindow, F11OpensTheOneInstanceAndCloseOnlyHidesIt)
     // Decimal places from the configuration (2), the VAT hint from the rate (0.20).
     EXPECT_TRUE(calc->decPlButton(3)->isChecked());
     EXPECT_EQ(calc->button(QStringLiteral("VAT"))->toolTip(), QStringLiteral("20%"));
+    // The remembered place and height (330 fits 90 % of the 768-pixel screen); the width is fixed.
+    EXPECT_EQ(calc->pos(), QPoint(40, 30));
+    EXPECT_EQ(calc->height(), 330);
+    EXPECT_EQ(calc->minimumWidth(), calc->maximumWidth());
+    EXPECT_GE(calc->maximumHeight(), calc->minimumHeight());
 
     calc->expressionEdit()->setText(QStringLiteral("1/4"));
     calc->button(QStringLiteral("="))->click();
@@ -95,6 +100,8 @@ TEST_F(CalculatorWindow, F11OpensTheOneInstanceAndCloseOnlyHidesIt)
     calc->button(QStringLiteral("Close"))->click();
     EXPECT_FALSE(calc->isVisible());
     EXPECT_EQ(Config().calcDP, kCalcFreeDecPl);
+    EXPECT_EQ(Config().calcLeft, 60);
+    EXPECT_EQ(Config().calcTop, 70);
     EXPECT_EQ(Config().calcHeight, calc->height());
 
     act->trigger();
