@@ -22,6 +22,7 @@
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/SteelDataForm.h"
+#include "shell/ui/WindowColoursAction.h"
 #include "shell/ui/WindowHandlers.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
@@ -965,9 +966,9 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
-          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
+         {"acConfigFonts", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer", "acMiscCalc",
+          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
+          "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -1009,6 +1010,12 @@ void MainActions::connectEffects()
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
                    [] { ui::ShowConnColours(); });
+    });
+    on("acConfigColors", [this] {
+        // Help does what F1 does while no help viewer is installed.
+        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"), [this] {
+            ConfigWindowColours(children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
+        });
     });
 }
 
