@@ -372,10 +372,10 @@ TEST_F(WinColourDlgTest, SelectorsByNameLabelsAndHints)
         EXPECT_STREQ(e.what(), "TWinColorDialog.GetColor: acsNone not found");
     }
     try {
-        d.SetColor(QStringLiteral("acsTabs"), 0);
+        d.SetColor(QStringLiteral("acsHint3"), 0);
         ADD_FAILURE() << "no exception";
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "TWinColorDialog.SetColor: acsTabs not found");
+        EXPECT_STREQ(e.what(), "TWinColorDialog.SetColor: acsHint3 not found");
     }
     EXPECT_EQ(TWinColorDialog::RowHeight(96), 28);
     EXPECT_EQ(TWinColorDialog::RowHeight(144), 40);
