@@ -23,6 +23,7 @@
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/SteelDataForm.h"
+#include "shell/ui/WindowColoursAction.h"
 #include "shell/ui/WindowHandlers.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
@@ -966,7 +967,7 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
+         {"acConfigFonts", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
           "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
@@ -1011,6 +1012,12 @@ void MainActions::connectEffects()
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
                    [] { ui::ShowConnColours(); });
+    });
+    on("acConfigColors", [this] {
+        // Help does what F1 does while no help viewer is installed.
+        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"), [this] {
+            ConfigWindowColours(children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
+        });
     });
 }
 
