@@ -449,8 +449,10 @@ void TWinColorDialog::takeLightDefaults()
 {
     for (const WinColourKind& kind : WinColourKinds())
         SetColor(QString::fromLatin1(kind.name), LightWindowColour(kind.settingId - ViewerColourId(21) + 21));
-    acsFlash1_->setColour(LightWindowColour(33));
-    acsFlash2_->setColour(LightWindowColour(34));
+    // The flash pair stands for the flash messages' own colours (it is loaded from them), so
+    // their defaults, orange and yellow: the report colours 33 and 34 would turn flashes pink.
+    acsFlash1_->setColour(StartValues().colour(cfgFlashColour));
+    acsFlash2_->setColour(StartValues().colour(cfgFlashColourTo));
     acsHint1_->setColour(LightWindowColour(37));
     acsHint2_->setColour(LightWindowColour(38));
     lightSet_ = true;

@@ -227,10 +227,11 @@ TEST_F(WinColourDlgTest, LightDefaultsTakeTheLightSetAndSendTheLightMessage)
     EXPECT_EQ(SettingColor(cfgColourSteelBeams), 0xF5EED9);
     EXPECT_EQ(SettingColor(cfgColourWebOpenings), 0xEAEEF4);
     EXPECT_EQ(SettingColor(cfgColourOther), 0xFFF0F0);
-    // The flash pair takes the light values of colours 33 and 34, the hints those of 37 and 38.
-    EXPECT_EQ(SettingColor(cfgFlashColour), 0xFFE0E0);
-    EXPECT_EQ(SettingColor(cfgFlashColourTo), 0xFEB4C2);
-    EXPECT_EQ(SettingColor(cfgViewerColour35), 0xFFE0E0);
+    // The flash pair takes the flash messages' defaults, orange and yellow (not the pink report
+    // colours 33 and 34); the hints the light values of colours 37 and 38.
+    EXPECT_EQ(SettingColor(cfgFlashColour), 0x00A5FF);
+    EXPECT_EQ(SettingColor(cfgFlashColourTo), 0x00FFFF);
+    EXPECT_EQ(SettingColor(cfgViewerColour35), 0x00A5FF);
     EXPECT_EQ(SettingColor(cfgHintColour), 0xC0C0C0);
     EXPECT_EQ(SettingColor(cfgHintColourTo), 0xFFFFFF);
 }
