@@ -234,21 +234,13 @@ TEST_F(UserSetupTest, CheckRemovesKeylessLinesAndSaysSo)
 
 TEST_F(UserSetupTest, CheckOfAFileItCannotWriteSaysSo)
 {
-    // A folder that takes no new file: the atomic rewrite cannot be made.
+    // A settings file without any write permission bit is never rewritten (even by the superuser).
     const QString file = path("locked/NWQ_Apps.ini");
     ASSERT_TRUE(writeFile(file, "[Vantrose 7]\r\n=lost\r\n"));
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(path("locked/probe"));
-    const bool folderWritable = probe.open(QIODevice::WriteOnly);
-    probe.remove();
-    if (folderWritable) {
-        QFile::setPermissions(path("locked"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
     const SettingsCheckResult r = CheckSettingsFile(file);
-    QFile::setPermissions(path("locked"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(r.warning);
     EXPECT_TRUE(r.text.contains(QStringLiteral("could not be written"))) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains(QStringLiteral("corrected")));
@@ -387,6 +379,7 @@ TEST_F(UserSetupTest, ExistingSteelDataIsReadNowWhenNoneIsLoaded)
 TEST_F(UserSetupTest, NewNotesLibraryPathReceivesACopy)
 {
     const QString oldLib = path("notes/StdNotes.qxvt");
+    QDir().mkpath(path("notes"));
     Config().stdNotesFile = oldLib;
     FreeNotesList();
     SetLibraryNote(-1, QStringLiteral("Lintel"),
@@ -417,6 +410,7 @@ TEST_F(UserSetupTest, NewNotesLibraryPathReceivesACopy)
 TEST_F(UserSetupTest, ExistingNotesLibraryIsReadOnNo)
 {
     const QString lib = path("notes/Other.qxvt");
+    QDir().mkpath(path("notes"));
     Config().stdNotesFile = lib;
     FreeNotesList();
     SetLibraryNote(-1, QStringLiteral("Padstone"),

@@ -11,8 +11,12 @@
 #include "core/ui/ColourTabBar.h"
 #include "platform/IniLocator.h"
 #include "project/SteelUtils.h"
+#include "shell/MainFlags.h"
+#include "shell/ui/MainActions.h"
+#include "shell/ui/MainWin.h"
 #include "shell/ui/Viewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,6 +245,42 @@ TEST_F(SetupDlgTest, OkStoresCancelDoesNot)
     EXPECT_EQ(runWith(true), QDialog::Accepted);
     EXPECT_EQ(GetSettingStr(cfgSteelSecTypes), "");
     EXPECT_EQ(SettingInt(cfgTileCount), 0);
+}
+
+// Configuration > User Setup: the dialog opens (timber data back to the built-in data), OK stores,
+// and the full-path choice is kept.
+TEST_F(SetupDlgTest, ConfigurationActionShowsAndApplies)
+{
+    Flags() = MainFlags{};
+    MainWinEnv env;
+    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+    env.screen = {800, 600};
+    MainWin win(env);
+    SetSettingStr(cfgTimberDataFile, path("program/Timber.dta"));
+    SetSettingFlag(cfgFullPathCaption, false);
+    bool seen = false;
+    // The action saves the settings before the dialog opens: wait for the dialog.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &win, [&] {
+        auto* dlg = qobject_cast<TSetupDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        poll.stop();
+        seen = true;
+        EXPECT_EQ(dlg->field(SetupField::Timber)->text(), "DEFAULT");
+        dlg->tileCombo()->setCurrentText(QStringLiteral("12"));
+        dlg->check(QStringLiteral("cbFullPath"))->setChecked(true);
+        dlg->okButton()->click();
+    });
+    poll.start();
+    win.Actions().Action(QStringLiteral("acConfigUserSetup"))->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(SettingInt(cfgTileCount), 12);
+    EXPECT_TRUE(SettingFlag(cfgFullPathCaption));
+    EXPECT_EQ(GetSettingStr(cfgTimberDataFile), "DEFAULT");
+    for (const auto& s : prompts_.shown)
+        EXPECT_NE(s.text, "This build cannot do this yet");
 }
 
 TEST_F(SetupDlgTest, RendersBothPages)
