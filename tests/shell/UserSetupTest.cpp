@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "platform/IniLocator.h"
 #include "project/SteelUtils.h"
+#include "shell/Headings.h"
 #include "shell/NotesLibrary.h"
 
 #include <QDir>
@@ -298,6 +299,31 @@ TEST_F(UserSetupTest, NamesCompareAsFilesNotIgnoringCase)
     ASSERT_TRUE(QFile::link(path("p/Data.dta"), path("p/Link.dta")));
     EXPECT_TRUE(SameSetupPath(path("p/Data.dta"), path("p/Link.dta")));
     EXPECT_TRUE(SameSetupPath(QString(), QString()));
+}
+
+TEST_F(UserSetupTest, NewHeadingNameReceivesTheCurrentHeading)
+{
+    // A heading file name that does not exist yet: the current heading is written there.
+    const QString oldFile = path("headings/Office.svg");
+    const QString newFile = path("headings/Site.svg");
+    // A folder that does not exist: the save fails, says so, and the old name stays.
+    Config().currentHeadingFile = newFile;
+    ApplyHeadingChange(oldFile);
+    EXPECT_EQ(Config().currentHeadingFile, oldFile);
+    ASSERT_FALSE(prompts_.shown.empty());
+    EXPECT_EQ(prompts_.shown.back().title, "Save failed");
+
+    QDir().mkpath(path("headings"));
+    Config().currentHeadingFile = newFile;
+    ApplyHeadingChange(oldFile);
+    EXPECT_TRUE(QFileInfo(newFile).isFile());
+    EXPECT_EQ(Config().currentHeadingFile, newFile);
+    EXPECT_TRUE(readAll(newFile).startsWith("<svg"));
+
+    // An emptied field takes the old name back.
+    Config().currentHeadingFile.clear();
+    ApplyHeadingChange(newFile);
+    EXPECT_EQ(Config().currentHeadingFile, newFile);
 }
 
 struct SteelHooksProbe {
