@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -69,6 +70,8 @@ protected:
         Settings() = SettingsStore{};
         Settings().setLoadTimeStartValues({1280, 1024});
         Settings().setUnitStartValues({1280, 1024});
+        Settings().setViewerColourStartValues();
+        Settings().setDefaultFonts(QFontDatabase::families());
         qputenv(kLocatorDirEnv, QFile::encodeName(home_.path() + QStringLiteral("/locators")));
         SetIniFileNames(path("config/master/NWQ_Apps.ini"), path("config/user/NWQ_Apps.ini"));
         SecCodes() = QStringLiteral("BCPRSTUV");
@@ -191,6 +194,9 @@ TEST_F(SetupDlgTest, ViewsOpenAsReportWindows19And22)
     EXPECT_EQ(ini->Lines()[0], "Vantrose 7 release 7.21");
     EXPECT_EQ(ini->Lines()[6], "VT7DIR=/opt");
     EXPECT_EQ(ini->geometry().topLeft(), QPoint(20, 20));
+    area_.show();
+    QCoreApplication::processEvents();
+    saveShot(area_, "setup-ini-view.png");
 
     // A second view replaces the first.
     TViewer* again = dlg.viewFile(SetupField::MasterIni);
