@@ -965,9 +965,9 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigColors", "acConfigInfo", "acMiscExplorer",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
-          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
+         {"acConfigFonts", "acConfigColors", "acConfigInfo", "acMiscExplorer", "acMiscCalc", "acMiscReadMe",
+          "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch", "acHelpForums",
+          "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
