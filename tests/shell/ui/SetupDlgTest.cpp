@@ -6,6 +6,9 @@
 #include "../../support/fakes/RecordingPrompts.h"
 #include "../../support/fakes/TempHome.h"
 #include "core/Config.h"
+#include "core/DateText.h"
+#include "core/FileOpsDesktop.h"
+#include "core/Folders.h"
 #include "core/IniFileNames.h"
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
@@ -251,6 +254,78 @@ TEST_F(SetupDlgTest, OkStoresCancelDoesNot)
     EXPECT_EQ(runWith(true), QDialog::Accepted);
     EXPECT_EQ(GetSettingStr(cfgSteelSecTypes), "");
     EXPECT_EQ(SettingInt(cfgTileCount), 0);
+}
+
+TEST_F(SetupDlgTest, BrowseStartsBesideTheFileOrInTheFieldsFolder)
+{
+    TSetupDlg dlg(nullptr, &area_);
+    dlg.fill(FillSetupValues());
+    prompts_.files = {path("program/Other.dta")};
+    dlg.browse(SetupField::SteelData);
+    ASSERT_EQ(prompts_.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompts_.fileDialogs[0].defaultFolder, path("program"));
+    EXPECT_EQ(prompts_.fileDialogs[0].fileName, "UKSections.dta");
+    EXPECT_EQ(dlg.field(SetupField::SteelData)->text(), path("program/Other.dta"));
+    EXPECT_EQ(dlg.field(SetupField::SteelData)->toolTip(), path("program/Other.dta"));
+
+    // The notes library does not exist: the per-user data folder. A missing help file is not proposed.
+    dlg.browse(SetupField::StdNotes);
+    EXPECT_EQ(prompts_.fileDialogs[1].defaultFolder, UserDataFolder());
+    dlg.browse(SetupField::Help);
+    EXPECT_EQ(prompts_.fileDialogs[2].defaultFolder, ProgramFolder());
+    EXPECT_EQ(prompts_.fileDialogs[2].fileName, "");
+    // Cancelled browses change nothing.
+    EXPECT_EQ(dlg.field(SetupField::Help)->text(), path("program/vt7.htm"));
+}
+
+TEST_F(SetupDlgTest, CopyToFileProposesADatedName)
+{
+    TSetupDlg dlg(nullptr, &area_);
+    dlg.fill(FillSetupValues());
+    const QString target = path("copies/user.ini");
+    QDir().mkpath(path("copies"));
+    prompts_.files = {target};
+    dlg.copyToFile(SetupField::UserIni);
+    ASSERT_EQ(prompts_.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompts_.fileDialogs[0].title, "Save copy of user settings");
+    EXPECT_EQ(prompts_.fileDialogs[0].fileName, "Orvandell user settings " + TodayStr() + ".ini");
+    EXPECT_EQ(prompts_.fileDialogs[0].filter, "All files,*.*,INI files,*.ini,Log files,*.log");
+    QFile copy(target);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "[Vantrose 7]\r\nTileCount=6\r\n");
+}
+
+TEST_F(SetupDlgTest, RegisterAndShortcutButtons)
+{
+    SetFileTypesChangedNotifier([](const QString&) {});
+    TSetupDlg dlg(nullptr, &area_);
+    dlg.fill(FillSetupValues());
+    dlg.applyAdminState(true);
+    prompts_.answers = {mrYes};
+    dlg.registerExtensions();
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[0].text, "Associate vt7 and vt5 extensions with Vantrose 7");
+    EXPECT_EQ(prompts_.shown[1].kind, test::RecordingPrompts::Shown::Flash);
+    EXPECT_EQ(prompts_.shown[1].title, "Extensions registered");
+    EXPECT_TRUE(IsExtensionRegistered(QStringLiteral("~t5")));
+
+    // A list with an extension that cannot be registered warns and names it.
+    prompts_.shown.clear();
+    prompts_.answers = {mrYes};
+    dlg.extensions()->setText(QStringLiteral("vt7;v t"));
+    dlg.registerExtensions();
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1].dlgType, MsgDlgType::Warning);
+    EXPECT_TRUE(prompts_.shown[1].text.contains(QStringLiteral("v t")));
+    SetFileTypesChangedNotifier({});
+
+    prompts_.shown.clear();
+    prompts_.answers = {mrYes};
+    dlg.createShortcut();
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_EQ(prompts_.shown[0].text, "Create Vantrose 7 desktop shortcut");
+    const QString desktop = SpecialFolderPath(QStandardPaths::DesktopLocation);
+    EXPECT_TRUE(QFileInfo(desktop + QStringLiteral("/Vantrose 7.desktop")).isFile()) << desktop.toStdString();
 }
 
 // Configuration > User Setup: the dialog opens (timber data back to the built-in data), OK stores,
