@@ -967,7 +967,7 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
+         {"acConfigFonts", "acConfigInfo", "acMiscExplorer",
           "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
@@ -1008,6 +1008,9 @@ void MainActions::connectEffects()
     on("acConfigLibrary", [this] {
         runGuarded(QStringLiteral("Library error: "), QStringLiteral("Error"),
                    [this] { ShowLibraryDialog(win_); });
+    });
+    on("acConfigUserSetup", [this] {
+        runGuarded(QStringLiteral("User setup error: "), QStringLiteral("Error"), [this] { userSetup(); });
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),

@@ -52,6 +52,7 @@ struct MainActionHooks {
     std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
     std::function<void(int)> applyTheme;                     // theme index 0..23
+    std::function<void()> refreshCaption;                    // the caption from the project's name
 };
 
 class MainActions : public QObject
@@ -113,6 +114,8 @@ private:
     void toggleSplice();
     void toggleExpandAll();
     void changeToolbarFont();
+    // Configuration > User Setup (UserSetupAction.cpp).
+    void userSetup();
 
     QMainWindow* win_;
     QToolBar* toolbar_;

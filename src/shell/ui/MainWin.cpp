@@ -286,6 +286,7 @@ void MainWin::CreateActionsAndMenus()
     };
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
     hooks.applyTheme = [this](int index) { ApplyTheme(index); };
+    hooks.refreshCaption = [this] { ShowProjectState(); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));
