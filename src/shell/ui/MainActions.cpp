@@ -18,6 +18,7 @@
 #include "shell/Themes.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/FontsAction.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
@@ -965,7 +966,7 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
+         {"acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
           "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
           "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
@@ -1005,6 +1006,9 @@ void MainActions::connectEffects()
     on("acConfigLibrary", [this] {
         runGuarded(QStringLiteral("Library error: "), QStringLiteral("Error"),
                    [this] { ShowLibraryDialog(win_); });
+    });
+    on("acConfigFonts", [this] {
+        RunConfigFonts(win_, toolbar_, children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
