@@ -343,6 +343,33 @@ TEST_F(FontsDlgTest, OkAfterAPreviewKeepsTheDialogsFont)
     EXPECT_EQ(GetSettingFontStr(cfgEmphasisFont), emphasis);
 }
 
+// "Reset" gives the six screen report fonts the base family at their reset sizes; the Help button
+// asks for context 100046, and ShowFontsDialog disables it when no help is offered.
+TEST_F(FontsDlgTest, ResetAndHelp)
+{
+    TChangeFontDlg dlg(FontDialogData::FromSettings());
+    int context = 0;
+    QObject::connect(&dlg, &TChangeFontDlg::helpRequested, [&](int c) { context = c; });
+    dlg.helpButton()->click();
+    EXPECT_EQ(context, kFontsDlgHelpContext);
+    EXPECT_EQ(context, 100046);
+    dlg.resetButton()->click();
+    EXPECT_EQ(dlg.data().font(fmScreen, 4).font.pointSize(), 14);
+    EXPECT_EQ(dlg.sample(fmScreen, 5)->font().pointSize(), 8);
+    EXPECT_TRUE(dlg.sample(fmScreen, 5)->font().bold());
+    EXPECT_EQ(dlg.resetButton()->toolTip(),
+              QStringLiteral("Resets all fonts to default exceot PM and Toolbar"));
+
+    FontsDialogHooks hooks;
+    bool helpEnabled = true;
+    hooks.run = [&](TChangeFontDlg& shown) {
+        helpEnabled = shown.helpButton()->isEnabled();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    ShowFontsDialog(hooks);
+    EXPECT_FALSE(helpEnabled);
+}
+
 TEST_F(FontsDlgTest, PicturesOfTheFourPages)
 {
     TChangeFontDlg dlg(FontDialogData::FromSettings());
