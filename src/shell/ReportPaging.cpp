@@ -1,4 +1,5 @@
 #include "shell/ReportPaging.h"
+#include "shell/ReportFontSets.h"
 
 #include "connections/ConnDraw.h"
 #include "core/MainLink.h"
@@ -22,24 +23,7 @@ namespace vt
 
 std::array<MarkupFont, 6>& PrinterFonts()
 {
-    static std::array<MarkupFont, 6> fonts = [] {
-        std::array<MarkupFont, 6> f;
-        const struct {
-            int size;
-            bool bold;
-            bool italic;
-        } rows[] = {{9, false, false}, {8, false, true},  {9, true, false},
-                    {10, true, false}, {11, true, false}, {7, false, false}};
-        for (std::size_t i = 0; i < f.size(); ++i) {
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSize(rows[i].size);
-            font.setBold(rows[i].bold);
-            font.setItalic(rows[i].italic);
-            f[i].font = font;
-            f[i].colour = i == 5 ? QColor(Qt::gray) : QColor(Qt::black);
-        }
-        return f;
-    }();
+    static std::array<MarkupFont, 6> fonts = StartReportFontSet();
     return fonts;
 }
 

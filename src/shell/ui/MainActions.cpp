@@ -19,6 +19,7 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/Calculator.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/FontsAction.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
@@ -967,7 +968,7 @@ void MainActions::connectEffects()
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
     for (const char* name :
-         {"acConfigFonts", "acConfigInfo", "acMiscExplorer",
+         {"acConfigInfo", "acMiscExplorer",
           "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
           "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
@@ -1011,6 +1012,9 @@ void MainActions::connectEffects()
     });
     on("acConfigUserSetup", [this] {
         runGuarded(QStringLiteral("User setup error: "), QStringLiteral("Error"), [this] { userSetup(); });
+    });
+    on("acConfigFonts", [this] {
+        RunConfigFonts(win_, toolbar_, children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),

@@ -13,6 +13,7 @@
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
 #include "shell/MainFlags.h"
+#include "shell/ReportFontSets.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "splices/BaseSplice.h"
@@ -213,8 +214,8 @@ void OpenItemAt(ChildWindows& cw, MsgParam position, MsgParam view)
     cw.ExpandActiveWhenLocked();
 }
 
-// Copies the active report as rich text in the report fonts, with its plain text beside it for
-// programs that take no rich text.
+// Copies the active report as rich text in the fonts of the rich-text set, with its plain text
+// beside it for programs that take no rich text.
 void copyViewerAsRtf(const ChildWindows& children)
 {
     QMdiSubWindow* a = children.Active();
@@ -223,12 +224,7 @@ void copyViewerAsRtf(const ChildWindows& children)
     const QStringList lines = ViewerLines(a);
     if (lines.isEmpty())
         return;
-    std::array<MarkupFont, 6> fonts;
-    const int ids[6] = {cfgNormalFont,  cfgNoteFont,    cfgEmphasisFont,
-                        cfgSectionFont, cfgSubheadFont, cfgECRefFont};
-    for (std::size_t k = 0; k < fonts.size(); ++k)
-        ApplySettingFont(ids[k], &fonts[k].font);
-    const QByteArray rtf = MarkupLinesToRtf(lines, fonts);
+    const QByteArray rtf = MarkupLinesToRtf(lines, RtfFonts());
     QString plain;
     for (const QString& line : lines)
         plain += MarkupToPlainText(line) + QLatin1Char('\n');
@@ -546,8 +542,13 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
         const int ids[] = {cfgNormalFont,  cfgNoteFont,    cfgEmphasisFont,
                            cfgSectionFont, cfgSubheadFont, cfgPrjMgrFont};
         const QFont* font = ResultAsObject<const QFont>(l);
-        if (w >= 0 && w <= 5 && font)
-            SetSettingFont(ids[w], *font);
+        // A font carries no colour: the setting keeps the colour it has.
+        if (w >= 0 && w <= 5 && font) {
+            QFont stored;
+            int colour = 0;
+            ApplySettingFont(ids[w], &stored, &colour);
+            SetSettingFont(ids[w], *font, colour);
+        }
         if (w == 5 && cw.PrjMgr().Exists()) {
             cw.PrjMgr().ChangeFont();
             cw.PrjMgr().Update(5230);

@@ -10,10 +10,12 @@
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
+#include "shell/ReportFontSets.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/FontsDlg.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/Viewer.h"
@@ -161,7 +163,7 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
 TEST_F(MainWinActions, EntriesNotBuiltSaySo)
 {
     MainWin win(env);
-    for (const char* name : {"acConfigFonts", "acHelpShowLicence"}) {
+    for (const char* name : {"acHelpShowLicence"}) {
         prompts.shown.clear();
         QAction* a = win.Actions().Action(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
@@ -170,6 +172,40 @@ TEST_F(MainWinActions, EntriesNotBuiltSaySo)
         EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
         EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
     }
+}
+
+// Configuration > Fonts shows the fonts dialog; Cancel leaves the fonts as they were.
+TEST_F(MainWinActions, ConfigFontsShowsTheFontsDialog)
+{
+    MainWin win(env);
+    const QString normal = GetSettingFontStr(cfgNormalFont);
+    bool seen = false;
+    // Closing the editors lets pending events run first: wait for the dialog to be shown.
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, &win, [&] {
+        auto* dlg = qobject_cast<ui::TChangeFontDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            if (++tries > 500) {
+                poll.stop();
+                ADD_FAILURE() << "the fonts dialog was not shown";
+                if (QWidget* w = QApplication::activeModalWidget())
+                    w->close();
+            }
+            return;
+        }
+        poll.stop();
+        seen = true;
+        dlg->keypadSize(-1);
+        dlg->cancelButton()->click();
+    });
+    poll.start(10);
+    win.Actions().Action(QStringLiteral("acConfigFonts"))->trigger();
+    poll.stop();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(GetSettingFontStr(cfgNormalFont), normal);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 // Help > About shows the About box with a single Close button, and Close ends it.
@@ -309,6 +345,39 @@ TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
     EXPECT_TRUE(rtf.contains("BEAM 1\\par")) << rtf.constData();
     EXPECT_TRUE(rtf.contains("Span\\tab 6.0 m\\par")) << rtf.constData();
     EXPECT_EQ(data->text(), QStringLiteral("BEAM 1\nSpan 6.0 m\n"));
+}
+
+// The rich-text copy is written in the rich-text font set, not the screen fonts.
+TEST_F(WindowsFixture, CopyAsRichTextUsesTheRichTextFontSet)
+{
+    const ReportFontSet saved = RtfFonts();
+    SetSettingFont(cfgNormalFont, QFont(QStringLiteral("Tahoma"), 10));
+    RtfFonts()[0].font = QFont(QStringLiteral("Courier New"), 7);
+    QMdiSubWindow* w = addChild(120);
+    w->setProperty("Lines", QStringList{QStringLiteral("Span 6.0 m")});
+    area->setActiveSubWindow(w);
+    SendToMain(Msg::wmCopyViewerAsRTF);
+    RtfFonts() = saved;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    EXPECT_TRUE(rtf.contains("Courier New")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("Tahoma")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\fs14")) << rtf.constData(); // 7 points in half points
+}
+
+// A previewed screen font changes face and size; the report text keeps its colour.
+TEST_F(WindowsFixture, ScreenFontChangedKeepsTheColour)
+{
+    SetSettingFont(cfgNoteFont, QFont(QStringLiteral("Tahoma"), 9), 0xFFC0C0);
+    QFont preview(QStringLiteral("Courier New"), 12);
+    SendToMain(Msg::wmScreenFontChanged, 1, reinterpret_cast<MsgParam>(&preview));
+    QFont f;
+    int colour = -1;
+    ApplySettingFont(cfgNoteFont, &f, &colour);
+    EXPECT_EQ(f.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(f.pointSize(), 12);
+    EXPECT_EQ(colour, 0xFFC0C0);
 }
 
 // Light window colours want dark report text, dark ones light text.
