@@ -90,10 +90,10 @@ AboutBox::AboutBox(QWidget* mainForm, bool closeOnly)
     viewer_->setOpenLinks(false);
     connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
         const QString target = url.toString();
-        const OpenStatus s =
-            url.isLocalFile() ? Opener().openDocument(url.toLocalFile()) : Opener().openAddress(target);
-        if (s != OpenStatus::Opened)
-            WarningMsg(QStringLiteral("Could not open ") + target);
+        const OpenResult r =
+            url.isLocalFile() ? OpenLocalDocument(url.toLocalFile()) : OpenWebAddress(target);
+        if (!r.opened())
+            WarningMsg(QStringLiteral("Could not open ") + target + QStringLiteral(": ") + r.reason);
     });
     layout->addWidget(viewer_, 1);
 

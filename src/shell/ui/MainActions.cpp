@@ -2,6 +2,7 @@
 #include "shell/ui/ProjectPrinting.h"
 
 #include "core/Config.h"
+#include "core/HelpViewer.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/ImageLists.h"
+#include "shell/ui/MiscHelpActions.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/SteelDataForm.h"
@@ -964,10 +966,7 @@ void MainActions::connectEffects()
 
     // Configuration, miscellaneous and help entries whose windows this build does not have yet
     // say so instead of doing nothing.
-    for (const char* name :
-         {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acConfigInfo", "acMiscExplorer",
-          "acMiscCalc", "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents",
-          "acHelpSearch", "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
+    for (const char* name : {"acConfigFonts", "acConfigColors", "acConfigUserSetup", "acMiscCalc"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
             connect(act, &QAction::triggered, this,
                     [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
@@ -980,10 +979,12 @@ void MainActions::connectEffects()
                                        QStringLiteral("Not available in this version"), 0);
             });
     }
-    // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
+    // Information, Misc and Help entries (MiscHelpActions.cpp); F1 asks for help on the window
+    // in front.
+    ConnectMiscHelpActions(*this);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);
     f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelp(HelpContextInFront(win_)); });
     on("acHelpAbout", [this] { ShowAboutBox(win_, true); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acMiscShowStlSecData", [this] {
@@ -992,9 +993,7 @@ void MainActions::connectEffects()
     });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
-            // Help does what F1 does while no help viewer is installed.
-            if (ShowChartOptions(win_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); }) !=
-                QDialog::Accepted)
+            if (ShowChartOptions(win_, [](int context) { ShowHelp(context); }) != QDialog::Accepted)
                 return;
             ConfigSave();
             ChartOps() = ScnChartOps();
@@ -1008,7 +1007,7 @@ void MainActions::connectEffects()
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
-                   [] { ui::ShowConnColours(); });
+                   [] { ui::ShowConnColours([](int context) { ShowHelp(context); }); });
     });
 }
 

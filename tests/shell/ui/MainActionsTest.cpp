@@ -161,7 +161,7 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
 TEST_F(MainWinActions, EntriesNotBuiltSaySo)
 {
     MainWin win(env);
-    for (const char* name : {"acConfigFonts", "acHelpShowLicence", "acMiscCalc"}) {
+    for (const char* name : {"acConfigFonts", "acConfigColors", "acMiscCalc"}) {
         prompts.shown.clear();
         QAction* a = win.Actions().Action(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
