@@ -23,10 +23,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -313,6 +315,26 @@ TEST_F(MiscHelp, HelpContentsWithoutHtmlHelpSaysHelpFileNotFound)
     Config().helpFile = main;
     action("acHelpContents")->trigger();
     EXPECT_EQ(opener.opened, QStringList{"doc " + main});
+}
+
+// F1 asks the focused window, or the nearest owner with a help context; the main page otherwise.
+TEST_F(MiscHelp, F1TakesTheHelpContextOfTheWindowInFront)
+{
+    QDialog dialog(&win);
+    dialog.setProperty("HelpContext", 100049);
+    auto* edit = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "the platform gives no focus here";
+    EXPECT_EQ(HelpContextInFront(&win), 100049);
+    dialog.hide();
+    win.activateWindow();
+    win.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HelpContextInFront(&win), 0);
 }
 
 } // namespace
