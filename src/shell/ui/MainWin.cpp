@@ -646,7 +646,7 @@ void MainWin::StartUp()
     actions_->RebuildReopenMenu();
     if (env_.useSettingsFiles)
         AskUserInitialsIfNeeded();
-    RebuildDocumentsMenu(*actions_);
+    RefreshMiscHelpEntries(*actions_); // web site, initials, Other Documents
     SetStatusPanel(6, QStringLiteral(" Waiting "));
 
     started_ = true;

@@ -141,6 +141,20 @@ void RebuildDocumentsMenu(MainActions& actions)
     }
 }
 
+void RefreshMiscHelpEntries(MainActions& actions)
+{
+    QAction* site = actions.Action(QStringLiteral("acMiscGotoWebsite"));
+    if (const QString caption = GetSettingStr(cfgWebSiteCaption); !caption.isEmpty())
+        site->setText(caption);
+    site->setEnabled(SettingFlag(cfgWebSiteAccess));
+    if (!Config().initials.isEmpty()) {
+        QAction* initials = actions.Action(QStringLiteral("acMiscInitials"));
+        initials->setToolTip(QStringLiteral("Current user is ") + Config().initials);
+        initials->setStatusTip(initials->toolTip());
+    }
+    RebuildDocumentsMenu(actions);
+}
+
 int HelpContextInFront(QWidget* mainWindow)
 {
     auto contextOf = [](const QObject* o) {

@@ -20,6 +20,10 @@ void ConnectMiscHelpActions(MainActions& actions);
 // then one entry per user document that has a title and a file or address.
 void RebuildDocumentsMenu(MainActions& actions);
 
+// After the settings are read: the web-site entry's caption (cfgWebSiteCaption) and enabling
+// (cfgWebSiteAccess), the initials entry's hint and the Other Documents entries.
+void RefreshMiscHelpEntries(MainActions& actions);
+
 // F1: the help context of the focused window or its nearest owner that has one (the property
 // "HelpContext"), else of the active child window; 0 (the help's main page) when none has one.
 int HelpContextInFront(QWidget* mainWindow);

@@ -337,4 +337,16 @@ TEST_F(MiscHelp, F1TakesTheHelpContextOfTheWindowInFront)
     EXPECT_EQ(HelpContextInFront(&win), 0);
 }
 
+// Read after the actions are made, the settings name and enable the web-site entry.
+TEST_F(MiscHelp, SettingsReadLaterNameAndEnableTheWebSiteEntry)
+{
+    SetSettingStr(cfgWebSiteCaption, QStringLiteral("Orvandell website"));
+    SetSettingFlag(cfgWebSiteAccess, false);
+    Config().initials = QStringLiteral("AB");
+    RefreshMiscHelpEntries(*actions);
+    EXPECT_EQ(action("acMiscGotoWebsite")->text(), "Orvandell website");
+    EXPECT_FALSE(action("acMiscGotoWebsite")->isEnabled());
+    EXPECT_EQ(action("acMiscInitials")->toolTip(), "Current user is AB");
+}
+
 } // namespace
