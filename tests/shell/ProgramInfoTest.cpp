@@ -1,4 +1,5 @@
 #include "shell/ProgramInfo.h"
+#include "shell/DataHandlers.h"
 #include "shell/ExeInfo.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ TEST(ExeInfo, TheReleaseDataAreCompiledIn)
 {
     const TExeInfo info;
     EXPECT_EQ(info.FileVersion, "7.21");
+    EXPECT_STREQ(kProgramBuildDateText, "30 Sept 2021");
     EXPECT_EQ(info.FileVersionInt(), 721);
     EXPECT_EQ(TExeInfo::Version(), "1.6.0.1");
     EXPECT_FALSE(TExeInfo::GetOperatingSystem().isEmpty());

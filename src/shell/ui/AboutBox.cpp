@@ -68,7 +68,7 @@ QString AboutBox::PageHtml()
                           "<p>Built with the Qt framework (LGPL 3) and zlib.</p>\n"
                           "<p align=\"right\"><cite>Vantrose %1</cite></p>\n"
                           "</body></html>\n")
-        .arg(release, QStringLiteral("30 Sept 2021"));
+        .arg(release, QLatin1String(kProgramBuildDateText));
 }
 
 AboutBox::AboutBox(QWidget* mainForm, bool closeOnly)
