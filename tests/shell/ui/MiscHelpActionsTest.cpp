@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -347,6 +348,34 @@ TEST_F(MiscHelp, SettingsReadLaterNameAndEnableTheWebSiteEntry)
     EXPECT_EQ(action("acMiscGotoWebsite")->text(), "Orvandell website");
     EXPECT_FALSE(action("acMiscGotoWebsite")->isEnabled());
     EXPECT_EQ(action("acMiscInitials")->toolTip(), "Current user is AB");
+}
+
+// Change User Initials: the dialog's initials and status are kept, the hint names the user.
+TEST_F(MiscHelp, ChangeUserInitialsKeepsTheAnswerAndNamesTheUser)
+{
+    Config().initials = QStringLiteral("JS");
+    SetSettingInt(cfgUserStatus, 0);
+    bool seen = false;
+    QTimer::singleShot(0, &win, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("edInitials"));
+        ASSERT_NE(edit, nullptr);
+        seen = true;
+        edit->setText(QStringLiteral("MCD"));
+        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+            if (r->text().startsWith(QLatin1String("3.")))
+                r->setChecked(true);
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("&OK"))
+                b->click();
+    });
+    action("acMiscInitials")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Config().initials, "MCD");
+    EXPECT_EQ(SettingInt(cfgUserStatus), 2);
+    EXPECT_EQ(action("acMiscInitials")->toolTip(), "Current user is MCD");
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 } // namespace
