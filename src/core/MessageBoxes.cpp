@@ -163,12 +163,11 @@ void WaitFlashMessage()
 
 WebPageResult OpenWebPage(const QString& address)
 {
-    const OpenStatus status = Opener().openAddress(address);
-    if (status == OpenStatus::Opened)
+    const OpenResult r = OpenWebAddress(address);
+    if (r.opened())
         return {true, {}};
-    const QString reason = status == OpenStatus::Refused
-                               ? QStringLiteral("refused: only http, https and mailto addresses are opened")
-                               : QStringLiteral("the desktop could not open it");
+    const QString reason =
+        r.status == OpenStatus::Refused ? QStringLiteral("refused: ") + r.reason : r.reason;
     ShowTaskMessage(QStringLiteral("Internet access error"),
                     QStringLiteral("Web site ") + address + QStringLiteral(" could not be accessed"),
                     QStringLiteral("Error: ") + reason, pbOk);

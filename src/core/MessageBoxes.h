@@ -74,7 +74,7 @@ bool FlashShowing();
 // Returns when no flash message shows any more (user input waits meanwhile).
 void WaitFlashMessage();
 
-// Opens a web address (or mailto) with the desktop. Only http, https and mailto are opened; any
+// Opens a web address with the desktop. Only http and https are opened; any
 // other address is refused. A refusal or failure is shown in the standard message box and comes
 // back as the error text "Website access error <reason>: <address>".
 struct WebPageResult {

@@ -24,6 +24,13 @@ public:
             return OpenStatus::Refused;
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OpenStatus::Opened : OpenStatus::Failed;
     }
+    OpenStatus openFolder(const QString& folder) override
+    {
+        if (!QFileInfo(folder).isDir())
+            return OpenStatus::Refused;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) ? OpenStatus::Opened
+                                                                      : OpenStatus::Failed;
+    }
 };
 
 DesktopOpener g_desktopOpener;
@@ -37,8 +44,6 @@ bool IsAllowedWebAddress(const QString& address)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
@@ -108,6 +113,50 @@ QString DocumentRefusal(const QString& path)
         IsProgramType(db.mimeTypeForFile(info, QMimeDatabase::MatchContent)))
         return refused;
     return {};
+}
+
+OpenResult OpenWebAddress(const QString& address)
+{
+    if (!IsAllowedWebAddress(address))
+        return {OpenStatus::Refused, QString::fromLatin1(kRefusedAddressText)};
+    const OpenStatus status = Opener().openAddress(address.trimmed());
+    switch (status) {
+    case OpenStatus::Opened:
+        return {status, {}};
+    case OpenStatus::Refused:
+        return {status, QString::fromLatin1(kRefusedAddressText)};
+    case OpenStatus::Failed:
+        break;
+    }
+    return {OpenStatus::Failed, QString::fromLatin1(kDesktopFailedText)};
+}
+
+OpenResult OpenLocalDocument(const QString& path)
+{
+    const QString refusal = DocumentRefusal(path);
+    if (!refusal.isEmpty())
+        return {OpenStatus::Refused, refusal};
+    const OpenStatus status = Opener().openDocument(path);
+    switch (status) {
+    case OpenStatus::Opened:
+        return {status, {}};
+    case OpenStatus::Refused:
+        return {status, QString::fromLatin1(kRefusedDocumentText)};
+    case OpenStatus::Failed:
+        break;
+    }
+    return {OpenStatus::Failed, QString::fromLatin1(kDesktopFailedText)};
+}
+
+OpenResult OpenFolderInFileManager(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {OpenStatus::Refused, QStringLiteral("no such folder")};
+    const OpenStatus status = Opener().openFolder(folder);
+    if (status == OpenStatus::Opened)
+        return {status, {}};
+    return {status, status == OpenStatus::Refused ? QStringLiteral("no such folder")
+                                                  : QString::fromLatin1(kDesktopFailedText)};
 }
 
 SystemOpener& Opener() { return g_opener ? *g_opener : g_desktopOpener; }

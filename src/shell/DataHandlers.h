@@ -20,5 +20,6 @@ void RegisterProjectItemHandlers(MainLink& link, DataContext& ctx);
 // The texts answered for the program's title and release.
 inline constexpr const char* kProgramTitle = "Vantrose 7";
 inline constexpr const char* kProgramReleaseText = "7.21";
+inline constexpr const char* kProgramBuildDateText = "30 Sept 2021";
 
 } // namespace vt

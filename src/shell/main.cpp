@@ -3,6 +3,7 @@
 #include "columns/ColumnData.h"
 #include "columns/ui/ColumnViewers.h"
 #include "connections/ui/ConnViewerPort.h"
+#include "core/HelpViewer.h"
 #include "project/ItemKindRegistry.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ui/ExceptionGuard.h"
@@ -11,6 +12,7 @@
 #include "shell/ui/Program.h"
 #include "shell/ui/TextPageWindows.h"
 #include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/SectionPicker.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 int main(int argc, char** argv)
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
         // Report windows of the item kinds whose window code lives outside the shell.
         QMdiArea* area = program.Window().MdiArea();
         vt::RegisterSteelBeamWindows(area);
+        vt::SetSteelDialogHelp([](int context) { vt::ShowHelp(context); }); // the steel dialogs' Help
         vt::ConnViewerPort connWindows(area);
         vt::SetConnWindowPort(&connWindows);
         vt::RegisterColumnWindows(area);
@@ -43,6 +46,7 @@ int main(int argc, char** argv)
         vt::RegisterSpliceWindows(nullptr);
         vt::RegisterColumnWindows(nullptr);
         vt::SetConnWindowPort(nullptr);
+        vt::SetSteelDialogHelp({});
         vt::RegisterSteelBeamWindows(nullptr);
     }
     vt::FreeDefaultColumnData();

@@ -133,7 +133,7 @@ TEST_F(MessageBoxesTest, OpenWebPageOpensOnlyWebAddressesAndReportsTheRest)
     } const cases[] = {
         {"https://www.example.com/help", true},
         {"http://example.com", true},
-        {"mailto:support@example.com", true},
+        {"mailto:support@example.com", false}, // only web addresses leave the program
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"ftp://example.com/x", false},

@@ -1,4 +1,5 @@
 #include "connections/ui/ConnEditDlg.h"
+#include "core/HelpViewer.h"
 
 #include "connections/ConnData.h"
 #include "connections/ConnDraw.h"
@@ -160,7 +161,8 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     btApply = new QPushButton(QStringLiteral("Apply"), this);
     btApply->setToolTip(QStringLiteral("Commits changes withour closing dialog"));
     btHelp = new QPushButton(QStringLiteral("Help"), this);
-    btHelp->setEnabled(false); // no help is installed with this build
+    btHelp->setProperty("HelpContext", 100031); // the connection editor's help
+    connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(100031); });
     for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

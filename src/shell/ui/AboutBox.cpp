@@ -68,7 +68,7 @@ QString AboutBox::PageHtml()
                           "<p>Built with the Qt framework (LGPL 3) and zlib.</p>\n"
                           "<p align=\"right\"><cite>Vantrose %1</cite></p>\n"
                           "</body></html>\n")
-        .arg(release, QStringLiteral("30 Sept 2021"));
+        .arg(release, QLatin1String(kProgramBuildDateText));
 }
 
 AboutBox::AboutBox(QWidget* mainForm, bool closeOnly)
@@ -90,10 +90,10 @@ AboutBox::AboutBox(QWidget* mainForm, bool closeOnly)
     viewer_->setOpenLinks(false);
     connect(viewer_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
         const QString target = url.toString();
-        const OpenStatus s =
-            url.isLocalFile() ? Opener().openDocument(url.toLocalFile()) : Opener().openAddress(target);
-        if (s != OpenStatus::Opened)
-            WarningMsg(QStringLiteral("Could not open ") + target);
+        const OpenResult r =
+            url.isLocalFile() ? OpenLocalDocument(url.toLocalFile()) : OpenWebAddress(target);
+        if (!r.opened())
+            WarningMsg(QStringLiteral("Could not open ") + target + QStringLiteral(": ") + r.reason);
     });
     layout->addWidget(viewer_, 1);
 

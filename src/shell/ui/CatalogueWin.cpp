@@ -1,4 +1,5 @@
 #include "shell/ui/CatalogueWin.h"
+#include "core/HelpViewer.h"
 
 #include "core/Config.h"
 #include "core/DateText.h"
@@ -71,6 +72,7 @@ TCatalogueDlg::TCatalogueDlg(const QString& mask, const QString& searchText, QWi
     auto* buttons = new QDialogButtonBox;
     auto* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
     help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(100055); });
     ok_ = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     cancel_ = buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole);
     // Enter and Esc answer OK and Cancel only with the dialogs-use-Enter-and-Esc preference.

@@ -208,22 +208,13 @@ bool THTMLPageViewer::SaveAsHtmlFile()
 
 void THTMLPageViewer::LinkClicked(const QString& target)
 {
-    QString why;
-    // Only web and mail addresses leave the window, and only through the program's opener.
-    const OpenStatus status =
-        IsAllowedWebAddress(target) ? Opener().openAddress(target) : OpenStatus::Refused;
-    switch (status) {
-    case OpenStatus::Opened:
+    // Only web addresses leave the window, and only through the program's opener.
+    const OpenResult r = OpenWebAddress(target);
+    if (r.opened())
         return;
-    case OpenStatus::Refused:
-        why = QStringLiteral("only web (http, https) and mail (mailto) links are opened");
-        break;
-    case OpenStatus::Failed:
-        why = QStringLiteral("the desktop could not open it");
-        break;
-    }
     TaskMessage(QStringLiteral("Link access error"),
-                QStringLiteral("Link: ") + target + QStringLiteral(" could not be accessed\nError: ") + why,
+                QStringLiteral("Link: ") + target + QStringLiteral(" could not be accessed\nError: ") +
+                    r.reason,
                 QString(), pbOk, PromptIcon::Error, 0, QString(), 0);
 }
 

@@ -2,8 +2,8 @@
 
 // The HTML page window: an MDI child of the main window that shows a page of HTML source (a text
 // page whose first line is "<HTML>"). The display never loads anything by itself: no network, no
-// local files, no pictures from paths. A clicked link goes only to the program's opener (http,
-// https and mailto addresses); any other link, or one the desktop cannot open, is reported as
+// local files, no pictures from paths. A clicked link goes only to the program's opener (http
+// and https addresses); any other link, or one the desktop cannot open, is reported as
 // "Link access error". The window copies and saves its source, grows and shrinks its default font
 // with the main window's Make larger and Make smaller, expands over the work area and back, and
 // passes its menu commands to the main window (wmRunCommand) like a report viewer.

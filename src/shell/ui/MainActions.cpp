@@ -2,6 +2,7 @@
 #include "shell/ui/ProjectPrinting.h"
 
 #include "core/Config.h"
+#include "core/HelpViewer.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/FontsAction.h"
 #include "shell/ui/ImageLists.h"
+#include "shell/ui/MiscHelpActions.h"
 #include "shell/ui/NoteEditDlg.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/SteelDataForm.h"
@@ -965,16 +967,6 @@ void MainActions::connectEffects()
     on("acWindowFontIncSize", [this] { ChangeReportTextSize(children_, +1); });
     on("acWindowFontDecSize", [this] { ChangeReportTextSize(children_, -1); });
 
-    // Configuration, miscellaneous and help entries whose windows this build does not have yet
-    // say so instead of doing nothing.
-    for (const char* name :
-         {"acConfigInfo", "acMiscExplorer",
-          "acMiscReadMe", "acMiscGotoWebsite", "acMiscInitials", "acHelpContents", "acHelpSearch",
-          "acHelpForums", "acEditDocList", "acHelpShowLicence"}) {
-        if (QAction* act = Action(QString::fromLatin1(name)))
-            connect(act, &QAction::triggered, this,
-                    [this, act] { notBuiltYet(act->text().remove(QLatin1Char('&'))); });
-    }
     // The page heading designer and page margins are not part of this program.
     for (const char* name : {"acConfigHeading", "acConfigPageMargins"}) {
         if (QAction* act = Action(QString::fromLatin1(name)))
@@ -983,10 +975,12 @@ void MainActions::connectEffects()
                                        QStringLiteral("Not available in this version"), 0);
             });
     }
-    // F1 asks for help on the window in front: the help viewer is not built yet, and says so.
+    // Information, Misc and Help entries (MiscHelpActions.cpp); F1 asks for help on the window
+    // in front.
+    ConnectMiscHelpActions(*this);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), win_);
     f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelp(HelpContextInFront(win_)); });
     on("acHelpAbout", [this] { ShowAboutBox(win_, true); });
     on("acMiscCalendar", [this] { ui::ShowCalendar(win_, win_->font()); });
     on("acMiscCalc", [this] { ui::ShowCalculator(win_); });
@@ -996,9 +990,7 @@ void MainActions::connectEffects()
     });
     on("acConfigBMSFDiagOps", [this] {
         runGuarded(QStringLiteral("Change drawing options error: "), QStringLiteral("Error"), [this] {
-            // Help does what F1 does while no help viewer is installed.
-            if (ShowChartOptions(win_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); }) !=
-                QDialog::Accepted)
+            if (ShowChartOptions(win_, [](int context) { ShowHelp(context); }) != QDialog::Accepted)
                 return;
             ConfigSave();
             ChartOps() = ScnChartOps();
@@ -1014,16 +1006,16 @@ void MainActions::connectEffects()
         runGuarded(QStringLiteral("User setup error: "), QStringLiteral("Error"), [this] { userSetup(); });
     });
     on("acConfigFonts", [this] {
-        RunConfigFonts(win_, toolbar_, children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
+        RunConfigFonts(win_, toolbar_, children_, [](int context) { ShowHelp(context); });
     });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
-                   [] { ui::ShowConnColours(); });
+                   [] { ui::ShowConnColours([](int context) { ShowHelp(context); }); });
     });
     on("acConfigColors", [this] {
         // Help does what F1 does while no help viewer is installed.
         runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"), [this] {
-            ConfigWindowColours(children_, [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
+            ConfigWindowColours(children_, [](int context) { ShowHelp(context); });
         });
     });
 }

@@ -30,6 +30,7 @@
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MainActions.h"
+#include "shell/ui/MiscHelpActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/PrjMgrView.h"
 #include "shell/ui/ProjectDlgs.h"
@@ -118,7 +119,6 @@ void AskUserInitialsIfNeeded()
     SetSettingInt(cfgUserStatus, status);
     ReloadUserHistory();
 }
-void RebuildOtherDocsMenu() {} // Help > Other Documents
 void RestoreTopMosts() {}      // top-most windows
 void NormalizeTopMosts() {}    // top-most windows
 
@@ -647,7 +647,7 @@ void MainWin::StartUp()
     actions_->RebuildReopenMenu();
     if (env_.useSettingsFiles)
         AskUserInitialsIfNeeded();
-    RebuildOtherDocsMenu();
+    RefreshMiscHelpEntries(*actions_); // web site, initials, Other Documents
     SetStatusPanel(6, QStringLiteral(" Waiting "));
 
     started_ = true;

@@ -1,4 +1,5 @@
 #include "shell/ui/NoteEditDlg.h"
+#include "core/HelpViewer.h"
 
 #include "core/Config.h"
 #include "core/FileOps.h"
@@ -76,8 +77,7 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent)
     auto* panel = new QHBoxLayout;
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
-    connect(help, &QPushButton::clicked, this,
-            [] { ShowFlashMessage(QStringLiteral("Help"), QStringLiteral("No help is installed")); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(100045); }); // the library's help
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     panel->addWidget(help);
     panel->addStretch(1);

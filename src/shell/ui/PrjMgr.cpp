@@ -5,6 +5,7 @@
 
 #include "shell/MsgStringList.h"
 
+#include "core/HelpViewer.h"
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "project/ItemList.h"
@@ -178,8 +179,7 @@ TProjectManager::TProjectManager(QWidget* host) : QWidget(host)
     connect(btMoveDown_, &QPushButton::clicked, this, &TProjectManager::MoveDownClick);
     connect(btPrjInfo_, &QPushButton::clicked, this, &TProjectManager::PrjInfoClick);
     connect(btClose_, &QPushButton::clicked, this, &TProjectManager::CloseClick);
-    // Help context 100009: the help viewer is not built yet, and says so.
-    connect(btHelp_, &QPushButton::clicked, this, [] { FlashNotBuiltYet(QStringLiteral("Help")); });
+    connect(btHelp_, &QPushButton::clicked, this, [] { ShowHelp(kHelpContext); });
     connect(sbExpand_, &QToolButton::clicked, this, &TProjectManager::ExpandClick);
     connect(cbExpand_, &QCheckBox::clicked, this, &TProjectManager::ExpandCheckClick);
 

@@ -1,5 +1,6 @@
 #include "shell/ui/Program.h"
 
+#include "core/HelpViewer.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
 #include "core/Settings.h"
@@ -75,6 +76,7 @@ struct Program::Parts {
 Program::Program(const QStringList& arguments) : parts_(std::make_unique<Parts>())
 {
     SetPrompts(&parts_->prompts);
+    parts_->prompts.setHelpHandler([](int context) { ShowHelp(context); }); // message boxes' Help
     const MainWinEnv env = StartProgramParts(arguments);
     parts_->win = std::make_unique<MainWin>(env);
     parts_->prompts.setMainWindow(parts_->win.get());

@@ -1,4 +1,5 @@
 #include "shell/ui/ProjectDlgs.h"
+#include "core/HelpViewer.h"
 
 #include "core/Clock.h"
 #include "core/Colours.h"
@@ -143,6 +144,7 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
 
     auto* buttons = new QDialogButtonBox;
     SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelp(100008); });
     SetButtonGlyph(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), DlgGlyph::Ok);
     SetButtonGlyph(buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole),
                    DlgGlyph::Cancel);
@@ -220,6 +222,7 @@ TPRJFieldDlg::TPRJFieldDlg(QWidget* parent) : QDialog(parent)
     top->addLayout(form);
     auto* buttons = new QDialogButtonBox;
     SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelp(100044); });
     SetButtonGlyph(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), DlgGlyph::Ok);
     SetButtonGlyph(buttons->addButton(QStringLiteral("Ca&ncel"), QDialogButtonBox::RejectRole),
                    DlgGlyph::Cancel);

@@ -2,6 +2,7 @@
 // query, the autosave bar and saved-state lamp of the status bar.
 
 #include "core/Colours.h"
+#include "core/HelpViewer.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -188,7 +189,7 @@ void MainWin::WireProjectSession()
             [this] { ShowProjectCatalogue(*children_, false); });
     connect(actions_->Action(QStringLiteral("acProjectImportItem")), &QAction::triggered, this, [this] {
         PortRef().CloseEditors();
-        ShowImportForm(this);
+        ShowImportForm(this, [](int context) { ShowHelp(context); });
         children_->ActiveFormChange();
     });
     connect(actions_->Action(QStringLiteral("acProjectInfo")), &QAction::triggered, this,

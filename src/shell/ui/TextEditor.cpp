@@ -1,4 +1,5 @@
 #include "shell/ui/TextEditor.h"
+#include "core/HelpViewer.h"
 
 #include "core/Fonts.h"
 #include "core/MainLink.h"
@@ -178,7 +179,10 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     connect(btApply_, &QPushButton::clicked, this, [this] { applyClicked(); });
     connect(btUndo_, &QPushButton::clicked, this, [this] { Reload(); });
     connect(btClose_, &QPushButton::clicked, this, [this] { close(); });
-    connect(btHelp_, &QPushButton::clicked, this, [this] { emit helpRequested(100036); });
+    connect(btHelp_, &QPushButton::clicked, this, [this] {
+        emit helpRequested(100036);
+        ShowHelp(100036);
+    });
     connect(btFont_, &QToolButton::clicked, this, [this] { chooseFont(); });
     connect(btUseNote_, &QPushButton::clicked, this, [this] { UseNote(false); });
     connect(btAddNote_, &QPushButton::clicked, this, [this] { UseNote(true); });

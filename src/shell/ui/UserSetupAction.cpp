@@ -1,6 +1,7 @@
 // Configuration > User Setup: the setup dialog and what follows from its changes.
 
 #include "core/Config.h"
+#include "core/HelpViewer.h"
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
@@ -31,7 +32,7 @@ void MainActions::userSetup()
     RebuildReopenMenu();
     SetSettingStr(cfgTimberDataFile, QStringLiteral("DEFAULT"));
     Prompts().killFlashMessages();
-    ui::ShowUserSetup(win_, children_.Area(), [](int) { FlashNotBuiltYet(QStringLiteral("Help")); });
+    ui::ShowUserSetup(win_, children_.Area(), [](int context) { ShowHelp(context); });
 
     // 5.-8. The changed files.
     ApplyHeadingChange(before.headingFile);

@@ -1,4 +1,5 @@
 #include "shell/ui/WindowHandlers.h"
+#include "core/HelpViewer.h"
 
 #include "core/FontColourSets.h"
 #include "core/MessageBoxes.h"
@@ -526,7 +527,7 @@ void registerMainWindowMessages(MainLink& link, ChildWindows& cw, MainActions& a
     link.setHandler(Msg::wmSetLightWindowColours, fontColours(&SetDarkFontColours));
     link.setHandler(Msg::wmSetDarkWindowColours, fontColours(&SetLightFontColours));
     link.setHandler(Msg::wmEditDrawingColours, [](MsgParam, MsgParam) -> MsgResult {
-        ui::ShowConnColours();
+        ui::ShowConnColours([](int context) { ShowHelp(context); });
         return 0;
     });
     link.setHandler(Msg::wmRebuildReopenMenu, [&actions](MsgParam, MsgParam) -> MsgResult {

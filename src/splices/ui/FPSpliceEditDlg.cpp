@@ -1,4 +1,5 @@
 #include "splices/ui/FPSpliceEditDlg.h"
+#include "core/HelpViewer.h"
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -174,7 +175,8 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent) : QDialog(parent)
     btApply = new QPushButton(QStringLiteral("Apply"), this);
     btApply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
     btHelp = new QPushButton(QStringLiteral("Help"), this);
-    btHelp->setEnabled(false); // no help is installed with this build
+    btHelp->setProperty("HelpContext", 100068); // the splice help
+    connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(100068); });
     for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

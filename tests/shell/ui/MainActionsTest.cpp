@@ -160,20 +160,6 @@ TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)
 }
 
 // Menu entries whose windows are not in this build say so instead of doing nothing.
-TEST_F(MainWinActions, EntriesNotBuiltSaySo)
-{
-    MainWin win(env);
-    for (const char* name : {"acHelpShowLicence"}) {
-        prompts.shown.clear();
-        QAction* a = win.Actions().Action(QString::fromLatin1(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->trigger();
-        ASSERT_EQ(prompts.shown.size(), 1u) << name;
-        EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
-        EXPECT_EQ(prompts.shown[0].title, a->text().remove(QLatin1Char('&')));
-    }
-}
-
 // Configuration > Fonts shows the fonts dialog; Cancel leaves the fonts as they were.
 TEST_F(MainWinActions, ConfigFontsShowsTheFontsDialog)
 {

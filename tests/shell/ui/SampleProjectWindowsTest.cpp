@@ -361,8 +361,8 @@ TEST(SampleProjectWindows, SaveAsCaptionThenCloseLeavesNothingOfTheProject)
 }
 
 // Entries that did nothing now act or say so: Print Project prints every marked item, each from
-// a new page, to a PDF file here; Edit and the project manager's Help say that their windows are
-// not built yet.
+// a new page, to a PDF file here; Edit says that its window is not built yet and the project
+// manager's Help that no help file is installed.
 TEST(SampleProjectWindows, PrintProjectAndUnbuiltEntriesSaySomething)
 {
     OpenedProject opened(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"));
@@ -382,11 +382,16 @@ TEST(SampleProjectWindows, PrintProjectAndUnbuiltEntriesSaySomething)
     GetItemList().GetItem(0)->Edit(); // toolbar Edit, Loads > Edit and the editor requests
     GetProjectManager()->Button(QStringLiteral("btHelp"))->click();
     QStringList flashes;
-    for (const auto& shown : opened.prompts.shown)
+    QStringList boxes;
+    for (const auto& shown : opened.prompts.shown) {
         if (shown.kind == test::RecordingPrompts::Shown::Flash)
             flashes << shown.title + QStringLiteral(" / ") + shown.text;
-    EXPECT_TRUE(flashes.contains(QStringLiteral("Help / This build cannot do this yet")))
-        << qPrintable(flashes.join('\n'));
+        if (shown.kind == test::RecordingPrompts::Shown::Task)
+            boxes << shown.title + QStringLiteral(" / ") + shown.text;
+    }
+    // No HTML help is installed for the tests: the help viewer says so.
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Error / Help file not found")))
+        << qPrintable(boxes.join('\n'));
     EXPECT_TRUE(flashes.contains(QStringLiteral("Beam editor / This build cannot do this yet")))
         << qPrintable(flashes.join('\n'));
     SetBeamWindowPort(nullptr);

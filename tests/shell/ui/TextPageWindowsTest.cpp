@@ -222,8 +222,9 @@ TEST_F(TextPageWindows, LinksGoOnlyToTheOpener)
     FakeOpener opener;
     THTMLPageViewer h;
     h.LoadFromStr(QStringLiteral("<html><a href=\"file:///etc/passwd\">f</a></html>"));
+    // Mail links are refused as well: only web addresses leave the program.
     const QString refused[] = {QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
-                               QStringLiteral("notes.txt")};
+                               QStringLiteral("notes.txt"), QStringLiteral("mailto:engineer@example.com")};
     for (const QString& target : refused) {
         prompts.shown.clear();
         h.LinkClicked(target);
@@ -235,9 +236,7 @@ TEST_F(TextPageWindows, LinksGoOnlyToTheOpener)
     EXPECT_TRUE(opener.addresses.isEmpty());
     prompts.shown.clear();
     h.LinkClicked(QStringLiteral("https://www.example.com/drawings"));
-    h.LinkClicked(QStringLiteral("mailto:engineer@example.com"));
-    EXPECT_EQ(opener.addresses,
-              (QStringList{"https://www.example.com/drawings", "mailto:engineer@example.com"}));
+    EXPECT_EQ(opener.addresses, (QStringList{"https://www.example.com/drawings"}));
     EXPECT_TRUE(prompts.shown.empty());
     // Clicked in the display, a link reaches the same handler (and the page stays as it was).
     const QString before = h.Browser()->toHtml();
