@@ -142,7 +142,8 @@ TEST_F(WindowColoursAction, CancelStoresAndSavesNothingButStillTiles)
     EXPECT_EQ(tiled, 1);
 }
 
-TEST_F(WindowColoursAction, HelpButtonSaysHelpIsNotInstalledYet)
+// No help file is installed here: Help goes to the help viewer, which says so.
+TEST_F(WindowColoursAction, HelpButtonAsksTheHelpViewer)
 {
     run([](ui::TWinColorDialog* d) {
         EXPECT_TRUE(d->helpButton()->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(WindowColoursAction, HelpButtonSaysHelpIsNotInstalledYet)
         d->reject();
     });
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Help"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Help file not found"));
 }
 
 } // namespace
