@@ -90,9 +90,9 @@ QStringList ScriptColumnLines(const QStringList& names, int columns, bool pad)
     return lines;
 }
 
-QStringList ScriptLibraryPaneLines(int clientWidth)
+QStringList ScriptLibraryPaneLines(int columns)
 {
-    const int columns = ScriptLibraryColumns(clientWidth);
+    columns = std::clamp(columns, 1, 7);
     QStringList lines;
     lines << kColumnTabs << QStringLiteral("<e>Standard variable types") << QString();
     lines << ScriptColumnLines(ScriptTypeNames(), columns, false);

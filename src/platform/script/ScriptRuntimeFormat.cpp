@@ -319,7 +319,8 @@ QString Format(const QString& fmt, const std::vector<FormatArg>& args)
             if (i < n && fmt[i] == QLatin1Char('*')) {
                 ++i;
                 const FormatArg& a = take();
-                if (a.kind != FormatArg::Kind::Integer)
+                // A width or precision beyond a script's longest string is no format.
+                if (a.kind != FormatArg::Kind::Integer || a.i < 0 || a.i > 1'000'000)
                     BadFormat(fmt);
                 return a.i;
             }

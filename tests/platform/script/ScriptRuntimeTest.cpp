@@ -289,8 +289,11 @@ TEST(ScriptRuntimeFormat, ErrorsNameTheFormat)
         const char* fmt;
         std::vector<FormatArg> args;
     } const incompatible[] = {
-        {"%d", {F(1.5)}}, {"%s", {I(3)}}, {"%d", {B(true)}}, {"%f", {S("x")}},
-        {"%q", {I(1)}},   {"%", {I(1)}},  {"%x", {S("1")}},
+        {"%d", {F(1.5)}},        {"%s", {I(3)}},
+        {"%d", {B(true)}},       {"%f", {S("x")}},
+        {"%q", {I(1)}},          {"%", {I(1)}},
+        {"%x", {S("1")}},        {"%*d", {I(2'000'000'000), I(1)}}, // a width no script string can hold
+        {"%.*d", {I(-1), I(1)}}, {"%99999999999d", {I(1)}},
     };
     for (const Case& c : incompatible) {
         const QString fmt = QString::fromUtf8(c.fmt);
