@@ -90,9 +90,9 @@ QStringList ScriptColumnLines(const QStringList& names, int columns, bool pad)
     return lines;
 }
 
-QStringList ScriptLibraryPaneLines(int columns)
+QStringList ScriptLibraryPaneLines(int clientWidth)
 {
-    columns = std::clamp(columns, 1, 7);
+    const int columns = ScriptLibraryColumns(clientWidth);
     QStringList lines;
     lines << kColumnTabs << QStringLiteral("<e>Standard variable types") << QString();
     lines << ScriptColumnLines(ScriptTypeNames(), columns, false);

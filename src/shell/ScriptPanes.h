@@ -25,8 +25,8 @@ int ScriptLibraryColumns(int clientWidth);
 // `names` in `columns` columns filled column by column, each entry preceded by "<!>"; with `pad`
 // the list is first padded with empty entries to a multiple of the column count.
 QStringList ScriptColumnLines(const QStringList& names, int columns, bool pad);
-// The library-functions pane in `columns` columns (1 to 7; ScriptLibraryColumns of the width).
-QStringList ScriptLibraryPaneLines(int columns);
+// The library-functions pane for a client width.
+QStringList ScriptLibraryPaneLines(int clientWidth);
 
 // The current value of a host name (a script constant or variable); invalid when unknown.
 using ScriptValueLookup = std::function<QVariant(const QString& name)>;

@@ -34,7 +34,7 @@ TEST(ScriptPanes, LibraryColumnsFollowTheWidth)
 
 TEST(ScriptPanes, LibraryPaneAt700HasFourColumns)
 {
-    const QStringList lines = ScriptLibraryPaneLines(ScriptLibraryColumns(700));
+    const QStringList lines = ScriptLibraryPaneLines(700);
     // 16 types: 4 rows of 4.
     const QStringList head = {
         "!1,21,41,61,81,101,121",
@@ -68,7 +68,7 @@ TEST(ScriptPanes, LibraryPaneAt700HasFourColumns)
 
 TEST(ScriptPanes, LibraryPaneAt1050HasSevenColumns)
 {
-    const QStringList lines = ScriptLibraryPaneLines(ScriptLibraryColumns(1050));
+    const QStringList lines = ScriptLibraryPaneLines(1050);
     // 16 types in 7 columns: 3 rows, the last row shorter.
     EXPECT_EQ(lines[3], "<!>Boolean<!>DateTime<!>Word<!>Longint<!>Single<!>Currency");
     EXPECT_EQ(lines[5], "<!>String<!>Shortint<!>Integer<!>Longword<!>Extended");
