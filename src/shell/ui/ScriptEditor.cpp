@@ -185,6 +185,7 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent)
     });
     connect(aAll, &QAction::triggered, memo_, &QPlainTextEdit::selectAll);
 
+    memo_->installEventFilter(this);
     connect(memo_, &QPlainTextEdit::textChanged, this, [this] { textEdited(); });
     connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { showCursor(); });
     connect(memo_, &QPlainTextEdit::undoAvailable, sbUndo_, &QWidget::setEnabled);
@@ -389,7 +390,6 @@ void TScriptEditor::setFontHint()
 {
     const QString hint = QStringLiteral("Change font from ") + FontDescription(memo_->font());
     btFont_->setToolTip(hint);
-    sbFont_->setToolTip(hint);
 }
 
 void TScriptEditor::ChooseFont()
@@ -575,6 +575,14 @@ void TScriptEditor::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         outline_->expandAll();
+}
+
+bool TScriptEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the editor expands the outline.
+    if (watched == memo_ && event->type() == QEvent::FocusIn)
+        outline_->expandAll();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TScriptEditor::resizeEvent(QResizeEvent* event)

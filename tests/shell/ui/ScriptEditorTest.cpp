@@ -12,12 +12,14 @@
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "fakes/LibraryNotes.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
 #include "project/BaseItem.h"
 #include "shell/NotesLibrary.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -317,6 +319,44 @@ TEST_F(ScriptEditorTest, FindAndReplace)
     ed.UndoButton()->click();
     EXPECT_EQ(ed.EditorLines(), (QStringList{QStringLiteral("x := 1;"), QStringLiteral("y := x + 1;")}));
     EXPECT_TRUE(ed.RedoButton()->isEnabled());
+    SetScriptEditorConfirm([](const QString&, const QString&) { return int(mrNo); });
+    ed.close();
+}
+
+// The outline follows the text: sections, routines and the main block, each taking the caret to
+// its line; the note drop-down offers the library's notes and scripts.
+TEST_F(ScriptEditorTest, OutlineAndLibraryNotes)
+{
+    LibraryNotes library;
+    GetNotesList().Append(QStringLiteral("Deflection script"),
+                          std::make_unique<TNoteText>(QStringList{QStringLiteral("// deflection"),
+                                                                  QStringLiteral("Output.Add('L/360');")}));
+    TScriptEditor ed;
+    ed.Start(QString(), {}, 0, PTP);
+    ed.show();
+    EXPECT_EQ(ed.NoteBox()->count(), 3);
+    EXPECT_TRUE(ed.UseNoteButton()->isEnabled());
+    ed.Memo()->setPlainText(QStringLiteral("var\n  n: integer;\nfunction Twice(x: integer): integer;\nbegin\n"
+                                           "  result := 2 * x;\nend;\nbegin\n  n := Twice(2);\nend."));
+    QTreeWidget* tree = ed.Outline();
+    ASSERT_GE(tree->topLevelItemCount(), 3);
+    QTreeWidgetItem* routine = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0).contains(QStringLiteral("Twice")))
+            routine = tree->topLevelItem(i);
+    ASSERT_NE(routine, nullptr);
+    EXPECT_EQ(routine->data(0, Qt::UserRole).toInt(), 3);
+    emit tree->itemActivated(routine, 0);
+    EXPECT_EQ(ed.Memo()->CaretRow(), 3);
+
+    ed.NoteBox()->setCurrentIndex(2);
+    ed.UseNoteButton()->click();
+    EXPECT_EQ(ed.EditorLines(),
+              (QStringList{QStringLiteral("// deflection"), QStringLiteral("Output.Add('L/360');")}));
+    ed.NoteBox()->setCurrentIndex(1);
+    ed.AddNoteButton()->click();
+    EXPECT_EQ(ed.EditorLines().last(), LibraryNotes::kSecondLines.last());
+    EXPECT_TRUE(ed.TextChanged());
     SetScriptEditorConfirm([](const QString&, const QString&) { return int(mrNo); });
     ed.close();
 }
