@@ -424,6 +424,7 @@ void TScriptEditor::ShowVars()
     SetScripterVars(itemId_, scope);
     const QStringList lines =
         ScriptVariablesPaneLines(fWhat_, [this](const QString& name) { return engine_.hostValue(name); });
+    engine_.clear(); // the scratch texts go with the scope
     vpVars_->SetLines(&lines);
     vpVars_->viewport()->update();
 }

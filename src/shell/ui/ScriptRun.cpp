@@ -35,7 +35,14 @@ void RunScriptForItem(script::ScriptEngine& engine, int itemId, const QStringLis
     engine.setSource(source);
     engine.addObject(QStringLiteral("Output"), &output);
     engine.addObject(QStringLiteral("Summary"), &summary);
-    engine.execute();
+    // The engine forgets the scratch texts and lists before they go out of scope.
+    try {
+        engine.execute();
+    } catch (...) {
+        engine.clear();
+        throw;
+    }
+    engine.clear();
 }
 
 } // namespace vt
