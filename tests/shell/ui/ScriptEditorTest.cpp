@@ -250,6 +250,11 @@ TEST_F(ScriptEditorTest, LibraryColumnsFollowTheWidth)
     ed.resize(1050, 600);
     QCoreApplication::processEvents();
     EXPECT_EQ(ed.LibraryColumns(), 7);
+    ed.Pages()->setCurrentIndex(TScriptEditor::pgLibrary);
+    QCoreApplication::processEvents();
+    const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(ed.grab().save(dir + QStringLiteral("/script-editor-library.png")));
     const QStringList& lines = ed.LibraryPane()->TextLines();
     // 16 types in 7 columns: 3 rows; the first row holds types 1, 4, 7, ... (column by column),
     // its last column empty.
