@@ -155,6 +155,9 @@ public:
     void SetEdited(bool value) override;
     void SetId(int value) override;
     void Touch() override { RedoAndNotify(); }
+    // The item's constants and variables, then the beam's load-analysis values as read-only
+    // script constants, in the units of the loads report (BeamScriptVars.cpp).
+    void SetScripterVars(ScriptScope& scripter) override;
     void FillReacts(int ReactNo, TDurValueArray& values) override;
     // The item's element of the project's XML export: "ItemType" "Beam", "UniqueID", "Location",
     // "Span" (m, 3 decimals, "." decimal separator), the flags "AutoOW", "PrintPrjOps",

@@ -14,8 +14,8 @@
 #include "core/ui/FormPlacement.h"
 #include "shell/MsgCalls.h"
 #include "shell/NotesLibrary.h"
+#include "shell/ScriptPanes.h"
 #include "shell/UserTextFile.h"
-#include "shell/ui/ScriptEditorPanes.h"
 #include "shell/ui/ScriptMemo.h"
 #include "shell/ui/ScriptRun.h"
 #include "shell/ui/StdNotesCombo.h"
@@ -432,7 +432,7 @@ void TScriptEditor::ShowVars()
 void TScriptEditor::BuildReferencePanes()
 {
     libraryColumns_ = ScriptLibraryColumns(width());
-    const QStringList lines = ScriptLibraryPaneLines(libraryColumns_);
+    const QStringList lines = ScriptLibraryPaneLines(width());
     vpLibrary_->SetLines(&lines);
     vpLibrary_->viewport()->update();
     memUseful_->setPlainText(ScriptUsefulFunctionsLines().join(QLatin1Char('\n')));

@@ -4,7 +4,6 @@
 // script files and the imported-scripts list. The editor after a test run is drawn to a PNG
 // under the build folder (screenshots/script-editor.png).
 #include "shell/ui/ScriptEditor.h"
-#include "shell/ui/ScriptEditorPanes.h"
 #include "shell/ui/ScriptMemo.h"
 #include "shell/ui/ViewPane.h"
 
@@ -17,6 +16,7 @@
 #include "fakes/SavedSettings.h"
 #include "project/BaseItem.h"
 #include "shell/NotesLibrary.h"
+#include "shell/ScriptPanes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -256,13 +256,11 @@ TEST_F(ScriptEditorTest, LibraryColumnsFollowTheWidth)
     QDir().mkpath(dir);
     EXPECT_TRUE(ed.grab().save(dir + QStringLiteral("/script-editor-library.png")));
     const QStringList& lines = ed.LibraryPane()->TextLines();
-    // 16 types in 7 columns: 3 rows; the first row holds types 1, 4, 7, ... (column by column),
-    // its last column empty.
+    // 16 types in 7 columns: 3 rows; the first row holds types 1, 4, 7, ... (column by column).
     const qsizetype first = lines.indexOf(QStringLiteral("<e>Standard variable types")) + 2;
     ASSERT_GE(first, 2);
-    EXPECT_EQ(lines.at(first),
-              QStringLiteral("<!>Boolean<!>DateTime<!>Word<!>Longint<!>Single<!>Currency<!>"));
-    EXPECT_EQ(lines.at(first + 1).count(QStringLiteral("<!>")), 7);
+    EXPECT_EQ(lines.at(first), QStringLiteral("<!>Boolean<!>DateTime<!>Word<!>Longint<!>Single<!>Currency"));
+    EXPECT_EQ(lines.at(first + 1), QStringLiteral("<!>Char<!>Byte<!>Smallint<!>Cardinal<!>Double"));
     // 62 routines padded to 63: 9 rows of 7, routine 10 (Dec) heading the second column and the
     // padding ending the last row.
     const qsizetype routines =
