@@ -450,6 +450,22 @@ TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
         ASSERT_NE(ed, nullptr);
         title = ed->windowTitle();
         item = ed->ItemId();
+        // The variables page shows beam 1's analysis: 10 kN/m dead and 5 kN/m imposed over 6 m, so
+        // TotLoadu = (1.4 x 10 + 1.6 x 5) x 6 = 132 kN, R1 = 15 x 6 / 2 = 45 kN and
+        // MaxBMu = 22 x 6^2 / 8 = 99 kNm (hand calculation).
+        const QStringList vars = ed->VariablesPane()->TextLines();
+        ASSERT_GE(vars.size(), 8);
+        EXPECT_TRUE(vars.at(4).startsWith(QStringLiteral("<!><e>Span<n><!>6.00<!>")))
+            << qPrintable(vars.at(4));
+        EXPECT_TRUE(vars.at(5).startsWith(QStringLiteral("<!><e>TotLoadu<n><!>132.00<!>")))
+            << qPrintable(vars.at(5));
+        EXPECT_TRUE(vars.at(6).contains(QStringLiteral("<!><e>R1<n><!>45.00<!>"))) << qPrintable(vars.at(6));
+        EXPECT_TRUE(vars.at(7).startsWith(QStringLiteral("<!><e>MaxBMu<n><!>99.00<!>")))
+            << qPrintable(vars.at(7));
+        ed->Pages()->setCurrentIndex(TScriptEditor::pgVariables);
+        ed->resize(900, 600);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ed->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/script-editor-beam-variables.png")));
         ed->Memo()->moveCursor(QTextCursor::End);
         ed->Memo()->insertPlainText(QStringLiteral("\nOutput.Add('b');"));
         ed->OKButton()->click();
