@@ -35,7 +35,8 @@ struct Ctx {
     ListObj* output = nullptr;                   // "Output", for Write and WriteLn
     qsizetype openLine = -1;                     // the line of Output a Write left open
     std::vector<QString*> hostVars;
-    QString lastError; // the message of the exception being handled (for a bare raise)
+    qint64 arrayElements = 0; // elements of the arrays alive (globals and every running routine's)
+    QString lastError;        // the message of the exception being handled (for a bare raise)
 };
 
 struct Node {
@@ -82,7 +83,14 @@ struct Routine {
     StmtP body;
     int row = 0, col = 0;
     QString heading;
+    qint64 arrayElements = 0; // elements of the arrays among its parameters and locals
 };
+
+// Arrays alive at once may hold this many elements in all (a recursive routine's local arrays
+// count once per call).
+constexpr qint64 kMaxArrayElements = 2'000'000;
+// The elements of a variable of `type` (0 for anything but an array).
+qint64 ArrayElements(const TypeInfo* type);
 
 // Converts a value for storage in a variable of `type`: range checks, Single rounding, the
 // string limit; raises "Incompatible types" when the value does not fit the type.

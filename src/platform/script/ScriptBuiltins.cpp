@@ -395,14 +395,12 @@ Value Builtin::eval(Ctx& c) const
             QString value = ValueText(arg(c, n));
             if (!c.host || !c.host->inputQuery(QStringLiteral("Script input"), QString(), value))
                 continue;
-#ifdef VANTROSE_SCRIPT_RUNTIME
             const TypeInfo* t = args[n]->type.get();
             if (t && t->k == TK::Int)
                 store(c, n, Value::Int(rt::StrToInt(value)));
             else if (t && (t->k == TK::Float || t->k == TK::Single))
                 store(c, n, Value::Float(rt::StrToFloat(value)));
             else
-#endif
                 store(c, n, str(c, value));
         }
         return Value();
@@ -424,10 +422,6 @@ Value Builtin::eval(Ctx& c) const
 
 Value Builtin::runtime(Ctx& c) const
 {
-#ifndef VANTROSE_SCRIPT_RUNTIME
-    (void)c;
-    raise(QStringLiteral("Routine not available yet"));
-#else
     switch (id) {
     case bRound:
         return Value::Int(rt::Round(argFloat(c, 0)));
@@ -487,6 +481,12 @@ Value Builtin::runtime(Ctx& c) const
             }
             fa.push_back(std::move(a));
         }
+        // A width or precision taken from the arguments ("%*d") may not build a text beyond the limit.
+        if (fmt.contains(QLatin1Char('*')))
+            for (const rt::FormatArg& a : fa)
+                if (a.kind == rt::FormatArg::Kind::Integer &&
+                    (a.i > c.limits.maxStringLength || a.i < -c.limits.maxStringLength))
+                    stop(QStringLiteral("string length limit"));
         return str(c, rt::Format(fmt, fa));
     }
     case bTrim:
@@ -572,22 +572,17 @@ Value Builtin::runtime(Ctx& c) const
     default:
         raise(QStringLiteral("Unknown routine"));
     }
-#endif
 }
 
 // A run-time routine's failure becomes a script exception at the call.
 struct GuardedBuiltin : Builtin {
     Value eval(Ctx& c) const override
     {
-#ifdef VANTROSE_SCRIPT_RUNTIME
         try {
             return Builtin::eval(c);
         } catch (const rt::RuntimeError& e) {
             raise(e.message());
         }
-#else
-        return Builtin::eval(c);
-#endif
     }
 };
 

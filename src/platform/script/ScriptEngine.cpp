@@ -139,6 +139,10 @@ void ScriptEngine::execute()
         entries.push_back(std::move(e));
     }
     const std::unique_ptr<Program> prog = Parse(Tokenize(d_->lines), entries, d_->standardClasses);
+    for (const TypeP& t : prog->globalTypes)
+        c.arrayElements += ArrayElements(t.get());
+    if (c.arrayElements > kMaxArrayElements)
+        throw ScriptError(QStringLiteral("Script stopped: array size limit reached"), 1, 1);
     c.globals.reserve(prog->globalTypes.size());
     for (const TypeP& t : prog->globalTypes)
         c.globals.push_back(InitialValue(*t));

@@ -2,6 +2,7 @@
 
 #include "platform/script/ScriptAst.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -72,6 +73,16 @@ Value DeepCopy(const Value& v)
 }
 
 } // namespace
+
+qint64 ArrayElements(const TypeInfo* type)
+{
+    qint64 n = 0;
+    for (qint64 outer = 1; type && type->k == TK::Array; type = type->elem.get()) {
+        outer *= type->hi - type->lo + 1;
+        n = outer;
+    }
+    return n;
+}
 
 void Store(Value& dst, Value v)
 {
@@ -469,15 +480,19 @@ struct InSet : Expr {
 struct FrameGuard {
     Ctx& c;
     Value* saved;
-    FrameGuard(Ctx& ctx, Value* frame) : c(ctx), saved(ctx.locals)
+    qint64 elements;
+    FrameGuard(Ctx& ctx, Value* frame, qint64 arrayElements)
+        : c(ctx), saved(ctx.locals), elements(arrayElements)
     {
         c.locals = frame;
         ++c.depth;
+        c.arrayElements += elements;
     }
     ~FrameGuard()
     {
         c.locals = saved;
         --c.depth;
+        c.arrayElements -= elements;
     }
 };
 
@@ -504,10 +519,12 @@ struct Call : Expr {
                 frame[n] = Coerce(c, args[n]->eval(c), p.type.get(), *args[n]);
             }
         }
+        if (c.arrayElements + r->arrayElements > kMaxArrayElements)
+            stop(QStringLiteral("array size limit"));
         for (size_t n = args.size(); n < frame.size(); ++n)
             frame[n] = InitialValue(*r->slotTypes[n]);
         {
-            FrameGuard guard(c, frame.data());
+            FrameGuard guard(c, frame.data(), r->arrayElements);
             r->body->exec(c);
         }
         for (auto& [n, unused] : copyBack)
@@ -552,7 +569,16 @@ struct Member : Expr {
         if (l.list->size() + extra > c.limits.maxListLines)
             stop(QStringLiteral("list size limit"));
     }
-    static void sortList(ListObj& l) { std::sort(l.list->begin(), l.list->end()); }
+    // A string list compares its lines without regard to case, as Pascal's does.
+    static bool Less(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    static void sortList(ListObj& l) { std::stable_sort(l.list->begin(), l.list->end(), Less); }
+    QString text(Ctx& c, size_t n) const
+    {
+        const Value v = args[n]->eval(c);
+        if (v.k != VK::Str)
+            Incompatible(*args[n], QStringLiteral("String"), KindName(v));
+        return v.s;
+    }
 
     Value eval(Ctx& c) const override
     {
@@ -566,9 +592,9 @@ struct Member : Expr {
         switch (m) {
         case ListMember::Add: {
             checkLines(c, l, 1);
-            const QString s = args[0]->eval(c).s;
+            const QString s = text(c, 0);
             if (l.sorted) {
-                const auto at = std::lower_bound(l.list->begin(), l.list->end(), s);
+                const auto at = std::upper_bound(l.list->begin(), l.list->end(), s, Less);
                 const qint64 n = at - l.list->begin();
                 l.list->insert(n, s);
                 return Value::Int(n);
@@ -581,7 +607,7 @@ struct Member : Expr {
             const qint64 n = IntOf(*this, args[0]->eval(c));
             if (n < 0 || n > l.list->size())
                 raise(QStringLiteral("List index out of bounds (%1)").arg(n));
-            l.list->insert(n, args[1]->eval(c).s);
+            l.list->insert(n, text(c, 1));
             return Value();
         }
         case ListMember::Delete:
@@ -600,8 +626,13 @@ struct Member : Expr {
                 t += s + QStringLiteral("\r\n");
             return Value::Str(t);
         }
-        case ListMember::IndexOf:
-            return Value::Int(l.list->indexOf(args[0]->eval(c).s));
+        case ListMember::IndexOf: {
+            const QString s = text(c, 0);
+            for (qsizetype n = 0; n < l.list->size(); ++n)
+                if (l.list->at(n).compare(s, Qt::CaseInsensitive) == 0)
+                    return Value::Int(n);
+            return Value::Int(-1);
+        }
         case ListMember::Sort:
             sortList(l);
             return Value();

@@ -443,6 +443,9 @@ private:
             routine_ = target;
         }
         declarations(false);
+        target->arrayElements = 0;
+        for (const TypeP& t : target->slotTypes)
+            target->arrayElements += ArrayElements(t.get());
         if (!isWord("begin"))
             expected("begin");
         StmtP body = statement();

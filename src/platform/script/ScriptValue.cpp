@@ -51,6 +51,7 @@ const QHash<QString, TypeP>& Types()
         t.insert(QStringLiteral("extended"), Make(TK::Float, "Extended"));
         t.insert(QStringLiteral("currency"), Make(TK::Float, "Currency"));
         t.insert(QStringLiteral("variant"), Make(TK::Variant, "Variant"));
+        t.insert(QStringLiteral("pointer"), Make(TK::Variant, "Pointer"));
         t.insert(QStringLiteral("tstringlist"), Make(TK::List, "TStringList"));
         t.insert(QStringLiteral("tstrings"), t.value(QStringLiteral("tstringlist")));
         return t;

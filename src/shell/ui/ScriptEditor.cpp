@@ -15,9 +15,9 @@
 #include "shell/MsgCalls.h"
 #include "shell/NotesLibrary.h"
 #include "shell/ScriptPanes.h"
+#include "shell/ScriptRun.h"
 #include "shell/UserTextFile.h"
 #include "shell/ui/ScriptMemo.h"
-#include "shell/ui/ScriptRun.h"
 #include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/ViewPane.h"
 

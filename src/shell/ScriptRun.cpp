@@ -1,5 +1,6 @@
-#include "shell/ui/ScriptRun.h"
+#include "shell/ScriptRun.h"
 
+#include "core/UserPrompts.h"
 #include "shell/MsgCalls.h"
 
 namespace vt
@@ -24,25 +25,38 @@ QString ScratchScriptScope::scratchValue(const QString& name) const
     return {};
 }
 
+void PromptsScriptHost::showMessage(const QString& text)
+{
+    Prompts().messageDlgCentred(text, MsgDlgType::Custom, pbOk, 0);
+}
+
+bool PromptsScriptHost::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    return Prompts().inputQuery(caption, prompt, value);
+}
+
 void RunScriptForItem(script::ScriptEngine& engine, int itemId, const QStringList& source,
                       QStringList& output, QStringList& summary)
 {
+    static PromptsScriptHost host;
     output.clear();
     ScratchScriptScope scope(engine);
     engine.clear();
+    engine.setHost(&host);
     engine.addStandardClasses();
     SetScripterVars(itemId, scope);
     engine.setSource(source);
     engine.addObject(QStringLiteral("Output"), &output);
     engine.addObject(QStringLiteral("Summary"), &summary);
-    // The engine forgets the scratch texts and lists before they go out of scope.
-    try {
-        engine.execute();
-    } catch (...) {
-        engine.clear();
-        throw;
-    }
-    engine.clear();
+    engine.execute();
+}
+
+QStringList RunItemScript(int itemId, const QStringList& source)
+{
+    script::ScriptEngine engine;
+    QStringList output, summary;
+    RunScriptForItem(engine, itemId, source, output, summary);
+    return output;
 }
 
 } // namespace vt
