@@ -159,6 +159,11 @@ TEST_F(ScriptEditorTest, ErrorPositionMovesTheCaret)
         lines << QStringLiteral("  x%1 := %1;").arg(i);
     ed.Start(QString(), lines, 0, whStlBeam);
     ed.show();
+    // The line-number gutter takes the editor font one point smaller.
+    QFont f = ed.Memo()->font();
+    f.setPointSize(12);
+    ed.Memo()->SetEditorFont(f);
+    EXPECT_EQ(ed.Memo()->GutterFont().pointSize(), 11);
     EXPECT_TRUE(ed.GoToMessagePosition(QStringLiteral("Unknown identifier 'y' at position 12,5")));
     EXPECT_EQ(ed.Memo()->CaretRow(), 12);
     EXPECT_EQ(ed.Memo()->CaretCol(), 5);
