@@ -10,6 +10,7 @@ namespace
 
 const QString kFileAccess = QStringLiteral("File access is not available to scripts");
 constexpr int kMaxNesting = 200; // nested statements and brackets: keeps the parser's stack bounded
+constexpr int kMaxChain = 1000;  // operators in one chain ("a + b + ..."), selectors of one name
 
 struct Sym {
     enum class K { Global, Local, Const, HostVar, Routine, Type, ListClass, ExceptionClass, ExceptVar };
@@ -295,6 +296,7 @@ private:
 
     TypeP type()
     {
+        Nest nest(*this);
         const Token at = cur();
         if (isWord("array")) {
             next();
@@ -720,9 +722,17 @@ private:
         return l;
     }
 
+    // Operator chains are evaluated recursively: a bound on their length bounds the stack.
+    void chain(int& links) const
+    {
+        if (++links > kMaxChain)
+            fail(QStringLiteral("Expression too complex"));
+    }
+
     ExprP simple()
     {
         ExprP l = term();
+        int links = 0;
         for (;;) {
             const Token at = cur();
             Op op;
@@ -736,6 +746,7 @@ private:
                 op = Op::Xor;
             else
                 return l;
+            chain(links);
             next();
             l = MakeBinary(op, std::move(l), term(), at.row, at.col);
         }
@@ -744,6 +755,7 @@ private:
     ExprP term()
     {
         ExprP l = factor();
+        int links = 0;
         for (;;) {
             const Token at = cur();
             Op op;
@@ -763,6 +775,7 @@ private:
                 op = Op::Shr;
             else
                 return l;
+            chain(links);
             next();
             l = MakeBinary(op, std::move(l), factor(), at.row, at.col);
         }
@@ -911,8 +924,11 @@ private:
 
     ExprP selectors(ExprP e, bool statementPosition)
     {
+        int links = 0;
         for (;;) {
             const Token at = cur();
+            if (isSym("[") || isSym("."))
+                chain(links);
             if (accept("[")) {
                 ExprP idx = expression();
                 e = MakeIndex(std::move(e), std::move(idx), at.row, at.col);

@@ -147,6 +147,17 @@ const StmtCase kStatements[] = {
      "L.Insert(0, 'z'); L.Delete(1); WriteLn(L.Text) end.",
      "z\r\nc\r\n", "sorted list, Insert, Delete, Text"},
     {"BEGIN wRiTeLn(LENGTH('ab')) END.", "2", "names ignore case"},
+    {"function F(n: integer): integer; forward;\nfunction G: integer; begin G := F(3) end;\n"
+     "function F(n: integer): integer; begin Result := n * 2 end;\nbegin WriteLn(G) end.",
+     "6", "forward declaration"},
+    {"function F: integer; begin Exit(7); Result := 1 end; begin WriteLn(F) end.", "7", "Exit with a value"},
+    {"type TRow = array[1..2] of string; var r: TRow; begin r[1] := 'a'; r[2] := 'b'; WriteLn(r[1] + r[2]) "
+     "end.",
+     "ab", "a named array type"},
+    {"var a, b: array[1..2] of integer; begin a[1] := 5; b := a; a[1] := 6; WriteLn(b[1], a[1]) end.", "56",
+     "arrays are values: assignment copies"},
+    {"var v: variant; begin v := 3; v := v * 2; WriteLn(v); v := 'x'; WriteLn(v + 'y') end.", "6|xy",
+     "a Variant takes any value"},
     {"var s: single; begin s := 0.1; WriteLn(s = 0.1) end.", "FALSE", "Single is rounded on assignment"},
     {"{ a } (* b *) // c\nWriteLn('ok')", "ok", "the three comment forms"},
     {"var b: byte; begin b := 255; Inc(b, 0); WriteLn(b) end.", "255", "byte upper bound"},
@@ -188,6 +199,10 @@ const ErrorCase kErrors[] = {
     {"var x: integer;\nbegin x := 1 div 0 end.", "Division by zero at position 2,14", "div by zero"},
     {"begin\n  raise Exception.Create('stop here')\nend.", "stop here at position 2,3", "raise"},
     {"begin WriteLn(1 end.", "')' expected but 'end' found at position 1,17", "compile error at the end"},
+    {"procedure A;\n  procedure B; begin end;\nbegin end;\nbegin end.",
+     "Nested routines are not supported at position 2,3", "nested routines"},
+    {"function F: integer; forward;\nbegin WriteLn(F) end.",
+     "Unsatisfied forward declaration 'F' at position 1,10", "a forward routine never defined"},
     {"var i: integer; begin i := 'a' end.", "Incompatible types: 'Integer' and 'String' at position 1,28",
      "incompatible assignment"},
 };

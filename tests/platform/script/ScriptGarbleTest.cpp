@@ -1,7 +1,7 @@
 // Garbled and random sources through the interpreter with the fuzz target's budget (100,000
 // steps): every one either runs or fails with one ScriptError whose position is inside the text.
-// The sources are made from a fixed seed, so a failure here repeats; inputs that once failed are
-// kept below as regression rows.
+// The sources are made from a fixed seed, so a failure here repeats. Inputs the fuzz target finds
+// crashing belong in kEdges.
 
 #include "platform/script/ScriptEngine.h"
 
@@ -38,8 +38,9 @@ const char* const kSeeds[] = {
     "var k: integer; begin k := 20; P(k); WriteLn(k, Sqr(k), Abs(-k), Odd(k)); Exit; WriteLn('no') end.\n",
 };
 
-// Inputs that once crashed or hung the interpreter.
-const char* const kRegressions[] = {
+// Inputs at the edges: the widest bounds, the lowest integer, an array replaced while a var
+// parameter holds one of its elements, deep nesting, unterminated text, huge widths.
+const char* const kEdges[] = {
     "var a: array[-9223372036854775807..9223372036854775807] of integer; begin end.",
     "begin WriteLn(-9223372036854775807 - 1 div -1) end.",
     "var i: integer; begin i := -9223372036854775807 - 1; i := i mod -1; i := Abs(i) end.",
@@ -50,6 +51,8 @@ const char* const kRegressions[] = {
     "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((",
     "begin begin begin begin begin begin begin begin begin begin begin begin begin begin begin begin begin",
     "{$INCLUDE x}",
+    nullptr, // a chain of 5,000 additions, made below
+
     "'unterminated",
     "(* open comment",
     "#99999999999",
@@ -85,10 +88,14 @@ void RunOne(const QString& text)
     vt::script::ScriptOutline(lines);
 }
 
-TEST(ScriptGarble, RegressionInputsFailCleanly)
+TEST(ScriptGarble, EdgeInputsFailCleanly)
 {
-    for (const char* r : kRegressions)
-        RunOne(QString::fromLatin1(r));
+    QString chain = QStringLiteral("WriteLn(1");
+    for (int n = 0; n < 5000; ++n)
+        chain += QStringLiteral(" + 1");
+    chain += QLatin1Char(')');
+    for (const char* r : kEdges)
+        RunOne(r ? QString::fromLatin1(r) : chain);
 }
 
 TEST(ScriptGarble, MutatedSourcesRunOrFailWithOneError)

@@ -106,6 +106,26 @@ TEST(ScriptLibrary, RoutineFailuresAreScriptExceptionsAtTheCall)
     }
 }
 
+// Every routine the library pane lists is known to the engine (High and FloatToStrF besides).
+TEST(ScriptLibrary, EveryListedRoutineIsKnown)
+{
+    const QString names = QStringLiteral(
+        "Abs ArcTan Chr Copy Cos Date DateTimeToStr DateToStr DayOfWeek Dec DecodeDate DecodeTime Delete "
+        "EncodeDate EncodeTime Exp FloatToStr Format FormatDateTime FormatFloat Frac Inc IncMonth InputQuery "
+        "Insert Int IntToHex IntToStr IsLeapYear Length Ln Low LowerCase Now Odd Ord Pos Random ReadLn Reset "
+        "Rewrite Round ShowMessage Sin Sqr Sqrt StrToDate StrToDateTime StrToFloat StrToInt StrToIntDef "
+        "StrToTime Time TimeToStr Trim TrimLeft TrimRight Trunc UpperCase Write WriteLn High FloatToStrF");
+    for (const QString& name : names.split(QLatin1Char(' '))) {
+        QString error;
+        try {
+            RunScript({QStringLiteral("begin %1 end.").arg(name)});
+        } catch (const ScriptError& e) {
+            error = e.message();
+        }
+        EXPECT_FALSE(error.startsWith(QLatin1String("Unknown identifier"))) << name.toStdString();
+    }
+}
+
 // The useful functions of the script editor's page, pasted as they stand there.
 TEST(ScriptLibrary, UsefulFunctionsRun)
 {
