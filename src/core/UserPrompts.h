@@ -102,6 +102,9 @@ public:
     virtual QStringList openFileDialog(const FileDialogArgs& args);
     // The full save dialog: the chosen file (empty: cancelled).
     virtual QString saveFileDialog(const FileDialogArgs& args);
+    // A one-line text question (a script's InputQuery and ReadLn): true with `value` changed when
+    // the user answered OK; false, `value` unchanged, when cancelled. Without a user: cancelled.
+    virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) { return false; }
     // True while a flash message is on screen.
     virtual bool flashShowing() const { return false; }
     // Returns when no flash message is on screen any more. User input is not processed while it

@@ -1,5 +1,6 @@
 // vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
 // vantrose-report --calc [--dp N|F] ENTRY...
+// vantrose-report PROJECT --script FILE [--item N]
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error) and the steel sections from the data file
@@ -23,6 +24,9 @@
 // pressed ("VAT:<text>" types the text and presses VAT), with N decimal places (0..5, F free; 2
 // when not given); the register is printed one line a line. Exit 0, or 1 after the register when
 // an entry is refused (the evaluator's message on standard error), 2 for wrong arguments.
+// --script FILE runs the script in FILE as the script editor's "Test script" does for item N (the
+// item's number; 0 or no --item: the project's first beam) after the recalculation and prints its
+// Output lines instead of the reports; a script error is printed to standard error with exit 1.
 
 #include "columns/ColumnData.h"
 #include "columns/ColumnKinds.h"
@@ -36,6 +40,7 @@
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "loads/DiagramOptions.h"
+#include "platform/Cp1252.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -46,15 +51,18 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ReportPaging.h"
+#include "shell/ScriptRun.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
 #include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
@@ -151,6 +159,46 @@ int RunCalc(const QStringList& args)
     for (const QString& line : calc.lines())
         out << line << "\n";
     return status;
+// A script file: UTF-8 (or UTF-16) after a byte-order mark, else Windows-1252 as the program's
+// script library reads them.
+QStringList ScriptFileLines(const QByteArray& bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringConverter::Utf16)(bytes);
+    else
+        text = vt::DecodeCp1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Every item recalculates in list order, then the script runs for item `itemNo` (0: the first beam).
+int RunScript(vt::TItemList& list, int itemNo, const QStringList& script, QTextStream& out)
+{
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        try {
+            list.GetItem(i)->Refresh(0);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vantrose-report: item %d: %s\n", i + 1, e.what());
+        }
+    }
+    if (itemNo != 0 && !list.ItemId(itemNo))
+        return Refuse(QStringLiteral("the project has no item %1").arg(itemNo));
+    try {
+        for (const QString& line : vt::RunItemScript(itemNo, script))
+            out << vt::MarkupToPlainText(line) << "\n";
+    } catch (const vt::script::ScriptError& e) {
+        out.flush();
+        std::fprintf(stderr, "vantrose-report: script error: %s\n", e.what());
+        return 1;
+    }
+    out.flush();
+    return 0;
 }
 
 int Run(const QStringList& args)
@@ -158,18 +206,19 @@ int Run(const QStringList& args)
     if (args.size() > 1 && args.at(1) == QLatin1String("--calc"))
         return RunCalc(args);
     QString project, qaFile, saveFile, pdfFile;
+    QString project, qaFile, saveFile, pdfFile, scriptFile;
     int onlyItem = 0;
+    QString itemArg;
     for (int k = 1; k < args.size(); ++k) {
         const QString& a = args.at(k);
         if ((a == QLatin1String("--item") || a == QLatin1String("--qa") || a == QLatin1String("--save") ||
-             a == QLatin1String("--pdf")) &&
+             a == QLatin1String("--pdf") || a == QLatin1String("--script")) &&
             k + 1 < args.size()) {
             const QString v = args.at(++k);
             if (a == QLatin1String("--item")) {
-                bool ok = false;
-                onlyItem = v.toInt(&ok);
-                if (!ok || onlyItem < 1)
-                    return Refuse(QStringLiteral("--item needs an item number from 1"));
+                itemArg = v;
+            } else if (a == QLatin1String("--script")) {
+                scriptFile = v;
             } else if (a == QLatin1String("--qa")) {
                 qaFile = v;
             } else if (a == QLatin1String("--pdf")) {
@@ -187,6 +236,20 @@ int Run(const QStringList& args)
     if (project.isEmpty())
         return Refuse(QStringLiteral(
             "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
+    if (!itemArg.isNull()) {
+        bool ok = false;
+        onlyItem = itemArg.toInt(&ok);
+        const int lowest = scriptFile.isEmpty() ? 1 : 0;
+        if (!ok || onlyItem < lowest)
+            return Refuse(QStringLiteral("--item needs an item number from %1").arg(lowest));
+    }
+    QStringList script;
+    if (!scriptFile.isEmpty()) {
+        QFile f(scriptFile);
+        if (!f.open(QIODevice::ReadOnly))
+            return Refuse(QStringLiteral("cannot read %1").arg(scriptFile));
+        script = ScriptFileLines(f.readAll());
+    }
     if (const QString problem = vt::ProjectFileProblem(project); !problem.isEmpty())
         return Refuse(QStringLiteral("cannot read %1: %2").arg(project, problem));
 
@@ -236,6 +299,14 @@ int Run(const QStringList& args)
         auto* conn = dynamic_cast<vt::TBaseConnect*>(list.ItemId(static_cast<int>(w)));
         return conn ? vt::ObjectResult(&conn->Data) : 0;
     });
+    // A script sees the item's values as the program's scripts do.
+    scope.link.setHandler(
+        vt::Msg::wmSetScripterVars, [&list](vt::MsgParam w, vt::MsgParam l) -> vt::MsgResult {
+            vt::TBaseItem* item = w == 0 ? list.FirstBeam() : list.ItemId(static_cast<int>(w));
+            if (auto* scope = vt::ResultAsObject<vt::ScriptScope>(l); item && scope)
+                item->SetScripterVars(*scope);
+            return 0;
+        });
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
     if (!list.ReadProjectFile(project))
@@ -246,6 +317,8 @@ int Run(const QStringList& args)
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
+    if (!scriptFile.isEmpty())
+        return RunScript(list, onlyItem, script, out);
     std::vector<vt::ReportBlock> blocks;
     for (int i = 0; i < list.ItemCount(); ++i) {
         vt::TBaseItem* item = list.GetItem(i);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,6 +101,24 @@ int QtUserPrompts::runModal(QDialog& dialog)
     if (beforeModal_)
         beforeModal_(&dialog);
     return dialog.exec();
+}
+
+bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    killFlashMessages();
+    QPointer<QInputDialog> dialog = new QInputDialog(owner());
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(value);
+    const int result = runModal(*dialog);
+    if (!dialog)
+        return false; // went with its owner
+    const bool ok = result == QDialog::Accepted;
+    if (ok)
+        value = dialog->textValue();
+    delete dialog.data();
+    return ok;
 }
 
 int QtUserPrompts::taskMessage(const TaskMessageArgs& args)

@@ -19,8 +19,6 @@ class QMessageBox;
 namespace vt::ui
 {
 
-
-
 class QtUserPrompts : public UserPrompts
 {
 public:
@@ -50,6 +48,7 @@ public:
     QString askSaveFileName(const QString& title, const QString& filter, const QString& initialPath) override;
     QStringList openFileDialog(const FileDialogArgs& args) override;
     QString saveFileDialog(const FileDialogArgs& args) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
 
     // Shows the flash over a given form (nothing without one).
     void flashMessageOn(QWidget* form, const QString& line1, const QString& line2, int durationMs);

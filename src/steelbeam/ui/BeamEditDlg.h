@@ -10,6 +10,7 @@
 // calculator. Openings page: the beam's web openings with their limits and drawing. Splices page:
 // the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
+#include "platform/script/ScriptEngine.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
 
@@ -43,6 +44,7 @@ namespace vt
 
 class ColourTabBar;
 class TBeam;
+class TOVViewPane;
 
 class TVTBeamEditDlg : public QDialog, public ItemEditor
 {
@@ -91,7 +93,9 @@ public:
     QLineEdit* LoadHint() const { return memoLoadHint_; }
     QPlainTextEdit* LoadNotes() const { return memLoadNotes_; }
     QTabWidget* NotesTabs() const { return pcLoadNotes_; }
-    QPlainTextEdit* NotesOutput() const { return vpLoadNoteOutput_; }
+    TOVViewPane* NotesOutput() const { return vpLoadNoteOutput_; }
+    QComboBox* NotesFormatBox() const { return acoBeamNoteFormat_; }
+    QPushButton* NotesEditorButton() const { return btLoadEditor_; }
 
     // Steel page controls.
     QSpinBox* MinWBox() const { return enStlMinW_; }
@@ -205,6 +209,7 @@ private:
     void kindClicked();
     void showNotesOutput();
     void notesEditorClicked();
+    void setNotesFormat();
     void autosizeLoadColumns();
     void gridFocusChanged();
     // Steel page (BeamEditSteel.cpp).
@@ -276,7 +281,9 @@ private:
     QSplitter* loadSplitter_ = nullptr;
     QTabWidget* pcLoadNotes_ = nullptr;
     QPlainTextEdit* memLoadNotes_ = nullptr;
-    QPlainTextEdit* vpLoadNoteOutput_ = nullptr;
+    TOVViewPane* vpLoadNoteOutput_ = nullptr;
+    // The notes Output tab's script engine.
+    script::ScriptEngine notesEngine_;
     QComboBox* acoBeamNoteFormat_ = nullptr;
     QComboBox* acoLoadStdNotes_ = nullptr;
     QPushButton* btLoadEditor_ = nullptr;

@@ -6,11 +6,16 @@
 #include "core/GridColours.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ui/GridBands.h"
+#include "shell/ScriptRun.h"
+#include "shell/ui/ExceptionGuard.h"
+#include "shell/ui/ScriptEditor.h"
 #include "shell/ui/StdNotesCombo.h"
 #include "shell/ui/TextEditor.h"
 #include "shell/ui/ThemeStyles.h"
+#include "shell/ui/ViewPane.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BringForwardPicker.h"
 
@@ -242,8 +247,9 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     memLoadNotes_ = new QPlainTextEdit(pcLoadNotes_);
     memLoadNotes_->setObjectName(QStringLiteral("memLoadNotes"));
     memLoadNotes_->setPlaceholderText(QStringLiteral("Click here to enter notes or select script"));
-    vpLoadNoteOutput_ = new QPlainTextEdit(pcLoadNotes_);
-    vpLoadNoteOutput_->setReadOnly(true);
+    vpLoadNoteOutput_ = new TOVViewPane(pcLoadNotes_);
+    vpLoadNoteOutput_->setObjectName(QStringLiteral("vpLoadNoteOutput"));
+    vpLoadNoteOutput_->SetBackground(QColor(255, 251, 240)); // cream
     vpLoadNoteOutput_->setToolTip(QStringLiteral("Click on the Source tab or Editor buttpn to edit"));
     pcLoadNotes_->addTab(memLoadNotes_, QStringLiteral("Source"));
     pcLoadNotes_->addTab(vpLoadNoteOutput_, QStringLiteral("Output"));
@@ -333,15 +339,24 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     connect(acoBeamNoteFormat_, &QComboBox::activated, this, [this] { markChanged(bpLoads); });
     connect(pcLoadNotes_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
-            showNotesOutput();
+            RunGuarded([this] {
+                showNotesOutput();
+                return true;
+            });
         else
             memLoadNotes_->setFocus();
     });
-    connect(btLoadEditor_, &QPushButton::clicked, this, [this] { notesEditorClicked(); });
+    connect(btLoadEditor_, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] {
+            notesEditorClicked();
+            return true;
+        });
+    });
     for (QPushButton* b : {useNote, addNote})
         connect(b, &QPushButton::clicked, this, [this, replace = b == useNote] {
             if (!InsertChosenNote(acoLoadStdNotes_, memLoadNotes_, replace))
                 return;
+            setNotesFormat();
             if (replace)
                 pcLoadNotes_->setCurrentIndex(0);
             memLoadNotes_->setFocus();
@@ -417,22 +432,16 @@ void TVTBeamEditDlg::fillLoadControls()
     cbPrintBMdiagram_->setChecked(f.PrintBMSFDiagram);
     cbAutoOW_->setChecked(f.AutoOW);
     memLoadNotes_->setPlainText(f.Notes.join(QLatin1Char('\n')));
-    {
-        bool script = false;
-        for (const QString& line : std::as_const(f.Notes)) {
-            const QString t = line.trimmed().toUpper();
-            script = script || (!t.isEmpty() &&
-                                (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
-                                 t.contains(QLatin1String("OUTPUT.ADD"))));
-        }
-        acoBeamNoteFormat_->setCurrentIndex(script ? 1 : 0);
-    }
+    setNotesFormat();
     for (int r = 1; r <= kLoadGridRows; ++r)
         fillGridRow(r);
     colourGrid();
-    if (pcLoadNotes_->currentIndex() == 1)
-        showNotesOutput();
     filling_ = false;
+    if (pcLoadNotes_->currentIndex() == 1)
+        RunGuarded([this] {
+            showNotesOutput();
+            return true;
+        });
     updateTabs();
     updateButtons();
 }
@@ -593,31 +602,68 @@ void TVTBeamEditDlg::kindClicked()
     updateTabs();
 }
 
+void TVTBeamEditDlg::setNotesFormat()
+{
+    acoBeamNoteFormat_->setCurrentIndex(TextHasScript(model_.Loads().Notes) ? 1 : 0);
+}
+
 void TVTBeamEditDlg::showNotesOutput()
 {
     const QStringList& notes = model_.Loads().Notes;
-    if (acoBeamNoteFormat_->currentIndex() == 1)
-        vpLoadNoteOutput_->setPlainText(QStringLiteral("[Script notes are shown as their source: this build "
-                                                       "cannot run scripts yet]\n") +
-                                        notes.join(QLatin1Char('\n')));
-    else
-        vpLoadNoteOutput_->setPlainText(notes.join(QLatin1Char('\n')));
+    try {
+        vpLoadNoteOutput_->Clear();
+        if (TextHasScript(notes)) {
+            // The script runs on the edited notes with the item's values; its caption and
+            // project-manager line are not touched before Apply.
+            QStringList output;
+            QStringList summary;
+            RunScriptForItem(notesEngine_, model_.ItemId(), notes, output, summary);
+            vpLoadNoteOutput_->SetLines(&output);
+        } else {
+            for (const QString& line : notes)
+                vpLoadNoteOutput_->AddLine(line);
+        }
+        vpLoadNoteOutput_->viewport()->update();
+    } catch (const std::exception& e) {
+        vpLoadNoteOutput_->viewport()->update();
+        const QString message = QString::fromUtf8(e.what());
+        ShowTaskMessage(QStringLiteral("Script error"),
+                        QStringLiteral("LoadEdit NotesChanged error: ") + message);
+        throw std::runtime_error(("Beam edit NotesChanged error: " + message).toStdString());
+    }
 }
 
 void TVTBeamEditDlg::notesEditorClicked()
 {
-    QString text = memLoadNotes_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
-    if (EditTextModal(QStringLiteral("Item %1 beam load notes").arg(model_.ItemId()), text) != mrOk)
-        return;
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    model_.Loads().Notes = lines;
-    filling_ = true;
-    memLoadNotes_->setPlainText(lines.join(QLatin1Char('\n')));
-    filling_ = false;
-    model_.SetChanged(bpLoads, true);
-    updateButtons();
-    if (pcLoadNotes_->currentIndex() == 1)
-        showNotesOutput();
+    try {
+        QStringList lines = memLoadNotes_->toPlainText().split(QLatin1Char('\n'));
+        const QString id = QString::number(model_.ItemId());
+        int result = mrCancel;
+        if (acoBeamNoteFormat_->currentIndex() == 1) {
+            result =
+                EditScriptBuffer(QStringLiteral("Item ") + id, lines, model_.ItemId(), model_.Loads().What);
+        } else {
+            QString text = lines.join(QStringLiteral("\r\n"));
+            result = EditTextModal(QStringLiteral("Item ") + id + QStringLiteral(" beam load notes"), text);
+            if (result == mrOk)
+                lines = text.split(QStringLiteral("\r\n"));
+        }
+        if (result != mrOk)
+            return;
+        model_.Loads().Notes = lines;
+        filling_ = true;
+        memLoadNotes_->setPlainText(lines.join(QLatin1Char('\n')));
+        filling_ = false;
+        setNotesFormat();
+        model_.SetChanged(bpLoads, true);
+        updateButtons();
+        if (pcLoadNotes_->currentIndex() == 1)
+            showNotesOutput();
+    } catch (const std::exception& e) {
+        const QString message = QString::fromUtf8(e.what());
+        ShowTaskMessage(QStringLiteral("Script edit error"), QStringLiteral("Error: ") + message);
+        throw std::runtime_error(("Beam edit script edit error: " + message).toStdString());
+    }
 }
 
 void TVTBeamEditDlg::gridFocusChanged()
@@ -649,7 +695,9 @@ void TVTBeamEditDlg::gridFocusChanged()
     }
     grid_->setPalette(gp);
     memLoadNotes_->setPalette(mp);
-    vpLoadNoteOutput_->setPalette(mp);
+    // The output pane greys with the notes, and is cream again when the grid is left.
+    vpLoadNoteOutput_->SetBackground(in ? ToQColor(ResolveColor(SysColour(COLOR_INACTIVECAPTIONTEXT)))
+                                        : QColor(255, 251, 240));
 }
 
 void TVTBeamEditDlg::autosizeLoadColumns()

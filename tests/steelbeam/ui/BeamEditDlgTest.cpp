@@ -10,6 +10,9 @@
 #include "fakes/LibraryNotes.h"
 #include "loads/CustomBeam.h"
 #include "shell/ViewerCore.h"
+#include "shell/ui/ScriptEditor.h"
+#include "shell/ui/ScriptMemo.h"
+#include "shell/ui/ViewPane.h"
 #include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -31,6 +34,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace vt
@@ -388,6 +392,93 @@ TEST_F(BeamEditDlgTest, NotesFromTheLibrary)
     auto* steelMemo = steelNotes->parentWidget()->findChild<QPlainTextEdit*>();
     ASSERT_NE(steelMemo, nullptr);
     EXPECT_EQ(steelMemo->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kFirstLines);
+}
+
+// The notes Output tab: a script note runs with the beam's values and shows its Output lines
+// (the beam's caption untouched before Apply); plain notes show line by line; a failing script
+// shows "Script error" and the re-raised text.
+TEST_F(BeamEditDlgTest, NotesOutputTabRunsScriptNotes)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    const QString caption = beam(1)->ScriptCaption;
+    dlg->LoadNotes()->setPlainText(QStringLiteral("begin\n  WindowTitle := 'Script caption';\n"
+                                                  "  Output.Add('<e>Notes for ' + ProductCode);\n"
+                                                  "  Output.Add(IntToStr(2 + 3) + ' loads');\nend."));
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(dlg->NotesOutput()->TextLines(),
+              (QStringList{QStringLiteral("<e>Notes for VT"), QStringLiteral("5 loads")}));
+    EXPECT_EQ(beam(1)->ScriptCaption, caption);
+    EXPECT_TRUE(prompts.shown.empty());
+
+    dlg->NotesTabs()->setCurrentIndex(0);
+    dlg->LoadNotes()->setPlainText(QStringLiteral("Loads from the slab schedule\nRev A"));
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(dlg->NotesOutput()->TextLines(),
+              (QStringList{QStringLiteral("Loads from the slab schedule"), QStringLiteral("Rev A")}));
+
+    dlg->NotesTabs()->setCurrentIndex(0);
+    dlg->LoadNotes()->setPlainText(QStringLiteral("// faulty\nbegin\n  Output.Add(Missing);\nend."));
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Script error"));
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("LoadEdit NotesChanged error: ")));
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("position 3,14")))
+        << qPrintable(prompts.shown[0].text);
+    EXPECT_TRUE(prompts.shown[1].text.startsWith(QStringLiteral("Beam edit NotesChanged error: ")));
+    EXPECT_TRUE(dlg->NotesOutput()->TextLines().isEmpty());
+    save(dlg, QStringLiteral("beam-notes-output.png"));
+}
+
+// "Editor" opens the script editor on script notes with the caption "Item <id>"; OK hands the
+// edited script back to the memo and marks the page changed.
+TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    dlg->LoadNotes()->setPlainText(QStringLiteral("Output.Add('a');"));
+    dlg->Model().SetChanged(bpLoads, false);
+    ASSERT_EQ(dlg->NotesFormatBox()->currentIndex(), 0);
+    dlg->NotesFormatBox()->setCurrentIndex(1);
+    QString title;
+    int item = -1;
+    QTimer::singleShot(0, [&title, &item] {
+        TScriptEditor* ed = CurrentScriptEditor();
+        ASSERT_NE(ed, nullptr);
+        title = ed->windowTitle();
+        item = ed->ItemId();
+        // The variables page shows beam 1's analysis: 10 kN/m dead and 5 kN/m imposed over 6 m, so
+        // TotLoadu = (1.4 x 10 + 1.6 x 5) x 6 = 132 kN, R1 = 15 x 6 / 2 = 45 kN and
+        // MaxBMu = 22 x 6^2 / 8 = 99 kNm (hand calculation).
+        const QStringList vars = ed->VariablesPane()->TextLines();
+        ASSERT_GE(vars.size(), 8);
+        EXPECT_TRUE(vars.at(4).startsWith(QStringLiteral("<!><e>Span<n><!>6.00<!>")))
+            << qPrintable(vars.at(4));
+        EXPECT_TRUE(vars.at(5).startsWith(QStringLiteral("<!><e>TotLoadu<n><!>132.00<!>")))
+            << qPrintable(vars.at(5));
+        EXPECT_TRUE(vars.at(6).contains(QStringLiteral("<!><e>R1<n><!>45.00<!>"))) << qPrintable(vars.at(6));
+        EXPECT_TRUE(vars.at(7).startsWith(QStringLiteral("<!><e>MaxBMu<n><!>99.00<!>")))
+            << qPrintable(vars.at(7));
+        ed->Pages()->setCurrentIndex(TScriptEditor::pgVariables);
+        ed->resize(900, 600);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ed->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/script-editor-beam-variables.png")));
+        ed->Memo()->moveCursor(QTextCursor::End);
+        ed->Memo()->insertPlainText(QStringLiteral("\nOutput.Add('b');"));
+        ed->OKButton()->click();
+    });
+    dlg->NotesEditorButton()->click();
+    settle();
+    EXPECT_EQ(title, QStringLiteral("Editing Item 1"));
+    EXPECT_EQ(item, 1);
+    EXPECT_EQ(dlg->Model().Loads().Notes,
+              (QStringList{QStringLiteral("Output.Add('a');"), QStringLiteral("Output.Add('b');")}));
+    EXPECT_EQ(dlg->LoadNotes()->toPlainText(), QStringLiteral("Output.Add('a');\nOutput.Add('b');"));
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    EXPECT_TRUE(dlg->Model().Changed(bpLoads));
 }
 
 // Edit from a beam's window opens the editor at the page of that window.
