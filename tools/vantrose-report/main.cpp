@@ -159,6 +159,8 @@ int RunCalc(const QStringList& args)
     for (const QString& line : calc.lines())
         out << line << "\n";
     return status;
+}
+
 // A script file: UTF-8 (or UTF-16) after a byte-order mark, else Windows-1252 as the program's
 // script library reads them.
 QStringList ScriptFileLines(const QByteArray& bytes)
@@ -205,7 +207,6 @@ int Run(const QStringList& args)
 {
     if (args.size() > 1 && args.at(1) == QLatin1String("--calc"))
         return RunCalc(args);
-    QString project, qaFile, saveFile, pdfFile;
     QString project, qaFile, saveFile, pdfFile, scriptFile;
     int onlyItem = 0;
     QString itemArg;
