@@ -1,6 +1,7 @@
 // Expressions of the script interpreter: variables, indexing, operators and calls.
 
 #include "platform/script/ScriptAst.h"
+#include "platform/script/ScriptRuntime.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -164,7 +165,7 @@ QString ValueText(const Value& v)
     case VK::Int:
         return QString::number(v.i);
     case VK::Float:
-        return QString::number(v.d, 'g', 15).toUpper().replace(QLatin1String("E+"), QLatin1String("E"));
+        return rt::FloatToStr(v.d); // as FloatToStr: general format, 15 digits
     case VK::Bool:
         return v.b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case VK::Str:

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -168,6 +169,42 @@ TEST(QtUserPrompts, MessageDialogButtonsAndCentring)
     ASSERT_NE(prompts.flashForm(), nullptr);
     EXPECT_EQ(prompts.messageDlgCentred("Sure?", MsgDlgType::Confirmation, pbYes | pbNo, 0), mrNo);
     EXPECT_EQ(prompts.flashForm(), nullptr); // the flash went first
+}
+
+// A script's InputQuery: OK takes the typed text, Cancel leaves the value as it was.
+TEST(QtUserPrompts, InputQueryAnswersOkOrKeepsTheValue)
+{
+    QtUserPrompts prompts;
+    QString seenTitle, seenLabel, seenStart;
+    prompts.setBeforeModal([&](QDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            auto* in = qobject_cast<QInputDialog*>(d);
+            seenTitle = in->windowTitle();
+            seenLabel = in->labelText();
+            seenStart = in->textValue();
+            in->setTextValue(QStringLiteral("6.5"));
+            in->accept();
+        });
+    });
+    QString value = QStringLiteral("4");
+    EXPECT_TRUE(prompts.inputQuery(QStringLiteral("Span"), QStringLiteral("Span (m)"), value));
+    EXPECT_EQ(value, QStringLiteral("6.5"));
+    EXPECT_EQ(seenTitle, QStringLiteral("Span"));
+    EXPECT_EQ(seenLabel, QStringLiteral("Span (m)"));
+    EXPECT_EQ(seenStart, QStringLiteral("4"));
+
+    prompts.setBeforeModal([](QDialog* d) {
+        QTimer::singleShot(0, d, [d] {
+            qobject_cast<QInputDialog*>(d)->setTextValue(QStringLiteral("9"));
+            d->reject();
+        });
+    });
+    EXPECT_FALSE(prompts.inputQuery(QStringLiteral("Span"), QString(), value));
+    EXPECT_EQ(value, QStringLiteral("6.5"));
+    // Without a user the question is cancelled.
+    DefaultAnswerPrompts none;
+    EXPECT_FALSE(none.inputQuery(QStringLiteral("Span"), QString(), value));
+    EXPECT_EQ(value, QStringLiteral("6.5"));
 }
 
 // A message box is as wide as its longest line (up to about 80 characters): a sentence of some 70

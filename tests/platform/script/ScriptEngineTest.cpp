@@ -73,6 +73,8 @@ const ExprCase kExpressions[] = {
     {"Odd(3)", "TRUE", "Odd"},
     {"Length('hello')", "5", "Length"},
     {"Sqrt(16)", "4", "Sqrt"},
+    {"1.5e-7", "1.5E-7", "Write shows a real as FloatToStr does"},
+    {"1e20", "1E20", "Write shows a real as FloatToStr does"},
 };
 
 TEST(ScriptExpressions, ValuesAsPascalGivesThem)
