@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/FileOps.h"
 #include "core/Fonts.h"
+#include "core/HelpViewer.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
@@ -200,7 +201,10 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent)
     connect(outline_, &QTreeWidget::itemClicked, outline_, &QTreeWidget::itemActivated);
     connect(btFont_, &QToolButton::clicked, this, [this] { ChooseFont(); });
     connect(btTest_, &QPushButton::clicked, this, [this] { TestScript(); });
-    connect(btHelp_, &QPushButton::clicked, this, [this] { emit helpRequested(kHelpContext); });
+    connect(btHelp_, &QPushButton::clicked, this, [this] {
+        emit helpRequested(kHelpContext);
+        ShowHelp(kHelpContext);
+    });
     connect(btOK_, &QPushButton::clicked, this, [this] {
         modalResult_ = mrOk;
         close();
