@@ -430,7 +430,7 @@ void TScriptEditor::ShowVars()
         ScriptVariablesPaneLines(fWhat_, [this](const QString& name) { return engine_.hostValue(name); });
     engine_.clear(); // the scratch texts go with the scope
     vpVars_->SetLines(&lines);
-    vpVars_->viewport()->update();
+    vpVars_->Refresh();
 }
 
 void TScriptEditor::BuildReferencePanes()
@@ -438,7 +438,7 @@ void TScriptEditor::BuildReferencePanes()
     libraryColumns_ = ScriptLibraryColumns(width());
     const QStringList lines = ScriptLibraryPaneLines(width());
     vpLibrary_->SetLines(&lines);
-    vpLibrary_->viewport()->update();
+    vpLibrary_->Refresh();
     memUseful_->setPlainText(ScriptUsefulFunctionsLines().join(QLatin1Char('\n')));
 }
 
@@ -452,11 +452,11 @@ bool TScriptEditor::TestScript()
     try {
         RunScriptForItem(engine_, itemId_, EditorLines(), tsScriptOut_, tsScriptSummary_);
         vpOutput_->SetLines(&tsScriptOut_);
-        vpOutput_->viewport()->update();
+        vpOutput_->Refresh();
         return true;
     } catch (const std::exception& e) {
         const QString message = QString::fromUtf8(e.what());
-        vpOutput_->viewport()->update();
+        vpOutput_->Refresh();
         ShowTaskMessage(QStringLiteral("Script error"), QStringLiteral("Editor run error: ") + message);
         if (GoToMessagePosition(message))
             memo_->setFocus();
@@ -504,7 +504,7 @@ void TScriptEditor::LoadFromDisk()
     c.insertText(lines.join(QLatin1Char('\n')));
     PostToMain(Msg::wmProjectChanged);
     vpOutput_->Clear();
-    vpOutput_->viewport()->update();
+    vpOutput_->Refresh();
 }
 
 void TScriptEditor::SaveToDisk()

@@ -666,6 +666,11 @@ int ShowUserSetup(QWidget* parent, QMdiArea* area, const std::function<void(int 
     if (openHelp)
         QObject::connect(&dialog, &TSetupDlg::helpRequested, &dialog,
                          [&openHelp](int context) { openHelp(context); });
+    // Centred on the main window at its laid-out size, then kept on the monitor: before it is
+    // shown the dialog has no size of its own, and the fit alone left its buttons off the screen.
+    dialog.adjustSize();
+    if (parent)
+        dialog.move(parent->frameGeometry().center() - dialog.rect().center());
     FitFormToMonitor(&dialog, parent);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)

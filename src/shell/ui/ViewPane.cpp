@@ -110,6 +110,13 @@ void TOVViewPane::SetLines(const QStringList* T)
     box_->TextLines() = T ? *T : QStringList{QStringLiteral(" ")};
 }
 
+void TOVViewPane::Refresh()
+{
+    box_->CalcLayout();
+    box_->update();
+    viewport()->update();
+}
+
 QString TOVViewPane::TextAsString() const
 {
     QString out;

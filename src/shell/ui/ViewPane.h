@@ -68,6 +68,8 @@ public:
     void Clear();
     // A copy of T, or one line " " when T is null.
     void SetLines(const QStringList* T);
+    // Lays the lines out again and repaints them (after Clear, AddLine or SetLines).
+    void Refresh();
     // Every line in the pane's plain form followed by CR LF.
     QString TextAsString() const;
 

@@ -623,9 +623,9 @@ void TVTBeamEditDlg::showNotesOutput()
             for (const QString& line : notes)
                 vpLoadNoteOutput_->AddLine(line);
         }
-        vpLoadNoteOutput_->viewport()->update();
+        vpLoadNoteOutput_->Refresh();
     } catch (const std::exception& e) {
-        vpLoadNoteOutput_->viewport()->update();
+        vpLoadNoteOutput_->Refresh();
         const QString message = QString::fromUtf8(e.what());
         ShowTaskMessage(QStringLiteral("Script error"),
                         QStringLiteral("LoadEdit NotesChanged error: ") + message);

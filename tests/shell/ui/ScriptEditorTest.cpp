@@ -179,6 +179,27 @@ TEST_F(ScriptEditorTest, ErrorPositionMovesTheCaret)
 
 // A test run shows the output, and the item's caption and project-manager line stay as they were
 // although the script assigns both. The editor is drawn to a PNG after the run.
+// A shown editor lays the output out again at once: before, a successful run left the pane blank
+// until something else repainted it.
+TEST_F(ScriptEditorTest, TestScriptLaysTheOutputOutAtOnce)
+{
+    TScriptEditor ed;
+    ed.Start(QString(), QStringList{}, 3, PTP);
+    ed.resize(900, 640);
+    ed.show();
+    QCoreApplication::processEvents();
+    const QString longLine = QString(300, QLatin1Char('x'));
+    ed.Memo()->setPlainText(QStringLiteral("Output.Add('%1');\nOutput.Add('second');").arg(longLine));
+    const int widthBefore = ed.OutputPane()->PaintBox()->width();
+    ASSERT_TRUE(ed.TestScript());
+    // No event loop has run: the paint box already has the width of the 300-character line.
+    EXPECT_GT(ed.OutputPane()->PaintBox()->width(), widthBefore);
+    EXPECT_GT(ed.OutputPane()->PaintBox()->width(), ed.OutputPane()->viewport()->width());
+    ed.Memo()->document()->setModified(false);
+    SetScriptEditorConfirm([](const QString&, const QString&) { return int(mrNo); });
+    ed.close();
+}
+
 TEST_F(ScriptEditorTest, TestScriptLeavesTheItemsCaptionAndManagerLine)
 {
     TScriptEditor ed;
