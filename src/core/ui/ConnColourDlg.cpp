@@ -5,8 +5,8 @@
 #include "core/Settings.h"
 #include "core/ui/ColourSelector.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/PickerStyleMenu.h"
 
-#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -118,17 +118,7 @@ TConnColorDialog::TConnColorDialog(QWidget* parent) : QDialog(parent)
     if (Config().dialogsUseEnterEsc)
         SetDefaultButtons(this);
 
-    pickerMenu_ = new QMenu(this);
-    auto* group = new QActionGroup(pickerMenu_);
-    const char* captions[] = {"Palette", "Hex Picker", "Spectrum"};
-    for (int style = 0; style < 3; ++style) {
-        QAction* a = pickerMenu_->addAction(QString::fromLatin1(captions[style]));
-        a->setCheckable(true);
-        a->setData(style);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, style] { choosePickerStyle(style); });
-        pickerActions_[static_cast<size_t>(style)] = a;
-    }
+    pickerMenu_ = new PickerStyleMenu(this, [this] { return allSelectors(); });
 
     connect(btColourDefaults_, &QPushButton::clicked, this, &TConnColorDialog::takeColourDefaults);
     connect(btMonoDefaults_, &QPushButton::clicked, this, &TConnColorDialog::takeMonoDefaults);
@@ -150,9 +140,12 @@ ColourSelector* TConnColorDialog::selector(int n) const
 
 QAction* TConnColorDialog::pickerAction(int style) const
 {
-    if (style < 0 || style > 2)
-        return nullptr;
-    return pickerActions_[static_cast<size_t>(style)];
+    return pickerMenu_->action(style);
+}
+
+std::vector<ColourSelector*> TConnColorDialog::allSelectors() const
+{
+    return {selectors_.begin(), selectors_.end()};
 }
 
 ConnColourSet TConnColorDialog::colours() const
@@ -218,18 +211,24 @@ void TConnColorDialog::chooseFont()
         setDrawingFont(StyledFont{chosen, font_.colour});
 }
 
+int TConnColorDialog::pickerStyle() const
+{
+    return pickerMenu_->style();
+}
+
+QMenu* TConnColorDialog::pickerMenu() const
+{
+    return pickerMenu_->menu();
+}
+
 void TConnColorDialog::choosePickerStyle(int style)
 {
-    showPickerStyle(style);
-    SetSettingInt(cfgColourPicker, pickerStyle_);
+    pickerMenu_->choose(style);
 }
 
 void TConnColorDialog::showPickerStyle(int style)
 {
-    pickerStyle_ = (style < 0 || style > 2) ? 0 : style;
-    pickerActions_[static_cast<size_t>(pickerStyle_)]->setChecked(true);
-    for (ColourSelector* s : selectors_)
-        s->setPickerStyle(pickerStyle_);
+    pickerMenu_->show(style);
 }
 
 void TConnColorDialog::showFont()
@@ -240,9 +239,6 @@ void TConnColorDialog::showFont()
 
 void TConnColorDialog::contextMenuEvent(QContextMenuEvent* event)
 {
-    for (ColourSelector* s : selectors_)
-        if (s->dropDown()->isVisible())
-            s->dropDown()->hide();
     pickerMenu_->popup(event->globalPos());
     event->accept();
 }

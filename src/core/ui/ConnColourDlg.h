@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -26,6 +27,7 @@ namespace vt::ui
 {
 
 class ColourSelector;
+class PickerStyleMenu;
 
 inline constexpr int kConnColourDlgHelpContext = 100047;
 
@@ -55,11 +57,11 @@ public:
     // "Text and dimension font": the font dialog, starting from the current drawing font.
     void chooseFont();
 
-    int pickerStyle() const { return pickerStyle_; }
+    int pickerStyle() const;
     // The pop-up menu's choice: stored in 4114 at once and given to every selector.
     void choosePickerStyle(int style);
 
-    QMenu* pickerMenu() const { return pickerMenu_; }
+    QMenu* pickerMenu() const;
     QAction* pickerAction(int style) const;
     QLabel* fontText() const { return fontText_; }
     QSpinBox* borderWidth() const { return asePtrBorderWidth_; }
@@ -84,9 +86,8 @@ private:
     StyledFont font_;
     StyledFont loadedFont_;
     QString loadedFontText_;
-    int pickerStyle_ = 0;
-    QMenu* pickerMenu_ = nullptr;
-    std::array<QAction*, 3> pickerActions_{};
+    PickerStyleMenu* pickerMenu_ = nullptr;
+    std::vector<ColourSelector*> allSelectors() const;
     QLabel* fontText_ = nullptr;
     QSpinBox* asePtrBorderWidth_ = nullptr;
     QPushButton* btColourDefaults_ = nullptr;

@@ -8,8 +8,8 @@
 #include "core/ui/ColourSelector.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/PickerStyleMenu.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -333,17 +333,7 @@ TWinColorDialog::TWinColorDialog(QWidget* parent) : QDialog(parent)
     if (Config().dialogsUseEnterEsc)
         SetDefaultButtons(this);
 
-    pickerMenu_ = new QMenu(this);
-    auto* group = new QActionGroup(pickerMenu_);
-    const char* captions[] = {"Palette", "Hex Picker", "Spectrum"};
-    for (int style = 0; style < 3; ++style) {
-        QAction* a = pickerMenu_->addAction(QString::fromLatin1(captions[style]));
-        a->setCheckable(true);
-        a->setData(style);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, style] { choosePickerStyle(style); });
-        pickerActions_[static_cast<size_t>(style)] = a;
-    }
+    pickerMenu_ = new PickerStyleMenu(this, [this] { return allSelectors(); });
 
     connect(btLight_, &QPushButton::clicked, this, &TWinColorDialog::takeLightDefaults);
     connect(btDark_, &QPushButton::clicked, this, &TWinColorDialog::takeDarkDefaults);
@@ -401,9 +391,15 @@ void TWinColorDialog::SetColor(const QString& name, Colour colour)
 
 QAction* TWinColorDialog::pickerAction(int style) const
 {
-    if (style < 0 || style > 2)
-        return nullptr;
-    return pickerActions_[static_cast<size_t>(style)];
+    return pickerMenu_->action(style);
+}
+
+std::vector<ColourSelector*> TWinColorDialog::allSelectors() const
+{
+    std::vector<ColourSelector*> all(kinds_.begin(), kinds_.end());
+    for (ColourSelector* s : {acsFlash1_, acsFlash2_, acsHint1_, acsHint2_, acsTabs_})
+        all.push_back(s);
+    return all;
 }
 
 void TWinColorDialog::loadSettings()
@@ -479,20 +475,24 @@ void TWinColorDialog::clearSets()
     darkSet_ = false;
 }
 
+int TWinColorDialog::pickerStyle() const
+{
+    return pickerMenu_->style();
+}
+
+QMenu* TWinColorDialog::pickerMenu() const
+{
+    return pickerMenu_->menu();
+}
+
 void TWinColorDialog::choosePickerStyle(int style)
 {
-    showPickerStyle(style);
-    SetSettingInt(cfgColourPicker, pickerStyle_);
+    pickerMenu_->choose(style);
 }
 
 void TWinColorDialog::showPickerStyle(int style)
 {
-    pickerStyle_ = (style < 0 || style > 2) ? 0 : style;
-    pickerActions_[static_cast<size_t>(pickerStyle_)]->setChecked(true);
-    for (ColourSelector* s : kinds_)
-        s->setPickerStyle(pickerStyle_);
-    for (ColourSelector* s : {acsFlash1_, acsFlash2_, acsHint1_, acsHint2_, acsTabs_})
-        s->setPickerStyle(pickerStyle_);
+    pickerMenu_->show(style);
 }
 
 void TWinColorDialog::showTabs()
@@ -535,10 +535,6 @@ void TWinColorDialog::showEvent(QShowEvent* event)
 
 void TWinColorDialog::contextMenuEvent(QContextMenuEvent* event)
 {
-    for (ColourSelector* s : kinds_)
-        s->dropDown()->hide();
-    for (ColourSelector* s : {acsFlash1_, acsFlash2_, acsHint1_, acsHint2_, acsTabs_})
-        s->dropDown()->hide();
     pickerMenu_->popup(event->globalPos());
     event->accept();
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +29,7 @@ namespace vt::ui
 {
 
 class ColourSelector;
+class PickerStyleMenu;
 
 inline constexpr int kWinColourDlgHelpContext = 100047;
 inline constexpr int kWinColourKindCount = 9;
@@ -105,10 +107,10 @@ public:
     // "Use defaults": the whole default tab table.
     void useTabDefaults();
 
-    int pickerStyle() const { return pickerStyle_; }
+    int pickerStyle() const;
     // The pop-up menu's choice: stored in 4114 at once and given to every selector.
     void choosePickerStyle(int style);
-    QMenu* pickerMenu() const { return pickerMenu_; }
+    QMenu* pickerMenu() const;
     QAction* pickerAction(int style) const;
 
     QPushButton* lightDefaultsButton() const { return btLight_; }
@@ -147,9 +149,8 @@ private:
     std::array<Colour, 8> tabColours_{};
     bool lightSet_ = false;
     bool darkSet_ = false;
-    int pickerStyle_ = 0;
-    QMenu* pickerMenu_ = nullptr;
-    std::array<QAction*, 3> pickerActions_{};
+    PickerStyleMenu* pickerMenu_ = nullptr;
+    std::vector<ColourSelector*> allSelectors() const;
     QPushButton* btLight_ = nullptr;
     QPushButton* btDark_ = nullptr;
     QPushButton* btUseDefaults_ = nullptr;
