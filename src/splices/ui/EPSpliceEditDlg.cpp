@@ -1,39 +1,19 @@
 #include "splices/ui/EPSpliceEditDlg.h"
-#include "core/HelpViewer.h"
 
-#include "core/Canvas.h"
 #include "core/MainLink.h"
-#include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
-#include "core/Settings.h"
-#include "core/UserPrompts.h"
-#include "core/ui/ConfigDialogs.h"
-#include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
-#include "shell/NoteLibrary.h"
-#include "shell/ui/StdNotesCombo.h"
 #include "splices/SpliceData.h"
-#include "splices/SpliceDraw.h"
-#include "steelbeam/ui/SectionPicker.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <exception>
 
 namespace vt
 {
@@ -41,24 +21,10 @@ namespace vt
 namespace
 {
 
-SpliceEditConfirm& confirmFn()
-{
-    static SpliceEditConfirm fn;
-    return fn;
-}
-
 QPointer<TVTEPSpliceEditDlg>& currentEditor()
 {
     static QPointer<TVTEPSpliceEditDlg> editor;
     return editor;
-}
-
-QSpinBox* Spin(QWidget* parent, int upper, int step)
-{
-    auto* s = new QSpinBox(parent);
-    s->setRange(0, upper);
-    s->setSingleStep(step);
-    return s;
 }
 
 // Ceil(v / m) x m for the whole-millimetre rounding of the completion rules.
@@ -74,302 +40,73 @@ void SelectText(QComboBox* combo, const QString& text)
 
 } // namespace
 
-void SetSpliceEditConfirm(SpliceEditConfirm confirm)
+TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
+    : TSpliceEditDlg(parent, QStringLiteral("TVTEPSpliceEditDlg"), QStringLiteral("END PLATE SPLICE"),
+                     cfgEPSpliceEditHeight, 520)
 {
-    confirmFn() = std::move(confirm);
-}
-
-int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext)
-{
-    return confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, helpContext);
-}
-
-QStringList SpliceBoltDiameters(int current)
-{
-    QStringList list{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("16"),
-                     QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
-    const QString c = QString::number(current);
-    if (current > 0 && !list.contains(c))
-        list.append(c);
-    return list;
-}
-
-void SplicePreview::paintEvent(QPaintEvent*)
-{
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(QColor(0xFF, 0xFB, 0xF0)); // cream
-    if (item_ > 0) {
-        try {
-            QPainter p(&img);
-            Canvas cnv(p);
-            int hm = 0, vm = 0;
-            DrawSpliceByType(item_, QRect(QPoint(0, 0), size), cnv, hm, vm);
-        } catch (...) {
-            // A drawing that cannot be made leaves the cream ground.
-        }
-    }
-    QPainter(this).drawImage(0, 0, img);
-}
-
-TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("TVTEPSpliceEditDlg"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    setWindowTitle(QStringLiteral("END PLATE SPLICE"));
-    auto* v = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    int row = 0;
-    const auto label = [this, g](const QString& text, int r, int c) {
-        g->addWidget(new QLabel(text, this), r, c, Qt::AlignRight);
-    };
-    label(QStringLiteral("Section size:"), row, 0);
-    aebSecName = new QLineEdit(this);
-    aebSecName->setReadOnly(true);
-    btSection = new QPushButton(QStringLiteral("..."), this);
-    btSection->setToolTip(QStringLiteral("Change section"));
-    btSection->setAutoDefault(false);
-    auto* secRow = new QHBoxLayout;
-    secRow->addWidget(aebSecName, 1);
-    secRow->addWidget(btSection);
-    g->addLayout(secRow, row, 1, 1, 2);
-    acoStlGrade = new QComboBox(this);
-    acoStlGrade->addItems({QStringLiteral("S275"), QStringLiteral("S355")});
-    g->addWidget(acoStlGrade, row++, 3);
-    stSecDims = new QLabel(this);
-    g->addWidget(stSecDims, row++, 1, 1, 3);
-    label(QStringLiteral("Desc/Location:"), row, 0);
-    edLocation = new QLineEdit(this);
-    g->addWidget(edLocation, row++, 1, 1, 3);
-    label(QStringLiteral("End plate height mm:"), row, 0);
-    aseSplEPHt = Spin(this, 999, 10);
-    g->addWidget(aseSplEPHt, row, 1);
-    label(QStringLiteral("x width:"), row, 2);
-    aseSplEPWid = Spin(this, 999, 10);
-    g->addWidget(aseSplEPWid, row++, 3);
-    label(QStringLiteral("x thickness:"), row, 2);
-    aseSplEPThk = Spin(this, 99, 1);
-    g->addWidget(aseSplEPThk, row++, 3);
-    label(QStringLiteral("Horizontal pitch:"), row, 0);
-    aseSplEPBoltHPitch = Spin(this, 999, 10);
-    g->addWidget(aseSplEPBoltHPitch, row, 1);
-    label(QStringLiteral("Dia M"), row, 2);
+    addLabel(QStringLiteral("End plate height mm:"), row_, 0);
+    aseSplEPHt = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPHt, row_, 1);
+    addLabel(QStringLiteral("x width:"), row_, 2);
+    aseSplEPWid = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPWid, row_++, 3);
+    addLabel(QStringLiteral("x thickness:"), row_, 2);
+    aseSplEPThk = SpliceSpin(this, 99, 1);
+    grid_->addWidget(aseSplEPThk, row_++, 3);
+    addLabel(QStringLiteral("Horizontal pitch:"), row_, 0);
+    aseSplEPBoltHPitch = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPBoltHPitch, row_, 1);
+    addLabel(QStringLiteral("Dia M"), row_, 2);
     acoSplEPBoltDiam = new QComboBox(this);
-    g->addWidget(acoSplEPBoltDiam, row++, 3);
-    label(QStringLiteral("Bolt pairs:"), row, 0);
-    aseSplEPBoltPairs = Spin(this, 10, 1); // the detailing rule allows up to 10 pairs
-    g->addWidget(aseSplEPBoltPairs, row, 1);
-    label(QStringLiteral("Bolt grade:"), row, 2);
+    grid_->addWidget(acoSplEPBoltDiam, row_++, 3);
+    addLabel(QStringLiteral("Bolt pairs:"), row_, 0);
+    aseSplEPBoltPairs = SpliceSpin(this, 10, 1); // the detailing rule allows up to 10 pairs
+    grid_->addWidget(aseSplEPBoltPairs, row_, 1);
+    addLabel(QStringLiteral("Bolt grade:"), row_, 2);
     acoSplBoltGrade = new QComboBox(this);
     acoSplBoltGrade->addItems({QStringLiteral("8.8"), QStringLiteral("10.9")});
-    g->addWidget(acoSplBoltGrade, row++, 3);
-    label(QStringLiteral("Top of plate to first pair:"), row, 0);
-    aseSplEPBolt1Down = Spin(this, 999, 10);
-    g->addWidget(aseSplEPBolt1Down, row, 1);
-    label(QStringLiteral("to second pair:"), row, 2);
-    aseSplEPBolt2Down = Spin(this, 999, 10);
-    g->addWidget(aseSplEPBolt2Down, row++, 3);
-    label(QStringLiteral("Vertical pitch:"), row, 0);
-    aseSplEPBoltVPitch = Spin(this, 999, 10);
-    g->addWidget(aseSplEPBoltVPitch, row++, 1);
-    v->addLayout(g);
-
-    pages_ = new QTabWidget(this);
-    auto* dwg = new QWidget(pages_);
-    auto* dv = new QVBoxLayout(dwg);
-    imgSplice = new SplicePreview(dwg);
-    imgSplice->setMinimumHeight(100);
-    stSplUpdateDwg = new QLabel(dwg);
-    dv->addWidget(imgSplice, 1);
-    dv->addWidget(stSplUpdateDwg);
-    pages_->addTab(dwg, QStringLiteral("Drawing"));
-    auto* notes = new QWidget(pages_);
-    auto* nv = new QVBoxLayout(notes);
-    auto* nh = new QHBoxLayout;
-    acoSplStdNotes = new QComboBox(notes);
-    sbUseNote = new QPushButton(QStringLiteral("Use"), notes);
-    sbUseNote->setToolTip(QStringLiteral("Use this note"));
-    sbAddNote = new QPushButton(QStringLiteral("Add"), notes);
-    sbAddNote->setToolTip(QStringLiteral("Add this note"));
-    btEditor = new QPushButton(QStringLiteral("Editor"), notes);
-    btEditor->setToolTip(QStringLiteral("Activate large window editor"));
-    btEditor->setEnabled(false); // it has no action
-    nh->addWidget(acoSplStdNotes, 1);
-    for (QPushButton* b : {sbUseNote, sbAddNote, btEditor}) {
-        b->setAutoDefault(false);
-        nh->addWidget(b);
-    }
-    memSplNotes = new QPlainTextEdit(notes);
-    nv->addLayout(nh);
-    nv->addWidget(memSplNotes, 1);
-    pages_->addTab(notes, QStringLiteral("Notes"));
-    v->addWidget(pages_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    btUndo = new QPushButton(QStringLiteral("Undo"), this);
-    btUndo->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
-    btApply = new QPushButton(QStringLiteral("Apply"), this);
-    btApply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
-    btHelp = new QPushButton(QStringLiteral("Help"), this);
-    btHelp->setProperty("HelpContext", 100068); // the splice help
-    connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(100068); });
-    for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    v->addLayout(buttons);
-
-    const auto changed = [this] {
-        if (!gathering_)
-            SetDataChanged(true);
-    };
-    for (QSpinBox* s : {aseSplEPHt, aseSplEPWid, aseSplEPThk, aseSplEPBoltHPitch, aseSplEPBoltPairs,
-                        aseSplEPBolt1Down, aseSplEPBolt2Down, aseSplEPBoltVPitch})
-        connect(s, &QSpinBox::valueChanged, this, changed);
-    for (QComboBox* c : {acoStlGrade, acoSplBoltGrade})
-        connect(c, &QComboBox::currentIndexChanged, this, changed);
-    connect(acoSplEPBoltDiam, &QComboBox::currentIndexChanged, this, [this, changed] {
-        if (!gathering_)
-            diamTouched_ = true;
-        changed();
-    });
-    connect(edLocation, &QLineEdit::textEdited, this, changed);
-    connect(memSplNotes, &QPlainTextEdit::textChanged, this, changed);
-    connect(btSection, &QPushButton::clicked, this, [this] { SelectSection(); });
-    connect(sbUseNote, &QPushButton::clicked, this,
-            [this] { InsertChosenNote(acoSplStdNotes, memSplNotes, true); });
-    connect(sbAddNote, &QPushButton::clicked, this,
-            [this] { InsertChosenNote(acoSplStdNotes, memSplNotes, false); });
-    connect(btApply, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("Error"), QStringLiteral("SpliceScatter error: "), [this] { Apply(); });
-    });
-    connect(btUndo, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("Error"), QStringLiteral("SpliceGather error: "), [this] { Undo(); });
-    });
-    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-
-    FillStdNotesCombo(acoSplStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
-    resize(sizeHint().width(), std::max(SettingInt(cfgEPSpliceEditHeight), 520));
-    move(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop));
-    btApply->setEnabled(false);
-    btUndo->setEnabled(false);
-    edLocation->setFocus();
+    grid_->addWidget(acoSplBoltGrade, row_++, 3);
+    addLabel(QStringLiteral("Top of plate to first pair:"), row_, 0);
+    aseSplEPBolt1Down = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPBolt1Down, row_, 1);
+    addLabel(QStringLiteral("to second pair:"), row_, 2);
+    aseSplEPBolt2Down = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPBolt2Down, row_++, 3);
+    addLabel(QStringLiteral("Vertical pitch:"), row_, 0);
+    aseSplEPBoltVPitch = SpliceSpin(this, 999, 10);
+    grid_->addWidget(aseSplEPBoltVPitch, row_++, 1);
+    finishFrame({aseSplEPHt, aseSplEPWid, aseSplEPThk, aseSplEPBoltHPitch, aseSplEPBoltPairs,
+                 aseSplEPBolt1Down, aseSplEPBolt2Down, aseSplEPBoltVPitch},
+                {acoSplBoltGrade});
+    connectDiameter(acoSplEPBoltDiam, &diamTouched_);
     currentEditor() = this;
 }
 
-TVTEPSpliceEditDlg::~TVTEPSpliceEditDlg()
+TBaseSpliceData* TVTEPSpliceEditDlg::fetchData()
 {
-    Editors().Closed(this);
+    Data = ResultAsObject<TEPSpliceData>(SendToMain(Msg::wmGetEPSpliceData, fItemId));
+    return Data;
 }
 
-void TVTEPSpliceEditDlg::guarded(const QString& title, const QString& context,
-                                 const std::function<void()>& fn)
+void TVTEPSpliceEditDlg::gatherFields()
 {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        ShowTaskMessage(title, context + QString::fromUtf8(e.what()));
-    }
+    const TEPSpliceData& d = *Data;
+    acoSplBoltGrade->setCurrentIndex(d.BoltGrade == TBoltGrade::bg109 ? 1 : 0);
+    aseSplEPHt->setValue(d.EPPlateHt);
+    aseSplEPWid->setValue(d.EPPlateWid);
+    aseSplEPThk->setValue(d.EPPlateThk);
+    aseSplEPBoltHPitch->setValue(d.EPBoltHPitch);
+    aseSplEPBoltPairs->setValue(d.EPBoltPairs);
+    aseSplEPBolt1Down->setValue(d.EPBolt1Down);
+    aseSplEPBolt2Down->setValue(d.EPBolt2Down);
+    aseSplEPBoltVPitch->setValue(d.EPBoltVPitch);
+    acoSplEPBoltDiam->clear();
+    acoSplEPBoltDiam->addItems(SpliceBoltDiameters(d.EPBoltDiam));
+    SelectText(acoSplEPBoltDiam, QString::number(d.EPBoltDiam));
 }
 
-void TVTEPSpliceEditDlg::SetDataChanged(bool value)
+void TVTEPSpliceEditDlg::afterGather()
 {
-    if (value == FDataChanged)
-        return;
-    FDataChanged = value;
-    btApply->setEnabled(value);
-    btUndo->setEnabled(value);
-    stSplUpdateDwg->setText(value ? QStringLiteral("Drawing will be updated when Apply is pressed")
-                                  : QString());
-}
-
-void TVTEPSpliceEditDlg::showDims()
-{
-    aebSecName->setText(TSec ? TSec->LongName() : QString());
-    if (!TSec) {
-        stSecDims->clear();
-        return;
-    }
-    const auto f = [](float x) { return QString::number(static_cast<double>(x), 'f', 1); };
-    const QString t = QStringLiteral("D = ") + f(TSec->Depth) + QStringLiteral("  B = ") + f(TSec->Width) +
-                      QStringLiteral("  T = ") + f(TSec->FlangeT) + QStringLiteral("  t = ") + f(TSec->WebT) +
-                      QStringLiteral("  d = ") + f(TSec->DBF);
-    stSecDims->setText(t);
-    stSecDims->setToolTip(t);
-}
-
-bool TVTEPSpliceEditDlg::askAndCommit()
-{
-    if (!FDataChanged || fItemId <= 0 || !Data)
-        return true;
-    const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
-    const QString message = QStringLiteral("Splice data has changed");
-    const int a = AskSpliceEditConfirm(caption, message, 100068);
-    if (a == mrCancel)
-        return false;
-    if (a == mrYes) {
-        Scatter();
-        SendToMain(Msg::wmItemChanged, fItemId);
-    }
-    SetDataChanged(false);
-    return true;
-}
-
-void TVTEPSpliceEditDlg::SetItemId(int item)
-{
-    if (item == fItemId)
-        return;
-    guarded(QStringLiteral("Error"), QStringLiteral("SpliceGather error: "), [this, item] {
-        // An old item's changes are settled before the new item is gathered; Cancel keeps the old
-        // item and its edits.
-        if (!askAndCommit())
-            return;
-        fItemId = item;
-        setWindowTitle(QStringLiteral("ITEM ") + QString::number(item) +
-                       QStringLiteral(": END PLATE SPLICE"));
-        Gather();
-        edLocation->setFocus();
-    });
-}
-
-void TVTEPSpliceEditDlg::Gather()
-{
-    gathering_ = true;
-    try {
-        TSec = ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, fItemId));
-        if (!TSec)
-            TSec = FindSec(QLatin1Char('B'), 10, TStlOrder::soTable);
-        showDims();
-        Data = ResultAsObject<TEPSpliceData>(SendToMain(Msg::wmGetEPSpliceData, fItemId));
-        if (Data) {
-            const TEPSpliceData& d = *Data;
-            edLocation->setText(d.Location);
-            acoSplBoltGrade->setCurrentIndex(d.BoltGrade == TBoltGrade::bg109 ? 1 : 0);
-            acoStlGrade->setCurrentIndex(d.BeamGrade == TStlGrade::S355 ? 1 : 0);
-            aseSplEPHt->setValue(d.EPPlateHt);
-            aseSplEPWid->setValue(d.EPPlateWid);
-            aseSplEPThk->setValue(d.EPPlateThk);
-            aseSplEPBoltHPitch->setValue(d.EPBoltHPitch);
-            aseSplEPBoltPairs->setValue(d.EPBoltPairs);
-            aseSplEPBolt1Down->setValue(d.EPBolt1Down);
-            aseSplEPBolt2Down->setValue(d.EPBolt2Down);
-            aseSplEPBoltVPitch->setValue(d.EPBoltVPitch);
-            acoSplEPBoltDiam->clear();
-            acoSplEPBoltDiam->addItems(SpliceBoltDiameters(d.EPBoltDiam));
-            SelectText(acoSplEPBoltDiam, QString::number(d.EPBoltDiam));
-            memSplNotes->setPlainText(d.Notes.join(QLatin1Char('\n')));
-        }
-    } catch (...) {
-        gathering_ = false;
-        throw;
-    }
-    gathering_ = false;
-    diamTouched_ = false;
-    imgSplice->setItem(fItemId);
-    FDataChanged = true; // forces the buttons to follow
-    SetDataChanged(false);
     if (Data && complete()) {
         Scatter();
         SendToMain(Msg::wmItemChanged, fItemId);
@@ -429,17 +166,10 @@ bool TVTEPSpliceEditDlg::complete()
     return changed;
 }
 
-void TVTEPSpliceEditDlg::Scatter()
+void TVTEPSpliceEditDlg::scatterFields()
 {
-    if (!Data)
-        return;
     TEPSpliceData& d = *Data;
-    d.Location = edLocation->text();
     d.BoltGrade = acoSplBoltGrade->currentIndex() == 1 ? TBoltGrade::bg109 : TBoltGrade::bg88;
-    if (acoStlGrade->currentIndex() == 0)
-        d.BeamGrade = TStlGrade::S275;
-    else if (acoStlGrade->currentIndex() == 1)
-        d.BeamGrade = TStlGrade::S355;
     d.EPPlateHt = aseSplEPHt->value();
     d.EPPlateWid = aseSplEPWid->value();
     d.EPPlateThk = aseSplEPThk->value();
@@ -451,61 +181,6 @@ void TVTEPSpliceEditDlg::Scatter()
     // A diameter the user did not touch stays as it is.
     if (diamTouched_ && acoSplEPBoltDiam->currentIndex() >= 0)
         d.EPBoltDiam = acoSplEPBoltDiam->currentText().toInt();
-    const QString notes = memSplNotes->toPlainText();
-    d.Notes = notes.isEmpty() ? QStringList{} : notes.split(QLatin1Char('\n'));
-    if (TSec) {
-        const int index = SectionIndexOf(TSec->Name());
-        if (index >= 0) {
-            std::int32_t record[2] = {0, index};
-            SendToMain(Msg::wmSetItemSection, fItemId, static_cast<MsgParam>(ObjectResult(record)));
-        }
-    }
-    PostToMain(Msg::wmProjectChanged);
-    SetDataChanged(false);
-    diamTouched_ = false;
-}
-
-void TVTEPSpliceEditDlg::Apply()
-{
-    Scatter();
-    SendToMain(Msg::wmItemChanged, fItemId);
-    SendToMain(Msg::wmShowItem, fItemId, 0);
-    Gather();
-}
-
-void TVTEPSpliceEditDlg::SelectSection()
-{
-    guarded(QStringLiteral("Error"), QStringLiteral("Change section error: "), [this] {
-        QString name = CompactSizeText(aebSecName->text());
-        const QString before = name;
-        int count = -1;
-        if (SelectSectionToCheck(name, count) != mrOk || name.isEmpty() || CompactSizeText(name) == before)
-            return;
-        TBaseStlSection* s = FindSection(CompactSizeText(name));
-        if (!s || s == TSec)
-            return;
-        TSec = s;
-        showDims();
-        SetDataChanged(true);
-    });
-}
-
-void TVTEPSpliceEditDlg::closeEvent(QCloseEvent* e)
-{
-    bool go = true;
-    guarded(QStringLiteral("Error"), QStringLiteral("SpliceScatter error: "),
-            [this, &go] { go = askAndCommit(); });
-    if (!go) {
-        e->ignore();
-        return;
-    }
-    SendToMain(Msg::wmBringMainToFront);
-    SetSettingInt(cfgSpliceEditLeft, x());
-    SetSettingInt(cfgSpliceEditTop, y());
-    SetSettingInt(cfgEPSpliceEditHeight, height());
-    Editors().Closed(this);
-    PostToMain(Msg::wmEditorClosed);
-    e->accept();
 }
 
 TVTEPSpliceEditDlg* CurrentEPSpliceEditor()
@@ -515,25 +190,9 @@ TVTEPSpliceEditDlg* CurrentEPSpliceEditor()
 
 TVTEPSpliceEditDlg* EditEPSplice(int item)
 {
-    try {
-        // One item editor at a time.
-        if (!Editors().CloseOtherKinds(EditorKind::EPSplice))
-            return nullptr;
-        SendToMain(Msg::wmShowItem, item, 0);
-        TVTEPSpliceEditDlg* dlg = CurrentEPSpliceEditor();
-        if (!dlg) {
-            dlg = new TVTEPSpliceEditDlg(nullptr);
-            Editors().Open(dlg);
-        }
-        dlg->SetItemId(item);
-        dlg->show();
-        dlg->raise();
-        return dlg;
-    } catch (const std::exception& e) {
-        ShowTaskMessage(QStringLiteral("Splice edit error"),
-                        QStringLiteral("EditEPSplice error: ") + QString::fromUtf8(e.what()));
-        return nullptr;
-    }
+    return static_cast<TVTEPSpliceEditDlg*>(OpenSpliceEditor(
+        EditorKind::EPSplice, item, CurrentEPSpliceEditor(), [] { return new TVTEPSpliceEditDlg(nullptr); },
+        QStringLiteral("EditEPSplice error: ")));
 }
 
 } // namespace vt

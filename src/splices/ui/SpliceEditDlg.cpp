@@ -1,0 +1,418 @@
+#include "splices/ui/SpliceEditDlg.h"
+
+#include "core/Canvas.h"
+#include "core/HelpViewer.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/UserPrompts.h"
+#include "core/ui/ConfigDialogs.h"
+#include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
+#include "project/StlSection.h"
+#include "shell/NoteLibrary.h"
+#include "shell/ui/StdNotesCombo.h"
+#include "splices/SpliceData.h"
+#include "splices/SpliceDraw.h"
+#include "steelbeam/ui/SectionPicker.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <exception>
+
+namespace vt
+{
+
+namespace
+{
+
+constexpr int kSpliceHelpContext = 100068;
+
+SpliceEditConfirm& confirmFn()
+{
+    static SpliceEditConfirm fn;
+    return fn;
+}
+
+} // namespace
+
+void SetSpliceEditConfirm(SpliceEditConfirm confirm)
+{
+    confirmFn() = std::move(confirm);
+}
+
+int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext)
+{
+    return confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, helpContext);
+}
+
+QStringList SpliceBoltDiameters(int current)
+{
+    QStringList list{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("16"),
+                     QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+    const QString c = QString::number(current);
+    if (current > 0 && !list.contains(c))
+        list.append(c);
+    return list;
+}
+
+QSpinBox* SpliceSpin(QWidget* parent, int upper, int step)
+{
+    auto* s = new QSpinBox(parent);
+    s->setRange(0, upper);
+    s->setSingleStep(step);
+    return s;
+}
+
+void SplicePreview::paintEvent(QPaintEvent*)
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFB, 0xF0)); // cream
+    if (item_ > 0) {
+        try {
+            QPainter p(&img);
+            Canvas cnv(p);
+            int hm = 0, vm = 0;
+            DrawSpliceByType(item_, QRect(QPoint(0, 0), size), cnv, hm, vm);
+        } catch (...) {
+            // A drawing that cannot be made leaves the cream ground.
+        }
+    }
+    QPainter(this).drawImage(0, 0, img);
+}
+
+TSpliceEditDlg::TSpliceEditDlg(QWidget* parent, const QString& objectName, const QString& kindCaption,
+                               int heightSetting, int minHeight)
+    : QDialog(parent), kindCaption_(kindCaption), heightSetting_(heightSetting), minHeight_(minHeight)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(kindCaption);
+    frame_ = new QVBoxLayout(this);
+    grid_ = new QGridLayout;
+    addLabel(QStringLiteral("Section size:"), row_, 0);
+    aebSecName = new QLineEdit(this);
+    aebSecName->setReadOnly(true);
+    btSection = new QPushButton(QStringLiteral("..."), this);
+    btSection->setToolTip(QStringLiteral("Change section"));
+    btSection->setAutoDefault(false);
+    auto* secRow = new QHBoxLayout;
+    secRow->addWidget(aebSecName, 1);
+    secRow->addWidget(btSection);
+    grid_->addLayout(secRow, row_, 1, 1, 2);
+    acoStlGrade = new QComboBox(this);
+    acoStlGrade->addItems({QStringLiteral("S275"), QStringLiteral("S355")});
+    grid_->addWidget(acoStlGrade, row_++, 3);
+    stSecDims = new QLabel(this);
+    grid_->addWidget(stSecDims, row_++, 1, 1, 3);
+    addLabel(QStringLiteral("Desc/Location:"), row_, 0);
+    edLocation = new QLineEdit(this);
+    grid_->addWidget(edLocation, row_++, 1, 1, 3);
+}
+
+TSpliceEditDlg::~TSpliceEditDlg()
+{
+    Editors().Closed(this);
+}
+
+void TSpliceEditDlg::addLabel(const QString& text, int r, int c)
+{
+    grid_->addWidget(new QLabel(text, this), r, c, Qt::AlignRight);
+}
+
+void TSpliceEditDlg::finishFrame(std::initializer_list<QSpinBox*> spins,
+                                 std::initializer_list<QComboBox*> combos)
+{
+    frame_->addLayout(grid_);
+
+    pages_ = new QTabWidget(this);
+    auto* dwg = new QWidget(pages_);
+    auto* dv = new QVBoxLayout(dwg);
+    imgSplice = new SplicePreview(dwg);
+    imgSplice->setMinimumHeight(100);
+    stSplUpdateDwg = new QLabel(dwg);
+    dv->addWidget(imgSplice, 1);
+    dv->addWidget(stSplUpdateDwg);
+    pages_->addTab(dwg, QStringLiteral("Drawing"));
+    auto* notes = new QWidget(pages_);
+    auto* nv = new QVBoxLayout(notes);
+    auto* nh = new QHBoxLayout;
+    acoSplStdNotes = new QComboBox(notes);
+    sbUseNote = new QPushButton(QStringLiteral("Use"), notes);
+    sbUseNote->setToolTip(QStringLiteral("Use this note"));
+    sbAddNote = new QPushButton(QStringLiteral("Add"), notes);
+    sbAddNote->setToolTip(QStringLiteral("Add this note"));
+    btEditor = new QPushButton(QStringLiteral("Editor"), notes);
+    btEditor->setToolTip(QStringLiteral("Activate large window editor"));
+    btEditor->setEnabled(false); // it has no action
+    nh->addWidget(acoSplStdNotes, 1);
+    for (QPushButton* b : {sbUseNote, sbAddNote, btEditor}) {
+        b->setAutoDefault(false);
+        nh->addWidget(b);
+    }
+    memSplNotes = new QPlainTextEdit(notes);
+    nv->addLayout(nh);
+    nv->addWidget(memSplNotes, 1);
+    pages_->addTab(notes, QStringLiteral("Notes"));
+    frame_->addWidget(pages_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    btUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btApply = new QPushButton(QStringLiteral("Apply"), this);
+    btApply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
+    btHelp = new QPushButton(QStringLiteral("Help"), this);
+    btHelp->setProperty("HelpContext", kSpliceHelpContext);
+    connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(kSpliceHelpContext); });
+    for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    frame_->addLayout(buttons);
+
+    const auto changed = [this] {
+        if (!gathering_)
+            SetDataChanged(true);
+    };
+    for (QSpinBox* s : spins)
+        connect(s, &QSpinBox::valueChanged, this, changed);
+    connect(acoStlGrade, &QComboBox::currentIndexChanged, this, changed);
+    for (QComboBox* c : combos)
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    connect(edLocation, &QLineEdit::textEdited, this, changed);
+    connect(memSplNotes, &QPlainTextEdit::textChanged, this, changed);
+    connect(btSection, &QPushButton::clicked, this, [this] { SelectSection(); });
+    connect(sbUseNote, &QPushButton::clicked, this,
+            [this] { InsertChosenNote(acoSplStdNotes, memSplNotes, true); });
+    connect(sbAddNote, &QPushButton::clicked, this,
+            [this] { InsertChosenNote(acoSplStdNotes, memSplNotes, false); });
+    connect(btApply, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("Error"), QStringLiteral("SpliceScatter error: "), [this] { Apply(); });
+    });
+    connect(btUndo, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("Error"), QStringLiteral("SpliceGather error: "), [this] { Undo(); });
+    });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+
+    FillStdNotesCombo(acoSplStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
+    const int minHeight = minHeight_ > 0 ? minHeight_ : sizeHint().height();
+    resize(sizeHint().width(), std::max(SettingInt(heightSetting_), minHeight));
+    move(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop));
+    btApply->setEnabled(false);
+    btUndo->setEnabled(false);
+    edLocation->setFocus();
+}
+
+void TSpliceEditDlg::connectDiameter(QComboBox* combo, bool* touched)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, touched] {
+        if (gathering_)
+            return;
+        *touched = true;
+        SetDataChanged(true);
+    });
+}
+
+void TSpliceEditDlg::guarded(const QString& title, const QString& context, const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ShowTaskMessage(title, context + QString::fromUtf8(e.what()));
+    }
+}
+
+void TSpliceEditDlg::SetDataChanged(bool value)
+{
+    if (value == FDataChanged)
+        return;
+    FDataChanged = value;
+    btApply->setEnabled(value);
+    btUndo->setEnabled(value);
+    stSplUpdateDwg->setText(value ? QStringLiteral("Drawing will be updated when Apply is pressed")
+                                  : QString());
+    dataChangedShown(value);
+}
+
+void TSpliceEditDlg::showDims()
+{
+    aebSecName->setText(TSec ? TSec->LongName() : QString());
+    if (!TSec) {
+        stSecDims->clear();
+        return;
+    }
+    const auto f = [](float x) { return QString::number(static_cast<double>(x), 'f', 1); };
+    const QString t = QStringLiteral("D = ") + f(TSec->Depth) + QStringLiteral("  B = ") + f(TSec->Width) +
+                      QStringLiteral("  T = ") + f(TSec->FlangeT) + QStringLiteral("  t = ") + f(TSec->WebT) +
+                      QStringLiteral("  d = ") + f(TSec->DBF);
+    stSecDims->setText(t);
+    stSecDims->setToolTip(t);
+}
+
+bool TSpliceEditDlg::askAndCommit()
+{
+    if (!FDataChanged || fItemId <= 0 || !data_)
+        return true;
+    const int a = AskSpliceEditConfirm(QStringLiteral("Item ") + QString::number(fItemId),
+                                       QStringLiteral("Splice data has changed"), kSpliceHelpContext);
+    if (a == mrCancel)
+        return false;
+    if (a == mrYes) {
+        Scatter();
+        SendToMain(Msg::wmItemChanged, fItemId);
+    }
+    SetDataChanged(false);
+    return true;
+}
+
+void TSpliceEditDlg::SetItemId(int item)
+{
+    if (item == fItemId)
+        return;
+    guarded(QStringLiteral("Error"), QStringLiteral("SpliceGather error: "), [this, item] {
+        // An old item's changes are settled before the new item is gathered; Cancel keeps the old
+        // item and its edits.
+        if (!askAndCommit())
+            return;
+        fItemId = item;
+        setWindowTitle(QStringLiteral("ITEM ") + QString::number(item) + QStringLiteral(": ") + kindCaption_);
+        Gather();
+        edLocation->setFocus();
+    });
+}
+
+void TSpliceEditDlg::Gather()
+{
+    gathering_ = true;
+    try {
+        TSec = ResultAsObject<TBaseStlSection>(SendToMain(Msg::wmGetItemSteelSection, fItemId));
+        if (!TSec)
+            TSec = FindSec(QLatin1Char('B'), 10, TStlOrder::soTable);
+        showDims();
+        data_ = fetchData();
+        if (data_) {
+            edLocation->setText(data_->Location);
+            acoStlGrade->setCurrentIndex(data_->BeamGrade == TStlGrade::S355 ? 1 : 0);
+            gatherFields();
+            memSplNotes->setPlainText(data_->Notes.join(QLatin1Char('\n')));
+        }
+    } catch (...) {
+        gathering_ = false;
+        throw;
+    }
+    gathering_ = false;
+    clearTouched();
+    imgSplice->setItem(fItemId);
+    FDataChanged = true; // forces the buttons to follow
+    SetDataChanged(false);
+    afterGather();
+}
+
+void TSpliceEditDlg::Scatter()
+{
+    if (!data_)
+        return;
+    TBaseSpliceData& d = *data_;
+    d.Location = edLocation->text();
+    if (acoStlGrade->currentIndex() == 0)
+        d.BeamGrade = TStlGrade::S275;
+    else if (acoStlGrade->currentIndex() == 1)
+        d.BeamGrade = TStlGrade::S355;
+    scatterFields();
+    const QString notes = memSplNotes->toPlainText();
+    d.Notes = notes.isEmpty() ? QStringList{} : notes.split(QLatin1Char('\n'));
+    if (TSec) {
+        const int index = SectionIndexOf(TSec->Name());
+        if (index >= 0) {
+            std::int32_t record[2] = {0, index};
+            SendToMain(Msg::wmSetItemSection, fItemId, static_cast<MsgParam>(ObjectResult(record)));
+        }
+    }
+    PostToMain(Msg::wmProjectChanged);
+    SetDataChanged(false);
+    clearTouched();
+}
+
+void TSpliceEditDlg::Apply()
+{
+    Scatter();
+    SendToMain(Msg::wmItemChanged, fItemId);
+    SendToMain(Msg::wmShowItem, fItemId, 0);
+    Gather();
+}
+
+void TSpliceEditDlg::SelectSection()
+{
+    guarded(QStringLiteral("Error"), QStringLiteral("Change section error: "), [this] {
+        QString name = CompactSizeText(aebSecName->text());
+        const QString before = name;
+        int count = -1;
+        if (SelectSectionToCheck(name, count) != mrOk || name.isEmpty() || CompactSizeText(name) == before)
+            return;
+        TBaseStlSection* s = FindSection(CompactSizeText(name));
+        if (!s || s == TSec)
+            return;
+        TSec = s;
+        showDims();
+        SetDataChanged(true);
+    });
+}
+
+void TSpliceEditDlg::closeEvent(QCloseEvent* e)
+{
+    bool go = true;
+    guarded(QStringLiteral("Error"), QStringLiteral("SpliceScatter error: "),
+            [this, &go] { go = askAndCommit(); });
+    if (!go) {
+        e->ignore();
+        return;
+    }
+    SendToMain(Msg::wmBringMainToFront);
+    SetSettingInt(cfgSpliceEditLeft, x());
+    SetSettingInt(cfgSpliceEditTop, y());
+    SetSettingInt(heightSetting_, height());
+    Editors().Closed(this);
+    PostToMain(Msg::wmEditorClosed);
+    e->accept();
+}
+
+TSpliceEditDlg* OpenSpliceEditor(EditorKind kind, int item, TSpliceEditDlg* current,
+                                 const std::function<TSpliceEditDlg*()>& make, const QString& context)
+{
+    try {
+        // One item editor at a time.
+        if (!Editors().CloseOtherKinds(kind))
+            return nullptr;
+        SendToMain(Msg::wmShowItem, item, 0);
+        TSpliceEditDlg* dlg = current;
+        if (!dlg) {
+            dlg = make();
+            Editors().Open(dlg);
+        }
+        dlg->SetItemId(item);
+        dlg->show();
+        dlg->raise();
+        return dlg;
+    } catch (const std::exception& e) {
+        ShowTaskMessage(QStringLiteral("Splice edit error"), context + QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,171 @@
+#pragma once
+
+// What the two stand-alone splice editors (end plate, flange plate) share: the section, its grade
+// and the location above the splice's own fields; the drawing preview and the notes below them;
+// Undo, Close, Apply and Help; the close question; and moving between items. Changes reach the
+// item's record only through Apply (or the question when the editor closes or moves to another
+// item). One item editor is open at a time (the editor registry).
+
+#include "shell/ui/WindowHandlers.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace vt
+{
+
+class TBaseSpliceData;
+class TBaseStlSection;
+
+// The preview: the item's splice drawing at the widget's size on a cream ground.
+class SplicePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SplicePreview(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setItem(int item)
+    {
+        item_ = item;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int item_ = -1;
+};
+
+class TSpliceEditDlg : public QDialog, public ItemEditor
+{
+    Q_OBJECT
+public:
+    ~TSpliceEditDlg() override;
+
+    // --- ItemEditor ---
+    QWidget* Form() override { return this; }
+    void CloseEditor() override { close(); }
+    bool CanClose() const override { return !FDataChanged; }
+    void ItemIdChanged(int newId) override { SetItemId(newId); }
+
+    int ItemId() const { return fItemId; }
+    // Moves to another item: the close question for the old item's changes first, then the new
+    // item's record is gathered before the editor takes input.
+    void SetItemId(int item);
+    void Gather();
+    void Scatter();
+    void Apply();
+    void Undo() { Gather(); }
+    void SelectSection();
+    bool DataChanged() const { return FDataChanged; }
+    void SetDataChanged(bool value);
+
+    // The controls, for tests.
+    QLineEdit* SectionEdit() const { return aebSecName; }
+    QLabel* SectionDims() const { return stSecDims; }
+    QComboBox* SteelGrade() const { return acoStlGrade; }
+    QLineEdit* LocationEdit() const { return edLocation; }
+    QPlainTextEdit* NotesMemo() const { return memSplNotes; }
+    QPushButton* ApplyButton() const { return btApply; }
+    QPushButton* UndoButton() const { return btUndo; }
+    QPushButton* SectionButton() const { return btSection; }
+    QPushButton* EditorButton() const { return btEditor; }
+
+protected:
+    // Builds the section, grade and location rows; the editor then adds its own rows to grid_ from
+    // row_ on and calls finishFrame. `kindCaption` follows "ITEM n: " in the caption; the height
+    // is kept in `heightSetting`, at least `minHeight` (0: the laid-out height).
+    TSpliceEditDlg(QWidget* parent, const QString& objectName, const QString& kindCaption, int heightSetting,
+                   int minHeight);
+    // The preview, notes and buttons under the fields; `fields` mark the data changed.
+    void finishFrame(std::initializer_list<QSpinBox*> spins, std::initializer_list<QComboBox*> combos);
+    // A right-aligned label in the field grid.
+    void addLabel(const QString& text, int r, int c);
+    // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept).
+    void connectDiameter(QComboBox* combo, bool* touched);
+    void guarded(const QString& title, const QString& context, const std::function<void()>& fn);
+    void closeEvent(QCloseEvent* e) override;
+
+    // The item's record (null when there is none), remembered by the editor in its own type.
+    virtual TBaseSpliceData* fetchData() = 0;
+    // The editor's own fields from and to the record; the common ones are done here.
+    virtual void gatherFields() = 0;
+    virtual void scatterFields() = 0;
+    // After the fields: a diameter the user did not touch is kept again.
+    virtual void clearTouched() { diamTouched_ = false; }
+    // At the end of Gather (the end plate completes a record from the section here).
+    virtual void afterGather() {}
+    // After the data-changed state changed.
+    virtual void dataChangedShown(bool value) {}
+
+    TBaseSpliceData* data_ = nullptr;
+    TBaseStlSection* TSec = nullptr;
+    int fItemId = -1;
+    bool FDataChanged = false;
+    bool gathering_ = false;
+    bool diamTouched_ = false;
+
+    QGridLayout* grid_ = nullptr;
+    int row_ = 0;
+    QLabel* stSecDims = nullptr;
+    QLabel* stSplUpdateDwg = nullptr;
+    SplicePreview* imgSplice = nullptr;
+
+private:
+    void showDims();
+    bool askAndCommit(); // the close question; false on Cancel
+
+    QString kindCaption_;
+    int heightSetting_;
+    int minHeight_;
+    QVBoxLayout* frame_ = nullptr;
+    QLineEdit* aebSecName = nullptr;
+    QPushButton* btSection = nullptr;
+    QComboBox* acoStlGrade = nullptr;
+    QLineEdit* edLocation = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QComboBox* acoSplStdNotes = nullptr;
+    QPushButton* sbUseNote = nullptr;
+    QPushButton* sbAddNote = nullptr;
+    QPushButton* btEditor = nullptr;
+    QPlainTextEdit* memSplNotes = nullptr;
+    QPushButton* btUndo = nullptr;
+    QPushButton* btClose = nullptr;
+    QPushButton* btApply = nullptr;
+    QPushButton* btHelp = nullptr;
+};
+
+// Opens `current` (made by `make` when there is none) on splice item `item`: another kind of item
+// editor closes first unless it holds unapplied changes (then it is brought forward with the
+// warning); the item's report is shown. Errors are shown with `context`.
+TSpliceEditDlg* OpenSpliceEditor(EditorKind kind, int item, TSpliceEditDlg* current,
+                                 const std::function<TSpliceEditDlg*()>& make, const QString& context);
+
+// The question asked when the editor closes with unapplied changes (caption, message): mrYes
+// applies, mrNo abandons, mrCancel keeps the editor open. ConfirmChanges unless replaced (tests); an
+// empty function restores it.
+using SpliceEditConfirm = std::function<int(const QString& caption, const QString& message)>;
+void SetSpliceEditConfirm(SpliceEditConfirm confirm);
+// Asks that question (the replacement when one is installed).
+int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext);
+
+// A whole-millimetre box from 0 to `upper` in steps of `step`.
+QSpinBox* SpliceSpin(QWidget* parent, int upper, int step);
+
+// The bolt diameters offered, with `current` as an entry of its own when it is not one of them
+// (and above 0).
+QStringList SpliceBoltDiameters(int current);
+
+} // namespace vt
