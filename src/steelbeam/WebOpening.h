@@ -3,12 +3,16 @@
 // Rectangular openings in the web of a rolled I-section steel beam, checked to CIRIA Special
 // Publication 51 ("Design for openings in the webs of composite beams"): at the opening the beam
 // acts as two tees (flange plus the web left above and below the opening) joined by Vierendeel
-// action. The check takes the moment and shear at the end of the opening with the lower moment,
-// shares the shear between the tees (in proportion to the square of their depths), reduces the
+// action. The check is made at both ends of the opening with the moment and shear at that end:
+// it shares the shear between the tees (in proportion to the square of their depths), reduces the
 // tees' web thickness for shear (0.6 py x 0.9 t x tee depth), finds the axial force T0 in each
 // tee from the moment, classifies the tees, works out their plastic or elastic moment capacities
-// and the Vierendeel capacity, and designs horizontal stiffeners with their fillet welds where
-// the opening is too large or too weak.
+// and the Vierendeel capacity, and designs one pair of horizontal stiffeners with their fillet
+// welds, adequate at both ends, where the opening is too large or too weak. In a plain steel beam
+// T0 is largest at the higher-moment end and the Vierendeel capacity falls with it, so neither end
+// may be left out: the end with the higher ratio of Vierendeel moment to capacity (after any
+// stiffening) governs and its results are the opening's; a tee shear or tee axial failure at
+// either end fails the opening.
 //
 // Units: lengths along the beam m (x1, X2, span); section and opening dimensions mm; forces kN;
 // moments kNm; moduli cm3; stresses N/mm2. The design strength is that of the beam's grade
@@ -61,6 +65,23 @@ template <typename T> struct TopBottom {
     T b{}; // lower tee
 };
 
+// The results of the check at one end of an opening.
+struct TOpeningEnd {
+    bool atR1 = false;                // the end nearer R1 (x1)
+    double effpos = 0;                // position of the end, m
+    double Mmax = 0;                  // factored moment there, absolute, kNm
+    double Shear = 0;                 // factored shear there, absolute, kN
+    double Tax = 0;                   // axial force T0 in each tee, kN
+    double VmActual = 0, VmCapac = 0; // Vierendeel moment and capacity, kNm
+    TopBottom<double> va, vc, Te, aw, xu, xe, Fy, TZx, TSx, Me, Mp;
+    TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
+    TFailModes FailModes; // tee shear, tee axial and Vierendeel failures at this end
+    QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
+        fQAVierMom;
+    // Vierendeel moment over capacity: 0 without a moment, infinite with a moment and no capacity.
+    double Ratio() const;
+};
+
 class TBaseHole
 {
 public:
@@ -98,6 +119,9 @@ public:
     unsigned short lweld = 0;
     QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
         fQAVierMom;
+    // The results at each end after the last check: [0] the end nearer R1 (x1), [1] the end nearer
+    // R2 (X2). The fields above hold the governing end's (atR1 names it).
+    TOpeningEnd Ends[2];
 };
 
 class TVTHole : public TBaseHole
@@ -119,6 +143,12 @@ public:
 
 private:
     void designStiffeners(double py, double eps);
+    // The moment and shear at one end, and the check there without stiffeners.
+    void checkEnd(bool nearR1, double M);
+    TOpeningEnd saveEnd() const;
+    void loadEnd(const TOpeningEnd& e);
+    // The report lines of the governing end and of the other end's failures.
+    void addEndLines();
     // The beam's section and grade values used by the steps.
     double D = 0, B = 0, T = 0, t = 0, d = 0, py = 0, eps = 1;
 };

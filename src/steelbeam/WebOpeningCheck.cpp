@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace vt
 {
@@ -185,35 +187,125 @@ void TVTHole::CalcVierendeelCapacity()
     fQAVierCap = FloatToStr4Fig(VmCapac);
 }
 
+TOpeningEnd TVTHole::saveEnd() const
+{
+    TOpeningEnd e;
+    e.atR1 = atR1;
+    e.effpos = effpos;
+    e.Mmax = Mmax;
+    e.Shear = Shear;
+    e.Tax = Tax;
+    e.VmActual = VmActual;
+    e.VmCapac = VmCapac;
+    e.va = va;
+    e.vc = vc;
+    e.Te = Te;
+    e.aw = aw;
+    e.xu = xu;
+    e.xe = xe;
+    e.Fy = Fy;
+    e.TZx = TZx;
+    e.TSx = TSx;
+    e.Me = Me;
+    e.Mp = Mp;
+    e.TSec = TSec;
+    e.FailModes = FaiLModes;
+    e.fQAAxialLoad = fQAAxialLoad;
+    e.fQAAxialCapT = fQAAxialCapT;
+    e.fQAAxialCapB = fQAAxialCapB;
+    e.fQADesBM = fQADesBM;
+    e.fQADesSF = fQADesSF;
+    e.fQAVRdTeeT = fQAVRdTeeT;
+    e.fQAVRdTeeB = fQAVRdTeeB;
+    e.fQAVierCap = fQAVierCap;
+    e.fQAVierMom = fQAVierMom;
+    return e;
+}
+
+void TVTHole::loadEnd(const TOpeningEnd& e)
+{
+    atR1 = e.atR1;
+    effpos = e.effpos;
+    Mmax = e.Mmax;
+    Shear = e.Shear;
+    Tax = e.Tax;
+    VmActual = e.VmActual;
+    VmCapac = e.VmCapac;
+    va = e.va;
+    vc = e.vc;
+    Te = e.Te;
+    aw = e.aw;
+    xu = e.xu;
+    xe = e.xe;
+    Fy = e.Fy;
+    TZx = e.TZx;
+    TSx = e.TSx;
+    Me = e.Me;
+    Mp = e.Mp;
+    TSec = e.TSec;
+    FaiLModes = e.FailModes;
+    fQAAxialLoad = e.fQAAxialLoad;
+    fQAAxialCapT = e.fQAAxialCapT;
+    fQAAxialCapB = e.fQAAxialCapB;
+    fQADesBM = e.fQADesBM;
+    fQADesSF = e.fQADesSF;
+    fQAVRdTeeT = e.fQAVRdTeeT;
+    fQAVRdTeeB = e.fQAVRdTeeB;
+    fQAVierCap = e.fQAVierCap;
+    fQAVierMom = e.fQAVierMom;
+}
+
+double TOpeningEnd::Ratio() const
+{
+    if (!(VmActual > 0))
+        return 0;
+    if (!(VmCapac > 0))
+        return std::numeric_limits<double>::infinity();
+    return VmActual / VmCapac;
+}
+
 void TVTHole::designStiffeners(double pyUnreduced, double epsilon)
 {
+    // One pair of stiffeners serves both ends of the opening: it is widened until it is adequate
+    // at both (each end with its own tee webs, T0 and Fy).
     THolePosData& p = PosData;
     static const int kThk[5] = {0, 6, 8, 10, 12};
     if (p.StiffThkCode >= 1 && p.StiffThkCode <= 4)
         fStiffThk = kThk[p.StiffThkCode];
     else
         fStiffThk = t <= 6 ? 6 : t <= 8 ? 8 : t <= 10 ? 10 : 12;
-    TSec.t = TSec.b = TSectClass::seCompact;
+    for (TOpeningEnd& e : Ends)
+        e.TSec.t = e.TSec.b = TSectClass::seCompact;
     ds.t = dw.t + T - fStiffThk / 2.0 - 8;
     ds.b = dw.b + T - fStiffThk / 2.0 - 8;
     const double wmax = std::min(std::floor((B - t) / 10) * 5, 8.5 * epsilon * fStiffThk);
     fStiffCount = p.Stiff2Sides ? 1 : 0;
-    const double T0 = Tax;
+    const auto short_ = [this] {
+        return std::any_of(std::begin(Ends), std::end(Ends),
+                           [](const TOpeningEnd& e) { return e.VmActual > e.VmCapac; });
+    };
     bool adequate = false;
     for (;;) {
         fStiffCount = std::min(fStiffCount + 1, 2);
         fStiffWid = fStiffThk == 6 ? 25 : 35;
-        VmCapac = 0;
+        for (TOpeningEnd& e : Ends)
+            e.VmCapac = 0;
         // A stiffener is widened only while the wider one stays within the width limit.
-        while (VmActual > VmCapac && wmax >= fStiffWid + 5) {
+        while (short_() && wmax >= fStiffWid + 5) {
             fStiffWid += 5;
             ast = static_cast<double>(fStiffThk) * fStiffWid * fStiffCount;
-            CalcPlasticModuli();
-            VmCapac = 2 * Mp.t * (1 - T0 / Fy.t) + 2 * Mp.b * (1 - T0 / Fy.b);
-            if (!(VmCapac >= 0))
-                VmCapac = 0;
-            adequate = VmCapac >= VmActual;
-            fQAVierCap = FloatToStr4Fig(VmCapac);
+            adequate = true;
+            for (TOpeningEnd& e : Ends) {
+                loadEnd(e);
+                CalcPlasticModuli();
+                // CIRIA SP51, stiffened tees: Mv = 2 Mpt (1 - T0/Fyt) + 2 Mpb (1 - T0/Fyb).
+                VmCapac = 2 * Mp.t * (1 - Tax / Fy.t) + 2 * Mp.b * (1 - Tax / Fy.b);
+                if (!(VmCapac >= 0))
+                    VmCapac = 0;
+                adequate = adequate && VmCapac >= VmActual;
+                fQAVierCap = FloatToStr4Fig(VmCapac);
+                e = saveEnd();
+            }
         }
         if (adequate || fStiffCount == 2)
             break;
@@ -227,11 +319,59 @@ void TVTHole::designStiffeners(double pyUnreduced, double epsilon)
     lweld = static_cast<unsigned short>(std::max(lw, 150));
 }
 
+void TVTHole::checkEnd(bool nearR1, double M)
+{
+    const THolePosData& p = PosData;
+    FaiLModes.clear();
+    atR1 = nearR1;
+    effpos = nearR1 ? p.x1 : X2;
+    Mmax = M;
+    Shear = std::abs(Loads()->SFat(effpos, loSpanOnly, eqFactored));
+    fQADesSF = FloatToStr4Fig(Shear);
+    fQADesBM = FloatToStr4Fig(Mmax);
+    VmActual = p.Len * Shear / 1000;
+    fQAVierMom = FloatToStr4Fig(VmActual);
+    fStiffCount = 0;
+    fStiffWid = 0;
+    ast = 0;
+    // Nothing of the other end's check is carried over.
+    xe = TZx = Me = TSx = Mp = TopBottom<double>{};
+    CalcTeeShearAxial();
+    ClassifyTees();
+    const double T0 = Tax;
+    if (!(va.t <= vc.t) || !(va.b <= vc.b))
+        FaiLModes.include(fmTeeShear);
+    if (!(Fy.b >= T0) || !(Fy.t >= T0))
+        FaiLModes.include(fmTeeAxial);
+    const bool compactT = isCompact(TSec.t), compactB = isCompact(TSec.b);
+    if (compactT || compactB)
+        CalcPlasticModuli();
+    if (!(compactT && compactB)) {
+        // Design strength of a slender tee: py while dw/(eps T) <= 19, then py x 14/(dw/(eps T) - 5).
+        const auto teeP = [this](TSectClass c, double dwx) {
+            if (c != TSectClass::seSlender)
+                return py;
+            const double ratio = dwx / (eps * T);
+            if (!(ratio > 19))
+                return py;
+            return std::max(0.0, std::min(py, py * 14 / (ratio - 5)));
+        };
+        CalcElasticModuli({teeP(TSec.t, dw.t), teeP(TSec.b, dw.b)});
+    }
+    Py = py;
+    // Tees that cannot carry T0 have no Vierendeel capacity (and no tee terms).
+    fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+    CalcVierendeelCapacity();
+    if (!(VmCapac >= 0))
+        VmCapac = 0;
+}
+
 void TVTHole::Recalc()
 {
     if (!Owner || Owner->fId == 0)
         return;
     FaiLModes.clear();
+    Ends[0] = Ends[1] = TOpeningEnd{};
     THolePosData& p = PosData;
     TStlSection& sec = StlSec();
     QString refusal;
@@ -279,68 +419,51 @@ void TVTHole::Recalc()
     if (!loads)
         throw TItemAssertion(QStringLiteral("Openings Loads not initialised"), "VTOpen", __LINE__);
 
-    // Design forces at the end of the opening with the lower moment (live load on the span only).
+    // Factored moments at both ends of the opening (live load on the span only).
     const double M1 = std::abs(loads->BMat(p.x1, loSpanOnly, kAllDurs, eqFactored));
     const double M2 = std::abs(loads->BMat(X2, loSpanOnly, kAllDurs, eqFactored));
-    if (M2 > M1) {
-        atR1 = true;
-        Mmax = M1;
-        effpos = p.x1;
-    } else {
-        atR1 = false;
-        Mmax = M2;
-        effpos = X2;
-    }
-    Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
-    fQADesSF = FloatToStr4Fig(Shear);
-    fQADesBM = FloatToStr4Fig(Mmax);
-    VmActual = p.Len * Shear / 1000;
-    fQAVierMom = FloatToStr4Fig(VmActual);
+    // The end with the lower moment (the right end on a tie) decides ties of the ratios below.
+    const bool lowAtR1 = M2 > M1;
     fStiffWid = 0;
+    fStiffThk = 0;
     ds.t = ds.b = 0;
     fStiffCount = 0;
 
     if (p.Len == 0 || p.Ht == 0) {
         // Nothing to check: no report lines and no failure.
+        atR1 = lowAtR1;
+        effpos = lowAtR1 ? p.x1 : X2;
+        Mmax = lowAtR1 ? M1 : M2;
+        Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
+        fQADesSF = FloatToStr4Fig(Shear);
+        fQADesBM = FloatToStr4Fig(Mmax);
+        fQAVierMom = FloatToStr4Fig(p.Len * Shear / 1000);
         ast = Tax = VmActual = VmCapac = 0;
         atR1 = true;
         Lines.clear();
         return;
     }
-    CalcTeeShearAxial();
-    ClassifyTees();
-    const double T0 = Tax;
-    if (!(va.t <= vc.t) || !(va.b <= vc.b))
-        FaiLModes.include(fmTeeShear);
-    if (!(Fy.b >= T0) || !(Fy.t >= T0))
-        FaiLModes.include(fmTeeAxial);
-    const bool compactT = isCompact(TSec.t), compactB = isCompact(TSec.b);
-    if (compactT || compactB)
-        CalcPlasticModuli();
-    if (!(compactT && compactB)) {
-        // Design strength of a slender tee: py while dw/(eps T) <= 19, then py x 14/(dw/(eps T) - 5).
-        const auto teeP = [this](TSectClass c, double dwx) {
-            if (c != TSectClass::seSlender)
-                return py;
-            const double ratio = dwx / (eps * T);
-            if (!(ratio > 19))
-                return py;
-            return std::max(0.0, std::min(py, py * 14 / (ratio - 5)));
-        };
-        CalcElasticModuli({teeP(TSec.t, dw.t), teeP(TSec.b, dw.b)});
-    }
-    Py = py;
-    CalcVierendeelCapacity();
-    if (!(VmCapac >= 0))
-        VmCapac = 0;
-    if (VmCapac >= VmActual && p.Ht <= 0.6 * D && p.Len <= 1.5 * D) {
+    checkEnd(true, M1);
+    Ends[0] = saveEnd();
+    checkEnd(false, M2);
+    Ends[1] = saveEnd();
+
+    const auto adequate = [](const TOpeningEnd& e) { return e.VmCapac >= e.VmActual; };
+    if (adequate(Ends[0]) && adequate(Ends[1]) && p.Ht <= 0.6 * D && p.Len <= 1.5 * D) {
         fStiffWid = fStiffThk = fStiffCount = 0;
         ast = 0;
     } else {
         designStiffeners(py, eps);
     }
-    if (!(VmCapac >= VmActual))
-        FaiLModes.include(fmVierendeel);
+    for (TOpeningEnd& e : Ends)
+        if (!adequate(e))
+            e.FailModes.include(fmVierendeel);
+
+    // The governing end: the higher ratio of Vierendeel moment to capacity, after stiffening.
+    const double r1 = Ends[0].Ratio(), r2 = Ends[1].Ratio();
+    const bool govR1 = r1 > r2 || (!(r2 > r1) && lowAtR1);
+    loadEnd(Ends[govR1 ? 0 : 1]);
+    FaiLModes = TFailModes::fromBits(Ends[0].FailModes.bits() | Ends[1].FailModes.bits());
     MakeLines();
 }
 

@@ -247,6 +247,67 @@ void TVTHole::MakeLines()
             QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>et</>(1-T<\\>0</>/F<\\>yt</>) + "
                            "2 M<\\>eb</>(1-T<\\>0</>/F<\\>yb</>) = ");
     Lines << QString() << start + Mag(VmCapac) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual);
+    addEndLines();
+}
+
+namespace
+{
+
+QString endName(bool nearR1)
+{
+    return nearR1 ? QStringLiteral("R1") : QStringLiteral("R2");
+}
+// Vierendeel moment over capacity, 3 decimals; "no capacity" for a moment without capacity.
+QString ratioText(const TOpeningEnd& e)
+{
+    if (!(e.VmActual > 0))
+        return QStringLiteral("0.000");
+    if (!(e.VmCapac > 0))
+        return QStringLiteral("no capacity");
+    return FloatToStrFix(3, e.VmActual / e.VmCapac);
+}
+
+} // namespace
+
+void TVTHole::addEndLines()
+{
+    const TOpeningEnd& gov = Ends[atR1 ? 0 : 1];
+    const TOpeningEnd& other = Ends[atR1 ? 1 : 0];
+    Lines << QString()
+          << QStringLiteral("End of opening nearest ") + endName(gov.atR1) +
+                 QStringLiteral(" governs: Vierendeel moment/capacity = ") + ratioText(gov) +
+                 QStringLiteral("; at end nearest ") + endName(other.atR1) + QStringLiteral(" = ") +
+                 Mag(other.VmActual) + QLatin1Char('/') + Mag(other.VmCapac) + QStringLiteral(" kNm = ") +
+                 ratioText(other);
+    // Tee shear and tee axial force fail the opening at either end: the other end's failures.
+    const bool shear = other.FailModes.contains(fmTeeShear);
+    const bool axial = other.FailModes.contains(fmTeeAxial);
+    if (!shear && !axial)
+        return;
+    Lines << QStringLiteral("At end of opening nearest ") + endName(other.atR1) +
+                 QStringLiteral(": moment = ") + Mag(other.Mmax) + QStringLiteral(" kNm   Shear = ") +
+                 Mag(other.Shear) + QStringLiteral(" kN");
+    const auto fail = QStringLiteral(" <e>FAIL<->");
+    if (shear) {
+        if (!(other.va.t <= other.vc.t))
+            Lines << QStringLiteral("Shear on upper section = ") + Mag(other.va.t) +
+                         QStringLiteral(" kN > shear capacity = ") + Mag(other.vc.t) + QStringLiteral(" kN") +
+                         fail;
+        if (!(other.va.b <= other.vc.b))
+            Lines << QStringLiteral("Shear on lower section = ") + Mag(other.va.b) +
+                         QStringLiteral(" kN > shear capacity = ") + Mag(other.vc.b) + QStringLiteral(" kN") +
+                         fail;
+    }
+    if (axial) {
+        if (!(other.Fy.t >= other.Tax))
+            Lines << QStringLiteral("Axial force, T<\\>0</> = ") + Mag(other.Tax) +
+                         QStringLiteral(" kN > upper section axial capacity, F<\\>yt</> = ") +
+                         Half(other.Fy.t) + QStringLiteral(" kN") + fail;
+        if (!(other.Fy.b >= other.Tax))
+            Lines << QStringLiteral("Axial force, T<\\>0</> = ") + Mag(other.Tax) +
+                         QStringLiteral(" kN > lower section axial capacity, F<\\>yb</> = ") +
+                         Half(other.Fy.b) + QStringLiteral(" kN") + fail;
+    }
 }
 
 } // namespace vt

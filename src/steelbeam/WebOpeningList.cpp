@@ -292,10 +292,11 @@ QStringList TBaseHoleList::HeadingLines(bool full)
     if (full) {
         ts << QString()
            << QStringLiteral(
-                  "<I><@>Shear and bending moment values are calculated at the side of the opening with "
-                  "the lower moment. Vierendeel moment = shear x opening length. Axial force in upper "
-                  "and lower residual beam sections = moment/centres of upper and lower centroids. "
-                  "Stiffeners (if provided) contribute to Vierendeel resistance moment only.");
+                  "<I><@>Shear and bending moment values are calculated at both sides of the opening; "
+                  "the side giving the higher Vierendeel ratio governs. Vierendeel moment = shear x opening "
+                  "length. Axial force in upper and lower residual beam sections = moment/centres of upper "
+                  "and lower centroids. Stiffeners (if provided) contribute to Vierendeel resistance moment "
+                  "only.");
         ts << QString()
            << QStringLiteral("<I>Recommendations for opening positions (see paper for full details):");
         ts << QString()

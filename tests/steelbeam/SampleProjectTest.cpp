@@ -265,6 +265,12 @@ protected:
         //   78.2 - 12 = 66.2 mm from the flange face: plastic axis 1656.9 / 177.9 = 9.31 mm down the
         //   flange, Sx = 7716 + 1081 + 18696 + 29581 = 57.1 cm3, Mp 15.7 kNm; Mv = 4 x 15.7 x (1 -
         //   237/768) = 43.4 >= 42.6 kNm.
+        //   Its other end, 5.6 m: M = 32.8 x 5.6 x 1.4 / 2 = 128.6 kNm, V = 32.8 x 2.1 = 68.9 kN, so
+        //   the Vierendeel moment there is 68.9 x 0.5 = 34.4 kNm; shear 34.4 < 45.9 (full web), T0 =
+        //   128.6 / 0.3791 = 339 kN; with the same 65 x 8 plates Mv = 4 x 15.70 x (1 - 339.1/768.3) =
+        //   35.07 >= 34.4 kNm. Ratios 42.64/43.38 = 0.983 at 6.1 m and 34.44/35.07 = 0.982 at 5.6 m:
+        //   the 6.1 m end governs, and a 60 mm plate (Mp 15.07: 41.6 < 42.6 and 33.7 < 34.4) is
+        //   short at both ends.
         items.AssignItemIds(); // the items before keep the unique ids they were saved with
         TBeam* g = steelBeam(7, QStringLiteral("Grid G services"), QStringLiteral("406x178x60 UB"));
         g->SetAutoOW(false);
@@ -291,6 +297,11 @@ protected:
         EXPECT_EQ(holes->GetHole(1)->fStiffCount, 1);
         EXPECT_EQ(holes->GetHole(1)->fStiffWid, 65);
         EXPECT_EQ(holes->GetHole(1)->fStiffThk, 8);
+        EXPECT_FALSE(holes->GetHole(1)->atR1);
+        EXPECT_NEAR(holes->GetHole(1)->Ends[0].Tax, 339.1, 0.5);
+        EXPECT_NEAR(holes->GetHole(1)->Ends[0].VmActual, 34.44, 0.01);
+        EXPECT_NEAR(holes->GetHole(1)->Ends[0].VmCapac, 35.07, 0.05);
+        EXPECT_TRUE(holes->GetHole(1)->FaiLModes.empty());
         EXPECT_TRUE(steel(g)->MemberOK());
     }
 

@@ -2,12 +2,16 @@
 
 #include "WebOpeningTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vt::test
 {
 namespace
 {
+
+constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
 
 struct CheckCase {
     const char* source; // the hand calculation
@@ -22,9 +26,13 @@ struct CheckCase {
     int stiffCount, stiffWid, stiffThk, lweld;
     std::uint32_t failBits;
     const char* vpos = "=";
+    // The governing end (1: nearest R1, 2: nearest R2) and the other end's Vierendeel moment and
+    // capacity.
+    int govEnd = 0;
+    double otherVm = kNo, otherCap = kNo;
+    // Dead point loads P (kN, unfactored) at a1 and a2 (m), besides the UDL.
+    double P = 0, a1 = 0, a2 = 0;
 };
-
-constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
 
 // Hand calculations (UDL w = 1.4 dead + 1.6 live, M = w x (L - x)/2, V = w (L/2 - x)):
 // A: 406x178x60 UB S275 (py 275, T 12.8), 7.0 m, 12 + 10 kN/m (w 32.8), 400 x 180 at 2.500 m.
@@ -32,25 +40,74 @@ constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
 //    va = 16.4 < 0.5 vc (vc = 0.6 x 275 x 0.9 x 7.9 x 113.2/1000 = 132.8): te = t;
 //    Af = 2277.1, aw = 793.2, Fy = 3070.3 x 275/1000 = 844.33; xu = 22.71; T0 = 184.5e3/361.0 = 506.37;
 //    plastic NA in the flange, S = 51.31 cm3, Mp = 14.11; Mv = 0.9 x 4 x 14.11 x (1 - 0.6^2) = 32.52.
+//    R2 end: M(2.9) = 32.8 x 2.9 x 4.1/2 = 194.99, V = 32.8 x 0.6 = 19.68, Vm = 7.872, T0 =
+//    194.99e3/364.36 = 535.16, Mv = 0.9 x 4 x 14.106 x (1 - 0.6338^2) = 30.38; ratios 13.12/32.52 =
+//    0.403 at R1 and 7.872/30.38 = 0.259 at R2: the lower-moment end R1 governs.
 // B: the same in S355 (py 355): Fy = 1089.95; te/eps = 7.9 x 0.880 = 6.95, L = 400 > 36 te and
 //    dT/te = 16.3 > 9: semi-compact; Ze = 27.99 cm3, Me = 9.94; Mv = 0.9 x 4 x 9.94 x (1 - 0.4646) = 19.17.
-// C: 406x178x60 UB S275, 4.0 m, 40 + 52.5 kN/m (w 140), 80 x 280 at 0.850 m:
-//    M(0.85) = 140 x 0.85 x 3.15/2 = 187.43 < M(0.93), so forces at R1: V = 140 x 1.15 = 161.0,
-//    va = 80.50 > vc = 0.6 x 275 x 0.9 x 7.9 x 75.2/1000 = 74.14 (tee shear FAIL), te = 0,
-//    Fy = 2277.1 x 275/1000 = 626.21, T0 = 476.18; Vm = 161 x 0.08 = 12.88;
-//    stiffened: 2no 60 x 8 (t 7.9 -> 8 mm), capacity 12.91; weld F = 60 x 8 x 2 x 275/1000 = 264 kN,
-//    6 mm fillet 0.924 kN/mm: 142 mm -> 150 mm.
-// D: 356x171x57 UB S275, 4.0 m, 50 + 50 kN/m (w 150), 400 x 200 at 0.800 m: M(0.8) = 192.0 <
-//    M(1.2) = 252.0; V = 150 x 1.2 = 180.0; Vm = 72.0; dw = (358 - 26 - 200)/2 = 66.0; va = 90.0 >
-//    0.5 vc, vc = 0.6 x 275 x 0.9 x 8.1 x 79/1000 = 95.03: te = 8.1 x sqrt(1 - (90/95.03)^2) = 2.60, slender;
-//    dw/(eps T) = 5.08 <= 19 so p = py; Me = 1.35 kNm; unstiffened 0.71 kNm; stiffeners 10 mm,
-//    width limit min(Int(164.1/10) x 5, 85) = 80: 2no 80 x 10, capacity 16.86 < 72.0 FAIL.
+//    R2 end: T0 535.16, Mv = 0.9 x 4 x 9.943 x (1 - 535.16/1089.95) = 18.22; ratio 7.872/18.22 =
+//    0.432 < 13.12/19.17 = 0.684: R1 governs.
+// C: 406x178x60 UB S275, 4.0 m, 40 + 52.5 kN/m (w 140), 80 x 280 at 0.850 m: dw = (406.4 - 25.6 -
+//    280)/2 = 50.4, tee 63.2 mm, vc = 0.6 x 275 x 0.9 x 7.9 x 63.2/1000 = 74.14; the opening is
+//    0.7D deep, so stiffened (8 mm for t 7.9; width limit min(Int(170/10) x 5, 8.5 x 8) = 68).
+//    R1 end: M(0.85) = 140 x 0.85 x 3.15/2 = 187.43, V = 140 x 1.15 = 161.0, va = 80.50 > vc
+//      (tee shear FAIL), te = 0, Fy = 2277.1 x 275/1000 = 626.21, lever 406.4 - 2 x 6.4 = 393.6,
+//      T0 = 476.18; Vm = 161 x 0.08 = 12.88.
+//    R2 end: M(0.93) = 140 x 0.93 x 3.07/2 = 199.86, V = 140 x 1.07 = 149.8, va = 74.90 > vc (tee
+//      shear FAIL), te = 0, Fy 626.21, T0 = 199.86e3/393.6 = 507.77; Vm = 149.8 x 0.08 = 11.98.
+//    Stiffened, 2 x 65 x 8 (ast 1040): xp = (2277.1 + 1040)/(2 x 177.9) = 9.323 mm in the flange,
+//      S = [2277.1 x 12.8 x (0.5 - 0.7284 + 0.7284^2) + (51.2 - 9.323) x 1040]/1000 = 52.36 cm3,
+//      Mp = 14.40 kNm; Mv(R1) = 4 x 14.40 x (1 - 476.18/626.21) = 13.80 >= 12.88 (ratio 0.933),
+//      Mv(R2) = 4 x 14.40 x (1 - 507.77/626.21) = 10.89 < 11.98 (ratio 1.100): the R2 end governs
+//      and no stiffener within the limit serves it (Vierendeel FAIL); the widening stops at 65 mm
+//      on both sides. Weld F = 65 x 8 x 2 x 275/1000 = 286 kN, 6 mm fillet 0.924 kN/mm:
+//      Int(286/1.848) = 154 -> 160 mm.
+// D: 356x171x57 UB S275, 4.0 m, 50 + 50 kN/m (w 150), 400 x 200 at 0.800 m, dw = (358 - 26 - 200)/2
+//    = 66.0, vc = 0.6 x 275 x 0.9 x 8.1 x 79/1000 = 95.03.
+//    R1 end: M(0.8) = 192.0, V = 150 x 1.2 = 180.0, Vm = 72.0; va = 90.0 > 0.5 vc: te = 8.1 x
+//      sqrt(1 - (90/95.03)^2) = 2.60, slender; dw/(eps T) = 5.08 <= 19 so p = py; Me = 1.35 kNm;
+//      unstiffened 0.71 kNm.
+//    R2 end: M(1.2) = 150 x 1.2 x 2.8/2 = 252.0, V = 150 x 0.8 = 120.0, Vm = 48.0; va = 60.0:
+//      te = 8.1 x sqrt(1 - (60/95.03)^2) = 6.281, aw = 414.6, Af = 2238.6, xu = (46 x 414.6 +
+//      6.5 x 2238.6)/2653.2 = 12.67, lever = 358 - 25.34 = 332.66, T0 = 757.54 > Fy = 2653.2 x
+//      0.275 = 729.62 (tee axial FAIL): no Vierendeel capacity at this end, which governs.
+//    Stiffeners 10 mm, width limit min(Int(164.1/10) x 5, 85) = 80: 2no 80 x 10, R1 capacity 16.86
+//    < 72.0 and R2 capacity 0 (FAIL).
 // E: off-centre, 406x178x60 UB S275, 7.0 m, 12 + 10 kN/m, 300 x 150 with its top 100 mm below the top
 //    of the beam at 2.500 m: dw 87.2 / 143.6; M(2.5) = 184.50 < M(2.8) = 192.86, V = 32.80; shear shared
 //    by tee depth squared (100^2 : 156.4^2), both below half capacity; xu 18.01 / 32.40 mm;
 //    T0 = 184.5e3/355.98 = 518.28; Fy 815.65 / 938.18; upper te 7.9, L 300 < 9 te/(1 - sqrt(36 te/L))
 //    = 2698: compact; lower te = 7.9/sqrt(1 - 518.27/938.18) = 11.81, dT/te = 8.47: compact;
 //    S 41.06 / 94.19 cm3, Mp 11.29 / 25.90; Mv = 0.9 x (22.58 x 0.5963 + 51.80 x 0.6948) = 44.51.
+//    R2 end: M(2.8) = 32.8 x 2.8 x 4.2/2 = 192.86, V = 32.8 x 0.7 = 22.96, Vm = 6.888, T0 =
+//    192.86e3/355.98 = 541.78, Mv = 0.9 x (22.58 x (1 - 0.6642^2) + 51.80 x (1 - 0.5775^2)) = 42.43;
+//    ratio 0.162 < 9.84/44.51 = 0.221: R1 governs.
+// Point-loaded beam for F, G, H: 406x178x60 UB S275, 6.0 m, dead point loads P at 2.0 and 4.0 m
+// (factored 1.4 P), own weight off: between R1 and the first load V = 1.4 P and M(x) = 1.4 P x, so
+// both ends of an opening there carry the same shear and the end nearer the load the larger
+// moment. Opening 400 x 180 centred: tees as A (te = t, Fy 844.33, lever 364.36, compact, Mp
+// 14.106); opening 500 x 250 centred: dw = 65.4, tee 78.2, vc = 0.6 x 275 x 0.9 x 7.9 x 78.2/1000
+// = 91.74, Af = 2277.1, aw = 516.7, Fy = 2793.8 x 0.275 = 768.29, xu = (45.5 x 516.7 + 6.4 x
+// 2277.1)/2793.8 = 13.63, lever = 379.14, semi-compact.
+// F: P 60 (84 kN), 400 x 180 at 1.000 m: V = 84.0, Vm = 33.6 at both ends. R1: M 84.0, T0 =
+//    84e3/364.36 = 230.54, Mv = 0.9 x 4 x 14.106 x (1 - 0.2730^2) = 47.00 (ratio 0.715). R2: M 117.6,
+//    T0 = 322.76, Mv = 50.78 x (1 - 0.3823^2) = 43.36 (ratio 0.775): the higher-moment end governs.
+// G: P 50 (70 kN), 500 x 250 at 1.000 m: 250 > 0.6D so stiffened (8 mm, one side first, width
+//    limit 68). V = 70.0, Vm = 35.0 at both ends; T0 = 70e3/379.14 = 184.63 at R1, 105e3/379.14 =
+//    276.94 at R2. Stiffener lever 65.4 + 12.8 - 8 - 4 = 66.2, plastic axis in the flange:
+//    w 40 (ast 320): xp = 3113.8/355.8 = 8.751, S = [29147 x 0.28375 + 36.75 x 516.7 + 57.45 x 320]
+//      /1000 = 45.64, Mp 12.55: Mv(R1) = 50.20 x (1 - 0.2403) = 38.14 OK, Mv(R2) = 50.20 x (1 -
+//      0.3605) = 32.11 < 35.0 (the lower-moment end alone would have stopped here);
+//    w 45 (ast 360): S = 47.94, Mp 13.18, Mv(R2) = 33.72 < 35.0;
+//    w 50 (ast 400): xp = 8.976, S = [29147 x 0.29051 + 36.52 x 516.7 + 57.22 x 400]/1000 = 50.23,
+//      Mp 13.81: Mv(R1) = 55.25 x 0.7597 = 41.97, Mv(R2) = 55.25 x 0.6395 = 35.33 >= 35.0.
+//    1no 50 x 8, R2 governs (0.991 against 0.834); weld F = 50 x 8 x 275/1000 = 110 kN, 59 mm -> 150.
+// H: P 76 (106.4 kN), 400 x 180 at 1.000 m: V = 106.4, Vm = 42.56. R1: M 106.4, T0 = 292.02, Mv =
+//    50.78 x (1 - 0.3459^2) = 44.71 >= 42.56 (no stiffeners at this end); R2: M 148.96, T0 = 408.83,
+//    Mv = 50.78 x (1 - 0.4842^2) = 38.88 < 42.56, so stiffened: w 40 (ast 320), lever 100.4 + 12.8 -
+//    12 = 101.2, xp = 3390.3/355.8 = 9.529, S = [29147 x 0.30974 + 53.47 x 793.2 + 91.67 x 320]/1000
+//    = 80.77, Mp 22.21; Mv(R1) = 88.85 x (1 - 0.3459) = 58.12, Mv(R2) = 88.85 x (1 - 0.4842) = 45.83
+//    >= 42.56. 1no 40 x 8, R2 governs (0.929 against 0.732).
 const CheckCase kCases[] = {
     {"A: centred, compact tees (S275)",
      "406x178x60 UB",
@@ -73,7 +130,11 @@ const CheckCase kCases[] = {
      0,
      0,
      0,
-     0},
+     0,
+     "=",
+     1,
+     7.87,
+     30.38},
     {"B: centred, semi-compact tees (S355)",
      "406x178x60 UB",
      TStlGrade::S355,
@@ -95,8 +156,12 @@ const CheckCase kCases[] = {
      0,
      0,
      0,
-     0},
-    {"C: tee shear failure, stiffened",
+     0,
+     "=",
+     1,
+     7.87,
+     18.22},
+    {"C: tee shear failure at both ends, stiffened, the higher-moment end governs",
      "406x178x60 UB",
      TStlGrade::S275,
      4.0,
@@ -105,20 +170,24 @@ const CheckCase kCases[] = {
      80,
      280,
      0.85f,
-     kNo,
-     161.0,
-     12.88,
-     476.18,
+     199.86,
+     149.8,
+     11.98,
+     507.77,
      626.21,
      kNo,
-     12.91,
+     10.89,
      TSectClass::seCompact,
      2,
-     60,
+     65,
      8,
-     150,
-     1u << fmTeeShear},
-    {"D: slender tees, stiffeners at the width limit",
+     160,
+     (1u << fmTeeShear) | (1u << fmVierendeel),
+     "=",
+     2,
+     12.88,
+     13.80},
+    {"D: slender tees at R1, tee axial failure at R2 (governs), stiffeners at the width limit",
      "356x171x57 UB",
      TStlGrade::S275,
      4.0,
@@ -127,19 +196,23 @@ const CheckCase kCases[] = {
      400,
      200,
      0.8f,
-     192.0,
-     180.0,
-     72.0,
+     252.0,
+     120.0,
+     48.0,
+     757.54,
+     729.62,
      kNo,
-     kNo,
-     1.35,
-     16.86,
+     0,
      TSectClass::seCompact,
      2,
      80,
      10,
      0,
-     1u << fmVierendeel},
+     (1u << fmTeeAxial) | (1u << fmVierendeel),
+     "=",
+     2,
+     72.0,
+     16.86},
     {"E: off-centre, compact tees",
      "406x178x60 UB",
      TStlGrade::S275,
@@ -162,7 +235,97 @@ const CheckCase kCases[] = {
      0,
      0,
      0,
-     "100"},
+     "100",
+     1,
+     6.89,
+     42.43},
+    {"F: equal shear at both ends, unstiffened, the higher-moment end governs",
+     "406x178x60 UB",
+     TStlGrade::S275,
+     6.0,
+     0,
+     0,
+     400,
+     180,
+     1.0f,
+     117.6,
+     84.0,
+     33.6,
+     322.76,
+     844.33,
+     14.11,
+     43.36,
+     TSectClass::seCompact,
+     0,
+     0,
+     0,
+     0,
+     0,
+     "=",
+     2,
+     33.6,
+     47.00,
+     60,
+     2.0,
+     4.0},
+    {"G: stiffener widened until the higher-moment end is adequate",
+     "406x178x60 UB",
+     TStlGrade::S275,
+     6.0,
+     0,
+     0,
+     500,
+     250,
+     1.0f,
+     105.0,
+     70.0,
+     35.0,
+     276.94,
+     768.29,
+     kNo,
+     35.33,
+     TSectClass::seCompact,
+     1,
+     50,
+     8,
+     150,
+     0,
+     "=",
+     2,
+     35.0,
+     41.97,
+     50,
+     2.0,
+     4.0},
+    {"H: adequate unstiffened at the lower-moment end, stiffened for the higher-moment end",
+     "406x178x60 UB",
+     TStlGrade::S275,
+     6.0,
+     0,
+     0,
+     400,
+     180,
+     1.0f,
+     148.96,
+     106.4,
+     42.56,
+     408.83,
+     844.33,
+     kNo,
+     45.83,
+     TSectClass::seCompact,
+     1,
+     40,
+     8,
+     150,
+     0,
+     "=",
+     2,
+     42.56,
+     58.12,
+     76,
+     2.0,
+     4.0},
 };
 
 class OpeningCheck : public OpeningsProject, public ::testing::WithParamInterface<CheckCase>
@@ -180,10 +343,29 @@ TEST_P(OpeningCheck, HandCalculation)
 {
     const CheckCase& c = GetParam();
     SCOPED_TRACE(c.source);
-    TBeam* b = udlBeam(c.span, QString::fromLatin1(c.section), c.dead, c.live, c.grade);
+    TBeam* b = nullptr;
+    if (c.P > 0) {
+        b = addBeam(c.span, QString::fromLatin1(c.section), c.grade);
+        for (double a : {c.a1, c.a2})
+            b->Loads().AddLoad(SteelRec('P', duDead, QString::number(c.P), QString::number(a)));
+        b->RedoAll();
+    } else {
+        b = udlBeam(c.span, QString::fromLatin1(c.section), c.dead, c.live, c.grade);
+    }
     TVTHoleList list(b->Id(), 5);
     TVTHole* h = addOpening(list, c.len, c.ht, c.x1, QString::fromLatin1(c.vpos));
     h->Recalc();
+    if (c.govEnd) {
+        EXPECT_EQ(h->atR1, c.govEnd == 1);
+        // The opening's results are the governing end's.
+        const TOpeningEnd& gov = h->Ends[h->atR1 ? 0 : 1];
+        EXPECT_EQ(gov.atR1, h->atR1);
+        EXPECT_EQ(gov.VmCapac, h->VmCapac);
+        EXPECT_EQ(gov.Mmax, h->Mmax);
+        const TOpeningEnd& other = h->Ends[h->atR1 ? 1 : 0];
+        expectNear("other end Vierendeel moment", c.otherVm, other.VmActual, 0.01);
+        expectNear("other end Vierendeel capacity", c.otherCap, other.VmCapac, 0.01);
+    }
     expectNear("Mmax", c.Mmax, h->Mmax, 0.01);
     expectNear("Shear", c.Shear, h->Shear, 0.01);
     expectNear("VmActual", c.VmActual, h->VmActual, 0.01);
@@ -264,6 +446,11 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
         QString(),
         QStringLiteral("Vierendeel capacity, M<\\>v</> = 0.9 x (2 M<\\>pt</>(1-(T<\\>0</>/F<\\>yt</>)<2>) + "
                        "2 M<\\>pb</>(1-(T<\\>0</>/F<\\>yb</>)<2>)) = 32.5 kNm OK"),
+        QString(),
+        // 13.12/32.52 = 0.403 governs; at 2.9 m 7.87/30.38 = 0.259.
+        QStringLiteral(
+            "End of opening nearest R1 governs: Vierendeel moment/capacity = 0.403; at end nearest "
+            "R2 = 7.87/30.4 kNm = 0.259"),
     };
     EXPECT_EQ(h->Lines, expected);
 }
@@ -313,8 +500,96 @@ TEST_F(OpeningsProject, GoldenLinesOffCentre)
         QString(),
         QStringLiteral("Vierendeel capacity, M<\\>v</> = 0.9 x (2 M<\\>pt</>(1-(T<\\>0</>/F<\\>yt</>)<2>) + "
                        "2 M<\\>pb</>(1-(T<\\>0</>/F<\\>yb</>)<2>)) = 44.5 kNm OK"),
+        QString(),
+        // 9.84/44.51 = 0.221 governs; at 2.8 m 6.888/42.43 = 0.162.
+        QStringLiteral(
+            "End of opening nearest R1 governs: Vierendeel moment/capacity = 0.221; at end nearest "
+            "R2 = 6.89/42.4 kNm = 0.162"),
     };
     EXPECT_EQ(h->Lines, expected);
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+// Hand calculation G: the report is the R2 end's, with the stiffener sized for that end.
+TEST_F(OpeningsProject, ReportGivesTheGoverningEndsLines)
+{
+    TBeam* b = addBeam(6.0, QStringLiteral("406x178x60 UB"));
+    for (const char* a : {"2", "4"})
+        b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("50"), QString::fromLatin1(a)));
+    b->RedoAll();
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, 500, 250, 1.0f);
+    h->Recalc();
+    const QStringList& l = h->Lines;
+    // M(1.5) = 70 x 1.5 = 105 kNm, V = 70 kN; T0 = 105e3/379.14 = 277 kN.
+    EXPECT_TRUE(l.contains(QStringLiteral("Moment at end of opening nearest R2 = 105 kNm   Shear = 70.0 kN")))
+        << qPrintable(l.join(QLatin1Char('\n')));
+    EXPECT_TRUE(l.contains(
+        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 105 x 1000/379.1 = 277 kN")));
+    EXPECT_TRUE(l.contains(QStringLiteral(
+        "<@>Use 1no 50mm x 8mm stiffener top and bottom with 6mm fillet welds extending 150mm beyond ends of "
+        "opening  (overall stiffener length 800mm). Inner faces of stiffeners assumed to be 8mm from edges "
+        "of "
+        "opening.")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>pt</>(1-T<\\>0</>/"
+                                  "F<\\>yt</>) + 2 M<\\>pb</>(1-T<\\>0</>/F<\\>yb</>) = 35.3 kNm OK")));
+    // 35.0/35.33 = 0.991 at R2; 35.0/41.97 = 0.834 at R1.
+    EXPECT_EQ(l.last(),
+              QStringLiteral("End of opening nearest R2 governs: Vierendeel moment/capacity = 0.991; at "
+                             "end nearest R1 = 35.0/42.0 kNm = 0.834"));
+}
+
+// 356x171x57 UB S275, 4.0 m, 50 + 56.25 kN/m (w 160), 400 x 200 at 0.800 m (dw 66.0, tee 79 mm,
+// vc = 0.6 x 275 x 0.9 x 8.1 x 79/1000 = 95.03 kN). R1 end: M(0.8) = 160 x 0.8 x 3.2/2 = 204.8,
+// V = 160 x 1.2 = 192.0, va = 96.0 > vc: tee shear fails there. R2 end: M(1.2) = 268.8, V = 128.0,
+// va = 64.0, te = 8.1 x sqrt(1 - (64/95.03)^2) = 5.987, Fy = (2238.6 + 66 x 5.987) x 0.275 =
+// 724.3 kN, xu = 12.43, lever = 333.15, T0 = 806.9 > Fy: no Vierendeel capacity, so R2 governs and
+// the R1 end's shear failure is reported beside it.
+TEST_F(OpeningsProject, FailureAtTheOtherEndFailsTheOpeningAndIsReported)
+{
+    TBeam* b = udlBeam(4.0, QStringLiteral("356x171x57 UB"), 50, 56.25);
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, 400, 200, 0.8f);
+    h->Recalc();
+    EXPECT_FALSE(h->atR1);
+    EXPECT_NEAR(h->Tax, 806.9, 0.1);
+    EXPECT_NEAR(h->Fy.t, 724.3, 0.1);
+    EXPECT_EQ(h->VmCapac, 0);
+    // Only the R1 end fails in shear; the opening fails with it.
+    EXPECT_TRUE(h->Ends[0].FailModes.contains(fmTeeShear));
+    EXPECT_FALSE(h->Ends[1].FailModes.contains(fmTeeShear));
+    EXPECT_FALSE(h->Ends[0].FailModes.contains(fmTeeAxial));
+    EXPECT_EQ(h->FaiLModes, (TFailModes{fmTeeAxial, fmVierendeel, fmTeeShear}));
+    EXPECT_EQ(list.FailMsg(0),
+              QStringLiteral("Member fails: opening tee axial capacity inadequate and opening "
+                             "Vierendeel capacity inadequate and opening tee shear capacity "
+                             "inadequate"));
+    const QStringList& l = h->Lines;
+    ASSERT_GE(l.size(), 4);
+    EXPECT_TRUE(l.at(l.size() - 4)
+                    .startsWith(QStringLiteral(
+                        "End of opening nearest R2 governs: Vierendeel moment/capacity = no capacity; at end "
+                        "nearest R1 = 76.8/")))
+        << qPrintable(l.join(QLatin1Char('\n')));
+    EXPECT_EQ(l.at(l.size() - 3),
+              QStringLiteral("At end of opening nearest R1: moment = 205 kNm   Shear = 192 kN"));
+    EXPECT_EQ(l.at(l.size() - 2),
+              QStringLiteral("Shear on upper section = 96.0 kN > shear capacity = 95.0 kN <e>FAIL<->"));
+    EXPECT_EQ(l.last(),
+              QStringLiteral("Shear on lower section = 96.0 kN > shear capacity = 95.0 kN <e>FAIL<->"));
+    // The axial line of the governing end shows its own failure.
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& x) {
+        return x.contains(QStringLiteral("Upper section, F<\\>yt</>")) &&
+               x.endsWith(QStringLiteral("<e>FAIL<->"));
+    }));
 }
 
 } // namespace

@@ -333,18 +333,64 @@ TEST_F(OpeningList, UncheckedOpeningsFailAsOutsideProgramLimits)
     EXPECT_TRUE(hh->FaiLModes.contains(fmCannotHandle));
 }
 
+// Hand calculation C: tee shear fails at both ends and no stiffener within the width limit serves
+// the higher-moment end (Mv 10.89 < 11.98 kNm).
 TEST_F(OpeningList, FailMsgNamesEveryModeJoinedByAnd)
 {
     TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
     TVTHoleList list(b->Id(), 5);
     addOpening(list, 80, 280, 0.85f);
     list.RecalcAll();
-    EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: opening tee shear capacity inadequate"));
-    list.GetHole(0)->FaiLModes.include(fmVierendeel);
     EXPECT_EQ(list.FailMsg(0),
               QStringLiteral("Member fails: opening Vierendeel capacity inadequate and opening "
                              "tee shear capacity inadequate"));
+    list.GetHole(0)->FaiLModes.include(fmTeeAxial);
+    EXPECT_EQ(list.FailMsg(0),
+              QStringLiteral("Member fails: opening tee axial capacity inadequate and opening Vierendeel "
+                             "capacity inadequate and opening tee shear capacity inadequate"));
     EXPECT_TRUE(list.FailMsg(5).isEmpty());
+}
+
+// Hand calculation G of the check tests (point loads, 500 x 250 at 1.000 m): the QA values are those
+// of the governing end nearest R2, M = 105.0 kNm, V = 70.0 kN, T0 = 276.9 kN, 1no 50 x 8 stiffener,
+// Mv = 35.33 kNm.
+TEST_F(OpeningList, QaLinesGiveTheGoverningEnd)
+{
+    TBeam* b = addBeam(6.0, QStringLiteral("406x178x60 UB"));
+    for (const char* a : {"2", "4"})
+        b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("50"), QString::fromLatin1(a)));
+    b->RedoAll();
+    TVTHoleList list(b->Id(), 5);
+    list.fUniqueId = 418;
+    addOpening(list, 500, 250, 1.0f);
+    QStringList ts;
+    list.AddQALines(ts);
+    const QStringList expected{
+        QString(),
+        QStringLiteral("418,Opening 1 Dims,500 x 250mm at 1.000 = (78)"),
+        QStringLiteral("418,Opening 1 Stiff,50x8 one side"),
+        QStringLiteral("418,Opening 1 Design BM,105.0"),
+        QStringLiteral("418,Opening 1 Design SF,70.00"),
+        QStringLiteral("418,Opening 1 Tee axial force,276.9"),
+        QStringLiteral("418,Opening 1 Tee axial cap t/b,768.3/768.3"),
+        QStringLiteral("418,Opening 1 Tee Vierendeel mom,35.00"),
+        QStringLiteral("418,Opening 1 Tee Vierendeel capacity,35.33"),
+    };
+    EXPECT_EQ(ts, expected);
+}
+
+TEST_F(OpeningList, FullNotesSayBothSidesAreChecked)
+{
+    TBeam* b = beam();
+    TVTHoleList list(b->Id(), 5);
+    addOpening(list, 400, 180, 2.5f);
+    const QStringList lines = list.HeadingLines(true);
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "<I><@>Shear and bending moment values are calculated at both sides of the opening; the side giving "
+        "the higher Vierendeel ratio governs. Vierendeel moment = shear x opening length. Axial force in "
+        "upper and lower residual beam sections = moment/centres of upper and lower centroids. Stiffeners "
+        "(if provided) contribute to Vierendeel resistance moment only.")))
+        << qPrintable(lines.join(QLatin1Char('\n')));
 }
 
 TEST_F(OpeningList, RenumberFollowsTheBeam)
@@ -377,8 +423,9 @@ protected:
     }
 };
 
-// Hand calculation C: the tee shear 80.50 kN exceeds its capacity 74.14 kN, so the beam fails
-// although the stiffened Vierendeel capacity is enough.
+// Hand calculation C: the tee shear (80.50 kN at the R1 end, 74.90 kN at the R2 end) exceeds its
+// capacity 74.14 kN, and the stiffened Vierendeel capacity at the R2 end (10.89 kNm) falls short of
+// its 11.98 kNm, so the beam fails.
 TEST_F(BeamOpenings, FailingOpeningFailsTheBeam)
 {
     TBeam* b = udlBeam(4.0, QStringLiteral("406x178x60 UB"), 40, 52.5);
@@ -396,10 +443,13 @@ TEST_F(BeamOpenings, FailingOpeningFailsTheBeam)
     s = run(b);
     EXPECT_TRUE(s->FailModes.contains(fmTeeShear));
     EXPECT_FALSE(s->MemberOK());
+    EXPECT_TRUE(s->FailModes.contains(fmVierendeel));
     EXPECT_EQ(beamFailMsg(b),
-              QStringLiteral("Opening 1: Member fails: opening tee shear capacity inadequate"));
+              QStringLiteral("Opening 1: Member fails: opening Vierendeel capacity inadequate "
+                             "and opening tee shear capacity inadequate"));
     SendToMain(Msg::wmGetOpeningFailMsg, b->Id(), 0);
-    EXPECT_EQ(PeekMsgStr(), QStringLiteral("Member fails: opening tee shear capacity inadequate"));
+    EXPECT_EQ(PeekMsgStr(), QStringLiteral("Member fails: opening Vierendeel capacity inadequate and opening "
+                                           "tee shear capacity inadequate"));
 
     // Deleting the last opening frees the list and the beam passes again.
     SendToMain(Msg::wmDeleteBeamOpening, b->Id(), 0);
