@@ -64,23 +64,32 @@ TEST_F(ReportPaging, FlagsChooseTheDiagramsOfEachBeam)
     EXPECT_FALSE(ItemReportBlock(99, {}).loadDiagram); // no such item
 }
 
+// The diagrams print in the colours of their windows (the screen record's yellow load fill, red
+// moment line), with the PDF record's sizes and line widths; the PDF record's own grey fill and
+// purple line are not used.
 TEST_F(ReportPaging, BalconyDiagramsFollowItsReport)
 {
     ChartOptions ops = PDFChartOps(); // grey fill $C0C0C0, purple moment line $800080
     const std::vector<QImage> pages = ReportPageImages(QSize(1240, 1754), 150, blocks, ops);
     ASSERT_GE(pages.size(), 1u);
     QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages"));
-    int fill = 0, moment = 0;
+    const QRgb screenFill = ToQColor(ScnChartOps().TotalFillColour).rgb(); // $80FFFF
+    const QRgb screenMoment = ToQColor(ScnChartOps().BMLineColour).rgb();  // $0000FF
+    int fill = 0, moment = 0, grey = 0, purple = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(
             pages[i].save(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/sample-%1.png").arg(i + 1)));
-        fill += CountColour(pages[i], qRgb(0xC0, 0xC0, 0xC0));
-        moment += CountColour(pages[i], qRgb(0x80, 0x00, 0x80));
+        fill += CountColour(pages[i], screenFill);
+        moment += CountColour(pages[i], screenMoment);
+        grey += CountColour(pages[i], qRgb(0xC0, 0xC0, 0xC0));
+        purple += CountColour(pages[i], qRgb(0x80, 0x00, 0x80));
     }
     // The loading diagram's fill: 80 x 60 mm at 150 dpi is 472 x 354 pixels, the load over 4 m of
-    // 5.5 m: many thousand grey pixels. The moment line is 5 pixels wide.
+    // 5.5 m: many thousand yellow pixels. The moment line is 5 pixels wide.
     EXPECT_GT(fill, 5000);
     EXPECT_GT(moment, 500);
+    EXPECT_LT(grey, 1000); // a few edge pixels of grey report text at most
+    EXPECT_EQ(purple, 0);
 
     // Without the flags there is no diagram at all.
     std::vector<ReportBlock> plain = blocks;
@@ -88,8 +97,8 @@ TEST_F(ReportPaging, BalconyDiagramsFollowItsReport)
         b.loadDiagram = b.bmsfDiagram = false;
     int plainFill = 0;
     for (const QImage& p : ReportPageImages(QSize(1240, 1754), 150, plain, ops))
-        plainFill += CountColour(p, qRgb(0xC0, 0xC0, 0xC0));
-    EXPECT_LT(plainFill, 1000); // a few edge pixels of grey report text at most
+        plainFill += CountColour(p, screenFill);
+    EXPECT_EQ(plainFill, 0);
 }
 
 TEST_F(ReportPaging, ShortPageStartsANewPageForEachDiagram)
