@@ -306,7 +306,11 @@ private:
             fPainter.translate(fLeft, fTop + fY - y0);
             const QRectF clip(0, y0, fPageW, end - y0);
             fPainter.setClipRect(clip);
-            doc.drawContents(&fPainter, clip);
+            // The document draws every block that meets the rectangle it is given: it is given the
+            // slice from its first row, so that the blocks of the pages before and after are not
+            // drawn again hidden under the clip (a PDF would keep their text twice).
+            const int first = r < k ? std::max(y0, rows[r].first) : y0;
+            doc.drawContents(&fPainter, QRectF(0, first, fPageW, std::max(1, end - first)));
             fPainter.restore();
             for (std::size_t i = r; i < k; ++i) {
                 const int top = std::max(rows[i].first, y0);
@@ -318,6 +322,8 @@ private:
             fY += end - y0;
             y0 = end;
             r = k;
+            if (r >= rows.size())
+                break; // every row printed: the document's bottom margin needs no page of its own
             if (y0 < height)
                 NewPage();
         }

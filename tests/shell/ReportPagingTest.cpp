@@ -247,5 +247,58 @@ TEST_F(ReportPaging, PrintsToAPdf)
         EXPECT_TRUE(all.contains(QString::fromLatin1(t).remove(QLatin1Char(' ')))) << t;
 }
 
+// An HTML page longer than a page breaks between its rows: every row prints whole, on one page,
+// inside the page; the tags print nowhere (the words are the page's text).
+TEST_F(ReportPaging, LongHtmlPageBreaksBetweenRows)
+{
+    ReportBlock b;
+    b.lines << QStringLiteral("<HTML><body>");
+    for (int i = 1; i <= 60; ++i)
+        b.lines << QStringLiteral("<p>Paragraph %1 of the site notes</p>").arg(i);
+    b.lines << QStringLiteral("</body></html>");
+    ASSERT_TRUE(IsHtmlSource(b.lines));
+    EXPECT_FALSE(IsHtmlSource({QStringLiteral("Beam 1"), QStringLiteral("<html>")}));
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> pages =
+        ReportPageImages(QSize(600, 400), 100, {b}, PDFChartOps(), nullptr, &placed);
+    ASSERT_GT(pages.size(), 2u);
+    std::vector<PagePlacement> rows;
+    for (const PagePlacement& p : placed)
+        if (p.kind == PagePlacement::Kind::Text)
+            rows.push_back(p);
+    EXPECT_EQ(rows.size(), 60u) << "each paragraph's row once, none split over two pages";
+    int lastPage = 0;
+    for (const PagePlacement& r : rows) {
+        EXPECT_GE(r.rect.top(), 0);
+        EXPECT_LE(r.rect.bottom(), 400);
+        EXPECT_GE(r.page, lastPage);
+        lastPage = r.page;
+    }
+    EXPECT_EQ(lastPage, static_cast<int>(pages.size())) << "no page for the document's bottom margin alone";
+}
+
+// The PDF name the print dialog proposes: after what is printed, never the last file written.
+TEST(PrintFileNames, NamedAfterTheProjectAndWhatIsPrinted)
+{
+    struct Row {
+        const char* project;
+        int item;
+        const char* caption;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"/projects/Sample.vt7", 9, "9: FIN PLATE CONNECTION [5-0]", "Sample-9.pdf"}, // an item's window
+        {"/projects/Sample.vt7", 0, "", "Sample.pdf"},                                // Print Project
+        {"/projects/Sample.vt7", 0, "Project Summary", "Sample-Project-Summary.pdf"},
+        {"/projects/Sample.vt7", 0, "  --  ", "Sample.pdf"}, // nothing usable in the caption
+        {"C:/Jobs/Unit 4.rear.vt7", 12, "x", "Unit 4.rear-12.pdf"},
+        {"", 3, "3: BEAM", "noname-3.pdf"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(PrintFileName(QString::fromUtf8(r.project), r.item, QString::fromUtf8(r.caption)),
+                  QString::fromUtf8(r.name))
+            << r.name;
+}
+
 } // namespace
 } // namespace vt
