@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -59,6 +60,19 @@ private:
         return align == TA_LEFT ? TA_RIGHT : align == TA_RIGHT ? TA_LEFT : align;
     }
     int TextH() const { return C.textHeight(QStringLiteral("X")); }
+    // The left edge of the section view (before mirroring): labels of the elevation end short of it.
+    int SectionViewLeft() const { return std::min({L.supOuterL, L.tipL, L.dimColumn}); }
+    // Makes the font smaller (not below 6 pixels) until text fits in `room` pixels; the caller
+    // restores the font.
+    void FitText(const QString& text, int room)
+    {
+        QFont f = C.font();
+        int px = f.pixelSize() > 0 ? f.pixelSize() : C.textHeight(QStringLiteral("X"));
+        while (px > 6 && C.textWidth(text) > room) {
+            f.setPixelSize(--px);
+            C.setFont(f);
+        }
+    }
     int PenW() { return DrawingPenWidth(C.painter()); }
     void Rect(int x1, int y1, int x2, int y2) { C.rectangle(M(x1), y1, M(x2), y2); }
     // A horizontal gradient with colour ca at xa and cb at xb (before mirroring).
@@ -385,7 +399,11 @@ void ConnPainter::DrawBoltDims(int x)
         const int th = TextH();
         LabelBackColour = clWhite;
         C.setBrushColour(clWhite);
+        // The label ends before the section view, in a smaller font when it must.
+        const QFont saved = C.font();
+        FitText(text, SectionViewLeft() - th / 2 - (x + th));
         DrawLabelBox(C, LH ? M(x) - th : x + th, y, text, Side(TA_LEFT), false);
+        C.setFont(saved);
         const int pw = PenW();
         for (std::size_t i = 0; i + 1 < L.rows.size(); ++i)
             DrawVertDimension(C, M(x), L.rows[i], L.rows[i + 1], pw, Whole(D.Bolt.Pitch), TA_CENTER);
@@ -464,7 +482,11 @@ void ConnPainter::DrawBeamFace()
     C.setBrushStyle(Qt::SolidPattern);
     C.setBrushColour(clWhite);
     C.setTextAlign(Side(TA_LEFT) | TA_BASELINE);
-    C.textOut(M(x), y, QStringLiteral(" ") + Beam.LongName + QStringLiteral(" "));
+    const QString name = QStringLiteral(" ") + Beam.LongName + QStringLiteral(" ");
+    const QFont saved = C.font();
+    FitText(name, SectionViewLeft() - th / 2 - x);
+    C.textOut(M(x), y, name);
+    C.setFont(saved);
     C.setTextAlign(TA_BASELINE);
 }
 
@@ -511,7 +533,9 @@ void ConnPainter::AddCaption(int line, const QString& text)
     try {
         const QFont saved = C.font();
         const Qt::BrushStyle savedStyle = C.brushStyle();
-        const int W = L.Right - L.Left;
+        // The captions keep inside the drawing's border (the margins either side of the picture
+        // and the border's width), not merely inside the rectangle.
+        const int W = L.Right - L.Left - 2 * (L.mx + L.border) + 2 * L.widen;
         C.setBrushStyle(Qt::NoBrush);
         C.setTextAlign(TA_BASELINE | TA_CENTER);
         const int x = (L.Left + L.Right) / 2;

@@ -152,6 +152,16 @@ ConnLayout ComputeConnLayout(const TConnData& data, const ConnSectionDims& beam,
     const int labelOther = endPlate ? X(7 * data.PlateThk) : L.boltDimLine + L.px(3.0 * data.Bolt.Diam);
     L.beamLabelX = (L.boltDimLine + labelOther) / 2;
     L.offsetDimY = (L.plateTop + (L.rows.empty() ? L.plateBottom : L.rows.front())) / 2;
+    // The bolt-offset dimensions (elevation and section view) stand midway between the plate top and
+    // the first row when their labels clear the bolt heads there; otherwise just above the plate,
+    // where no bolt is (a label is about 1.2 text-font heights high, centred on its line; a head
+    // reaches 0.9 of the bolt's diameter from its row).
+    if (!L.rows.empty()) {
+        const int halfLabel = L.textFont * 3 / 5;
+        const int headReach = L.px(0.9 * data.Bolt.Diam);
+        if (L.offsetDimY + halfLabel + 2 > L.rows.front() - headReach)
+            L.offsetDimY = L.plateTop - halfLabel - 2;
+    }
 
     // Section view.
     L.tipL = Xs(-Bb / 2);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vt
@@ -29,6 +30,15 @@ void SetFontSize(QFont& f, int size)
 
 enum class Align { Left, Right, Center };
 
+// The width of the lines the codes draw (rules, underlines, boxes, the square-root sign): one pixel
+// on a screen, as thick on paper (a 600 dots-per-inch printer's single dot would leave the root
+// sign a hairline that reads as "./").
+int BasePenWidth(const QPainter& p)
+{
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    return std::max(1, static_cast<int>(std::lround(dpi / 120.0)));
+}
+
 // One renderer's drawing state during a paint. Anchors of underline, overline, box and root, the
 // ground mode, the pen and the one save slot of size and y live across lines, as on a canvas;
 // the rest is reset at the start of every line.
@@ -37,8 +47,10 @@ class LineDrawer
 public:
     LineDrawer(QPainter& p, const MarkupLayout& layout, const MarkupStyle& style, const MarkupViewport& vp)
         : m_p(p), m_layout(layout), m_style(style), m_vp(vp), m_m(layout.metrics()),
-          m_viewer(style.dialect == MarkupDialect::Viewer), m_origin(layout.metrics().originX - vp.hScroll)
+          m_viewer(style.dialect == MarkupDialect::Viewer), m_origin(layout.metrics().originX - vp.hScroll),
+          m_basePen(BasePenWidth(p))
     {
+        m_penWidth = m_basePen;
     }
 
     TArrayTabs tabs{};
@@ -47,6 +59,14 @@ public:
     void drawLine(QString text, int baseline);
 
 private:
+    void drawTokens(const std::vector<MarkupToken>& tokens);
+    // A centred run (from a "c" code until centring ends or the line ends) is centred as one piece:
+    // a dry pass over the line measures each run, the drawing pass starts each run where it is
+    // centred and draws its segments one after the other, so the segments of a line such as
+    // "<c>flange plate I<\\>y</> below beam" stand side by side and never over each other.
+    void startRun();
+    void endRun();
+
     // --- per-line state
     int m_counter = 0;
     Align m_align = Align::Left;
@@ -58,6 +78,9 @@ private:
     int m_indent = 0;
     int m_x = 0;
     int m_y = 0;
+    bool m_tabbed = false;  // the pen was just set by a tab code
+    bool m_hasText = false; // printing characters were drawn on the line
+    int m_lineEnd = 0;      // the right end of them
     QFont m_font;
     QColor m_fontColour;
     bool m_symbol = false;
@@ -73,6 +96,12 @@ private:
     int m_boxLeft = 0, m_boxTopAnchor = 0, m_boxBottom = 0;
     int m_rootX = 0, m_rootY = 0;
     int m_saveSize = 0, m_saveY = 0;
+    // --- centred runs of the line being drawn
+    bool m_measure = false;       // the dry pass: nothing is drawn, run widths are measured
+    bool m_inRun = false;         // a centred run is open
+    int m_runStartX = 0;          // x where the open run began (dry pass)
+    std::size_t m_runIndex = 0;   // the next run of the line
+    std::vector<int> m_runWidths; // the widths of the line's runs, from the dry pass
 
     QPainter& m_p;
     const MarkupLayout& m_layout;
@@ -81,6 +110,7 @@ private:
     const MarkupMetrics& m_m;
     const bool m_viewer;
     const int m_origin;
+    const int m_basePen; // one screen pixel on the device: wider on a printer's fine dots
 
     QFontMetrics metrics() const { return QFontMetrics(m_font, m_p.device()); }
     int textWidth(const QString& s) const { return metrics().horizontalAdvance(s); }
@@ -102,12 +132,16 @@ private:
     }
     void line(int x1, int y1, int x2, int y2, Qt::PenStyle style = Qt::SolidLine)
     {
+        if (m_measure)
+            return;
         QPen pen(m_penColour, m_penWidth, style);
         m_p.setPen(pen);
         m_p.drawLine(x1, y1, x2, y2);
     }
     void text(int x, const QString& shown, int width)
     {
+        if (m_measure)
+            return;
         m_p.setFont(m_font);
         if (m_opaque) {
             const QFontMetrics fm = metrics();
@@ -118,6 +152,18 @@ private:
     }
 
     void segment(const QString& raw, bool lastSegment);
+    // Keeps the right end of the printing characters drawn on the line so far.
+    void noteTextEnd(int left, const QString& shown)
+    {
+        int n = static_cast<int>(shown.size());
+        while (n > 0 && shown.at(n - 1).isSpace())
+            --n;
+        if (n == 0)
+            return;
+        m_lineEnd = m_hasText ? std::max(m_lineEnd, left + textWidth(shown.left(n)))
+                              : left + textWidth(shown.left(n));
+        m_hasText = true;
+    }
     void code(QChar c);
     void closeOverline()
     {
@@ -132,7 +178,7 @@ private:
         setFont(slot);
         if (normalGround) {
             m_opaque = true;
-            m_centring = false;
+            endRun();
         }
     }
     void notice(QChar c, const QString& reason)
@@ -147,6 +193,8 @@ void LineDrawer::drawLine(QString text, int baseline)
     m_counter = 0;
     m_align = Align::Left;
     m_rightAlign = m_centring = m_super = m_sub = m_wrap = false;
+    m_tabbed = m_hasText = false;
+    m_lineEnd = 0;
     m_indent = 0;
     m_x = m_origin;
     m_y = baseline;
@@ -171,6 +219,22 @@ void LineDrawer::drawLine(QString text, int baseline)
     text.remove(QStringLiteral("<~>"));
 
     const std::vector<MarkupToken> tokens = TokenizeMarkup(text, m_style.dialect);
+    m_inRun = false;
+    m_runIndex = 0;
+    m_runWidths.clear();
+    const bool centred = std::any_of(tokens.begin(), tokens.end(),
+                                     [](const MarkupToken& t) { return t.isCode && t.code == u'c'; });
+    if (centred && !m_measure) {
+        LineDrawer dry(*this);
+        dry.m_measure = true;
+        dry.drawTokens(tokens);
+        m_runWidths = std::move(dry.m_runWidths);
+    }
+    drawTokens(tokens);
+}
+
+void LineDrawer::drawTokens(const std::vector<MarkupToken>& tokens)
+{
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const MarkupToken& t = tokens[i];
         if (t.isCode)
@@ -178,6 +242,32 @@ void LineDrawer::drawLine(QString text, int baseline)
         else
             segment(t.text, i + 1 == tokens.size());
     }
+    endRun();
+}
+
+void LineDrawer::startRun()
+{
+    m_inRun = true;
+    if (m_measure) {
+        m_runStartX = m_x;
+        return;
+    }
+    const int width = m_runIndex < m_runWidths.size() ? m_runWidths[m_runIndex] : 0;
+    const int extent =
+        m_viewer ? m_layout.horizontalExtent() : RoundPixel(m_layout.longestLine() * m_m.charWidth);
+    const int W = std::min(m_vp.clientWidth, extent);
+    m_x = (m_viewer ? m_origin : 0) + (W - width) / 2;
+}
+
+void LineDrawer::endRun()
+{
+    if (m_inRun) {
+        if (m_measure)
+            m_runWidths.push_back(m_x - m_runStartX);
+        ++m_runIndex;
+        m_inRun = false;
+    }
+    m_centring = false;
 }
 
 void LineDrawer::segment(const QString& raw, bool lastSegment)
@@ -200,23 +290,30 @@ void LineDrawer::segment(const QString& raw, bool lastSegment)
             text(m_x + m_indent, rows[r], textWidth(rows[r]));
         }
         m_x += textWidth(rows.back());
+        m_lineEnd = m_x + m_indent;
+        m_hasText = true;
         m_wrap = false;
         m_indent = 0;
         return;
     }
     const int w = textWidth(shown);
-    if (m_centring) {
-        const int extent =
-            m_viewer ? m_layout.horizontalExtent() : RoundPixel(m_layout.longestLine() * m_m.charWidth);
-        const int W = std::min(m_vp.clientWidth, extent);
-        m_x = (m_viewer ? m_origin : 0) + (W - w) / 2;
-    }
     int left = m_x + m_indent;
     if (m_align == Align::Right)
         left -= w;
     else if (m_align == Align::Center)
         left -= w / 2;
+    // The first text at a tab stop never runs into the text before it on the line (a long check
+    // name before a value column): it starts one blank after that text's end instead.
+    if (m_tabbed) {
+        m_tabbed = false;
+        const int least = m_lineEnd + textWidth(QStringLiteral(" "));
+        if (m_hasText && left < least) {
+            m_x += least - left;
+            left = least;
+        }
+    }
     text(left, shown, w);
+    noteTextEnd(left, shown);
     move(w);
 }
 
@@ -254,7 +351,8 @@ void LineDrawer::code(QChar c)
                   : t.TabAlign == TTabAlign::TabCenter ? Align::Center
                                                        : Align::Left;
         m_rightAlign = t.TabAlign == TTabAlign::TabRight;
-        m_centring = false;
+        endRun();
+        m_tabbed = true;
         ++m_counter;
         return;
     }
@@ -263,7 +361,8 @@ void LineDrawer::code(QChar c)
         m_x = t.TabX - RoundPixel(8 * m_m.charWidth);
         m_align = Align::Right;
         m_rightAlign = true;
-        m_centring = false;
+        endRun();
+        m_tabbed = true;
         return;
     }
     case u'<':
@@ -279,8 +378,10 @@ void LineDrawer::code(QChar c)
         return;
     }
     case u'c':
-        m_centring = true;
         m_rightAlign = false;
+        if (!m_inRun)
+            startRun();
+        m_centring = true;
         return;
     case u'@':
     case u']':
@@ -378,28 +479,40 @@ void LineDrawer::code(QChar c)
         const int blank = textWidth(QStringLiteral(" "));
         const int right = m_rightAlign ? m_x - blank : m_x + blank;
         const int bottom = m_boxBottom + m_penWidth;
+        m_opaque = true;
+        if (m_measure)
+            return;
         m_p.setPen(QPen(m_penColour, m_penWidth));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawRect(QRect(QPoint(std::min(m_boxLeft, right), std::min(m_boxTopAnchor, bottom)),
                            QPoint(std::max(m_boxLeft, right), std::max(m_boxTopAnchor, bottom))));
-        m_opaque = true;
         return;
     }
     case u'`':
     case 0x00AC: {
+        // The radical as the text's own size: a short rising tick at mid-height, a stroke down to
+        // just below the baseline and a long stroke up to the top of the capitals, where the bar
+        // starts. (A sign that rose only to three quarters of the height, its first stroke from the
+        // baseline, read as "./" on paper.)
         const int h = textHeight();
         const int x = m_x, y = m_y;
-        QPainterPath path(QPointF(x, y));
-        path.lineTo(x + h / 10, y - h / 4);
-        path.lineTo(x + h / 5, y);
-        path.lineTo(x + h / 2, y - 3 * h / 4);
-        path.lineTo(x + 5 * h / 8, y - 3 * h / 4);
-        m_p.setPen(QPen(m_penColour, m_penWidth));
-        m_p.setBrush(Qt::NoBrush);
-        m_p.drawPath(path);
+        const int top = y - MarkupMulDiv(h, 17, 20);
+        QPainterPath path(QPointF(x, y - 2 * h / 5));
+        path.lineTo(x + h / 8, y - h / 2);
+        path.lineTo(x + 3 * h / 10, y + h / 10);
+        path.lineTo(x + 11 * h / 20, top);
+        path.lineTo(x + 5 * h / 8, top);
+        if (!m_measure) {
+            m_p.setPen(QPen(m_penColour, m_penWidth));
+            m_p.setBrush(Qt::NoBrush);
+            m_p.drawPath(path);
+        }
         m_rootX = x + 5 * h / 8;
-        m_rootY = y - 3 * h / 4;
-        m_x += 5 * h / 9;
+        m_rootY = top;
+        m_x += 5 * h / 8 + m_penWidth;
+        // The sign counts as text on the line.
+        m_lineEnd = m_hasText ? std::max(m_lineEnd, m_x) : m_x;
+        m_hasText = true;
         return;
     }
     case u'\'':
@@ -407,7 +520,7 @@ void LineDrawer::code(QChar c)
         return;
     case 0x00A8: { // double rule across the window
         const int savedWidth = m_penWidth;
-        m_penWidth = 1;
+        m_penWidth = m_basePen;
         m_y -= textHeight() / 3;
         line(0, m_y, m_vp.clientWidth, m_y, Qt::DashDotLine);
         m_y += 1;
@@ -437,6 +550,7 @@ void LineDrawer::code(QChar c)
         else if (m_align == Align::Center)
             left -= dw / 2;
         text(left, digit, dw);
+        noteTextEnd(left, digit);
         m_y = savedY;
         SetFontSize(m_font, size);
         move(textWidth(digit));

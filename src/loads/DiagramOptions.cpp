@@ -52,6 +52,21 @@ ChartOptions& ChartOps()
     return g_inForce;
 }
 
+ChartOptions PrintChartOptions(const ChartOptions& medium)
+{
+    ChartOptions o = medium;
+    const ChartOptions& screen = ScnChartOps();
+    o.TotalFillColour = screen.TotalFillColour;
+    o.DeadHatchColour = screen.DeadHatchColour;
+    o.LiveHatchColour = screen.LiveHatchColour;
+    o.SFLineColour = screen.SFLineColour;
+    o.BMLineColour = screen.BMLineColour;
+    o.LoadBackColour = screen.LoadBackColour;
+    o.BMSFBackColour = screen.BMSFBackColour;
+    o.PrintColours = true;
+    return o;
+}
+
 void InitChartOptions(int screenPixelsPerInch)
 {
     ChartOptions s = mediumDefaults(0);

@@ -47,6 +47,11 @@ ChartOptions& PDFChartOps();
 // The record in force while a diagram is drawn.
 ChartOptions& ChartOps();
 
+// The options a printed or pictured diagram is drawn with: the medium's fonts, line widths,
+// border, arrangement and size with the screen record's seven colours, so that a diagram on paper
+// or in a picture shows its loads, lines and grounds in the colours of its window.
+ChartOptions PrintChartOptions(const ChartOptions& medium);
+
 // Sets the three media records to their defaults (the screen record takes the screen's pixels
 // per inch) and copies the screen record into the record in force.
 void InitChartOptions(int screenPixelsPerInch);

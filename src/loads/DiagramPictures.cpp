@@ -6,8 +6,10 @@
 #include "loads/Beam.h"
 #include "loads/LoadDiag.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace vt
@@ -31,7 +33,8 @@ private:
 
 std::unique_ptr<TJPEG> DiagramJPEG(int itemId, BeamDiagram which, TBMPRect size)
 {
-    const QImage img = BeamDiagramImage(itemId, which, QSize(size.Width, size.Height), PtrChartOps());
+    const QImage img =
+        BeamDiagramImage(itemId, which, QSize(size.Width, size.Height), PrintChartOptions(PtrChartOps()));
     if (img.isNull())
         return nullptr;
     return std::make_unique<TJPEG>(EncodeJpeg(img));
@@ -58,16 +61,38 @@ void DrawBeamDiagram(QPainter& painter, const QRect& rect, int itemId, BeamDiagr
     chart->Draw();
 }
 
-QImage BeamDiagramImage(int itemId, BeamDiagram which, QSize size, const ChartOptions& ops)
+QImage BeamDiagramImage(int itemId, BeamDiagram which, QSize size, const ChartOptions& ops, int dotsPerInch)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return {};
     QImage img(size, QImage::Format_RGB32);
+    if (dotsPerInch > 0) {
+        const int dpm = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+    }
     img.fill(Qt::white);
     QPainter p(&img);
     DrawBeamDiagram(p, QRect(QPoint(0, 0), size), itemId, which, ops);
     p.end();
     return img;
+}
+
+QString DiagramJpegName(const QString& projectPath, int itemId, BeamDiagram which)
+{
+    QString name = QFileInfo(projectPath).completeBaseName();
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("noname");
+    return name + QLatin1Char('-') + QString::number(itemId) +
+           (which == BeamDiagram::Loading ? QStringLiteral("-Loading.jpg") : QStringLiteral("-BMSF.jpg"));
+}
+
+QSize DiagramPictureSize(const ChartOptions& ops, int dotsPerInch)
+{
+    if (ops.WidthMm <= 0 || ops.HeightMm <= 0 || dotsPerInch <= 0)
+        return {};
+    return QSize(static_cast<int>(std::lround(ops.WidthMm * dotsPerInch / 25.4)),
+                 static_cast<int>(std::lround(ops.HeightMm * dotsPerInch / 25.4)));
 }
 
 std::unique_ptr<TJPEG> LoadDiagramJPEG(int itemId, TBMPRect size)

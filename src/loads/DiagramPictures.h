@@ -25,10 +25,23 @@ void DrawBeamDiagram(QPainter& painter, const QRect& rect, int itemId, BeamDiagr
                      const ChartOptions& ops);
 
 // The diagram drawn on an image of `size` pixels with `ops` in force; a null image for a size of 0.
-QImage BeamDiagramImage(int itemId, BeamDiagram which, QSize size, const ChartOptions& ops);
+// With dotsPerInch (> 0) the image has that resolution, so the options' point-size fonts keep their
+// size on paper.
+QImage BeamDiagramImage(int itemId, BeamDiagram which, QSize size, const ChartOptions& ops,
+                        int dotsPerInch = 0);
+
+// "Save as JPEG" of a diagram window: the name it proposes, the project file's name without folder
+// and extension ("noname" without a project), "-", the item number, "-", then "Loading" or "BMSF",
+// then ".jpg" ("Sample-4-BMSF.jpg"); and the picture's size, the diagram size of the options
+// (WidthMm x HeightMm) at dotsPerInch (an empty size when the options give none).
+QString DiagramJpegName(const QString& projectPath, int itemId, BeamDiagram which);
+QSize DiagramPictureSize(const ChartOptions& ops, int dotsPerInch);
+// The resolution of a saved diagram picture, as the drawings laid on printed pages.
+inline constexpr int kDiagramPictureDpi = 200;
 
 // The pictures of a report page (images 1 and 2 of a beam item): the diagram drawn with the printer
-// record at `size` pixels, as JPEG; null for a size of 0.
+// record's line widths and fonts in the screen's colours (PrintChartOptions) at `size` pixels, as
+// JPEG; null for a size of 0.
 std::unique_ptr<TJPEG> LoadDiagramJPEG(int itemId, TBMPRect size);
 std::unique_ptr<TJPEG> BMSFDiagramJPEG(int itemId, TBMPRect size);
 

@@ -9,9 +9,14 @@
 #include "core/Settings.h"
 #include "loads/DiagramPictures.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +42,34 @@ ReportBlock ItemReportBlock(int itemId, const QStringList& lines)
     return b;
 }
 
+QString PrintFileName(const QString& projectPath, int itemId, const QString& caption)
+{
+    QString name = QFileInfo(projectPath).completeBaseName();
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("noname");
+    if (itemId > 0) {
+        name += QLatin1Char('-') + QString::number(itemId);
+    } else if (!caption.trimmed().isEmpty()) {
+        QString part;
+        for (const QChar c : caption) {
+            if (c.isLetterOrNumber())
+                part += c;
+            else if (!part.isEmpty() && !part.endsWith(QLatin1Char('-')))
+                part += QLatin1Char('-');
+        }
+        while (part.endsWith(QLatin1Char('-')))
+            part.chop(1);
+        if (!part.isEmpty())
+            name += QLatin1Char('-') + part;
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+bool IsHtmlSource(const QStringList& lines)
+{
+    return !lines.isEmpty() && lines.first().trimmed().left(6).toUpper() == QLatin1String("<HTML>");
+}
+
 namespace
 {
 
@@ -50,8 +83,10 @@ class PagePrinter
 {
 public:
     PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
-                const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1)
-        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(ops), fHeading(heading)
+                const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1,
+                std::vector<PagePlacement>* placements = nullptr, int firstPage = 1)
+        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(PrintChartOptions(ops)),
+          fHeading(heading), fPlacements(placements), fFirstPage(firstPage)
     {
         if (fHeading && fHeading->heading) {
             fFields = fHeading->fields;
@@ -63,8 +98,10 @@ public:
         fStyle.blankLinePC = std::clamp(SettingInt(cfgPrinterBlankLinePC), 0, 100);
         fStyle.ground = Qt::white;
         fStyle.plainText = &MarkupToPlainText;
-        for (const MarkupFont& f : fStyle.fonts)
+        for (const MarkupFont& f : fStyle.fonts) {
             fDescent = std::max(fDescent, QFontMetrics(f.font, &device).descent());
+            fAscent = std::max(fAscent, QFontMetrics(f.font, &device).ascent());
+        }
         fGap = std::max(1, painter.device()->logicalDpiY() / 12); // about 2 mm between pictures
         StartPage();
     }
@@ -75,6 +112,10 @@ public:
     {
         if (b.newPage && fY > 0)
             NewPage();
+        if (IsHtmlSource(b.lines)) {
+            Html(b.lines.join(QLatin1Char('\n')));
+            return;
+        }
         QStringList segment;
         for (const QString& line : b.lines) {
             if (line.startsWith(kPictureMark)) {
@@ -120,6 +161,8 @@ private:
             if (left.width() >= page.width() / 4 && left.height() >= page.height() / 4) {
                 fFields.page = fPages;
                 area = PaintPageHeading(fPainter, *fHeading->heading, page, fFields);
+                Place(PagePlacement::Kind::Heading,
+                      QRect(page.left(), page.top(), page.width(), std::max(0, area.top() - page.top())));
             }
         }
         fLeft = area.left();
@@ -171,9 +214,117 @@ private:
             fPainter.setClipRect(QRect(0, 0, fPageW, used));
             PaintMarkup(fPainter, pageLines, layout, fStyle, vp);
             fPainter.restore();
+            if (fPlacements)
+                PlaceLines(lines, layout, s, e, vScroll, used);
             fY += used;
             s = e;
             if (s < n)
+                NewPage();
+        }
+    }
+
+    // Where lines s..e-1 of the layout went on this page: from the top of the tallest letters
+    // above each line's baseline to the top of the next line (the foot of its last row when it
+    // wraps), or its own descent for the last line on the page.
+    void PlaceLines(const QStringList& lines, const MarkupLayout& layout, int s, int e, int vScroll, int used)
+    {
+        const auto& lineY = layout.lineY();
+        for (int i = s; i < e; ++i) {
+            const MarkupLineKind kind = ClassifyMarkupLine(lines[i], fStyle.dialect);
+            if (kind != MarkupLineKind::Text && kind != MarkupLineKind::Prefixed)
+                continue;
+            const QString text = MarkupToPlainText(lines[i]).trimmed();
+            if (text.isEmpty())
+                continue;
+            const int base = lineY[static_cast<std::size_t>(i)] - vScroll;
+            int bottom = base + fDescent;
+            if (i + 1 < e)
+                bottom = std::max(bottom, lineY[static_cast<std::size_t>(i + 1)] - vScroll - fAscent);
+            const int top = std::max(0, base - fAscent);
+            bottom = std::min(bottom, used);
+            if (bottom > top)
+                Place(PagePlacement::Kind::Text, QRect(fLeft, fTop + fY + top, fPageW, bottom - top), text);
+        }
+    }
+
+    void Place(PagePlacement::Kind kind, const QRect& rect, const QString& text = QString())
+    {
+        if (fPlacements)
+            fPlacements->push_back({kind, fFirstPage + fPages - 1, rect, text});
+    }
+
+    // An HTML page's source drawn as the page, across the text width in the normal printer font
+    // at the device's resolution; pages break between rows of text (a row taller than a page is
+    // cut at the page's foot).
+    void Html(const QString& source)
+    {
+        QTextDocument doc;
+        doc.documentLayout()->setPaintDevice(&fDevice);
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(fStyle.fonts[0].font);
+        doc.setHtml(source);
+        doc.setTextWidth(fPageW);
+        // Rows of text: their tops and bottoms in the document.
+        std::vector<std::pair<int, int>> rows;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* tl = block.layout();
+            if (!tl)
+                continue;
+            const QRectF box = doc.documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const int top = static_cast<int>(std::floor(box.top() + line.y()));
+                const int bottom = static_cast<int>(std::ceil(box.top() + line.y() + line.height()));
+                rows.emplace_back(top, bottom);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        const int height = static_cast<int>(std::ceil(doc.size().height()));
+        int y0 = 0;
+        std::size_t r = 0;
+        while (y0 < height) {
+            const int avail = fPageH - fY;
+            // The slice ends at the foot of the last row that fits whole.
+            int end = y0;
+            std::size_t k = r;
+            while (k < rows.size() && rows[k].second - y0 <= avail) {
+                end = std::max(end, rows[k].second);
+                ++k;
+            }
+            if (k == rows.size())
+                end = std::min(height, y0 + avail); // the rest fits (or only space is left)
+            if (end <= y0) {
+                if (fY > 0) {
+                    NewPage();
+                    continue;
+                }
+                end = std::min(height, y0 + avail); // a row taller than the page
+                while (k < rows.size() && rows[k].first < end)
+                    ++k;
+            }
+            fPainter.save();
+            fPainter.translate(fLeft, fTop + fY - y0);
+            const QRectF clip(0, y0, fPageW, end - y0);
+            fPainter.setClipRect(clip);
+            // The document draws every block that meets the rectangle it is given: it is given the
+            // slice from its first row, so that the blocks of the pages before and after are not
+            // drawn again hidden under the clip (a PDF would keep their text twice).
+            const int first = r < k ? std::max(y0, rows[r].first) : y0;
+            doc.drawContents(&fPainter, QRectF(0, first, fPageW, std::max(1, end - first)));
+            fPainter.restore();
+            for (std::size_t i = r; i < k; ++i) {
+                const int top = std::max(rows[i].first, y0);
+                const int bottom = std::min(rows[i].second, end);
+                if (bottom > top)
+                    Place(PagePlacement::Kind::Text,
+                          QRect(fLeft, fTop + fY + top - y0, fPageW, bottom - top));
+            }
+            fY += end - y0;
+            y0 = end;
+            r = k;
+            if (r >= rows.size())
+                break; // every row printed: the document's bottom margin needs no page of its own
+            if (y0 < height)
                 NewPage();
         }
     }
@@ -187,10 +338,15 @@ private:
             NewPage();
     }
 
+    // The picture is asked for at about 200 dots per inch of the text width (the device's own
+    // resolution when lower), so its labels and dimension lines keep the proportions of the
+    // screen at any printer resolution, then laid across the text width in proportion.
     void Picture(int itemId)
     {
-        const int w = std::min(fPageW, 0xFFFF);
-        const int hGuess = std::min(fPageH, 0xFFFF);
+        const double dpi = std::max(1, fPainter.device()->logicalDpiX());
+        const double k = std::min(1.0, 200.0 / dpi);
+        const int w = std::clamp(static_cast<int>(std::lround(fPageW * k)), 1, 0xFFFF);
+        const int hGuess = std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF);
         TBMPRect size;
         size.Width = static_cast<std::uint16_t>(w);
         size.Height = static_cast<std::uint16_t>(hGuess * 2 / 3);
@@ -203,7 +359,9 @@ private:
         const int h =
             std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
         Room(h);
-        fPainter.drawImage(QRect(fLeft, fTop + fY, fPageW, h), img);
+        const QRect target(fLeft, fTop + fY, fPageW, h);
+        fPainter.drawImage(target, img);
+        Place(PagePlacement::Kind::Picture, target);
         fY += h;
     }
 
@@ -229,16 +387,21 @@ private:
             w = std::max(1, static_cast<int>(static_cast<long long>(img.width()) * h / img.height()));
         }
         Room(h);
-        fPainter.drawImage(QRect(left, fTop + fY, w, h), img);
+        const QRect target(left, fTop + fY, w, h);
+        fPainter.drawImage(target, img);
+        Place(PagePlacement::Kind::Picture, target);
         fY += h;
     }
 
-    // A connection's drawing across the text width and 60 % as high.
+    // A connection's drawing across the text width and 60 % as high, in the report area where its
+    // line stands: below the lines before it, the lines after it below the drawing.
     void ConnDrawing(int itemId)
     {
         const int h = std::min(fPageH, fPageW * 6 / 10);
         Room(h);
-        PrintConnDrawing(fPainter, QRect(0, fY, fPageW, h), itemId);
+        const QRect target(fLeft, fTop + fY, fPageW, h);
+        PrintConnDrawing(fPainter, target, itemId);
+        Place(PagePlacement::Kind::ConnDrawing, target);
         fY += h;
     }
 
@@ -257,14 +420,19 @@ private:
             which.push_back(BeamDiagram::BMSF);
         if (which.size() == 2 && fOps.SideBySide && 2 * w + fGap <= fPageW) {
             Room(h);
-            DrawBeamDiagram(fPainter, QRect(fLeft, fTop + fY, w, h), b.itemId, which[0], fOps);
-            DrawBeamDiagram(fPainter, QRect(fLeft + w + fGap, fTop + fY, w, h), b.itemId, which[1], fOps);
+            const QRect first(fLeft, fTop + fY, w, h), second(fLeft + w + fGap, fTop + fY, w, h);
+            DrawBeamDiagram(fPainter, first, b.itemId, which[0], fOps);
+            DrawBeamDiagram(fPainter, second, b.itemId, which[1], fOps);
+            Place(PagePlacement::Kind::Diagram, first);
+            Place(PagePlacement::Kind::Diagram, second);
             fY += h;
             return;
         }
         for (BeamDiagram d : which) {
             Room(h);
-            DrawBeamDiagram(fPainter, QRect(fLeft, fTop + fY, w, h), b.itemId, d, fOps);
+            const QRect target(fLeft, fTop + fY, w, h);
+            DrawBeamDiagram(fPainter, target, b.itemId, d, fOps);
+            Place(PagePlacement::Kind::Diagram, target);
             fY += h;
         }
     }
@@ -272,12 +440,14 @@ private:
     QPaintDevice& fDevice;
     QPainter& fPainter;
     std::function<bool()> fNewPage;
-    const ChartOptions& fOps;
+    const ChartOptions fOps;
     const PageHeadingJob* fHeading = nullptr;
+    std::vector<PagePlacement>* fPlacements = nullptr;
+    int fFirstPage = 1;
     HeadingFields fFields;
     MarkupStyle fStyle;
     int fLeft = 0, fTop = 0;
-    int fPageW = 0, fPageH = 0, fDescent = 0, fGap = 1;
+    int fPageW = 0, fPageH = 0, fDescent = 0, fAscent = 0, fGap = 1;
     int fPages = 1;
     int fY = 0;
 };
@@ -285,7 +455,8 @@ private:
 } // namespace
 
 int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
-                     const ChartOptions& diagramOps, const PageHeadingJob* heading)
+                     const ChartOptions& diagramOps, const PageHeadingJob* heading,
+                     std::vector<PagePlacement>* placements)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -296,7 +467,8 @@ int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& 
         if (copy > 1 && !device.newPage())
             throw std::runtime_error("the printer refused a new page");
         PagePrinter printer(
-            device, painter, [&device] { return device.newPage(); }, diagramOps, heading, copy);
+            device, painter, [&device] { return device.newPage(); }, diagramOps, heading, copy, placements,
+            pages + 1);
         for (const ReportBlock& b : blocks)
             printer.Block(b);
         pages += printer.Pages();
@@ -306,7 +478,8 @@ int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& 
 }
 
 std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
-                                     const ChartOptions& diagramOps, const PageHeadingJob* heading)
+                                     const ChartOptions& diagramOps, const PageHeadingJob* heading,
+                                     std::vector<PagePlacement>* placements)
 {
     std::vector<QImage> pages;
     QImage page(pageSize, QImage::Format_RGB32);
@@ -324,7 +497,8 @@ std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std:
     for (int copy = 1; copy <= copies; ++copy) {
         if (copy > 1)
             newPage();
-        PagePrinter printer(page, painter, newPage, diagramOps, heading, copy);
+        PagePrinter printer(page, painter, newPage, diagramOps, heading, copy, placements,
+                            static_cast<int>(pages.size()) + 1);
         for (const ReportBlock& b : blocks)
             printer.Block(b);
     }

@@ -8,9 +8,12 @@
 // diagram that does not fit below the text starts a new page. A line that begins with the
 // character 24 followed by an item number prints that item's picture 4 (the web-openings drawing)
 // across the text width; a line of the character 22 and an item number prints that connection's
-// drawing across the text width and 60 % as high; a line of the character 14 (or 15) and an item
-// number prints that embedded-document page's picture in proportion across the text width (or the
-// whole sheet width).
+// drawing across the text width and 60 % as high, below the lines before it and above the lines
+// after it; a line of the character 14 (or 15) and an item number prints that embedded-document
+// page's picture in proportion across the text width (or the whole sheet width). Every picture and
+// drawing stands inside the page's report area (within the heading's border, below the heading),
+// never over a line of text. A block whose lines are an HTML page's source prints the page as a
+// browser shows it, broken between its rows of text.
 //
 // With a page heading, every page starts with the heading across the printable width (its texts'
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines
@@ -57,14 +60,39 @@ struct PageHeadingJob {
     int copies = 1;
 };
 
+// Where one thing was put on a printed page, in the device's pixels: the page heading, a report
+// line (its plain text, the text width across, from the top of its tallest letters to the foot of
+// its last row), a picture (an openings drawing or a document page), a connection drawing, a beam
+// diagram. Pages count from 1 over all copies.
+struct PagePlacement {
+    enum class Kind { Heading, Text, Picture, ConnDrawing, Diagram };
+    Kind kind = Kind::Text;
+    int page = 1;
+    QRect rect;
+    QString text;
+};
+
 // Prints the blocks on the device from its first page; the number of pages printed (0 when the
 // device could not be started). Throws std::runtime_error when the device refuses a new page.
+// `placements`, when given, receives where every heading, line, picture and diagram went.
 int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
-                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr);
+                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr,
+                     std::vector<PagePlacement>* placements = nullptr);
 
 // The same pages drawn on pictures of pageSize pixels at dotsPerInch (page after page, white), for
 // looking at printed output without a printer.
 std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
-                                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr);
+                                     const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr,
+                                     std::vector<PagePlacement>* placements = nullptr);
+
+// The file name a print to a PDF file proposes for what is printed: the project file's name without
+// its folder and extension ("noname" without a project), then "-" and the item number for an item's
+// window (itemId > 0), or "-" and the window's caption for a window of no item (letters and digits
+// kept, every other run of characters one "-"), then ".pdf". Print Project passes neither.
+QString PrintFileName(const QString& projectPath, int itemId = 0, const QString& caption = QString());
+
+// True when report lines are the source of an HTML page (the first line begins with "<HTML>",
+// in any case): such a block prints as the rendered page, not as its tags.
+bool IsHtmlSource(const QStringList& lines);
 
 } // namespace vt

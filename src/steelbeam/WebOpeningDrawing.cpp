@@ -11,9 +11,11 @@
 #include "project/StlSection.h"
 #include "steelbeam/WebOpening.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -40,6 +42,28 @@ struct Scale {
     int X(double mm) const { return roundEven(mm * s) + x0; }
     int Y(double mm) const { return roundEven(mm * s) + y0; }
 };
+
+// Below the beam stand a row of labels (the openings' sizes, R1 and R2) one text height down, then
+// one dimension line per opening: rows of (space − h) / (Count + 1). A dimension's label is
+// centred on its line, so a row must be at least two text heights for the labels above it and the
+// rows of the labels to stay apart: the space takes 2·Count + 3 text heights.
+int LabelRowsNeeded(int count)
+{
+    return 2 * count + 3;
+}
+
+// The labels' font at the pixel size the beam's depth gives (a quarter of it), made smaller when
+// the rows under the beam would not hold its text height.
+QFont LabelFont(const QFont& base, QPaintDevice* device, int beamDepthPx, int spaceBelow, int count)
+{
+    QFont f = base;
+    int px = std::max(1, beamDepthPx / 4);
+    f.setPixelSize(px);
+    const int most = spaceBelow / LabelRowsNeeded(count);
+    while (px > 6 && QFontMetrics(f, device).height() > most)
+        f.setPixelSize(--px);
+    return f;
+}
 
 } // namespace
 
@@ -75,8 +99,8 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
         try {
             cnv.setBrushColour(F);
             cnv.setPenColour(DarkenColor(F, 5));
-            QFont labels = font;
-            labels.setPixelSize(std::max(1, std::abs(sc.Y(D) - sc.Y(0)) / 4));
+            const QFont labels = LabelFont(font, painter.device(), std::abs(sc.Y(D) - sc.Y(0)),
+                                           rect.bottom() - sc.Y(D), count);
             cnv.setFont(labels);
             cnv.rectangle(sc.X(-100), sc.Y(T), sc.X(span * 1000 + 100), sc.Y(D - T));
             cnv.setPenStyle(Qt::DashDotLine);
@@ -158,7 +182,19 @@ int DiagramHeight(TBaseHoleList& list, QPainter& painter, int width, double fact
     const double D = list.StlSec().Depth;
     const double span = list.Loads ? list.Loads->Span() : 0;
     const int h = cnv.textHeight(QStringLiteral("X"));
-    return roundEven(width * 1.5 * D / (span * 1000 + 400) + h * (list.Count() + 1) * factor);
+    const int count = list.Count();
+    const int least = roundEven(width * 1.5 * D / (span * 1000 + 400) + h * (count + 1) * factor);
+    // Room for the label rows at the size the drawing gives them: the beam and the space above it
+    // take 1.25 D at the scale of the width, the rows below it LabelRowsNeeded text heights.
+    const double s = width / (span * 1000 + 400);
+    if (!(s > 0) || !std::isfinite(s))
+        return least;
+    QFont font = painter.font();
+    ApplySettingFont(cfgConnDwgFont, &font);
+    font.setPixelSize(std::max(1, roundEven(D * s) / 4));
+    const int labelH = QFontMetrics(font, painter.device()).height();
+    const int needed = roundEven(0.25 * D * s) + roundEven(D * s) + LabelRowsNeeded(count) * labelH + 2;
+    return std::max(least, needed);
 }
 
 std::unique_ptr<TJPEG> BeamOpeningJPEG(TBaseHoleList& list, TBMPRect r)

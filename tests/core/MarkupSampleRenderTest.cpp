@@ -38,7 +38,7 @@ QStringList SampleReport()
       << "Boxed at the end of a line: <B>0.87 < 1.0  OK<b>"
       << "Root: <`>(1 + (L/r)<2>)<'> and <" + notSign + ">(a+b)<'>"
       << "<I>italic<i> upright <r>reference font<-> <g>ground<" + dash + "> dash code"
-      << "<c>Centred heading<n> (second segment centred too)"
+      << "<c>Centred heading<n> (centred with the heading as one piece)"
       << "Note column:<#>(note)"
       << "<" + half + "> inline half code moves y"
       << "<" + half + ">"

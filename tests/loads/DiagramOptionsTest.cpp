@@ -71,3 +71,31 @@ TEST(DiagramOptions, ChartFontsAreArial10_8_10_8)
 }
 
 } // namespace
+
+// A printed or pictured diagram takes the colours of its window (dead and live hatching were
+// swapped on paper and the yellow fill was lost), with the medium's own sizes, widths and fonts.
+TEST(DiagramOptions, PrintedDiagramsTakeTheScreenColours)
+{
+    InitChartOptions(96);
+    ScnChartOps().DeadHatchColour = 0x123456; // a colour the user chose for the screen
+    for (const ChartOptions* medium : {&PtrChartOps(), &PDFChartOps()}) {
+        const ChartOptions o = PrintChartOptions(*medium);
+        EXPECT_EQ(o.TotalFillColour, 0x80FFFF);
+        EXPECT_EQ(o.DeadHatchColour, 0x123456);
+        EXPECT_EQ(o.LiveHatchColour, 0x0000FF);
+        EXPECT_EQ(o.SFLineColour, 0xFF80FF);
+        EXPECT_EQ(o.BMLineColour, 0x0000FF);
+        EXPECT_EQ(o.LoadBackColour, 0xF3FEF5);
+        EXPECT_EQ(o.BMSFBackColour, 0xFBF2FA);
+        EXPECT_TRUE(o.PrintColours);
+        // The medium's own: sizes, line widths, resolution, arrangement, fonts.
+        EXPECT_EQ(o.Medium, medium->Medium);
+        EXPECT_EQ(o.WidthMm, 80);
+        EXPECT_EQ(o.HeightMm, 60);
+        EXPECT_EQ(o.SFLineWidth, 3);
+        EXPECT_EQ(o.BMLineWidth, 5);
+        EXPECT_EQ(o.Resolution, medium->Resolution);
+        EXPECT_EQ(o.TitleFont.font, medium->TitleFont.font);
+    }
+    InitChartOptions(96);
+}

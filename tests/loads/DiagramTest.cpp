@@ -10,6 +10,7 @@
 //   Largest shear at R1 (tip load left off): 16.8 - 8.4 x 0.001 = 16.79 kN just right of R1;
 //   shear just left of R2 with the tip load: -(16.8 + 1.8) = -18.60 kN.
 
+#include "core/Colours.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BMSFDiag.h"
@@ -284,10 +285,14 @@ TEST_F(BalconyDiagrams, PicturesOfTheBeam)
         const QImage img = DecodeJpeg(jpeg->Bytes(), &error);
         ASSERT_FALSE(img.isNull()) << qPrintable(error);
         EXPECT_EQ(img.size(), QSize(600, 400));
-        const QColor corner = img.pixelColor(2, 2); // the printer record's white background
-        EXPECT_GE(corner.red(), 245);
-        EXPECT_GE(corner.green(), 245);
-        EXPECT_GE(corner.blue(), 245);
+        // The window's background (the screen record's, as every printed diagram takes the colours
+        // of its window), within the JPEG's loss.
+        const QColor corner = img.pixelColor(2, 2);
+        const QColor back =
+            ToQColor(image == 1 ? ScnChartOps().LoadBackColour : ScnChartOps().BMSFBackColour);
+        EXPECT_NEAR(corner.red(), back.red(), 4);
+        EXPECT_NEAR(corner.green(), back.green(), 4);
+        EXPECT_NEAR(corner.blue(), back.blue(), 4);
     }
     EXPECT_FALSE(sample.beam(2)->JPEG(4, size)); // no openings
     const std::unique_ptr<TJPEG> bad = sample.beam(2)->JPEG(5, size);
@@ -329,6 +334,41 @@ TEST_F(BalconyDiagrams, CantileverOnItsOwn)
     // "2.00 (D)" twice: the tip load's dead part and R1; a cantilever on its own has no R2.
     EXPECT_EQ(t.count(QStringLiteral("2.00 (D)")), 2) << qPrintable(t.join('|'));
     EXPECT_EQ(t.count(QStringLiteral("0.00 (L)")), 1);
+}
+
+} // namespace
+} // namespace vt
+
+namespace vt
+{
+namespace
+{
+
+// "Save as JPEG" of a diagram window: a name per item and diagram, a size from the options.
+TEST(DiagramJpeg, NameAndSizeOfASavedDiagram)
+{
+    struct Row {
+        const char* project;
+        int item;
+        BeamDiagram which;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"/projects/Sample.vt7", 4, BeamDiagram::BMSF, "Sample-4-BMSF.jpg"},
+        {"/projects/Sample.vt7", 4, BeamDiagram::Loading, "Sample-4-Loading.jpg"},
+        {"C:/Jobs/Unit 4.rear.vt7", 12, BeamDiagram::BMSF, "Unit 4.rear-12-BMSF.jpg"},
+        {"", 3, BeamDiagram::Loading, "noname-3-Loading.jpg"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(DiagramJpegName(QString::fromUtf8(r.project), r.item, r.which), QString::fromUtf8(r.name));
+
+    ChartOptions ops;
+    ops.WidthMm = 80;
+    ops.HeightMm = 60;
+    EXPECT_EQ(DiagramPictureSize(ops, 200), QSize(630, 472)); // 80 x 200 / 25.4 = 629.9
+    EXPECT_EQ(DiagramPictureSize(ops, 254), QSize(800, 600));
+    ops.WidthMm = 0; // the screen record has no size
+    EXPECT_TRUE(DiagramPictureSize(ops, 200).isEmpty());
 }
 
 } // namespace

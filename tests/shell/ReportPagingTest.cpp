@@ -64,23 +64,32 @@ TEST_F(ReportPaging, FlagsChooseTheDiagramsOfEachBeam)
     EXPECT_FALSE(ItemReportBlock(99, {}).loadDiagram); // no such item
 }
 
+// The diagrams print in the colours of their windows (the screen record's yellow load fill, red
+// moment line), with the PDF record's sizes and line widths; the PDF record's own grey fill and
+// purple line are not used.
 TEST_F(ReportPaging, BalconyDiagramsFollowItsReport)
 {
     ChartOptions ops = PDFChartOps(); // grey fill $C0C0C0, purple moment line $800080
     const std::vector<QImage> pages = ReportPageImages(QSize(1240, 1754), 150, blocks, ops);
     ASSERT_GE(pages.size(), 1u);
     QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages"));
-    int fill = 0, moment = 0;
+    const QRgb screenFill = ToQColor(ScnChartOps().TotalFillColour).rgb(); // $80FFFF
+    const QRgb screenMoment = ToQColor(ScnChartOps().BMLineColour).rgb();  // $0000FF
+    int fill = 0, moment = 0, grey = 0, purple = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(
             pages[i].save(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/sample-%1.png").arg(i + 1)));
-        fill += CountColour(pages[i], qRgb(0xC0, 0xC0, 0xC0));
-        moment += CountColour(pages[i], qRgb(0x80, 0x00, 0x80));
+        fill += CountColour(pages[i], screenFill);
+        moment += CountColour(pages[i], screenMoment);
+        grey += CountColour(pages[i], qRgb(0xC0, 0xC0, 0xC0));
+        purple += CountColour(pages[i], qRgb(0x80, 0x00, 0x80));
     }
     // The loading diagram's fill: 80 x 60 mm at 150 dpi is 472 x 354 pixels, the load over 4 m of
-    // 5.5 m: many thousand grey pixels. The moment line is 5 pixels wide.
+    // 5.5 m: many thousand yellow pixels. The moment line is 5 pixels wide.
     EXPECT_GT(fill, 5000);
     EXPECT_GT(moment, 500);
+    EXPECT_LT(grey, 1000); // a few edge pixels of grey report text at most
+    EXPECT_EQ(purple, 0);
 
     // Without the flags there is no diagram at all.
     std::vector<ReportBlock> plain = blocks;
@@ -88,8 +97,8 @@ TEST_F(ReportPaging, BalconyDiagramsFollowItsReport)
         b.loadDiagram = b.bmsfDiagram = false;
     int plainFill = 0;
     for (const QImage& p : ReportPageImages(QSize(1240, 1754), 150, plain, ops))
-        plainFill += CountColour(p, qRgb(0xC0, 0xC0, 0xC0));
-    EXPECT_LT(plainFill, 1000); // a few edge pixels of grey report text at most
+        plainFill += CountColour(p, screenFill);
+    EXPECT_EQ(plainFill, 0);
 }
 
 TEST_F(ReportPaging, ShortPageStartsANewPageForEachDiagram)
@@ -236,6 +245,59 @@ TEST_F(ReportPaging, PrintsToAPdf)
     for (const char* t : {"Beam loading (unfactored)", "Bending moment and shear force (factored)",
                           "12.00 (D)", "Grid B balcony"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(t).remove(QLatin1Char(' ')))) << t;
+}
+
+// An HTML page longer than a page breaks between its rows: every row prints whole, on one page,
+// inside the page; the tags print nowhere (the words are the page's text).
+TEST_F(ReportPaging, LongHtmlPageBreaksBetweenRows)
+{
+    ReportBlock b;
+    b.lines << QStringLiteral("<HTML><body>");
+    for (int i = 1; i <= 60; ++i)
+        b.lines << QStringLiteral("<p>Paragraph %1 of the site notes</p>").arg(i);
+    b.lines << QStringLiteral("</body></html>");
+    ASSERT_TRUE(IsHtmlSource(b.lines));
+    EXPECT_FALSE(IsHtmlSource({QStringLiteral("Beam 1"), QStringLiteral("<html>")}));
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> pages =
+        ReportPageImages(QSize(600, 400), 100, {b}, PDFChartOps(), nullptr, &placed);
+    ASSERT_GT(pages.size(), 2u);
+    std::vector<PagePlacement> rows;
+    for (const PagePlacement& p : placed)
+        if (p.kind == PagePlacement::Kind::Text)
+            rows.push_back(p);
+    EXPECT_EQ(rows.size(), 60u) << "each paragraph's row once, none split over two pages";
+    int lastPage = 0;
+    for (const PagePlacement& r : rows) {
+        EXPECT_GE(r.rect.top(), 0);
+        EXPECT_LE(r.rect.bottom(), 400);
+        EXPECT_GE(r.page, lastPage);
+        lastPage = r.page;
+    }
+    EXPECT_EQ(lastPage, static_cast<int>(pages.size())) << "no page for the document's bottom margin alone";
+}
+
+// The PDF name the print dialog proposes: after what is printed, never the last file written.
+TEST(PrintFileNames, NamedAfterTheProjectAndWhatIsPrinted)
+{
+    struct Row {
+        const char* project;
+        int item;
+        const char* caption;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"/projects/Sample.vt7", 9, "9: FIN PLATE CONNECTION [5-0]", "Sample-9.pdf"}, // an item's window
+        {"/projects/Sample.vt7", 0, "", "Sample.pdf"},                                // Print Project
+        {"/projects/Sample.vt7", 0, "Project Summary", "Sample-Project-Summary.pdf"},
+        {"/projects/Sample.vt7", 0, "  --  ", "Sample.pdf"}, // nothing usable in the caption
+        {"C:/Jobs/Unit 4.rear.vt7", 12, "x", "Unit 4.rear-12.pdf"},
+        {"", 3, "3: BEAM", "noname-3.pdf"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(PrintFileName(QString::fromUtf8(r.project), r.item, QString::fromUtf8(r.caption)),
+                  QString::fromUtf8(r.name))
+            << r.name;
 }
 
 } // namespace

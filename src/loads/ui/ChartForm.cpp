@@ -8,6 +8,7 @@
 #include "loads/BMSFDiag.h"
 #include "loads/ChartPlacement.h"
 #include "loads/DiagramOptions.h"
+#include "loads/DiagramPictures.h"
 #include "loads/LoadDiag.h"
 #include "platform/Jpeg.h"
 
@@ -242,13 +243,16 @@ void TChartForm::CopyToClipboard()
 void TChartForm::SaveAsJpeg()
 {
     fClient->repaint();
-    const TJPEG jpeg = EncodeJpeg(Picture());
-    QString proposed;
-    SendToMainStr(Msg::wmGetProjectFilePath, 0, proposed);
-    if (proposed.isEmpty())
-        proposed = QStringLiteral("noname.jpg");
-    const QFileInfo fi(proposed);
-    proposed = fi.completeBaseName() + QStringLiteral(".jpg");
+    // The picture at the diagram size of the PDF options (as it prints, in the window's colours);
+    // the window's own picture when the options give no size.
+    const ChartOptions ops = PrintChartOptions(PDFChartOps());
+    const QSize size = DiagramPictureSize(ops, kDiagramPictureDpi);
+    const QImage picture =
+        size.isEmpty() ? Picture() : BeamDiagramImage(fChartId, Which(), size, ops, kDiagramPictureDpi);
+    const TJPEG jpeg = EncodeJpeg(picture);
+    QString project;
+    SendToMainStr(Msg::wmGetProjectFilePath, 0, project);
+    const QString proposed = DiagramJpegName(project, fChartId, Which());
     const QString fn =
         AskSaveFileName(QStringLiteral("SAVE ") + windowTitle().toUpper(), GetSettingStr(cfgPrjDir), proposed,
                         QStringLiteral("jpg"), QStringLiteral("JPG files,*.jpg;*.jpeg,All files,*.*"));

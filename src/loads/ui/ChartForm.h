@@ -4,10 +4,12 @@
 // the BM and SF diagram (+ 7), children of the main window's document area. The window draws its
 // diagram on a picture of its client size and shows that; while active its "Grap&h" menu stands in
 // the main window's menu bar, and its pop-up menu offers the same commands: show the loads, the other
-// diagram, the print flag, copy to the clipboard and save as a JPEG file. A window closed at its
-// normal size stores its bounds for the next window of its kind.
+// diagram, the print flag, copy to the clipboard and save as a JPEG file (named after the project,
+// the item and the diagram, at the diagram size of the PDF options). A window closed at its normal
+// size stores its bounds for the next window of its kind.
 
 #include "loads/Chart.h"
+#include "loads/DiagramPictures.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -38,6 +40,8 @@ public:
     TBaseChart* GetChart();
     bool CantOnly() const { return fCantOnly; }
     virtual QString CaptionText() const = 0;
+    // The diagram the window shows.
+    virtual BeamDiagram Which() const = 0;
     bool Expanded() const { return fExpanded; }
     void SetExpanded(bool value);
 
@@ -106,6 +110,7 @@ public:
     TLoadDiagForm(QMdiArea* area, int tag);
     // "<id>: BEAM LOADING DIAGRAM", or "CANTILEVER" for a cantilever on its own.
     QString CaptionText() const override;
+    BeamDiagram Which() const override { return BeamDiagram::Loading; }
 
 protected:
     std::unique_ptr<TBaseChart> MakeChart(const QRect& r, QPainter* canvas) override;
@@ -119,6 +124,7 @@ public:
     TBMSFDiagForm(QMdiArea* area, int tag);
     // "<id>: B.M. AND S.F. DIAGRAM".
     QString CaptionText() const override;
+    BeamDiagram Which() const override { return BeamDiagram::BMSF; }
 
 protected:
     std::unique_ptr<TBaseChart> MakeChart(const QRect& r, QPainter* canvas) override;

@@ -21,6 +21,7 @@
 #include "shell/ui/Calculator.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/FontsAction.h"
+#include "shell/ui/HTMLPageViewer.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MiscHelpActions.h"
 #include "shell/ui/NoteEditDlg.h"
@@ -567,7 +568,9 @@ void MainActions::UpdateToolbarButtons()
         ctx.activeIsBeam = item && isBeamKind(item->What());
         ctx.activeHasOpenings = item && item->HasOpenings();
         ctx.activeIsSpliced = item && item->IsSpliced();
-        ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active));
+        // An HTML page prints as the page it shows.
+        ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active) ||
+                                           qobject_cast<THTMLPageViewer*>(active));
         ctx.projectHasItems = items_.ItemCount() > 0;
         ctx.sectionsLoaded = hooks_.sectionsLoaded && hooks_.sectionsLoaded();
         const ItemActionStates s = ItemActionRules(ctx);

@@ -9,9 +9,12 @@
 #include "shell/MsgCalls.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
+#include "shell/ui/HTMLPageViewer.h"
 #include "shell/ui/OleItemForm.h"
 #include "shell/ui/ProjectPrinting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
@@ -70,6 +73,15 @@ int printWithHeading(QPrinter& printer, const std::vector<ReportBlock>& blocks, 
 
 } // namespace
 
+void ProposePrintFileName(QPrinter& printer, const QString& fileName)
+{
+    const QString last = printer.outputFileName();
+    printer.setDocName(QFileInfo(fileName).completeBaseName());
+    if (last.isEmpty())
+        return;
+    printer.setOutputFileName(QDir(QFileInfo(last).absolutePath()).filePath(fileName));
+}
+
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)
 {
     return PrintReportDocuments(printer, {lines}, title);
@@ -122,12 +134,33 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     QMdiSubWindow* active = children.Active();
     if (auto* form = qobject_cast<TOleItemForm*>(active); form && form->OwnerObj()) {
         QPrinter& printer = ProgramPrinter();
+        ProposePrintFileName(printer,
+                             PrintFileName(ProjectFilePath(), form->OwnerObj()->Id(), active->windowTitle()));
         QPrintDialog dlg(&printer, parent);
         dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
         if (dlg.exec() != QDialog::Accepted)
             return;
         printer.setDocName(active->windowTitle());
         if (!PrintEmbeddedPage(printer, *form->OwnerObj()))
+            throw std::runtime_error("the printer could not be started");
+        return;
+    }
+    // An HTML page prints as the page it shows.
+    if (auto* page = qobject_cast<THTMLPageViewer*>(active)) {
+        QPrinter& printer = ProgramPrinter();
+        const TBaseItem* item = children.ActiveItem();
+        ProposePrintFileName(printer,
+                             PrintFileName(ProjectFilePath(), item ? item->Id() : 0, active->windowTitle()));
+        QPrintDialog dlg(&printer, parent);
+        dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        printer.setDocName(active->windowTitle());
+        ReportBlock block;
+        block.lines = page->SrcText().split(QLatin1Char('\n'));
+        if (!IsHtmlSource(block.lines))
+            block.lines.prepend(QStringLiteral("<HTML>"));
+        if (printWithHeading(printer, {block}, PtrChartOps()) == 0)
             throw std::runtime_error("the printer could not be started");
         return;
     }
@@ -140,6 +173,9 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     }
     const QStringList lines = ViewerLines(active);
     QPrinter& printer = ProgramPrinter();
+    const TBaseItem* shown = children.ActiveItem();
+    ProposePrintFileName(printer,
+                         PrintFileName(ProjectFilePath(), shown ? shown->Id() : 0, active->windowTitle()));
     QPrintDialog dlg(&printer, parent);
     dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
     if (dlg.exec() != QDialog::Accepted)

@@ -30,6 +30,12 @@ QPrinter& ProgramPrinter();
 // Page setup of the program's printer.
 void PrinterSetup(QWidget* parent);
 
+// Before the print dialog: what the print proposes as its PDF file, named after what is printed
+// (fileName, from PrintFileName), never the last file written. A printer last used for a file keeps
+// writing a file, in the folder of the last one, under the new name; otherwise the name is the
+// document name the dialog offers for "Print to File (PDF)".
+void ProposePrintFileName(QPrinter& printer, const QString& fileName);
+
 // Prints marked-up report lines on the printer, breaking pages between lines; the number of
 // pages printed (0 when the printer could not be started). No diagrams follow them.
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);

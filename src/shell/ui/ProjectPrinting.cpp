@@ -3,6 +3,8 @@
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
+#include "shell/MsgCalls.h"
+#include "shell/ReportPaging.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/Viewer.h"
@@ -83,6 +85,7 @@ void PrintProject(TItemList& items, QWidget* parent)
         return;
     }
     QPrinter& printer = ProgramPrinter();
+    ProposePrintFileName(printer, PrintFileName(ProjectFilePath()));
     QPrintDialog dlg(&printer, parent);
     dlg.setWindowTitle(QStringLiteral("Print Project"));
     if (dlg.exec() != QDialog::Accepted)

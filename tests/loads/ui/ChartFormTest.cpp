@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -121,12 +122,22 @@ TEST_F(ChartWindows, CopyAndSaveAsJpeg)
 
     const QString path = dir.filePath(QStringLiteral("bmsf.jpg"));
     sample.prompts.files.push_back(path);
+    sample.link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
+        SetMsgStr(QStringLiteral("/projects/Sample.vt7"));
+        return 0;
+    });
     f->SaveAsJpeg();
     ASSERT_TRUE(QFile::exists(path));
+    // Proposed after the project, the item and the diagram, not the project alone.
+    ASSERT_FALSE(sample.prompts.fileDialogs.empty());
+    EXPECT_EQ(QFileInfo(sample.prompts.fileDialogs.back().fileName).fileName(),
+              QStringLiteral("Sample-2-BMSF.jpg"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage img = DecodeJpeg(file.readAll());
-    EXPECT_EQ(img.size(), copied.size());
+    // The diagram size of the PDF options (80 x 60 mm) at 200 dots per inch, whatever the window's.
+    EXPECT_EQ(img.size(), QSize(630, 472));
+    EXPECT_NE(img.size(), copied.size());
     ASSERT_FALSE(sample.prompts.shown.empty());
     EXPECT_EQ(sample.prompts.shown.back().title, QStringLiteral("Drawing saved to"));
     EXPECT_EQ(sample.prompts.shown.back().text, path);

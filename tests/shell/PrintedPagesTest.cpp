@@ -1,0 +1,284 @@
+// The shipped sample's pages as they print, under the page heading: each connection's drawing stands
+// where its report marks its place, inside the report area and over no line of text or heading;
+// the web openings' drawing stands clear of the text; the HTML page prints as a page, not as tags.
+// Where every line, drawing and picture went
+// comes from the paging code itself (PagePlacement), so the checks need no guessing from pixels.
+// The pages are also kept as pictures under the build folder (report-pages/printed-*.png).
+
+#include "columns/ColumnMessages.h"
+#include "connections/BaseConnect.h"
+#include "core/MainLink.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/Headings.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ReportPaging.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+using Kind = PagePlacement::Kind;
+
+class PrintedPages : public test::SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        test::SetSampleNames(clock);
+        Settings().setLoadTimeStartValues(ScreenSize{});
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
+            SetMsgStr(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+            return 0;
+        });
+        link.setHandler(Msg::wmGetConnData, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(static_cast<int>(w)));
+            return conn ? ObjectResult(&conn->Data) : 0;
+        });
+        InitChartOptions(96);
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        PRJInfo() = TPRJInfo();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        ASSERT_TRUE(items.ReadProjectFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        ProcessCommandLines(items);
+        for (int i = 0; i < items.ItemCount(); ++i)
+            items.GetItem(i)->Refresh(0);
+        heading.heading = &GetCurrentHeading();
+        heading.fields.fileName = QStringLiteral("Sample.vt7");
+        QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages"));
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+
+    // Item n's full calculation as Print Project prints it (the steel check for a steel beam).
+    ReportBlock printBlock(int n)
+    {
+        TBaseItem* item = items.ItemId(n);
+        EXPECT_NE(item, nullptr) << n;
+        if (!item)
+            return {};
+        QStringList lines = item->PrintLines;
+        if (auto* beam = dynamic_cast<TBeam*>(item); beam && beam->HoleCount() > 0)
+            lines = beam->GetPrintLines(16);
+        if (lines.isEmpty())
+            lines = item->ViewText() ? *item->ViewText() : item->DispLines;
+        ReportBlock b = ItemReportBlock(n, lines);
+        b.newPage = true;
+        return b;
+    }
+
+    // A4 pages at 100 dots per inch with 15 mm margins: the printable area as a printer gives it.
+    std::vector<QImage> pages(const std::vector<ReportBlock>& blocks, std::vector<PagePlacement>& placed,
+                              const QString& name)
+    {
+        const std::vector<QImage> images =
+            ReportPageImages(QSize(709, 1051), 100, blocks, PDFChartOps(), &heading, &placed);
+        for (std::size_t i = 0; i < images.size(); ++i)
+            images[i].save(
+                QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/printed-%1-%2.png").arg(name).arg(i + 1));
+        return images;
+    }
+
+    static std::vector<PagePlacement> ofKind(const std::vector<PagePlacement>& placed, Kind kind)
+    {
+        std::vector<PagePlacement> out;
+        for (const PagePlacement& p : placed)
+            if (p.kind == kind)
+                out.push_back(p);
+        return out;
+    }
+
+    // Every drawing or picture: inside the page's report area (right of its left margin, below its
+    // heading, within the page) and over no text line or heading of its page.
+    static void expectClearOfText(const std::vector<PagePlacement>& placed, Kind kind, QSize page,
+                                  const char* what)
+    {
+        const QRect sheet(QPoint(0, 0), page);
+        const std::vector<PagePlacement> headings = ofKind(placed, Kind::Heading);
+        ASSERT_FALSE(headings.empty()) << what << ": the heading is printed";
+        const int reportLeft = ofKind(placed, Kind::Text).front().rect.left();
+        for (const PagePlacement& d : ofKind(placed, kind)) {
+            EXPECT_TRUE(sheet.contains(d.rect)) << what << " on the page";
+            EXPECT_GE(d.rect.left(), reportLeft) << what << " within the left margin";
+            for (const PagePlacement& p : placed) {
+                if (p.page != d.page || (p.kind != Kind::Text && p.kind != Kind::Heading))
+                    continue;
+                EXPECT_FALSE(p.rect.intersects(d.rect))
+                    << what << " on page " << d.page << " covers \"" << p.text.toStdString() << "\"";
+            }
+        }
+    }
+
+    test::FakeClock clock;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    PageHeadingJob heading;
+};
+
+// Items 8, 9 and 10: the angle-cleat, fin-plate and end-plate connections. Each drawing stands at
+// its mark in the report (after the member lines, before "Check 1"), clear of every line and of
+// the heading, inside the margins; the lines before and after it all print.
+TEST_F(PrintedPages, ConnectionDrawingsStandWhereTheReportMarksThemAndCoverNoText)
+{
+    for (int n : {8, 9, 10}) {
+        SCOPED_TRACE(n);
+        const ReportBlock b = printBlock(n);
+        ASSERT_TRUE(std::any_of(b.lines.begin(), b.lines.end(), [](const QString& l) {
+            return l.startsWith(QChar(22));
+        })) << "the report marks the drawing's place";
+        std::vector<PagePlacement> placed;
+        const std::vector<QImage> images = pages({b}, placed, QStringLiteral("conn%1").arg(n));
+        ASSERT_FALSE(images.empty());
+        const std::vector<PagePlacement> drawings = ofKind(placed, Kind::ConnDrawing);
+        ASSERT_EQ(drawings.size(), 1u);
+        expectClearOfText(placed, Kind::ConnDrawing, images.front().size(), "the connection drawing");
+        // Every printed line stands above the drawing before its mark and below it after.
+        const PagePlacement& d = drawings.front();
+        bool afterMark = false;
+        int checked = 0;
+        for (const PagePlacement& p : placed) {
+            if (p.kind == Kind::ConnDrawing) {
+                afterMark = true;
+                continue;
+            }
+            if (p.kind != Kind::Text || p.page != d.page)
+                continue;
+            if (afterMark)
+                EXPECT_GE(p.rect.top(), d.rect.bottom()) << p.text.toStdString();
+            else
+                EXPECT_LE(p.rect.bottom(), d.rect.top()) << p.text.toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+        const auto printed = [&placed](const QString& start) {
+            return std::any_of(placed.begin(), placed.end(), [&start](const PagePlacement& p) {
+                return p.kind == Kind::Text && p.text.startsWith(start);
+            });
+        };
+        EXPECT_TRUE(printed(QStringLiteral("Location")));
+        EXPECT_TRUE(printed(QStringLiteral("Check 1")));
+    }
+}
+
+// The same through a PDF at 600 dots per inch, as the report tool writes it: the drawing below the
+// heading and within the margins, the text of the lines around it whole in the file.
+TEST_F(PrintedPages, ConnectionDrawingInAPdfStaysBelowTheHeading)
+{
+    const ReportBlock b = printBlock(9);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    QSize pageSize;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(600);
+        pageSize = QSize(writer.width(), writer.height());
+        ASSERT_GE(PrintReportPages(writer, {b}, PDFChartOps(), &heading, &placed), 1);
+    }
+    expectClearOfText(placed, Kind::ConnDrawing, pageSize, "the connection drawing");
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* t : {"Location", "Check1"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(t))) << t;
+}
+
+// Item 6's web openings drawing: a picture inside the report area, clear of the text, and tall
+// enough for its size labels and its dimension from R1 to each opening.
+TEST_F(PrintedPages, OpeningsDrawingPrintsClearOfTheText)
+{
+    int beamWithOpenings = 0;
+    for (int i = 0; i < items.ItemCount() && !beamWithOpenings; ++i)
+        if (auto* beam = dynamic_cast<TBeam*>(items.GetItem(i)); beam && beam->HoleCount() > 0)
+            beamWithOpenings = beam->Id();
+    ASSERT_GT(beamWithOpenings, 0) << "the sample has a beam with web openings";
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> images =
+        pages({printBlock(beamWithOpenings)}, placed, QStringLiteral("openings"));
+    ASSERT_FALSE(images.empty());
+    ASSERT_EQ(ofKind(placed, Kind::Picture).size(), 1u);
+    expectClearOfText(placed, Kind::Picture, images.front().size(), "the openings drawing");
+}
+
+// Item 13, the HTML page: printed as the page a browser shows, its tags nowhere on the paper.
+TEST_F(PrintedPages, HtmlPagePrintsAsTheRenderedPage)
+{
+    const ReportBlock b = printBlock(13);
+    ASSERT_TRUE(IsHtmlSource(b.lines));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        ASSERT_GE(PrintReportPages(writer, {b}, PDFChartOps(), &heading, &placed), 1);
+    }
+    EXPECT_FALSE(ofKind(placed, Kind::Text).empty());
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* tag : {"<html", "<head", "<title", "<body", "<p>", "</"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(tag), Qt::CaseInsensitive)) << tag;
+    // Some words of the page's text are there, as text.
+    const QString source = b.lines.join(QLatin1Char(' '));
+    QTextDocument doc;
+    doc.setHtml(source);
+    const QStringList words = doc.toPlainText().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_FALSE(words.isEmpty());
+    int found = 0;
+    for (const QString& w : words)
+        found += w.size() >= 4 && all.contains(w) ? 1 : 0;
+    EXPECT_GT(found, 0) << qPrintable(doc.toPlainText());
+    pages({b}, placed, QStringLiteral("html"));
+}
+
+} // namespace
+} // namespace vt
