@@ -21,6 +21,7 @@
 #include "shell/ui/Calculator.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/FontsAction.h"
+#include "shell/ui/HTMLPageViewer.h"
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MiscHelpActions.h"
 #include "shell/ui/NoteEditDlg.h"
@@ -329,12 +330,13 @@ void MainActions::buildMenus()
     window->addSeparator();
     for (const char* n : {"acWindowTile", "acWindowCascade", "acWindowCloseAll", "acWindowExpandAll"})
         window->addAction(a(n));
-    // The open child windows are listed below the entries.
+    // The open child windows are listed below the entries; a hidden window is not listed.
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("ChildEntry").toBool())
                 window->removeAction(old), old->deleteLater();
-        const QList<QMdiSubWindow*> list = children_.Area()->subWindowList();
+        QList<QMdiSubWindow*> list = children_.Area()->subWindowList();
+        list.removeIf([](const QMdiSubWindow* w) { return w->isHidden(); });
         if (list.isEmpty())
             return;
         window->addSeparator()->setProperty("ChildEntry", true);
@@ -565,9 +567,11 @@ void MainActions::UpdateToolbarButtons()
         const TBaseItem* item = children_.ActiveItem();
         ctx.hasActiveItem = item != nullptr;
         ctx.activeIsBeam = item && isBeamKind(item->What());
+        ctx.activeIsSteelBeam = isSteelBeam(item);
         ctx.activeHasOpenings = item && item->HasOpenings();
         ctx.activeIsSpliced = item && item->IsSpliced();
-        ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active));
+        ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active) ||
+                                           qobject_cast<THTMLPageViewer*>(active));
         ctx.projectHasItems = items_.ItemCount() > 0;
         ctx.sectionsLoaded = hooks_.sectionsLoaded && hooks_.sectionsLoaded();
         const ItemActionStates s = ItemActionRules(ctx);

@@ -1,4 +1,5 @@
 #include "shell/ui/Printing.h"
+#include "shell/ui/HTMLPageViewer.h"
 
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
@@ -129,6 +131,17 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
         printer.setDocName(active->windowTitle());
         if (!PrintEmbeddedPage(printer, *form->OwnerObj()))
             throw std::runtime_error("the printer could not be started");
+        return;
+    }
+    // An HTML page prints as it is shown: its rendered text, not its tags.
+    if (auto* page = qobject_cast<THTMLPageViewer*>(active); page && page->Browser()) {
+        QPrinter& printer = ProgramPrinter();
+        QPrintDialog dlg(&printer, parent);
+        dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        printer.setDocName(active->windowTitle());
+        page->Browser()->document()->print(&printer);
         return;
     }
     if (!active || !IsReportViewer(active))
