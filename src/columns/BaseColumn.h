@@ -23,6 +23,9 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+class QRect;
+
 namespace vt
 {
 
@@ -112,8 +115,8 @@ public:
     void Edit() override;
     void Refresh(int DebugTrack) override;
     void Disp(bool BTF) override;
-    // Printed reports draw pictures through the report paging, which asks for the column's picture
-    // by message; there is no shared print canvas to draw on here.
+    // Printed reports draw pictures through the report paging, which draws the column's picture
+    // with PrintColumnSection; there is no shared print canvas to draw on here.
     void PrintDiag(int DiagNo) override {}
     // The outline of the column's section to scale on a white picture of Sz pixels (the image
     // number is not used); an empty picture when the column has no section or Sz is 0.
@@ -199,6 +202,9 @@ float BaseplateProjection(const TStlSection& section, float areaMm2);
 QString MaxIntStr(int a, int b);
 // The column data of item id (null after the error box when there is no such column).
 TColumnData* GetColumnDataById(int id);
+// The column's section picture on a printed page: item itemNo's section outline to scale within
+// rect (as the window's picture). Nothing for an item that is not a column or has no section.
+void PrintColumnSection(QPainter& painter, const QRect& rect, int itemNo);
 
 // The window side of columns: the report window and the editor. Every method does nothing by
 // default; the program installs its own.

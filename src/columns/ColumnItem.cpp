@@ -208,6 +208,14 @@ QString TBaseStanchion::WindowHint()
     return hint + QLatin1Char('|') + PrjMgrLine();
 }
 
+void PrintColumnSection(QPainter& painter, const QRect& rect, int itemNo)
+{
+    const auto* column =
+        dynamic_cast<const TBaseStanchion*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemNo, 0)));
+    if (const TStlSection* sec = column ? column->GetSection() : nullptr)
+        DrawStanchSection(*sec, painter, rect);
+}
+
 std::unique_ptr<TJPEG> TBaseStanchion::JPEG(int, TBMPRect Sz)
 {
     const TStlSection* sec = GetSection();

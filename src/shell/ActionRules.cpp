@@ -29,11 +29,14 @@ ItemActionStates ItemActionRules(const ActionContext& ctx)
     ItemActionStates s;
     s.showLoads =
         oneOf(c, {vcStlAnalysis, vcTimAnalysis, vcBeamSplice, vcWebHoles, vcLoadDiagram, vcBMSFDiagram});
-    s.showStl = oneOf(c, {vcTimABeam, vcBeamSplice, vcWebHoles});
+    s.showStl = oneOf(c, {vcTimABeam, vcBeamSplice, vcWebHoles}) ||
+                (ctx.hasActiveItem && ctx.activeIsSteelBeam &&
+                 oneOf(c, {vcLoads, vcStlAnalysis, vcLoadDiagram, vcBMSFDiagram}));
     s.showOpenings = oneOf(c, {vcLoads, vcStlBeam, vcStlABeam, vcStlAnalysis, vcBeamSplice, vcSpliceDwg,
                                vcLoadDiagram, vcBMSFDiagram}) &&
                      ctx.hasActiveItem && ctx.activeIsBeam && ctx.activeHasOpenings;
-    s.steelCheck = ctx.sectionsLoaded && oneOf(c, {vcStlBeam, vcStlABeam, vcStanchion});
+    s.steelCheck = ctx.sectionsLoaded && (oneOf(c, {vcStlBeam, vcStlABeam, vcStanchion}) ||
+                                          (c == vcBeamSplice && ctx.hasActiveItem && ctx.activeIsSteelBeam));
     s.loadDiag = within(c, vcLoads, vcTimAnalysis) || c == vcBMSFDiagram;
     s.bmsfDiag = within(c, vcLoads, vcTimAnalysis) || c == vcLoadDiagram;
     s.edit = within(c, vcPrtPrj, vcTimAnalysis) || within(c, vcBeamSplice, vcConnection) ||

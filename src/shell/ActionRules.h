@@ -21,6 +21,7 @@ struct ActionContext {
     int content = vcUnknown;        // the active child's TViewerContent; vcUnknown without one
     bool hasActiveItem = false;     // the active child belongs to an item
     bool activeIsBeam = false;      // that item is a beam
+    bool activeIsSteelBeam = false; // that item is a steel beam (whStlBeam or whStlTimBeam)
     bool activeHasOpenings = false; // that beam has at least one web opening
     bool activeIsSpliced = false;   // that item reports a splice (GetIfSpliced)
     bool activeIsPrintable = false; // the active child is a report viewer or embedded-document page
@@ -50,7 +51,9 @@ struct ItemActionStates {
 };
 
 // The toolbar's item actions for the active window (run at every change of the active window).
-// The steel check and the splice action also need steel sections loaded.
+// The steel check and the splice action also need steel sections loaded. A steel beam's loads,
+// analysis and diagram windows also offer its steel report (their menus' "Show steel"), and its
+// splice window the steel check (the splice pop-up's "Check").
 ItemActionStates ItemActionRules(const ActionContext& ctx);
 
 // Actions available exactly when steel sections are loaded: New, Open, Save As, the add-beam,

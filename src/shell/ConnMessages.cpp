@@ -1,6 +1,7 @@
 #include "shell/ConnMessages.h"
 
 #include "connections/BaseConnect.h"
+#include "core/UserPrompts.h"
 #include "loads/DiagramPictures.h"
 #include "platform/Jpeg.h"
 #include "shell/MessageHandlers.h"
@@ -50,6 +51,13 @@ void RegisterConnMessages(MainLink& link, DataContext& ctx)
         const int n = beam ? conn->Data.BeamNo : conn->Data.SupportNo;
         if (n > 0)
             link.dispatch(Msg::wmShowItem, n, 0);
+        else
+            // A member given by its section only has no report to show: said, not ignored.
+            Prompts().flashMessage(beam ? QStringLiteral("Show supported beam")
+                                        : QStringLiteral("Show support"),
+                                   beam ? QStringLiteral("The supported beam is not an item of this project")
+                                        : QStringLiteral("The support is not an item of this project"),
+                                   0);
         return MsgResult{0};
     };
     RegisterGuarded(link, Msg::wmShowConnBeam, 0,

@@ -75,7 +75,8 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
     });
 
     // View 0 the item's own view; 1 and 2 a calculation item's steel view; 3 a beam's openings
-    // (acting on the active item); 4 a beam's splice (acting on the active item).
+    // (acting on the active item); 4 a beam's splice (acting on the active item), or a stand-alone
+    // splice's own report.
     RegisterGuarded(link, Msg::wmShowItem, 0, [&link, &ctx](MsgParam w, MsgParam view) {
         if (!ShowItemAllowed(ctx.Port.EditRequested()))
             return MsgResult{0};
@@ -98,8 +99,11 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
                 link.dispatch(Msg::wmShowBeamOpenings, 0, 0);
             break;
         case 4:
+            // A beam's splice through the splice action; a stand-alone splice is its own report.
             if (IsBeamItem(item))
                 ctx.Port.RunSpliceAction();
+            else
+                item->Disp(true);
             break;
         default:
             item->Disp(true);

@@ -243,7 +243,7 @@ QString TBaseSplice::DrawingCaption() const
     default:
         break;
     }
-    return QString::number(OwnerId) + kind;
+    return (IsBeamSplice() ? QString() : FailPrefix()) + QString::number(OwnerId) + kind;
 }
 
 void TBaseSplice::Disp(bool BTF)

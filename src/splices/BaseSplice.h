@@ -130,7 +130,8 @@ public:
     // Shows the splice's drawing window.
     void Draw();
     // The drawing window's caption: the owner's number and ": END PLATE BEAM SPLICE",
-    // ": FLANGE PLATE BEAM SPLICE", ": END PLATE SPLICE" or ": FLANGE PLATE SPLICE".
+    // ": FLANGE PLATE BEAM SPLICE", ": END PLATE SPLICE" or ": FLANGE PLATE SPLICE"; a
+    // stand-alone splice's carries its mark (FailPrefix) in front, as its report window does.
     QString DrawingCaption() const;
     // "!!! " for a failing splice, "? " for a flagged one, else empty.
     QString FailPrefix() const;

@@ -58,6 +58,40 @@ TEST(ActionRules, ItemActionsPerContent)
     }
 }
 
+// A steel beam's loads, analysis and diagram windows offer its steel report: their menus' "Show
+// steel" clicks the Steel button, which stayed greyed on every steel beam. Its splice window
+// offers the steel check (the splice pop-up's "Check"). A loads-only beam keeps them off.
+TEST(ActionRules, SteelBeamWindowsOfferSteelAndCheck)
+{
+    struct Row {
+        TViewerContent content;
+        bool steelBeam;
+        const char* letters;
+    };
+    const Row rows[] = {
+        {vcLoads, true, ".S..DBE.."},        {vcLoads, false, "....DBE.."},
+        {vcStlAnalysis, true, "LS..DBE.."},  {vcStlAnalysis, false, "L...DBE.."},
+        {vcLoadDiagram, true, "LS...BE.."},  {vcBMSFDiagram, true, "LS..D.E.."},
+        {vcLoadDiagram, false, "L....BE.."}, {vcBeamSplice, true, "LS.K..E.."},
+        {vcBeamSplice, false, "LS....E.."},  {vcStlBeam, true, "...KDBE.."},
+        {vcConnection, true, "......EC."},
+    };
+    for (const Row& r : rows) {
+        ActionContext ctx;
+        ctx.content = r.content;
+        ctx.hasActiveItem = true;
+        ctx.activeIsBeam = true;
+        ctx.activeIsSteelBeam = r.steelBeam;
+        ctx.sectionsLoaded = true;
+        EXPECT_EQ(enabledLetters(ItemActionRules(ctx)), r.letters) << "content " << r.content;
+    }
+    // Without an item behind the window nothing is offered for it.
+    ActionContext none;
+    none.content = vcStlAnalysis;
+    none.activeIsSteelBeam = true;
+    EXPECT_FALSE(ItemActionRules(none).showStl);
+}
+
 TEST(ActionRules, OpeningsNeedABeamWithAnOpening)
 {
     ActionContext ctx;

@@ -86,10 +86,13 @@ TEST_F(ConnMessages, SupportedBeamAndSupportOfTheActiveConnection)
     SendToMain(Msg::wmDrawActiveConn);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Connection drawing"));
-    // By section name (number 0): nothing to show.
+    // By section name (number 0): no report to show, and the user is told so.
     conn->Data.BeamNo = 0;
+    prompts.shown.clear();
     SendToMain(Msg::wmShowConnBeam);
     EXPECT_EQ(beam->disps, 1);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("The supported beam is not an item of this project"));
     // The active window is not a connection's: nothing happens.
     port.activeTag = beam->WinNo();
     SendToMain(Msg::wmShowConnSupport);

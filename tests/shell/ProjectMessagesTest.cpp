@@ -445,6 +445,8 @@ TEST_F(ProjectMessages, GatedMessages)
     EXPECT_EQ(beam->disps, 1);
 }
 
+// View 4 on an item that is not a beam (a stand-alone splice's drawing asks for its splice's
+// calculation so) shows the item's own report.
 TEST_F(ProjectMessages, ShowItemViews)
 {
     struct Row {
@@ -455,7 +457,7 @@ TEST_F(ProjectMessages, ShowItemViews)
     const Row rows[] = {
         {1, 0, 1, 0, nullptr}, {1, 1, 0, 1, nullptr},  {1, 2, 0, 1, nullptr},
         {1, 3, 0, 0, nullptr}, {1, 4, 0, 0, "splice"}, {1, 7, 1, 0, nullptr},
-        {2, 4, 0, 0, nullptr}, {2, 3, 0, 0, nullptr},  {9, 0, 0, 0, nullptr},
+        {2, 4, 1, 0, nullptr}, {2, 3, 0, 0, nullptr},  {9, 0, 0, 0, nullptr},
     };
     bool openings = false;
     link.setHandler(Msg::wmShowBeamOpenings, [&](MsgParam, MsgParam) {

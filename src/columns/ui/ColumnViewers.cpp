@@ -1,10 +1,12 @@
 #include "columns/ui/ColumnViewers.h"
 
 #include "columns/ui/ColumnEditDlg.h"
+#include "columns/ui/ColumnSectionForm.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>
+#include <QMenu>
 
 #include <memory>
 
@@ -31,6 +33,24 @@ void AddColumnMenus(TViewer& v)
     v.AddPopupLine(QStringLiteral("-"), 0, -1);
     v.AddMenuLine(QStringLiteral("Toggle details/summary"), QStringLiteral("Alt+V"), QString(), 0, 2353, -1);
     v.AddPopupLine(QStringLiteral("Toggle details/summary"), 2353, -1);
+    // The section's picture, as a connection's report offers its drawing.
+    v.AddMenuLine(QStringLiteral("&Draw section"), QStringLiteral("Alt+D"), QString(), 0, 0, 20);
+    v.AddPopupLine(QStringLiteral("&Draw section"), 0, -1);
+}
+
+// The window's column opens its section picture (the item is the window's, looked up when the
+// entry is chosen: the window outlives renumbering).
+void ConnectDrawEntries(TViewer& v, QMdiArea* area)
+{
+    for (QMenu* m : {v.ItemMenu(), v.PopupMenu()}) {
+        QAction* draw = m->actions().isEmpty() ? nullptr : m->actions().last();
+        if (!draw)
+            continue;
+        QObject::connect(draw, &QAction::triggered, &v, [&v, area = QPointer<QMdiArea>(area)] {
+            if (auto* column = static_cast<TBaseStanchion*>(v.AssocObj))
+                OpenColumnSectionForm(area, *column);
+        });
+    }
 }
 } // namespace
 
@@ -86,6 +106,7 @@ void ColumnViewers::showReport(TBaseStanchion& column, bool bringToFront, bool e
         v->setProperty("HelpContext", kColumnHelpContext);
         v->RebuildMenu();
         AddColumnMenus(*v);
+        ConnectDrawEntries(*v, area_);
     }
     v->AssocObj = &column;
     const TItemRect& r = column.WinRect();
@@ -107,6 +128,8 @@ void ColumnViewers::updateReport(TBaseStanchion& column)
 {
     if (TViewer* v = findViewer(column.WinNo()))
         fill(*v, column);
+    if (TColumnSectionForm* f = FindColumnSectionForm(area_, column.WinNo() + 1))
+        f->Refresh(column);
 }
 
 } // namespace vt

@@ -232,6 +232,13 @@ void TConnDwgForm::contextMenuEvent(QContextMenuEvent* e)
     fPopup->exec(e->globalPos());
 }
 
+void TConnDwgForm::Refresh(const TBaseConnect& conn)
+{
+    setWindowTitle(conn.GetCaption());
+    if (fClient)
+        fClient->update();
+}
+
 TConnDwgForm* FindConnDwgForm(QMdiArea* area, int tag)
 {
     if (!area)

@@ -35,6 +35,8 @@ public:
     void SaveAsJpeg();
     // A maximised window is restored; the window then fills the work area from its top left corner.
     Q_INVOKABLE void Expand();
+    // After the connection recalculated: its caption (with its mark) again and a fresh picture.
+    void Refresh(const TBaseConnect& conn);
 
     QMenu* DrawingMenu() const { return fMenu; }
     QMenu* PopupMenu() const { return fPopup; }

@@ -15,10 +15,12 @@ namespace
 {
 
 // The connection window's item menu and pop-up menu; the commands are run by the main window for
-// the window's item.
+// the window's item. The fixed entries come first and the connection's own follow them, made
+// again each time the report is shown so that the beam and support entries follow the data.
 void AddConnMenus(TViewer& v, const TBaseConnect& conn)
 {
     v.SetMenuName(QStringLiteral("Connec&tion"));
+    v.RebuildMenu();
     v.AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
     v.AddPopupLine(QStringLiteral("-"), 0, -1);
     v.AddMenuLine(QStringLiteral("&Edit"), QStringLiteral("Alt+E"), QString(), 0, 2084, 15);
@@ -40,7 +42,6 @@ void AddConnMenus(TViewer& v, const TBaseConnect& conn)
     v.AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
     v.AddMenuLine(QStringLiteral("Toggle details/summary"), QStringLiteral("Alt+V"), QString(), 0, 2353, -1);
     v.AddPopupLine(QStringLiteral("Toggle details/summary"), 2353, -1);
-    v.RebuildMenu();
 }
 
 } // namespace
@@ -60,18 +61,20 @@ void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront, bool wasN
     if (!v) {
         conn.SetViewerPos();
         v = new TViewer(area_);
-        AddConnMenus(*v, conn);
         v->SetTag(conn.WinNo());
         v->AssocObj = &conn;
         v->Content = vcConnection;
         v->SetColorNo(30);
     }
+    AddConnMenus(*v, conn);
     v->setWindowTitle(conn.GetCaption());
     // The hint: the short part (the connection in brief) as the tooltip, the caption as the
     // status tip.
     v->setToolTip(conn.HintLine().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     v->setStatusTip(conn.GetCaption());
     v->AddLines(conn.ViewText(), true, true);
+    if (TConnDwgForm* f = FindConnDwgForm(area_, conn.WinNo() + 1))
+        f->Refresh(conn);
     const TItemRect& r = conn.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
         v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -97,6 +100,9 @@ void ConnViewerPort::updateReport(TBaseConnect& conn)
         v->AddLines(conn.ViewText(), true, true);
         v->setWindowTitle(conn.GetCaption());
     }
+    // An open drawing follows the connection at once, not at its next repaint.
+    if (TConnDwgForm* f = FindConnDwgForm(area_, conn.WinNo() + 1))
+        f->Refresh(conn);
 }
 
 void ConnViewerPort::editConn(TBaseConnect& conn)

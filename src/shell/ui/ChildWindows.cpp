@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -24,6 +26,7 @@
 #include "shell/ui/Viewer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vt
@@ -162,6 +165,33 @@ ChildWindows::ChildWindows(QMainWindow* win, QMdiArea* area, QSplitter* splitter
 }
 
 ChildWindows::~ChildWindows() = default;
+
+void FitWindowsToArea(QMdiArea* area)
+{
+    if (!area)
+        return;
+    const int width = area->viewport()->width();
+    QList<QMdiSubWindow*> placed;
+    int extent = 0;
+    for (QMdiSubWindow* w : area->subWindowList()) {
+        if (w->isHidden() || w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+            continue;
+        const QRect g = w->geometry();
+        if (g.left() < 0)
+            continue;
+        placed << w;
+        extent = std::max(extent, g.left() + g.width());
+    }
+    if (width <= 0 || extent <= width)
+        return;
+    const double k = double(width) / double(extent);
+    for (QMdiSubWindow* w : placed) {
+        const QRect g = w->geometry();
+        const int left = static_cast<int>(std::lround(g.left() * k));
+        const int right = static_cast<int>(std::lround((g.left() + g.width()) * k));
+        w->setGeometry(left, g.top(), std::max(w->minimumWidth(), right - left), g.height());
+    }
+}
 
 QList<QMdiSubWindow*> ChildWindows::Children() const
 {
@@ -383,6 +413,7 @@ void ChildWindows::SplitterMoved()
             pane->show();
         }
         splitter_->setToolTip(QStringLiteral("Drag to resize; drag to border to close"));
+        FitWindowsToArea(area_);
     }
 }
 

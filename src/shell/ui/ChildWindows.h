@@ -137,6 +137,11 @@ private:
     int lastActiveTag_ = 0;
 };
 
+// After the project-manager pane widened: when the item windows reach past the area's right edge,
+// every placed window is narrowed and moved in proportion so that the whole layout fits the width
+// (tiled windows stay tiled). Minimised, maximised and hidden windows are left alone.
+void FitWindowsToArea(QMdiArea* area);
+
 // The project summary in its report window (number 18), reused when it is open; shrunk to its text
 // and brought to the front.
 void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines);

@@ -72,6 +72,9 @@ THTMLPageViewer::THTMLPageViewer(QWidget* parent) : QMdiSubWindow(parent)
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* puPrint = popup_->addAction(QStringLiteral("Print"));
     puPrint->setObjectName(QStringLiteral("puPrint"));
+    // Printed as the main window's Print does it (the page as shown, through the print dialog).
+    connect(puPrint, &QAction::triggered, this,
+            [this] { PostToMain(Msg::wmPrint, 0, static_cast<MsgParam>(Tag())); });
     QAction* puSave = popup_->addAction(QStringLiteral("Save as HTML file"));
     puSave->setObjectName(QStringLiteral("puSave"));
     connect(puSave, &QAction::triggered, this, [this] { SaveAsHtmlFile(); });

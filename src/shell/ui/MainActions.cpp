@@ -330,12 +330,13 @@ void MainActions::buildMenus()
     window->addSeparator();
     for (const char* n : {"acWindowTile", "acWindowCascade", "acWindowCloseAll", "acWindowExpandAll"})
         window->addAction(a(n));
-    // The open child windows are listed below the entries.
+    // The open child windows are listed below the entries; a hidden window is not listed.
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("ChildEntry").toBool())
                 window->removeAction(old), old->deleteLater();
-        const QList<QMdiSubWindow*> list = children_.Area()->subWindowList();
+        QList<QMdiSubWindow*> list = children_.Area()->subWindowList();
+        list.removeIf([](const QMdiSubWindow* w) { return w->isHidden(); });
         if (list.isEmpty())
             return;
         window->addSeparator()->setProperty("ChildEntry", true);
@@ -566,6 +567,7 @@ void MainActions::UpdateToolbarButtons()
         const TBaseItem* item = children_.ActiveItem();
         ctx.hasActiveItem = item != nullptr;
         ctx.activeIsBeam = item && isBeamKind(item->What());
+        ctx.activeIsSteelBeam = isSteelBeam(item);
         ctx.activeHasOpenings = item && item->HasOpenings();
         ctx.activeIsSpliced = item && item->IsSpliced();
         // An HTML page prints as the page it shows.

@@ -124,6 +124,25 @@ void NormalizeTopMosts() {}    // top-most windows
 
 } // namespace
 
+QString ToolButtonActionName(ToolButton button)
+{
+    switch (button) {
+    case ToolButton::Print:
+        return QStringLiteral("acFilePrint");
+    case ToolButton::BMSFDiagram:
+        return QStringLiteral("acItemBMSFDiag");
+    case ToolButton::LoadDiagram:
+        return QStringLiteral("acItemLoadDiag");
+    case ToolButton::ShowLoads:
+        return QStringLiteral("acItemShowLoads");
+    case ToolButton::ShowSteel:
+        return QStringLiteral("acItemShowStl");
+    case ToolButton::SteelCheck:
+        return QStringLiteral("acItemSteelCheck");
+    }
+    return {};
+}
+
 // Child windows carry their window number in the dynamic property "Tag".
 class MainWin::Port : public MainWindowPort
 {
@@ -141,6 +160,20 @@ public:
     }
     void RunEditAction() override { SendToMain(Msg::wmEditActiveItem); }
     void RunSpliceAction() override { win_.actions_->Action(QStringLiteral("acItemSplice"))->trigger(); }
+    // A report window's menu entry standing for a toolbar button: the button's action with its
+    // state for the active window; a button that is off there says so instead of doing nothing.
+    void ClickToolButton(ToolButton button) override
+    {
+        QAction* a = win_.actions_->Action(ToolButtonActionName(button));
+        if (!a)
+            return;
+        win_.actions_->UpdateToolbarButtons();
+        if (a->isEnabled())
+            a->trigger();
+        else
+            Prompts().flashMessage(a->toolTip().isEmpty() ? a->text() : a->toolTip(),
+                                   QStringLiteral("Not available for this window"), 0);
+    }
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }
@@ -218,9 +251,15 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     setCentralWidget(splitter_);
 
     CreateActionsAndMenus();
-    // The active report window's item menu stands before the Window menu.
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* w) { MergeViewerMenu(menuBar(), w, 2); });
+    // The active report window's item menu stands before the Window menu, and the status bar's
+    // hint line names the active window's item (its project-manager line, marks included).
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        MergeViewerMenu(menuBar(), w, 2);
+        if (!w)
+            return;
+        const TBaseItem* item = ProgramItems().ItemWithWinNo(ChildTag(w));
+        SetStatusPanel(0, item ? item->PrjMgrLine().trimmed() : w->windowTitle());
+    });
 
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());

@@ -42,6 +42,11 @@ class ProjectSessionHost;
 class MainWindowPort;
 class QtProjectPrompts;
 
+enum class ToolButton;
+// The toolbar action a report-window command clicks (wmRunCommand 2290, 2339, 2345, 2346, 2350,
+// 2361): "acFilePrint", "acItemBMSFDiag", ...
+QString ToolButtonActionName(ToolButton button);
+
 // What the main window needs to know about the machine it starts on.
 struct MainWinEnv {
     QStringList arguments;         // the program's path, then its parameters

@@ -1,4 +1,5 @@
 #include "shell/ui/Printing.h"
+#include "shell/ui/HTMLPageViewer.h"
 
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <memory>

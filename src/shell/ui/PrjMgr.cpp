@@ -1,11 +1,13 @@
 #include "shell/ui/PrjMgr.h"
 
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/ThemeStyles.h"
 
 #include "shell/MsgStringList.h"
 
 #include "core/HelpViewer.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "project/ItemList.h"
@@ -16,11 +18,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -38,6 +42,8 @@ QPointer<QWidget> g_host;
 bool g_showButtons = true;
 
 constexpr Colour clCream = 0xF0FBFF;
+// The pane's width when the settings file gives none ("PrjMgr Dock width").
+constexpr int kStartDockWidth = 140;
 
 const QString kClickHint = QStringLiteral("Click item to select");
 const QString kCheckHint = QStringLiteral("Check to lock button down");
@@ -325,6 +331,44 @@ void TProjectManager::RefreshList()
     btPaste_->setEnabled(!name.isEmpty());
     NextSel = SelIndex();
     busy_ = false;
+    fitPanelToItems();
+}
+
+int TProjectManager::WidthForItems() const
+{
+    const QFontMetrics fm(list_->font());
+    int widest = 0;
+    for (int i = 0; i < list_->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(list_->item(i)->text()));
+    if (widest == 0)
+        return 0;
+    // The list's frame, a vertical scroll bar and the item's own margins.
+    const int extra = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                      2 * list_->spacing() + 2 * fm.averageCharWidth();
+    return std::min(maximumWidth(), widest + extra);
+}
+
+// The pane opens wide enough for its item lines while its width is the start value: a width the
+// user drags the splitter to is kept (cfgPrjMgrDockWidth, saved with the window settings) and
+// taken as it is at the next start. The pane never takes more than two fifths of the window.
+void TProjectManager::fitPanelToItems()
+{
+    if (SettingInt(cfgPrjMgrDockWidth) != kStartDockWidth)
+        return;
+    QWidget* panel = parentWidget();
+    auto* splitter = panel ? qobject_cast<QSplitter*>(panel->parentWidget()) : nullptr;
+    if (!splitter || splitter->indexOf(panel) != 0 || splitter->count() < 2 || panel->width() <= 100)
+        return;
+    const int want = WidthForItems() + (panel->width() - panel->contentsRect().width());
+    if (want <= panel->width())
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int total = sizes[0] + sizes[1];
+    sizes[0] = std::min(want, total * 2 / 5);
+    sizes[1] = total - sizes[0];
+    splitter->setSizes(sizes);
+    resize(panel->contentsRect().width(), height());
+    FitWindowsToArea(qobject_cast<QMdiArea*>(splitter->widget(1)));
 }
 
 void TProjectManager::listClickRules()

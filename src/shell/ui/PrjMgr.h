@@ -41,6 +41,9 @@ public:
     void SetShowButtons(bool value);
     void UpdatePrjInfoHint();
     void RefreshList();
+    // The width the pane needs to show every item line whole ("!!!" marks included), no more than
+    // its largest width; 0 for an empty list.
+    int WidthForItems() const;
     void UpdateButtons();
 
     // A message addressed to the pane, handled at once (sent) or after the current event (posted).
@@ -88,6 +91,7 @@ private:
     explicit TProjectManager(QWidget* host);
 
     void listClickRules();
+    void fitPanelToItems();
     void listExit();
     void setListFonts();
     void toggleButtonPanel();

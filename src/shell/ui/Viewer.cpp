@@ -658,11 +658,23 @@ void TViewer::Shrink()
 
 void TViewer::stateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
-    // The maximise command expands the window within the work area instead.
+    // The maximise command expands the window within the work area instead; on a window it has
+    // expanded it restores the window to the size and place it had before.
     if ((newState & Qt::WindowMaximized) && !(oldState & Qt::WindowMaximized)) {
-        QTimer::singleShot(0, this, [this] {
-            if (isMaximized()) {
-                showNormal();
+        const bool wasExpanded = expanded_;
+        const QRect before = unexpRect_;
+        QTimer::singleShot(0, this, [this, wasExpanded, before] {
+            if (!isMaximized())
+                return;
+            showNormal();
+            if (wasExpanded && before.isValid()) {
+                expanded_ = false;
+                setGeometry(before);
+                unexpRect_ = before;
+                ContentChanged = true;
+                body_->update();
+            } else {
+                expanded_ = false;
                 SetExpanded(true);
             }
         });

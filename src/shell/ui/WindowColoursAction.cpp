@@ -24,16 +24,15 @@ void RefitWindows(ChildWindows& children)
 
 int ConfigWindowColours(ChildWindows& children, const std::function<void(int helpContext)>& openHelp)
 {
-    // Posted on the way out, an error included: posted earlier, the dialog's own event loop would
-    // tile while it is still open.
-    struct TileAfter {
-        ~TileAfter() { PostToMain(Msg::wmTileAll); }
-    } tileAfter;
     children.CloseEditors();
     const int result = ui::ShowWindowColours(openHelp);
+    // Cancel leaves everything as it was: the item windows keep their places and sizes, none is
+    // closed. After OK the windows take the new colours and are tiled again, posted so that the
+    // tiling runs once the dialog's own event loop has ended.
     if (result == QDialog::Accepted) {
         RefitWindows(children);
         SendToMain(Msg::wmSaveWindowSettings);
+        PostToMain(Msg::wmTileAll);
     }
     return result;
 }

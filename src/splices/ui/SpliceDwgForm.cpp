@@ -201,6 +201,13 @@ void TSpliceDwgForm::contextMenuEvent(QContextMenuEvent* e)
     fPopup->exec(e->globalPos());
 }
 
+void TSpliceDwgForm::Refresh(const TBaseSplice& splice)
+{
+    setWindowTitle(splice.DrawingCaption());
+    if (fClient && !fClosing)
+        fClient->update();
+}
+
 TSpliceDwgForm* FindSpliceDwgForm(QMdiArea* area, int tag)
 {
     if (!area)
@@ -221,6 +228,7 @@ TSpliceDwgForm* OpenSpliceDwgForm(QMdiArea* area, TBaseSplice& splice)
         f->show();
     } else {
         f->showNormal();
+        f->Refresh(splice);
     }
     area->setActiveSubWindow(f);
     f->raise();

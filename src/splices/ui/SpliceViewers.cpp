@@ -107,6 +107,9 @@ void SpliceViewers::updateReport(TBaseSplice& splice)
 {
     if (TViewer* v = findViewer(splice.WinNo()))
         fill(*v, splice);
+    // An open drawing follows the splice at once, not at its next repaint.
+    if (TSpliceDwgForm* f = FindSpliceDwgForm(area_, splice.WinNo() + 1))
+        f->Refresh(splice);
 }
 
 void SpliceViewers::drawSplice(TBaseSplice& splice)

@@ -102,12 +102,12 @@ TEST(ColumnWindow, ReportWindowOfAnOpenedProject)
     EXPECT_EQ(v->windowTitle(), QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275]"));
     EXPECT_EQ(v->Lines(), column->PrintLines);
     const QStringList menu = Captions(v->ItemMenu());
-    const QStringList tail = menu.mid(menu.size() - 6);
-    EXPECT_EQ(tail,
-              (QStringList{"-", "&Edit ...", "&Check ...", "&Print ...", "-", "Toggle details/summary"}));
+    const QStringList tail = menu.mid(menu.size() - 7);
+    EXPECT_EQ(tail, (QStringList{"-", "&Edit ...", "&Check ...", "&Print ...", "-", "Toggle details/summary",
+                                 "&Draw section"}));
     const QStringList popup = Captions(v->PopupMenu());
-    EXPECT_EQ(popup.mid(popup.size() - 5),
-              (QStringList{"-", "&Edit", "&Check", "-", "Toggle details/summary"}));
+    EXPECT_EQ(popup.mid(popup.size() - 6),
+              (QStringList{"-", "&Edit", "&Check", "-", "Toggle details/summary", "&Draw section"}));
     EXPECT_TRUE(v->toolTip().startsWith(QStringLiteral("Grid A1\nUse 152 x 152 x 30 UC")));
     EXPECT_FALSE(v->toolTip().contains(QStringLiteral("base plate")));
     EXPECT_EQ(v->statusTip(), column->PrjMgrLine());

@@ -1,5 +1,5 @@
 // Configuration > Window Colours on a main window with plain child windows: what OK and Cancel
-// store, which messages follow, and that the item windows are tiled again either way.
+// store, which messages follow, and that the item windows are tiled again after OK only.
 #include "shell/ui/WindowColoursAction.h"
 
 #include "core/MainLink.h"
@@ -130,8 +130,15 @@ TEST_F(WindowColoursAction, OkAfterDarkDefaultsStoresRefitsSavesAndTiles)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(WindowColoursAction, CancelStoresAndSavesNothingButStillTiles)
+// Cancel changes nothing: no colour stored, nothing saved, and the windows are not tiled again
+// (tiling closed every window and placed the first twelve anew).
+TEST_F(WindowColoursAction, CancelStoresSavesAndTilesNothing)
 {
+    auto* child = new QMdiSubWindow;
+    child->setWidget(new QWidget);
+    area->addSubWindow(child);
+    child->setGeometry(37, 23, 311, 207);
+    child->show();
     const int beamLoads = SettingColor(cfgColourBeamLoads);
     run([](ui::TWinColorDialog* d) {
         d->darkDefaultsButton()->click();
@@ -139,7 +146,9 @@ TEST_F(WindowColoursAction, CancelStoresAndSavesNothingButStillTiles)
     });
     EXPECT_EQ(SettingColor(cfgColourBeamLoads), beamLoads);
     EXPECT_EQ(saved, 0);
-    EXPECT_EQ(tiled, 1);
+    EXPECT_EQ(tiled, 0);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().first()->geometry(), QRect(37, 23, 311, 207));
 }
 
 // No help file is installed here: Help goes to the help viewer, which says so.
