@@ -73,8 +73,10 @@ public:
 
     void Block(const ReportBlock& b)
     {
-        if (b.newPage && fY > 0)
+        // A sheet of its own, even when the sheet before it printed no lines (a page heading only).
+        if (b.newPage && (fY > 0 || fBlockOnPage))
             NewPage();
+        fBlockOnPage = true;
         QStringList segment;
         for (const QString& line : b.lines) {
             if (line.startsWith(kPictureMark)) {
@@ -105,6 +107,7 @@ private:
             throw std::runtime_error("the printer refused a new page");
         ++fPages;
         fY = 0;
+        fBlockOnPage = false;
         StartPage();
     }
 
@@ -280,6 +283,7 @@ private:
     int fPageW = 0, fPageH = 0, fDescent = 0, fGap = 1;
     int fPages = 1;
     int fY = 0;
+    bool fBlockOnPage = false; // a block has started on this page
 };
 
 } // namespace
