@@ -396,12 +396,12 @@ int Run(const QStringList& args)
             try {
                 // Exactly what Print Project prints for the item, sheet by sheet (each sheet
                 // starts with the page's own tab stops).
+                // An item marked with no option prints its default sheet (DefPrintLines is the
+                // lines of DefPrint; kinds without their own DefPrintLines answer an assertion).
                 std::vector<QStringList> sheets;
-                if (item->PrtPrjOps > 0)
-                    for (const vt::PrintSheet& sheet : vt::ItemPrintSheets(*item, item->PrtPrjOps))
-                        sheets.push_back(sheet.lines);
-                else
-                    sheets.push_back(item->DefPrintLines());
+                const int options = item->PrtPrjOps > 0 ? item->PrtPrjOps : item->DefPrint();
+                for (const vt::PrintSheet& sheet : vt::ItemPrintSheets(*item, options))
+                    sheets.push_back(sheet.lines);
                 for (const QStringList& lines : sheets)
                     for (const QString& line : vt::MarkupLinesToPlainText(lines))
                         out << line << "\n";
