@@ -7,6 +7,8 @@
 // U+00A8 g U+00BD ("0", "P" and "~" are not in it). Plain text goes to summaries, QA lines,
 // captions, the clipboard and width measurement.
 
+#include "core/Markup.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -17,15 +19,28 @@ namespace vt
 // True when c is one of the 42 code characters.
 bool IsMarkupCodeChar(QChar c);
 
-// The plain text of one report line:
+// The plain text of one report line, reading as the report window shows it:
 //  - a line starting with U+001F loses its first two characters; otherwise a line starting with
-//    U+20AC or a "!" tab-stop line (IsBangNumber) gives an empty text;
+//    U+20AC or a "!" tab-stop line (IsBangNumber) gives an empty text, and so does a line that
+//    only marks a printout's place for a drawing or picture (first character U+000E, U+000F or
+//    U+0015..U+0019);
 //  - a result of two characters or fewer is returned as it stands;
 //  - "<2>" and "<3>" become the superscripts U+00B2 and U+00B3, other "<d>" (d a digit) become "^d";
 //  - the first "<P>" and what follows it up to the next "<" are removed (kept when no "<" follows);
 //  - "<!>" becomes a blank; every other code is removed, scanning from the end of the line;
-//    other text in angle brackets stays.
+//    other text in angle brackets stays;
+//  - text in the Symbol typeface ("<*>" or "<$>" up to the next font code) becomes its Unicode
+//    letters ("l" λ, "a" α, "p" π, "¬" ←);
+//  - after a "<!>" to a right-aligned stop (or after "<#>") the window draws each run to the left
+//    of the one before it: those runs come out in the order they stand on the screen.
+// `tabs` holds the stops in force (the alignments matter; "<<>" and "<>>" set them as the window
+// does); without it every stop aligns left.
 QString MarkupToPlainText(const QString& line);
+QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs);
+// The plain text of a report as the window shows it: tab-stop and directive lines set the stops
+// and print nothing, lines that only mark a drawing's place are dropped, every other line is
+// MarkupToPlainTextWithTabs with the stops in force.
+QStringList MarkupLinesToPlainText(const QStringList& lines);
 // True when the text holds an inline code.
 bool HasMarkupCode(const QString& s);
 // True when any line holds an inline code (looked for from the last line up).

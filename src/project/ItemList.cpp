@@ -498,8 +498,10 @@ QStringList TItemList::PrtPrjListLines()
         while (i < head.size() && head.at(i).unicode() <= u' ')
             ++i;
         lines << head.mid(i);
+        // What the list counts is what prints: the options the item also offers.
+        const int printed = item->PrtPrjOps & item->ValidPrtOps();
         for (int bit = 0; bit <= 9; ++bit) {
-            if (item->PrtPrjOps & (1 << bit)) {
+            if (printed & (1 << bit)) {
                 lines << QStringLiteral("    <e>") + item->PrintDesc(1 << bit);
                 ++sheets;
             }

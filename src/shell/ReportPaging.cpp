@@ -110,8 +110,10 @@ public:
 
     void Block(const ReportBlock& b)
     {
-        if (b.newPage && fY > 0)
+        // A sheet of its own, even when the sheet before it printed no lines (a page heading only).
+        if (b.newPage && (fY > 0 || fBlockOnPage))
             NewPage();
+        fBlockOnPage = true;
         if (IsHtmlSource(b.lines)) {
             Html(b.lines.join(QLatin1Char('\n')));
             return;
@@ -146,6 +148,7 @@ private:
             throw std::runtime_error("the printer refused a new page");
         ++fPages;
         fY = 0;
+        fBlockOnPage = false;
         StartPage();
     }
 
@@ -450,6 +453,7 @@ private:
     int fPageW = 0, fPageH = 0, fDescent = 0, fAscent = 0, fGap = 1;
     int fPages = 1;
     int fY = 0;
+    bool fBlockOnPage = false; // a block has started on this page
 };
 
 } // namespace

@@ -45,7 +45,7 @@ struct ReportBlock {
     int itemId = 0;           // the beam whose diagrams follow the lines (0 for none)
     bool loadDiagram = false; // print the loading diagram after the lines
     bool bmsfDiagram = false; // print the BM and SF diagram after the lines
-    bool newPage = false;     // start on a fresh page unless the page is still empty
+    bool newPage = false;     // start on a fresh page unless no block has started on this one
 };
 
 // The block of item `itemId` with its lines: the diagram flags are the beam's print flags

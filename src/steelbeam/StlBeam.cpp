@@ -188,16 +188,37 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (!Data->Notes.isEmpty())
             PrintLines << QString();
         AddNoteLines(&Data->Notes);
-        if (MemberFails()) {
-            AddLine(halfLine());
-            AddLine(QStringLiteral("<e>") + FailMsg(0));
-        }
+        fClosingLines.clear(); // the lines were written afresh
+        CloseWithFailLine();
     }
     IsNew = false;
     SetEdited(false);
     if (CheckAll)
         showNotices();
     return MemberOK();
+}
+
+void TStlBeam::CloseWithFailLine()
+{
+    // The block written before, found from the end (a line may have been added after it).
+    const auto takeOff = [this](QStringList& lines) {
+        const qsizetype n = fClosingLines.size();
+        if (n == 0)
+            return;
+        for (qsizetype at = lines.size() - n; at >= 0; --at)
+            if (lines.mid(at, n) == fClosingLines) {
+                lines.remove(at, n);
+                return;
+            }
+    };
+    takeOff(PrintLines);
+    takeOff(DispLines);
+    fClosingLines.clear();
+    if (!MemberFails())
+        return;
+    fClosingLines << halfLine() << QStringLiteral("<e>") + FailMsg(0);
+    PrintLines << fClosingLines;
+    DispLines << fClosingLines;
 }
 
 void TStlBeam::NoteNotice(const QString& title, const QString& text)

@@ -103,6 +103,13 @@ public:
     // A flash message kept the same way, shown after the next report pass.
     void NoteFlash(const QString& line1, const QString& line2, int durationMs);
 
+    // Closes the report (print and view lines) with the member's failure line, "Member fails: "
+    // and every reason set in its fail modes (the steel checks, its openings and its splice),
+    // after a half line; nothing when the member passes. A closing block written before is taken
+    // off first, so the report ends the same whatever recalculated last. Every reason the beam
+    // fails for goes through here.
+    void CloseWithFailLine();
+
 private:
     // Design mode: walks the catalogue and leaves StlSecIdx at the section to report; false when
     // no section of the allowed types and widths exists (the report is then written here).
@@ -134,6 +141,7 @@ private:
         int durationMs = 0;
     };
     std::vector<TNotice> fNotices;
+    QStringList fClosingLines; // the closing block CloseWithFailLine last wrote
 };
 
 // The expression of a deflection limit text ("L" already upper case) for a length Len (m): "L"

@@ -106,6 +106,8 @@ void TStlBeam::AutoSelect()
         FlagModes = TFailModes::fromBits(FlagModes.bits() | Splice->FlagModes.bits());
     } else if (!fKeptSpliceLines.isEmpty())
         AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
+    // The report closes with every reason the member fails for, the splice's too.
+    CloseWithFailLine();
 }
 
 bool TStlBeam::allowedSection(TStlSection& sec) const

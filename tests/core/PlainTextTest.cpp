@@ -53,7 +53,7 @@ TEST_P(PlainText, MarkupToPlainText)
         {"Totals<!><O>250<o><!>kN", "Totals 250 kN"},
         {"<~>x", "<~>x"},
         {"x<\xE2\x80\x93>y<\xC2\xBD>z<\xC2\xA8><\xC2\xAC>", "xyz"},
-        {"<*>l<->", "l"},
+        {"<*>l<->", "\xCE\xBB"}, // the Symbol typeface's lambda
         {"b<\\>1</>", "b1"},
         {"<<>>", "<"}, // codes are taken out from the end of the line
         {"<<b>>", "<>"},
@@ -63,6 +63,67 @@ TEST_P(PlainText, MarkupToPlainText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MarkupToPlainText(U(c.line)), U(c.plain)) << c.line;
+}
+
+// Text in the Symbol typeface reads as the window draws it: Greek letters and the governing-value
+// arrow; the typeface ends at the next font code, and "<$>" (overline) starts it too.
+TEST_P(PlainText, SymbolTypefaceBecomesItsUnicodeLetters)
+{
+    struct Case {
+        const char* line;
+        const char* plain;
+    } const cases[] = {
+        {"<*>l<-><\\>y</> = 80.0<*> \xC2\xAC", "\xCE\xBB"
+                                               "y = 80.0 \xE2\x86\x90"},
+        {"Slenderness <*>l<-> = 80.0 <*> \xC2\xAC<->", "Slenderness \xCE\xBB = 80.0  \xE2\x86\x90"},
+        {"<*>a<-> = 0.5, <*>p<->m, <*>h<->, <*>f<->, <*>e<->, <*>r<->",
+         "\xCE\xB1 = 0.5, \xCF\x80m, \xCE\xB7, \xCF\x86, \xCE\xB5, \xCF\x81"},
+        {"<*>b<\\>1</><-> and b", "\xCE\xB2"
+                                  "1 and b"}, // a subscript keeps the typeface
+        {"<*>l<e>l<n>l", "\xCE\xBBll"},
+        {"58.9 kN \xC2\xAC", "58.9 kN \xC2\xAC"}, // outside the typeface "¬" stays
+        {"<$>D<o>", "\xCE\x94"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarkupToPlainText(U(c.line)), U(c.plain)) << c.line;
+}
+
+// The window draws the runs after a right-aligned stop each to the left of the one before: the
+// plain text puts them in screen order. Every stop leaves a blank; a drawing's place and the
+// tab-stop lines print nothing.
+TEST_P(PlainText, ReportLinesReadAsTheWindowShowsThem)
+{
+    const QStringList lines{
+        U("!-44,-50,52"),
+        U("<e>Summary:<-><!> =420/617 =<\\>c</>/P<\\>c</>F<!>0.680<!>[1]"),
+        U("!10,-30,40"),
+        U("<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o>"),
+        U("a<!>b"),
+        QString(QChar(22)) + U("8"),
+        U("Dimensions (mm)"),
+        QString(QChar(24)) + U("4"),
+        QString(QChar(14)) + U("17"),
+        U("!38,-86,-96"),
+        U("L<\\>eff</> alone<!>Bottom row:<!> = min{ii,i} = 207.9 mm<\\>eff</>L"),
+        QString(),
+        U("!10,20"),
+        U("a<<>b"), // "<<>" makes the first stop right-aligned for the lines after it
+        U("<!>p<\\>1</>q"),
+    };
+    const QStringList expected{
+        U("Summary: Fc/Pc =420/617 = 0.680 [1]"),
+        U("  Total load (unfactored): 90.0 kN 45.00"),
+        U("a b"),
+        U("Dimensions (mm)"),
+        U("Leff alone Bottom row: Leff = min{ii,i} = 207.9 mm"),
+        QString(),
+        U("ab"),
+        U(" q1p"),
+    };
+    EXPECT_EQ(MarkupLinesToPlainText(lines), expected);
+    // One line on its own: the stops all align left, the runs keep their order.
+    EXPECT_EQ(MarkupToPlainText(lines[3]), U("  90.0 kNTotal load (unfactored):  45.00"));
+    EXPECT_TRUE(MarkupToPlainText(QString(QChar(22)) + U("8")).isEmpty());
 }
 
 TEST_P(PlainText, FindingCodes)

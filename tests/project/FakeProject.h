@@ -80,6 +80,9 @@ public:
     QString ItemName() const override { return QStringLiteral("Item %1: %2").arg(Id()).arg(label); }
     QString PrjMgrLine() const override { return QStringLiteral("!?  %1 %2").arg(Id()).arg(label); }
     QString PrintDesc(int op) const override { return QStringLiteral("Sheet %1").arg(op); }
+    // The print options the item offers (all ten unless a test narrows them).
+    int validPrtOps = 0x3FF;
+    int ValidPrtOps() const override { return validPrtOps; }
     void AddSummaryLines(QStringList& ts) override { ts << QStringLiteral("%1 %2").arg(Id()).arg(label); }
 };
 

@@ -427,6 +427,15 @@ TEST_F(ItemList, PrintProjectList)
                                   "<n>Press the toolbar Edit button [Alt+E] to add or remove items ",
                                   "<n>Press the toolbar Print button [Alt+P] to print these items", "", "2 B",
                                   "    <e>Sheet 1", "    <e>Sheet 4", "", "3 C", "    <e>Sheet 512"}));
+    // An option the item does not offer (a beam's openings once they are gone) is neither listed
+    // nor counted: the list counts what prints.
+    dynamic_cast<FakeItem*>(list.GetItem(1))->validPrtOps = 0b001;
+    EXPECT_EQ(list.PrtPrjListLines(),
+              (QStringList{"The 2 sheets listed below have been marked for printing:", "",
+                           "<n>Press the toolbar Edit button [Alt+E] to add or remove items ",
+                           "<n>Press the toolbar Print button [Alt+P] to print these items", "", "2 B",
+                           "    <e>Sheet 1", "", "3 C", "    <e>Sheet 512"}));
+    dynamic_cast<FakeItem*>(list.GetItem(1))->validPrtOps = 0x3FF;
 
     // Shown only while its viewer (window 17) is open.
     EXPECT_EQ(port.prtPrjShown, 0);

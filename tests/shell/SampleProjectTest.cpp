@@ -329,14 +329,18 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n\n")));
+    // The tab-stop line prints nothing; the two columns read in their screen order.
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n Floor dead load 10 kN/m\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 13: 13: PROJECT TEXT\n<html>\n")));
-    // The splices' reports, the beam's under its steel check.
+    // The splices' reports; the spliced beam prints its whole steel check (its print options ask
+    // for no splice sheet).
     EXPECT_TRUE(out.contains(QStringLiteral("End plate splice calculation\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Flange plate splice calculation\n")));
-    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nEnd plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 16: 16: BEAM CHECK [406 x 178 x 60 UB  S275]\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("SECTION SIZE : 406 x 178 x 60 UB  S275 (compact)\n")));
     const QByteArray expected = Bytes(kShipped);
     EXPECT_EQ(WithoutSaveTime(Bytes(saved)), WithoutSaveTime(expected));
 }

@@ -366,8 +366,8 @@ TEST_F(SpliceProject, ProjectFileRoundTrip)
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nFlange plate splice calculation\n")));
-    EXPECT_TRUE(out.contains(QStringLiteral("--- Splice\nEnd plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Flange plate splice calculation\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("End plate splice calculation\n")));
     ASSERT_GT(itemLines(bytes(first)).size(), 100);
     EXPECT_EQ(itemLines(bytes(saved)), itemLines(bytes(first)));
 }

@@ -141,8 +141,9 @@ TEST_F(SectionCapacity, HighShearBeamReport)
     EXPECT_NEAR(s->fQAMomCap, 91.05, 0.05);
     EXPECT_NE(printLine(s, QString::fromUtf8("Sv = 6.0 x 251.4 x 251.4/ 4000 = 94.8 cm\u00B3")), QString());
     EXPECT_NE(printLine(s, QString::fromUtf8("= [2(225/249) - 1]\u00B2 = 0.65 [H3.2]")), QString());
-    EXPECT_NE(printLine(s, QStringLiteral("Mc = py(Sx - rSv) = 275 x (393 - 0.65 x 94.8)/1000 = 91.")),
-              QString());
+    EXPECT_NE(
+        printLine(s, QString::fromUtf8("Mc = py(Sx - \u03C1Sv) = 275 x (393 - 0.65 x 94.8)/1000 = 91.")),
+        QString());
     EXPECT_NE(
         printLine(s, QStringLiteral("Moment capacity, Mc (reduced to allow for shear at max B.M.) = 91.")),
         QString());

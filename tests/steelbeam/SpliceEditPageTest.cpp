@@ -6,8 +6,12 @@
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
+#include "core/PlainText.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/SpliceEditPage.h"
+
+#include <QFileInfo>
+#include <QProcess>
 
 namespace vt
 {
@@ -156,6 +160,65 @@ TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
     model.SpliceEdited();
     ASSERT_TRUE(model.Apply());
     EXPECT_EQ(f.FPBoltDiam, 16);
+}
+
+// A beam that fails only in its splice closes its report with the splice's reason, however the
+// splice came in: applied on the editor's Splices page, read back from the project file, or
+// recalculated along the chain after an earlier item changed; the report tool prints the same.
+TEST_F(SpliceEditModelTest, FailingSpliceClosesTheBeamReport)
+{
+    const QString failLine = QStringLiteral("Member fails: Splice moment resistance inadequate");
+    auto* steel = dynamic_cast<TCalcItem*>(beam(16)->StlBeam());
+    ASSERT_NE(steel, nullptr);
+    ASSERT_FALSE(steel->MemberFails()) << "the sample's spliced beam passes";
+    // Plain lines of the beam's steel sheet and of its steel view.
+    const auto closing = [&](const QStringList& lines) {
+        const QStringList plain = MarkupLinesToPlainText(lines);
+        return plain.isEmpty() ? QString() : plain.last();
+    };
+    const auto failLines = [&](const QStringList& lines) {
+        return MarkupLinesToPlainText(lines).filter(QStringLiteral("Member fails")).size();
+    };
+
+    // M12 bolts in a 10 mm plate cannot carry the 128 kNm at the splice.
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    SplicePageFields& f = model.Splices();
+    f.EPBoltDiam = 12;
+    f.EPPlateThk = 10;
+    model.SpliceEdited();
+    ASSERT_TRUE(model.Apply());
+    steel = dynamic_cast<TCalcItem*>(beam(16)->StlBeam());
+    ASSERT_TRUE(steel->FailModes.contains(fmSpliceBending));
+    EXPECT_EQ(closing(beam(16)->GetPrintLines(4)), failLine);
+    EXPECT_EQ(closing(steel->DispLines), failLine);
+    EXPECT_EQ(failLines(beam(16)->GetPrintLines(4)), 1) << "one closing line, not one per pass";
+    EXPECT_TRUE(beam(16)->GetCaption().startsWith(QStringLiteral("!!!")) ||
+                steel->GetCaption().startsWith(QStringLiteral("!!!")));
+
+    // Recalculated again along the chain: the same single closing line.
+    items.NoteLoadChange(1);
+    items.RefreshAll();
+    EXPECT_EQ(closing(beam(16)->GetPrintLines(4)), failLine);
+    EXPECT_EQ(failLines(beam(16)->GetPrintLines(4)), 1);
+
+    // Saved and read back as the program opens a project.
+    const QString path = home.path() + QStringLiteral("/failing-splice.vt7");
+    ASSERT_TRUE(items.SaveFile(path));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(closing(beam(16)->GetPrintLines(4)), failLine);
+    EXPECT_EQ(closing(dynamic_cast<TCalcItem*>(beam(16)->StlBeam())->DispLines), failLine);
+
+    // The report tool prints the beam's sheets with the same closing line.
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    if (!QFileInfo::exists(tool))
+        GTEST_SKIP() << "the report tool is not built";
+    QProcess run;
+    run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("16")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(failLine + QLatin1Char('\n'))) << qPrintable(out);
 }
 
 } // namespace

@@ -102,6 +102,13 @@ void ExpectGolden(const CatalogueBeam& b, const char* name)
     if (!want.isEmpty() && want.last().isEmpty())
         want.removeLast();
     const QStringList got = b.plain();
+    // VANTROSE_WRITE_GOLDEN set: the stored text is written anew from this run (read the diff).
+    if (qEnvironmentVariableIsSet("VANTROSE_WRITE_GOLDEN")) {
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((got.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
     for (int i = 0; i < std::max(want.size(), got.size()); ++i) {
         const QString w = i < want.size() ? want[i] : QStringLiteral("<missing>");
         const QString g = i < got.size() ? got[i] : QStringLiteral("<missing>");

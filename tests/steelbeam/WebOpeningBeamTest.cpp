@@ -61,6 +61,7 @@ protected:
         e->PosData.VPosXP = QStringLiteral("100");
         e->PosData.Stiff2Sides = true;
         b->SetAddIntroNotes(true);
+        b->PrtPrjOps = 4 | 16; // printed: the steel calculation and the web openings
         b->SetEdited(true);
         items.RefreshAll();
         return b;

@@ -1,25 +1,28 @@
-// vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]
-// vantrose-report --calc [--dp N|F] ENTRY...
+// vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE] [--xml FILE]
 // vantrose-report PROJECT --script FILE [--item N]
+// vantrose-report --calc [--dp N|F] ENTRY...
+// vantrose-report --help
 //
 // Reads a project file with the program's own reader (no window: every question is answered with
 // its default and every message goes to standard error) and the steel sections from the data file
-// beside it (UKSections.dta), recalculates every item in list order
-// and prints each item's report as plain text after a line "=== Item N: <caption>" (a steel beam:
-// its loads report, its steel check, its web openings report and, after a line "--- Splice", its
-// splice report, under the steel caption).
+// beside it (UKSections.dta), recalculates every item in list order and prints, for each item, a
+// line "=== Item N: <caption>" (a steel beam: its steel caption) and then, as plain text, exactly
+// the lines Print Project prints for it: the print lines of every print option set in its print
+// options that it offers, in option order; an item whose print options are 0 prints its default
+// print lines.
 // --item N prints item N only; --qa FILE writes the QA lines to FILE; --save FILE saves the
-// project through the normal atomic save; --pdf FILE prints every item's report (or item N's) to
-// a PDF file as the Print action prints it, with the beam diagrams whose print flags are set
-// (drawn with the PDF diagram options) under the page heading (the built-in sample heading, its
-// project fields and file name from the project), without a display.
+// project through the normal atomic save; --pdf FILE writes Print Project's pages to a PDF file
+// (the summary when the project includes it, then each marked item's sheets, its caption at the
+// head of its first sheet, with the beam diagrams whose print flags are set and the drawings,
+// under the page heading with the project's fields), without a display; with --item N, that
+// item's sheets; --xml FILE writes the project's XML export as File > Export XML does.
 // Exit status: 0 when the project was read whole; 2 with a one-line reason when it cannot be read
 // (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
 // wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
 // ignored): the reports of what was read are printed and the reason goes to standard error; 1
-// when it was read but --qa, --save or --pdf could not write. The steel section data file is read
-// from the program's folder (UKSections.dta); without it --save refuses, since the sections of
-// steel items would be lost.
+// when it was read but --qa, --save, --pdf or --xml could not write. The steel section data file
+// is read from the program's folder (UKSections.dta); without it --save refuses, since the
+// sections of steel items would be lost.
 // --calc works the calculator without its window: each ENTRY is typed as the expression and "="
 // pressed ("VAT:<text>" types the text and presses VAT), with N decimal places (0..5, F free; 2
 // when not given); the register is printed one line a line. Exit 0, or 1 after the register when
@@ -50,6 +53,7 @@
 #include "shell/Headings.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ReportPaging.h"
 #include "shell/ScriptRun.h"
 #include "shell/SectionMessages.h"
@@ -78,6 +82,42 @@ namespace
 void RegisterKinds(vt::ItemKindRegistry& registry)
 {
     vt::RegisterProgramKinds(registry); // the program's own list
+}
+
+const char* const kUsage =
+    "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE] [--xml FILE]\n"
+    "       vantrose-report PROJECT --script FILE [--item N]\n"
+    "       vantrose-report --calc [--dp N|F] ENTRY...\n"
+    "       vantrose-report --help\n"
+    "\n"
+    "Reads PROJECT, recalculates every item in list order and prints, for each item, a line\n"
+    "\"=== Item N: <caption>\" and then, as plain text, the lines Print Project prints for it (every\n"
+    "print option it is marked with; an item marked with none prints its default sheet).\n"
+    "\n"
+    "  --item N       print item N only (with --script: the item the script runs for, 0 the first\n"
+    "                 beam)\n"
+    "  --qa FILE      write the project's QA lines to FILE\n"
+    "  --save FILE    save the project to FILE (needs the steel sections beside the program)\n"
+    "  --pdf FILE     write Print Project's pages to the PDF file FILE (with --item N: that item's\n"
+    "                 sheets)\n"
+    "  --xml FILE     write the project's XML export to FILE, as File > Export XML does (readable\n"
+    "                 XML when FILE ends in .qnz6)\n"
+    "  --script FILE  run the script in FILE as the script editor's Test script does and print its\n"
+    "                 Output lines instead of the reports\n"
+    "  --calc ENTRY.. work the calculator: each ENTRY is typed and \"=\" pressed (\"VAT:<text>\"\n"
+    "                 presses VAT); the register is printed\n"
+    "  --dp N|F       with --calc: decimal places 0 to 5, or F for free (2 when not given)\n"
+    "  --help         print this text\n"
+    "\n"
+    "Exit status: 0 the project was read whole; 1 --qa, --save, --pdf or --xml could not write (with\n"
+    "--calc: an entry was refused; with --script: a script error); 2 the project cannot be read or\n"
+    "the arguments are wrong; 3 the project was read but is not whole.\n";
+
+QString UsageLine()
+{
+    return QStringLiteral(
+        "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE] [--xml FILE] "
+        "(--help for more)");
 }
 
 int Refuse(const QString& reason)
@@ -112,6 +152,20 @@ bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks, c
         return false;
     }
     return true;
+}
+
+// The project's XML export, as File > Export XML writes it.
+bool WriteXml(vt::TItemList& list, const QString& path)
+{
+    bool written = false;
+    try {
+        written = list.SaveFileAsXML(path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vantrose-report: XML export error: %s\n", e.what());
+    }
+    if (!written)
+        std::fprintf(stderr, "vantrose-report: cannot write %s\n", path.toLocal8Bit().constData());
+    return written;
 }
 
 int RunCalc(const QStringList& args)
@@ -207,13 +261,17 @@ int Run(const QStringList& args)
 {
     if (args.size() > 1 && args.at(1) == QLatin1String("--calc"))
         return RunCalc(args);
-    QString project, qaFile, saveFile, pdfFile, scriptFile;
+    if (args.size() == 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    QString project, qaFile, saveFile, pdfFile, xmlFile, scriptFile;
     int onlyItem = 0;
     QString itemArg;
     for (int k = 1; k < args.size(); ++k) {
         const QString& a = args.at(k);
         if ((a == QLatin1String("--item") || a == QLatin1String("--qa") || a == QLatin1String("--save") ||
-             a == QLatin1String("--pdf") || a == QLatin1String("--script")) &&
+             a == QLatin1String("--pdf") || a == QLatin1String("--xml") || a == QLatin1String("--script")) &&
             k + 1 < args.size()) {
             const QString v = args.at(++k);
             if (a == QLatin1String("--item")) {
@@ -224,19 +282,19 @@ int Run(const QStringList& args)
                 qaFile = v;
             } else if (a == QLatin1String("--pdf")) {
                 pdfFile = v;
+            } else if (a == QLatin1String("--xml")) {
+                xmlFile = v;
             } else {
                 saveFile = v;
             }
         } else if (a.startsWith(QLatin1String("--")) || !project.isEmpty()) {
-            return Refuse(QStringLiteral(
-                "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
+            return Refuse(UsageLine());
         } else {
             project = a;
         }
     }
     if (project.isEmpty())
-        return Refuse(QStringLiteral(
-            "usage: vantrose-report PROJECT [--item N] [--qa FILE] [--save FILE] [--pdf FILE]"));
+        return Refuse(UsageLine());
     if (!itemArg.isNull()) {
         bool ok = false;
         onlyItem = itemArg.toInt(&ok);
@@ -320,7 +378,6 @@ int Run(const QStringList& args)
     out.setEncoding(QStringConverter::Utf8);
     if (!scriptFile.isEmpty())
         return RunScript(list, onlyItem, script, out);
-    std::vector<vt::ReportBlock> blocks;
     for (int i = 0; i < list.ItemCount(); ++i) {
         vt::TBaseItem* item = list.GetItem(i);
         // Every item recalculates in list order (later items take reactions from earlier ones).
@@ -334,38 +391,50 @@ int Run(const QStringList& args)
         }
         if (onlyItem != 0 && onlyItem != i + 1)
             continue;
-        // A steel beam prints what its steel view shows: the beam's lines, then the steel check.
-        auto* beam = dynamic_cast<vt::TBeam*>(item);
-        vt::TCalcItem* steel = beam && beam->What() == vt::whStlBeam ? beam->StlBeam() : nullptr;
-        out << "=== Item " << (i + 1) << ": " << (steel ? steel->GetCaption() : item->GetCaption()) << "\n";
-        if (!failure.isEmpty()) {
+        out << "=== Item " << (i + 1) << ": " << vt::PrintCaption(*item) << "\n";
+        if (failure.isEmpty()) {
+            try {
+                // Exactly what Print Project prints for the item, sheet by sheet (each sheet
+                // starts with the page's own tab stops).
+                // An item marked with no option prints its default sheet (DefPrintLines is the
+                // lines of DefPrint; kinds without their own DefPrintLines answer an assertion).
+                std::vector<QStringList> sheets;
+                const int options = item->PrtPrjOps > 0 ? item->PrtPrjOps : item->DefPrint();
+                for (const vt::PrintSheet& sheet : vt::ItemPrintSheets(*item, options))
+                    sheets.push_back(sheet.lines);
+                for (const QStringList& lines : sheets)
+                    for (const QString& line : vt::MarkupLinesToPlainText(lines))
+                        out << line << "\n";
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        }
+        if (!failure.isEmpty())
             out << "Error: " << failure << "\n";
-            continue;
-        }
-        const QStringList* view = item->ViewText();
-        QStringList lines = view ? *view : item->DispLines;
-        if (steel)
-            lines << steel->DispLines;
-        // Then its web openings report (print option 16) and its splice's report.
-        if (steel && beam->HoleCount() > 0)
-            lines << beam->GetPrintLines(16);
-        if (steel && beam->IsSpliced())
-            lines << QStringLiteral("--- Splice") << beam->GetPrintLines(32);
-        for (const QString& line : lines) {
-            // A line of character 22 and the item number is a printout's place for a drawing.
-            if (line.startsWith(QChar(22)))
-                continue;
-            out << vt::MarkupToPlainText(line) << "\n";
-        }
-        if (!pdfFile.isEmpty())
-            blocks.push_back(vt::ItemReportBlock(item->Id(), view ? *view : item->DispLines));
     }
     out.flush();
+
+    std::vector<vt::ReportBlock> blocks;
+    if (!pdfFile.isEmpty()) {
+        try {
+            if (onlyItem != 0) {
+                vt::TBaseItem* item = list.GetItem(onlyItem - 1);
+                const int options = item->PrtPrjOps > 0 ? item->PrtPrjOps : item->DefPrint();
+                blocks = vt::PrintSheetBlocks(vt::ItemPrintSheets(*item, options));
+            } else {
+                blocks = vt::PrintSheetBlocks(vt::ProjectPrintSheets(list));
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vantrose-report: %s\n", e.what());
+        }
+    }
 
     int status = 0;
     if (!pdfFile.isEmpty() && !WritePdf(pdfFile, blocks, project))
         status = 1;
     if (!qaFile.isEmpty() && !vt::WriteQAFileTo(list, project, qaFile))
+        status = 1;
+    if (!xmlFile.isEmpty() && !WriteXml(list, xmlFile))
         status = 1;
     if (!saveFile.isEmpty()) {
         if (!sectionsLoaded) {

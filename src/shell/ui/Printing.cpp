@@ -8,6 +8,7 @@
 #include "project/ItemList.h"
 #include "shell/Headings.h"
 #include "shell/MsgCalls.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/HTMLPageViewer.h"
@@ -102,6 +103,13 @@ int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& docu
     return printWithHeading(printer, blocks, PtrChartOps());
 }
 
+int PrintReportBlocks(QPrinter& printer, const std::vector<ReportBlock>& blocks, const QString& title)
+{
+    printer.setDocName(title);
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    return printWithHeading(printer, blocks, toPdf ? PDFChartOps() : PtrChartOps());
+}
+
 bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page)
 {
     if (!page.HasObject())
@@ -183,14 +191,10 @@ void PrintActiveWindow(ChildWindows& children, QWidget* parent)
     if (dlg.exec() != QDialog::Accepted)
         return;
     printer.setDocName(active->windowTitle());
-    // A beam's loads report or steel view carries the diagrams whose print flags are set.
-    ReportBlock block;
-    block.lines = lines;
-    const int content = ChildContent(active);
-    if (TBaseItem* item = children.ActiveItem(); item && (content == vcLoads || content == vcStlBeam))
-        block = ItemReportBlock(item->Id(), lines);
+    const std::vector<ReportBlock> blocks =
+        WindowPrintBlocks(children.ActiveItem(), ChildContent(active), lines);
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
-    if (printWithHeading(printer, {block}, toPdf ? PDFChartOps() : PtrChartOps()) == 0)
+    if (printWithHeading(printer, blocks, toPdf ? PDFChartOps() : PtrChartOps()) == 0)
         throw std::runtime_error("the printer could not be started");
 }
 

@@ -41,6 +41,10 @@ void ProposePrintFileName(QPrinter& printer, const QString& fileName);
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);
 // Prints several reports as one print job, each from a new page; the number of pages printed.
 int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title);
+// Prints report blocks (sheets with their diagrams and drawings) as one print job under the page
+// heading, the diagrams drawn with the PDF options when the printer writes a PDF file; the number
+// of pages printed.
+int PrintReportBlocks(QPrinter& printer, const std::vector<ReportBlock>& blocks, const QString& title);
 
 // An embedded-document page on one sheet: its picture (or its icon and name) as wide as the sheet
 // (whole sheet width) or as the space within the margins, the height by the object's aspect.
@@ -50,7 +54,8 @@ bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page);
 // The Print action (an embedded-document page prints with PrintEmbeddedPage): the active report window's
 // lines through the print dialog, followed by the beam diagrams whose print flags are set when the window is
 // a beam's loads report or steel view (drawn with the printer options, or the PDF options when printing to a
-// PDF file). Nothing when the active window is not a report window.
+// PDF file), and then, for a beam's window, the beam's web-openings (16) and splice (32) sheets when its
+// print options include them, each from a new page. Nothing when the active window is not a report window.
 void PrintActiveWindow(ChildWindows& children, QWidget* parent);
 
 } // namespace vt

@@ -5,6 +5,7 @@
 #include "project/ProjectValues.h"
 #include "shell/MsgCalls.h"
 #include "shell/ReportPaging.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/Printing.h"
 #include "shell/ui/Viewer.h"
@@ -52,34 +53,10 @@ void ProjectItemWindows::showPrtPrjList(const QStringList& lines)
     viewer->raise();
 }
 
-std::vector<QStringList> PrintProjectDocuments(TItemList& items)
-{
-    std::vector<QStringList> docs;
-    items.Renumber();
-    if (PRJInfo().PrtPrjIncSummary) {
-        QStringList summary;
-        items.AddSummaryLines(summary);
-        docs.push_back(summary);
-    }
-    for (int i = 0; i < items.ItemCount(); ++i) {
-        TBaseItem* item = items.GetItem(i);
-        if (!item || item->PrtPrjOps <= 0)
-            continue;
-        if (item->Edited())
-            item->Refresh(0);
-        const QStringList* view = item->ViewText();
-        if (!item->PrintLines.isEmpty())
-            docs.push_back(item->PrintLines);
-        else
-            docs.push_back(view ? *view : item->DispLines);
-    }
-    return docs;
-}
-
 void PrintProject(TItemList& items, QWidget* parent)
 {
-    const std::vector<QStringList> docs = PrintProjectDocuments(items);
-    if (docs.empty()) {
+    const std::vector<PrintSheet> sheets = ProjectPrintSheets(items);
+    if (sheets.empty()) {
         Prompts().flashMessage(QStringLiteral("Print Project"),
                                QStringLiteral("No item is marked for printing"), 0);
         return;
@@ -90,7 +67,7 @@ void PrintProject(TItemList& items, QWidget* parent)
     dlg.setWindowTitle(QStringLiteral("Print Project"));
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (PrintReportDocuments(printer, docs, QStringLiteral("Print Project")) == 0)
+    if (PrintReportBlocks(printer, PrintSheetBlocks(sheets), QStringLiteral("Print Project")) == 0)
         throw std::runtime_error("the printer could not be started");
 }
 

@@ -31,12 +31,8 @@ private:
     ChildWindows& children_;
 };
 
-// The reports Print Project prints, in list order: the project summary when the project includes
-// it, then each item marked for printing (print options above 0), recalculated when edited, as
-// its print lines (its display lines when it has none).
-std::vector<QStringList> PrintProjectDocuments(TItemList& items);
-
-// Prints them through the print dialog; a message when nothing is marked or the printer fails.
+// Prints the project's sheets (ProjectPrintSheets) through the print dialog, each from a new
+// page, with the diagrams and drawings; a message when nothing is marked or the printer fails.
 void PrintProject(TItemList& items, QWidget* parent);
 
 } // namespace vt

@@ -150,8 +150,10 @@ void copyViewer(const ChildWindows& children, bool plain)
     if (!a || !IsReportViewer(a))
         return;
     QString text;
-    for (const QString& line : ViewerLines(a))
-        text += (plain ? MarkupToPlainText(line) : line) + QLatin1Char('\n');
+    // Plain text reads as the window shows it (the stops in force, drawing places dropped).
+    const QStringList lines = ViewerLines(a);
+    for (const QString& line : plain ? MarkupLinesToPlainText(lines) : lines)
+        text += line + QLatin1Char('\n');
     if (text.isEmpty())
         return;
     QApplication::clipboard()->setText(text);
@@ -227,8 +229,8 @@ void copyViewerAsRtf(const ChildWindows& children)
         return;
     const QByteArray rtf = MarkupLinesToRtf(lines, RtfFonts());
     QString plain;
-    for (const QString& line : lines)
-        plain += MarkupToPlainText(line) + QLatin1Char('\n');
+    for (const QString& line : MarkupLinesToPlainText(lines))
+        plain += line + QLatin1Char('\n');
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/rtf"), rtf);
     data->setData(QStringLiteral("application/rtf"), rtf);

@@ -314,6 +314,20 @@ TEST_F(WindowsFixture, CopyFlashesOnlyWhenSomethingWasCopied)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<s>BEAM 1\nSpan<:>6.0 m\n"));
 }
 
+// Copy as plain text reads as the window shows the report: a right-aligned column's label before
+// its value, the tab-stop line and a drawing's place gone, the Symbol typeface's arrow.
+TEST_F(WindowsFixture, CopyAsPlainTextReadsAsTheWindow)
+{
+    QMdiSubWindow* w = addChild(120);
+    w->setProperty("Lines", QStringList{QStringLiteral("!-30"), QStringLiteral("<!>90.0 kN<->Total load: "),
+                                        QString(QChar(22)) + QStringLiteral("8"),
+                                        QStringLiteral("Bolt shear = 98.0 kN <*> \u00AC<->")});
+    area->setActiveSubWindow(w);
+    SendToMain(Msg::wmCopyViewerText);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral(" Total load: 90.0 kN\nBolt shear = 98.0 kN  \u2190\n"));
+}
+
 TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)
 {
     QApplication::clipboard()->clear();

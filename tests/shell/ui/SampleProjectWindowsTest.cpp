@@ -15,6 +15,7 @@
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainFlags.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainActions.h"
@@ -368,14 +369,14 @@ TEST(SampleProjectWindows, PrintProjectAndUnbuiltEntriesSaySomething)
     OpenedProject opened(QStringLiteral(VANTROSE_TEST_DATA_DIR "/shell/three-beams.vt7"));
     ASSERT_TRUE(opened.ok);
 
-    const std::vector<QStringList> docs = PrintProjectDocuments(GetItemList());
-    ASSERT_EQ(docs.size(), 3u);
-    EXPECT_TRUE(docs[2].join('\n').contains(QStringLiteral("Trimmer")));
+    const std::vector<PrintSheet> sheets = ProjectPrintSheets(GetItemList());
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_TRUE(sheets[2].lines.join('\n').contains(QStringLiteral("Trimmer")));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     const QString out = opened.dir.filePath(QStringLiteral("project.pdf"));
     pdf.setOutputFileName(out);
-    EXPECT_GE(PrintReportDocuments(pdf, docs, QStringLiteral("Print Project")), 3);
+    EXPECT_GE(PrintReportBlocks(pdf, PrintSheetBlocks(sheets), QStringLiteral("Print Project")), 3);
     EXPECT_GT(QFileInfo(out).size(), 0);
 
     opened.prompts.shown.clear();
