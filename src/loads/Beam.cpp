@@ -488,6 +488,7 @@ void TBeam::RedoAll()
         Loads().RedoAll();
     };
     steps.fillChartData = [this] { FillChartData(); };
+    steps.runNotesScript = [this](const QStringList& source) { return RunNotesScript(*this, source); };
     const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
     // Uplift at a support is not a failure of the member but the engineer must see it.
     if (out.uplift)
@@ -625,6 +626,9 @@ void TBeam::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("{load notes}");
     for (const QString& note : Loads().Notes())
         ts << QStringLiteral("l/=") + PrjEscapeText(note);
+    // Only a choice the text would not suggest is written, so a file without it reads as before.
+    if (const std::optional<TNoteFormat> f = Loads().NoteFormatToSave())
+        ts << QStringLiteral("ln [notes format]=") + NoteFormatFileText(*f);
     ts << QString();
     ts << QStringLiteral("lp [print ops]=") + asRead("lp", QString::number(PrtPrjOps));
     ts << QStringLiteral("lv [recalculate]");
@@ -762,6 +766,11 @@ void TBeam::processLoadLine(QString& Line)
         PushPrjLine(s);
         break;
     }
+    case u'n':
+        // Another word leaves the choice to the text, as in a file without the line.
+        if (const std::optional<TNoteFormat> f = NoteFormatFromFileText(PrjValueText(line)))
+            Loads().SetNoteFormat(*f);
+        break;
     case u'p':
         if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
             PrtPrjOps = *v;
@@ -776,6 +785,7 @@ void TBeam::processLoadLine(QString& Line)
     case u'z':
         Loads().ZapLoads();
         Loads().Notes().clear();
+        Loads().ClearNoteFormat();
         SetEdited(true);
         break;
     default:

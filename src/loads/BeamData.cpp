@@ -47,6 +47,7 @@ void TBeamData::Assign(const TBeamData& src)
 void TBeamData::DeleteNotes()
 {
     fLoads->Notes().clear();
+    fLoads->ClearNoteFormat();
 }
 
 TItemTypes GetItemTypeById(int id)

@@ -134,6 +134,7 @@ void TBeamLoadList::Assign(const TBeamLoadList& src)
         AddLoad(r);
     }
     fNotes = src.fNotes;
+    fNoteFormatChosen = src.fNoteFormatChosen;
 }
 
 std::unique_ptr<TBeamLoadList> TBeamLoadList::CopyOfLoadList() const
@@ -167,7 +168,22 @@ void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
         buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}};
 }
 
-TNoteFormat TBeamLoadList::NoteFormat() const
+QString NoteFormatFileText(TNoteFormat f)
+{
+    return f == nfPascal ? QStringLiteral("Pascal") : QStringLiteral("Text");
+}
+
+std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("Pascal"), Qt::CaseInsensitive) == 0)
+        return nfPascal;
+    if (t.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0)
+        return nfText;
+    return std::nullopt;
+}
+
+bool TBeamLoadList::NotesLookLikeScript() const
 {
     for (const QString& line : fNotes) {
         const QString t = line.trimmed().toUpper();
@@ -175,9 +191,26 @@ TNoteFormat TBeamLoadList::NoteFormat() const
             continue;
         if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
             t.contains(QLatin1String("OUTPUT.ADD")))
-            return nfPascal;
+            return true;
     }
-    return nfText;
+    return false;
+}
+
+TNoteFormat TBeamLoadList::NoteFormat() const
+{
+    if (fNoteFormatChosen)
+        return *fNoteFormatChosen;
+    return NotesLookLikeScript() ? nfPascal : nfText;
+}
+
+std::optional<TNoteFormat> TBeamLoadList::NoteFormatToSave() const
+{
+    if (!fNoteFormatChosen || fNotes.isEmpty())
+        return std::nullopt;
+    const TNoteFormat suggested = NotesLookLikeScript() ? nfPascal : nfText;
+    if (*fNoteFormatChosen == suggested)
+        return std::nullopt;
+    return fNoteFormatChosen;
 }
 
 // ---- recalculation --------------------------------------------------------------------------------------

@@ -16,12 +16,18 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt
 {
 
 enum TNoteFormat { nfText, nfPascal };
+
+// The notes format as the project file's "ln" line writes it: "Text" or "Pascal".
+QString NoteFormatFileText(TNoteFormat f);
+// "Text" or "Pascal" (case ignored, surrounding blanks dropped); nothing for another word.
+std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text);
 
 class TXmlNode;
 
@@ -73,7 +79,18 @@ public:
     void SetEdited(bool b) { fEdited = b; }
     bool DeadLive() const { return true; }
     QStringList& Notes() { return fNotes; }
+    // What the notes are: the kind the engineer chose ("Text" or "Pascal script") when one was
+    // chosen or read from the project file, else the kind the text suggests (NotesLookLikeScript).
     TNoteFormat NoteFormat() const;
+    // The kind the text suggests: a non-empty line that begins "//", holds ":=" after its first
+    // character, or holds "OUTPUT.ADD" (any case) makes it a script.
+    bool NotesLookLikeScript() const;
+    // The engineer's choice; kept until the notes are cleared.
+    void SetNoteFormat(TNoteFormat f) { fNoteFormatChosen = f; }
+    // Forgets the choice (the text decides again).
+    void ClearNoteFormat() { fNoteFormatChosen.reset(); }
+    // The choice when it differs from what the text suggests: the project file keeps only that.
+    std::optional<TNoteFormat> NoteFormatToSave() const;
 
     bool IsBeam() const { return fIsBeam; }
     bool IsBeamNoCants() const { return fIsBeamNoCants; }
@@ -222,6 +239,7 @@ private:
     std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;
     QString fLocation;
     QStringList fNotes;
+    std::optional<TNoteFormat> fNoteFormatChosen;
     double fSpan = 0.0, fLHCantLen = 0.0, fRHCantLen = 0.0;
     double fMinFrom = 0.0, fMaxFrom = 0.0, fMinThru = 0.0, fMaxThru = 0.0;
     int fOwnerId = 0;

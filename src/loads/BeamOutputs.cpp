@@ -161,7 +161,7 @@ void TBeam::AddSummaryLines(QStringList& ts)
               QLatin1Char('/') + FloatToStrDP(d, false, R1f) + QStringLiteral(" kN; R2: ") +
               FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) +
               QStringLiteral(" kN");
-    if (PRJInfo().SummaryNotes && !TextHasScript(L.Notes()))
+    if (PRJInfo().SummaryNotes && L.NoteFormat() != nfPascal)
         MergeNotes(&L.Notes(), &ts, 2, false);
     if (What() == whStlTimBeam)
         ts << QString();

@@ -460,10 +460,26 @@ void LoadReportWriter::AddCantResultLines()
     addLine(QStringLiteral("<!>Total:<!>") + Fixed(f, loads_.RHCantDefTotal()) + e8);
 }
 
-void LoadReportWriter::AddNotes()
+void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStringList&)>& runScript)
 {
     if (loads_.Notes().isEmpty())
         return;
+    if (runScript && loads_.NoteFormat() == nfPascal) {
+        const NotesScriptResult r = runScript(loads_.Notes());
+        if (!r.ok) {
+            addSpacedLine(QStringLiteral("<e>") + r.error + QStringLiteral("<->"));
+            return;
+        }
+        if (r.output.isEmpty())
+            return;
+        QStringList out = r.output;
+        print_ << QString();
+        MergeNotes(&out, &print_, 0, false);
+        out = r.output;
+        display_ << QString();
+        MergeNotes(&out, &display_, 0, false);
+        return;
+    }
     QStringList notes = loads_.Notes();
     print_ << QString();
     MergeNotes(&notes, &print_, 0, false);
@@ -536,7 +552,7 @@ LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam
         if (loads.Count() > 0 && steps.fillChartData)
             steps.fillChartData();
     });
-    run(LoadReportGroup::Notes, [&] { writer.AddNotes(); });
+    run(LoadReportGroup::Notes, [&] { writer.AddNotes(steps.runNotesScript); });
     run(LoadReportGroup::Steel, [&] {
         if (steps.refreshSteel)
             steps.refreshSteel();

@@ -15,6 +15,7 @@
 // the item) and written at the top of the report, and the other groups still run.
 
 #include "loads/BeamLoadList.h"
+#include "loads/NotesScript.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,8 +59,10 @@ public:
     void AddHeadingAndTable();
     // The result lines of the member's shape (a beam without loads gets the span results).
     void AddResultLines();
-    // The load notes after a blank line in both lists.
-    void AddNotes();
+    // The load notes after a blank line in both lists. Notes that are a script (NoteFormat) print
+    // what `runScript` gives: its output lines, or the line saying why it stopped; without
+    // `runScript` they print as they stand.
+    void AddNotes(const std::function<NotesScriptResult(const QStringList&)>& runScript = {});
 
     void AddHeadingLines();
     void AddLoadTableLines();
@@ -104,6 +107,8 @@ struct LoadReportSteps {
     std::function<void()> recalcLoads;   // group 1: own weight (steel kinds) and the load list
     std::function<void()> fillChartData; // group 4: run only when the list has loads
     std::function<void()> refreshSteel;  // group 6
+    // group 5: runs the notes when they are a script (the beam's own values)
+    std::function<NotesScriptResult(const QStringList&)> runNotesScript;
 };
 
 struct LoadReportOutcome {

@@ -82,7 +82,15 @@ QString stripBlanks(QString s)
     return s;
 }
 
-QString padLeft5(const QString& s) { return s.rightJustified(5, QLatin1Char(' '), false); }
+// A size for the table order: the whole part right-justified in 5 places and the decimals after
+// it, so sizes sort as numbers ("42.4" before "273", 273 before 273.1).
+QString padLeft5(const QString& s)
+{
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return s.rightJustified(5, QLatin1Char(' '), false);
+    return s.left(dot).rightJustified(5, QLatin1Char(' '), false) + s.mid(dot);
+}
 
 } // namespace
 
@@ -394,6 +402,37 @@ QString TBaseStlSection::sortNameTable(const QString& weight) const
         return s;
     }
     return letter + "-" + padLeft5(NomD) + "-" + padLeft5(NomW) + "-" + weight;
+}
+
+BarDataColumn BarDataColumnOf(const QString& key)
+{
+    struct Row {
+        const char* key;
+        const char* caption;
+        const char* description;
+    };
+    // Dimensions in mm, section properties in cm units, as the steel data file holds them.
+    static const Row kRows[] = {
+        {"Sec", "Section", "Section designation"},
+        {"D", "D mm", "Depth of section (outside diameter of a circular hollow section)"},
+        {"B", "B mm", "Width of section"},
+        {"Wt", "Mass kg/m", "Mass per metre"},
+        {"T", "T mm", "Flange thickness (wall thickness of a hollow section)"},
+        {"t", "t mm", "Web thickness (wall thickness of a hollow section)"},
+        {"r", "r mm", "Root radius"},
+        {"d", "d mm", "Depth between fillets"},
+        {"ix", "rx cm", "Radius of gyration about the x-x (major) axis"},
+        {"iy", "ry cm", "Radius of gyration about the y-y (minor) axis"},
+        {"Ix", "Ix cm⁴", "Second moment of area about the x-x (major) axis"},
+        {"Iy", "Iy cm⁴", "Second moment of area about the y-y (minor) axis"},
+        {"Sx", "Sx cm³", "Plastic modulus about the x-x axis"},
+        {"Zx", "Zx cm³", "Elastic modulus about the x-x axis"},
+        {"CSA", "A cm²", "Area of section"},
+    };
+    for (const Row& r : kRows)
+        if (key == QLatin1String(r.key)) // case matters: "ix" and "Ix" are different quantities
+            return {QString::fromUtf8(r.caption), QString::fromUtf8(r.description)};
+    return {key, QString()};
 }
 
 QString TBaseStlSection::BarDataHeaderLine()

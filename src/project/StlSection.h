@@ -25,6 +25,15 @@
 
 namespace vt {
 
+// A column of the bar-data table (BarDataHeaderLine) as a viewer shows it: a caption that names
+// the quantity with its unit ("rx cm" for the file's "ix", "Ix cm⁴" for "Ix") and a description
+// for the column's hint. An unknown key is shown as it is.
+struct BarDataColumn {
+    QString caption;
+    QString description;
+};
+BarDataColumn BarDataColumnOf(const QString& key);
+
 class TBaseStlSection {
 public:
     TBaseStlSection() = default;

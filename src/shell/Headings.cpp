@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <exception>
@@ -168,6 +169,27 @@ void InitHeadings()
     const QString folder = HeadingsFolder();
     if (!folder.isEmpty())
         SetHeadingFolder(folder + QLatin1Char('/'));
+}
+
+bool InstallSampleHeading()
+{
+    const QString folder = HeadingFolderNoDelim();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    const QString path = QDir(folder).filePath(QString::fromLatin1(kSampleHeadingFile));
+    if (!QFileInfo::exists(path)) {
+        TAdvHeading sample;
+        sample.ReadFromStringList(FillDefaultHeading());
+        sample.FileName = path; // the root line carries the file's name
+        const QByteArray bytes = EncodeHeadingLines(sample.SVGLines(), HeadingEncoding::Cp1252, nullptr);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return false;
+    }
+    if (!QFileInfo(path).isFile())
+        return false;
+    RegisterHeadingName(QFileInfo(path).completeBaseName(), path);
+    return true;
 }
 
 void FreeHeadings()

@@ -49,6 +49,14 @@ bool SameFolder(const QString& a, const QString& b);
 TAdvHeading& GetCurrentHeading();
 // The lines of the built-in sample heading ("SampleHeading1").
 QStringList FillDefaultHeading();
+// The file name the sample heading is installed under.
+inline constexpr const char* kSampleHeadingFile = "SampleHeading1.svg";
+// Puts the built-in sample heading in the heading folder as "SampleHeading1.svg", a file the
+// engineer can see, copy and change: written (Windows-1252, CR LF, as headings are saved) only
+// when no file of that name is there, so an engineer's own version is never overwritten; the file
+// is registered under its name. Nothing is asked or shown (start-up): false when there is no
+// heading folder or the file could not be written.
+bool InstallSampleHeading();
 
 // A heading picture by its full path, through the cache. A missing file, a file whose first bytes
 // do not match its extension (".png", ".jpg", ".jpeg", ".gif", ".bmp"), or one that cannot be

@@ -82,7 +82,9 @@ QStringList ProgramInfoLines(const ProgramInfoEnv& env)
                QString::number(env.sectionCount) + QStringLiteral(" sections");
     out << label("Standard notes file:") + env.notesFile;
     out << label("Page heading folder:") + env.headingFolder;
-    out << label("Current heading file:") + env.currentHeadingFile;
+    out << label("Current heading file:") + (env.currentHeadingFile.isEmpty()
+                                                 ? QStringLiteral("none (the built-in sample heading)")
+                                                 : env.currentHeadingFile);
     out << label("Project file folder:") + env.projectFolder;
     out << label("Text file folder:") + env.textFolder;
     out << label("PDF file folder:") + env.pdfFolder;
@@ -118,7 +120,9 @@ QStringList ProgramInfoLines(const ProgramInfoEnv& env)
     out << label("Window captions:") + env.captionFont + QStringLiteral(" (set by the desktop)");
     out << label("Menu:") + env.menuFont + QStringLiteral(" (set by the desktop)");
     out << empty;
-    out << QStringLiteral("Printer fonts for current printer (") + env.printerName + QStringLiteral("):");
+    const QString printer = env.printerName.trimmed();
+    out << QStringLiteral("Printer fonts for current printer (") +
+               (printer.isEmpty() ? QStringLiteral("no printer installed") : printer) + QStringLiteral("):");
     addFontSet(out, env.printerFonts);
     out << QStringLiteral("Fonts for internally generated PDF files:");
     addFontSet(out, env.pdfFonts);

@@ -186,7 +186,9 @@ void ProjectSessionControl::SetProjectFileName(const QString& name)
     SetNameOnly(name);
     if (name.startsWith(QLatin1Char('*')))
         return;
-    if (!name.isEmpty() && host_.HistoryInsert(name))
+    // Only a name the project was read from or saved to goes in the Reopen list: a proposed name
+    // ("NoName-211049.vt7") that was never written is not one the engineer can reopen.
+    if (!name.isEmpty() && QFileInfo(name).isFile() && host_.HistoryInsert(name))
         host_.RebuildReopenMenu();
 }
 
@@ -511,7 +513,8 @@ bool ProjectSessionControl::SaveAs()
 void ProjectSessionControl::NewProject()
 {
     Transition transition(*this);
-    if (!session_.FileName.isEmpty() && host_.HistoryInsert(session_.FileName))
+    if (!session_.FileName.isEmpty() && QFileInfo(session_.FileName).isFile() &&
+        host_.HistoryInsert(session_.FileName))
         host_.RebuildReopenMenu();
     host_.CloseEditors();
     const SaveChoice choice = AskSaveChanges(true);

@@ -3,6 +3,7 @@
 #include "platform/script/ScriptRuntime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt
 {
@@ -11,28 +12,16 @@ namespace
 {
 
 const QString kColumnTabs = QStringLiteral("!1,21,41,61,81,101,121");
-const QString kVariableTabs = QStringLiteral("!-15,-22,-35,-42,-55,-62,-75,-82, 90");
+const QString kVariableTabs = QStringLiteral("!1,22,43,64");
 
-// A host value as the script would turn it into text; "" when unknown.
-QString PlainValue(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return script::rt::FloatToStr(v.toDouble());
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return v.isValid() ? v.toString() : QString();
-    }
-}
-
-// A value with 2 fixed decimals ("0.00" when unknown or not a number).
-QString FixedValue(const QVariant& v)
+// A number with `decimals` fixed decimals; "" when unknown or not a number.
+QString FixedValue(const QVariant& v, int decimals)
 {
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return script::rt::FloatToStrF(ok ? d : 0.0, script::rt::FloatFormat::Fixed, 15, 2);
+    if (!v.isValid() || !ok || !std::isfinite(d))
+        return {};
+    return script::rt::FloatToStrF(d, script::rt::FloatFormat::Fixed, 15, decimals);
 }
 
 } // namespace
@@ -112,10 +101,10 @@ QStringList ScriptLibraryPaneLines(int clientWidth)
 
 QStringList ScriptVariablesPaneLines(TItemTypes kind, const ScriptValueLookup& value)
 {
-    const auto pair = [&value](const QString& name, bool fixed) {
+    // Name, a blank and the value, one pair per tab stop: "<!><e>MaxBM<n> 126.79".
+    const auto pair = [&value](const QString& name, int decimals) {
         const QVariant v = value ? value(name) : QVariant();
-        return QStringLiteral("<!><e>") + name + QStringLiteral("<n><!>") +
-               (fixed ? FixedValue(v) : PlainValue(v));
+        return QStringLiteral("<!><e>") + name + QStringLiteral("<n> ") + FixedValue(v, decimals);
     };
     QStringList lines;
     lines << kVariableTabs;
@@ -124,23 +113,24 @@ QStringList ScriptVariablesPaneLines(TItemTypes kind, const ScriptValueLookup& v
               << QStringLiteral("<n> The values shown are updated on each recalculation") << QString();
         struct Entry {
             const char* name;
-            bool fixed;
+            int decimals;
         };
+        // Lengths in m as the report's span (3 decimals); kN, kNm and EI x deflection to 2.
         const std::initializer_list<Entry> rows[] = {
-            {{"Span", true}, {"CantLenR1", false}, {"CantLenR2", false}},
-            {{"TotLoadu", true}, {"TotLoad", false}},
-            {{"R1u", false}, {"R1", true}, {"R2u", false}, {"R2", false}},
-            {{"MaxBMu", true}, {"MaxBM", false}, {"MaxSFu", false}, {"MaxSF", false}},
-            {{"MaxDefDead", false}, {"MaxDefLive", false}, {"MaxDefTot", false}},
+            {{"Span", 3}, {"CantLenR1", 3}, {"CantLenR2", 3}},
+            {{"TotLoadu", 2}, {"TotLoad", 2}},
+            {{"R1u", 2}, {"R1", 2}, {"R2u", 2}, {"R2", 2}},
+            {{"MaxBMu", 2}, {"MaxBM", 2}, {"MaxSFu", 2}, {"MaxSF", 2}},
+            {{"MaxDefDead", 2}, {"MaxDefLive", 2}, {"MaxDefTot", 2}},
         };
         for (const auto& row : rows) {
             QString line;
             for (const Entry& e : row)
-                line += pair(QString::fromLatin1(e.name), e.fixed);
+                line += pair(QString::fromLatin1(e.name), e.decimals);
             lines << line;
         }
     }
-    lines << QStringLiteral("<!><e>ProductCode<n><!>VT") << QStringLiteral("<\u00A8>");
+    lines << QStringLiteral("<!><e>ProductCode<n> VT");
     return lines;
 }
 

@@ -31,8 +31,10 @@ QStringList ScriptLibraryPaneLines(int clientWidth);
 // The current value of a host name (a script constant or variable); invalid when unknown.
 using ScriptValueLookup = std::function<QVariant(const QString& name)>;
 // The variables pane for an item kind: for a loads-only or steel beam the heading and the five
-// lines of beam values (Span, TotLoadu, R1 and MaxBMu with 2 fixed decimals, the others as the
-// script would turn them into text); for every kind the product-code line.
+// lines of beam values, each "<e>Name<n> value" at its own tab stop, the value at the precision
+// the report prints it (lengths in m to 3 decimals, loads, moments and deflections to 2; empty
+// when the value is not known); for every kind the product-code line. No line is a bare markup
+// code (the pane would show it as text).
 QStringList ScriptVariablesPaneLines(TItemTypes kind, const ScriptValueLookup& value);
 
 // The useful-functions page: example functions to copy into scripts. It has no declaration of

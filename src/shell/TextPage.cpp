@@ -294,7 +294,13 @@ void TTextPage::ReadUTP(const QString& fn)
             ItemTitle(Id()) +
                 QStringLiteral(": Select User Text Page file (or enter new name to create file)"),
             GetSettingStr(cfgTextDir), QString(), QStringLiteral("txt"), kTextFilter, false, false);
-        if (!chosen.isEmpty()) {
+        if (chosen.isEmpty()) {
+            // Cancelled: the page keeps the file it had (a new page has none), and the text-page
+            // folder stays as it was.
+            if (fSourceFile.isEmpty() || fSourceFile == name)
+                return;
+            name = fSourceFile;
+        } else {
             name = AddDefaultExtension(chosen, QStringLiteral("txt"));
             PostToMain(Msg::wmProjectChanged);
         }

@@ -85,6 +85,21 @@ SetupValues FillSetupValues()
 
     v.headingNames = ListHeadingNames();
     v.headingName = GetCurrentHeading().Name();
+    // The heading in use is always offered, even before it is registered (the built-in sample).
+    if (!v.headingNames.contains(v.headingName)) {
+        v.headingNames << v.headingName;
+        std::sort(v.headingNames.begin(), v.headingNames.end(), [](const QString& a, const QString& b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+    }
+    const std::map<QString, QString> files = HeadingRegister();
+    for (const QString& name : v.headingNames) {
+        const auto it = files.find(name);
+        v.headingFiles << (it != files.end()       ? it->second
+                           : name == v.headingName ? GetCurrentHeading().FileName
+                                                   : QString());
+    }
 
     v.historyCount = std::clamp(SettingInt(cfgHistoryCount), 0, 20);
     v.autoSaveMinutes = std::clamp(SettingInt(cfgAutoSaveMinutes), 0, 20);

@@ -50,7 +50,8 @@ struct SetupValues {
     bool altEuronormDesc = false; // 4010
     bool advanceNames = false;    // 4022
     bool gradeS355 = false;       // the default steel grade
-    QStringList headingNames;     // the heading register's names, sorted
+    QStringList headingNames;     // the heading register's names, sorted, the current one included
+    QStringList headingFiles;     // the file of each name (empty for the built-in sample)
     QString headingName;          // the current heading's name
     // Section types: one box per letter of the loaded families (SecCodes), in that order.
     QString sectionLetters;

@@ -147,6 +147,7 @@ bool BeamEditModel::LoadGather()
             return false;
         }
         f.Grid.Fill(*list);
+        f.NoteFormat = list->NoteFormat();
         loads_ = std::move(f);
     } catch (const std::exception& e) {
         errorBox(QStringLiteral("Beam edit LoadGather error: ") + QString::fromUtf8(e.what()));
@@ -195,6 +196,7 @@ bool BeamEditModel::LoadScatter()
         SendStrToMain(Msg::wmSetBeamLocation, itemId_, loads_.Location);
         if (notesReply != 0 && notesReply != -1)
             *ResultAsObject<QStringList>(notesReply) = loads_.Notes;
+        list->SetNoteFormat(loads_.NoteFormat);
         SendToMain(Msg::wmSetPrintLoadDiagram, itemId_, loads_.PrintLoadDiagram ? 1 : 0);
         SendToMain(Msg::wmSetPrintBMSFDiagram, itemId_, loads_.PrintBMSFDiagram ? 1 : 0);
         list->ZapLoads();

@@ -10,6 +10,7 @@
 // before the item's loads are replaced, the steel page writes a copy of the steel data that is
 // assigned in one step. An item that is gone is refused.
 
+#include "loads/BeamLoadList.h"
 #include "project/ItemTypes.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/LoadGrid.h"
@@ -37,6 +38,7 @@ struct LoadPageFields {
     bool PrintBMSFDiagram = false;
     bool AutoOW = false;
     QStringList Notes;
+    TNoteFormat NoteFormat = nfText; // "Text" or "Pascal script", as chosen
     TLoadGrid Grid;
 };
 

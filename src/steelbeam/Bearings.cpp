@@ -407,9 +407,11 @@ void TBearings::redoStages(int& stage)
             e.I.clear();
             D.ReqdThk[i] = c;
             int& ht = D.BearHt[i];
-            if (D.UnreinfPS[i]) {
-                if (c > static_cast<float>(ht))
-                    ht = std::max(25 * wholeMm(std::ceil(c / 25.0f), true), 50);
+            // A height not given (0, as "Recalc" leaves it) is proposed as the length is: the least
+            // height, in 25 mm steps and at least 50 mm, that carries the spread over the projection.
+            if (D.UnreinfPS[i] || ht <= 0) {
+                if (c > static_cast<float>(ht) || ht <= 0)
+                    ht = std::max(25 * wholeMm(std::ceil(std::max(c, 0.0f) / 25.0f), true), 50);
             } else if (ht > 0 && c > static_cast<float>(ht)) {
                 e.I = QStringLiteral("N.B. Padstone height is less than projection (") + BearingFixed(0, c) +
                       QStringLiteral("mm): reinforcement required - not checked");

@@ -19,12 +19,15 @@
 #include "project/ProjectValues.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "BeamTestSupport.h"
 #include "../columns/ColumnTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vt
 {
@@ -325,6 +328,98 @@ TEST_F(BeamProject, ProjectRoundTripIsByteIdentical)
     const QByteArray a = bytes(first), b = bytes(second);
     EXPECT_FALSE(a.isEmpty());
     EXPECT_EQ(a, b);
+}
+
+// The notes' kind as the engineer chose it survives a save and a read; a file keeps the choice only
+// where the text would suggest the other kind, so a file without the "ln" line (every older file)
+// reads as before: script when a line begins "//", holds ":=" or "OUTPUT.ADD", else text.
+TEST_F(BeamProject, NotesFormatKeptThroughSaveAndRead)
+{
+    const struct {
+        const char* name;
+        QStringList notes;
+        std::optional<TNoteFormat> chosen; // nothing: the file's own reading
+        const char* line;                  // the "ln" line written ("" none)
+        TNoteFormat read;
+    } cases[] = {
+        {"WriteLn script chosen",
+         {"WriteLn('Floor checked');"},
+         nfPascal,
+         "ln [notes format]=Pascal",
+         nfPascal},
+        {"text with := chosen as text", {"x := 3 by eye"}, nfText, "ln [notes format]=Text", nfText},
+        {"script chosen as suggested", {"x := 3;"}, nfPascal, "", nfPascal},
+        {"older file: script by its text", {"// sizes", "Output.Add('a');"}, std::nullopt, "", nfPascal},
+        {"older file: text", {"Note: see drawing"}, std::nullopt, "", nfText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        items.ZapItems();
+        TBeam* a = addBeam(6, QStringLiteral("A"));
+        a->Loads().Notes() = c.notes;
+        if (c.chosen)
+            a->Loads().SetNoteFormat(*c.chosen);
+        QStringList ts;
+        a->AddSaveLines(ts);
+        const QStringList ln = ts.filter(QRegularExpression(QStringLiteral("^ln ")));
+        EXPECT_EQ(ln, *c.line ? QStringList{QString::fromUtf8(c.line)} : QStringList{});
+        if (*c.line) { // after the notes, before the blank line that closes them
+            EXPECT_EQ(ts.at(ts.indexOf(ln.first()) - 1),
+                      QStringLiteral("l/=") + PrjEscapeText(c.notes.last()));
+        }
+
+        const QString first = dir.filePath(QStringLiteral("notes.vt7"));
+        const QString second = dir.filePath(QStringLiteral("notes-again.vt7"));
+        ASSERT_TRUE(items.SaveFile(first));
+        ASSERT_TRUE(readInto(first));
+        ASSERT_EQ(items.ItemCount(), 1);
+        EXPECT_EQ(beam(0)->Loads().Notes(), c.notes);
+        EXPECT_EQ(beam(0)->Loads().NoteFormat(), c.read);
+        ASSERT_TRUE(items.SaveFile(second));
+        EXPECT_EQ(bytes(first), bytes(second));
+    }
+    // Another word on the line leaves the kind to the text; "lz" forgets the choice.
+    TBeam* b = beam(0);
+    b->Loads().Notes() = QStringList{QStringLiteral("x := 1;")};
+    QString odd = QStringLiteral("ln [notes format]=Basic");
+    b->Process(odd);
+    EXPECT_EQ(b->Loads().NoteFormat(), nfPascal);
+    b->Loads().SetNoteFormat(nfText);
+    QString zap = QStringLiteral("lz");
+    b->Process(zap);
+    b->Loads().Notes() = QStringList{QStringLiteral("x := 1;")};
+    EXPECT_EQ(b->Loads().NoteFormat(), nfPascal);
+}
+
+// Script notes print what the script writes, with the beam's values, in place of its text; a
+// script that stops prints one line saying why, where its output would be, and asks nothing.
+TEST_F(BeamProject, ScriptNotesPrintTheirOutputOrWhyTheyStopped)
+{
+    TBeam* a = addBeam(6, QStringLiteral("A"));
+    a->Loads().AddLoad(Rec('U', duDead, "Floor dead", "10"));
+    // R1 = wL/2 = 10 x 6 / 2 = 30 kN unfactored (hand calculation).
+    a->Loads().Notes() = QStringList{QStringLiteral("WriteLn('R1 is ', R1:0:1, ' kN');")};
+    a->Loads().SetNoteFormat(nfPascal);
+    a->Refresh(0);
+    const QString report = a->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("R1 is 30.0 kN"))) << qPrintable(report);
+    EXPECT_FALSE(report.contains(QStringLiteral("WriteLn"))) << qPrintable(report);
+    EXPECT_TRUE(a->DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("R1 is 30.0 kN")));
+
+    a->Loads().Notes() =
+        QStringList{QStringLiteral("begin"), QStringLiteral("  WriteLn(Missing);"), QStringLiteral("end.")};
+    a->Refresh(0);
+    const QString failed = a->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(failed.contains(
+        QStringLiteral("<e>Script stopped: unknown identifier 'Missing' at line 2, column 11<->")))
+        << qPrintable(failed);
+    EXPECT_FALSE(failed.contains(QStringLiteral("WriteLn"))) << qPrintable(failed);
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // The same text as plain notes prints as it stands.
+    a->Loads().SetNoteFormat(nfText);
+    a->Refresh(0);
+    EXPECT_TRUE(a->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("WriteLn(Missing);")));
 }
 
 // Lines of older files and odd lines, fed to one beam as the reader does (rewritten lines are

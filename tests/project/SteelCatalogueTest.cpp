@@ -111,6 +111,58 @@ TEST(SteelCatalogueChainTest, WeightDepthAndTableOrder)
     EXPECT_EQ(l.cat.FirstSec(TStlOrder::soCheck), nullptr);
 }
 
+// Hollow sections in table order run by size as numbers: a CHS of 42.4 mm comes before one of
+// 273 mm (compared as text it came after 508), and within a size by wall thickness. The shipped
+// data file, every hollow family.
+TEST(SteelCatalogueChainTest, HollowSectionsInTableOrderRunBySizeAsNumbers)
+{
+    Loaded l(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta"));
+    for (const char* family : {"CHS", "CHC", "SHS", "SHC", "RHS", "RHC"}) {
+        std::vector<std::pair<float, float>> sizes; // (D, t) in table order
+        QStringList names;
+        for (TBaseStlSection* s = l.cat.FirstSec(TStlOrder::soTable); s;
+             s = s->Next[std::size_t(TStlOrder::soTable)])
+            if (s->SecFamily == QLatin1String(family)) {
+                sizes.emplace_back(s->Depth, s->WebT);
+                names << s->Name();
+            }
+        ASSERT_GT(sizes.size(), 10u) << family;
+        for (std::size_t i = 1; i < sizes.size(); ++i)
+            EXPECT_LE(sizes[i - 1].first, sizes[i].first)
+                << family << ": " << qPrintable(names[qsizetype(i - 1)]) << " before "
+                << qPrintable(names[qsizetype(i)]);
+    }
+    const TStlSection* small = l.cat.FindSection(QStringLiteral("42.4x3.2 CHS"));
+    const TStlSection* large = l.cat.FindSection(QStringLiteral("273x6.3 CHS"));
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    int seenSmall = -1, seenLarge = -1, n = 0;
+    for (TBaseStlSection* s = l.cat.FirstSec(TStlOrder::soTable); s;
+         s = s->Next[std::size_t(TStlOrder::soTable)], ++n) {
+        if (s == small)
+            seenSmall = n;
+        if (s == large)
+            seenLarge = n;
+    }
+    EXPECT_LT(seenSmall, seenLarge);
+}
+
+// The viewer's column captions say what each quantity is, with its unit: "ix" and "Ix" differ.
+TEST(SteelCatalogueLookupTest, BarDataColumnsNameTheirUnits)
+{
+    const QStringList keys = TBaseStlSection::BarDataHeaderLine().split(QLatin1Char('|'));
+    QStringList captions;
+    for (const QString& k : keys) {
+        const BarDataColumn c = BarDataColumnOf(k);
+        EXPECT_FALSE(c.description.isEmpty()) << qPrintable(k);
+        captions << c.caption;
+    }
+    EXPECT_EQ(captions, (QStringList{"Section", "D mm", "B mm", "Mass kg/m", "T mm", "t mm", "r mm", "d mm",
+                                     "rx cm", "ry cm", "Ix cm\u2074", "Iy cm\u2074", "Sx cm\u00B3",
+                                     "Zx cm\u00B3", "A cm\u00B2"}));
+    EXPECT_EQ(BarDataColumnOf(QStringLiteral("XYZ")).caption, QStringLiteral("XYZ"));
+}
+
 TEST(SteelCatalogueLookupTest, NamesFamiliesAndDefaults)
 {
     Loaded l(kData + QStringLiteral("mixed.dta"));

@@ -7,6 +7,7 @@
 
 #include "HeadingFixture.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
@@ -333,6 +334,31 @@ TEST_F(Heading, RegisterListsNamesSortedAndSaveRegistersTheFile)
     EXPECT_EQ(HeadingRegister().at(QStringLiteral("Office")), file);
     EXPECT_EQ(Config().currentHeadingFile, file);
     EXPECT_EQ(h.FileName, file);
+}
+
+// The sample heading every printout carries is a file in the heading folder that the engineer
+// can see and copy: the shipped sample byte for byte, registered under its name, never written
+// over once there, and installed without a word.
+TEST_F(Heading, SampleHeadingIsInstalledAsAVisibleFile)
+{
+    const QString file = HeadingFolder() + QStringLiteral("SampleHeading1.svg");
+    ASSERT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(InstallSampleHeading());
+    EXPECT_EQ(readBytes(file), readBytes(kGolden));
+    EXPECT_EQ(HeadingRegister().at(QStringLiteral("SampleHeading1")), file);
+    EXPECT_TRUE(ListHeadingNames().contains(QStringLiteral("SampleHeading1")));
+
+    // The engineer's own version stays as it is.
+    QFile own(file);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("<svg width=\"1000\" height=\"100\" viewBox=\"0 0 1000 100\">\r\n</svg>\r\n");
+    own.close();
+    const QByteArray mine = readBytes(file);
+    ClearHeadingRegister();
+    ASSERT_TRUE(InstallSampleHeading());
+    EXPECT_EQ(readBytes(file), mine);
+    EXPECT_EQ(HeadingRegister().at(QStringLiteral("SampleHeading1")), file);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(Heading, HeadingFolderFollowsFilesAndAsksOutsideHome)

@@ -137,5 +137,33 @@ TEST(ProgramInfo, SettingsLinesNameTheLocatorFilesAndFontsSayTheDesktopSetsThem)
     }
 }
 
+// The printer is named, or the page says there is none; the heading lines say which file the
+// current heading comes from, or that it is the built-in sample.
+TEST(ProgramInfo, PrinterAndCurrentHeadingAreNamed)
+{
+    const struct {
+        const char* printer;
+        const char* heading;
+        const char* printerLine;
+        const char* headingLine;
+    } cases[] = {
+        {"HP LaserJet 4", "/home/js/Headings/SampleHeading1.svg",
+         "Printer fonts for current printer (HP LaserJet 4):",
+         "<!>Current heading file:<!>/home/js/Headings/SampleHeading1.svg"},
+        {"", "", "Printer fonts for current printer (no printer installed):",
+         "<!>Current heading file:<!>none (the built-in sample heading)"},
+        {"  ", "", "Printer fonts for current printer (no printer installed):",
+         "<!>Current heading file:<!>none (the built-in sample heading)"},
+    };
+    for (const auto& c : cases) {
+        ProgramInfoEnv env = OneMonitorEnv();
+        env.printerName = QString::fromUtf8(c.printer);
+        env.currentHeadingFile = QString::fromUtf8(c.heading);
+        const QStringList lines = ProgramInfoLines(env);
+        EXPECT_GE(lines.indexOf(QString::fromUtf8(c.printerLine)), 0) << c.printer;
+        EXPECT_GE(lines.indexOf(QString::fromUtf8(c.headingLine)), 0) << c.heading;
+    }
+}
+
 } // namespace
 } // namespace vt

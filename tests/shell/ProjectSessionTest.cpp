@@ -578,6 +578,10 @@ TEST_F(ProjectSessionTest, NewProjectShowsTheDetailsThenSaveAsWithoutTheRenameQu
     EXPECT_TRUE(info.Started.endsWith(QStringLiteral(" AB")));
     EXPECT_EQ(host.history.value(0), fresh);
     EXPECT_EQ(host.history.count(old), 1) << "one entry for the old project";
+    // The name the details proposed was never written: Reopen does not offer it.
+    EXPECT_FALSE(host.history.contains(path(QStringLiteral("NoName-103000.vt7"))));
+    for (const QString& h : host.history)
+        EXPECT_TRUE(QFileInfo(h).isFile()) << qPrintable(h);
 }
 
 TEST_F(ProjectSessionTest, CloseProjectAnsweringSaveOnAnUnnamedProjectRunsSaveAs)

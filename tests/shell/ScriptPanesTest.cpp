@@ -93,24 +93,26 @@ TEST(ScriptPanes, BeamVariablesShowTheirValues)
 {
     const QHash<QString, QVariant> values = {
         {"Span", 6.0},         {"CantLenR1", 0.0},  {"CantLenR2", 1.5},   {"TotLoadu", 123.456},
-        {"TotLoad", 88.125},   {"R1u", 61.728},     {"R1", 44.0625},      {"R2u", 61.728},
+        {"TotLoad", 88.126},   {"R1u", 61.728},     {"R1", 44.0625},      {"R2u", 61.728},
         {"R2", 44.0625},       {"MaxBMu", 92.592},  {"MaxBM", 66.09375},  {"MaxSFu", 61.728},
         {"MaxSF", 44.0625},    {"MaxDefDead", 3.5}, {"MaxDefLive", 7.25}, {"MaxDefTot", 10.75},
         {"ProductCode", "VT"},
     };
     const ScriptValueLookup lookup = [&values](const QString& name) { return values.value(name); };
+    // Each name, a blank and its value at the precision the report prints it: lengths (m) to 3
+    // decimals, loads, moments and deflections to 2; no bare markup line the pane would show as
+    // text.
     const QStringList expected = {
-        "!-15,-22,-35,-42,-55,-62,-75,-82, 90",
+        "!1,22,43,64",
         "<e>Variables that can be used in user scripts <n>(case immaterial)",
         "<n> The values shown are updated on each recalculation",
         "",
-        "<!><e>Span<n><!>6.00<!><e>CantLenR1<n><!>0<!><e>CantLenR2<n><!>1.5",
-        "<!><e>TotLoadu<n><!>123.46<!><e>TotLoad<n><!>88.125",
-        "<!><e>R1u<n><!>61.728<!><e>R1<n><!>44.06<!><e>R2u<n><!>61.728<!><e>R2<n><!>44.0625",
-        "<!><e>MaxBMu<n><!>92.59<!><e>MaxBM<n><!>66.09375<!><e>MaxSFu<n><!>61.728<!><e>MaxSF<n><!>44.0625",
-        "<!><e>MaxDefDead<n><!>3.5<!><e>MaxDefLive<n><!>7.25<!><e>MaxDefTot<n><!>10.75",
-        "<!><e>ProductCode<n><!>VT",
-        QStringLiteral("<\u00A8>"),
+        "<!><e>Span<n> 6.000<!><e>CantLenR1<n> 0.000<!><e>CantLenR2<n> 1.500",
+        "<!><e>TotLoadu<n> 123.46<!><e>TotLoad<n> 88.13",
+        "<!><e>R1u<n> 61.73<!><e>R1<n> 44.06<!><e>R2u<n> 61.73<!><e>R2<n> 44.06",
+        "<!><e>MaxBMu<n> 92.59<!><e>MaxBM<n> 66.09<!><e>MaxSFu<n> 61.73<!><e>MaxSF<n> 44.06",
+        "<!><e>MaxDefDead<n> 3.50<!><e>MaxDefLive<n> 7.25<!><e>MaxDefTot<n> 10.75",
+        "<!><e>ProductCode<n> VT",
     };
     EXPECT_EQ(ScriptVariablesPaneLines(whStlBeam, lookup), expected);
     EXPECT_EQ(ScriptVariablesPaneLines(whLdOnlyBeam, lookup), expected);
@@ -118,9 +120,9 @@ TEST(ScriptPanes, BeamVariablesShowTheirValues)
 
 TEST(ScriptPanes, UnknownBeamValuesShowEmptyOrZero)
 {
-    // An engine without the beam's values: the fixed-decimal ones show 0.00, the others nothing.
+    // An engine without the beam's values: names without a number, never a made-up 0.
     const QStringList lines = ScriptVariablesPaneLines(whLdOnlyBeam, {});
-    EXPECT_EQ(lines[4], "<!><e>Span<n><!>0.00<!><e>CantLenR1<n><!><!><e>CantLenR2<n><!>");
+    EXPECT_EQ(lines[4], "<!><e>Span<n> <!><e>CantLenR1<n> <!><e>CantLenR2<n> ");
 }
 
 TEST(ScriptPanes, NonBeamShowsOnlyTheProductCode)
@@ -128,9 +130,7 @@ TEST(ScriptPanes, NonBeamShowsOnlyTheProductCode)
     for (const TItemTypes kind : {whStlCol, whTimBeam, ScriptPage, Nul}) {
         const QStringList lines =
             ScriptVariablesPaneLines(kind, [](const QString&) { return QVariant(1.0); });
-        EXPECT_EQ(lines, (QStringList{"!-15,-22,-35,-42,-55,-62,-75,-82, 90", "<!><e>ProductCode<n><!>VT",
-                                      QStringLiteral("<\u00A8>")}))
-            << int(kind);
+        EXPECT_EQ(lines, (QStringList{"!1,22,43,64", "<!><e>ProductCode<n> VT"})) << int(kind);
     }
 }
 

@@ -105,6 +105,26 @@ TEST_F(UserSetupTest, SectionTypeBoxesFollowTheOfferedTypes)
     EXPECT_EQ(GetSettingStr(cfgSteelSecTypes), "BT");
 }
 
+// The "Page heading" list holds the registered headings, sorted, with the current one chosen and
+// each with its file; the heading in use is listed even before it is registered (the built-in
+// sample, which has no file).
+TEST_F(UserSetupTest, PageHeadingListsTheRegisteredHeadingsAndTheCurrentOne)
+{
+    FreeHeadings();
+    InitHeadings();
+    SetupValues v = FillSetupValues();
+    EXPECT_EQ(v.headingNames, QStringList{QStringLiteral("DEFAULT")});
+    EXPECT_EQ(v.headingName, QStringLiteral("DEFAULT"));
+    EXPECT_EQ(v.headingFiles, QStringList{QString()});
+
+    RegisterHeadingName(QStringLiteral("Site"), QStringLiteral("/h/Site.svg"));
+    RegisterHeadingName(QStringLiteral("office"), QStringLiteral("/h/office.svg"));
+    v = FillSetupValues();
+    EXPECT_EQ(v.headingNames, (QStringList{"DEFAULT", "office", "Site"}));
+    EXPECT_EQ(v.headingFiles, (QStringList{"", "/h/office.svg", "/h/Site.svg"}));
+    FreeHeadings();
+}
+
 TEST_F(UserSetupTest, NoSteelDataLeavesTheOfferedTypesAlone)
 {
     // Without a loaded data file the dialog has no boxes: OK cannot have cleared the offered types.

@@ -357,5 +357,23 @@ TEST_F(BearingsTest, ReinforcedPadstoneLowerThanItsProjection)
         "N.B. Padstone height is less than projection (430mm): reinforcement required - not checked")));
 }
 
+// A padstone height not given (0, as "Recalc" leaves it) is proposed as the length is, reinforced
+// or not: the beam of PadstoneSizedForTheMasonry, c = 429.68 mm, gives 25 x ceil(429.68/25) = 450
+// mm (hand calculation), and no reinforcement note; a height given stays as given.
+TEST_F(BearingsTest, PadstoneHeightNotGivenIsProposed)
+{
+    for (const bool unreinforced : {true, false}) {
+        SCOPED_TRACE(unreinforced ? "unreinforced" : "reinforced");
+        bearings.PrintLines.clear();
+        padstone(1, 440, 100, 0, unreinforced);
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.BearLen[0], 900);
+        EXPECT_EQ(bearings.Data.BearHt[0], 450);
+        EXPECT_FALSE(
+            bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("reinforcement required")));
+        EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("900 x 100 x 450 mm Padstone "));
+    }
+}
+
 } // namespace
 } // namespace vt

@@ -345,7 +345,7 @@ void TConnEditDlg::Gather()
                                                 : QStringLiteral("Bolt centres - face of support:"));
         aseEndCl->setEnabled(d.What != EndPlate);
         setWindowTitle(QStringLiteral("ITEM ") + QString::number(fItemId) + QStringLiteral(": ") + kind +
-                       QStringLiteral(" CONNECTION "));
+                       QStringLiteral(" CONNECTION"));
         (d.ReactNo == 2 ? rbR2 : rbR1)->setChecked(true);
         (d.ConnTo == cnBeamWeb ? rbBeamWeb : d.ConnTo == cnStnWeb ? rbStnWeb : rbStnFlange)->setChecked(true);
         // The support list for the connects-to option, row 0 the stored section name.
@@ -614,11 +614,12 @@ void TConnEditDlg::UpdateDataLabels()
     int L = 0;
     m1_ = m2_ = 0;
     if (TBaseStlSection* s = SectionOfRow(lbSupported)) {
-        lSupportedName->setText(QStringLiteral("Supported beam [") +
-                                QString::number(ItemOfRow(lbSupported, lbSupported->currentRow())) +
-                                QStringLiteral("]: ") + s->LongName() +
-                                QStringLiteral("  (web thickness = ") + QString::number(s->WebT, 'f', 1) +
-                                QStringLiteral("mm) connects"));
+        // A section given by name (no item) is named without an item number.
+        const int beamItem = ItemOfRow(lbSupported, lbSupported->currentRow());
+        lSupportedName->setText(QStringLiteral("Supported beam") +
+                                (beamItem > 0 ? QStringLiteral(" [%1]").arg(beamItem) : QString()) +
+                                QStringLiteral(": ") + s->LongName() + QStringLiteral("  (web thickness = ") +
+                                QString::number(s->WebT, 'f', 1) + QStringLiteral("mm) connects"));
         // The beam's own flange zone (D - d)/2, up to a whole and then an even millimetre.
         m1_ = static_cast<int>(std::ceil(s->FlangeRad() - 1e-4f));
         if (m1_ % 2 != 0)
@@ -633,8 +634,9 @@ void TConnEditDlg::UpdateDataLabels()
         const bool flange = rbStnFlange->isChecked();
         lSupportName->setText(
             QStringLiteral("to ") + (flange ? QStringLiteral("flange") : QStringLiteral("web")) +
-            QStringLiteral(" of ") + (beamWeb ? QStringLiteral("beam [") : QStringLiteral("column [")) +
-            QString::number(item) + QStringLiteral("]: ") + s->LongName() + QStringLiteral("  (") +
+            QStringLiteral(" of ") + (beamWeb ? QStringLiteral("beam") : QStringLiteral("column")) +
+            (item > 0 ? QStringLiteral(" [%1]").arg(item) : QString()) + QStringLiteral(": ") +
+            s->LongName() + QStringLiteral("  (") +
             (flange ? QStringLiteral("flange thickness = ") + QString::number(s->FlangeT, 'f', 1)
                     : QStringLiteral("web thickness = ") + QString::number(s->WebT, 'f', 1)) +
             QStringLiteral("mm)"));

@@ -2,12 +2,15 @@
 
 #include "core/ui/DialogGlyphs.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace vt {
 
@@ -42,7 +45,12 @@ TEvalErrDlg::TEvalErrDlg(QWidget* parent)
     ExprLine_ = new QLineEdit(this);
     ExprLine_->setObjectName(QStringLiteral("ExprLine"));
     ExprLine_->setValidator(new EvalExprLengthValidator(this));
-    ExprLine_->setMinimumWidth(ExprLine_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
+    // Wide enough for 32 digits and for the caption in the title bar (a bold title font and the
+    // window's buttons), so the caption is not cut.
+    QFont title = font();
+    title.setBold(true);
+    ExprLine_->setMinimumWidth(std::max(ExprLine_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32,
+                                        QFontMetrics(title).horizontalAdvance(windowTitle()) * 5 / 4 + 80));
     lbMessage_->setBuddy(ExprLine_);
 
     lbCount_ = new QLabel(this);
@@ -97,11 +105,15 @@ bool TEvalErrDlg::textFits() const { return maxLength_ < 1 || ExprLine_->text().
 void TEvalErrDlg::updateCount()
 {
     const qsizetype length = ExprLine_->text().size();
+    // The number says what it is: the expression's length, against its limit when there is one.
     if (maxLength_ < 1) {
-        lbCount_->setText(QString::number(length));
+        lbCount_->setText(QStringLiteral("Length: %1").arg(length));
     } else {
-        lbCount_->setText(QStringLiteral("%1/%2").arg(length).arg(maxLength_));
+        lbCount_->setText(QStringLiteral("Length: %1 of %2").arg(length).arg(maxLength_));
     }
+    lbCount_->setToolTip(maxLength_ < 1
+                             ? QStringLiteral("Characters in the expression")
+                             : QStringLiteral("Characters in the expression, and the most it may hold"));
     const bool fits = textFits();
     lbCount_->setStyleSheet(fits ? QString() : QStringLiteral("color: red; font-weight: bold;"));
     btOK_->setEnabled(fits);

@@ -89,6 +89,15 @@ void QtUserPrompts::setFlashColours(Colour from, Colour to)
     flashTo_ = to;
 }
 
+QWidget* QtUserPrompts::dialogOwner() const
+{
+    // A message asked from a modal dialog (the script editor, the text editor) belongs to it, so
+    // the dialog stays in front of the main window while the message shows.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    return owner();
+}
+
 QWidget* QtUserPrompts::owner() const
 {
     if (main_)
@@ -106,7 +115,7 @@ int QtUserPrompts::runModal(QDialog& dialog)
 bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
     killFlashMessages();
-    QPointer<QInputDialog> dialog = new QInputDialog(owner());
+    QPointer<QInputDialog> dialog = new QInputDialog(dialogOwner());
     dialog->setWindowTitle(caption);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
@@ -123,7 +132,7 @@ bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QS
 
 int QtUserPrompts::taskMessage(const TaskMessageArgs& args)
 {
-    QPointer<TaskDialog> dialog = new TaskDialog(args, owner());
+    QPointer<TaskDialog> dialog = new TaskDialog(args, dialogOwner());
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     QObject::connect(dialog, &TaskDialog::helpRequested, dialog, [this](int context) {
         if (help_)
@@ -138,8 +147,8 @@ int QtUserPrompts::taskMessage(const TaskMessageArgs& args)
 std::unique_ptr<QMessageBox> QtUserPrompts::makeMessageDlg(const QString& text, MsgDlgType type,
                                                            PromptButtons buttons, int helpContext) const
 {
-    auto box =
-        std::make_unique<QMessageBox>(dlgIcon(type), dlgCaption(type), text, QMessageBox::NoButton, owner());
+    auto box = std::make_unique<QMessageBox>(dlgIcon(type), dlgCaption(type), text, QMessageBox::NoButton,
+                                             dialogOwner());
     if (helpContext == 0)
         buttons &= ~static_cast<PromptButtons>(pbHelp);
     if (buttons == 0)
@@ -239,24 +248,25 @@ void QtUserPrompts::waitFlashMessage()
 QString QtUserPrompts::askOpenFileName(const QString& title, const QString& filter,
                                        const QString& initialPath)
 {
-    return QFileDialog::getOpenFileName(owner(), title, initialPath, QtFileDialogFilter(filter));
+    return QFileDialog::getOpenFileName(dialogOwner(), title, initialPath, QtFileDialogFilter(filter));
 }
 
 QStringList QtUserPrompts::askOpenFileNames(const QString& title, const QString& filter,
                                             const QString& initialPath)
 {
-    return QFileDialog::getOpenFileNames(owner(), title, initialPath, QtFileDialogFilter(filter));
+    return QFileDialog::getOpenFileNames(dialogOwner(), title, initialPath, QtFileDialogFilter(filter));
 }
 
 QString QtUserPrompts::askSaveFileName(const QString& title, const QString& filter,
                                        const QString& initialPath)
 {
-    return QFileDialog::getSaveFileName(owner(), title, initialPath, QtFileDialogFilter(filter));
+    return QFileDialog::getSaveFileName(dialogOwner(), title, initialPath, QtFileDialogFilter(filter));
 }
 
 QStringList QtUserPrompts::openFileDialog(const FileDialogArgs& args)
 {
-    QFileDialog dialog(owner(), args.title, FileDialogInitialPath(args), QtFileDialogFilter(args.filter));
+    QFileDialog dialog(dialogOwner(), args.title, FileDialogInitialPath(args),
+                       QtFileDialogFilter(args.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(args.multiSelect
                            ? QFileDialog::ExistingFiles
@@ -269,7 +279,8 @@ QStringList QtUserPrompts::openFileDialog(const FileDialogArgs& args)
 
 QString QtUserPrompts::saveFileDialog(const FileDialogArgs& args)
 {
-    QFileDialog dialog(owner(), args.title, FileDialogInitialPath(args), QtFileDialogFilter(args.filter));
+    QFileDialog dialog(dialogOwner(), args.title, FileDialogInitialPath(args),
+                       QtFileDialogFilter(args.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks its own overwrite question (ConfirmOverwrite / the backup) before writing.

@@ -66,6 +66,8 @@ public:
 
 private:
     QWidget* owner() const;
+    // The owner of a dialog: the modal dialog in front, else owner().
+    QWidget* dialogOwner() const;
     int runModal(QDialog& dialog);
 
     QPointer<QWidget> main_;

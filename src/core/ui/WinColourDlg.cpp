@@ -222,10 +222,20 @@ TWinColorDialog::TWinColorDialog(QWidget* parent) : QDialog(parent)
         pair(kFlash1, kFlash2, QStringLiteral("Flash messages"), cfgFlashColour, cfgFlashColourTo);
     std::tie(acsHint1_, acsHint2_) =
         pair(kHint1, kHint2, QStringLiteral("Hints"), cfgHintColour, cfgHintColourTo);
+    // Each selector of a pair says what it colours: the colour a flash message or hint is shaded
+    // from, and the one it is shaded to.
+    acsFlash1_->setToolTip(QStringLiteral("Flash messages: shaded from this colour"));
+    acsFlash2_->setToolTip(QStringLiteral("Flash messages: shaded to this colour"));
+    acsHint1_->setToolTip(QStringLiteral("Hints: shaded from this colour"));
+    acsHint2_->setToolTip(QStringLiteral("Hints: shaded to this colour"));
     auto* flashLabel = new QLabel(QStringLiteral("Flash messages:"), area);
     flashLabel->setBuddy(acsFlash1_);
+    auto* flashToLabel = new QLabel(QStringLiteral("shaded to:"), area);
+    flashToLabel->setBuddy(acsFlash2_);
     auto* hintLabel = new QLabel(QStringLiteral("Hints:"), area);
     hintLabel->setBuddy(acsHint1_);
+    auto* hintToLabel = new QLabel(QStringLiteral("shaded to:"), area);
+    hintToLabel->setBuddy(acsHint2_);
     labelWidth = std::max({labelWidth, flashLabel->sizeHint().width(), hintLabel->sizeHint().width()});
 
     // The client is as wide as the tab strip needs and as the labels ask for in both columns; the
@@ -262,8 +272,10 @@ TWinColorDialog::TWinColorDialog(QWidget* parent) : QDialog(parent)
     acsFlash2_->move(column2, acsFlash1_->y() + selH + 1);
     acsHint1_->move(column2, acsFlash2_->y() + selH * 3 / 2);
     acsHint2_->move(column2, acsHint1_->y() + selH + 1);
-    placeLabel(flashLabel, acsFlash2_);
-    placeLabel(hintLabel, acsHint2_);
+    placeLabel(flashLabel, acsFlash1_);
+    placeLabel(flashToLabel, acsFlash2_);
+    placeLabel(hintLabel, acsHint1_);
+    placeLabel(hintToLabel, acsHint2_);
     area->setFixedSize(clientWidth, std::max(panelTop, acsHint2_->y() + selH + 6));
 
     // The default buttons, each half the client width less 10.

@@ -68,7 +68,12 @@ TCalculator::TCalculator(QWidget* mainWindow) : QDialog(mainWindow), corrector_(
     dpPanel_->setObjectName(QStringLiteral("pnDecPl"));
     dpPanel_->setAutoFillBackground(true);
     QPalette pal = dpPanel_->palette();
-    pal.setColor(QPalette::Window, ToQColor(ActiveThemeStyle().background));
+    const Colour ground = ActiveThemeStyle().background;
+    pal.setColor(QPalette::Window, ToQColor(ground));
+    // The digits black or white by the strip's brightness, whatever the theme's text colour.
+    const QColor text = ToQColor(IsLightColor(ground) ? Colour(0x000000) : Colour(0xFFFFFF));
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
     dpPanel_->setPalette(pal);
     auto* dpRow = new QHBoxLayout(dpPanel_);
     dpRow->setContentsMargins(2, 2, 2, 2);

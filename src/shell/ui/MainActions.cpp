@@ -16,6 +16,7 @@
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/OLEItem.h"
+#include "shell/TextPage.h"
 #include "shell/Themes.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/Calculator.h"
@@ -680,11 +681,20 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     case PTP:
         SelectLastInPrjMgr();
         break;
-    case UTP:
+    case UTP: {
+        // The page asks for its file first; Cancel there adds no page.
+        item->ReadUTP(QString());
+        const auto* page = dynamic_cast<const TTextPage*>(item);
+        if (page && page->SourceFile().isEmpty()) {
+            items_.FreeAndDelete(items_.IndexOf(item));
+            children_.PrjMgr().Update(0);
+            return nullptr;
+        }
         item->Disp(false);
         setModified();
         SelectLastInPrjMgr();
         break;
+    }
     default:
         break;
     }

@@ -377,6 +377,9 @@ void MainWin::FormCreate()
     CreateChartFonts();
     Settings().setDefaultFonts(env_.installedFamilies);
     if (env_.useSettingsFiles) {
+        // The sample heading is a file in the heading folder before the settings choose the
+        // current heading, so "Default" finds it.
+        InstallSampleHeading();
         ConfigEnv& cenv = CurrentConfigEnv();
         cenv.programDir = env_.programDir;
         cenv.documentsDir = env_.documentsDir;
@@ -388,6 +391,7 @@ void MainWin::FormCreate()
         InitConfig();
         ConfigRead();
         helpFile_ = Config().helpFile;
+        InstallSampleHeading(); // registered again after the settings' headings
     }
 
     SetPrjMgrExpandLock(SettingFlag(cfgExpandLock));

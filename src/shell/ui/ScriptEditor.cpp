@@ -13,6 +13,7 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
+#include "loads/NotesScript.h"
 #include "shell/MsgCalls.h"
 #include "shell/NotesLibrary.h"
 #include "shell/ScriptPanes.h"
@@ -455,11 +456,16 @@ bool TScriptEditor::TestScript()
         vpOutput_->Refresh();
         return true;
     } catch (const std::exception& e) {
-        const QString message = QString::fromUtf8(e.what());
         vpOutput_->Refresh();
-        ShowTaskMessage(QStringLiteral("Script error"), QStringLiteral("Editor run error: ") + message);
-        if (GoToMessagePosition(message))
+        // One message in plain words; the caret goes to the place the engine names.
+        ShowTaskMessage(QStringLiteral("Script error"), ScriptStopMessage(e));
+        const auto* se = dynamic_cast<const script::ScriptError*>(&e);
+        if (se && se->row() >= 1) {
+            memo_->SetCaret(se->row(), std::max(1, se->col()));
             memo_->setFocus();
+        } else if (GoToMessagePosition(QString::fromUtf8(e.what()))) {
+            memo_->setFocus();
+        }
         return false;
     }
 }

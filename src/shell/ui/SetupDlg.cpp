@@ -242,6 +242,16 @@ void TSetupDlg::buildPreferences(QWidget* page)
     coHeading_ = new QComboBox(page);
     coHeading_->setObjectName(QStringLiteral("coHeading"));
     coHeading_->setMinimumContentsLength(16);
+    // Choosing a heading makes its file the current heading file (taken on OK).
+    connect(coHeading_, &QComboBox::activated, this, [this](int i) {
+        const QString file = coHeading_->itemData(i).toString();
+        coHeading_->setToolTip(coHeading_->itemText(i));
+        if (file.isEmpty())
+            return;
+        QLineEdit* e = field(SetupField::CurrentHeading);
+        e->setText(file);
+        e->setToolTip(file);
+    });
     auto* combos = new QGridLayout;
     combos->addWidget(new QLabel(QStringLiteral("Multiple section description:"), page), 0, 0);
     combos->addWidget(acoMultSectDesc_, 0, 1);
@@ -384,7 +394,8 @@ void TSetupDlg::fill(const SetupValues& v)
     timberMenu_ = v.timberDataFile != QLatin1String("DEFAULT") && QFileInfo(v.timberDataFile).isFile();
 
     coHeading_->clear();
-    coHeading_->addItems(v.headingNames);
+    for (int i = 0; i < v.headingNames.size(); ++i)
+        coHeading_->addItem(v.headingNames[i], i < v.headingFiles.size() ? v.headingFiles[i] : QString());
     coHeading_->setCurrentIndex(static_cast<int>(v.headingNames.indexOf(v.headingName)));
     coHeading_->setToolTip(v.headingName);
 

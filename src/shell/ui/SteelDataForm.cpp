@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "project/StlSection.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -87,7 +88,8 @@ TSteelDataForm::TSteelDataForm(QWidget* mainForm) : QWidget(mainForm, Qt::Window
     SetButtonGlyph(btClose, DlgGlyph::Cancel);
     stCount = new QLabel(pnButtons);
     stCount->setObjectName(QStringLiteral("stCount"));
-    stCount->setMinimumWidth(stCount->fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
+    stCount->setMinimumWidth(
+        stCount->fontMetrics().horizontalAdvance(QStringLiteral("Section 00000 of 00000")));
     auto* buttons = new QHBoxLayout(pnButtons);
     buttons->setContentsMargins(4, 4, 4, 4);
     buttons->addWidget(stCount);
@@ -143,7 +145,12 @@ void TSteelDataForm::FillGrid()
     const int cols = int(header.size());
     Grid1->setColumnCount(cols);
     Grid1->setRowCount(rows - 1);
-    Grid1->setHorizontalHeaderLabels(header);
+    for (int c = 0; c < cols; ++c) {
+        const BarDataColumn col = BarDataColumnOf(header.at(c));
+        auto* h = new QTableWidgetItem(col.caption);
+        h->setToolTip(col.description);
+        Grid1->setHorizontalHeaderItem(c, h);
+    }
     const QFont fixedFont = Grid1->horizontalHeader()->font();
     for (int i = 1; i < rows; ++i) {
         const Colour band = GridCellColor(i, true);
@@ -158,7 +165,7 @@ void TSteelDataForm::FillGrid()
             Grid1->setItem(i - 1, c, cell);
         }
     }
-    stCount->setText(QString::number(rows - 1));
+    stCount->setText(QString::number(rows - 1) + QStringLiteral(" sections"));
 
     static const char* const orders[] = {" IN TABLE ORDER", " IN WEIGHT ORDER", " IN DEPTH ORDER"};
     const int o = std::clamp(TabSet2->currentIndex(), 0, 2);
@@ -198,7 +205,8 @@ void TSteelDataForm::SizeColumns()
 void TSteelDataForm::rowChanged(int row)
 {
     if (row >= 0)
-        stCount->setText(QString::number(row + 1) + QStringLiteral("/") + QString::number(Grid1->rowCount()));
+        stCount->setText(QStringLiteral("Section ") + QString::number(row + 1) + QStringLiteral(" of ") +
+                         QString::number(Grid1->rowCount()));
 }
 
 void TSteelDataForm::showEvent(QShowEvent* e)

@@ -400,9 +400,10 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
     }
     Editors().Open(editor);
     editor->SetItemId(id);
-    editor->setWindowTitle(fileName.isEmpty() ? QStringLiteral("ITEM ") + QString::number(id) +
-                                                    QStringLiteral(" PROJECT TEXT")
-                                              : QStringLiteral("EDITING USER TEXT PAGE FILE ") + fileName);
+    // The form every item editor's caption takes: "ITEM 13: PROJECT TEXT".
+    editor->setWindowTitle(QStringLiteral("ITEM ") + QString::number(id) + QStringLiteral(": ") +
+                           (fileName.isEmpty() ? QStringLiteral("PROJECT TEXT")
+                                               : QStringLiteral("USER TEXT PAGE FILE ") + fileName));
     editor->show();
     editor->raise();
     return editor;

@@ -153,7 +153,10 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     c.Details = new QPlainTextEdit(panel);
     c.Details->setObjectName(endName(end, "memBearDetails"));
     auto* notesBar = new QHBoxLayout;
-    auto* notesButtons = new QHBoxLayout;
+    // The two note buttons one above the other: side by side the fixed-width editor cut their
+    // captions.
+    auto* notesButtons = new QVBoxLayout;
+    notesButtons->setSpacing(2);
     c.StdNotes = new QComboBox(panel);
     c.UseNote = new QPushButton(QStringLiteral("Use this note"), panel);
     c.AddNote = new QPushButton(QStringLiteral("Add this note"), panel);

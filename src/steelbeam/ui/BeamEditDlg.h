@@ -209,6 +209,8 @@ private:
     void kindClicked();
     void showNotesOutput();
     void notesEditorClicked();
+    // The format drop-down and the page's notes format from what the text suggests (after Use,
+    // Add and the large editor, and while the engineer types until a format is chosen).
     void setNotesFormat();
     void autosizeLoadColumns();
     void gridFocusChanged();
@@ -252,6 +254,9 @@ private:
 
     BeamEditModel model_;
     bool filling_ = false;
+    // The notes format follows the text as it is typed: until the engineer chooses a format in
+    // the drop-down, or while the stored choice is what the text suggests.
+    bool formatFollowsText_ = true;
     qint64 lastAutosizeMs_ = -1;
     int lastMonitorNo_ = -1;
     bool gridFocused_ = false;

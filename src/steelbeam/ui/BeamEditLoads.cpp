@@ -9,6 +9,7 @@
 #include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ui/GridBands.h"
+#include "loads/NotesScript.h"
 #include "shell/ScriptRun.h"
 #include "shell/ui/ExceptionGuard.h"
 #include "shell/ui/ScriptEditor.h"
@@ -334,9 +335,20 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
         if (filling_)
             return;
         model_.Loads().Notes = memLoadNotes_->toPlainText().split(QLatin1Char('\n'));
+        if (formatFollowsText_) {
+            const bool script = TextHasScript(model_.Loads().Notes);
+            model_.Loads().NoteFormat = script ? nfPascal : nfText;
+            acoBeamNoteFormat_->setCurrentIndex(script ? 1 : 0);
+        }
         markChanged(bpLoads);
     });
-    connect(acoBeamNoteFormat_, &QComboBox::activated, this, [this] { markChanged(bpLoads); });
+    connect(acoBeamNoteFormat_, &QComboBox::activated, this, [this](int i) {
+        model_.Loads().NoteFormat = i == 1 ? nfPascal : nfText;
+        formatFollowsText_ = false; // the engineer's choice stays until Use, Add or the editor
+        markChanged(bpLoads);
+        if (pcLoadNotes_->currentIndex() == 1)
+            showNotesOutput();
+    });
     connect(pcLoadNotes_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             RunGuarded([this] {
@@ -432,7 +444,9 @@ void TVTBeamEditDlg::fillLoadControls()
     cbPrintBMdiagram_->setChecked(f.PrintBMSFDiagram);
     cbAutoOW_->setChecked(f.AutoOW);
     memLoadNotes_->setPlainText(f.Notes.join(QLatin1Char('\n')));
-    setNotesFormat();
+    acoBeamNoteFormat_->setCurrentIndex(f.NoteFormat == nfPascal ? 1 : 0);
+    // A stored choice the text would not suggest stays while the notes are edited.
+    formatFollowsText_ = (f.NoteFormat == nfPascal) == TextHasScript(f.Notes);
     for (int r = 1; r <= kLoadGridRows; ++r)
         fillGridRow(r);
     colourGrid();
@@ -604,33 +618,38 @@ void TVTBeamEditDlg::kindClicked()
 
 void TVTBeamEditDlg::setNotesFormat()
 {
-    acoBeamNoteFormat_->setCurrentIndex(TextHasScript(model_.Loads().Notes) ? 1 : 0);
+    const bool script = TextHasScript(model_.Loads().Notes);
+    model_.Loads().NoteFormat = script ? nfPascal : nfText;
+    acoBeamNoteFormat_->setCurrentIndex(script ? 1 : 0);
+    formatFollowsText_ = true;
 }
 
 void TVTBeamEditDlg::showNotesOutput()
 {
     const QStringList& notes = model_.Loads().Notes;
-    try {
-        vpLoadNoteOutput_->Clear();
-        if (TextHasScript(notes)) {
-            // The script runs on the edited notes with the item's values; its caption and
-            // project-manager line are not touched before Apply.
-            QStringList output;
-            QStringList summary;
+    vpLoadNoteOutput_->Clear();
+    if (model_.Loads().NoteFormat == nfPascal) {
+        // The script runs on the edited notes with the item's values; its caption and
+        // project-manager line are not touched before Apply.
+        QStringList output;
+        QStringList summary;
+        try {
             RunScriptForItem(notesEngine_, model_.ItemId(), notes, output, summary);
+        } catch (const std::exception& e) {
+            // One message in plain words; the pane shows it too, as the report will.
+            const QString message = ScriptStopMessage(e);
+            output = QStringList{QStringLiteral("<e>") + message + QStringLiteral("<->")};
             vpLoadNoteOutput_->SetLines(&output);
-        } else {
-            for (const QString& line : notes)
-                vpLoadNoteOutput_->AddLine(line);
+            vpLoadNoteOutput_->Refresh();
+            ShowTaskMessage(QStringLiteral("Script error"), message);
+            return;
         }
-        vpLoadNoteOutput_->Refresh();
-    } catch (const std::exception& e) {
-        vpLoadNoteOutput_->Refresh();
-        const QString message = QString::fromUtf8(e.what());
-        ShowTaskMessage(QStringLiteral("Script error"),
-                        QStringLiteral("LoadEdit NotesChanged error: ") + message);
-        throw std::runtime_error(("Beam edit NotesChanged error: " + message).toStdString());
+        vpLoadNoteOutput_->SetLines(&output);
+    } else {
+        for (const QString& line : notes)
+            vpLoadNoteOutput_->AddLine(line);
     }
+    vpLoadNoteOutput_->Refresh();
 }
 
 void TVTBeamEditDlg::notesEditorClicked()
@@ -654,15 +673,17 @@ void TVTBeamEditDlg::notesEditorClicked()
         filling_ = true;
         memLoadNotes_->setPlainText(lines.join(QLatin1Char('\n')));
         filling_ = false;
-        setNotesFormat();
+        // A format the engineer chose (the editor it opened) stays.
+        if (formatFollowsText_)
+            setNotesFormat();
         model_.SetChanged(bpLoads, true);
         updateButtons();
         if (pcLoadNotes_->currentIndex() == 1)
             showNotesOutput();
     } catch (const std::exception& e) {
-        const QString message = QString::fromUtf8(e.what());
-        ShowTaskMessage(QStringLiteral("Script edit error"), QStringLiteral("Error: ") + message);
-        throw std::runtime_error(("Beam edit script edit error: " + message).toStdString());
+        // Shown once here; nothing is passed on to be shown again.
+        ShowTaskMessage(QStringLiteral("Script edit error"),
+                        QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
     }
 }
 

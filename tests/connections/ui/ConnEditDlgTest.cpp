@@ -231,8 +231,9 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 18mm"));
     EXPECT_EQ(d->MaxCleatLabel()->text(), QStringLiteral("Maximum cleat/plate length = 226mm"));
     EXPECT_TRUE(d->SupportedNameLabel()->text().contains(QStringLiteral("(web thickness = 6.0mm) connects")));
-    EXPECT_TRUE(
-        d->SupportNameLabel()->text().startsWith(QStringLiteral("to web of beam [0]: 406 x 178 x 54 UB")));
+    // A support given by section name has no item number to show.
+    EXPECT_TRUE(d->SupportNameLabel()->text().startsWith(QStringLiteral("to web of beam: 406 x 178 x 54 UB")))
+        << qPrintable(d->SupportNameLabel()->text());
     // A column flange: no limit.
     d->FlangeButton()->setChecked(true);
     d->UpdateDataLabels();

@@ -90,7 +90,7 @@ TEST_F(EvalErrDlgTest, TypingBeyondTheLimitIsRefused)
     dlg.exprLine()->end(false);
     Type(dlg.exprLine(), QStringLiteral("456"));
     EXPECT_EQ(dlg.expressionText(), QStringLiteral("12.5+345"));
-    EXPECT_EQ(dlg.countLabel()->text(), QStringLiteral("8/8"));
+    EXPECT_EQ(dlg.countLabel()->text(), QStringLiteral("Length: 8 of 8"));
     EXPECT_TRUE(dlg.okButton()->isEnabled());
 }
 
@@ -101,7 +101,7 @@ TEST_F(EvalErrDlgTest, TooLongTextIsKeptWholeAndMustBeShortenedBeforeOk)
     dlg.setup(QStringLiteral("Invalid"), given, 9);
     dlg.show();
     EXPECT_EQ(dlg.expressionText(), given); // never cut
-    EXPECT_EQ(dlg.countLabel()->text(), QStringLiteral("12/9"));
+    EXPECT_EQ(dlg.countLabel()->text(), QStringLiteral("Length: 12 of 9"));
     EXPECT_FALSE(dlg.okButton()->isEnabled());
 
     Key(dlg.exprLine(), Qt::Key_Escape); // Esc acts as OK, which waits for a text that fits

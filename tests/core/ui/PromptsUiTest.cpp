@@ -171,6 +171,39 @@ TEST(QtUserPrompts, MessageDialogButtonsAndCentring)
     EXPECT_EQ(prompts.flashForm(), nullptr); // the flash went first
 }
 
+// A message asked from a modal dialog (the script editor running a script) belongs to that
+// dialog, so it stays in front of the main window; without one it belongs to the main window.
+TEST(QtUserPrompts, MessagesFromAModalDialogBelongToIt)
+{
+    QtUserPrompts prompts;
+    QWidget main;
+    main.show();
+    prompts.setMainWindow(&main);
+    QWidget* owner = nullptr;
+    prompts.setBeforeModal([&owner](QDialog* d) {
+        owner = d->parentWidget();
+        QTimer::singleShot(0, d, [d] { d->done(QDialog::Accepted); });
+    });
+    TaskMessageArgs a;
+    a.title = QStringLiteral("Script error");
+    a.text = QStringLiteral("Script stopped: step limit reached at line 1, column 7");
+    a.buttons = pbOk;
+    prompts.taskMessage(a);
+    EXPECT_EQ(owner, &main);
+
+    QDialog editor(&main);
+    QWidget* seen = nullptr;
+    QTimer::singleShot(0, &editor, [&] {
+        prompts.taskMessage(a);
+        seen = owner;
+        prompts.messageDlgCentred(QStringLiteral("x"), MsgDlgType::Information, pbOk, 0);
+        EXPECT_EQ(owner, &editor);
+        editor.accept();
+    });
+    editor.exec();
+    EXPECT_EQ(seen, &editor);
+}
+
 // A script's InputQuery: OK takes the typed text, Cancel leaves the value as it was.
 TEST(QtUserPrompts, InputQueryAnswersOkOrKeepsTheValue)
 {

@@ -351,6 +351,18 @@ TEST_F(WinColourDlgTest, SelectorsByNameLabelsAndHints)
     }
     for (QLabel* l : d.findChildren<QLabel*>())
         labels << l->text();
+    // Every selector of the flash and hint pairs has its own label beside it and a hint saying
+    // what it colours.
+    for (ColourSelector* s : d.findChildren<ColourSelector*>()) {
+        if (s == d.tabSelector())
+            continue;
+        bool labelled = false;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            labelled = labelled || l->buddy() == s;
+        EXPECT_TRUE(labelled) << qPrintable(s->objectName());
+        EXPECT_FALSE(s->toolTip().isEmpty()) << qPrintable(s->objectName());
+    }
+    EXPECT_EQ(labels.count(QStringLiteral("shaded to:")), 2);
     for (const char* text :
          {"Beam loads: ", "Steel beams: ", "Steel analysis: ", "Web openings: ", "Beam splices: ",
           "Steel columns: ", "Connections: ", "Text pages: ", "Other: ", "Flash messages:", "Hints:"})

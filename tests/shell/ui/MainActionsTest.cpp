@@ -1,6 +1,7 @@
 // The main window's actions, child windows and window messages on the offscreen platform.
 #include "shell/ui/MainActions.h"
 #include "core/MainLink.h"
+#include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
@@ -11,6 +12,7 @@
 #include "project/ItemList.h"
 #include "shell/MainFlags.h"
 #include "shell/ReportFontSets.h"
+#include "shell/TextPage.h"
 #include "shell/ViewerCore.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/BeamViewerPort.h"
@@ -142,6 +144,48 @@ TEST_F(MainWinActions, CtrlBAddsALoadsOnlyBeam)
     ASSERT_EQ(GetItemList().ItemCount(), before + 1);
     EXPECT_EQ(GetItemList().LastItem()->What(), whLdOnlyBeam);
     GetItemList().ZapItems(); // the program's project is shared by the tests that follow
+}
+
+// Project > ... UTP asks for the page's file in the text-page folder of the settings; Cancel there
+// adds no page and leaves the folder as it was; a file chosen adds one page reading it.
+TEST_F(MainWinActions, UserTextPageCancelAddsNoItem)
+{
+    SectionsMainWin win(env);
+    // User text pages only (the registry is shared by the tests that follow, and the sample
+    // project they read holds project text pages, which stay unregistered here).
+    ItemKinds().Register(UTP, [](TItemTypes k, int id, int wn, TWinOps w) -> std::unique_ptr<TBaseItem> {
+        return std::make_unique<TTextPage>(k, id, wn, w);
+    });
+    struct Zap {
+        ~Zap() { GetItemList().ZapItems(); } // the program's project is shared by the tests too
+    } zap;
+    win.Actions().EnableSectionActions();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetSettingStr(cfgTextDir, dir.path());
+    const int before = GetItemList().ItemCount();
+    QAction* add = win.Actions().Action(QStringLiteral("acProjectAddUTP"));
+
+    add->trigger(); // no file scripted: the dialog is cancelled
+    EXPECT_EQ(GetItemList().ItemCount(), before);
+    ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompts.fileDialogs[0].defaultFolder, dir.path());
+    EXPECT_TRUE(prompts.fileDialogs[0].title.endsWith(
+        QStringLiteral(": Select User Text Page file (or enter new name to create file)")));
+    EXPECT_EQ(GetSettingStr(cfgTextDir), dir.path());
+
+    const QString file = dir.filePath(QStringLiteral("site notes.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Site visit 3 March\r\n");
+    f.close();
+    prompts.files.push_back(file);
+    add->trigger();
+    ASSERT_EQ(GetItemList().ItemCount(), before + 1);
+    const auto* page = dynamic_cast<const TTextPage*>(GetItemList().LastItem());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->SourceFile(), file);
+    EXPECT_EQ(prompts.fileDialogs.size(), 2u);
 }
 
 TEST_F(MainWinActions, AddingAKindNotBuiltSaysSo)

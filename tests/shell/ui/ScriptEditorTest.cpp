@@ -234,8 +234,8 @@ TEST_F(ScriptEditorTest, TestScriptLeavesTheItemsCaptionAndManagerLine)
     ed.close();
 }
 
-// A failing run: "Script error" with "Editor run error: ", the caret at the position, the output
-// pane empty.
+// A failing run: one "Script error" message in plain words naming the line and column, the caret
+// there, the output pane empty.
 TEST_F(ScriptEditorTest, FailedRunShowsTheErrorAndPlacesTheCaret)
 {
     TScriptEditor ed;
@@ -245,9 +245,8 @@ TEST_F(ScriptEditorTest, FailedRunShowsTheErrorAndPlacesTheCaret)
     EXPECT_FALSE(ed.TestScript());
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Script error"));
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Editor run error: ")));
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("position 3,5")))
-        << qPrintable(prompts.shown[0].text);
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Script stopped: unknown identifier 'Undefined123' at line 3, column 5"));
     EXPECT_EQ(ed.Memo()->CaretRow(), 3);
     EXPECT_EQ(ed.Memo()->CaretCol(), 5);
     EXPECT_TRUE(ed.OutputPane()->TextLines().isEmpty());
@@ -312,14 +311,13 @@ TEST_F(ScriptEditorTest, VariablesPaneByItemKind)
         return lines;
     };
     const QStringList page = pane(PTP);
-    EXPECT_EQ(page, (QStringList{QStringLiteral("!-15,-22,-35,-42,-55,-62,-75,-82, 90"),
-                                 QStringLiteral("<!><e>ProductCode<n><!>VT"), QStringLiteral("<\u00A8>")}));
+    EXPECT_EQ(page, (QStringList{QStringLiteral("!1,22,43,64"), QStringLiteral("<!><e>ProductCode<n> VT")}));
     const QStringList beam = pane(whStlBeam);
-    ASSERT_EQ(beam.size(), 11);
+    ASSERT_EQ(beam.size(), 10);
     EXPECT_EQ(beam.at(1),
               QStringLiteral("<e>Variables that can be used in user scripts <n>(case immaterial)"));
-    EXPECT_TRUE(beam.at(4).startsWith(QStringLiteral("<!><e>Span<n><!>0.00<!><e>CantLenR1<n><!>")));
-    EXPECT_EQ(beam.at(9), QStringLiteral("<!><e>ProductCode<n><!>VT"));
+    EXPECT_TRUE(beam.at(4).startsWith(QStringLiteral("<!><e>Span<n> "))) << qPrintable(beam.at(4));
+    EXPECT_EQ(beam.at(9), QStringLiteral("<!><e>ProductCode<n> VT"));
 }
 
 // Find and replace: found text is selected, "Text not found" otherwise; a replacement counts as

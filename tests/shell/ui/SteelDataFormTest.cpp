@@ -5,6 +5,7 @@
 #include "SectionsMainWin.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "project/StlSection.h"
 #include "shell/MainFlags.h"
 
 #include <QAction>
@@ -42,11 +43,12 @@ protected:
         test::UseShippedSteelBeams();
     }
 
-    // The grid column whose header reads name.
+    // The grid column of the bar-data key `name`: its header names the quantity with its unit.
     static int column(const QTableWidget* g, const QString& name)
     {
+        const QString caption = BarDataColumnOf(name).caption;
         for (int c = 0; c < g->columnCount(); ++c)
-            if (g->horizontalHeaderItem(c) && g->horizontalHeaderItem(c)->text() == name)
+            if (g->horizontalHeaderItem(c) && g->horizontalHeaderItem(c)->text() == caption)
                 return c;
         return -1;
     }
@@ -87,7 +89,12 @@ TEST_F(SteelDataFormTest, FamiliesOrdersRowsAndCaption)
     const int sections = g->rowCount();
     ASSERT_GT(sections, 50);
     EXPECT_EQ(g->columnCount(), 15);
-    EXPECT_EQ(form->stCount->text(), QString::number(sections));
+    EXPECT_EQ(form->stCount->text(), QString::number(sections) + QStringLiteral(" sections"));
+    // Headers that differ only in case in the file say what they are, with units.
+    EXPECT_EQ(g->horizontalHeaderItem(column(g, QStringLiteral("ix")))->text(), QStringLiteral("rx cm"));
+    EXPECT_EQ(g->horizontalHeaderItem(column(g, QStringLiteral("Ix")))->text(),
+              QStringLiteral("Ix cm\u2074"));
+    EXPECT_FALSE(g->horizontalHeaderItem(column(g, QStringLiteral("ix")))->toolTip().isEmpty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("STEEL SECTION DATA: ") +
                                        SectionTypeCode(QLatin1Char('B')) +
                                        QStringLiteral("s  IN TABLE ORDER"));
@@ -137,7 +144,7 @@ TEST_F(SteelDataFormTest, FamiliesOrdersRowsAndCaption)
 
     // Moving the current row counts it against the sections.
     g->setCurrentCell(4, 1);
-    EXPECT_EQ(form->stCount->text(), QStringLiteral("5/") + QString::number(sections));
+    EXPECT_EQ(form->stCount->text(), QStringLiteral("Section 5 of ") + QString::number(sections));
 
     const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);

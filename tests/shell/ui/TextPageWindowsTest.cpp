@@ -313,7 +313,7 @@ TEST_F(TextPageWindows, EditorAppliesToThePageAndAsksBeforeSwitching)
     TTextPage* b = add(PTP, {QStringLiteral("second")});
     TTextEditor* ed = EditTextPage(QString(), a->Id());
     ASSERT_NE(ed, nullptr);
-    EXPECT_EQ(ed->windowTitle(), QStringLiteral("ITEM 1 PROJECT TEXT"));
+    EXPECT_EQ(ed->windowTitle(), QStringLiteral("ITEM 1: PROJECT TEXT"));
     EXPECT_EQ(ed->MemoLines(), QStringList{QStringLiteral("first")});
     EXPECT_FALSE(ed->ApplyButton()->isEnabled());
     EXPECT_EQ(ed->Kind(), EditorKind::Text);

@@ -423,14 +423,57 @@ TEST_F(BeamEditDlgTest, NotesOutputTabRunsScriptNotes)
     dlg->LoadNotes()->setPlainText(QStringLiteral("// faulty\nbegin\n  Output.Add(Missing);\nend."));
     dlg->NotesTabs()->setCurrentIndex(1);
     settle();
-    ASSERT_EQ(prompts.shown.size(), 2u);
+    // One message in plain words, naming the place; the pane says the same.
+    const QString why = QStringLiteral("Script stopped: unknown identifier 'Missing' at line 3, column 14");
+    ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Script error"));
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("LoadEdit NotesChanged error: ")));
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("position 3,14")))
-        << qPrintable(prompts.shown[0].text);
-    EXPECT_TRUE(prompts.shown[1].text.startsWith(QStringLiteral("Beam edit NotesChanged error: ")));
-    EXPECT_TRUE(dlg->NotesOutput()->TextLines().isEmpty());
+    EXPECT_EQ(prompts.shown[0].text, why);
+    EXPECT_EQ(dlg->NotesOutput()->TextLines(),
+              QStringList{QStringLiteral("<e>") + why + QStringLiteral("<->")});
     save(dlg, QStringLiteral("beam-notes-output.png"));
+}
+
+// "Pascal script" chosen for notes the text alone would read as plain text (WriteLn calls only)
+// stays chosen while the notes are edited, through Apply and on reopening; the Output tab and the
+// beam's report show what the script writes, not its text.
+TEST_F(BeamEditDlgTest, ChosenNotesFormatIsKept)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    dlg->LoadNotes()->setPlainText(QStringLiteral("WriteLn('Checked by hand');"));
+    ASSERT_EQ(dlg->NotesFormatBox()->currentIndex(), 0);
+    dlg->NotesFormatBox()->setCurrentIndex(1);
+    emit dlg->NotesFormatBox()->activated(1);
+    dlg->LoadNotes()->appendPlainText(QStringLiteral("WriteLn('Rev A');"));
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(dlg->NotesOutput()->TextLines(),
+              (QStringList{QStringLiteral("Checked by hand"), QStringLiteral("Rev A")}));
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(beam(1)->Loads().NoteFormat(), nfPascal);
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    const QString report = beam(1)->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("Checked by hand"))) << qPrintable(report);
+    EXPECT_FALSE(report.contains(QStringLiteral("WriteLn"))) << qPrintable(report);
+    dlg->close();
+    settle();
+
+    dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    // Typing keeps the choice; choosing "Text" shows the notes as they stand.
+    dlg->LoadNotes()->appendPlainText(QStringLiteral("WriteLn('Rev B');"));
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    dlg->NotesFormatBox()->setCurrentIndex(0);
+    emit dlg->NotesFormatBox()->activated(0);
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(dlg->NotesOutput()->TextLines().first(), QStringLiteral("WriteLn('Checked by hand');"));
+    for (const Shown& m : prompts.shown) // a flash ("Please wait") is not a message
+        if (m.kind != Shown::Flash)
+            ADD_FAILURE() << "unexpected message: " << qPrintable(m.title) << ": " << qPrintable(m.text);
 }
 
 // "Editor" opens the script editor on script notes with the caption "Item <id>"; OK hands the
@@ -441,8 +484,8 @@ TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
     ASSERT_NE(dlg, nullptr);
     dlg->LoadNotes()->setPlainText(QStringLiteral("Output.Add('a');"));
     dlg->Model().SetChanged(bpLoads, false);
-    ASSERT_EQ(dlg->NotesFormatBox()->currentIndex(), 0);
-    dlg->NotesFormatBox()->setCurrentIndex(1);
+    // The format follows the text as it is typed: "Output.Add" makes it a script.
+    ASSERT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
     QString title;
     int item = -1;
     QTimer::singleShot(0, [&title, &item] {
@@ -455,12 +498,12 @@ TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
         // MaxBMu = 22 x 6^2 / 8 = 99 kNm (hand calculation).
         const QStringList vars = ed->VariablesPane()->TextLines();
         ASSERT_GE(vars.size(), 8);
-        EXPECT_TRUE(vars.at(4).startsWith(QStringLiteral("<!><e>Span<n><!>6.00<!>")))
+        EXPECT_TRUE(vars.at(4).startsWith(QStringLiteral("<!><e>Span<n> 6.000<!>")))
             << qPrintable(vars.at(4));
-        EXPECT_TRUE(vars.at(5).startsWith(QStringLiteral("<!><e>TotLoadu<n><!>132.00<!>")))
+        EXPECT_TRUE(vars.at(5).startsWith(QStringLiteral("<!><e>TotLoadu<n> 132.00<!>")))
             << qPrintable(vars.at(5));
-        EXPECT_TRUE(vars.at(6).contains(QStringLiteral("<!><e>R1<n><!>45.00<!>"))) << qPrintable(vars.at(6));
-        EXPECT_TRUE(vars.at(7).startsWith(QStringLiteral("<!><e>MaxBMu<n><!>99.00<!>")))
+        EXPECT_TRUE(vars.at(6).contains(QStringLiteral("<!><e>R1<n> 45.00<!>"))) << qPrintable(vars.at(6));
+        EXPECT_TRUE(vars.at(7).startsWith(QStringLiteral("<!><e>MaxBMu<n> 99.00<!>")))
             << qPrintable(vars.at(7));
         ed->Pages()->setCurrentIndex(TScriptEditor::pgVariables);
         ed->resize(900, 600);
