@@ -3,14 +3,18 @@
 #include "columns/BaseColumn.h"
 #include "columns/ColumnData.h"
 #include "columns/ColumnLoads.h"
+#include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/SteelCatalogue.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <exception>
@@ -231,8 +235,17 @@ bool ColumnEditModel::Gather()
 
 bool ColumnEditModel::Scatter()
 {
+    refusal_ = {};
     if (itemId_ <= 0)
         return false;
+    // A field that cannot be read applies nothing: the message names it (and its grid row and
+    // column), and the editor puts the focus on it with the text kept.
+    if (FieldRefusal f = FirstUnreadableField(); !f.field.isEmpty()) {
+        refusal_ = f;
+        warn(QStringLiteral("Invalid value entered. ") + f.field + QStringLiteral(" \"") + f.text +
+             QStringLiteral("\": ") + f.reason);
+        return false;
+    }
     TColLoadList* loads = loadsOf(itemId_);
     TColumnData* data = dataOf(itemId_);
     if (!loads || !data) {
@@ -292,6 +305,109 @@ bool ColumnEditModel::Scatter()
     changed_ = false;
     PostToMain(Msg::wmPrjMgrUpdate);
     return true;
+}
+
+namespace
+{
+
+// Why an expression cannot be read; empty when the evaluator takes it.
+QString exprProblem(const QString& text)
+{
+    // Letters are dropped as units by the evaluator: letters alone would read as 0.
+    const QString t = text.trimmed();
+    if (!t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
+        !t.contains(
+            QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
+        return QStringLiteral("not a number");
+    const EvalResult e = TryEvaluateExpression(text);
+    if (e.ok && std::isfinite(e.value))
+        return {};
+    const QString m = QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    return m.isEmpty() ? QStringLiteral("cannot be read") : m;
+}
+
+// Why a length box's text cannot be read: a plain number of metres, 0 or more.
+QString lengthProblem(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || !IsPlainNumber(t))
+        return QStringLiteral("not a number");
+    if (ParseFloatStr(t) < 0)
+        return QStringLiteral("cannot be negative");
+    return {};
+}
+
+} // namespace
+
+ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
+{
+    EvalNoDialogScope noDialog;
+    for (int r = 0; r < RowCount(); ++r) {
+        const ColumnGridRow& row = f_.Rows.at(std::size_t(r));
+        if (!row.IsLoad())
+            continue;
+        const QString load = row.Load.trimmed();
+        const QString name = QStringLiteral("load row %1").arg(r + 1);
+        if (load.isEmpty())
+            return {cpLoads, name + QStringLiteral(", Load kN"),  r,
+                    4,       QStringLiteral("a value is needed"), load};
+        if (load.startsWith(QLatin1Char('#'))) {
+            const ReactionRef ref = ParseReactionRef(load);
+            if (!ref.valid)
+                return {cpLoads,
+                        name + QStringLiteral(", Load kN"),
+                        r,
+                        4,
+                        QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)"),
+                        load};
+            if (itemId_ > 0 && ref.item >= itemId_)
+                return {cpLoads,
+                        name + QStringLiteral(", Load kN"),
+                        r,
+                        4,
+                        QStringLiteral("a reaction can be brought forward from an earlier item only"),
+                        load};
+        } else if (const QString why = exprProblem(load); !why.isEmpty()) {
+            return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, why, load};
+        }
+        const QString offset = row.Offset.trimmed();
+        if (row.IsFace() && !offset.isEmpty())
+            if (const QString why = exprProblem(offset); !why.isEmpty())
+                return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};
+    }
+    if (const QString why = lengthProblem(f_.Length); !why.isEmpty())
+        return {cpLoads, QStringLiteral("Length"), -1, 0, why, f_.Length.trimmed()};
+    if (f_.Above)
+        if (const QString why = lengthProblem(f_.LenAbove); !why.isEmpty())
+            return {cpLoads, QStringLiteral("Length above"), -1, 0, why, f_.LenAbove.trimmed()};
+    const QString length = FloatToStrDP(3, false, static_cast<float>(ParseFloatStr(f_.Length)));
+    for (const auto& [text, field] : {std::pair{f_.LexXP, QStringLiteral("Major axis effective length")},
+                                      std::pair{f_.LeyXP, QStringLiteral("Minor axis effective length")}})
+        if (!text.trimmed().isEmpty())
+            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('L'), length));
+                !why.isEmpty())
+                return {cpLoads, field, -1, 0, why, text.trimmed()};
+    for (const auto& [text, field] : {std::pair{f_.MxxXP, QStringLiteral("Additional moment Mxx")},
+                                      std::pair{f_.MyyXP, QStringLiteral("Additional moment Myy")}})
+        if (!text.trimmed().isEmpty())
+            if (const QString why =
+                    exprProblem(SubstituteSymbol(text, QLatin1Char('W'), QStringLiteral("1")));
+                !why.isEmpty())
+                return {cpLoads, field, -1, 0, why, text.trimmed()};
+    if (f_.Base) {
+        const std::pair<QString, QString> sizes[] = {{f_.BaseB, QStringLiteral("Base plate B")},
+                                                     {f_.BaseD, QStringLiteral("Base plate D")},
+                                                     {f_.BaseT, QStringLiteral("Base plate thickness")}};
+        for (const auto& [text, field] : sizes) {
+            const QString t = text.trimmed();
+            bool digits = !t.isEmpty();
+            for (QChar c : t)
+                digits = digits && c.isDigit();
+            if (!t.isEmpty() && !digits)
+                return {cpBase, field, -1, 0, QStringLiteral("not a whole number of mm"), t};
+        }
+    }
+    return {};
 }
 
 bool ColumnEditModel::Apply()

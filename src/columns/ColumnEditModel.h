@@ -107,6 +107,22 @@ public:
     bool Gather();
     bool Scatter();
     bool Apply();
+    // A field Apply cannot read: its page, the field's name, the load grid row (from 0; -1 for a
+    // field outside the grid) and grid column, and why. `field` empty: none.
+    struct FieldRefusal {
+        int page = cpLoads;
+        QString field;
+        int row = -1;
+        int col = 0;
+        QString reason;
+        QString text;
+    };
+    // The first field of the pages that cannot be read: a load or offset the evaluator refuses or
+    // that is empty where the load needs it, a reaction brought forward that names no earlier item,
+    // a length that is not a number above 0, an effective length or moment the evaluator refuses
+    // ("L" the length, "W" the design load), a base plate size that is not a whole number.
+    FieldRefusal FirstUnreadableField() const;
+    const FieldRefusal& LastRefusal() const { return refusal_; }
     void Undo() { Gather(); }
     // The closing query: true when the editor may close.
     bool CloseQuery();
@@ -152,6 +168,7 @@ private:
     bool changed_ = false;
     QString nextPos_ = QStringLiteral("A");
     ColumnEditFields f_;
+    FieldRefusal refusal_;
     StressPanel panel_;
 };
 

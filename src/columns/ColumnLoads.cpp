@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <QRegularExpression>
+
 namespace vt
 {
 
@@ -26,6 +28,18 @@ bool isWordChar(QChar c)
 double evalInput(TColLoadList* list, QString& text, int maxLength, const QString& field,
                  bool* refused = nullptr)
 {
+    // The evaluator drops letters as units ("5 kN" is 5): a text of letters alone ("abc") would
+    // read as 0. It is no number, and is refused like any text the evaluator cannot read.
+    if (const QString t = text.trimmed();
+        !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
+        !t.contains(QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"),
+                                       QRegularExpression::CaseInsensitiveOption))) {
+        if (list)
+            list->NoteInputError(field, text, QStringLiteral("not a number"));
+        if (refused)
+            *refused = true;
+        return 0.0;
+    }
     ClearLastEvalError();
     const double v = EvaluateExpression(text, maxLength);
     const EvalResult& err = LastEvalError();

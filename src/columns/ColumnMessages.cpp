@@ -49,7 +49,8 @@ TColumnData* ColumnDataOf(TItemList& items, int itemNo)
 bool ColumnReaction(TBaseItem& item, Msg id, float& value)
 {
     auto* c = dynamic_cast<TBaseColumn*>(&item);
-    if (!c)
+    // A column that stopped at an input it could not read has no loads to give.
+    if (!c || c->HasUnreadInput())
         return false;
     switch (id) {
     case Msg::wmGetItemR1Total:

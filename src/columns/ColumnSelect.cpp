@@ -67,9 +67,11 @@ void TBaseStanchion::AutoSelect()
                         if (note.isEmpty() && name != LastAdvName)
                             note = QStringLiteral("<n>Non BS4 Advance section ") + name +
                                    QStringLiteral(" would also be suitable");
-                        Prompts().flashMessage(
-                            QStringLiteral("Column ") + QString::number(Id()),
-                            QStringLiteral("Advance section ") + name + QStringLiteral(" skipped"), 1000);
+                        // Told once per read however many passes skip it.
+                        if (FirstNoticeOfRead(Id(), QStringLiteral("Advance skipped|") + name))
+                            Prompts().flashMessage(
+                                QStringLiteral("Column ") + QString::number(Id()),
+                                QStringLiteral("Advance section ") + name + QStringLiteral(" skipped"), 1000);
                         LastAdvName = name;
                         passed = false;
                     }

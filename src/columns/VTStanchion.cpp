@@ -54,16 +54,38 @@ bool TVTStanchion::Calc(bool CheckAll)
     if (!inputsOk) {
         if (!fQuiet)
             AddSpacedLine(fMissingLine);
-        AddFailMode(fmCannotHandle);
+        if (HasUnreadInput()) {
+            // An input the evaluator refused: the design stops here, failing with the reason.
+            if (!fQuiet)
+                AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+        } else {
+            AddFailMode(fmCannotHandle);
+        }
         return finish(false);
     }
     if (!fQuiet) {
         Loads->AddLoadLines(PrintLines);
         Loads->AddLoadLines(DispLines);
     }
+    // A reaction brought forward from an item that is gone or fails to calculate is no load: no
+    // capacity is checked against the column's loads without it.
     for (int i = 0; i < Loads->Count(); ++i)
-        if (Loads->At(i)->IsUnresolvedRef())
-            AddFailMode(fmCannotHandle);
+        if (TBaseColLoad* l = Loads->At(i); l->IsUnresolvedRef())
+            NoteUnreadInput(
+                QStringLiteral("Load %1").arg(i + 1) +
+                    (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName())) +
+                    QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
+                QStringLiteral("brought-forward reaction not available"));
+    if (HasUnreadInput()) {
+        fInputMissing = true; // fails every section alike: a selection keeps its section
+        if (!fQuiet) {
+            const QStringList unread = UnreadInputLines();
+            for (qsizetype i = 0; i < unread.size(); ++i)
+                i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
+            AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+        }
+        return finish(false);
+    }
     if (!fQuiet) {
         if (GetExtendsAbove())
             AddMomentShareLines();
@@ -196,6 +218,7 @@ bool TVTStanchion::EvalData()
         const TColInputError& e = Loads->InputError;
         fMissingLine = QStringLiteral("Input error in ") + e.field + QStringLiteral(" '") + e.text +
                        QStringLiteral("': ") + e.message;
+        NoteUnreadInput(e.field + QStringLiteral(" \"") + e.text + QLatin1Char('"'), e.message);
     } else if (Lex < 0.0f || Ley < 0.0f) {
         // A negative effective length would pass as a stocky strut.
         const bool major = Lex < 0.0f;

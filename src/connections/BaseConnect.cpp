@@ -296,9 +296,12 @@ void TBaseConnect::GetSupport()
 void TBaseConnect::GetLoad()
 {
     loadMissing_ = false;
+    loadUnread_ = false;
     if (Data.BeamNo < 1) {
-        // An entered load that is not a number is no load: the capacity is determined.
-        FactLoad = std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0;
+        // An entered load that is not a number is no load to check: the connection fails with
+        // the reason rather than pass carrying 0 kN.
+        loadUnread_ = !Data.ConnLoadUnread.isEmpty() || !std::isfinite(Data.ConnLoad);
+        FactLoad = loadUnread_ ? 0.0 : Data.ConnLoad;
         return;
     }
     try {
@@ -312,6 +315,7 @@ void TBaseConnect::GetLoad()
         }
         FactLoad = r;
         Data.ConnLoad = r;
+        Data.ConnLoadUnread.clear();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),
                     QStringLiteral("Error getting connection load: : ") + QString::fromUtf8(e.what()));
@@ -319,6 +323,26 @@ void TBaseConnect::GetLoad()
 }
 
 // ---------------------------------------------------------------- report frame
+
+QString TBaseConnect::UnreadLoadInput() const
+{
+    const QString text = Data.ConnLoadUnread.trimmed();
+    return QStringLiteral("entered load \"") + (text.isEmpty() ? ConnLoadStr(Data.ConnLoad) : text) +
+           QLatin1Char('"');
+}
+
+QString TBaseConnect::UnreadLoadFailMsg() const
+{
+    if (loadUnread_)
+        return QStringLiteral("Member fails: Entered load \"") +
+               (Data.ConnLoadUnread.trimmed().isEmpty() ? ConnLoadStr(Data.ConnLoad)
+                                                        : Data.ConnLoadUnread.trimmed()) +
+               QStringLiteral("\": not a number");
+    if (loadMissing_)
+        return QStringLiteral("Member fails: Load from item ") + Num(Data.BeamNo) +
+               QStringLiteral(": brought-forward reaction not available");
+    return {};
+}
 
 void TBaseConnect::AddBasisLines(const QString& title)
 {
@@ -329,9 +353,12 @@ void TBaseConnect::AddBasisLines(const QString& title)
                           " connection check<r> (based on SCI/BCSA Simple Connections 'Green Book'") +
                       QStringLiteral(" P212, 2002 edition)");
     AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
-    AddSpacedLine(FactLoad > 0 ? QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-                                     ConnForceStr(FactLoad) + QStringLiteral(" kN")
-                               : QStringLiteral("Determine connection capacity"));
+    if (loadUnread_ || loadMissing_)
+        AddSpacedLine(QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->"));
+    else
+        AddSpacedLine(FactLoad > 0 ? QStringLiteral("Factored shear at support, F<\\>v</> = ") +
+                                         ConnForceStr(FactLoad) + QStringLiteral(" kN")
+                                   : QStringLiteral("Determine connection capacity"));
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))
         to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
@@ -461,6 +488,17 @@ bool TBaseConnect::AddCorrectionLines()
                       QStringLiteral(" could not be found<-> <e>FAIL<->"));
         UltLoad = 0;
         undetermined_ = true;
+        AddSpacedLine(QStringLiteral("<e><@>") + UnreadLoadFailMsg());
+        return false;
+    }
+    if (loadUnread_) {
+        // Nothing is checked against a load that is not there.
+        AddSpacedLine(QStringLiteral("<e>Input cannot be read:<-> ") + UnreadLoadInput() +
+                      QStringLiteral(": not a number"));
+        AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));
+        UltLoad = 0;
+        undetermined_ = true;
+        AddSpacedLine(QStringLiteral("<e><@>") + UnreadLoadFailMsg());
         return false;
     }
     return true;

@@ -172,6 +172,13 @@ public:
     // --- state after Check ---
     // True when a check the kind runs could not be made (Ult still -3), or the load was missing.
     bool CapacityUndetermined() const { return undetermined_; }
+    // True when the load could not be read: an entered load that is not a number, or a reaction
+    // brought forward from an item that is gone or fails.
+    bool LoadUnread() const { return loadUnread_ || loadMissing_; }
+    // What could not be read, e.g. entered load "abc".
+    QString UnreadLoadInput() const;
+    // "Member fails: " + the unread load and why; empty when the load was read.
+    QString UnreadLoadFailMsg() const;
     // True when the detailing rules failed at the last Check.
     bool DetailingFailed() const { return detailingFailed_; }
 
@@ -273,6 +280,7 @@ private:
     void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
 
     bool loadMissing_ = false;
+    bool loadUnread_ = false; // the entered load is not a number
     bool undetermined_ = false;
     bool detailingFailed_ = false;
 };

@@ -1,5 +1,11 @@
 #include "connections/ConnData.h"
 
+#include "core/Evaluator.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace vt
 {
 
@@ -15,6 +21,7 @@ void TConnData::Assign(const TConnData& Src)
     ReactNo = Src.ReactNo;
     ConnTo = Src.ConnTo;
     ConnLoad = Src.ConnLoad;
+    ConnLoadUnread = Src.ConnLoadUnread;
     Location = Src.Location;
     Bolt = Src.Bolt;
     EndCl = Src.EndCl;
@@ -38,6 +45,25 @@ void TConnData::Assign(const TConnData& Src)
 QString TConnData::BoltGradeName() const
 {
     return Bolt.Grade == TBoltGrade::bg109 ? QStringLiteral("10.9") : QStringLiteral("8.8");
+}
+
+QString ConnLoadEntryProblem(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
+    if (!t.contains(
+            QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
+        return QStringLiteral("not a number");
+    const EvalResult e = TryEvaluateExpression(t);
+    if (!e.ok || !std::isfinite(e.value))
+        return e.message.isEmpty()
+                   ? QStringLiteral("not a number")
+                   : QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    if (e.value < 0)
+        return QStringLiteral("negative");
+    return {};
 }
 
 } // namespace vt

@@ -41,6 +41,9 @@ public:
     std::uint16_t ReactNo = 1; // 1 = R1 (left end), 2 = R2 (right end)
     TConnTo ConnTo = cnBeamWeb;
     float ConnLoad = 0; // kN
+    // The entered load as read from a project file when it is not a number: kept and written back
+    // as read, and the connection fails instead of checking 0 kN. Empty when ConnLoad holds it.
+    QString ConnLoadUnread;
     QString Location;
     BoltBlock Bolt;
     std::int32_t EndCl = 10;
@@ -64,5 +67,9 @@ public:
     // "10.9" for grade 10.9 bolts, otherwise "8.8".
     QString BoltGradeName() const;
 };
+
+// Why the load typed in the connection editor cannot be applied: "not a number" or "negative";
+// empty when it can (a blank load is 0 kN: the connection's capacity is determined).
+QString ConnLoadEntryProblem(const QString& text);
 
 } // namespace vt

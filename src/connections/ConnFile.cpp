@@ -16,6 +16,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace vt
@@ -138,7 +140,9 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("fug [beam grade]=") + GradeName(Data.SupportedSecGrade);
     ts << QStringLiteral("fu2 [support]=") + Data.SupportSecName;
     ts << QStringLiteral("fuh [support grade]=") + GradeName(Data.SupportSecGrade);
-    ts << QStringLiteral("ful[load]=") + DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0);
+    ts << QStringLiteral("ful[load]=") + (Data.ConnLoadUnread.isEmpty()
+                                              ? DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0)
+                                              : Data.ConnLoadUnread);
     ts << QStringLiteral("fk [plate/cleat thickness]=") + Num(Data.PlateThk);
     ts << QStringLiteral("fl [plate/cleat length]=") + Num(Data.PlateLen);
     ts << QStringLiteral("fm [width]=") + Num(Data.PlateWid);
@@ -257,9 +261,19 @@ bool TBaseConnect::ProcessKey(const QString& line)
         case u'h':
             Data.SupportSecGrade = GradeValue(line);
             return true;
-        case u'l':
-            Data.ConnLoad = PrjValueFloat(line);
+        case u'l': {
+            // A load that is not a number is never read as 0 kN: kept as read, the check fails.
+            const QString text = PrjValueText(line);
+            const std::optional<double> v = PrjFileNumber(text);
+            if (v && std::fabs(*v) <= std::numeric_limits<float>::max()) {
+                Data.ConnLoad = static_cast<float>(*v);
+                Data.ConnLoadUnread.clear();
+            } else {
+                Data.ConnLoad = 0;
+                Data.ConnLoadUnread = text.isEmpty() ? QStringLiteral(" ") : text;
+            }
             return true;
+        }
         default:
             return false;
         }

@@ -102,7 +102,9 @@ QString TBaseConnect::PrjMgrLine() const
     if (Edited())
         const_cast<TBaseConnect*>(this)->Check();
     QString mark;
-    if (Fails())
+    if (LoadUnread())
+        mark = QStringLiteral("!!! "); // no load was read: failing, as every kind marks it
+    else if (Fails())
         mark = QStringLiteral("!! ");
     else if (NeedsFurtherCheck() || FactLoad > 0.99 * UltLoad)
         mark = QStringLiteral("? ");

@@ -398,14 +398,19 @@ QString TBeam::PrjMgrLine() const
         // A steel beam's section, failure and flags come from its steel calculation; a beam's own
         // flags (uplift at a support) show the same "? " so that the engineer sees them.
         TBeamSteelSide* side = IsSteelKind(What()) ? self.SteelSide() : nullptr;
-        if (side && side->ThisStl()) {
-            s += QStringLiteral(" ") + fStlBeam->ShortSectName();
+        // A beam left without a section (no allowed section is a candidate) fails as its caption
+        // says.
+        if (side) {
+            if (side->ThisStl())
+                s += QStringLiteral(" ") + fStlBeam->ShortSectName();
             if (!self.StlFailMsg().isEmpty())
                 return QStringLiteral("!!! ") + s;
-            if (fStlBeam->MemberFlagged())
+            if (side->ThisStl() && fStlBeam->MemberFlagged())
                 return QStringLiteral("? ") + s;
         }
-        if (MemberFlagged() || HasRefusedValues())
+        if (MemberFails())
+            return QStringLiteral("!!! ") + s;
+        if (MemberFlagged())
             s = QStringLiteral("? ") + s;
         return s;
     } catch (const std::exception& e) {
@@ -469,9 +474,11 @@ void TBeam::RedoAll()
         ~Guard() { flag = false; }
     } guard(fInRedo);
     TCalcItem::SetEdited(false);
+    ClearUnreadInputs();
     if (HasRefusedValues()) {
         // Nothing is designed from a value that was not read: the report names it instead.
         DispLines = RefusedValueLines();
+        DispLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
         PrintLines = DispLines;
         return;
     }
@@ -490,6 +497,12 @@ void TBeam::RedoAll()
     steps.fillChartData = [this] { FillChartData(); };
     steps.runNotesScript = [this](const QStringList& source) { return RunNotesScript(*this, source); };
     const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
+    // A load that could not be read fails the beam: its reactions are not given to later items,
+    // and a loads-only beam closes its report with the reason (a steel beam's calculation does).
+    if (NoteInvalidLoads(Loads(), *this) && What() != whStlBeam) {
+        DispLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
+        PrintLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
+    }
     // Uplift at a support is not a failure of the member but the engineer must see it.
     if (out.uplift)
         AddFlagMode(fmUplift);

@@ -53,8 +53,12 @@ MsgResult Ptr(const void* p)
 // A single-precision reply or the missing value.
 MsgResult FloatOrMissing(TCustomBeam* b, float (TCustomBeam::*get)())
 {
-    // A beam left undesigned (a value of its file refused) has no reactions to give.
-    return b && !b->HasRefusedValues() ? FloatResult((b->*get)()) : FloatMissingResult();
+    // A beam that fails for an input it could not read (a value of its file refused, a load that
+    // does not evaluate) has no reactions to give: the items taking them fail in turn.
+    if (!b)
+        return FloatMissingResult();
+    const float v = (b->*get)(); // recalculates an edited beam first
+    return b->InputUnread() ? FloatMissingResult() : FloatResult(v);
 }
 
 OtherItemReaction& otherReaction()

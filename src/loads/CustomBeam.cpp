@@ -1,6 +1,7 @@
 #include "loads/CustomBeam.h"
 
 #include "core/MainLink.h"
+#include "loads/BeamLoadList.h"
 
 #include <cmath>
 
@@ -53,8 +54,30 @@ QStringList TCustomBeam::DefPrintLines() const
     return {};
 }
 
+bool NoteInvalidLoads(TBeamLoadList& loads, TCalcItem& item)
+{
+    bool any = false;
+    if (std::isnan(loads.Span()) && !item.HasRefusedValues()) {
+        item.NoteUnreadInput(QStringLiteral("Span"), QStringLiteral("could not be read"));
+        any = true;
+    }
+    for (int i = 0; i < loads.Count(); ++i) {
+        TCustomBeamLoad* ld = loads.Load(i);
+        if (!ld || !ld->IsInvalid())
+            continue;
+        const QString name = ld->LdName().trimmed();
+        item.NoteUnreadInput(QStringLiteral("Load %1").arg(i + 1) +
+                                 (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)),
+                             ld->InvalidReason());
+        any = true;
+    }
+    return any;
+}
+
 QString TCustomBeam::GetCaption() const
 {
+    if (MemberFails())
+        return QStringLiteral("!!! ITEM ") + QString::number(Id()) + QStringLiteral(": BEAM LOADS");
     return QStringLiteral("ITEM ") + QString::number(Id()) + QStringLiteral(": BEAM LOADS");
 }
 
@@ -148,6 +171,14 @@ void TCustomBeam::SetAutoOW(bool value)
         return;
     Loads().SetAutoOW(value);
     PostToMain(Msg::wmProjectChanged, 0, 0);
+}
+
+bool TCustomBeam::InputUnread()
+{
+    if (HasUnreadInput())
+        return true;
+    TBeamSteelSide* s = SteelSide();
+    return s && s->InputUnread();
 }
 
 QString TCustomBeam::StlFailMsg()

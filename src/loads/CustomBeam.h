@@ -71,6 +71,8 @@ public:
     virtual void ClearSteelNotes() {}
     // The copy's steel data takes this one's (through the program-wide defaults) and its notes.
     virtual void CopySteelInto(TBeamSteelSide& copy) {}
+    // True when the calculation stopped at an input it could not read.
+    virtual bool InputUnread() { return false; }
     // Shows the steel analysis window of the beam with these lines.
     virtual void ShowAnalysis(TCustomBeam& beam, const QStringList& lines) {}
     // --- web openings (the steel calculation owns the list, made on first use with create) ---
@@ -107,6 +109,11 @@ public:
     // calculation's lines, its caption the calculation's.
     virtual void UpdateView(const QStringList& beamDispLines) {}
 };
+
+// Notes on `item`, as an input that could not be read, every load of `loads` left in an invalid
+// state (an expression or position that does not evaluate, a value marked "?", a reaction brought
+// forward from an item that is gone or fails) and a span that could not be read. True when any.
+bool NoteInvalidLoads(TBeamLoadList& loads, TCalcItem& item);
 
 class TCustomBeam : public TCalcItem
 {
@@ -181,6 +188,9 @@ public:
     void SetAutoOW(bool value);
     // The steel calculation's failure message; empty when the beam has none.
     QString StlFailMsg();
+    // True when the beam or its steel calculation stopped at an input it could not read: the beam
+    // fails, and gives no reactions to later items.
+    bool InputUnread();
 
     // --- reactions and actions (recalculating an edited beam first) ---
     float R1FactMax();

@@ -1,6 +1,7 @@
 #include "loads/LoadMessages.h"
 
 #include "core/MessageBoxes.h"
+#include "project/ProjectReader.h"
 
 namespace vt
 {
@@ -31,6 +32,10 @@ void LoadTaskMessage(const QString& title, const QString& text, const QString& f
         Record({LoadNotice::Task, title, text, footer});
         return;
     }
+    // The footer names the item: one notice per item and problem while a project is read.
+    if (!FirstNoticeOfRead(0, QStringLiteral("task|") + title + QLatin1Char('|') + text + QLatin1Char('|') +
+                                  footer))
+        return;
     ShowTaskMessage(title, text, footer);
 }
 
@@ -40,6 +45,8 @@ void LoadWarning(const QString& text)
         Record({LoadNotice::Warning, {}, text, {}});
         return;
     }
+    if (!FirstNoticeOfRead(0, QStringLiteral("warning|") + text))
+        return;
     Prompts().messageDlgCentred(text, MsgDlgType::Warning, pbOk, 0);
 }
 
@@ -49,6 +56,8 @@ void LoadFlash(const QString& line1, const QString& line2)
         Record({LoadNotice::Flash, line1, line2, {}});
         return;
     }
+    if (!FirstNoticeOfRead(0, QStringLiteral("flash|") + line1 + QLatin1Char('|') + line2))
+        return;
     Prompts().flashMessage(line1, line2, 0);
 }
 

@@ -43,6 +43,13 @@ void TCalcItem::FillReacts(int ReactNo, TDurValueArray& values)
 
 QString TCalcItem::FailMsg(int Op) const
 {
+    if (HasUnreadInput()) {
+        // The design stopped at the input: the reason is the only verdict there is.
+        QString text = UnreadInputText();
+        if (!text.isEmpty())
+            text[0] = text.at(0).toUpper();
+        return QStringLiteral("Member fails: ") + text;
+    }
     const QString text = FailModeList(FailModes);
     return text.isEmpty() ? QString() : QStringLiteral("Member fails: ") + text;
 }
@@ -76,12 +83,51 @@ void TCalcItem::ClearFailModes()
 {
     FailModes.clear();
     FlagModes.clear();
+    unread_.clear();
+    if (!refused_.empty())
+        FailModes.include(fmUnreadInput);
+}
+
+void TCalcItem::ClearUnreadInputs()
+{
+    unread_.clear();
+    if (refused_.empty())
+        FailModes.exclude(fmUnreadInput);
+}
+
+void TCalcItem::NoteUnreadInput(const QString& input, const QString& reason)
+{
+    FailModes.include(fmUnreadInput);
+    for (const UnreadInput& u : unread_)
+        if (u.input == input && u.reason == reason)
+            return;
+    unread_.push_back({input, reason});
+}
+
+QString TCalcItem::UnreadInputText() const
+{
+    QStringList parts;
+    for (const RefusedValue& r : refused_)
+        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, r.text, r.why);
+    for (const UnreadInput& u : unread_)
+        parts << u.input + QStringLiteral(": ") + u.reason;
+    return parts.join(QStringLiteral("; "));
+}
+
+QStringList TCalcItem::UnreadInputLines() const
+{
+    QStringList lines;
+    for (const RefusedValue& r : refused_)
+        lines << QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+    for (const UnreadInput& u : unread_)
+        lines << QStringLiteral("<e>Input cannot be read:<-> ") + u.input + QStringLiteral(": ") + u.reason;
+    lines << QStringLiteral("Not designed: no capacity is checked until the input above is corrected.");
+    return lines;
 }
 
 void TCalcItem::ZapFailModes()
 {
-    FailModes.clear();
-    FlagModes.clear();
+    ClearFailModes();
 }
 
 QString TCalcItem::FlagMsg(int FlagPC) const
@@ -106,6 +152,7 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
             return;
         }
     refused_.push_back({key, field, text, why});
+    FailModes.include(fmUnreadInput);
     if (first)
         Prompts().messageDlgCentred(
             QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "
@@ -128,6 +175,8 @@ void TCalcItem::AcceptFileValue(const QString& key)
     for (auto it = refused_.begin(); it != refused_.end(); ++it)
         if (it->key == key) {
             refused_.erase(it);
+            if (refused_.empty() && unread_.empty())
+                FailModes.exclude(fmUnreadInput);
             SetEdited(true);
             return;
         }

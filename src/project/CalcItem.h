@@ -31,7 +31,8 @@ public:
     virtual void FillReacts(int ReactNo, TDurValueArray& values);
     virtual QString ExtSectName() const { return {}; }
     virtual QString ExtSectNameTagged() const { return {}; }
-    // "Member fails: " + the failed modes, or empty when none fails. Op does not change it.
+    // "Member fails: " + the failed modes, or empty when none fails; with an input that could not
+    // be read, "Member fails: " + what could not be read and why. Op does not change it.
     virtual QString FailMsg(int Op) const;
     virtual int GetStlGrade() const;
     virtual double NetWidth() const { return 0; }
@@ -50,6 +51,7 @@ public:
     int StlGrade() const { return GetStlGrade(); }
 
     void AddFailMode(TFailMode fm) { FailModes.include(fm); }
+    // Forgets both sets and the inputs noted as unread by the last calculation.
     void AddFlagMode(TFailMode fm) { FlagModes.include(fm); }
     void ClearFailModes();
     void ZapFailModes();
@@ -82,8 +84,31 @@ public:
     // A value given for the key (by the editor) replaces the refused one.
     void AcceptFileValue(const QString& key);
 
+    // --- inputs a calculation could not read ---
+    // A load expression that does not evaluate, a load position outside the member, a reaction
+    // brought forward from an item that is gone or fails, a value refused in the project file: no
+    // capacity is checked against a load that is not there. The calculation notes each such input
+    // (which sets fmUnreadInput, so the member fails, its caption and project-manager line carry
+    // "!!! " and items taking reactions from it see it as failing), writes UnreadInputLines and
+    // stops. ClearFailModes forgets the noted inputs; refused file values stay until corrected.
+    struct UnreadInput {
+        QString input;  // what the engineer entered it as, e.g. "load 2 \"Floor live\""
+        QString reason; // the input's invalid state, e.g. "invalid load expression"
+    };
+    void NoteUnreadInput(const QString& input, const QString& reason);
+    // Forgets the noted inputs (not the refused file values) and, with them, fmUnreadInput.
+    void ClearUnreadInputs();
+    // True when the last calculation noted an unread input or a file value was refused.
+    bool HasUnreadInput() const { return !unread_.empty() || !refused_.empty(); }
+    // Every unread input and refused value as "input: reason", joined by "; ".
+    QString UnreadInputText() const;
+    // The report lines of a calculation stopped by unread inputs: one bold line per input, then
+    // the line saying that nothing was checked.
+    QStringList UnreadInputLines() const;
+
 private:
     std::vector<RefusedValue> refused_;
+    std::vector<UnreadInput> unread_;
 };
 
 // The report texts of the modes in the set, in enumeration order, as "A, b and c" (first letter

@@ -1,6 +1,7 @@
 #include "project/ItemList.h"
 
 #include "core/UserPrompts.h"
+#include "project/ProjectReader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -433,6 +434,9 @@ void TItemList::RefreshAll(const ProgressFn& progress)
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager RefreshAll error: ") + ErrorText(e));
     }
+    // The refresh after a read ends it: from now on every recalculation tells what it meets.
+    if (!ProjectLoading())
+        EndReadNotices();
 }
 
 void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)

@@ -59,6 +59,7 @@ const std::array<const char*, kFailModeCount> kFailTexts{
     "further check required",
     "bearing stress on masonry exceeded",
     "opening tee shear capacity inadequate",
+    "input cannot be read",
 };
 
 const std::array<const char*, 8> kConcGrades{"C16/20", "C20/25", "C25/30", "C28/35",

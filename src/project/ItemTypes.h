@@ -143,8 +143,9 @@ enum TFailMode : std::uint8_t {
     fmFurtherCheck,
     fmBearing, // bearing stress on masonry exceeded, or masonry not valid
     fmTeeShear,
+    fmUnreadInput, // an input of the item could not be read: nothing was checked against it
 };
-inline constexpr int kFailModeCount = 28;
+inline constexpr int kFailModeCount = 29;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

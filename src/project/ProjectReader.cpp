@@ -32,6 +32,8 @@ struct ReaderState {
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
     std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
+    bool noticesOpen = false;                 // FirstNoticeOfRead counts (read + its refresh)
+    std::set<QString> noticesSeen;            // "item|problem" told in the current read
 };
 
 ReaderState& state()
@@ -170,6 +172,7 @@ int TokenizePrjLine(const QString& line)
 void ClearPrjLines()
 {
     state().queue.clear();
+    EndReadNotices(); // a new read, or none: the last read's notices are done with
 }
 
 int PendingPrjLineCount()
@@ -413,6 +416,26 @@ void NoteReadNotice(const TaskMessageArgs& notice)
     s.readNotices.push_back(notice);
 }
 
+bool FirstNoticeOfRead(int itemId, const QString& problem)
+{
+    ReaderState& s = state();
+    if (!s.noticesOpen)
+        return true;
+    return s.noticesSeen.insert(QString::number(itemId) + QLatin1Char('|') + problem).second;
+}
+
+bool ReadNoticesOpen()
+{
+    return state().noticesOpen;
+}
+
+void EndReadNotices()
+{
+    ReaderState& s = state();
+    s.noticesOpen = false;
+    s.noticesSeen.clear();
+}
+
 void NoteReadNotice(const QString& text)
 {
     if (text.isEmpty())
@@ -432,6 +455,10 @@ void ProcessCommandLines(TItemList& list)
 {
     ReaderState& s = state();
     s.loading = true;
+    if (!s.noticesOpen) {
+        s.noticesOpen = true;
+        s.noticesSeen.clear();
+    }
     s.readFolder = list.ReadFolder;
     const bool fromFile = s.fileQueued;
     s.fileQueued = false;

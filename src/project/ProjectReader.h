@@ -38,6 +38,7 @@ void AppendPrjLine(const QString& line);
 // quote whole; a line beginning with "$" nothing (warning "System error 233"); otherwise the parts
 // between ";" that are not empty and begin neither with "$" nor with "{". Returns the number added.
 int TokenizePrjLine(const QString& line);
+// Also ends the notices of the last read (EndReadNotices).
 void ClearPrjLines();
 int PendingPrjLineCount();
 // The lines still queued (tests and diagnostics).
@@ -90,6 +91,17 @@ void ProcessCommandLines();
 // that cannot be found): kept, and shown once in one box after the read. Outside a read it is
 // shown at once.
 void NoteReadNotice(const TaskMessageArgs& notice);
+
+// --- notices of one read, shown once ---
+// From the start of a read (ProcessCommandLines) until the recalculation that follows it ends
+// (TItemList::RefreshAll after the read, or EndReadNotices), an item tells each kind of problem
+// once, however many recalculation passes meet it: a design beam that finds no suitable section
+// selects while its lines are read and again when the project is refreshed, and shows its box
+// once. True the first time (itemId, problem) is met in the current read; always true outside one.
+bool FirstNoticeOfRead(int itemId, const QString& problem);
+// True from the start of a read until EndReadNotices.
+bool ReadNoticesOpen();
+void EndReadNotices();
 
 // Reads one project line (two or more characters beginning with "j") and consumes it.
 void ReadProjectJLine(QString& line);

@@ -91,6 +91,11 @@ void* TStlBeamSide::SetSpliceType(TSpliceType type)
     calc_.SetSpliceType(type);
     return static_cast<TCalcItem*>(calc_.Splice.get());
 }
+bool TStlBeamSide::InputUnread()
+{
+    return calc_.HasUnreadInput();
+}
+
 QString TStlBeamSide::FailMsg()
 {
     return calc_.SteelAndOpeningFailMsg();
@@ -428,9 +433,17 @@ QStringList TBaseStlBeam::SteelViewLines()
     SendToMain(Msg::wmInsertBeamDispLines, OwnerId, reinterpret_cast<MsgParam>(&lines));
     if (MemberFlagged()) {
         lines.insert(0, QString());
-        lines.insert(0, QStringLiteral("<n>") + FlagMsg(Data->FlagIf));
+        lines.insert(0, QStringLiteral("<n>") + SteelFlagText());
     }
     return lines;
+}
+
+QString TBaseStlBeam::SteelFlagText() const
+{
+    // A splice that asks for a further check is not a capacity near its limit: no percentage.
+    if (FlagModes == TFailModes{fmFurtherCheck})
+        return QStringLiteral("Further check required");
+    return FlagMsg(Data->FlagIf);
 }
 
 QString TBaseStlBeam::SteelViewHint()
@@ -439,7 +452,7 @@ QString TBaseStlBeam::SteelViewHint()
     if (MemberFails())
         h = FailMsg(0);
     else if (MemberFlagged())
-        h = FlagMsg(Data->FlagIf);
+        h = SteelFlagText();
     QString hint;
     if (Loads)
         hint = Loads->Location() + QStringLiteral("\rSpan: ") + FloatToStrMin1Dec(Loads->Span()) +

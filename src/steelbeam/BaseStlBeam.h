@@ -39,6 +39,7 @@ public:
     TStlBeam* AutoSelect() override;
     void* SetSpliceType(TSpliceType type) override;
     QString FailMsg() override;
+    bool InputUnread() override;
     int StlGrade() override;
     QString ShortSectName() override;
     void SetItemSection(int idx) override;
@@ -159,6 +160,10 @@ public:
     void EditMessage();
     // The bearings recalculated and their lines appended (Recalc's report pass).
     void RedoBearings();
+    // Notes each additional load of a designed bearing whose expression cannot be read (marked
+    // "?", refused by the evaluator, or a reaction brought forward that is not available) as an
+    // unread input of this calculation.
+    void NoteUnreadBearingLoads();
     // True when an additional load on the bearings names a reaction of item OtherId.
     bool BearingsUseId(int OtherId);
 
@@ -178,6 +183,9 @@ public:
     std::vector<SteelMenuEntry> SteelViewPopupMenu() const;
     // The lines the steel view shows (with the beam's display lines on top) and its hint.
     QStringList SteelViewLines();
+    // The flag line of the steel view and its hint: "Further check required" when that is the
+    // only flag (a splice asking for a further check), else FlagMsg at the flagging limit.
+    QString SteelFlagText() const;
     QString SteelViewHint();
 
 private:

@@ -159,6 +159,7 @@ bool BeamEditModel::LoadGather()
 
 bool BeamEditModel::LoadScatter()
 {
+    refusal_ = {};
     if (itemId_ < 1)
         return false;
     try {
@@ -166,7 +167,15 @@ bool BeamEditModel::LoadScatter()
         QString spanText = loads_.Span;
         double span = 0;
         if (!CheckSpanText(spanText, &span)) {
+            refusal_ = {bpLoads, QStringLiteral("span"), 0, 0};
             warn(QStringLiteral("Invalid span entered"));
+            return false;
+        }
+        // A load cell that cannot be read applies nothing of the page: the message names its
+        // row and column, and the editor puts the focus on it with the text kept.
+        if (const LoadCellProblem p = loads_.Grid.FirstUnreadableCell(span, itemId_); p.row > 0) {
+            refusal_ = {bpLoads, p.field, p.row, p.col};
+            warn(QStringLiteral("Invalid load entered. ") + p.Message());
             return false;
         }
         TBeamLoadList* list = GetBeamLoadListById(itemId_);

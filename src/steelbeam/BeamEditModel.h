@@ -128,6 +128,15 @@ public:
     // Shows a page without asking (the opener's page after binding).
     void ShowPage(int page);
     bool Apply();
+    // The field the last Apply refused (page, field name, and the grid row and column of a load
+    // cell; row 0 for a field outside the grid); an empty field when it refused none.
+    struct FieldRefusal {
+        int page = -1;
+        QString field;
+        int row = 0;
+        int col = 0;
+    };
+    const FieldRefusal& LastRefusal() const { return refusal_; }
     void Undo();
     // The closing query: true when the editor may close.
     bool CloseQuery();
@@ -137,6 +146,7 @@ public:
     void SetKind(TItemTypes kind);
 
 private:
+    FieldRefusal refusal_;
     void refillHoleList();
     void refuseOpenings();
     void refuseSplices();

@@ -1,10 +1,14 @@
 #include "steelbeam/LoadGrid.h"
 
+#include "core/Evaluator.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
+#include "loads/LoadMessages.h"
+#include "loads/ReactionSource.h"
 
 #include <QRegularExpression>
 #include <QtCore/qnamespace.h>
@@ -122,6 +126,64 @@ std::vector<TBeamLoadRec> TLoadGrid::Records() const
             out.push_back(rec);
         }
     return out;
+}
+
+QString LoadCellProblem::Message() const
+{
+    if (row == 0)
+        return {};
+    return QStringLiteral("Load row %1, %2 \"%3\": %4").arg(row).arg(field, text, reason);
+}
+
+LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
+{
+    static const char* const names[] = {"Loading w1", "Start x1", "Loading w2", "End x2"};
+    EvalNoDialogScope noDialog;
+    for (int r = 1; r <= kLoadGridRows; ++r) {
+        const QChar t = TypeOf(r);
+        if (!(t == u'U' || t == u'R' || t == u'V' || t == u'P') || Cell(1, r).trimmed().isEmpty())
+            continue;
+        for (int c = 4; c <= 7; ++c) {
+            // A uniform load's positions are its span ("0" to "L"), filled when the row is left.
+            if (!CanSelect(c, r) || (t == u'U' && c != 4))
+                continue;
+            const QString text = Cell(c, r);
+            LoadCellProblem p{r, c, QString::fromLatin1(names[c - 4]), text.trimmed(), {}};
+            if (text.trimmed().isEmpty()) {
+                p.reason = QStringLiteral("a value is needed");
+                return p;
+            }
+            if (text.trimmed().startsWith(QLatin1Char('#'))) {
+                const ReactionRef ref = ParseReactionRef(text);
+                if (!(t == u'P' && c == 4))
+                    p.reason =
+                        QStringLiteral("a reaction can be brought forward as a point load's value only");
+                else if (!ref.valid)
+                    p.reason =
+                        QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
+                else if (ownerId > 0 && ref.item >= ownerId)
+                    p.reason = QStringLiteral("a reaction can be brought forward from an earlier item only");
+                if (!p.reason.isEmpty())
+                    return p;
+                continue;
+            }
+            QString probe = text;
+            QuietLoadMessages quiet;
+            const LoadExprResult v =
+                EvaluateLoadText(probe, c == 4 || c == 6 ? kLoadValueMaxLength : kLoadPosMaxLength, span);
+            if (v.failed) {
+                p.reason = QStringLiteral("cannot be read");
+                for (const LoadNotice& n : quiet.notices())
+                    if (n.kind == LoadNotice::Expression && !n.text.isEmpty()) {
+                        p.reason =
+                            QString(n.text).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+                        break;
+                    }
+                return p;
+            }
+        }
+    }
+    return {};
 }
 
 bool TLoadGrid::HasOwnWeightRow() const

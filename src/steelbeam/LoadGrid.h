@@ -28,6 +28,18 @@ inline constexpr int kLoadGridColumns = 8;
 
 enum class LoadCellLook { Normal, NoEdit, Missing };
 
+// A load cell the editor cannot apply: its row (1..50; 0 when none), column (4..7), the column's
+// name, the text and why it cannot be read.
+struct LoadCellProblem {
+    int row = 0;
+    int col = 0;
+    QString field;
+    QString text;
+    QString reason;
+    // "Load row 3, Loading w1 "abc": <reason>"; empty when row is 0.
+    QString Message() const;
+};
+
 class TLoadGrid
 {
 public:
@@ -46,6 +58,11 @@ public:
     // dead for "D" (either case), live otherwise; rows with any other first character dropped.
     std::vector<TBeamLoadRec> Records() const;
     bool HasOwnWeightRow() const;
+    // The first cell of a load row (U, R, V or P) that cannot be read on a span of `span` m, in
+    // row order: a cell its type needs left empty, a text the evaluator refuses, or a reaction
+    // brought forward ("#nR1", "#nR2") anywhere but a point load's value or naming no earlier
+    // item than `ownerId`. No dialog opens. Row 0 when every cell reads.
+    LoadCellProblem FirstUnreadableCell(double span, int ownerId) const;
 
     // The row after the last row holding O, U, R, P or V; 1 when none; 0 when row 50 holds one.
     int FirstFreeLoadRow() const;

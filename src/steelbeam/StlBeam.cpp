@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 #include <cmath>
@@ -63,6 +64,11 @@ bool TStlBeam::Recalc(bool CheckAll)
     fCheckAll = CheckAll;
     if (Loads->Edited())
         Loads->RedoAll();
+    // A selection's trial passes run only after AutoSelect found every input read.
+    if (CheckAll && stopOnUnreadInputs()) {
+        showNotices();
+        return false;
+    }
     if (Loads->Span() + Loads->RHCantLen() == 0.0) {
         EditMessage();
         return true;
@@ -252,8 +258,15 @@ void TStlBeam::showNotices()
     const auto notices = std::move(fNotices);
     fNotices.clear();
     for (const TNotice& n : notices) {
+        // While a project is read and recalculated, each problem of this beam is told once
+        // however many passes meet it (the "lv" line and the refresh after the read).
+        const QString problem = n.flash ? n.args.title + QLatin1Char('|') + n.args.text : n.args.title;
+        if (!FirstNoticeOfRead(Id(), problem))
+            continue;
         if (n.flash)
             ShowFlashMessage(n.args.title, n.args.text, n.durationMs);
+        else if (ProjectLoading())
+            NoteReadNotice(n.args); // shown with the read's other notices when it ends
         else
             ShowTaskMessage(n.args.title, n.args.text, n.args.footer, n.args.buttons, n.args.helpContext,
                             n.args.expandedText, n.args.timeToLiveSec);

@@ -120,6 +120,9 @@ private:
     // The own-weight load set to the members' weight of sec (raised or lowered); loads redone.
     void ownWeightOf(const TStlSection& sec, bool lowerToo);
     void noSectionReport(const QString& boxText);
+    // Notes the inputs that cannot be read (loads, span, the bearings' additional loads); with any,
+    // writes the report that names them and fails the member, and returns true: nothing is checked.
+    bool stopOnUnreadInputs();
     void s275HollowWarning();
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);

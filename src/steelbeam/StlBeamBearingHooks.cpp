@@ -3,12 +3,16 @@
 // and buckling check of BS 5950-1:2000 4.5.2/4.5.3 (steelbeam/WebBearing.h) in every pass, and the
 // references of the bearings' additional loads to other items.
 
+#include "core/Evaluator.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
+#include "loads/ReactionSource.h"
 #include "project/StlSection.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebBearing.h"
+
+#include <cmath>
 
 namespace vt
 {
@@ -23,6 +27,37 @@ std::array<QString*, 4> addLoadExprs(TBearingData& d)
 }
 
 } // namespace
+
+void TBaseStlBeam::NoteUnreadBearingLoads()
+{
+    TBearingData& d = Bearings().Data;
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        if (d.BTyp[i] == kBearNone || !d.IncAddLoad[i])
+            continue;
+        for (const bool dead : {true, false}) {
+            const QString xp = (dead ? d.AddLoadDeadXP[i] : d.AddLoadLiveXP[i]).trimmed();
+            QString reason;
+            if (xp.isEmpty()) {
+                continue;
+            } else if (xp.startsWith(QLatin1Char('?'))) {
+                reason = QStringLiteral("value marked \"?\" is not read: correct it");
+            } else if (xp.startsWith(QLatin1Char('#'))) {
+                QString ref = xp;
+                const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);
+                if (!r.ok || !std::isfinite(r.value))
+                    reason = QStringLiteral("brought-forward reaction not available");
+            } else if (!TryEvaluateExpression(xp).ok) {
+                reason = QStringLiteral("invalid load expression");
+            }
+            if (!reason.isEmpty())
+                NoteUnreadInput(QStringLiteral("bearing R%1 additional %2 load \"%3\"")
+                                    .arg(end)
+                                    .arg(dead ? QStringLiteral("dead") : QStringLiteral("live"), xp),
+                                reason);
+        }
+    }
+}
 
 void TBaseStlBeam::RedoBearings()
 {

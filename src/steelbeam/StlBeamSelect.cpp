@@ -68,6 +68,13 @@ void TStlBeam::AutoSelect()
     if (!Loads)
         throw TItemAssertion(QStringLiteral("TStlBeam.AutoSelect No loads!"), "VTSteelBeam", __LINE__);
     Chk = Data->SSort == TStlOrder::soCheck && Data->StlSecIdx() >= 0;
+    if (Loads->Edited())
+        Loads->RedoAll();
+    // No section is tried against loads that are not all there.
+    if (stopOnUnreadInputs()) {
+        showNotices();
+        return;
+    }
     EvalParams();
     QString advNote;
     if (Chk) {
@@ -254,6 +261,31 @@ void TStlBeam::noSectionReport(const QString& boxText)
     AddFailMode(fmNoSection);
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
+}
+
+bool TStlBeam::stopOnUnreadInputs()
+{
+    ClearFailModes();
+    NoteInvalidLoads(*Loads, *this);
+    NoteUnreadBearingLoads();
+    if (!HasUnreadInput())
+        return false;
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << QStringLiteral("<\u00BD>")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
+                      QStringLiteral(" steel")
+               << QStringLiteral("<\u00BD>");
+    DispLines << QString();
+    AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());
+    const QStringList unread = UnreadInputLines();
+    for (qsizetype i = 0; i < unread.size(); ++i)
+        i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
+    AddLine(QStringLiteral("<\u00BD>"));
+    AddLine(QStringLiteral("<e>") + FailMsg(0));
+    IsNew = false;
+    SetEdited(false);
+    return true;
 }
 
 void TStlBeam::s275HollowWarning()

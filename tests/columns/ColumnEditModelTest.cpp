@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include <functional>
+
 namespace vt
 {
 namespace
@@ -144,6 +146,78 @@ TEST_F(ColumnEditModelTest, LoadsAreStoredGroupedByPosition)
     EXPECT_EQ(col->Loads->At(2)->ActsAt(), QChar(u'2'));
     EXPECT_EQ(changedCount, 1);
     EXPECT_EQ(shownItems, QList<int>{col->Id()});
+}
+
+// A field that cannot be read is refused at Apply: the message names it (a load by its grid row
+// and column) and the reason, its text stays, and nothing of the pages is written.
+TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ColumnEditModel&)> set;
+        const char* field;
+        int row; // grid row from 0; -1 outside the grid
+        int col;
+        int page;
+    };
+    const Case cases[] = {
+        {"load not an expression", [](ColumnEditModel& m) { m.Row(0).Load = QStringLiteral("abc"); },
+         "load row 1, Load kN", 0, 4, cpLoads},
+        {"load divides by zero", [](ColumnEditModel& m) { m.Row(1).Load = QStringLiteral("5/0"); },
+         "load row 2, Load kN", 1, 4, cpLoads},
+        {"load emptied", [](ColumnEditModel& m) { m.Row(1).Load = QStringLiteral(" "); },
+         "load row 2, Load kN", 1, 4, cpLoads},
+        {"reaction of a later item", [](ColumnEditModel& m) { m.Row(0).Load = QStringLiteral("#9R1D"); },
+         "load row 1, Load kN", 0, 4, cpLoads},
+        {"face load offset",
+         [](ColumnEditModel& m) {
+             m.PositionKey(0, u'1');
+             m.Row(0).Offset = QStringLiteral("1OO");
+         },
+         "load row 1, Offset", 0, 5, cpLoads},
+        {"length not a number", [](ColumnEditModel& m) { m.Fields().Length = QStringLiteral("3.5m"); },
+         "Length", -1, 0, cpLoads},
+        {"length negative", [](ColumnEditModel& m) { m.Fields().Length = QStringLiteral("-3.5"); }, "Length",
+         -1, 0, cpLoads},
+        {"effective length", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("0.85L+"); },
+         "Major axis effective length", -1, 0, cpLoads},
+        {"additional moment", [](ColumnEditModel& m) { m.Fields().MyyXP = QStringLiteral("W*(0.1"); },
+         "Additional moment Myy", -1, 0, cpLoads},
+        {"base plate size",
+         [](ColumnEditModel& m) {
+             m.Fields().Base = true;
+             m.Fields().BaseT = QStringLiteral("2O");
+         },
+         "Base plate thickness", -1, 0, cpBase},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(model.SetItemId(col->Id())) << c.what;
+        model.Undo();
+        c.set(model);
+        model.SetChanged();
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << c.what;
+        ASSERT_FALSE(prompts.shown.empty()) << c.what;
+        const QString msg = prompts.shown.back().text;
+        EXPECT_TRUE(msg.startsWith(QStringLiteral("Invalid value entered. ") + QString::fromLatin1(c.field) +
+                                   QStringLiteral(" \"")))
+            << c.what << ": " << qPrintable(msg);
+        EXPECT_EQ(model.LastRefusal().row, c.row) << c.what;
+        EXPECT_EQ(model.LastRefusal().col, c.col) << c.what;
+        EXPECT_EQ(model.LastRefusal().page, c.page) << c.what;
+        EXPECT_TRUE(model.Changed()) << c.what;
+        EXPECT_EQ(changedCount, 0) << c.what;
+        ASSERT_EQ(col->Loads->Count(), 2) << c.what;
+        EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("100")) << c.what;
+        EXPECT_FLOAT_EQ(col->Loads->Lengthm(), 3.5f) << c.what;
+    }
+    // The same pages with readable values apply.
+    model.Undo();
+    model.Row(0).Load = QStringLiteral("2*60");
+    model.Fields().LexXP = QStringLiteral("0.7L");
+    model.SetChanged();
+    EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("2*60"));
 }
 
 // With position 1 chosen, reaction 2 of item 4 brought forward gives a dead and a live row.

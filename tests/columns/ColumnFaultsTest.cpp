@@ -105,7 +105,11 @@ TEST_F(ColumnFaultsTest, UnresolvedBroughtForwardLoadFailsUntilCorrected)
     auto col =
         column("203x203x46 UC", TStlGrade::S275, 3, "L", "L", {{'A', duDead, "100"}, {'A', duDead, "#2R1"}});
     EXPECT_FALSE(col->Calc(true));
-    EXPECT_TRUE(col->FailModes.contains(fmCannotHandle));
+    // A load that is not there: the design stops, failing with the reason.
+    EXPECT_TRUE(col->FailModes.contains(fmUnreadInput));
+    EXPECT_EQ(col->FailMsg(0),
+              QStringLiteral("Member fails: Load 2 \"#2R1\": brought-forward reaction not available"));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression")));
     EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("? #2R1"));
     EXPECT_TRUE(col->PrintLines.contains(
         QStringLiteral("<e>Load 2: reaction #2R1 not found; taken as 0.0001 kN<->")));
@@ -145,7 +149,12 @@ TEST_F(ColumnFaultsTest, MissingOrRefusedInputStopsTheCheck)
         auto col = column("203x203x46 UC", TStlGrade::S275, c.length, c.effMajor, negativeMinor ? "-2" : "L",
                           {{'A', duDead, c.load}});
         EXPECT_FALSE(col->Calc(true)) << c.line;
-        EXPECT_TRUE(col->FailModes.contains(fmCannotHandle)) << c.line;
+        // An input the evaluator refused fails with the reason; a missing one is outside limits.
+        const bool refused = QByteArray(c.line).startsWith("Input error") && !negativeMinor;
+        EXPECT_TRUE(col->FailModes.contains(refused ? fmUnreadInput : fmCannotHandle)) << c.line;
+        if (refused) {
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<e><@>Member fails: "))) << c.line;
+        }
         EXPECT_TRUE(std::isnan(col->SumStress)) << c.line;
         EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.line))) << c.line;
         EXPECT_TRUE(hasLine(col->DispLines, QString::fromLatin1(c.line))) << c.line;

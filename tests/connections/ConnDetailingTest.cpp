@@ -272,12 +272,27 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
     EXPECT_EQ(c->BeamGrade, TStlGrade::S355);
     EXPECT_EQ(c->BeamPbb, 550);
 
-    // An entered load that is not a number is taken as no load.
+    // An entered load that is not a number is no load to check: the connection fails with the
+    // reason instead of passing as if it carried 0 kN.
     auto entered = Cleats();
     entered->Data.ConnLoad = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_TRUE(entered->Check());
+    EXPECT_FALSE(entered->Check());
     EXPECT_EQ(entered->FactLoad, 0);
-    EXPECT_TRUE(entered->DispLines.contains(QStringLiteral("Determine connection capacity")));
+    EXPECT_TRUE(entered->Fails());
+    EXPECT_TRUE(entered->GetCaption().startsWith(QStringLiteral("!!! ")));
+    EXPECT_FALSE(entered->DispLines.contains(QStringLiteral("Determine connection capacity")));
+    EXPECT_TRUE(Contains(entered->DispLines, QStringLiteral("Member fails: Entered load")));
+    // The same for a load read from a file as text.
+    auto asRead = Cleats();
+    asRead->Data.ConnLoadUnread = QStringLiteral("12kN.");
+    EXPECT_FALSE(asRead->Check());
+    EXPECT_TRUE(
+        Contains(asRead->DispLines, QStringLiteral("Member fails: Entered load \"12kN.\": not a number")));
+    // What the editor's Apply refuses (blank is 0 kN: the capacity is determined).
+    for (const char* bad : {"abc", "1/0", "12..5", "-5"})
+        EXPECT_FALSE(ConnLoadEntryProblem(QString::fromLatin1(bad)).isEmpty()) << bad;
+    for (const char* good : {"", "55", "2*27.5", "55 kN"})
+        EXPECT_TRUE(ConnLoadEntryProblem(QString::fromLatin1(good)).isEmpty()) << good;
 
     // A reaction that cannot be found fails the connection.
     members[5].r2 = std::numeric_limits<float>::quiet_NaN();

@@ -140,7 +140,12 @@ TEST_F(BeamFileValues, SpansThatAreNotPlainNumbersAreRefused)
         EXPECT_TRUE(report.contains(QStringLiteral("The span \"") + span + QLatin1Char('"')))
             << qPrintable(report);
         EXPECT_FALSE(report.contains(QStringLiteral("R1")));
-        EXPECT_TRUE(a->PrjMgrLine().startsWith(QStringLiteral("? ")));
+        // An input that could not be read fails the beam: "!!! " and the reason as its closing line.
+        EXPECT_TRUE(a->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(a->PrjMgrLine());
+        EXPECT_TRUE(a->DispLines.last().contains(QStringLiteral("Member fails: Span \"") + span))
+            << qPrintable(a->DispLines.last());
+        EXPECT_TRUE(beam(1)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+            << qPrintable(beam(1)->PrjMgrLine());
         EXPECT_EQ(warnings(QStringLiteral("Item 1: the span")), 1);
         // Beam 2 gets no reaction from it: its load is marked, not taken as 0 without a word.
         EXPECT_FALSE(beam(1)->HasRefusedValues());

@@ -116,7 +116,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // The opening tee shear mode comes after every older mode, so no mode changes number.
     EXPECT_EQ(static_cast<int>(fmTeeShear), 27);
     EXPECT_EQ(FailModeText(fmTeeShear), QStringLiteral("opening tee shear capacity inadequate"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(28)).isEmpty());
+    // An input that cannot be read comes after every older mode too.
+    EXPECT_EQ(static_cast<int>(fmUnreadInput), 28);
+    EXPECT_EQ(FailModeText(fmUnreadInput), QStringLiteral("input cannot be read"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(29)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

@@ -176,6 +176,72 @@ TEST_F(BeamEditModelTest, BadSpanRefusesTheWholePage)
     EXPECT_FALSE(model.Apply());
 }
 
+// A load cell that cannot be read is refused at Apply like the span: the message names the grid
+// row and column and the reason, the cell is the one the editor focuses, its text stays, and
+// nothing of the page is written.
+TEST_F(BeamEditModelTest, UnreadableLoadCellRefusesTheWholePage)
+{
+    struct Case {
+        const char* what;
+        QChar type;
+        int col;
+        const char* text;
+        const char* field;
+        const char* reason; // the start of the reason
+    };
+    const Case cases[] = {
+        {"W1 not an expression", u'U', 4, "abc", "Loading w1", ""},
+        {"W1 divides by zero", u'U', 4, "1/0", "Loading w1", ""},
+        {"W1 empty", u'U', 4, "", "Loading w1", "a value is needed"},
+        {"point load position not a number", u'P', 5, "2.5.1", "Start x1", ""},
+        {"point load position empty", u'P', 5, " ", "Start x1", "a value is needed"},
+        {"part UDL end not a number", u'R', 7, "L+", "End x2", ""},
+        {"reaction on a UDL", u'U', 4, "#1R2D", "Loading w1", "a reaction can be brought forward as a point"},
+        {"reaction of a later item", u'P', 4, "#5R1D", "Loading w1",
+         "a reaction can be brought forward from an earlier"},
+        {"not a reaction reference", u'P', 4, "#1X2", "Loading w1", "not a reaction reference"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(model.SetItemId(3)) << c.what;
+        TLoadGrid& g = model.Loads().Grid;
+        const int r = g.FirstFreeLoadRow();
+        g.TypeKey(r, c.type);
+        g.DurationKey(r, u'D');
+        g.SetCell(3, r, QStringLiteral("Trial"));
+        g.SetCell(4, r, QStringLiteral("5"));
+        g.SetCell(5, r, QStringLiteral("1"));
+        g.SetCell(7, r, QStringLiteral("2"));
+        g.SetCell(c.col, r, QString::fromLatin1(c.text));
+        model.SetChanged(bpLoads, true);
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << c.what;
+        ASSERT_FALSE(prompts.shown.empty()) << c.what;
+        const QString msg = prompts.shown.back().text;
+        EXPECT_TRUE(msg.startsWith(QStringLiteral("Invalid load entered. Load row %1, %2 \"")
+                                       .arg(r)
+                                       .arg(QString::fromLatin1(c.field))))
+            << c.what << ": " << qPrintable(msg);
+        EXPECT_TRUE(msg.contains(QStringLiteral("\": ") + QString::fromLatin1(c.reason)))
+            << c.what << ": " << qPrintable(msg);
+        EXPECT_EQ(model.LastRefusal().row, r) << c.what;
+        EXPECT_EQ(model.LastRefusal().col, c.col) << c.what;
+        EXPECT_EQ(model.Loads().Grid.Cell(c.col, r), QString::fromLatin1(c.text)) << c.what;
+        EXPECT_TRUE(model.Changed(bpLoads)) << c.what;
+        EXPECT_EQ(beam(3)->Loads().Count(), 2) << c.what;
+        model.Undo();
+    }
+    // A readable row of the same kinds applies.
+    TLoadGrid& g = model.Loads().Grid;
+    const int r = g.FirstFreeLoadRow();
+    g.TypeKey(r, u'P');
+    g.DurationKey(r, u'D');
+    g.SetCell(4, r, QStringLiteral("2*(3+1)"));
+    g.SetCell(5, r, QStringLiteral("L/4"));
+    model.SetChanged(bpLoads, true);
+    EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(beam(3)->Loads().Count(), 3);
+}
+
 // Steel page texts as stored (empty boxes, user effective length, widths).
 TEST_F(BeamEditModelTest, SteelPageStoredTexts)
 {

@@ -551,6 +551,33 @@ void TQXVTStanchEditDlg::ApplyClicked()
             grid_->setCurrentCell(free < 0 ? model_.RowCount() - 1 : free, 1);
         }
         raise();
+    } else if (const ColumnEditModel::FieldRefusal& f = model_.LastRefusal(); !f.field.isEmpty()) {
+        // The field refused keeps its text and takes the focus for correction.
+        if (page_ != f.page)
+            ClickTab(f.page);
+        QWidget* target = nullptr;
+        if (f.row >= 0) {
+            grid_->setCurrentCell(f.row, f.col);
+            target = grid_;
+        } else if (f.field == QLatin1String("Length")) {
+            target = aseLength_;
+        } else if (f.field == QLatin1String("Length above")) {
+            target = enLengthAbove_;
+        } else if (f.field.startsWith(QLatin1String("Major"))) {
+            target = coLexXP_;
+        } else if (f.field.startsWith(QLatin1String("Minor"))) {
+            target = coLeyXP_;
+        } else if (f.field.endsWith(QLatin1String("Mxx"))) {
+            target = aeMxxXP_;
+        } else if (f.field.endsWith(QLatin1String("Myy"))) {
+            target = aeMyyXP_;
+        } else if (f.field.startsWith(QLatin1String("Base plate"))) {
+            target = enBase_[f.field.endsWith(QLatin1String("B"))   ? 0
+                             : f.field.endsWith(QLatin1String("D")) ? 1
+                                                                    : 2];
+        }
+        if (target)
+            FocusControl(target);
     }
     btClose_->setEnabled(true);
     updateButtons();

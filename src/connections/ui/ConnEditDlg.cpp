@@ -4,6 +4,7 @@
 #include "connections/ConnData.h"
 #include "connections/ConnDraw.h"
 #include "core/Canvas.h"
+#include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
@@ -365,7 +366,9 @@ void TConnEditDlg::Gather()
             if (ItemOfRow(lbSupport, i) == d.SupportNo && d.SupportNo > 0)
                 row = i;
         lbSupport->setCurrentRow(lbSupport->count() > 0 ? row : -1);
-        aeUserLoad->setText(ConnLoadText(d.ConnLoad));
+        // A load read from the file that is not a number is shown as read, for correction.
+        aeUserLoad->setText(d.ConnLoadUnread.isEmpty() ? ConnLoadText(d.ConnLoad)
+                                                       : d.ConnLoadUnread.trimmed());
         coUserSec1Grade->setCurrentIndex(d.SupportedSecGrade == TStlGrade::S355 ? 1 : 0);
         coUserSec2Grade->setCurrentIndex(d.SupportSecGrade == TStlGrade::S355 ? 1 : 0);
         edLocation->setText(d.Location);
@@ -453,8 +456,11 @@ void TConnEditDlg::Scatter()
     d.SupportNo = ItemOfRow(lbSupport, lbSupport->currentRow());
     if (d.SupportNo == 0 && lbSupport->count() > 0)
         d.SupportSecName = CompactSizeText(lbSupport->item(0)->text());
-    const double load = ParseFloatStr(aeUserLoad->text().trimmed());
+    // Read as Apply checked it: by the evaluator (a blank load is 0).
+    const EvalResult entered = TryEvaluateExpression(aeUserLoad->text().trimmed());
+    const double load = entered.ok ? entered.value : 0.0;
     d.ConnLoad = std::isfinite(load) && load > 0 ? static_cast<float>(load) : 0.0f;
+    d.ConnLoadUnread.clear();
     d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.Location = edLocation->text();
@@ -491,6 +497,18 @@ void TConnEditDlg::Scatter()
 
 void TConnEditDlg::Apply()
 {
+    // An entered load that cannot be read applies nothing: the field is named, keeps its text and
+    // takes the focus.
+    if (aeUserLoad->isEnabled()) {
+        if (const QString why = ConnLoadEntryProblem(aeUserLoad->text()); !why.isEmpty()) {
+            Prompts().messageDlgCentred(
+                QStringLiteral("Invalid load entered. Load carried by connection \"") +
+                    aeUserLoad->text().trimmed() + QStringLiteral("\": ") + why,
+                MsgDlgType::Warning, pbOk, 0);
+            aeUserLoad->setFocus();
+            return;
+        }
+    }
     Scatter();
     SendToMain(Msg::wmItemChanged, fItemId);
     Gather();

@@ -277,6 +277,14 @@ void TVTBeamEditDlg::applyClicked()
             showFailMessage();
         }
         raise();
+    } else if (const BeamEditModel::FieldRefusal& f = model_.LastRefusal(); f.page == bpLoads) {
+        // The field refused keeps its text and takes the focus for correction.
+        if (f.row > 0) {
+            grid_->setFocus();
+            grid_->setCurrentCell(f.row - 1, f.col);
+        } else if (!f.field.isEmpty()) {
+            edSpan_->setFocus();
+        }
     }
     btClose_->setEnabled(true);
     updateButtons();

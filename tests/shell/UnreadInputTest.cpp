@@ -1,0 +1,355 @@
+// An item whose stored input cannot be read is never reported as passing: the shipped sample with
+// one value of one item made unreadable reads, recalculates, and reports that item failing with
+// the reason ("!!! " in its caption and project-manager line, "Member fails: " + the reason as the
+// closing line, no capacity checked), and the items taking reactions from it fail in turn. The
+// notices of one read are told once per item and problem.
+#include "columns/ColumnMessages.h"
+#include "connections/BaseConnect.h"
+#include "core/MainLink.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "platform/Cp1252.h"
+#include "project/CalcItem.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace
+{
+
+const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+
+QString ReadSample()
+{
+    QFile f(kShipped);
+    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+}
+
+// The sample's text with `from` replaced by `to` inside item `item`'s block only; empty when the
+// block does not hold `from`.
+QString WithItemLine(QString text, int item, const QString& from, const QString& to)
+{
+    const QString head = QStringLiteral("\r\nItem %1=").arg(item);
+    const qsizetype start = text.indexOf(head);
+    if (start < 0)
+        return {};
+    qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + head.size());
+    if (end < 0)
+        end = text.size();
+    const qsizetype at = text.indexOf(from, start);
+    if (at < 0 || at + from.size() > end)
+        return {};
+    return text.replace(at, from.size(), to);
+}
+
+class UnreadInput : public SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        test::SetSampleNames(clock);
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        EndReadNotices();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+    // Writes the text as a project file and reads it as the program opens a project: the lines,
+    // then every item refreshed in list order.
+    QString readText(const QString& text)
+    {
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(EncodeCp1252(text).bytes);
+        f.close();
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        if (!items.ReadProjectFile(path))
+            return {};
+        ProcessCommandLines(items);
+        items.RefreshAll();
+        return path;
+    }
+    TBaseItem* item(int n) { return items.ItemId(n); }
+    // The caption the item's own window shows (a steel beam: its steel view's).
+    QString caption(int n)
+    {
+        auto* b = dynamic_cast<TBeam*>(item(n));
+        if (b && b->What() == whStlBeam)
+            return b->StlBeam()->GetCaption();
+        return item(n)->GetCaption();
+    }
+    // The report lines in plain text (a steel beam: its steel calculation's).
+    QStringList report(int n)
+    {
+        auto* b = dynamic_cast<TBeam*>(item(n));
+        const QStringList lines = b && b->What() == whStlBeam ? b->StlBeam()->DispLines : item(n)->DispLines;
+        QStringList plain;
+        for (const QString& l : lines)
+            plain << MarkupToPlainText(l).trimmed();
+        plain.removeAll(QString());
+        return plain;
+    }
+    int shownWithTitle(const QString& title) const
+    {
+        int n = 0;
+        for (const auto& s : prompts.shown)
+            n += (s.title == title ||
+                  (s.kind == RecordingPrompts::Shown::Task && s.expandedText.contains(title)))
+                     ? 1
+                     : 0;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+};
+
+// The sample as shipped reads whole: no item fails for its input.
+TEST_F(UnreadInput, ShippedSampleHasNoUnreadInput)
+{
+    ASSERT_FALSE(readText(ReadSample()).isEmpty());
+    for (int n = 1; n <= items.ItemCount(); ++n) {
+        EXPECT_FALSE(caption(n).startsWith(QStringLiteral("!!! "))) << n << qPrintable(caption(n));
+        EXPECT_FALSE(items.ItemId(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+    }
+}
+
+struct UnreadCase {
+    const char* what;
+    int item;                   // the item whose line is changed
+    const char* from;           // the line as shipped
+    const char* to;             // the line made unreadable
+    const char* failLine;       // the item's closing line
+    std::vector<int> followers; // later items that take its reactions and fail in turn
+};
+
+// Each row names the item kind and the field; the closing line is the reason as the item states it.
+const UnreadCase kCases[] = {
+    {"loads-only beam, load value not an expression",
+     1,
+     "ld2w1 [load]=5",
+     "ld2w1 [load]=abc",
+     "Member fails: Load 2 (Floor live): invalid load expression",
+     {3, 7}},
+    {"loads-only beam, load value divides by zero",
+     1,
+     "ld1w1 [load]=10",
+     "ld1w1 [load]=1/0",
+     "Member fails: Load 1 (Floor dead): invalid load expression",
+     {3, 7}},
+    {"loads-only beam, point load position unreadable",
+     2,
+     "ld2x1 [start pos]=5.5",
+     "ld2x1 [start pos]=5.5.5",
+     "Member fails: Load 2 (Balustrade): invalid load position",
+     {}},
+    {"loads-only beam, brought-forward reaction of a later item",
+     3,
+     "ld1w1 [load]=#1R2D",
+     "ld1w1 [load]=#9R2D",
+     "Member fails: Load 1 (Beam 1 R2): value marked \"?\" is not read: correct it",
+     {}},
+    {"steel check beam, load value",
+     4,
+     "ld3w1 [load]=8",
+     "ld3w1 [load]=8kN",
+     "Member fails: Load 3 (Floor live): invalid load expression",
+     {8, 10}},
+    {"steel design beam, point load position",
+     5,
+     "ld4x1 [start pos]=7.5",
+     "ld4x1 [start pos]=(7.5",
+     "Member fails: Load 4 (Parapet): invalid load position",
+     {9}},
+    {"column, entered dead load", 7, "ald [dead]=150", "ald [dead]=15O", "Member fails: Load 1 \"15O\"", {}},
+    {"column, brought-forward reaction of a later item",
+     7,
+     "ald [dead]=#1R1D",
+     "ald [dead]=#8R1D",
+     "Member fails: Load 3 (Beam Grid A R1) \"#8R1D\": brought-forward reaction not available",
+     {}},
+    {"span of a beam", 1, "L: [span]=6.000", "L: [span]=6,0", "Member fails: Span \"6,0\"", {3, 7}},
+};
+
+class UnreadInputCases : public UnreadInput, public ::testing::WithParamInterface<UnreadCase>
+{
+};
+
+TEST_P(UnreadInputCases, ItemFailsWithTheReasonAndNothingIsChecked)
+{
+    const UnreadCase& c = GetParam();
+    const QString text =
+        WithItemLine(ReadSample(), c.item, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+    ASSERT_FALSE(text.isEmpty()) << c.what;
+    ASSERT_FALSE(readText(text).isEmpty()) << c.what;
+    EXPECT_TRUE(caption(c.item).startsWith(QStringLiteral("!!! ")))
+        << c.what << ": " << qPrintable(caption(c.item));
+    EXPECT_TRUE(item(c.item)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+        << c.what << ": " << qPrintable(item(c.item)->PrjMgrLine());
+    const QStringList lines = report(c.item);
+    ASSERT_FALSE(lines.isEmpty()) << c.what;
+    EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(c.failLine)))
+        << c.what << ": " << qPrintable(lines.last());
+    // The design stopped at the input: no capacity was checked against the loads.
+    for (const QString& l : lines) {
+        EXPECT_FALSE(l.contains(QStringLiteral("capacity"), Qt::CaseInsensitive) &&
+                     l.contains(QStringLiteral("OK")))
+            << c.what << ": " << qPrintable(l);
+        EXPECT_FALSE(l.startsWith(QStringLiteral("Shear capacity"))) << c.what << ": " << qPrintable(l);
+    }
+    // The report says which input could not be read, above the closing line.
+    const QString body = lines.mid(0, lines.size() - 1).join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read")) ||
+                body.contains(QStringLiteral("Input error in")) ||
+                body.contains(QStringLiteral("not designed")) ||
+                body.contains(QStringLiteral("): invalid - ")))
+        << c.what << ":\n"
+        << qPrintable(body);
+    // Items taking its reactions see it failing.
+    for (int f : c.followers) {
+        EXPECT_TRUE(caption(f).startsWith(QStringLiteral("!!! ")))
+            << c.what << ": item " << f << " " << qPrintable(caption(f));
+        EXPECT_TRUE(item(f)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+            << c.what << ": item " << f << " " << qPrintable(item(f)->PrjMgrLine());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemKindsAndFields, UnreadInputCases, ::testing::ValuesIn(kCases));
+
+// A connection's entered load that is not a number is not checked as 0 kN: the connection fails
+// with the reason, and the text is saved back as read.
+TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
+{
+    QString text = WithItemLine(ReadSample(), 9, QStringLiteral("fb [supported beam]=5"),
+                                QStringLiteral("fb [supported beam]=0"));
+    text = WithItemLine(text, 9, QStringLiteral("ful[load]=39.603"), QStringLiteral("ful[load]=forty"));
+    ASSERT_FALSE(text.isEmpty());
+    const QString path = readText(text);
+    ASSERT_FALSE(path.isEmpty());
+    auto* conn = dynamic_cast<TBaseConnect*>(item(9));
+    ASSERT_NE(conn, nullptr);
+    EXPECT_TRUE(conn->GetCaption().startsWith(QStringLiteral("!!! "))) << qPrintable(conn->GetCaption());
+    EXPECT_TRUE(conn->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(conn->PrjMgrLine());
+    const QStringList lines = report(9);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Entered load \"forty\": not a number"));
+    for (const QString& l : lines) {
+        EXPECT_FALSE(l.startsWith(QStringLiteral("Connection capacity ="))) << qPrintable(l);
+        EXPECT_FALSE(l.startsWith(QStringLiteral("Determine connection capacity"))) << qPrintable(l);
+    }
+    // Nothing lost: saved, the value is written back as read.
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("ful[load]=forty\r\n"));
+}
+
+// A design beam whose criteria leave no section shows "No suitable section found" once for the
+// whole read, though its "lv" line selects and the refresh after the read selects again; the
+// point-load message of a brought-forward reaction that is missing is told once too.
+TEST_F(UnreadInput, NoticesOfOneReadAreToldOncePerItemAndProblem)
+{
+    QString text = WithItemLine(ReadSample(), 5, QStringLiteral("b\u00F3 [max width]=500"),
+                                QStringLiteral("b\u00F3 [max width]=1"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(readText(text).isEmpty());
+    EXPECT_EQ(shownWithTitle(QStringLiteral("No suitable section found")), 1);
+    // Recalculations after the read tell it again.
+    prompts.shown.clear();
+    items.ItemId(5)->SetEdited(true);
+    items.ItemId(5)->Refresh(0);
+    EXPECT_EQ(shownWithTitle(QStringLiteral("No suitable section found")), 1);
+}
+
+// A beam left without a section is marked failing in the project manager as in its caption.
+TEST_F(UnreadInput, BeamWithoutSectionIsMarkedInProjectManager)
+{
+    QString text = WithItemLine(ReadSample(), 5, QStringLiteral("b\u00F3 [max width]=500"),
+                                QStringLiteral("b\u00F3 [max width]=1"));
+    ASSERT_FALSE(readText(text).isEmpty());
+    EXPECT_TRUE(caption(5).startsWith(QStringLiteral("!!! "))) << qPrintable(caption(5));
+    EXPECT_TRUE(item(5)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+        << qPrintable(item(5)->PrjMgrLine());
+}
+
+// The report tool prints the reason and the "Member fails" line; the file reads whole, so its exit
+// status is 0.
+TEST_F(UnreadInput, ReportToolPrintsTheReason)
+{
+    const QString text =
+        WithItemLine(ReadSample(), 4, QStringLiteral("ld3w1 [load]=8"), QStringLiteral("ld3w1 [load]=8kN"));
+    const QString path = dir.filePath(QStringLiteral("tool.vt7"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(EncodeCp1252(text).bytes);
+    f.close();
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    QProcess run;
+    run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("4")});
+    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression")))
+        << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression\n")))
+        << qPrintable(out);
+}
+
+} // namespace
