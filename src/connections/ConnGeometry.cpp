@@ -33,15 +33,17 @@ int TBaseConnect::PlateEndDist() const
 {
     // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each.
     const long long e = (static_cast<long long>(Data.PlateLen) -
-                         (static_cast<long long>(Data.Bolt.No) - 1) * Data.Bolt.Pitch) / 2;
-    return static_cast<int>(std::clamp<long long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                         (static_cast<long long>(Data.Bolt.No) - 1) * Data.Bolt.Pitch) /
+                        2;
+    return static_cast<int>(
+        std::clamp<long long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TBaseConnect::PlateEdgeDist() const
 {
     const long long e = static_cast<long long>(Data.PlateWid) - Data.Offset;
-    return static_cast<int>(std::clamp<long long>(Data.What == EndPlate ? e / 2 : e, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<long long>(
+        Data.What == EndPlate ? e / 2 : e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double TBaseConnect::WebTopEdgeDist() const

@@ -19,7 +19,8 @@ namespace
 const QString kNotReadReason = QStringLiteral("value marked \"?\" is not read: correct it");
 const QString kPositionRangeReason =
     QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
-const QString kValueRangeReason = QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
+const QString kValueRangeReason =
+    QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
 } // namespace
 
 // ---- construction and inputs --------------------------------------------------------------------
@@ -602,7 +603,8 @@ double TCustomBeamLoad::BMatEx(double, TLiveOn, TEquation)
 double TCustomBeamLoad::DistLoadAt(double p, TLoadDurs durs, TEquation eq)
 {
     ensure();
-    if (!fInvalidReason.isEmpty() || !DurIn(fData.Dur, durs) || p < fFrom || p > fThru || (!DistIncludesEnd() && p >= fThru))
+    if (!fInvalidReason.isEmpty() || !DurIn(fData.Dur, durs) || p < fFrom || p > fThru ||
+        (!DistIncludesEnd() && p >= fThru))
         return 0.0;
     double w = fLd1Val;
     if (fTyp == aVL)

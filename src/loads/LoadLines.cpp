@@ -39,7 +39,8 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
         bool isNumber = false;
         const double v = value.trimmed().toDouble(&isNumber); // the file's own "." form
         if (isNumber)
-            outOfRange = field == LoadFileField::Position ? !LoadPositionInRange(v, span) : !LoadValueInRange(v);
+            outOfRange =
+                field == LoadFileField::Position ? !LoadPositionInRange(v, span) : !LoadValueInRange(v);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
@@ -223,9 +224,11 @@ void TBeamLoadList::Process(QString& lcm)
             ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
     } else {
         if (c1 == QLatin1Char('1'))
-            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
+            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
+                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
         else if (c1 == QLatin1Char('2'))
-            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
+            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
+                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
     }
 }
 

@@ -374,7 +374,9 @@ void LoadReportWriter::AddSpanResultLines()
 
     print_ << QString();
     const int o = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
-    const auto def = [o](double x) { return std::isfinite(x) ? FloatToStrDP(o, true, x) : QStringLiteral("?"); };
+    const auto def = [o](double x) {
+        return std::isfinite(x) ? FloatToStrDP(o, true, x) : QStringLiteral("?");
+    };
     addLine(QStringLiteral("Mid-span deflections: Dead:<<> <>>") + def(loads_.SpanDefDead()) + kDef8 +
             kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + def(loads_.SpanDefLive()) + kDef8);

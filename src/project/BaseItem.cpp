@@ -355,7 +355,8 @@ QString ReplaceAll(const QString& text, const QString& from, const QString& to)
     if (at < 0)
         return text;
     QString out;
-    out.reserve(text.size() + (to.size() > from.size() ? text.size() / from.size() * (to.size() - from.size()) : 0));
+    out.reserve(text.size() +
+                (to.size() > from.size() ? text.size() / from.size() * (to.size() - from.size()) : 0));
     qsizetype done = 0;
     while (at >= 0) {
         out.append(QStringView(text).mid(done, at - done));

@@ -13,7 +13,8 @@ namespace
 
 int ClampedInt(long long v)
 {
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 constexpr int kPlatePbs = 460;   // S275 plates, BS 5950-1 Table 32

@@ -71,7 +71,8 @@ bool TVTFPSplice::CheckDetailingOK()
         PostToMain(Msg::wmProjectChanged);
 
     const int n = d.FPBoltPairs;
-    EndClrPlate = static_cast<float>(double(d.FPPlateLen) - 2.0 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
+    EndClrPlate =
+        static_cast<float>(double(d.FPPlateLen) - 2.0 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
     EndClrFlange = static_cast<float>(d.FPBolt1Pitch) / 2.0f;
     EdgeClrPlate = static_cast<float>(double(d.FPPlateWid) - d.FPBoltHPitch) / 2.0f;
     EdgeClrFlange = (sec->Width - static_cast<float>(d.FPBoltHPitch)) / 2.0f;

@@ -77,19 +77,19 @@ TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InvalidLoadCountsNowhere,
-    ::testing::Values(
-        InvalidLoadCase{"position not an expression", Rec('P', duDead, "5", "3m")},
-        InvalidLoadCase{"position marked ? for correction", Rec('P', duDead, "5", "? 3")},
-        InvalidLoadCase{"position 1e10 m", Rec('P', duDead, "5", "10000000000")},
-        InvalidLoadCase{"2^999: a five-character position", Rec('P', duDead, "5", "2^999")},
-        InvalidLoadCase{"just over 1000 m past R2", Rec('P', duLive, "5", "L+1000.5")},
-        InvalidLoadCase{"just over 1000 m before R1", Rec('P', duDead, "5", "-1000.01")},
-        InvalidLoadCase{"value marked ?", Rec('P', duDead, "? 5", "2")},
-        InvalidLoadCase{"point value over 1,000,000 kN", Rec('P', duDead, "1000001", "2")},
-        InvalidLoadCase{"part UDL end beyond the range", Rec('R', duDead, "5", "0", "2000")},
-        InvalidLoadCase{"part UDL start marked ?", Rec('R', duLive, "5", "? 1", "2")},
-        InvalidLoadCase{"varying end value over the range", Rec('V', duDead, "1", "0", "3", "2e6")},
-        InvalidLoadCase{"UDL value not a number", Rec('U', duDead, "10x")}));
+    ::testing::Values(InvalidLoadCase{"position not an expression", Rec('P', duDead, "5", "3m")},
+                      InvalidLoadCase{"position marked ? for correction", Rec('P', duDead, "5", "? 3")},
+                      InvalidLoadCase{"position 1e10 m", Rec('P', duDead, "5", "10000000000")},
+                      InvalidLoadCase{"2^999: a five-character position", Rec('P', duDead, "5", "2^999")},
+                      InvalidLoadCase{"just over 1000 m past R2", Rec('P', duLive, "5", "L+1000.5")},
+                      InvalidLoadCase{"just over 1000 m before R1", Rec('P', duDead, "5", "-1000.01")},
+                      InvalidLoadCase{"value marked ?", Rec('P', duDead, "? 5", "2")},
+                      InvalidLoadCase{"point value over 1,000,000 kN", Rec('P', duDead, "1000001", "2")},
+                      InvalidLoadCase{"part UDL end beyond the range", Rec('R', duDead, "5", "0", "2000")},
+                      InvalidLoadCase{"part UDL start marked ?", Rec('R', duLive, "5", "? 1", "2")},
+                      InvalidLoadCase{"varying end value over the range",
+                                      Rec('V', duDead, "1", "0", "3", "2e6")},
+                      InvalidLoadCase{"UDL value not a number", Rec('U', duDead, "10x")}));
 
 // The range is inclusive: 1000 m beyond either support is still a (long) cantilever.
 TEST(LoadRange, EdgesOfTheRangeAreAccepted)
@@ -97,9 +97,10 @@ TEST(LoadRange, EdgesOfTheRangeAreAccepted)
     struct Row {
         double x, span;
         bool in;
-    } rows[] = {{-1000.0, 6.0, true},   {1006.0, 6.0, true},     {-1000.001, 6.0, false}, {1006.001, 6.0, false},
-                {1000.0, 0.0, true},    {1000.001, 0.0, false},  {2000.0, 1000.0, true},  {NAN, 6.0, false},
-                {INFINITY, 6.0, false}, {500.0, NAN, true}};
+    } rows[] = {{-1000.0, 6.0, true},   {1006.0, 6.0, true}, {-1000.001, 6.0, false},
+                {1006.001, 6.0, false}, {1000.0, 0.0, true}, {1000.001, 0.0, false},
+                {2000.0, 1000.0, true}, {NAN, 6.0, false},   {INFINITY, 6.0, false},
+                {500.0, NAN, true}};
     for (const Row& r : rows)
         EXPECT_EQ(LoadPositionInRange(r.x, r.span), r.in) << r.x << " on " << r.span;
     EXPECT_TRUE(LoadValueInRange(-1.0e6));
@@ -122,8 +123,11 @@ TEST(QuestionMarks, TrailingMarkReadLeadingMarkNeverUsed)
         const char* text;
         bool failed, notRead;
         double value;
-    } rows[] = {{"L/2 ?", false, false, 3.0}, {"? 3", true, true, 0.0}, {"?", true, true, 0.0},
-                {" ?1+1", true, true, 0.0},   {"3?5", true, false, 0.0}};
+    } rows[] = {{"L/2 ?", false, false, 3.0},
+                {"? 3", true, true, 0.0},
+                {"?", true, true, 0.0},
+                {" ?1+1", true, true, 0.0},
+                {"3?5", true, false, 0.0}};
     QuietLoadMessages quiet;
     for (const Row& r : rows) {
         QString t = QString::fromLatin1(r.text);
@@ -162,7 +166,8 @@ TEST(LoadFileValues, OutOfRangeNumbersAreHeldForCorrection)
         for (const LoadNotice& n : quiet.notices())
             notices += n.text + QLatin1Char('\n');
         if (*r.warning)
-            EXPECT_TRUE(notices.contains(QLatin1String(r.warning))) << r.text << ": " << notices.toStdString();
+            EXPECT_TRUE(notices.contains(QLatin1String(r.warning)))
+                << r.text << ": " << notices.toStdString();
         else
             EXPECT_TRUE(notices.isEmpty()) << r.text << ": " << notices.toStdString();
     }

@@ -169,7 +169,8 @@ TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
     const qsizetype at = text.indexOf(QStringLiteral("{load notes}\r\n"));
     ASSERT_GT(at, 0);
     QString notes;
-    const QString line = QStringLiteral("l/=Floor loads as agreed with the architect; see drawing 123 rev C\r\n");
+    const QString line =
+        QStringLiteral("l/=Floor loads as agreed with the architect; see drawing 123 rev C\r\n");
     notes.reserve(line.size() * 130000);
     for (int i = 0; i < 120000; ++i)
         notes += (i % 3 == 0 ? QStringLiteral("l/=\r\n") : line);

@@ -148,9 +148,9 @@ void ScriptEngine::execute()
         throw ScriptError(QStringLiteral("Script stopped: array size limit reached"), 1, 1);
     if (c.limits.maxMemoryBytes > 0 &&
         c.listBytes + c.arrayElements * qint64(sizeof(Value)) > c.limits.maxMemoryBytes)
-        throw ScriptError(
-            QStringLiteral("Script stopped: memory limit (%1 MB) reached").arg(c.limits.maxMemoryBytes / (1024 * 1024)),
-            1, 1);
+        throw ScriptError(QStringLiteral("Script stopped: memory limit (%1 MB) reached")
+                              .arg(c.limits.maxMemoryBytes / (1024 * 1024)),
+                          1, 1);
     c.started = std::chrono::steady_clock::now();
     c.globals.reserve(prog->globalTypes.size());
     for (const TypeP& t : prog->globalTypes)

@@ -134,10 +134,11 @@ TEST(ScriptBudgets, LongStringOperationsStopAtTheTimeLimit)
     ScriptLimits limits;
     limits.maxMilliseconds = 500;
     const auto t0 = std::chrono::steady_clock::now();
-    const QString error = ErrorOf(QStringLiteral("var s, t: string; i: integer;\nbegin\n  s := 'x';\n"
-                                                 "  while Length(s) < 524288 do s := s + s;\n"
-                                                 "  while true do begin t := UpperCase(s); i := i + 1 end\nend."),
-                                  limits);
+    const QString error =
+        ErrorOf(QStringLiteral("var s, t: string; i: integer;\nbegin\n  s := 'x';\n"
+                               "  while Length(s) < 524288 do s := s + s;\n"
+                               "  while true do begin t := UpperCase(s); i := i + 1 end\nend."),
+                limits);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_TRUE(error.startsWith(QLatin1String("Script stopped: time limit (0.5 s) reached at position 5,")))
         << error.toStdString();
@@ -149,17 +150,25 @@ const LimitCase kMemory[] = {
     {"var s: string; L: TStringList; i: integer;\nbegin\n  s := 'x';\n"
      "  while Length(s) < 262144 do s := s + s;\n  L := TStringList.Create;\n"
      "  for i := 1 to 100000 do L.Add(s + IntToStr(i));\n  s := L.Text\nend.",
-     {}, "Script stopped: memory limit (64 MB) reached at position 6,", "a list of long lines (about 100 GB asked)"},
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 6,",
+     "a list of long lines (about 100 GB asked)"},
     {"var s: string; a: array[1..1000] of string; i: integer;\nbegin\n  s := 'x';\n"
      "  while Length(s) < 262144 do s := s + s;\n  for i := 1 to 1000 do a[i] := s + IntToStr(i)\nend.",
-     {}, "Script stopped: memory limit (64 MB) reached at position 5,", "strings held in array elements"},
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 5,",
+     "strings held in array elements"},
     {"var s: string;\nprocedure P(n: integer);\nvar t: string;\nbegin\n  t := s + IntToStr(n);\n"
      "  if n < 900 then P(n + 1)\nend;\nbegin\n  s := 'x';\n  while Length(s) < 262144 do s := s + s;\n"
      "  P(1)\nend.",
-     {}, "Script stopped: memory limit (64 MB) reached at position 5,", "strings held by nested calls' locals"},
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 5,",
+     "strings held by nested calls' locals"},
     {"var s: string; L: TStringList;\nbegin\n  s := 'x';\n  while Length(s) < 262144 do s := s + s;\n"
      "  L := TStringList.Create;\n  while true do WriteLn(s)\nend.",
-     {}, "Script stopped: memory limit (64 MB) reached at position 6,", "lines written to Output"},
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 6,",
+     "lines written to Output"},
 };
 
 TEST(ScriptBudgets, WhatAScriptHoldsInAllStopsAtTheMemoryLimit)
