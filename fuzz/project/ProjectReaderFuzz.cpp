@@ -1,15 +1,32 @@
-// libFuzzer target: a project file's bytes through the reader and the line interpreter, with
-// item kinds that consume their lines the way real readers do. No crash, no hang, bounded memory.
+// libFuzzer target: a project file's bytes through the reader and the line interpreter with the
+// program's own item kinds (beams, steel beams with openings, bearings and splices, columns,
+// connections, splices, text and embedded-document pages), then every item recalculated in list
+// order as the program does after opening a project. No crash, no hang, bounded memory.
 
+#include "columns/ColumnData.h"
+#include "columns/ColumnMessages.h"
+#include "connections/BaseConnect.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
-#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace
@@ -27,52 +44,69 @@ public:
     void flashMessage(const QString&, const QString&, int) override {}
 };
 
-class FuzzPage : public vt::TBaseItem
-{
-public:
-    using TBaseItem::TBaseItem;
-    int DefPrint() const override { return 0; }
-    void Process(QString& lcm) override
-    {
-        if (lcm.startsWith(QLatin1String("u#")))
-            SetUniqueId(vt::PrjValueInt(lcm));
-        else if (lcm.startsWith(QLatin1String("pb")))
-            vt::PushPrjLine(QStringLiteral("pt=") + vt::PrjValueText(lcm)); // a rewritten line read next
-        else if (lcm.startsWith(QLatin1Char('p')))
-            text += vt::PrjValueFreeText(lcm) + QString::number(vt::PrjValueFloat(lcm));
-        else
-            return;
-        lcm.clear();
-    }
-    void ReadUTP(const QString&) override {}
-    void Disp(bool) override {}
-    QString text;
-};
+// Set up once, as vantrose-report does: settings' start values, the steel catalogue, the item
+// kinds and the main window's data messages.
+struct Program {
+    SilentPrompts prompts;
+    vt::MainLink link;
+    vt::MainWindowPort noWindow;
+    std::unique_ptr<QCoreApplication> app;
 
-vt::ItemKindRegistry& Registry()
-{
-    static vt::ItemKindRegistry registry = [] {
-        vt::ItemKindRegistry r;
-        for (vt::TItemTypes k : {vt::PTP, vt::UTP, vt::whStlCol})
-            r.Register(k, [](vt::TItemTypes kind, int id, int wn, vt::TWinOps w) -> std::unique_ptr<vt::TBaseItem> {
-                return std::make_unique<FuzzPage>(kind, id, wn, w);
-            });
-        return r;
-    }();
-    return registry;
-}
+    Program()
+    {
+        static int argc = 1;
+        static char name[] = "project_reader_fuzz";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        vt::SetPrompts(&prompts);
+        vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
+        vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
+        vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
+        vt::LoadSteelDataFile(QStringLiteral(VANTROSE_FUZZ_SECTIONS_FILE));
+        vt::RegisterProgramKinds(vt::ItemKinds());
+        vt::TItemList& list = vt::GetItemList();
+        vt::MainLink::setCurrent(&link);
+        vt::RegisterBeamMessages(link, list);
+        link.setHandler(vt::Msg::wmGetItem, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+            return vt::ObjectResult(list.ItemId(static_cast<int>(w)));
+        });
+        link.setHandler(vt::Msg::wmGetItemType, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+            vt::TBaseItem* it = list.ItemId(static_cast<int>(w));
+            return it ? it->What() : vt::Nul;
+        });
+        vt::RegisterSectionMessages(link, list, noWindow);
+        vt::RegisterColumnMessages(link, list);
+        vt::RegisterSpliceMessages(link, list);
+        link.setHandler(vt::Msg::wmGetConnData, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
+            auto* conn = dynamic_cast<vt::TBaseConnect*>(list.ItemId(static_cast<int>(w)));
+            return conn ? vt::ObjectResult(&conn->Data) : 0;
+        });
+        vt::InitChartOptions(96);
+        list.SetListRefreshSuspended(true);
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static SilentPrompts prompts;
-    vt::SetPrompts(&prompts);
-    vt::TItemList list(Registry());
+    static Program program;
+    vt::TItemList& list = vt::GetItemList();
     vt::ClearPrjLines();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (vt::QueueProjectBytes(bytes, QStringLiteral("fuzz.vt7")))
-        vt::ProcessCommandLines(list);
+    try {
+        if (vt::QueueProjectBytes(bytes, QStringLiteral("fuzz.vt7")))
+            vt::ProcessCommandLines(list);
+    } catch (const std::exception&) {
+        // A reader's error is reported to the user; the items read so far stay.
+    }
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        try {
+            list.GetItem(i)->Refresh(0);
+        } catch (const std::exception&) {
+            // The item shows its error; the next one recalculates.
+        }
+    }
     vt::ClearPrjLines();
     list.ZapItems();
     return 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vt
 {
@@ -30,24 +31,30 @@ QString Whole(double v)
 
 int TBaseConnect::PlateEndDist() const
 {
-    return (Data.PlateLen - (Data.Bolt.No - 1) * Data.Bolt.Pitch) / 2;
+    // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each.
+    const long long e = (static_cast<long long>(Data.PlateLen) -
+                         (static_cast<long long>(Data.Bolt.No) - 1) * Data.Bolt.Pitch) /
+                        2;
+    return static_cast<int>(
+        std::clamp<long long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TBaseConnect::PlateEdgeDist() const
 {
-    const int e = Data.PlateWid - Data.Offset;
-    return Data.What == EndPlate ? e / 2 : e;
+    const long long e = static_cast<long long>(Data.PlateWid) - Data.Offset;
+    return static_cast<int>(std::clamp<long long>(
+        Data.What == EndPlate ? e / 2 : e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double TBaseConnect::WebTopEdgeDist() const
 {
-    return PlateEndDist() + Data.TopCl - Data.NDT;
+    return double(PlateEndDist()) + Data.TopCl - Data.NDT;
 }
 
 double TBaseConnect::WebBottomEdgeDist() const
 {
     const double D = BeamStlSec ? BeamStlSec->Depth : 0.0;
-    return PlateEndDist() + D - (Data.TopCl + Data.PlateLen + Data.NDB);
+    return double(PlateEndDist()) + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
 }
 
 double TBaseConnect::WebMinEdgeDist() const

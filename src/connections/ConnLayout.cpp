@@ -21,7 +21,12 @@ ConnSectionDims DimsOf(TBaseStlSection& sec)
 
 int ConnLayout::px(double v) const
 {
-    return static_cast<int>(std::nearbyint(v * S)); // halves to even
+    // Halves to even; held to +-1e9 pixels (a dimension far beyond the drawing, or not a number,
+    // never becomes an int it does not fit).
+    const double p = v * S;
+    if (!(std::abs(p) <= 1.0e9))
+        return p < 0 ? -1'000'000'000 : 1'000'000'000;
+    return static_cast<int>(std::nearbyint(p));
 }
 
 ConnLayout ComputeConnLayout(const TConnData& data, const ConnSectionDims& beam, const ConnSectionDims& sup,

@@ -249,6 +249,8 @@ void TCustomBeam::FillChartData()
     auto signOf = [](double v) { return v < 0.0 ? -1 : v > 0.0 ? 1 : 0; };
     for (int i = 0; i <= l.LastVL() && i < l.Count(); ++i) {
         TCustomBeamLoad* ld = l.Load(i);
+        if (ld->IsInvalid())
+            continue; // counts nowhere, drawn nowhere
         const double from = ld->GetFrom(), thru = ld->GetThru();
         for (double pos : {from - 0.001, from + 0.001, thru - 0.001, thru + 0.001})
             addPos(pos);
@@ -267,6 +269,8 @@ void TCustomBeam::FillChartData()
         p->Value = l.DistLoadAt(p->Dist, kAllDurs, eqNoFactor);
     fPLPoints.Clear();
     for (int i = l.FirstPL(); i <= l.LastPL() && i >= 0 && i < l.Count(); ++i) {
+        if (l.Load(i)->IsInvalid())
+            continue;
         const double x = l.Load(i)->GetFrom();
         auto m = std::make_unique<TChartPLPoint>();
         m->Dist = x;

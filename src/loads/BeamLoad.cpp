@@ -17,6 +17,10 @@ namespace
 {
 // The reason shown under the load table for a value held marked "?" (not read, not counted).
 const QString kNotReadReason = QStringLiteral("value marked \"?\" is not read: correct it");
+const QString kPositionRangeReason =
+    QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
+const QString kValueRangeReason =
+    QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
 } // namespace
 
 // ---- construction and inputs --------------------------------------------------------------------
@@ -228,7 +232,10 @@ void TCustomBeamLoad::Redo()
     if (fTyp != aUndefined) {
         EvalInputs();
         CalcWhereActs();
-        CalcParts();
+        // A load that cannot be analysed as entered counts nowhere: no part, so no reaction,
+        // moment, shear or deflection takes it (its position may stand anywhere, even at R1).
+        if (fInvalidReason.isEmpty())
+            CalcParts();
     } else {
         fFrom = fThru = 0.0;
         fLd1Val = fLd2Val = 0.0;
@@ -247,29 +254,45 @@ double TCustomBeamLoad::EvalValue(QString& xp)
         return 0.0;
     }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
-    if (r.failed)
+    if (r.failed) {
         fInvalidReason = QStringLiteral("invalid load expression");
+        return 0.0;
+    }
+    if (!LoadValueInRange(r.value)) {
+        fInvalidReason = kValueRangeReason;
+        return 0.0;
+    }
+    return r.value;
+}
+
+double TCustomBeamLoad::EvalPosition(QString& xp, const QString& changedText)
+{
+    const LoadExprResult r = EvaluateLoadText(xp, kLoadPosMaxLength, fSpan);
+    if (r.corrected)
+        LoadWarning(changedText);
+    if (r.notRead) {
+        fInvalidReason = kNotReadReason;
+        return 0.0;
+    }
+    if (r.failed) {
+        fInvalidReason = QStringLiteral("invalid load position");
+        return 0.0;
+    }
+    if (!LoadPositionInRange(r.value, fSpan)) {
+        fInvalidReason = kPositionRangeReason;
+        return 0.0;
+    }
     return r.value;
 }
 
 double TCustomBeamLoad::EvalFromXP()
 {
-    const LoadExprResult r = EvaluateLoadText(fData.FromXP, kLoadPosMaxLength, fSpan);
-    if (r.corrected)
-        LoadWarning(QStringLiteral("Beam load start position has been changed"));
-    if (r.failed)
-        fInvalidReason = QStringLiteral("invalid load position");
-    return r.value;
+    return EvalPosition(fData.FromXP, QStringLiteral("Beam load start position has been changed"));
 }
 
 double TCustomBeamLoad::EvalThruXP()
 {
-    const LoadExprResult r = EvaluateLoadText(fData.ThruXP, kLoadPosMaxLength, fSpan);
-    if (r.corrected)
-        LoadWarning(QStringLiteral("Beam load end position has been changed"));
-    if (r.failed)
-        fInvalidReason = QStringLiteral("invalid load position");
-    return r.value;
+    return EvalPosition(fData.ThruXP, QStringLiteral("Beam load end position has been changed"));
 }
 
 void TCustomBeamLoad::SwapPositionsIfReversed()
@@ -336,6 +359,11 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         xp = (r.ok ? QStringLiteral("? ") : QStringLiteral("?")) + xp;
         fLd1Val = 0.0;
         fInvalidReason = QStringLiteral("brought-forward reaction not available");
+        return;
+    }
+    if (!LoadValueInRange(r.value)) {
+        fLd1Val = 0.0;
+        fInvalidReason = kValueRangeReason;
         return;
     }
     fLd1Val = r.value;
@@ -575,7 +603,8 @@ double TCustomBeamLoad::BMatEx(double, TLiveOn, TEquation)
 double TCustomBeamLoad::DistLoadAt(double p, TLoadDurs durs, TEquation eq)
 {
     ensure();
-    if (!DurIn(fData.Dur, durs) || p < fFrom || p > fThru || (!DistIncludesEnd() && p >= fThru))
+    if (!fInvalidReason.isEmpty() || !DurIn(fData.Dur, durs) || p < fFrom || p > fThru ||
+        (!DistIncludesEnd() && p >= fThru))
         return 0.0;
     double w = fLd1Val;
     if (fTyp == aVL)
@@ -735,6 +764,8 @@ namespace
 {
 QString Fixed(double v, int dec)
 {
+    if (!std::isfinite(v))
+        return QStringLiteral("?"); // never "nan" or "inf" in a report
     const NumberLocale& loc = CurrentNumberLocale();
     QString s = QString::number(v, 'f', dec);
     if (loc.decimalSeparator != QLatin1Char('.'))

@@ -289,6 +289,7 @@ protected:
     void ensure();
     void computeResults();
     double EvalValue(QString& xp);
+    double EvalPosition(QString& xp, const QString& changedText);
     double EvalFromXP();
     double EvalThruXP();
     void SwapPositionsIfReversed();

@@ -608,7 +608,7 @@ void TBeamLoadList::formatLoadDefs()
     for (auto& up : fLoads) {
         const double v = fSpan > 0.0 ? up->LdSpanDefTotal() : up->LdRHCantLoadRHCantDef(fRHCantLen);
         up->Txt(); // evaluated texts first
-        QString s = QString::number(v, 'f', fDefDP);
+        QString s = std::isfinite(v) ? QString::number(v, 'f', fDefDP) : QStringLiteral("?");
         s.replace(QLatin1Char('.'), CurrentNumberLocale().decimalSeparator);
         up->SetDeflectionText(s);
     }
@@ -644,7 +644,7 @@ double TBeamLoadList::PLDeadAt(double p)
 {
     double s = 0.0;
     for (auto& up : fLoads)
-        if (up->Typ() == aPL && up->IsDead() && std::abs(up->From() - p) <= 0.0005)
+        if (up->Typ() == aPL && !up->IsInvalid() && up->IsDead() && std::abs(up->From() - p) <= 0.0005)
             s += up->Ld1Val();
     return s;
 }
@@ -653,7 +653,7 @@ double TBeamLoadList::PLLiveAt(double p)
 {
     double s = 0.0;
     for (auto& up : fLoads)
-        if (up->Typ() == aPL && !up->IsDead() && std::abs(up->From() - p) <= 0.0005)
+        if (up->Typ() == aPL && !up->IsInvalid() && !up->IsDead() && std::abs(up->From() - p) <= 0.0005)
             s += up->Ld1Val();
     return s;
 }
@@ -661,7 +661,7 @@ double TBeamLoadList::PLLiveAt(double p)
 bool TBeamLoadList::HasPLBetween(double x1, double x2)
 {
     for (auto& up : fLoads)
-        if (up->Typ() == aPL && x1 <= up->From() && up->From() <= x2)
+        if (up->Typ() == aPL && !up->IsInvalid() && x1 <= up->From() && up->From() <= x2)
             return true;
     return false;
 }

@@ -65,6 +65,7 @@ void TCantLoadBase::RefuseNegativePositions(bool endToZero)
                         ItemFooter());
         fData.FromXP = QStringLiteral("? 0");
         fFrom = 0.0;
+        fInvalidReason = QStringLiteral("invalid load position");
     }
     if (fThru < 0.0 || std::isnan(fThru)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
@@ -73,6 +74,7 @@ void TCantLoadBase::RefuseNegativePositions(bool endToZero)
                         ItemFooter());
         fData.ThruXP = endToZero ? QStringLiteral("? 0") : QStringLiteral("? ") + fData.ThruXP;
         fThru = 0.0;
+        fInvalidReason = QStringLiteral("invalid load position");
     }
 }
 
@@ -180,6 +182,8 @@ void TCantLoadPL::CalcParts()
                         ItemFooter());
         fData.FromXP = QStringLiteral("? 0");
         fFrom = fThru = 0.0;
+        fInvalidReason = QStringLiteral("invalid load position");
+        return; // counts nowhere until the position is entered again
     }
     fParts[pRH] = LoadPart::Point(fFrom, fLd1Val);
 }

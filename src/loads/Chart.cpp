@@ -309,7 +309,8 @@ void TBaseChart::SetWidth(int v)
     if (!std::isfinite(PixX) || PixX < 0.02f)
         PixX = 0.02f;
     OrigX = StartX + ChartRound(CantR1Span * PixX);
-    EndX = OrigX + ChartRound((Span + CantR2Span) * PixX);
+    // The plot never runs past the chart's right edge (the floor on PixX could take it there).
+    EndX = std::min(x2, OrigX + ChartRound((Span + CantR2Span) * PixX));
     R1X = OrigX;
     R2X = OrigX + ChartRound(Span * PixX);
     const double c = std::isfinite(TSpan) ? std::ceil(TSpan) : 0.0;

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt
@@ -110,7 +111,19 @@ void TLoadDiag::Hatch(const std::vector<QPoint>& outline, Colour colour, bool fo
     SetPen(colour, w);
     const int base = Base();
     const int depth = base - Peak;
-    for (int x = StartX - depth; x < EndX; x += 10 * w) {
+    // One line per step over the pixels the outline can touch inside the chart, never over the
+    // whole (possibly far wider) extent of the loads: the work is bounded by the chart's width.
+    const QRect box = poly.boundingRect();
+    const int step = 10 * w;
+    const long long lo = std::max<long long>({StartX, x1, box.left()}) - std::max(depth, 0);
+    const long long hi = std::min<long long>({EndX, x2, box.right() + 1});
+    // Keep the lines on the same 10-pixel grid from StartX - depth as an unclipped hatch.
+    const long long first = StartX - depth;
+    long long start = first;
+    if (lo > first)
+        start = first + (lo - first) / step * step;
+    for (long long xl = start; xl < hi; xl += step) {
+        const int x = static_cast<int>(xl);
         if (forward)
             Cnv->drawLine(x, base, x + depth, Peak); // "/"
         else

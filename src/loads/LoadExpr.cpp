@@ -50,18 +50,32 @@ bool ParsePlainNumber(const QString& t, double& out)
     return ok && std::isfinite(out);
 }
 
-// The text the evaluator sees: comment and "?" marks removed, blanks trimmed.
+// The text the evaluator sees: comment and the trailing "?" mark of a filled-in input removed,
+// blanks trimmed. Any other "?" stays, so the evaluator refuses it rather than reading "3?5" as 35.
 QString Cleaned(const QString& text)
 {
     QString t = text;
     const int brace = t.indexOf(QLatin1Char('{'));
     if (brace >= 0)
         t.truncate(brace);
-    t.remove(QLatin1Char('?'));
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char('?')))
+        t.chop(1);
     return t.trimmed();
 }
 
 } // namespace
+
+bool LoadPositionInRange(double x, double span)
+{
+    const double right = std::isfinite(span) && span > 0.0 ? span : 0.0;
+    return std::isfinite(x) && x >= -kMaxLoadReach_m && x <= right + kMaxLoadReach_m;
+}
+
+bool LoadValueInRange(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaxLoadValue;
+}
 
 QString SpanText(double span)
 {
@@ -125,6 +139,10 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
     LoadExprResult res;
     // The engineer may correct the text any number of times; a corrector that hands back the
     // same text ends the loop (the error is then recorded).
+    if (text.trimmed().startsWith(QLatin1Char('?'))) {
+        res.failed = res.notRead = true;
+        return res;
+    }
     for (int round = 0; round < 50; ++round) {
         const QString t = Cleaned(text);
         if (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {

@@ -7,7 +7,9 @@
 //    when a digit, "." or "(" follows it;
 //  - refuses any other letter (except "x" or "X", the evaluator's multiplication sign) before
 //    evaluation, with the evaluator's invalid-character message;
-//  - ignores a trailing comment "{...}" and the "?" marks of inputs the program filled in;
+//  - ignores a trailing comment "{...}" and the trailing " ?" mark of an input the program filled
+//    in ("L/2 ?"); a text that begins with "?" was not read (the reader or an earlier run marked
+//    it for correction): it is never evaluated, never offered for correction, and fails;
 //  - substitutes the span in a temporary text that is never cut: only the engineer's own text
 //    has its length limit (maxLength, applied when the engineer corrects it);
 //  - on an error asks the evaluator's corrector (ExprCorrector) for a corrected text of the
@@ -34,6 +36,7 @@ struct LoadExprResult {
     double value = 0.0;     // always finite
     bool corrected = false; // the engineer's text was changed by the corrector
     bool failed = false;    // the text could not be evaluated; value is 0
+    bool notRead = false;   // failed because the text is marked "?" (not read)
 };
 
 // Evaluates a value or position text with "L" the span; `text` receives any correction.
@@ -42,5 +45,15 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span);
 // The lengths of the engineer's texts: load values 20, positions 14.
 inline constexpr int kLoadValueMaxLength = 20;
 inline constexpr int kLoadPosMaxLength = 14;
+
+// The physical range of a load: a position lies at most kMaxLoadReach_m beyond either support
+// (the same 1000 m that bounds a span read from a file: anything farther is a damaged value, not
+// a cantilever), and a load value (kN, kN/m) is at most kMaxLoadValue in size. Values outside
+// the range are refused like a text that is not a number: the load is invalid and counts nowhere.
+inline constexpr double kMaxLoadReach_m = 1000.0;
+inline constexpr double kMaxLoadValue = 1.0e6;
+// span: the member's span in m (0 for a cantilever; not a number when unknown).
+bool LoadPositionInRange(double x, double span);
+bool LoadValueInRange(double v);
 
 } // namespace vt

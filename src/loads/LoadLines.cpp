@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "loads/CantileverLoads.h"
+#include "loads/LoadExpr.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
 #include "loads/UniformLoads.h"
@@ -27,20 +28,36 @@ QString LoadDotText(const QString& text)
     return DotSeparatedStr(text, keepGroups);
 }
 
-QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo)
+QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo, LoadFileField field,
+                          double span)
 {
     // A value longer than its field is never cut (that would read a different number): like a
     // value that is not a number text it is kept whole, marked for correction.
     const bool tooLong = value.size() > maxLength;
-    if (!tooLong && !value.contains(QLatin1Char(',')))
+    bool outOfRange = false;
+    if (!tooLong && !value.trimmed().startsWith(QLatin1Char('?'))) {
+        bool isNumber = false;
+        const double v = value.trimmed().toDouble(&isNumber); // the file's own "." form
+        if (isNumber)
+            outOfRange =
+                field == LoadFileField::Position ? !LoadPositionInRange(v, span) : !LoadValueInRange(v);
+    }
+    if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
+    QString why;
+    if (tooLong)
+        why = QStringLiteral("is longer than the %1 characters of its field").arg(maxLength);
+    else if (outOfRange && field == LoadFileField::Position)
+        why = QStringLiteral("is more than %1 m beyond a support").arg(kMaxLoadReach_m);
+    else if (outOfRange)
+        why = QStringLiteral("is over 1,000,000 kN (kN/m)");
+    else
+        why = QStringLiteral("cannot be read as a number text");
     LoadWarning(
         QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept marked \"?\" for correction")
             .arg(itemId)
             .arg(loadNo)
-            .arg(value, tooLong
-                            ? QStringLiteral("is longer than the %1 characters of its field").arg(maxLength)
-                            : QStringLiteral("cannot be read as a number text")));
+            .arg(value, why));
     if (value.trimmed().startsWith(QLatin1Char('?')))
         return value;
     return QStringLiteral("? ") + value;
@@ -207,9 +224,11 @@ void TBeamLoadList::Process(QString& lcm)
             ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
     } else {
         if (c1 == QLatin1Char('1'))
-            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo));
+            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
+                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
         else if (c1 == QLatin1Char('2'))
-            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo));
+            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
+                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
     }
 }
 

@@ -26,6 +26,10 @@ QString LoadDotText(const QString& text);
 // The value of a file line read as an expression: SysSeparatedStr of the text. A text that cannot
 // be read, or is longer than maxLength, keeps all its characters behind a "? " marker (once) and
 // one warning names the item, the load and the value; the read goes on.
-QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo);
+// A plain number outside the load's physical range (LoadExpr.h: a position more than 1000 m
+// beyond a support of `span`, a value over 1,000,000) is held the same way, with its own warning.
+enum class LoadFileField { Value, Position };
+QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
+                          LoadFileField field = LoadFileField::Value, double span = 0.0);
 
 } // namespace vt

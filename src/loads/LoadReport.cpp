@@ -17,12 +17,16 @@ namespace
 // A reaction column: 2 decimals, "0.00" for a value that is not a number.
 QString Two(double v)
 {
-    return std::isnan(v) ? QStringLiteral("0.00") : FloatToStrDP(2, false, v);
+    if (std::isnan(v))
+        return QStringLiteral("0.00");
+    return std::isfinite(v) ? FloatToStrDP(2, false, v) : QStringLiteral("?");
 }
 
+// Every number of the loads report goes through here: one that is not finite is shown as "?"
+// (never "NAN" or "INF"); the load table says which load could not be analysed.
 QString Fixed(int decimals, double v)
 {
-    return FloatToStrDP(decimals, false, v);
+    return std::isfinite(v) ? FloatToStrDP(decimals, false, v) : QStringLiteral("?");
 }
 
 const QString kDef8 = QStringLiteral(" x 10<8>/EI");
@@ -370,7 +374,9 @@ void LoadReportWriter::AddSpanResultLines()
 
     print_ << QString();
     const int o = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
-    const auto def = [o](double x) { return FloatToStrDP(o, true, x); };
+    const auto def = [o](double x) {
+        return std::isfinite(x) ? FloatToStrDP(o, true, x) : QStringLiteral("?");
+    };
     addLine(QStringLiteral("Mid-span deflections: Dead:<<> <>>") + def(loads_.SpanDefDead()) + kDef8 +
             kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + def(loads_.SpanDefLive()) + kDef8);

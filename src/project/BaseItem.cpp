@@ -345,6 +345,30 @@ void TrimNotes(QStringList& notes)
     }
 }
 
+namespace
+{
+// Every `from` replaced by `to`, left to right without overlaps (as QString::replace), in one pass
+// that builds a new text: linear in the text's length however many matches there are.
+QString ReplaceAll(const QString& text, const QString& from, const QString& to)
+{
+    qsizetype at = text.indexOf(from);
+    if (at < 0)
+        return text;
+    QString out;
+    out.reserve(text.size() +
+                (to.size() > from.size() ? text.size() / from.size() * (to.size() - from.size()) : 0));
+    qsizetype done = 0;
+    while (at >= 0) {
+        out.append(QStringView(text).mid(done, at - done));
+        out.append(to);
+        done = at + from.size();
+        at = text.indexOf(from, done);
+    }
+    out.append(QStringView(text).mid(done));
+    return out;
+}
+} // namespace
+
 void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst)
 {
     if (!notes)
@@ -369,13 +393,13 @@ void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blan
         const QString crlf = QStringLiteral("\r\n");
         const QChar para(0x0E);
         QString text = notes->join(crlf);
-        text.replace(QStringLiteral("\n \r"), QStringLiteral("\n "));
-        text.replace(crlf + crlf + crlf, QString(2, para));
-        text.replace(crlf + crlf, QString(para));
-        text.replace(QStringLiteral(" \r\n "), QStringLiteral(" "));
-        text.replace(QStringLiteral(" \r\n"), QStringLiteral(" "));
-        text.replace(QStringLiteral("\r\n "), QStringLiteral(" "));
-        text.replace(crlf, QStringLiteral(" "));
+        text = ReplaceAll(text, QStringLiteral("\n \r"), QStringLiteral("\n "));
+        text = ReplaceAll(text, crlf + crlf + crlf, QString(2, para));
+        text = ReplaceAll(text, crlf + crlf, QString(para));
+        text = ReplaceAll(text, QStringLiteral(" \r\n "), QStringLiteral(" "));
+        text = ReplaceAll(text, QStringLiteral(" \r\n"), QStringLiteral(" "));
+        text = ReplaceAll(text, QStringLiteral("\r\n "), QStringLiteral(" "));
+        text = ReplaceAll(text, crlf, QStringLiteral(" "));
 
         if (blankFirst)
             list->append(QString());

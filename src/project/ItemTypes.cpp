@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace vt
 {
 
@@ -221,7 +223,11 @@ int NextUniqueId()
 {
     if (g_uniqueIdCounter < 2000)
         g_uniqueIdCounter = 2000;
-    return ++g_uniqueIdCounter;
+    // Ids read from files stay within the whole-number range of a file field, so this never
+    // reaches the end of int; held there rather than wrapping if it ever did.
+    if (g_uniqueIdCounter < std::numeric_limits<int>::max())
+        ++g_uniqueIdCounter;
+    return g_uniqueIdCounter;
 }
 
 void RaiseUniqueIdCounter(int value)

@@ -55,14 +55,15 @@ QChar PrjValueChar(const QString& line)
 
 int PrjValueInt(const QString& line)
 {
-    return ParseIntStr(PrjValueText(line));
+    const int v = ParseIntStr(PrjValueText(line));
+    return v >= -kMaxFileInt && v <= kMaxFileInt ? v : 0;
 }
 
 float PrjValueFloat(const QString& line)
 {
     const double v = ParseDotFloatStr(PrjValueText(line));
-    // Digits beyond the single-precision range read as 0 rather than infinity.
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    // Beyond the physical range (or the single-precision range) reads as 0, like a non-number.
+    if (!std::isfinite(v) || std::fabs(v) > kMaxFileDecimal)
         return 0;
     return static_cast<float>(v);
 }
@@ -121,7 +122,7 @@ std::optional<int> PrjFileInt(const QString& value)
         return std::nullopt;
     int v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < -kMaxFileInt || v > kMaxFileInt)
         return std::nullopt;
     return v;
 }

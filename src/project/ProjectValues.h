@@ -27,16 +27,24 @@ QString ProgramBuildText();
 QString PrjValueText(const QString& line);
 // The first character of that text, upper-cased when it is a letter a-z; character 0 when empty.
 QChar PrjValueChar(const QString& line);
+// The physical range of every whole-number field of an item read from a file: no dimension in mm,
+// count, pitch, code, item number or id of a real member comes near a million, so a value beyond
+// it is a damaged or hostile file. Such a value is refused like a text that is not a number, and
+// sums and products of fields in range stay far inside 64-bit (and most inside 32-bit) integers.
+inline constexpr int kMaxFileInt = 1'000'000;
+// The same for a decimal field (mm, kN, kNm, N/mm2): beyond ten million it is refused.
+inline constexpr double kMaxFileDecimal = 1.0e7;
 // That text read leniently as an integer (blanks and thousands separators skipped; 0 when it does
-// not start with a digit or "-"; saturates rather than overflowing).
+// not start with a digit or "-", and 0 beyond +-kMaxFileInt, like a non-number).
 int PrjValueInt(const QString& line);
-// That text read as a number with "." as decimal separator, as single precision (0 when none).
+// That text read as a number with "." as decimal separator, as single precision (0 when none, and
+// 0 beyond +-kMaxFileDecimal).
 float PrjValueFloat(const QString& line);
 // A number value as the writers store it, read strictly: blanks around it, an optional "-", digits,
 // and at most one "." followed by digits. Anything else ("1e3", "6,5", "6.0.0", "12abc", an empty
 // value, a value beyond double range) gives nullopt, never a different number.
 std::optional<double> PrjFileNumber(const QString& value);
-// An integer value as the writers store it: an optional "-" then digits within the int range.
+// An integer value as the writers store it: an optional "-" then digits within +-kMaxFileInt.
 std::optional<int> PrjFileInt(const QString& value);
 
 // --- free text in key lines ---

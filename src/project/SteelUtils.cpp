@@ -134,6 +134,10 @@ int RoundUpPlateThickness(float mm)
     for (int s : kSizes)
         if (mm <= float(s))
             return s;
+    // Beyond any plate: held at a million mm (a value not a number gives that too), never a
+    // float that does not fit an int.
+    if (!(mm <= 1.0e6f))
+        return 1'000'000;
     return int(std::ceil(mm));
 }
 
@@ -143,6 +147,10 @@ int RoundUpWeldSize(float mm)
     for (int s : kSizes)
         if (mm <= float(s))
             return s;
+    // Beyond any weld: held at a million mm (a value not a number gives that too), never a
+    // float that does not fit an int.
+    if (!(mm <= 1.0e6f))
+        return 1'000'000;
     return int(std::ceil(mm));
 }
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace vt
@@ -665,7 +666,7 @@ void TOLEItem::Process(QString& lcm)
         if (OLEId == 0) {
             Disp(true);
             OLEId = NextOLEObjectNo();
-        } else if (OLEId >= g_objectNo) {
+        } else if (OLEId >= g_objectNo && OLEId < std::numeric_limits<int>::max()) {
             g_objectNo = OLEId + 1;
         }
         if (!Linked)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -33,8 +34,10 @@ float EPPlateProjection(const EPSpliceInput& in)
 
 int EPLowestRow(const EPSpliceInput& in)
 {
-    if (in.pairs > 2)
-        return in.bolt2Down + (in.pairs - 2) * in.vPitch;
+    if (in.pairs > 2) // in 64 bits: rows and pitch may each be up to a file field's range
+        return static_cast<int>(std::clamp<long long>(in.bolt2Down + (in.pairs - 2LL) * in.vPitch,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     if (in.pairs == 2)
         return in.bolt2Down;
     return in.bolt1Down;
@@ -171,7 +174,7 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
     checkPairs(in);
     EPRowTables t;
     t.rows = in.pairs - 1;
-    t.fM = f32(double(in.plateThk * in.plateThk) * caps.pyp / 4000.0);
+    t.fM = f32(double(in.plateThk) * double(in.plateThk) * caps.pyp / 4000.0);
     const double m = ts.m1, n = ts.n, Pt = caps.PtPrime, p = in.vPitch;
     // P207 T-stub modes: 1 plate yield, 2 plate yield with bolt failure, 3 bolt failure; the
     // web in tension over (k - j) p + 2 Lt.

@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vt::fpsplice
 {
 namespace
 {
+
+int ClampedInt(long long v)
+{
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr int kPlatePbs = 460;   // S275 plates, BS 5950-1 Table 32
 constexpr float kPlateKe = 1.2f; // S275 plates, 3.4.3
@@ -53,8 +60,9 @@ FlangeCapacities FlangeCapacity(const FlangeInput& in)
     c.LA = in.depth - in.flangeT;
     c.AFlange = in.width * in.flangeT;
     c.AFlangeNet = c.AFlange - static_cast<float>(2 * c.Dh) * in.flangeT;
-    c.Ap = in.plateWid * in.plateThk;
-    c.Apn = c.Ap - 2 * c.Dh * in.plateThk;
+    // Areas in 64 bits, held to the int range: each dimension may be up to a file field's range.
+    c.Ap = ClampedInt(static_cast<long long>(in.plateWid) * in.plateThk);
+    c.Apn = ClampedInt(static_cast<long long>(c.Ap) - 2LL * c.Dh * in.plateThk);
     c.pyf = SteelFy(beamGrade(in.beamS355), in.flangeT);
     c.pyp = SteelFy(TStlGrade::S275, static_cast<float>(in.plateThk));
     c.Ke = GradeKe[in.beamS355 ? 1 : 0];
@@ -198,7 +206,7 @@ WebPlateShear WebPlates(const WebPlateInput& in)
     s.Dh = HoleDiameter(in.boltDiam);
     const float tw = static_cast<float>(in.thk);
     s.Av = static_cast<float>(in.ht) * 1.8f * tw;
-    s.Avn = s.Av - static_cast<float>(2 * in.pairs * s.Dh * in.thk);
+    s.Avn = s.Av - static_cast<float>(2.0 * in.pairs * s.Dh * in.thk);
     s.Alim = 0.85f * s.Av / kPlateKe;
     s.netGoverns = s.Avn < s.Alim;
     // 6.2.3: holes are ignored while Av,net >= 0.85.Av/Ke; otherwise 0.7.py.Ke.Av,net. The gross

@@ -71,9 +71,10 @@ bool TVTFPSplice::CheckDetailingOK()
         PostToMain(Msg::wmProjectChanged);
 
     const int n = d.FPBoltPairs;
-    EndClrPlate = static_cast<float>(d.FPPlateLen - 2 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
+    EndClrPlate =
+        static_cast<float>(double(d.FPPlateLen) - 2.0 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
     EndClrFlange = static_cast<float>(d.FPBolt1Pitch) / 2.0f;
-    EdgeClrPlate = static_cast<float>(d.FPPlateWid - d.FPBoltHPitch) / 2.0f;
+    EdgeClrPlate = static_cast<float>(double(d.FPPlateWid) - d.FPBoltHPitch) / 2.0f;
     EdgeClrFlange = (sec->Width - static_cast<float>(d.FPBoltHPitch)) / 2.0f;
 
     bool ok = true;
@@ -160,7 +161,7 @@ bool TVTFPSplice::CheckDetailingOK()
         {"Web plate bolt end distance H (", static_cast<float>(d.FPWPWid - d.FPWPBoltHPitch) / 2.0f,
          2.0f * Dw, " 2.0D ("},
         {"Web plate bolt end distance V (",
-         static_cast<float>(d.FPWPHt - (d.FPWPBoltPairs - 1) * d.FPWPBoltVPitch) / 2.0f, 2.0f * Dw,
+         static_cast<float>(double(d.FPWPHt) - (d.FPWPBoltPairs - 1.0) * d.FPWPBoltVPitch) / 2.0f, 2.0f * Dw,
          " 2.0D ("},
         {"Web plate bolt pitch (", static_cast<float>(d.FPWPBoltVPitch), 2.5f * Dw, " 2.5D ("},
         {"Web bolt end clearance (", static_cast<float>(d.FPWPBoltHPitch) / 2.0f, 2.0f * Dw, " 2.0D ("},

@@ -440,7 +440,7 @@ void TBearings::redoStages(int& stage)
             if (wholeMm(D.ReqdThk[i], true) > T || T < 5)
                 T = RoundUpPlateThickness(D.ReqdThk[i]);
             const float pNew = static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(T)));
-            const float fbRounded = std::ceil(6.0f * m / static_cast<float>(T * T));
+            const float fbRounded = std::ceil(6.0f * m / (static_cast<float>(T) * static_cast<float>(T)));
             pPrev = pNew;
             if (pNew == p && p >= fbRounded)
                 break;

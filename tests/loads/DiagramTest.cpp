@@ -18,14 +18,17 @@
 #include "loads/LoadDiag.h"
 #include "platform/Jpeg.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "DiagramTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -321,7 +324,7 @@ TEST_F(BalconyDiagrams, PicturesOfTheBeam)
 TEST_F(BalconyDiagrams, CantileverOnItsOwn)
 {
     TBeam* c = sample.add(0, "Canopy");
-    c->Loads().AddLoad(test::Rec('P', duDead, "Edge", "2", "-1.2"));
+    c->Loads().AddLoad(test::Rec('P', duDead, "Edge", "2", "1.2"));
     sample.items.RefreshAll();
     RecordingDevice dev(800, 500);
     QPainter p(&dev);
@@ -369,6 +372,52 @@ TEST(DiagramJpeg, NameAndSizeOfASavedDiagram)
     EXPECT_EQ(DiagramPictureSize(ops, 254), QSize(800, 600));
     ops.WidthMm = 0; // the screen record has no size
     EXPECT_TRUE(DiagramPictureSize(ops, 200).isEmpty());
+}
+
+using test::Rec;
+
+// A 6 m beam with a point load at 1e12 m became a span with a 1e12 m cantilever whose loading
+// diagram hatched one line per 10 pixels of an uncapped chart: 71 s, 2.38 GB and a 316 MB PDF.
+// Every diagram of these beams prints to PDF in well under a second and a small file: the far
+// positions are refused, and the longest member the reader accepts (a 1000 m span with 1000 m
+// cantilevers both sides) hatches only the chart's own width.
+TEST(HostileDiagrams, FarPositionsPrintAtOnce)
+{
+    struct Row {
+        const char* why;
+        int beam;
+        double span; // 0: as the sample has it
+        const char* position;
+    } rows[] = {{"point load at 1e12 m", 2, 0, "1000000000000"},
+                {"point load at 2^999 m", 2, 0, "2^999"},
+                {"1000 m span, load 1000 m beyond R2", 1, 1000.0, "L+1000"},
+                {"1000 m span, load 1000 m before R1", 1, 1000.0, "-1000"}};
+    for (const Row& r : rows) {
+        SampleBeams sample;
+        TBeam* b = sample.beam(r.beam);
+        if (r.span > 0)
+            b->Loads().SetSpan(r.span);
+        if (r.position)
+            b->Loads().AddLoad(Rec('P', duLive, "Far", "5", r.position));
+        b->SetEdited(true);
+        sample.items.RefreshAll();
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(600);
+            QPainter p(&writer);
+            const QRect area(0, 0, writer.width(), writer.height() / 3);
+            TLoadDiag load(r.beam, area, &p);
+            load.Draw();
+            TBMSFDiag bmsf(r.beam, area.translated(0, area.height()), &p);
+            bmsf.Draw();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        EXPECT_LT(seconds, 1.0) << r.why;
+        EXPECT_LT(pdf.size(), 2 * 1024 * 1024) << r.why;
+    }
 }
 
 } // namespace

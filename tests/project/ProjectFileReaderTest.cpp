@@ -40,7 +40,12 @@ TEST_F(ProjectFileReader, ValueHelpers)
         {"x=.5", ".5", u'.', 0, 0.5f},
         {"x=a=b", "a=b", u'A', 0, 0.f},
         {"x=y", "y", u'Y', 0, 0.f},
-        {"x=99999999999999", "99999999999999", u'9', 2147483647, 1e14f},
+        // Beyond the physical range of a file field (+-1,000,000 whole, +-1e7 decimal): refused
+        // like a non-number, never saturated to the int range for the checks to overflow on.
+        {"x=99999999999999", "99999999999999", u'9', 0, 0.f},
+        {"x=1000000", "1000000", u'1', 1000000, 1e6f},
+        {"x=-1000001", "-1000001", u'-', 0, -1000001.f},
+        {"x=10000001", "10000001", u'1', 0, 0.f},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromLatin1(c.line);

@@ -7,6 +7,7 @@
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptValue.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ScriptRaise {
 enum class Flow { Normal, Break, Continue, Exit };
 
 struct Routine;
+struct Node;
 
 struct Ctx {
     std::vector<Value> globals;
@@ -37,6 +39,19 @@ struct Ctx {
     std::vector<QString*> hostVars;
     qint64 arrayElements = 0; // elements of the arrays alive (globals and every running routine's)
     QString lastError;        // the message of the exception being handled (for a bare raise)
+    // The memory limit's account: text in string lists, strings held by variables and array
+    // elements (ScriptLimits::maxMemoryBytes).
+    qint64 listBytes = 0;
+    qint64 heldBytes = 0;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+
+    // Stops the script ("Script stopped: time limit reached") once its wall-clock budget is spent.
+    void checkTime(const Node& at) const;
+    // Stops the script ("Script stopped: memory limit reached") when `bytes` more would take what
+    // it holds beyond its memory budget; called before each allocation.
+    void reserve(qint64 bytes, const Node& at) const;
+    // A list's text changed by `delta` bytes (checked against the budget when it grows).
+    void listGrew(ListObj& l, qint64 delta, const Node& at);
 };
 
 struct Node {
@@ -48,6 +63,8 @@ struct Node {
     {
         if (++c.steps > c.limits.maxSteps)
             stop(QStringLiteral("step limit"));
+        if ((c.steps & 255) == 0)
+            c.checkTime(*this);
     }
 };
 
@@ -95,8 +112,11 @@ qint64 ArrayElements(const TypeInfo* type);
 // Converts a value for storage in a variable of `type`: range checks, Single rounding, the
 // string limit; raises "Incompatible types" when the value does not fit the type.
 Value Coerce(Ctx& c, Value v, const TypeInfo* type, const Node& at);
-// Stores into a variable; an array is copied into its existing storage.
-void Store(Value& dst, Value v);
+// Stores into a variable; an array is copied into its existing storage. The strings the
+// variable holds are counted against the memory limit (checked before they grow).
+void Store(Ctx& c, Value& dst, Value v, const Node& at);
+// The bytes of the strings a value holds (an array's elements included).
+qint64 StrBytes(const Value& v);
 // Text of a value for Write and string conversion of Variants.
 QString ValueText(const Value& v);
 

@@ -212,6 +212,12 @@ struct Builtin : Expr {
         const Value v = arg(c, n);
         if (v.k != VK::Str)
             Wrong(*args[n], QStringLiteral("String"), v);
+        if (v.s.size() > 4096) {
+            // A long string operation follows (a result up to the argument's size): the time and
+            // memory limits are checked before it, as for a step.
+            c.checkTime(*this);
+            c.reserve(qint64(v.s.size()) * qint64(sizeof(QChar)), *this);
+        }
         return v.s;
     }
     void store(Ctx& c, size_t n, Value v) const
@@ -255,11 +261,13 @@ struct Builtin : Expr {
         if (c.openLine < 0 || c.openLine != out.size() - 1) {
             if (out.size() >= c.limits.maxListLines)
                 stop(QStringLiteral("list size limit"));
+            c.listGrew(*c.output, LineBytes(QString()), *this);
             out.append(QString());
             c.openLine = out.size() - 1;
         }
         if (out.last().size() + text.size() > c.limits.maxStringLength)
             stop(QStringLiteral("string length limit"));
+        c.listGrew(*c.output, qint64(text.size()) * qint64(sizeof(QChar)), *this);
         out.last() += text;
         if (endLine)
             c.openLine = -1;

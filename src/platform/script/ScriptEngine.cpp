@@ -131,6 +131,9 @@ void ScriptEngine::execute()
             auto l = std::make_unique<ListObj>();
             l->list = n.list;
             l->host = true;
+            for (const QString& line : *n.list)
+                l->bytes += LineBytes(line);
+            c.listBytes += l->bytes;
             e.object = l.get();
             if (n.name.compare(QLatin1String("Output"), Qt::CaseInsensitive) == 0)
                 c.output = l.get();
@@ -143,6 +146,12 @@ void ScriptEngine::execute()
         c.arrayElements += ArrayElements(t.get());
     if (c.arrayElements > kMaxArrayElements)
         throw ScriptError(QStringLiteral("Script stopped: array size limit reached"), 1, 1);
+    if (c.limits.maxMemoryBytes > 0 &&
+        c.listBytes + c.arrayElements * qint64(sizeof(Value)) > c.limits.maxMemoryBytes)
+        throw ScriptError(QStringLiteral("Script stopped: memory limit (%1 MB) reached")
+                              .arg(c.limits.maxMemoryBytes / (1024 * 1024)),
+                          1, 1);
+    c.started = std::chrono::steady_clock::now();
     c.globals.reserve(prog->globalTypes.size());
     for (const TypeP& t : prog->globalTypes)
         c.globals.push_back(InitialValue(*t));

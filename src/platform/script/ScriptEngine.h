@@ -44,6 +44,14 @@ struct ScriptLimits {
     int maxCallDepth = 1000;      // nested routine calls
     qint64 maxStringLength = 1'000'000;
     int maxListLines = 100'000; // lines of one string list
+    // Wall-clock time of one run (ms): one step may be a long string or list operation, so the
+    // step limit alone does not bound the time. Checked every few steps and inside long list
+    // operations; 0 means no time limit.
+    qint64 maxMilliseconds = 3'000;
+    // What the script holds at once (bytes): the text of its string lists (the host's included),
+    // the strings in its variables and array elements, its arrays' elements, and each new string
+    // before it is made. 0 means no memory limit.
+    qint64 maxMemoryBytes = 64LL * 1024 * 1024;
 };
 
 // What a script may ask of the user: ShowMessage, InputQuery and ReadLn. The default shows

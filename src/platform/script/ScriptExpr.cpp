@@ -85,15 +85,64 @@ qint64 ArrayElements(const TypeInfo* type)
     return n;
 }
 
-void Store(Value& dst, Value v)
+qint64 StrBytes(const Value& v)
+{
+    if (v.k == VK::Str)
+        return qint64(v.s.size()) * qint64(sizeof(QChar));
+    qint64 n = 0;
+    if (v.k == VK::Arr && v.a)
+        for (const Value& e : *v.a)
+            n += StrBytes(e);
+    return n;
+}
+
+namespace
+{
+void StoreRaw(Value& dst, Value v)
 {
     // An array keeps its storage, so a var parameter bound to one of its elements stays valid.
     if (dst.k == VK::Arr && v.k == VK::Arr && dst.a && v.a && dst.a->size() == v.a->size()) {
         for (size_t n = 0; n < v.a->size(); ++n)
-            Store((*dst.a)[n], (*v.a)[n]);
+            StoreRaw((*dst.a)[n], (*v.a)[n]);
         return;
     }
     dst = std::move(v);
+}
+} // namespace
+
+void Store(Ctx& c, Value& dst, Value v, const Node& at)
+{
+    const qint64 before = StrBytes(dst), after = StrBytes(v);
+    if (after > before)
+        c.reserve(after - before, at);
+    StoreRaw(dst, std::move(v));
+    c.heldBytes += after - before;
+}
+
+void Ctx::checkTime(const Node& at) const
+{
+    if (limits.maxMilliseconds <= 0)
+        return;
+    const auto spent = std::chrono::steady_clock::now() - started;
+    if (spent > std::chrono::milliseconds(limits.maxMilliseconds))
+        at.stop(QStringLiteral("time limit (%1 s)").arg(double(limits.maxMilliseconds) / 1000.0));
+}
+
+void Ctx::reserve(qint64 bytes, const Node& at) const
+{
+    if (limits.maxMemoryBytes <= 0)
+        return;
+    const qint64 arrays = arrayElements * qint64(sizeof(Value));
+    if (bytes > limits.maxMemoryBytes || listBytes + heldBytes + arrays > limits.maxMemoryBytes - bytes)
+        at.stop(QStringLiteral("memory limit (%1 MB)").arg(limits.maxMemoryBytes / (1024 * 1024)));
+}
+
+void Ctx::listGrew(ListObj& l, qint64 delta, const Node& at)
+{
+    if (delta > 0)
+        reserve(delta, at);
+    l.bytes += delta;
+    listBytes += delta;
 }
 
 Value Coerce(Ctx& c, Value v, const TypeInfo* t, const Node& at)
@@ -190,7 +239,7 @@ struct GlobalVar : Expr {
     Value eval(Ctx& c) const override { return Deref(c.globals[slot]); }
     Value* address(Ctx& c) const override { return &Deref(c.globals[slot]); }
     bool isLValue() const override { return true; }
-    void assign(Ctx& c, Value v) const override { Store(Deref(c.globals[slot]), std::move(v)); }
+    void assign(Ctx& c, Value v) const override { Store(c, Deref(c.globals[slot]), std::move(v), *this); }
 };
 
 struct LocalVar : Expr {
@@ -198,7 +247,7 @@ struct LocalVar : Expr {
     Value eval(Ctx& c) const override { return Deref(c.locals[slot]); }
     Value* address(Ctx& c) const override { return &Deref(c.locals[slot]); }
     bool isLValue() const override { return true; }
-    void assign(Ctx& c, Value v) const override { Store(Deref(c.locals[slot]), std::move(v)); }
+    void assign(Ctx& c, Value v) const override { Store(c, Deref(c.locals[slot]), std::move(v), *this); }
 };
 
 struct HostVar : Expr {
@@ -275,13 +324,15 @@ struct Index : Expr {
     {
         Value* p = base->address(c);
         if (p && p->k == VK::Arr) {
-            Store(*element(c, *p), std::move(v));
+            Store(c, *element(c, *p), std::move(v), *this);
             return;
         }
         Value b = p ? *p : base->eval(c);
         if (b.k == VK::Obj) {
             ListObj& l = LiveList(*this, b);
-            (*l.list)[ListIndex(*this, l, index->eval(c))] = v.s;
+            QString& line = (*l.list)[ListIndex(*this, l, index->eval(c))];
+            c.listGrew(l, LineBytes(v.s) - LineBytes(line), *this);
+            line = v.s;
             return;
         }
         if (b.k != VK::Str)
@@ -393,6 +444,7 @@ Value Arith(const Node& at, Op op, const Value& a, const Value& b, Ctx& c)
     if (a.k == VK::Str && b.k == VK::Str && op == Op::Add) {
         if (a.s.size() + b.s.size() > c.limits.maxStringLength)
             at.stop(QStringLiteral("string length limit"));
+        c.reserve((a.s.size() + b.s.size()) * qint64(sizeof(QChar)), at);
         return Value::Str(a.s + b.s);
     }
     if (a.k == VK::Bool && b.k == VK::Bool && op == Op::Xor)
@@ -478,22 +530,35 @@ struct InSet : Expr {
     }
 };
 
+// The strings of a frame's own slots (a var parameter's slot refers to the caller's variable).
+qint64 FrameStrBytes(const std::vector<Value>& frame)
+{
+    qint64 n = 0;
+    for (const Value& v : frame)
+        if (v.k != VK::Ref)
+            n += StrBytes(v);
+    return n;
+}
+
 struct FrameGuard {
     Ctx& c;
     Value* saved;
     qint64 elements;
-    FrameGuard(Ctx& ctx, Value* frame, qint64 arrayElements)
-        : c(ctx), saved(ctx.locals), elements(arrayElements)
+    const std::vector<Value>& frameSlots;
+    FrameGuard(Ctx& ctx, std::vector<Value>& frame, qint64 arrayElements)
+        : c(ctx), saved(ctx.locals), elements(arrayElements), frameSlots(frame)
     {
-        c.locals = frame;
+        c.locals = frame.data();
         ++c.depth;
         c.arrayElements += elements;
+        c.heldBytes += FrameStrBytes(frameSlots);
     }
     ~FrameGuard()
     {
         c.locals = saved;
         --c.depth;
         c.arrayElements -= elements;
+        c.heldBytes -= FrameStrBytes(frameSlots);
     }
 };
 
@@ -522,10 +587,11 @@ struct Call : Expr {
         }
         if (c.arrayElements + r->arrayElements > kMaxArrayElements)
             stop(QStringLiteral("array size limit"));
+        c.reserve(r->arrayElements * qint64(sizeof(Value)) + FrameStrBytes(frame), *this);
         for (size_t n = args.size(); n < frame.size(); ++n)
             frame[n] = InitialValue(*r->slotTypes[n]);
         {
-            FrameGuard guard(c, frame.data(), r->arrayElements);
+            FrameGuard guard(c, frame, r->arrayElements);
             r->body->exec(c);
         }
         for (auto& [n, unused] : copyBack)
@@ -594,6 +660,7 @@ struct Member : Expr {
         case ListMember::Add: {
             checkLines(c, l, 1);
             const QString s = text(c, 0);
+            c.listGrew(l, LineBytes(s), *this);
             if (l.sorted) {
                 const auto at = std::upper_bound(l.list->begin(), l.list->end(), s, Less);
                 const qint64 n = at - l.list->begin();
@@ -608,13 +675,19 @@ struct Member : Expr {
             const qint64 n = IntOf(*this, args[0]->eval(c));
             if (n < 0 || n > l.list->size())
                 raise(QStringLiteral("List index out of bounds (%1)").arg(n));
-            l.list->insert(n, text(c, 1));
+            const QString s = text(c, 1);
+            c.listGrew(l, LineBytes(s), *this);
+            l.list->insert(n, s);
             return Value();
         }
-        case ListMember::Delete:
-            l.list->removeAt(ListIndex(*this, l, args[0]->eval(c)));
+        case ListMember::Delete: {
+            const qint64 n = ListIndex(*this, l, args[0]->eval(c));
+            c.listGrew(l, -LineBytes(l.list->at(n)), *this);
+            l.list->removeAt(n);
             return Value();
+        }
         case ListMember::Clear:
+            c.listGrew(l, -l.bytes, *this);
             l.list->clear();
             return Value();
         case ListMember::Count:
@@ -622,20 +695,35 @@ struct Member : Expr {
         case ListMember::Strings:
             return Value::Str(l.list->at(ListIndex(*this, l, args[0]->eval(c))));
         case ListMember::Text: {
+            // The size first: the text is refused before it is built when it would pass the
+            // string or memory limit.
+            qint64 size = 0;
+            for (const QString& s : *l.list)
+                size += s.size() + 2;
+            if (size > c.limits.maxStringLength)
+                stop(QStringLiteral("string length limit"));
+            c.reserve(size * qint64(sizeof(QChar)), *this);
+            c.checkTime(*this);
             QString t;
+            t.reserve(size);
             for (const QString& s : *l.list)
                 t += s + QStringLiteral("\r\n");
             return Value::Str(t);
         }
         case ListMember::IndexOf: {
             const QString s = text(c, 0);
-            for (qsizetype n = 0; n < l.list->size(); ++n)
+            for (qsizetype n = 0; n < l.list->size(); ++n) {
+                if ((n & 4095) == 4095)
+                    c.checkTime(*this);
                 if (l.list->at(n).compare(s, Qt::CaseInsensitive) == 0)
                     return Value::Int(n);
+            }
             return Value::Int(-1);
         }
         case ListMember::Sort:
+            c.checkTime(*this);
             sortList(l);
+            c.checkTime(*this);
             return Value();
         case ListMember::Sorted:
             return Value::Bool(l.sorted);
@@ -648,12 +736,15 @@ struct Member : Expr {
     {
         ListObj& l = LiveList(*this, object->eval(c));
         if (m == ListMember::Strings) {
-            (*l.list)[ListIndex(*this, l, args[0]->eval(c))] = v.s;
+            QString& line = (*l.list)[ListIndex(*this, l, args[0]->eval(c))];
+            c.listGrew(l, LineBytes(v.s) - LineBytes(line), *this);
+            line = v.s;
         } else if (m == ListMember::Sorted) {
             l.sorted = v.b;
             if (l.sorted)
                 sortList(l);
         } else if (m == ListMember::Text) {
+            c.reserve(qint64(v.s.size()) * qint64(sizeof(QChar)) * 2, *this); // the copy and its lines
             QString t = v.s;
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -662,6 +753,10 @@ struct Member : Expr {
                 lines.removeLast();
             if (lines.size() > c.limits.maxListLines)
                 stop(QStringLiteral("list size limit"));
+            qint64 bytes = 0;
+            for (const QString& line : lines)
+                bytes += LineBytes(line);
+            c.listGrew(l, bytes - l.bytes, *this);
             *l.list = lines;
             if (l.sorted)
                 sortList(l);

@@ -233,7 +233,7 @@ struct FlowStmt : Stmt {
     {
         step(c);
         if (value)
-            Store(c.locals[resultSlot], Coerce(c, value->eval(c), resultType, *value));
+            Store(c, c.locals[resultSlot], Coerce(c, value->eval(c), resultType, *value), *this);
         return flow;
     }
 };

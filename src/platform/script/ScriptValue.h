@@ -20,7 +20,14 @@ struct ListObj {
     bool sorted = false;
     bool freed = false;
     bool host = false;
+    qint64 bytes = 0; // the text it holds, as counted against the script's memory limit
 };
+
+// The bytes a line of text costs a list: its characters and the list's own slot.
+inline qint64 LineBytes(const QString& s)
+{
+    return qint64(s.size()) * qint64(sizeof(QChar)) + qint64(sizeof(QString));
+}
 
 enum class VK : unsigned char { Empty, Int, Float, Bool, Str, Obj, Arr, Ref };
 

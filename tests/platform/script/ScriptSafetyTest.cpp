@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using vt::script::OutlineEntry;
 using vt::script::ScriptEngine;
 using vt::script::ScriptError;
@@ -117,10 +119,82 @@ TEST(ScriptSafety, DefaultLimitsAreTheProgramsOwn)
     EXPECT_EQ(l.maxCallDepth, 1000);
     EXPECT_EQ(l.maxStringLength, 1'000'000);
     EXPECT_EQ(l.maxListLines, 100'000);
+    EXPECT_EQ(l.maxMilliseconds, 3'000);
+    EXPECT_EQ(l.maxMemoryBytes, 64 * 1024 * 1024);
     // The default call depth is reachable without exhausting the interpreter's own stack.
     EXPECT_EQ(ErrorOf(QStringLiteral("function F(n: integer): integer;\nbegin\n  Result := F(n + 1)\nend;\n"
                                      "begin F(0) end.")),
               QStringLiteral("Script stopped: call depth limit reached at position 3,13"));
+}
+
+// A script whose steps are each a long string operation: 524,288 characters upper-cased over and
+// over would run for over an hour on the step limit alone. The wall-clock budget stops it.
+TEST(ScriptBudgets, LongStringOperationsStopAtTheTimeLimit)
+{
+    ScriptLimits limits;
+    limits.maxMilliseconds = 500;
+    const auto t0 = std::chrono::steady_clock::now();
+    const QString error =
+        ErrorOf(QStringLiteral("var s, t: string; i: integer;\nbegin\n  s := 'x';\n"
+                               "  while Length(s) < 524288 do s := s + s;\n"
+                               "  while true do begin t := UpperCase(s); i := i + 1 end\nend."),
+                limits);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_TRUE(error.startsWith(QLatin1String("Script stopped: time limit (0.5 s) reached at position 5,")))
+        << error.toStdString();
+    EXPECT_LT(seconds, 2.5) << "stopped within its budget (plus one operation and the set-up)";
+}
+
+// Each string and each list line is within its own limit; what they hold together is not.
+const LimitCase kMemory[] = {
+    {"var s: string; L: TStringList; i: integer;\nbegin\n  s := 'x';\n"
+     "  while Length(s) < 262144 do s := s + s;\n  L := TStringList.Create;\n"
+     "  for i := 1 to 100000 do L.Add(s + IntToStr(i));\n  s := L.Text\nend.",
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 6,",
+     "a list of long lines (about 100 GB asked)"},
+    {"var s: string; a: array[1..1000] of string; i: integer;\nbegin\n  s := 'x';\n"
+     "  while Length(s) < 262144 do s := s + s;\n  for i := 1 to 1000 do a[i] := s + IntToStr(i)\nend.",
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 5,",
+     "strings held in array elements"},
+    {"var s: string;\nprocedure P(n: integer);\nvar t: string;\nbegin\n  t := s + IntToStr(n);\n"
+     "  if n < 900 then P(n + 1)\nend;\nbegin\n  s := 'x';\n  while Length(s) < 262144 do s := s + s;\n"
+     "  P(1)\nend.",
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 5,",
+     "strings held by nested calls' locals"},
+    {"var s: string; L: TStringList;\nbegin\n  s := 'x';\n  while Length(s) < 262144 do s := s + s;\n"
+     "  L := TStringList.Create;\n  while true do WriteLn(s)\nend.",
+     {},
+     "Script stopped: memory limit (64 MB) reached at position 6,",
+     "lines written to Output"},
+};
+
+TEST(ScriptBudgets, WhatAScriptHoldsInAllStopsAtTheMemoryLimit)
+{
+    for (const LimitCase& c : kMemory) {
+        const QString error = ErrorOf(QString::fromLatin1(c.source), c.limits);
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.expected))) << c.why << ": " << error.toStdString();
+    }
+}
+
+// Memory given back is no longer counted: strings replaced, lines deleted, locals of returned calls.
+TEST(ScriptBudgets, MemoryGivenBackIsNotCounted)
+{
+    const char* source = "var s, t: string; L: TStringList; i: integer;\n"
+                         "procedure P;\nvar u: string;\nbegin\n  u := s + 'y'\nend;\n"
+                         "begin\n  s := 'x';\n  while Length(s) < 262144 do s := s + s;\n"
+                         "  L := TStringList.Create;\n"
+                         "  for i := 1 to 60 do begin\n    t := s + IntToStr(i);\n    P;\n"
+                         "    L.Add(t);\n    L.Delete(0);\n    L.Add(t);\n    L.Clear;\n"
+                         "    L.Text := t;\n    L.Strings[0] := 'short'\n  end;\n  WriteLn(L.Count)\nend.";
+    // About 2.5 MB made and given back each time round: 150 MB in all, never 64 MB at once.
+    ScriptLimits noTimeLimit;
+    noTimeLimit.maxMilliseconds = 0;
+    QStringList out;
+    EXPECT_EQ(ErrorOf(QString::fromLatin1(source), noTimeLimit, &out), QString());
+    EXPECT_EQ(out, QStringList({QStringLiteral("1")}));
 }
 
 TEST(ScriptHostNames, ConstantsAreReadOnlyAndVariablesBound)

@@ -1,0 +1,200 @@
+// Loads from a file somebody else sent: a load that cannot be analysed counts nowhere, positions
+// and values have a physical range, a value marked "?" for correction is never used, and no
+// number that is not finite reaches a report line.
+
+#include "fakes/RecordingPrompts.h"
+#include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
+#include "loads/LoadLines.h"
+#include "loads/LoadMessages.h"
+#include "loads/LoadReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vt
+{
+namespace
+{
+
+TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char(typ);
+    r.Dur = dur;
+    r.LdName = QStringLiteral("load");
+    r.Ld1XP = std::move(v1);
+    r.FromXP = std::move(from);
+    r.ThruXP = std::move(thru);
+    r.Ld2XP = std::move(v2);
+    return r;
+}
+
+struct Beam {
+    explicit Beam(double span)
+    {
+        list.SetOwnerId(5);
+        list.SetSpan(span);
+    }
+    TBeamLoadList list;
+    test::RecordingPrompts prompts;
+};
+
+// The fault: a 5 kN point load whose position could not be read stood at 0 (R1), so R1 took its
+// 5 kN (35.00 instead of 30.00) while the maximum moment left it out. Hand calculation for the
+// valid loads alone: 10 kN/m dead over 6 m: R1 = R2 = 30 kN, M = wL^2/8 = 45 kNm, factored x 1.4.
+struct InvalidLoadCase {
+    const char* why;
+    TBeamLoadRec load;
+};
+
+class InvalidLoadCountsNowhere : public ::testing::TestWithParam<InvalidLoadCase>
+{
+};
+
+TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
+{
+    const InvalidLoadCase& c = GetParam();
+    Beam b(6);
+    QuietLoadMessages quiet;
+    b.list.AddLoad(Rec('U', duDead, QStringLiteral("10")));
+    TCustomBeamLoad* bad = b.list.AddLoad(c.load);
+    b.list.RedoAll();
+    ASSERT_TRUE(bad->IsInvalid()) << c.why;
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactorAllLoads), 30.0, 1e-9) << c.why;
+    EXPECT_NEAR(b.list.ReactR2(eqNoFactorAllLoads), 30.0, 1e-9) << c.why;
+    EXPECT_NEAR(b.list.ReactR1(eqFactored), 42.0, 1e-9) << c.why;
+    EXPECT_NEAR(b.list.SpanMaxBM().LdValue, 1.4 * 45.0, 1e-9) << c.why;
+    EXPECT_NEAR(std::abs(b.list.SpanMaxSF(loMax).LdValue), 42.0, 1e-6) << c.why;
+    EXPECT_NEAR(b.list.SpanDefTotal(), 5.0 * 10 * 1296 / 384, 1e-6) << c.why; // 5wL^4/384
+    EXPECT_EQ(b.list.LHCantLen(), 0.0) << c.why;
+    EXPECT_EQ(b.list.RHCantLen(), 0.0) << c.why;
+    EXPECT_EQ(bad->LdR1comp(), 0.0) << c.why;
+    EXPECT_EQ(b.list.DistLoadAt(3.0, kAllDurs, eqNoFactor), 10.0) << c.why;
+    EXPECT_EQ(b.list.PLDeadAt(bad->From()) + b.list.PLLiveAt(bad->From()), 0.0) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InvalidLoadCountsNowhere,
+    ::testing::Values(InvalidLoadCase{"position not an expression", Rec('P', duDead, "5", "3m")},
+                      InvalidLoadCase{"position marked ? for correction", Rec('P', duDead, "5", "? 3")},
+                      InvalidLoadCase{"position 1e10 m", Rec('P', duDead, "5", "10000000000")},
+                      InvalidLoadCase{"2^999: a five-character position", Rec('P', duDead, "5", "2^999")},
+                      InvalidLoadCase{"just over 1000 m past R2", Rec('P', duLive, "5", "L+1000.5")},
+                      InvalidLoadCase{"just over 1000 m before R1", Rec('P', duDead, "5", "-1000.01")},
+                      InvalidLoadCase{"value marked ?", Rec('P', duDead, "? 5", "2")},
+                      InvalidLoadCase{"point value over 1,000,000 kN", Rec('P', duDead, "1000001", "2")},
+                      InvalidLoadCase{"part UDL end beyond the range", Rec('R', duDead, "5", "0", "2000")},
+                      InvalidLoadCase{"part UDL start marked ?", Rec('R', duLive, "5", "? 1", "2")},
+                      InvalidLoadCase{"varying end value over the range",
+                                      Rec('V', duDead, "1", "0", "3", "2e6")},
+                      InvalidLoadCase{"UDL value not a number", Rec('U', duDead, "10x")}));
+
+// The range is inclusive: 1000 m beyond either support is still a (long) cantilever.
+TEST(LoadRange, EdgesOfTheRangeAreAccepted)
+{
+    struct Row {
+        double x, span;
+        bool in;
+    } rows[] = {{-1000.0, 6.0, true},   {1006.0, 6.0, true}, {-1000.001, 6.0, false},
+                {1006.001, 6.0, false}, {1000.0, 0.0, true}, {1000.001, 0.0, false},
+                {2000.0, 1000.0, true}, {NAN, 6.0, false},   {INFINITY, 6.0, false},
+                {500.0, NAN, true}};
+    for (const Row& r : rows)
+        EXPECT_EQ(LoadPositionInRange(r.x, r.span), r.in) << r.x << " on " << r.span;
+    EXPECT_TRUE(LoadValueInRange(-1.0e6));
+    EXPECT_FALSE(LoadValueInRange(1.000001e6));
+    EXPECT_FALSE(LoadValueInRange(NAN));
+
+    Beam b(6);
+    QuietLoadMessages quiet;
+    TCustomBeamLoad* far = b.list.AddLoad(Rec('P', duDead, "5", "L+1000"));
+    b.list.RedoAll();
+    EXPECT_FALSE(far->IsInvalid());
+    EXPECT_NEAR(b.list.RHCantLen(), 1000.0, 1e-9);
+}
+
+// "L/2 ?" is an input the program filled in and announced: it is read. A "?" anywhere else is not
+// dropped to make a different number ("3?5" is not 35); a leading "?" is never evaluated.
+TEST(QuestionMarks, TrailingMarkReadLeadingMarkNeverUsed)
+{
+    struct Row {
+        const char* text;
+        bool failed, notRead;
+        double value;
+    } rows[] = {{"L/2 ?", false, false, 3.0},
+                {"? 3", true, true, 0.0},
+                {"?", true, true, 0.0},
+                {" ?1+1", true, true, 0.0},
+                {"3?5", true, false, 0.0}};
+    QuietLoadMessages quiet;
+    for (const Row& r : rows) {
+        QString t = QString::fromLatin1(r.text);
+        const LoadExprResult res = EvaluateLoadText(t, kLoadPosMaxLength, 6.0);
+        EXPECT_EQ(res.failed, r.failed) << r.text;
+        EXPECT_EQ(res.notRead, r.notRead) << r.text;
+        EXPECT_EQ(res.value, r.value) << r.text;
+        EXPECT_EQ(t, QString::fromLatin1(r.text)) << "the text is kept for the engineer to correct";
+    }
+}
+
+// The reader keeps a plain number beyond the range marked "?" with its message, like a number text
+// it cannot read; in-range numbers and expressions go through unchanged.
+TEST(LoadFileValues, OutOfRangeNumbersAreHeldForCorrection)
+{
+    struct Row {
+        const char* text;
+        LoadFileField field;
+        const char* expected;
+        const char* warning; // part of the warning, empty when none
+    } rows[] = {
+        {"10000000000", LoadFileField::Position, "? 10000000000", "is more than 1000 m beyond a support"},
+        {"-1000.5", LoadFileField::Position, "? -1000.5", "is more than 1000 m beyond a support"},
+        {"1006", LoadFileField::Position, "1006", ""},
+        {"2^999", LoadFileField::Position, "2^999", ""}, // an expression: refused when evaluated
+        {"1e7", LoadFileField::Value, "? 1e7", "is over 1,000,000 kN (kN/m)"},
+        {"50000", LoadFileField::Value, "50000", ""},
+        {"? 9e99", LoadFileField::Value, "? 9e99", ""}, // already held: not marked twice
+    };
+    for (const Row& r : rows) {
+        QuietLoadMessages quiet;
+        EXPECT_EQ(LoadValueFromFile(QString::fromLatin1(r.text), 24, 3, 1, r.field, 6.0),
+                  QString::fromLatin1(r.expected))
+            << r.text;
+        QString notices;
+        for (const LoadNotice& n : quiet.notices())
+            notices += n.text + QLatin1Char('\n');
+        if (*r.warning)
+            EXPECT_TRUE(notices.contains(QLatin1String(r.warning)))
+                << r.text << ": " << notices.toStdString();
+        else
+            EXPECT_TRUE(notices.isEmpty()) << r.text << ": " << notices.toStdString();
+    }
+}
+
+// The report of a beam with a 300-digit position printed "Live = NAN x 10^8/EI": the position is
+// now refused, and nothing the loads report prints is "NAN" or "INF".
+TEST(LoadReportNumbers, HugePositionLeavesNoNonFiniteNumberInTheReport)
+{
+    Beam b(6);
+    QuietLoadMessages quiet;
+    b.list.AddLoad(Rec('U', duDead, QStringLiteral("10")));
+    b.list.AddLoad(Rec('P', duLive, QStringLiteral("5"), QString(300, QLatin1Char('9'))));
+    b.list.AddLoad(Rec('P', duLive, QStringLiteral("5"), QStringLiteral("2^999")));
+    b.list.RedoAll();
+    QStringList display, print;
+    LoadReportBeam beam;
+    beam.itemId = 5;
+    LoadReportWriter w(b.list, beam, display, print);
+    w.AddHeadingAndTable();
+    w.AddResultLines();
+    const QString all = display.join(QLatin1Char('\n')) + print.join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1String("INF"), Qt::CaseInsensitive)) << all.toStdString();
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactorAllLoads), 30.0, 1e-9);
+    EXPECT_EQ(b.list.InvalidLoadLines().size(), 2);
+}
+
+} // namespace
+} // namespace vt

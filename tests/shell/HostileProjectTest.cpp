@@ -1,0 +1,188 @@
+// Project files somebody else sent: every numeric key of the shipped sample set to a value far
+// beyond any member (+-99999999999999) is read, recalculated and printed to PDF without undefined
+// arithmetic (the sanitizer build aborts on any), and a large project reads in time linear in its
+// size.
+#include "columns/ColumnMessages.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "platform/Cp1252.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ReportPaging.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace
+{
+
+const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class HostileProject : public SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        test::SetSampleNames(clock);
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
+            SetMsgStr(kShipped);
+            return 0;
+        });
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        InitChartOptions(96);
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+    // Reads the bytes as a project file; false when the reader refuses them.
+    bool read(const QByteArray& bytes)
+    {
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        if (!QueueProjectBytes(bytes, QStringLiteral("Hostile.vt7")))
+            return false;
+        ProcessCommandLines(items);
+        return true;
+    }
+    // Every item recalculated in list order; item `printed` (1-based) printed to a PDF in memory.
+    void recalculateAndPrint(int printed)
+    {
+        for (int i = 0; i < items.ItemCount(); ++i) {
+            try {
+                items.GetItem(i)->Refresh(0);
+            } catch (const std::exception&) {
+                // the item shows its error; the next one recalculates
+            }
+        }
+        if (printed < 1 || printed > items.ItemCount())
+            return;
+        TBaseItem* item = items.GetItem(printed - 1);
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(150);
+        std::vector<ReportBlock> blocks{ItemReportBlock(item->Id(), item->PrintLines)};
+        PrintReportPages(writer, blocks, PDFChartOps());
+    }
+
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+};
+
+// One numeric key line of the sample: its line number and the item it belongs to.
+struct NumericKey {
+    qsizetype line;
+    int item;
+};
+
+std::vector<NumericKey> NumericKeys(const QStringList& lines)
+{
+    static const QRegularExpression number(QStringLiteral("^ *-?[0-9]+(\\.[0-9]+)? *$"));
+    static const QRegularExpression itemHead(QStringLiteral("^Item ([0-9]+)="));
+    std::vector<NumericKey> keys;
+    int item = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto m = itemHead.match(lines[i]); m.hasMatch())
+            item = m.captured(1).toInt();
+        const qsizetype eq = lines[i].indexOf(QLatin1Char('='));
+        if (item > 0 && eq > 0 && number.match(lines[i].mid(eq + 1)).hasMatch())
+            keys.push_back({i, item});
+    }
+    return keys;
+}
+
+TEST_F(HostileProject, EveryNumericKeyFarOutOfRangeReadsRecalculatesAndPrints)
+{
+    const QString text = DecodeCp1252(Bytes(kShipped));
+    ASSERT_FALSE(text.isEmpty());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const std::vector<NumericKey> keys = NumericKeys(lines);
+    ASSERT_GT(keys.size(), 100u) << "the sample's numeric keys were found";
+    for (const char* hostile : {"99999999999999", "-99999999999999"}) {
+        for (const NumericKey& k : keys) {
+            QStringList changed = lines;
+            QString& line = changed[k.line];
+            line = line.left(line.indexOf(QLatin1Char('=')) + 1) + QLatin1String(hostile);
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
+            recalculateAndPrint(k.item);
+        }
+    }
+}
+
+// A 52 MB project took 57 s to read (about 1 s per MB, in the notes' joins). The sample with one
+// beam's notes grown to about 8 MB reads, recalculates and prints that beam in a few seconds.
+TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
+{
+    const QString text = DecodeCp1252(Bytes(kShipped));
+    const qsizetype at = text.indexOf(QStringLiteral("{load notes}\r\n"));
+    ASSERT_GT(at, 0);
+    QString notes;
+    const QString line =
+        QStringLiteral("l/=Floor loads as agreed with the architect; see drawing 123 rev C\r\n");
+    notes.reserve(line.size() * 130000);
+    for (int i = 0; i < 120000; ++i)
+        notes += (i % 3 == 0 ? QStringLiteral("l/=\r\n") : line);
+    const QString big = text.left(at + 14) + notes + text.mid(at + 14);
+    const QByteArray bytes = EncodeCp1252(big).bytes;
+    ASSERT_GT(bytes.size(), 5 * 1024 * 1024);
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(read(bytes));
+    recalculateAndPrint(0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(seconds, 8.0);
+    EXPECT_GE(items.ItemCount(), 10);
+}
+
+} // namespace
