@@ -111,7 +111,9 @@ private:
     // the grade (cold-formed hollow sections are made in S355 only).
     bool allowedSection(TStlSection& sec) const;
     // The own-weight load set to the members' weight of sec (raised or lowered); loads redone.
-    void ownWeightOf(const TStlSection& sec, bool lowerToo);
+    // The section's own weight on the loads and the results that follow; `trial` (a candidate of
+    // the walk) leaves the load table's deflection texts for the report pass.
+    void ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial = false);
     void noSectionReport(const QString& boxText);
     void s275HollowWarning();
     bool recalcSteps(bool CheckAll);
