@@ -385,8 +385,8 @@ TEST_F(SectionSelect, ChoiceIsTheFirstSectionThatPassesItsOwnCheck)
     const ChoiceCase cases[] = {{"2.5,5", 1}, {"", 1}, {"full", 1}, {"", 2}};
     PRJInfo().UseAdvSteel = uAdvIgnore;
     for (const ChoiceCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "restraints \"" << c.restraints << "\", " << c.members
-                                          << " member(s)");
+        SCOPED_TRACE(::testing::Message()
+                     << "restraints \"" << c.restraints << "\", " << c.members << " member(s)");
         items.ZapItems();
         TBeam* b = addBeam(7.0, QStringLiteral("127x76x13 UB"), TStlGrade::S275, c.members, true);
         TBeamLoadList& loads = b->Loads();
@@ -437,13 +437,13 @@ TEST_F(SectionSelect, ChoiceIsTheFirstSectionThatPassesItsOwnCheck)
             return c.members == 1 ? x.Width <= 500.0f : x.Width * float(c.members) <= 500.0f;
         };
         int tried = 0;
-        for (TBaseStlSection* x = SteelCatalogue().FirstSec(TStlOrder::soWeight); x && x->IdxNo() != chosenIdx;
-             x = x->Next[std::size_t(TStlOrder::soWeight)]) {
+        for (TBaseStlSection* x = SteelCatalogue().FirstSec(TStlOrder::soWeight);
+             x && x->IdxNo() != chosenIdx; x = x->Next[std::size_t(TStlOrder::soWeight)]) {
             if (!allowed(*x) || x->IsAdvance())
                 continue;
             ++tried;
-            EXPECT_FALSE(check(x->IdxNo())) << qPrintable(x->Name()) << " passes, lighter than "
-                                            << qPrintable(chosenName);
+            EXPECT_FALSE(check(x->IdxNo()))
+                << qPrintable(x->Name()) << " passes, lighter than " << qPrintable(chosenName);
         }
         EXPECT_GT(tried, 0);
         EXPECT_TRUE(check(chosenIdx)) << qPrintable(chosenName);
