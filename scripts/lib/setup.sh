@@ -36,6 +36,8 @@ vantrose_install_packages() {
 vantrose_build() {
   export CCACHE_BASEDIR="$VANTROSE_ROOT"
   export CCACHE_NOHASHDIR=true
+  # Precompiled headers are cached only with this sloppiness.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   local build_dir=$1
   shift
   cmake -S "$VANTROSE_ROOT" -B "$build_dir" -G Ninja "$@"

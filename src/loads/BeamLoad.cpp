@@ -176,16 +176,6 @@ void TCustomBeamLoad::CheckStatus()
 
 // ---- evaluation ---------------------------------------------------------------------------------
 
-void TCustomBeamLoad::ensure()
-{
-    if (fInRedo)
-        return;
-    if (fEdited)
-        Redo();
-    else if (!fResultsValid)
-        computeResults();
-}
-
 void TCustomBeamLoad::Redo()
 {
     fInRedo = true;

@@ -286,7 +286,16 @@ protected:
     virtual void CalcWhereActs();
     virtual bool DistIncludesEnd() const { return false; }
 
-    void ensure();
+    // Evaluates first when edited, works the results out again when they were invalidated.
+    void ensure()
+    {
+        if (fInRedo)
+            return;
+        if (fEdited)
+            Redo();
+        else if (!fResultsValid)
+            computeResults();
+    }
     void computeResults();
     double EvalValue(QString& xp);
     double EvalPosition(QString& xp, const QString& changedText);

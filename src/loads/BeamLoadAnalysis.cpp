@@ -5,6 +5,7 @@
 
 #include "core/NumberLocale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt
@@ -310,19 +311,275 @@ double TBeamLoadList::SFat(double p, TLiveOn, TEquation)
 
 // ---- maxima ----------------------------------------------------------------------------------------------
 
-TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
+namespace
 {
-    const TEquation e = factored ? eqFactored : eqNoFactor;
-    const double L = fSpan;
-    auto M = [&](double x) { return BMat(x, loAll, kAllDurs, e); };
+
+// The moment and shear of the span (0 <= x <= L) are sums over the load parts of polynomials in x:
+// each part's own reaction at R1 times x less the moment about x of its load to the left of x.
+// Between two consecutive load points or part ends the moment is a cubic (linear intensity), the
+// shear its derivative, so the greatest magnitudes lie at those points or where the shear (for
+// the moment) or the intensity (for the shear) is zero. The searches below take every such place.
+
+// One load's three parts with the factors they carry at a span position.
+struct FactoredLoad {
+    std::array<const LoadPart*, 3> part{};
+    std::array<double, 3> r1{};
+    std::array<double, 3> c{};    // moment factors, or the greatest shear factors
+    std::array<double, 3> cMin{}; // least shear factors
+};
+
+// Load of the part to the left of x (with `inclusive`, a point load at x too): total and moment
+// about x.
+void LoadLeftOf(const LoadPart& p, double x, bool inclusive, double& w, double& mx)
+{
+    if (inclusive && p.point && p.used && p.from == x) {
+        w = p.ws;
+        mx = 0.0;
+        return;
+    }
+    p.leftOf(x, w, mx);
+}
+
+// Valid loads only: a load that cannot be analysed counts nowhere.
+std::vector<FactoredLoad> MomentLoads(std::vector<std::unique_ptr<TCustomBeamLoad>>& loads, TEquation e)
+{
+    std::vector<FactoredLoad> out;
+    out.reserve(loads.size());
+    for (auto& up : loads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsInvalid())
+            continue;
+        FactoredLoad f;
+        // In the span: the span part fully factored, cantilever dead load x 1.0, no cantilever
+        // imposed load (the factors of BMat with loAll).
+        const double cant = ld.IsDead() ? 1.0 : 0.0;
+        f.c = {cant, Factor(ld, e), cant};
+        for (int k = 0; k < 3; ++k) {
+            f.part[k] = &ld.Part(PartIdx(k));
+            f.r1[k] = ld.LdR1Part(PartIdx(k));
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+std::vector<FactoredLoad> ShearLoads(std::vector<std::unique_ptr<TCustomBeamLoad>>& loads)
+{
+    std::vector<FactoredLoad> out;
+    out.reserve(loads.size());
+    for (auto& up : loads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsInvalid())
+            continue;
+        FactoredLoad f;
+        const double fmax = ld.SFMaxFactor(eqFactored), fmin = ld.SFMinFactor();
+        for (int k = 0; k < 3; ++k) {
+            f.part[k] = &ld.Part(PartIdx(k));
+            f.r1[k] = ld.LdR1Part(PartIdx(k));
+            f.c[k] = fmax;
+            f.cMin[k] = fmin;
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The span moment at 0 <= x <= L, summed as BMat sums it.
+double SpanMoment(const std::vector<FactoredLoad>& loads, double x)
+{
+    double sum = 0.0;
+    for (const FactoredLoad& f : loads) {
+        double t = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = *f.part[k];
+            double raw = 0.0;
+            if (p.used) {
+                double w = 0.0, mx = 0.0;
+                p.leftOf(x, w, mx);
+                raw = f.r1[k] * x - mx;
+            }
+            t += raw * f.c[k];
+        }
+        sum += t;
+    }
+    return sum;
+}
+
+// The worst of the eight shear combinations, tried in the order SFat tries them.
+double WorstShear(const double mx[3], const double mn[3])
+{
+    static const int order[8][3] = {{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0},
+                                    {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
+    double best = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        double v = 0.0;
+        for (int k = 0; k < 3; ++k)
+            v += order[i][k] ? mx[k] : mn[k];
+        if (i == 0 || std::abs(v) > std::abs(best))
+            best = v;
+    }
+    return best;
+}
+
+// Where a shear is taken: at x as SFat takes it, just right of x (a point load at x counts as
+// left of x), just left of the support R1 (x = 0) or just right of the support R2 (x = L).
+enum class ShearSide { At, RightOf, LeftOfR1, RightOfR2 };
+
+// The factored worst shear as SFat gives it.
+double WorstShearAt(const std::vector<FactoredLoad>& loads, double L, double x, ShearSide side)
+{
+    const bool inclusive = side == ShearSide::RightOf;
+    double mx[3] = {0, 0, 0}, mn[3] = {0, 0, 0};
+    for (const FactoredLoad& f : loads) {
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = *f.part[k];
+            double v = 0.0;
+            if (p.used) {
+                double w = 0.0, m = 0.0;
+                if (x < 0.0 || side == ShearSide::LeftOfR1) {
+                    LoadLeftOf(p, x, inclusive, w, m);
+                    v = -w;
+                } else if (x > L || side == ShearSide::RightOfR2) {
+                    // (A point load at the support itself goes into the support.)
+                    if (!(p.point && p.from == x))
+                        p.rightOf(x, w, m);
+                    v = w;
+                } else {
+                    LoadLeftOf(p, x, inclusive, w, m);
+                    v = f.r1[k] - w;
+                }
+            }
+            mx[k] += v * f.c[k];
+            mn[k] += v * f.cMin[k];
+        }
+    }
+    return WorstShear(mx, mn);
+}
+
+// The ends of the load parts within [0, L], with 0 and L, in order.
+std::vector<double> SpanBreakpoints(const std::vector<FactoredLoad>& loads, double L)
+{
+    std::vector<double> xs{0.0, L};
+    for (const FactoredLoad& f : loads)
+        for (const LoadPart* p : f.part)
+            if (p->used)
+                for (double x : {p->from, p->thru})
+                    if (x > 0.0 && x < L)
+                        xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+// Distributed load intensity at x over [a, b] from the parts covering that piece, each part's
+// intensity times its factor (`least`: the least shear factors).
+double PieceIntensity(const std::vector<FactoredLoad>& loads, double a, double b, double x, bool least)
+{
+    double q = 0.0;
+    for (const FactoredLoad& f : loads)
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = *f.part[k];
+            if (p.used && !p.point && p.thru > p.from && p.from <= a && p.thru >= b)
+                q += p.intensityAt(x) * (least ? f.cMin[k] : f.c[k]);
+        }
+    return q;
+}
+
+// Roots t in (0, len) of s/2 t^2 + q t - v = 0, added as a + t.
+void AddRoots(double a, double len, double s, double q, double v, std::vector<double>& out)
+{
+    auto add = [&](double t) {
+        if (t > 0.0 && t < len && std::isfinite(t))
+            out.push_back(a + t);
+    };
+    const double tiny = 1e-12 * (std::abs(q) + std::abs(s) * len + 1e-300);
+    if (std::abs(s) * len <= tiny) {
+        if (q != 0.0)
+            add(v / q);
+        return;
+    }
+    const double disc = q * q + 2.0 * s * v;
+    if (disc < 0.0)
+        return;
+    // The root formula without cancellation.
+    const double r = -(q + std::copysign(std::sqrt(disc), q));
+    if (r != 0.0) {
+        add(r / s);
+        add(-2.0 * v / r);
+    } else {
+        add(std::sqrt(std::max(0.0, 2.0 * v / s)));
+        add(-std::sqrt(std::max(0.0, 2.0 * v / s)));
+    }
+}
+
+// A magnitude greater than the best by more than rounding: equal maxima (a flat moment between
+// two point loads, equal shears at both supports) keep the earlier place.
+bool Greater(double v, double best)
+{
+    return std::abs(v) > std::abs(best) + 1e-9 * std::abs(best) + 1e-12;
+}
+
+// The sampled searches, for a member without a positive, known span (all positions are then 0,
+// or the span is not a number).
+TValPos SampledSpanMaxBM(TBeamLoadList& list, TEquation e)
+{
+    const double L = list.Span();
+    auto M = [&](double x) { return list.BMat(x, loAll, kAllDurs, e); };
     TValPos best{M(L / 2.0), L / 2.0, e};
     auto consider = [&](double x) {
         const double m = M(x);
         if (std::abs(m) > std::abs(best.LdValue))
             best = {m, x, e};
     };
+    if (list.IsLHCantBeam())
+        consider(0.0);
+    if (list.IsRHCantBeam())
+        consider(L);
+    for (int i = 0; i <= 120; ++i)
+        consider(i * L / 120.0);
+    return best;
+}
+
+TValPos SampledSpanMaxSF(TBeamLoadList& list, TLiveOn ll, TEquation eq)
+{
+    const double L = list.Span();
+    TValPos best{list.SFat(0.0, ll, eq), 0.0, eq};
+    auto consider = [&](double x) {
+        const double v = list.SFat(x, ll, eq);
+        if (std::abs(v) > std::abs(best.LdValue))
+            best = {v, x, eq};
+    };
+    if (list.IsRHCantBeam())
+        consider(L + 0.00001);
+    consider(L - 0.00001);
+    consider(0.00001);
+    if (list.IsLHCantBeam())
+        consider(-0.00001);
+    for (int i = 1; i <= 119; ++i)
+        consider(i * L / 120.0);
+    return best;
+}
+
+} // namespace
+
+// The greatest span moment: at midspan first, then the point loads, the supports of a beam with
+// cantilevers, and every load point, part end and zero of the shear in the span. A place takes
+// over only with a greater magnitude (beyond rounding), so equal maxima keep the earlier place.
+TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
+{
+    const TEquation e = factored ? eqFactored : eqNoFactor;
+    const double L = fSpan;
+    if (!(L > 0.0) || !std::isfinite(L))
+        return SampledSpanMaxBM(*this, e);
+    const std::vector<FactoredLoad> loads = MomentLoads(fLoads, e);
+    TValPos best{SpanMoment(loads, L / 2.0), L / 2.0, e};
+    auto consider = [&](double x) {
+        const double m = SpanMoment(loads, x);
+        if (Greater(m, best.LdValue))
+            best = {m, x, e};
+    };
     for (auto& up : fLoads)
-        if (up->Typ() == aPL) {
+        if (up->Typ() == aPL && !up->IsInvalid()) {
             const double a = up->From();
             if (a > 0.0 && a < L)
                 consider(a);
@@ -331,53 +588,75 @@ TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
         consider(0.0);
     if (fIsRHCantBeam)
         consider(L);
-    const double h = L / 120.0;
-    for (int i = 0; i <= 120; ++i)
-        consider(i * h);
-    // Refinement in 1 mm steps from the best position rounded to 10 mm.
-    const double r = RoundHundredth(best.LdPos);
-    const double upTo = std::min(r + h, L - 0.001);
-    for (int k = 1;; ++k) {
-        const double x = r + k * 0.001;
-        if (!(x - 0.001 < upTo - 1e-12))
+    const std::vector<double> xs = SpanBreakpoints(loads, L);
+    std::vector<double> places;
+    places.reserve(xs.size() * 3);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        places.push_back(xs[i]);
+        if (i + 1 == xs.size())
             break;
-        const double m = M(x);
-        if (std::abs(m) > std::abs(best.LdValue))
-            best = {m, x, e};
-        else if (std::abs(m) < std::abs(best.LdValue))
-            break;
+        // The zeros of the shear V(a + t) = V(a+) - q(a) t - s t^2 / 2 inside the piece.
+        const double a = xs[i], b = xs[i + 1], len = b - a;
+        double v0 = 0.0;
+        for (const FactoredLoad& f : loads)
+            for (int k = 0; k < 3; ++k) {
+                const LoadPart& p = *f.part[k];
+                if (!p.used || f.c[k] == 0.0)
+                    continue;
+                double w = 0.0, mx = 0.0;
+                LoadLeftOf(p, a, true, w, mx);
+                v0 += f.c[k] * (f.r1[k] - w);
+            }
+        const double qa = PieceIntensity(loads, a, b, a, false);
+        const double qb = PieceIntensity(loads, a, b, b, false);
+        AddRoots(a, len, (qb - qa) / len, qa, v0, places);
     }
-    const double downTo = std::max(r - h, 0.001);
-    for (int k = 1;; ++k) {
-        const double x = r - k * 0.001;
-        if (!(x + 0.001 > downTo + 1e-12))
-            break;
-        const double m = M(x);
-        if (std::abs(m) > std::abs(best.LdValue))
-            best = {m, x, e};
-        else if (std::abs(m) < std::abs(best.LdValue))
-            break;
-    }
+    for (double x : places)
+        consider(x);
     return best;
 }
 
+// The greatest span shear (the factored worst pattern): at R1 first, then just beside each
+// support, then on both sides of every load point and part end in the span and where the factored
+// intensity is zero.
 TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
 {
     const double L = fSpan;
-    TValPos best{SFat(0.0, ll, eq), 0.0, eq};
-    auto consider = [&](double x) {
-        const double v = SFat(x, ll, eq);
-        if (std::abs(v) > std::abs(best.LdValue))
-            best = {v, x, eq};
+    if (!(L > 0.0) || !std::isfinite(L))
+        return SampledSpanMaxSF(*this, ll, eq);
+    const std::vector<FactoredLoad> loads = ShearLoads(fLoads);
+    TValPos best{WorstShearAt(loads, L, 0.0, ShearSide::At), 0.0, eq};
+    auto consider = [&](double x, double at, ShearSide side) {
+        const double v = WorstShearAt(loads, L, x, side);
+        if (Greater(v, best.LdValue))
+            best = {v, at, eq};
     };
+    // Beside the supports the shear is taken in the limit; the places keep the labels 0.00001 m
+    // either side of the support that the reports print ("at R2", "-0.00 m. from R1").
     if (fIsRHCantBeam)
-        consider(L + 0.00001);
-    consider(L - 0.00001);
-    consider(0.00001);
+        consider(L, L + 0.00001, ShearSide::RightOfR2);
+    consider(L, L - 0.00001, ShearSide::At);
+    consider(0.00001, 0.00001, ShearSide::At);
     if (fIsLHCantBeam)
-        consider(-0.00001);
-    for (int i = 1; i <= 119; ++i)
-        consider(i * L / 120.0);
+        consider(0.0, -0.00001, ShearSide::LeftOfR1);
+    const std::vector<double> xs = SpanBreakpoints(loads, L);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double a = xs[i], b = xs[i + 1], len = b - a;
+        if (i > 0) {
+            consider(a, a, ShearSide::At);      // just left of a point load there
+            consider(a, a, ShearSide::RightOf); // just right of it
+        }
+        // A worst shear changes direction where the intensity of its pattern is zero.
+        for (bool least : {false, true}) {
+            const double qa = PieceIntensity(loads, a, b, a, least);
+            const double qb = PieceIntensity(loads, a, b, b, least);
+            if ((qa < 0.0 && qb > 0.0) || (qa > 0.0 && qb < 0.0)) {
+                const double x = a + len * qa / (qa - qb);
+                if (x > a && x < b)
+                    consider(x, x, ShearSide::At);
+            }
+        }
+    }
     return best;
 }
 

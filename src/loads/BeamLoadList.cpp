@@ -249,12 +249,36 @@ void TBeamLoadList::RedoAll()
     placeOWLoad();
     for (auto& ld : fLoads)
         ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
+    calcResults();
+}
+
+void TBeamLoadList::calcResults(bool tableTexts)
+{
     fSpanMaxBMUnf = CalcSpanMaxBM(false);
     fSpanMaxBM = CalcSpanMaxBM(true);
     fMaxBMValid = true;
     fSFatMaxBM = SFatMaxBMRec();
     SpanMaxSF(loMax);
-    formatLoadDefs();
+    if (tableTexts)
+        formatLoadDefs();
+}
+
+void TBeamLoadList::RedoOwnWeight(bool tableTexts)
+{
+    // Anything else edited since the last recalculation (or a changed span) needs the full one.
+    bool onlyOW = !fEdited;
+    for (auto& ld : fLoads)
+        if (ld->Edited() && !ld->GetIsOWLoad())
+            onlyOW = false;
+    if (!onlyOW) {
+        RedoAll();
+        return;
+    }
+    ResetFields();
+    for (auto& ld : fLoads)
+        if (ld->GetIsOWLoad() && ld->Edited())
+            ld->Redo();
+    calcResults(tableTexts);
 }
 
 void TBeamLoadList::sortByType()
@@ -364,9 +388,14 @@ void TBeamLoadList::placeOWLoad()
     }
 }
 
+double TBeamLoadList::OWkNmOf(double kgPerM)
+{
+    return std::ceil(kgPerM * 20.0 * 9.81 / 1000.0 - 1e-9) / 20.0;
+}
+
 bool TBeamLoadList::SetOWkgm(double kgPerM, bool lowerToo)
 {
-    const double v = std::ceil(kgPerM * 20.0 * 9.81 / 1000.0 - 1e-9) / 20.0;
+    const double v = OWkNmOf(kgPerM);
     TCustomBeamLoad* ow = OWLoad(true);
     const double now = ow->Ld1Val();
     if (now < v - 1e-12 || std::isnan(now) || (lowerToo && now > v + 1e-12)) {

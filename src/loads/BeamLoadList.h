@@ -118,6 +118,11 @@ public:
 
     // ---- recalculation ----
     void RedoAll();
+    // After only the own-weight load's value changed (a section tried in a selection): that load
+    // and the list's results are worked out again, the other loads are kept as evaluated. Anything
+    // else edited since the last RedoAll makes it a full RedoAll. Without tableTexts the loads'
+    // deflection column is left as it was (for trial passes that print nothing).
+    void RedoOwnWeight(bool tableTexts = true);
     void ResetFields();
     void MarkAllChanged();
     void CheckListStatus();
@@ -200,6 +205,8 @@ public:
     // The own-weight load (kN/m, rounded up to 0.05) raised to kgPerM when it is less; with
     // lowerToo it is set to that value either way. True when it changed.
     bool SetOWkgm(double kgPerM, bool lowerToo = false);
+    // The own-weight load SetOWkgm gives for a section weight in kg/m: kN/m rounded up to 0.05.
+    static double OWkNmOf(double kgPerM);
     double OWLoadkNm();
     bool RemoveCants();
 
@@ -234,6 +241,7 @@ private:
     void calcLHCantDefs();
     void calcRHCantDefs();
     void formatLoadDefs();
+    void calcResults(bool tableTexts = true);
     double sumR(int reactNo, bool live, bool worst);
 
     std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;

@@ -12,9 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace vt
 {
@@ -44,6 +48,27 @@ QString IndexLine(const TBaseItem& item)
 
 bool CopyFileAtomically(const QString& from, const QString& to, QString& error)
 {
+    // The old file's own data as the backup: a second name for it, put in place by a rename, so
+    // nothing is read or written again. The new file is then renamed over the project's name and
+    // the backup keeps the old data. Where links cannot be made (another file system type, a
+    // symbolic link to follow) the bytes are copied.
+    if (!QFileInfo(from).isSymLink()) {
+        const QByteArray fromPath = QFile::encodeName(from);
+        const QByteArray toPath = QFile::encodeName(to);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const QByteArray tmp =
+                toPath + ".lnk" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            if (::link(fromPath.constData(), tmp.constData()) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                break; // copy instead
+            }
+            if (::rename(tmp.constData(), toPath.constData()) == 0)
+                return true;
+            ::unlink(tmp.constData());
+            break;
+        }
+    }
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
         error = in.errorString();

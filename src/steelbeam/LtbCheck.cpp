@@ -210,7 +210,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         }
         s.gammaLT[k] = SegLambdaLT(s, r, i);
         if (cm.known) {
-            s.BmPb[k] = sec.Pb(py, s.gammaLT[k]);
+            // (The working lines are written for the critical segment only, below.)
+            s.BmPb[k] = sec.PbValue(py, s.gammaLT[k], false);
             s.Mb[k] = static_cast<float>(n) * cm.modulus * s.BmPb[k] / 1000.0f;
         } else {
             s.BmPb[k] = 0.0f;
@@ -486,7 +487,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         // As the span: betaW and the modulus by class (4.3.6.4, 4.3.6.9).
         v = slendernessFactor(lambda, sec.TorsIdx);
         lamLT = sec.BuckP * v * lambda * std::sqrt(cm.betaW);
-        pb = sec.Pb(py, lamLT);
+        pb = sec.PbValue(py, lamLT, r.CheckAll); // working lines for the report pass only
         mb = cm.modulus * static_cast<float>(n) * pb / 1000.0f;
     }
     if (!std::isfinite(mb))

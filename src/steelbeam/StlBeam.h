@@ -118,7 +118,9 @@ private:
     // the grade (cold-formed hollow sections are made in S355 only).
     bool allowedSection(TStlSection& sec) const;
     // The own-weight load set to the members' weight of sec (raised or lowered); loads redone.
-    void ownWeightOf(const TStlSection& sec, bool lowerToo);
+    // The section's own weight on the loads and the results that follow; `trial` (a candidate of
+    // the walk) leaves the load table's deflection texts for the report pass.
+    void ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial = false);
     void noSectionReport(const QString& boxText);
     // Notes the inputs that cannot be read (loads, span, the bearings' additional loads); with any,
     // writes the report that names them and fails the member, and returns true: nothing is checked.

@@ -141,10 +141,11 @@ bool TStlBeam::allowedSection(TStlSection& sec) const
     return true;
 }
 
-void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo)
+void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial)
 {
+    // Only the own weight changes between sections: the other loads keep their evaluation.
     if (Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec.Wt, lowerToo))
-        Loads->RedoAll();
+        Loads->RedoOwnWeight(!trial);
     // The buckling check takes the segment moments of the section tried.
     EvalSegmentMoments();
 }
@@ -163,10 +164,35 @@ bool TStlBeam::selectSection(QString& advNote)
     const double perZ = 1000.0 / (1.2 * nominalPy(d.StlGrade)) / NoOfSecs(); // cm3 per kNm
 
     // Zreq of the span moment without own weight: no section below it can pass.
+    // (The loads were evaluated by this recalculation; only the own weight's value changes here,
+    // and anything else edited since makes this a full recalculation of the loads.)
     if (autoOW)
         L.SetOWkgm(0.0, true);
-    L.RedoAll();
+    L.RedoOwnWeight();
     const double zLow = std::fabs(L.SpanMaxBM().LdValue) * perZ;
+
+    // A lower bound of the span moment with a section's own weight w (kN/m, dead, over the whole
+    // member): the moment at the place x0 of the greatest moment without it, M0 + w m(x0), where
+    // m(x) = 1.4 x (L - x) / 2 - (c1^2 / 2)(1 - x / L) - (c2^2 / 2)(x / L) is the factored moment of
+    // 1 kN/m on the span with the cantilevers' (lengths c1, c2) dead load at 1.0. A section whose
+    // Z is below that bound fails Zreq once analysed and is passed over before.
+    const TValPos m0 = L.SpanMaxBM();
+    const double spanL = L.Span();
+    const bool boundOW = autoOW && L.IsBeam() && spanL > 0.0 && std::isfinite(m0.LdValue);
+    double mUnit = 0.0;
+    if (boundOW) {
+        const double x = m0.LdPos, c1 = L.LHCantLen(), c2 = L.RHCantLen();
+        mUnit = 1.4 * x * (spanL - x) / 2.0 - c1 * c1 / 2.0 * (1.0 - x / spanL) - c2 * c2 / 2.0 * (x / spanL);
+    }
+    const auto failsZreqWithOwnWeight = [&](const TStlSection& s) {
+        if (!boundOW)
+            return false;
+        const double w = TBeamLoadList::OWkNmOf(static_cast<double>(NoOfSecs()) * s.Wt);
+        // Less the most that the own weight's ends, placed to the millimetre, can change.
+        const double slack = w * 0.002 * (L.LHCantLen() + L.RHCantLen() + 1.0);
+        const double low = (std::fabs(m0.LdValue + w * mUnit) - slack) * perZ;
+        return low > s.ZMajor * (1.0 + 1e-9);
+    };
 
     // The imposed-load deflection of the span does not change with the own weight (a dead load),
     // but for the rounding to 0.01 that a dead-load deflection above 1 brings: a section that
@@ -194,11 +220,11 @@ bool TStlBeam::selectSection(QString& advNote)
     {
         EvalNoDialogScope noDialog;
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
-            if (zLow > s->ZMajor || !allowedSection(*s) || tooFlexible(*s))
+            if (zLow > s->ZMajor || !allowedSection(*s) || tooFlexible(*s) || failsZreqWithOwnWeight(*s))
                 continue;
             d.SetStlSecIdx(s->IdxNo());
             if (autoOW) {
-                ownWeightOf(*s, true);
+                ownWeightOf(*s, true, true);
                 if (!(std::fabs(L.SpanMaxBM().LdValue) * perZ <= s->ZMajor))
                     continue;
             }
@@ -240,8 +266,11 @@ bool TStlBeam::selectSection(QString& advNote)
         fNoneSuitable = true;
     }
     d.SetStlSecIdx(chosen->IdxNo());
-    if (autoOW)
+    if (autoOW) {
         ownWeightOf(*chosen, true);
+        // The report's load table: deflection texts with the chosen section's own weight.
+        L.RedoOwnWeight();
+    }
     s275HollowWarning();
     return true;
 }

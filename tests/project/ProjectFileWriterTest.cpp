@@ -237,6 +237,42 @@ TEST_F(ProjectFileWriter, SaveKeepsTheOldFileAsBackup)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+// The backup is the old file itself under the backup name (no second copy is written): each save
+// leaves the file as it was before in the backup, and the project file and its backup stay two
+// files (a change to one never shows in the other). A project reached through a symbolic link
+// gets a backup of the linked file's bytes, not a second link.
+TEST_F(ProjectFileWriter, BackupHoldsTheFileAsBeforeEachSave)
+{
+    const QString real = PathOf(QStringLiteral("Real.vt7"));
+    const QString linked = PathOf(QStringLiteral("Job.vt7"));
+    for (const bool viaLink : {false, true}) {
+        SCOPED_TRACE(viaLink ? "through a symbolic link" : "plain file");
+        const QString fn = viaLink ? linked : real;
+        const QString backup = BackupFileName(fn);
+        QFile::remove(real);
+        QFile::remove(linked);
+        QFile::remove(backup);
+        ASSERT_TRUE(WriteBytes(real, "first\r\n"));
+        if (viaLink) {
+            ASSERT_TRUE(QFile::link(real, linked));
+        }
+        AddPage(QStringLiteral("one"));
+        ASSERT_TRUE(list.SaveFile(fn));
+        EXPECT_EQ(ReadBytes(backup), QByteArray("first\r\n"));
+        const QByteArray second = ReadBytes(fn);
+        EXPECT_TRUE(second.contains("Item 1=J Page one"));
+        EXPECT_FALSE(QFileInfo(backup).isSymLink());
+        AddPage(QStringLiteral("two"));
+        ASSERT_TRUE(list.SaveFile(fn));
+        EXPECT_EQ(ReadBytes(backup), second);
+        EXPECT_TRUE(ReadBytes(fn).contains("Item 2=J Page two"));
+        // Two files: writing the project in place leaves the backup as it is.
+        ASSERT_TRUE(WriteBytes(fn, "changed\r\n"));
+        EXPECT_EQ(ReadBytes(backup), second);
+        list.ZapItems();
+    }
+}
+
 TEST_F(ProjectFileWriter, SaveToMissingFolderFailsAndTouchesNothing)
 {
     const QString fn = PathOf(QStringLiteral("no/such/folder/Job.vt7"));

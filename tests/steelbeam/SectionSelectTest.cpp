@@ -371,5 +371,84 @@ TEST_F(SectionSelect, S275HollowQueryAtMostOnceIn20Seconds)
     EXPECT_EQ(boxes(title), 2);
 }
 
+// The walk over beams of many loads with cantilevers and automatic own weight, restrained at two
+// points, at the supports only or throughout, one member or two: the section it chooses is the
+// first allowed one in weight order that passes when checked on its own with its own weight (the
+// loads evaluated afresh and every check run), so reusing the loads between candidates and
+// passing sections over on bounds change no choice.
+TEST_F(SectionSelect, ChoiceIsTheFirstSectionThatPassesItsOwnCheck)
+{
+    struct ChoiceCase {
+        const char* restraints; // "" none, "full", or two positions
+        int members;
+    };
+    const ChoiceCase cases[] = {{"2.5,5", 1}, {"", 1}, {"full", 1}, {"", 2}};
+    PRJInfo().UseAdvSteel = uAdvIgnore;
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "restraints \"" << c.restraints << "\", " << c.members << " member(s)");
+        items.ZapItems();
+        TBeam* b = addBeam(7.0, QStringLiteral("127x76x13 UB"), TStlGrade::S275, c.members, true);
+        TBeamLoadList& loads = b->Loads();
+        for (int i = 0; i < 10; ++i) {
+            const TLoadDur dur = i % 2 ? duLive : duDead;
+            const QString a = QString::number(0.5 * i - 1.5), e = QString::number(0.5 * i + 4.0);
+            const QString w = QString::number(1.0 + 0.25 * i), w2 = QString::number(2.0 + 0.1 * i, 'f', 1);
+            loads.AddLoad(SteelRec('U', dur, w));
+            loads.AddLoad(SteelRec('R', dur, w, a, e));
+            loads.AddLoad(SteelRec('P', dur, QString::number(4.0 + i), QString::number(0.9 * i - 1.5)));
+            loads.AddLoad(SteelRec('V', dur, w, a, e, w2));
+        }
+        TStlBeam* s = steel(b);
+        s->Data->MinW = 0;
+        s->Data->MaxW = 500;
+        s->Data->RSup = {0, 5, 5};
+        s->Data->SpanMaxDefXP = QStringLiteral("L/360");
+        const QString r = QString::fromLatin1(c.restraints);
+        if (r == QStringLiteral("full")) {
+            s->Data->RestCond = srcFull;
+        } else if (r.isEmpty()) {
+            s->Data->RestCond = srcNone;
+        } else {
+            s->Data->RestCond = srcSome;
+            const QStringList at = r.split(QLatin1Char(','));
+            s->Data->RestXP = {QString(), at.value(0), at.value(1), {}, {}, {}, {}};
+        }
+        const auto check = [&](int idx) {
+            b->Loads().OWLoad(true)->SetLd1XP(QStringLiteral("0"));
+            b->RedoAll();
+            s->Data->SSort = TStlOrder::soCheck;
+            s->Data->SetStlSecIdx(idx);
+            s->AutoSelect();
+            return s->MemberOK();
+        };
+        s->Data->SSort = TStlOrder::soWeight;
+        s->Data->UseWhat = QStringLiteral("BC");
+        b->RedoAll();
+        s->AutoSelect();
+        ASSERT_TRUE(s->MemberOK());
+        const int chosenIdx = s->Data->StlSecIdx();
+        const QString chosenName = chosen(s);
+        // The same widths rule as the walk: B from MinW to MaxW for one member; side by side,
+        // B (2n - 1) >= MinW and B n <= MaxW.
+        const auto allowed = [&](const TBaseStlSection& x) {
+            if (x.SecCode() != QLatin1Char('B') && x.SecCode() != QLatin1Char('C'))
+                return false;
+            return c.members == 1 ? x.Width <= 500.0f : x.Width * float(c.members) <= 500.0f;
+        };
+        int tried = 0;
+        for (TBaseStlSection* x = SteelCatalogue().FirstSec(TStlOrder::soWeight);
+             x && x->IdxNo() != chosenIdx; x = x->Next[std::size_t(TStlOrder::soWeight)]) {
+            if (!allowed(*x) || x->IsAdvance())
+                continue;
+            ++tried;
+            EXPECT_FALSE(check(x->IdxNo()))
+                << qPrintable(x->Name()) << " passes, lighter than " << qPrintable(chosenName);
+        }
+        EXPECT_GT(tried, 0);
+        EXPECT_TRUE(check(chosenIdx)) << qPrintable(chosenName);
+    }
+}
+
 } // namespace
 } // namespace vt

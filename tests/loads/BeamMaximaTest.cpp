@@ -1,0 +1,186 @@
+// The greatest span moment and shear: hand-calculated places where a sampled search falls short,
+// and a randomized cross-check of the searches against a fine sampling of the same load sets.
+
+#include "fakes/RecordingPrompts.h"
+#include "loads/BeamLoadList.h"
+#include "loads/LoadMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace vt
+{
+namespace
+{
+
+TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
+{
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char(typ);
+    r.Dur = dur;
+    r.LdName = QStringLiteral("load");
+    r.Ld1XP = std::move(v1);
+    r.FromXP = std::move(from);
+    r.ThruXP = std::move(thru);
+    r.Ld2XP = std::move(v2);
+    return r;
+}
+
+struct Beam {
+    explicit Beam(double span)
+    {
+        list.SetOwnerId(5);
+        list.SetSpan(span);
+    }
+    void add(const TBeamLoadRec& r) { list.AddLoad(r); }
+    TBeamLoadList list;
+    test::RecordingPrompts prompts;
+    QuietLoadMessages quiet;
+};
+
+// ---- hand calculations -----------------------------------------------------------------------------
+
+TEST(ExactSpanMaxima, TriangleMaximumAtTheZeroOfShear)
+{
+    // Triangle 0..w over L = 6: V = wL/6 - w x^2 / (2L) = 0 at x = L/sqrt 3 = 3.4641016 m;
+    // M = wL^2/(9 sqrt 3) = 23.0940108 kNm (imposed load, x 1.6 factored).
+    Beam b(6);
+    b.add(Rec('V', duLive, "0", "0", "6", "10"));
+    b.list.RedoAll();
+    const TValPos m = b.list.SpanMaxBMunf();
+    EXPECT_NEAR(m.LdPos, 6 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(m.LdValue, 10.0 * 36 / (9 * std::sqrt(3.0)), 1e-9);
+    EXPECT_NEAR(b.list.SpanMaxBM().LdValue, 1.6 * 10.0 * 36 / (9 * std::sqrt(3.0)), 1e-9);
+}
+
+TEST(ExactSpanMaxima, ShearJustRightOfAnUpwardPointLoad)
+{
+    // Imposed UDL 10 kN/m over 6 m and an imposed upward point load of 40 kN at 2.5 m:
+    // R1 = 30 - 40 x 3.5 / 6 = 6.667; V(2.5-) = 6.667 - 25 = -18.333; V(2.5+) = 21.667;
+    // V(6) = -13.333. The worst factored shear is 1.6 x 21.667 = 34.667 kN just right of the
+    // load (a search at 0.05 m steps finds 1.6 x 21.167 = 33.867 at 2.55 m).
+    Beam b(6);
+    b.add(Rec('U', duLive, "10"));
+    b.add(Rec('P', duLive, "-40", "2.5"));
+    b.list.RedoAll();
+    const TValPos v = b.list.SpanMaxSF(loMax);
+    EXPECT_NEAR(v.LdValue, 1.6 * (20.0 / 3.0 + 15.0), 1e-9);
+    EXPECT_NEAR(v.LdPos, 2.5, 1e-12);
+}
+
+TEST(ExactSpanMaxima, EqualMaximaKeepMidspan)
+{
+    // Four-point bending, P = 10 at 2 and 4 m on 6 m: M = 20 kNm flat between the loads; the
+    // place reported stays midspan, where the search begins.
+    Beam b(6);
+    b.add(Rec('P', duDead, "10", "2"));
+    b.add(Rec('P', duDead, "10", "4"));
+    b.list.RedoAll();
+    const TValPos m = b.list.SpanMaxBMunf();
+    EXPECT_NEAR(m.LdValue, 20.0, 1e-9);
+    EXPECT_EQ(m.LdPos, 3.0);
+    // Shear: R1 = 10 x 1.4 = 14 at R1, equal to R2's: the first place (R1) is kept.
+    const TValPos v = b.list.SpanMaxSF(loMax);
+    EXPECT_NEAR(std::abs(v.LdValue), 14.0, 1e-9);
+    EXPECT_EQ(v.LdPos, 0.0);
+}
+
+TEST(ExactSpanMaxima, InvalidLoadCountsInNeitherMaximum)
+{
+    // UDL 10 kN/m dead over 6 m (M = 1.4 x 45 = 63, V = 1.4 x 30 = 42) and a 100 kN point load
+    // whose position cannot be read: the load is invalid and adds nothing to either maximum.
+    Beam b(6);
+    b.add(Rec('U', duDead, "10"));
+    b.add(Rec('P', duDead, "100", "2x+"));
+    b.list.RedoAll();
+    ASSERT_TRUE(b.list.Load(1)->IsInvalid());
+    EXPECT_NEAR(b.list.SpanMaxBM().LdValue, 63.0, 1e-9);
+    EXPECT_NEAR(std::abs(b.list.SpanMaxSF(loMax).LdValue), 42.0, 1e-9);
+}
+
+// ---- randomized cross-check ----------------------------------------------------------------------------
+
+// Random load sets (fixed seed): every kind, dead and imposed, some upward, some reaching onto
+// cantilevers. For each, the exact maxima must be at least the greatest sampled value and exceed
+// it by no more than the change of the action over one sampling step.
+TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
+{
+    std::mt19937 rng(53);
+    auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto num = [](double v) { return QString::number(v, 'f', 3); };
+    constexpr int kSets = 150;
+    constexpr int kSteps = 12000;
+    for (int set = 0; set < kSets; ++set) {
+        const double L = std::round(uni(2.0, 12.0) * 10.0) / 10.0;
+        Beam b(L);
+        const int n = 1 + static_cast<int>(uni(0.0, 7.0));
+        double qSum = 0.0; // the greatest total intensity, factored: bounds the shear's change
+        double vSum = 0.0; // the greatest total load, factored: bounds the moment's change
+        for (int i = 0; i < n; ++i) {
+            const TLoadDur dur = uni(0, 1) < 0.5 ? duDead : duLive;
+            const double w = uni(0, 1) < 0.15 ? -uni(1.0, 20.0) : uni(1.0, 30.0);
+            double a = uni(-2.0, L + 2.0), e = uni(-2.0, L + 2.0);
+            if (a > e)
+                std::swap(a, e);
+            switch (static_cast<int>(uni(0.0, 4.0))) {
+            case 0:
+                b.add(Rec('U', dur, num(w)));
+                qSum += 1.6 * std::abs(w);
+                vSum += 1.6 * std::abs(w) * (L + 4.0);
+                break;
+            case 1:
+                b.add(Rec('R', dur, num(w), num(a), num(e)));
+                qSum += 1.6 * std::abs(w);
+                vSum += 1.6 * std::abs(w) * (L + 4.0);
+                break;
+            case 2: {
+                const double w2 = uni(-5.0, 30.0);
+                b.add(Rec('V', dur, num(w), num(a), num(e), num(w2)));
+                qSum += 1.6 * std::max(std::abs(w), std::abs(w2));
+                vSum += 1.6 * std::max(std::abs(w), std::abs(w2)) * (L + 4.0);
+                break;
+            }
+            default:
+                b.add(Rec('P', dur, num(w * 3.0), num(uni(0, 1) < 0.8 ? uni(0.0, L) : a)));
+                vSum += 1.6 * std::abs(w * 3.0);
+                break;
+            }
+        }
+        b.list.RedoAll();
+        for (int i = 0; i < b.list.Count(); ++i)
+            ASSERT_FALSE(b.list.Load(i)->IsInvalid()) << "set " << set;
+        const double h = L / kSteps; // (i h is capped at L: beyond it lies the cantilever)
+        SCOPED_TRACE(::testing::Message() << "set " << set << ", span " << L << ", " << n << " loads");
+
+        for (const bool factored : {false, true}) {
+            const TEquation e = factored ? eqFactored : eqNoFactor;
+            double sampled = 0.0;
+            for (int i = 0; i <= kSteps; ++i)
+                sampled = std::max(sampled, std::abs(b.list.BMat(std::min(i * h, L), loAll, kAllDurs, e)));
+            const TValPos m = factored ? b.list.SpanMaxBM() : b.list.SpanMaxBMunf();
+            const double tol = 1e-9 * (1.0 + sampled);
+            EXPECT_GE(std::abs(m.LdValue), sampled - tol);
+            EXPECT_LE(std::abs(m.LdValue), sampled + 3.0 * vSum * h + tol);
+            // The value is the moment at the place reported.
+            EXPECT_NEAR(b.list.BMat(m.LdPos, loAll, kAllDurs, e), m.LdValue, tol);
+            EXPECT_GE(m.LdPos, 0.0);
+            EXPECT_LE(m.LdPos, L);
+        }
+
+        double sampled = 0.0;
+        for (int i = 0; i <= kSteps; ++i)
+            sampled = std::max(sampled, std::abs(b.list.SFat(std::min(i * h, L))));
+        for (double x : {0.00001, L - 0.00001, -0.00001, L + 0.00001})
+            if ((x < 0.0 && b.list.IsLHCantBeam()) || (x > L && b.list.IsRHCantBeam()) || (x > 0.0 && x < L))
+                sampled = std::max(sampled, std::abs(b.list.SFat(x)));
+        const TValPos v = b.list.SpanMaxSF(loMax);
+        const double tol = 1e-9 * (1.0 + sampled);
+        EXPECT_GE(std::abs(v.LdValue), sampled - tol);
+        EXPECT_LE(std::abs(v.LdValue), sampled + qSum * h + tol);
+    }
+}
+
+} // namespace
+} // namespace vt
