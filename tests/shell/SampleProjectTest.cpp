@@ -206,6 +206,7 @@ protected:
         ASSERT_NE(splice, nullptr);
         splice->Data().xPos1 = 2.5f;
         splice->Data().xPos2 = 5.5f;
+        b->PrtPrjOps = 4 | 32; // Print Project prints its steel check and its splice
         b->SetEdited(true);
         b->IsNew = false;
         items.RefreshAll();

@@ -284,6 +284,7 @@ protected:
             h->PosData.x1 = x1;
             h->PosData.VPosXP = QStringLiteral("=");
         }
+        g->PrtPrjOps = 4 | 16; // Print Project prints its steel check and its openings
         g->SetEdited(true);
         items.RefreshAll();
         TVTHoleList* holes = g->HoleList();
