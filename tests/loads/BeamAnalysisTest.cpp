@@ -2,6 +2,7 @@
 // regression checks of faults fixed in the analysis. Deflections are EI x deflection (kN m^3).
 
 #include "fakes/RecordingPrompts.h"
+#include "LoadRecSupport.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
@@ -15,18 +16,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = QStringLiteral("load");
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    r.ThruXP = std::move(thru);
-    r.Ld2XP = std::move(v2);
-    return r;
-}
+using test::LoadRow;
 
 struct Beam {
     explicit Beam(double span, int owner = 5)
@@ -76,26 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
     Textbook, SimpleSpan,
     ::testing::Values(
         // w = 10, L = 6: R = wL/2 = 30, M = wL^2/8 = 45, 5wL^4/384 = 168.75, wL^3/24 = 90
-        SpanCase{"UDL wL/2, wL^2/8, 5wL^4/384", 6, Rec('U', duDead, "10"), 30, 30, 3, 45, 168.75, 90, 90},
+        SpanCase{"UDL wL/2, wL^2/8, 5wL^4/384", 6, LoadRow('U', duDead, "10"), 30, 30, 3, 45, 168.75, 90, 90},
         // part UDL 10 kN/m 1..4: R1 = 30*3.5/6; max at 1 + 17.5/10; midspan by integrating Pa(3L^2-4a^2)/48
-        SpanCase{"part UDL statics, Macaulay", 6, Rec('R', duDead, "10", "1", "4"), 17.5, 12.5, 2.75, 32.8125,
+        SpanCase{"part UDL statics, Macaulay", 6, LoadRow('R', duDead, "10", "1", "4"), 17.5, 12.5, 2.75, 32.8125,
                  116.0416667, kNaN, kNaN},
         // P = 10 at a = 2, L = 6: Pb/L, Pab/L, Pa(3L^2-4a^2)/48, Pab(L+b)/6L, Pab(L+a)/6L
-        SpanCase{"point load Pab/L", 6, Rec('P', duDead, "10", "2"), 10.0 * 4 / 6, 10.0 * 2 / 6, 2,
+        SpanCase{"point load Pab/L", 6, LoadRow('P', duDead, "10", "2"), 10.0 * 4 / 6, 10.0 * 2 / 6, 2,
                  10.0 * 2 * 4 / 6, 10.0 * 2 * (108 - 16) / 48, 10.0 * 2 * 4 * 10 / 36, 10.0 * 2 * 4 * 8 / 36},
         // trapezoid 10..20 over the span: R1 = 40, R2 = 50; midspan 5(w0+wL)L^4/768
-        SpanCase{"trapezoid, 5(w0+wL)L^4/768", 6, Rec('V', duDead, "10", "0", "6", "20"), 40, 50, 3, 67.5,
+        SpanCase{"trapezoid, 5(w0+wL)L^4/768", 6, LoadRow('V', duDead, "10", "0", "6", "20"), 40, 50, 3, 67.5,
                  253.125, kNaN, kNaN},
         // triangle 0..10: R1 = wL/6 = 10, R2 = wL/3 = 20; midspan 5wL^4/768
-        SpanCase{"triangle wL/6, wL/3, 5wL^4/768", 6, Rec('V', duDead, "0", "0", "6", "10"), 10, 20, 3,
+        SpanCase{"triangle wL/6, wL/3, 5wL^4/768", 6, LoadRow('V', duDead, "0", "0", "6", "10"), 10, 20, 3,
                  10 * 3 - 10.0 * 27 / 36, 84.375, kNaN, kNaN}));
 
 // End slopes of the uniform and triangular loads.
 TEST(SimpleSpanSlopes, UniformAndVaryingClosedForms)
 {
     Beam b(6);
-    TCustomBeamLoad* udl = b.add(Rec('U', duDead, "10"));
-    TCustomBeamLoad* tri = b.add(Rec('V', duDead, "0", "0", "6", "10"));
+    TCustomBeamLoad* udl = b.add(LoadRow('U', duDead, "10"));
+    TCustomBeamLoad* tri = b.add(LoadRow('V', duDead, "0", "0", "6", "10"));
     b.redo();
     EXPECT_NEAR(udl->LdSpanLoadSlopeR1(), 90.0, 1e-9); // wL^3/24
     // triangle rising to w at R2: theta1 = 7wL^3/360, theta2 = 8wL^3/360
@@ -106,7 +96,7 @@ TEST(SimpleSpanSlopes, UniformAndVaryingClosedForms)
 TEST(SpanMaxima, UdlAtMidspanAndShearEqualsReaction)
 {
     Beam b(6);
-    b.add(Rec('U', duDead, "10"));
+    b.add(LoadRow('U', duDead, "10"));
     b.redo();
     const TValPos m = b.list.SpanMaxBM();
     EXPECT_NEAR(m.LdPos, 3.0, 1e-9);
@@ -119,7 +109,7 @@ TEST(SpanMaxima, TriangleOffCentreMaximumFoundToTheMillimetre)
 {
     // Triangle 0..w over L: Mmax = wL^2/(9 sqrt 3) at L/sqrt 3 = 3.4641 m.
     Beam b(6);
-    b.add(Rec('V', duLive, "0", "0", "6", "10"));
+    b.add(LoadRow('V', duLive, "0", "0", "6", "10"));
     b.redo();
     const TValPos m = b.list.SpanMaxBMunf();
     EXPECT_NEAR(m.LdPos, 6 / std::sqrt(3.0), 0.0011);
@@ -134,7 +124,7 @@ TEST(BeamCantilevers, LeftUdlReactionsRootMomentTipDeflection)
     // 5 kN/m from -2 to 0 on a 6 m span: W = 10 at -1; R1 = 10*7/6, R2 = -10/6.
     // Tip: wa^4/8 + (wa^2/2) a L / 3 = 10 + 40 = 50 (cantilever plus rotation of R1).
     Beam b(6);
-    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "5", "-2", "0"));
+    TCustomBeamLoad* ld = b.add(LoadRow('R', duDead, "5", "-2", "0"));
     b.redo();
     EXPECT_NEAR(ld->LdR1comp(), 70.0 / 6, 1e-9);
     EXPECT_NEAR(ld->LdR2comp(), -10.0 / 6, 1e-9);
@@ -171,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     Textbook, RightCantilever,
     ::testing::Values(
         // wa^4/8 + (wa^2/2) a L/3 = 10 + 40
-        RightCantCase{"UDL over cantilever wa^4/8 + Ma L/3", Rec('R', duDead, "5", "6", "8"), -10, 50},
+        RightCantCase{"UDL over cantilever wa^4/8 + Ma L/3", LoadRow('R', duDead, "5", "6", "8"), -10, 50},
         // the load piece over 0.5..2 from R2: w(3a^4 - 4b^3 a + b^4)/24 + |M| a L/3 with M = 7.5*1.25
-        RightCantCase{"part UDL on cantilever", Rec('R', duDead, "5", "6.5", "8"), -9.375,
+        RightCantCase{"part UDL on cantilever", LoadRow('R', duDead, "5", "6.5", "8"), -9.375,
                       5.0 / 24 * (48 - 1 + 0.0625) + 9.375 * 2 * 6 / 3},
         // P at the tip: Pa^3/3 + Pa^2 L/3
-        RightCantCase{"tip point load Pa^3/3 + Pa^2L/3", Rec('P', duDead, "10", "8"), -20, 80.0 / 3 + 80},
+        RightCantCase{"tip point load Pa^3/3 + Pa^2L/3", LoadRow('P', duDead, "10", "8"), -20, 80.0 / 3 + 80},
         // triangle rising to w at the tip over a: 11wa^4/120 + (wa^2/3) a L/3
-        RightCantCase{"triangle on cantilever 11wa^4/120", Rec('V', duDead, "0", "6", "8", "6"), -8,
+        RightCantCase{"triangle on cantilever 11wa^4/120", LoadRow('V', duDead, "0", "6", "8", "6"), -8,
                       11.0 * 6 * 16 / 120 + 8.0 * 2 * 6 / 3}));
 
 // ---- cantilever-only members ------------------------------------------------------------------------
@@ -209,19 +199,19 @@ TEST_P(CantileverOnly, RootAndTip)
 
 INSTANTIATE_TEST_SUITE_P(
     Textbook, CantileverOnly,
-    ::testing::Values(CantOnlyCase{"UDL wL^4/8", Rec('R', duDead, "4", "0", "3"), 12, -18, 40.5},
-                      CantOnlyCase{"part UDL w(3L^4-4a^3L+a^4)/24", Rec('R', duDead, "4", "1", "3"), 8, -16,
+    ::testing::Values(CantOnlyCase{"UDL wL^4/8", LoadRow('R', duDead, "4", "0", "3"), 12, -18, 40.5},
+                      CantOnlyCase{"part UDL w(3L^4-4a^3L+a^4)/24", LoadRow('R', duDead, "4", "1", "3"), 8, -16,
                                    4.0 / 24 * (243 - 12 + 1)},
-                      CantOnlyCase{"triangle to tip 11wL^4/120", Rec('V', duDead, "0", "0", "3", "6"), 9, -18,
+                      CantOnlyCase{"triangle to tip 11wL^4/120", LoadRow('V', duDead, "0", "0", "3", "6"), 9, -18,
                                    11.0 * 6 * 81 / 120},
-                      CantOnlyCase{"point load Pa^3/3", Rec('P', duDead, "10", "2"), 10, -20, 80.0 / 3}));
+                      CantOnlyCase{"point load Pa^3/3", LoadRow('P', duDead, "10", "2"), 10, -20, 80.0 / 3}));
 
 TEST(CantileverOnlyFault, LiveLoadKeptInReactions)
 {
     // Dead P 10 and live P 5 at 2 m: 1.4*10 + 1.6*5 = 22; least 1.0*10 = 10.
     Beam b(0);
-    b.add(Rec('P', duDead, "10", "2"));
-    b.add(Rec('P', duLive, "5", "2"));
+    b.add(LoadRow('P', duDead, "10", "2"));
+    b.add(LoadRow('P', duLive, "5", "2"));
     b.redo();
     EXPECT_NEAR(b.list.R1FactMax(), 22.0, 1e-9);
     EXPECT_NEAR(b.list.R1FactMin(), 10.0, 1e-9);
@@ -236,8 +226,8 @@ TEST(CantileverOnlyFault, LiveLoadKeptInReactions)
 TEST(CantileverOnlyFault, UdlWithoutPositionsStaysAndIsMarkedInvalid)
 {
     Beam b(0);
-    b.add(Rec('P', duDead, "10", "2"));
-    TCustomBeamLoad* u = b.add(Rec('U', duDead, "4"));
+    b.add(LoadRow('P', duDead, "10", "2"));
+    TCustomBeamLoad* u = b.add(LoadRow('U', duDead, "4"));
     b.redo();
     ASSERT_EQ(b.list.Count(), 2);
     EXPECT_TRUE(u->IsInvalid());
@@ -254,8 +244,8 @@ TEST(HoggingPattern, DeadOnSpanAtOneLoadsOnCantileverFactored)
     // Span 6, right cantilever 2; dead 5 kN/m over [0, 8], live 3 kN/m over [6, 8].
     // At 6: -(1.4*10 + 1.6*6)*1 = -23.6. At 4.5: 1.0*5*4.5*1.5/2 - 23.6*4.5/6 = -0.825.
     Beam b(6);
-    b.add(Rec('R', duDead, "5", "0", "8"));
-    b.add(Rec('R', duLive, "3", "6", "8"));
+    b.add(LoadRow('R', duDead, "5", "0", "8"));
+    b.add(LoadRow('R', duLive, "3", "6", "8"));
     b.redo();
     EXPECT_NEAR(b.list.HoggingSpanBMat(6.0, kAllDurs, eqFactored), -23.6, 1e-9);
     EXPECT_NEAR(b.list.HoggingSpanBMat(4.5, kAllDurs, eqFactored), -0.825, 1e-9);
@@ -265,7 +255,7 @@ TEST(VaryingLoadCouple, EndIntensitiesSummingToZeroKeepTheirMoment)
 {
     // +10 to -10 kN/m over a 6 m span: no net load, but a couple of 60 kNm: R1 = 10, R2 = -10.
     Beam b(6);
-    TCustomBeamLoad* ld = b.add(Rec('V', duDead, "10", "0", "6", "-10"));
+    TCustomBeamLoad* ld = b.add(LoadRow('V', duDead, "10", "0", "6", "-10"));
     b.redo();
     EXPECT_NEAR(ld->LdR1comp(), 10.0, 1e-9);
     EXPECT_NEAR(ld->LdR2comp(), -10.0, 1e-9);
@@ -279,8 +269,8 @@ TEST(BroughtForwardLive, WorstPatternIgnoresUpliftFromOppositeCantilever)
     // Live 5 kN/m on the 6 m span, live 3 kN/m on the right cantilever [6, 8]:
     // all-loads R1 = 15 - 6*1/6 = 14; the supporting member must carry 15.
     Beam b(6);
-    b.add(Rec('U', duLive, "5"));
-    b.add(Rec('R', duLive, "3", "6", "8"));
+    b.add(LoadRow('U', duLive, "5"));
+    b.add(LoadRow('R', duLive, "3", "6", "8"));
     b.redo();
     EXPECT_NEAR(b.list.R1UnfAllLiveLoads(), 14.0, 1e-9);
     EXPECT_NEAR(b.list.R1UnfLiveBroughtForward(), 15.0, 1e-9);
@@ -308,11 +298,11 @@ TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
 {
     FakeReactions src;
     Beam b(6, 5);
-    TCustomBeamLoad* dead = b.add(Rec('P', duDead, "#2R1", "3"));
-    TCustomBeamLoad* live = b.add(Rec('P', duLive, "#2R1DD", "3"));
-    TCustomBeamLoad* self = b.add(Rec('P', duDead, "#5R1", "3"));
-    TCustomBeamLoad* later = b.add(Rec('P', duDead, "#7R2", "3"));
-    TCustomBeamLoad* gone = b.add(Rec('P', duDead, "#4R2", "3"));
+    TCustomBeamLoad* dead = b.add(LoadRow('P', duDead, "#2R1", "3"));
+    TCustomBeamLoad* live = b.add(LoadRow('P', duLive, "#2R1DD", "3"));
+    TCustomBeamLoad* self = b.add(LoadRow('P', duDead, "#5R1", "3"));
+    TCustomBeamLoad* later = b.add(LoadRow('P', duDead, "#7R2", "3"));
+    TCustomBeamLoad* gone = b.add(LoadRow('P', duDead, "#4R2", "3"));
     b.redo();
     EXPECT_EQ(dead->Ld1XP(), QStringLiteral("#2R1D"));
     EXPECT_NEAR(dead->Ld1Val(), 21.5, 1e-9);
@@ -344,9 +334,9 @@ TEST(OwnWeight, TakesTheExtentsOfThisRecalculationAndIsFoundByKind)
 {
     Beam b(6);
     b.list.OWLoad(true);
-    TCustomBeamLoad* named = b.add(Rec('P', duDead, "4", "-1"));
+    TCustomBeamLoad* named = b.add(LoadRow('P', duDead, "4", "-1"));
     named->SetLdName(QStringLiteral("o.w."));
-    b.add(Rec('R', duDead, "2", "6", "8"));
+    b.add(LoadRow('R', duDead, "2", "6", "8"));
     b.redo();
     TCustomBeamLoad* ow = b.list.OWLoad(false);
     ASSERT_NE(ow, nullptr);
@@ -366,7 +356,7 @@ TEST(Containers, MoreThanFiftyLoadsAreKept)
 {
     Beam b(6);
     for (int i = 0; i < 60; ++i)
-        b.add(Rec('P', duDead, "1", QString::number(0.1 * (i + 1))));
+        b.add(LoadRow('P', duDead, "1", QString::number(0.1 * (i + 1))));
     b.redo();
     EXPECT_EQ(b.list.Count(), 60);
     EXPECT_NEAR(b.list.ReactR1(eqNoFactor) + b.list.ReactR2(eqNoFactor), 60.0, 1e-9);
@@ -385,8 +375,8 @@ TEST(Patterns, ReactionPatternsWithCantileverUplift)
 {
     // Span 6; dead UDL 2 over [0, 8]; live P 10 at 8 on the right cantilever.
     Beam b(6);
-    b.add(Rec('R', duDead, "2", "0", "8"));
-    b.add(Rec('P', duLive, "10", "8"));
+    b.add(LoadRow('R', duDead, "2", "0", "8"));
+    b.add(LoadRow('P', duLive, "10", "8"));
     b.redo();
     const double r1SpanDead = 6.0, r1CantDead = -4.0 * 1.0 / 6.0, r1Live = -10.0 * 2 / 6;
     EXPECT_NEAR(b.list.R1FactMax(), 1.4 * r1SpanDead + r1CantDead, 1e-9);
@@ -399,7 +389,7 @@ TEST(Patterns, ReactionPatternsWithCantileverUplift)
 TEST(Messages, SwappedPositionsAreCollectedDuringQuietPasses)
 {
     Beam b(6);
-    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "10", "4", "1"));
+    TCustomBeamLoad* ld = b.add(LoadRow('R', duDead, "10", "4", "1"));
     QuietLoadMessages quiet;
     b.redo();
     EXPECT_EQ(b.prompts.shown.size(), 0u);
@@ -413,8 +403,8 @@ TEST(Table, TenColumnsAndRenumbering)
 {
     FakeReactions src;
     Beam b(6, 20);
-    TCustomBeamLoad* ld = b.add(Rec('R', duDead, "10", "1", "4"));
-    b.add(Rec('P', duDead, "#13R1", "2"));
+    TCustomBeamLoad* ld = b.add(LoadRow('R', duDead, "10", "1", "4"));
+    b.add(LoadRow('P', duDead, "#13R1", "2"));
     b.redo();
     EXPECT_EQ(ld->TableLine().count(QStringLiteral("<!>")), 9);
     EXPECT_EQ(ld->Txt()[7], QStringLiteral("17.50"));
@@ -429,10 +419,10 @@ TEST(Table, TenColumnsAndRenumbering)
 TEST(Sorting, LoadsOrderedByKind)
 {
     Beam b(6);
-    b.add(Rec('P', duDead, "1", "1"));
-    b.add(Rec('U', duDead, "1"));
+    b.add(LoadRow('P', duDead, "1", "1"));
+    b.add(LoadRow('U', duDead, "1"));
     b.list.OWLoad(true);
-    b.add(Rec('P', duDead, "1", "2"));
+    b.add(LoadRow('P', duDead, "1", "2"));
     b.redo();
     EXPECT_EQ(b.list.Load(0)->Typ(), aOW);
     EXPECT_EQ(b.list.Load(1)->Typ(), aUDL);

@@ -2,6 +2,7 @@
 // and a randomized cross-check of the searches against a fine sampling of the same load sets.
 
 #include "fakes/RecordingPrompts.h"
+#include "LoadRecSupport.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 
@@ -15,18 +16,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = QStringLiteral("load");
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    r.ThruXP = std::move(thru);
-    r.Ld2XP = std::move(v2);
-    return r;
-}
+using test::LoadRow;
 
 struct Beam {
     explicit Beam(double span)
@@ -47,7 +37,7 @@ TEST(ExactSpanMaxima, TriangleMaximumAtTheZeroOfShear)
     // Triangle 0..w over L = 6: V = wL/6 - w x^2 / (2L) = 0 at x = L/sqrt 3 = 3.4641016 m;
     // M = wL^2/(9 sqrt 3) = 23.0940108 kNm (imposed load, x 1.6 factored).
     Beam b(6);
-    b.add(Rec('V', duLive, "0", "0", "6", "10"));
+    b.add(LoadRow('V', duLive, "0", "0", "6", "10"));
     b.list.RedoAll();
     const TValPos m = b.list.SpanMaxBMunf();
     EXPECT_NEAR(m.LdPos, 6 / std::sqrt(3.0), 1e-9);
@@ -62,8 +52,8 @@ TEST(ExactSpanMaxima, ShearJustRightOfAnUpwardPointLoad)
     // V(6) = -13.333. The worst factored shear is 1.6 x 21.667 = 34.667 kN just right of the
     // load (a search at 0.05 m steps finds 1.6 x 21.167 = 33.867 at 2.55 m).
     Beam b(6);
-    b.add(Rec('U', duLive, "10"));
-    b.add(Rec('P', duLive, "-40", "2.5"));
+    b.add(LoadRow('U', duLive, "10"));
+    b.add(LoadRow('P', duLive, "-40", "2.5"));
     b.list.RedoAll();
     const TValPos v = b.list.SpanMaxSF(loMax);
     EXPECT_NEAR(v.LdValue, 1.6 * (20.0 / 3.0 + 15.0), 1e-9);
@@ -75,8 +65,8 @@ TEST(ExactSpanMaxima, EqualMaximaKeepMidspan)
     // Four-point bending, P = 10 at 2 and 4 m on 6 m: M = 20 kNm flat between the loads; the
     // place reported stays midspan, where the search begins.
     Beam b(6);
-    b.add(Rec('P', duDead, "10", "2"));
-    b.add(Rec('P', duDead, "10", "4"));
+    b.add(LoadRow('P', duDead, "10", "2"));
+    b.add(LoadRow('P', duDead, "10", "4"));
     b.list.RedoAll();
     const TValPos m = b.list.SpanMaxBMunf();
     EXPECT_NEAR(m.LdValue, 20.0, 1e-9);
@@ -92,8 +82,8 @@ TEST(ExactSpanMaxima, InvalidLoadCountsInNeitherMaximum)
     // UDL 10 kN/m dead over 6 m (M = 1.4 x 45 = 63, V = 1.4 x 30 = 42) and a 100 kN point load
     // whose position cannot be read: the load is invalid and adds nothing to either maximum.
     Beam b(6);
-    b.add(Rec('U', duDead, "10"));
-    b.add(Rec('P', duDead, "100", "2x+"));
+    b.add(LoadRow('U', duDead, "10"));
+    b.add(LoadRow('P', duDead, "100", "2x+"));
     b.list.RedoAll();
     ASSERT_TRUE(b.list.Load(1)->IsInvalid());
     EXPECT_NEAR(b.list.SpanMaxBM().LdValue, 63.0, 1e-9);
@@ -126,24 +116,24 @@ TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
                 std::swap(a, e);
             switch (static_cast<int>(uni(0.0, 4.0))) {
             case 0:
-                b.add(Rec('U', dur, num(w)));
+                b.add(LoadRow('U', dur, num(w)));
                 qSum += 1.6 * std::abs(w);
                 vSum += 1.6 * std::abs(w) * (L + 4.0);
                 break;
             case 1:
-                b.add(Rec('R', dur, num(w), num(a), num(e)));
+                b.add(LoadRow('R', dur, num(w), num(a), num(e)));
                 qSum += 1.6 * std::abs(w);
                 vSum += 1.6 * std::abs(w) * (L + 4.0);
                 break;
             case 2: {
                 const double w2 = uni(-5.0, 30.0);
-                b.add(Rec('V', dur, num(w), num(a), num(e), num(w2)));
+                b.add(LoadRow('V', dur, num(w), num(a), num(e), num(w2)));
                 qSum += 1.6 * std::max(std::abs(w), std::abs(w2));
                 vSum += 1.6 * std::max(std::abs(w), std::abs(w2)) * (L + 4.0);
                 break;
             }
             default:
-                b.add(Rec('P', dur, num(w * 3.0), num(uni(0, 1) < 0.8 ? uni(0.0, L) : a)));
+                b.add(LoadRow('P', dur, num(w * 3.0), num(uni(0, 1) < 0.8 ? uni(0.0, L) : a)));
                 vSum += 1.6 * std::abs(w * 3.0);
                 break;
             }

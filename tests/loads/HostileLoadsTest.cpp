@@ -3,6 +3,7 @@
 // number that is not finite reaches a report line.
 
 #include "fakes/RecordingPrompts.h"
+#include "LoadRecSupport.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "loads/LoadLines.h"
@@ -18,18 +19,7 @@ namespace vt
 namespace
 {
 
-TBeamLoadRec Rec(char typ, TLoadDur dur, QString v1, QString from = {}, QString thru = {}, QString v2 = {})
-{
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char(typ);
-    r.Dur = dur;
-    r.LdName = QStringLiteral("load");
-    r.Ld1XP = std::move(v1);
-    r.FromXP = std::move(from);
-    r.ThruXP = std::move(thru);
-    r.Ld2XP = std::move(v2);
-    return r;
-}
+using test::LoadRow;
 
 struct Beam {
     explicit Beam(double span)
@@ -58,7 +48,7 @@ TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
     const InvalidLoadCase& c = GetParam();
     Beam b(6);
     QuietLoadMessages quiet;
-    b.list.AddLoad(Rec('U', duDead, QStringLiteral("10")));
+    b.list.AddLoad(LoadRow('U', duDead, QStringLiteral("10")));
     TCustomBeamLoad* bad = b.list.AddLoad(c.load);
     b.list.RedoAll();
     ASSERT_TRUE(bad->IsInvalid()) << c.why;
@@ -77,19 +67,19 @@ TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InvalidLoadCountsNowhere,
-    ::testing::Values(InvalidLoadCase{"position not an expression", Rec('P', duDead, "5", "3m")},
-                      InvalidLoadCase{"position marked ? for correction", Rec('P', duDead, "5", "? 3")},
-                      InvalidLoadCase{"position 1e10 m", Rec('P', duDead, "5", "10000000000")},
-                      InvalidLoadCase{"2^999: a five-character position", Rec('P', duDead, "5", "2^999")},
-                      InvalidLoadCase{"just over 1000 m past R2", Rec('P', duLive, "5", "L+1000.5")},
-                      InvalidLoadCase{"just over 1000 m before R1", Rec('P', duDead, "5", "-1000.01")},
-                      InvalidLoadCase{"value marked ?", Rec('P', duDead, "? 5", "2")},
-                      InvalidLoadCase{"point value over 1,000,000 kN", Rec('P', duDead, "1000001", "2")},
-                      InvalidLoadCase{"part UDL end beyond the range", Rec('R', duDead, "5", "0", "2000")},
-                      InvalidLoadCase{"part UDL start marked ?", Rec('R', duLive, "5", "? 1", "2")},
+    ::testing::Values(InvalidLoadCase{"position not an expression", LoadRow('P', duDead, "5", "3m")},
+                      InvalidLoadCase{"position marked ? for correction", LoadRow('P', duDead, "5", "? 3")},
+                      InvalidLoadCase{"position 1e10 m", LoadRow('P', duDead, "5", "10000000000")},
+                      InvalidLoadCase{"2^999: a five-character position", LoadRow('P', duDead, "5", "2^999")},
+                      InvalidLoadCase{"just over 1000 m past R2", LoadRow('P', duLive, "5", "L+1000.5")},
+                      InvalidLoadCase{"just over 1000 m before R1", LoadRow('P', duDead, "5", "-1000.01")},
+                      InvalidLoadCase{"value marked ?", LoadRow('P', duDead, "? 5", "2")},
+                      InvalidLoadCase{"point value over 1,000,000 kN", LoadRow('P', duDead, "1000001", "2")},
+                      InvalidLoadCase{"part UDL end beyond the range", LoadRow('R', duDead, "5", "0", "2000")},
+                      InvalidLoadCase{"part UDL start marked ?", LoadRow('R', duLive, "5", "? 1", "2")},
                       InvalidLoadCase{"varying end value over the range",
-                                      Rec('V', duDead, "1", "0", "3", "2e6")},
-                      InvalidLoadCase{"UDL value not a number", Rec('U', duDead, "10x")}));
+                                      LoadRow('V', duDead, "1", "0", "3", "2e6")},
+                      InvalidLoadCase{"UDL value not a number", LoadRow('U', duDead, "10x")}));
 
 // The range is inclusive: 1000 m beyond either support is still a (long) cantilever.
 TEST(LoadRange, EdgesOfTheRangeAreAccepted)
@@ -109,7 +99,7 @@ TEST(LoadRange, EdgesOfTheRangeAreAccepted)
 
     Beam b(6);
     QuietLoadMessages quiet;
-    TCustomBeamLoad* far = b.list.AddLoad(Rec('P', duDead, "5", "L+1000"));
+    TCustomBeamLoad* far = b.list.AddLoad(LoadRow('P', duDead, "5", "L+1000"));
     b.list.RedoAll();
     EXPECT_FALSE(far->IsInvalid());
     EXPECT_NEAR(b.list.RHCantLen(), 1000.0, 1e-9);
@@ -179,9 +169,9 @@ TEST(LoadReportNumbers, HugePositionLeavesNoNonFiniteNumberInTheReport)
 {
     Beam b(6);
     QuietLoadMessages quiet;
-    b.list.AddLoad(Rec('U', duDead, QStringLiteral("10")));
-    b.list.AddLoad(Rec('P', duLive, QStringLiteral("5"), QString(300, QLatin1Char('9'))));
-    b.list.AddLoad(Rec('P', duLive, QStringLiteral("5"), QStringLiteral("2^999")));
+    b.list.AddLoad(LoadRow('U', duDead, QStringLiteral("10")));
+    b.list.AddLoad(LoadRow('P', duLive, QStringLiteral("5"), QString(300, QLatin1Char('9'))));
+    b.list.AddLoad(LoadRow('P', duLive, QStringLiteral("5"), QStringLiteral("2^999")));
     b.list.RedoAll();
     QStringList display, print;
     LoadReportBeam beam;
