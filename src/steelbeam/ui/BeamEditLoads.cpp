@@ -745,6 +745,9 @@ bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (bearEventFilter(watched, event))
         return true;
+    // The splice picture follows the page's height (drawn after the layout has settled).
+    if (watched == imgSplice_ && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { drawSplicePicture(); });
     if ((watched == memStlSupR1_ || watched == memStlSupR2_) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The memo being changed shows the style's hot-button colours and how to change it.

@@ -177,6 +177,7 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
     imgSplice_->setMinimumHeight(180);
     imgSplice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     lay->addWidget(imgSplice_, 1);
+    imgSplice_->installEventFilter(this); // redrawn when its height changes
 
     connect(rgSplType_, &QButtonGroup::idClicked, this, [this](int id) {
         if (filling_)

@@ -28,6 +28,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vt
 {
 namespace
@@ -234,6 +236,12 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
         for (int x = 0; x < img.width() && !drawn; x += 3)
             drawn = img.pixel(x, y) != ground;
     EXPECT_TRUE(drawn);
+
+    // A taller dialog gives a taller picture, drawn anew at the picture's new height.
+    dlg->resize(dlg->width(), dlg->height() + 120);
+    settle();
+    EXPECT_EQ(dlg->SplicePicture()->pixmap().height(),
+              std::max(dlg->SplicePicture()->height(), 120));
 
     // Position 1 set to 0: the red marker, "N/A" when the box is left, Apply stores the lone
     // second position as the first.
