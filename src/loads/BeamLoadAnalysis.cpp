@@ -25,6 +25,23 @@ double RoundHundredth(double v)
     return std::nearbyint(v * 100.0) / 100.0;
 }
 
+// The worst of the eight shear combinations of the three load parts: max-max-max first, then the
+// others; a strictly greater magnitude replaces.
+double WorstShear(const double mx[3], const double mn[3])
+{
+    static const int order[8][3] = {{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0},
+                                    {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
+    double best = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        double v = 0.0;
+        for (int k = 0; k < 3; ++k)
+            v += order[i][k] ? mx[k] : mn[k];
+        if (i == 0 || std::abs(v) > std::abs(best))
+            best = v;
+    }
+    return best;
+}
+
 } // namespace
 
 // ---- reactions ------------------------------------------------------------------------------------------
@@ -295,18 +312,7 @@ double TBeamLoadList::SFat(double p, TLiveOn, TEquation)
             mn[k] += v * fmin;
         }
     }
-    // Order of trial: max-max-max first, then the others; a strictly greater magnitude replaces.
-    static const int order[8][3] = {{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0},
-                                    {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
-    double best = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        double v = 0.0;
-        for (int k = 0; k < 3; ++k)
-            v += order[i][k] ? mx[k] : mn[k];
-        if (i == 0 || std::abs(v) > std::abs(best))
-            best = v;
-    }
-    return best;
+    return WorstShear(mx, mn);
 }
 
 // ---- maxima ----------------------------------------------------------------------------------------------
@@ -403,22 +409,6 @@ double SpanMoment(const std::vector<FactoredLoad>& loads, double x)
         sum += t;
     }
     return sum;
-}
-
-// The worst of the eight shear combinations, tried in the order SFat tries them.
-double WorstShear(const double mx[3], const double mn[3])
-{
-    static const int order[8][3] = {{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0},
-                                    {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}};
-    double best = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        double v = 0.0;
-        for (int k = 0; k < 3; ++k)
-            v += order[i][k] ? mx[k] : mn[k];
-        if (i == 0 || std::abs(v) > std::abs(best))
-            best = v;
-    }
-    return best;
 }
 
 // Where a shear is taken: at x as SFat takes it, just right of x (a point load at x counts as
