@@ -12,12 +12,16 @@
 #include "core/UserPrompts.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
+#include "project/CalcItem.h"
+#include "project/FileValues.h"
+#include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 namespace vt
 {
@@ -40,6 +44,14 @@ void warn(const QString& text)
 void flashNoRow()
 {
     Prompts().flashMessage(kNoFreeRow, QString(), 0);
+}
+
+// The text a base-plate size field shows: the value as read when the project file's was refused.
+QString refusedOr(int id, const char* key, int value)
+{
+    const QString text = QString::number(value);
+    auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(id));
+    return item ? vt::AsReadText(*item, QString::fromLatin1(key), text) : text;
 }
 
 TColumnData* dataOf(int id)
@@ -201,9 +213,10 @@ bool ColumnEditModel::Gather()
             data->BaseFactor = 1.6f;
         f.PctLive = std::min(100, static_cast<int>(std::lround((data->BaseFactor - 1.4f) * 500.0f)));
         f.PctDead = 100 - f.PctLive;
-        f.BaseB = QString::number(data->GetBaseB());
-        f.BaseD = QString::number(data->GetBaseD());
-        f.BaseT = QString::number(data->GetBaseT());
+        // A size refused in the project file is shown as it was read, for correction.
+        f.BaseB = refusedOr(itemId_, "ax", data->GetBaseB());
+        f.BaseD = refusedOr(itemId_, "ay", data->GetBaseD());
+        f.BaseT = refusedOr(itemId_, "at", data->GetBaseT());
         f.Fcu = data->Basefcu;
         f.MinB = QStringLiteral("(") + QString::number(data->GetBaseMinB()) + QStringLiteral(")");
         f.MinD = QStringLiteral("(") + QString::number(data->GetBaseMinD()) + QStringLiteral(")");
@@ -301,6 +314,10 @@ bool ColumnEditModel::Scatter()
     data->SetBaseB(ParseIntStr(f_.BaseB));
     data->SetBaseD(ParseIntStr(f_.BaseD));
     data->SetBaseT(ParseIntStr(f_.BaseT));
+    // The sizes given here replace any refused in the project file.
+    if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
+        for (const char* key : {"ax", "ay", "at"})
+            item->AcceptFileValue(QString::fromLatin1(key));
     data->Basefcu = f_.Fcu;
     changed_ = false;
     PostToMain(Msg::wmPrjMgrUpdate);
@@ -395,16 +412,20 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
                 !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
     if (f_.Base) {
-        const std::pair<QString, QString> sizes[] = {{f_.BaseB, QStringLiteral("Base plate B")},
-                                                     {f_.BaseD, QStringLiteral("Base plate D")},
-                                                     {f_.BaseT, QStringLiteral("Base plate thickness")}};
-        for (const auto& [text, field] : sizes) {
+        const std::tuple<QString, QString, int> sizes[] = {
+            {f_.BaseB, QStringLiteral("Base plate B"), kMaxBasePlateDim},
+            {f_.BaseD, QStringLiteral("Base plate D"), kMaxBasePlateDim},
+            {f_.BaseT, QStringLiteral("Base plate thickness"), kMaxBasePlateThk}};
+        for (const auto& [text, field, hi] : sizes) {
             const QString t = text.trimmed();
             bool digits = !t.isEmpty();
             for (QChar c : t)
                 digits = digits && c.isDigit();
             if (!t.isEmpty() && !digits)
                 return {cpBase, field, -1, 0, QStringLiteral("not a whole number of mm"), t};
+            // Digits only: more than 5 of them are beyond any range (and any int).
+            if (!t.isEmpty() && (t.size() > 5 || t.toInt() > hi))
+                return {cpBase, field, -1, 0, QStringLiteral("outside 0 to %1 mm").arg(hi), t};
         }
     }
     return {};

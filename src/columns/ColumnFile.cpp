@@ -2,6 +2,7 @@
 // its element of the XML export and its QA lines.
 
 #include "columns/BaseColumn.h"
+#include "project/FileValues.h"
 
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
@@ -138,9 +139,10 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("ap [printops]=") + QString::number(PrtPrjOps);
     ts << QStringLiteral("ab [base]=") + (d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
     ts << QStringLiteral("af [conc fcu]=") + QString::number(ConcGradeFcu(d.Basefcu));
-    ts << QStringLiteral("at [plate thick]=") + QString::number(d.GetBaseT());
-    ts << QStringLiteral("ax [base dim1]=") + QString::number(d.GetBaseB());
-    ts << QStringLiteral("ay [base dim2]=") + QString::number(d.GetBaseD());
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    ts << QStringLiteral("at [plate thick]=") + vt::AsReadText(*this, QStringLiteral("at"), QString::number(d.GetBaseT()));
+    ts << QStringLiteral("ax [base dim1]=") + vt::AsReadText(*this, QStringLiteral("ax"), QString::number(d.GetBaseB()));
+    ts << QStringLiteral("ay [base dim2]=") + vt::AsReadText(*this, QStringLiteral("ay"), QString::number(d.GetBaseD()));
     if (d.Notes.isEmpty()) {
         ts << QStringLiteral("a/=");
     } else {
@@ -375,14 +377,22 @@ void TBaseStanchion::processLine(const QString& line)
     case u'q':
         d.ShowDetails = line.size() >= 3 && (k2 == QLatin1Char('+') || v.startsWith(QLatin1Char('Y')));
         break;
+    // Base-plate sizes (mm) within their physical range; a value that is not a whole number or is
+    // out of range is refused (kept as read) and the column fails naming it.
     case u't':
-        d.SetBaseT(PrjValueInt(line));
+        if (const std::optional<int> t = FileWholeNumber(*this, line, QStringLiteral("at"),
+                                                         QStringLiteral("base plate thickness"), 0, kMaxBasePlateThk))
+            d.SetBaseT(*t);
         break;
     case u'x':
-        d.SetBaseB(PrjValueInt(line));
+        if (const std::optional<int> b = FileWholeNumber(*this, line, QStringLiteral("ax"),
+                                                         QStringLiteral("base plate dimension B"), 0, kMaxBasePlateDim))
+            d.SetBaseB(*b);
         break;
     case u'y':
-        d.SetBaseD(PrjValueInt(line));
+        if (const std::optional<int> dd = FileWholeNumber(*this, line, QStringLiteral("ay"),
+                                                          QStringLiteral("base plate dimension D"), 0, kMaxBasePlateDim))
+            d.SetBaseD(*dd);
         break;
     case u'u':
         d.SetUseWhat(UseWhatFromValue(v));

@@ -333,6 +333,11 @@ QString TBaseConnect::UnreadLoadInput() const
 
 QString TBaseConnect::UnreadLoadFailMsg() const
 {
+    if (!Data.Refused.empty()) {
+        QString text = RefusedValuesText();
+        text[0] = text.at(0).toUpper();
+        return QStringLiteral("Member fails: ") + text;
+    }
     if (loadUnread_)
         return QStringLiteral("Member fails: Entered load \"") +
                (Data.ConnLoadUnread.trimmed().isEmpty() ? ConnLoadStr(Data.ConnLoad)
@@ -482,6 +487,19 @@ bool TBaseConnect::AddCorrectionLines()
     if (!corrections_.isEmpty()) {
         PrintLines << QString();
         PrintLines << corrections_;
+    }
+    if (!Data.Refused.empty()) {
+        // A value of the project file that could not be read: nothing is checked against it.
+        for (std::size_t i = 0; i < Data.Refused.size(); ++i) {
+            const RefusedValue& r = Data.Refused[i];
+            const QString line = QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+            i == 0 ? AddSpacedLine(line) : AddLine(line);
+        }
+        AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));
+        UltLoad = 0;
+        undetermined_ = true;
+        AddSpacedLine(QStringLiteral("<e><@>") + UnreadLoadFailMsg());
+        return false;
     }
     if (loadMissing_) {
         AddSpacedLine(QStringLiteral("<e>Load from item ") + Num(Data.BeamNo) +

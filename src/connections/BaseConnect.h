@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace vt
 {
@@ -174,7 +175,21 @@ public:
     bool CapacityUndetermined() const { return undetermined_; }
     // True when the load could not be read: an entered load that is not a number, or a reaction
     // brought forward from an item that is gone or fails.
-    bool LoadUnread() const { return loadUnread_ || loadMissing_; }
+    // A whole-number field of the project file that is not a plain whole number or is out of its
+    // physical range is refused too: kept as read, saved back unchanged, and the connection fails
+    // naming it until the editor gives the values again.
+    bool LoadUnread() const { return loadUnread_ || loadMissing_ || !Data.Refused.empty(); }
+
+    // --- whole-number values of the project file that were refused (kept in Data) ---
+    using RefusedValue = TConnRefusedValue;
+    // Keeps the value as read; the first refusal of a connection tells it once.
+    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why);
+    bool HasRefusedValues() const { return !Data.Refused.empty(); }
+    // The text to save for a key: the text read when its value was refused, else `value`.
+    QString AsReadText(const QString& key, const QString& value) const;
+    // Every refused value as "field "text" why", joined by "; ".
+    QString RefusedValuesText() const;
+
     // What could not be read, e.g. entered load "abc".
     QString UnreadLoadInput() const;
     // "Member fails: " + the unread load and why; empty when the load was read.

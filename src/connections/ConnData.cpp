@@ -22,6 +22,7 @@ void TConnData::Assign(const TConnData& Src)
     ConnTo = Src.ConnTo;
     ConnLoad = Src.ConnLoad;
     ConnLoadUnread = Src.ConnLoadUnread;
+    Refused = Src.Refused;
     Location = Src.Location;
     Bolt = Src.Bolt;
     EndCl = Src.EndCl;

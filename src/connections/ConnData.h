@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <cstdint>
 
 namespace vt
@@ -28,6 +30,14 @@ struct BoltBlock {
     TBoltGrade Grade = TBoltGrade::bg88;
 };
 
+// A whole-number value of the project file that was refused: kept as read and written back.
+struct TConnRefusedValue {
+    QString key;   // the line's key, e.g. "fn"
+    QString field; // the field as the engineer knows it, e.g. "number of bolts"
+    QString text;  // the value as read
+    QString why;   // what is wrong with it
+};
+
 class TConnData
 {
 public:
@@ -44,6 +54,10 @@ public:
     // The entered load as read from a project file when it is not a number: kept and written back
     // as read, and the connection fails instead of checking 0 kN. Empty when ConnLoad holds it.
     QString ConnLoadUnread;
+    // Whole-number values of the project file that are not plain whole numbers or are outside
+    // their physical range: the fields keep their previous values, the connection fails naming
+    // these, and saving writes them back as read. The editor's Apply clears them.
+    std::vector<TConnRefusedValue> Refused;
     QString Location;
     BoltBlock Bolt;
     std::int32_t EndCl = 10;

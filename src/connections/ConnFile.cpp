@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "loads/LoadMessages.h"
 #include "platform/Xml.h"
+#include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -68,13 +69,34 @@ QString DotForceStr(double v)
     return FloatToDotStr(a < 0.5 ? 3 : a < 25 ? 2 : a < 100 ? 1 : 0, false, v);
 }
 
-// A whole number of a 16-bit field: a value outside 0 to 65535 is a range error.
-std::uint16_t Word(const QString& line, const char* what)
+// Physical ranges of the connection's whole-number fields, applied where the project file is read.
+// A value outside its range, or one that is not a plain whole number, is refused (kept as read and
+// saved back unchanged) and the connection fails naming it; nothing is checked against it.
+struct ConnFileField {
+    const char* key;   // the line's key
+    const char* field; // the field as the engineer knows it
+    int lo, hi;
+};
+// Plate and cleat dimensions, clearances and notches: 0 to 10 m in mm; the offset and the top
+// clearance may also be measured the other way; plate and weld sizes 0 to 100 mm; bolts: up to 100
+// in a group, diameters to 100 mm (M12 to M36 in practice), pitches 0 to 10 m.
+constexpr ConnFileField kPlateThk{"fk", "plate/cleat thickness", 0, 100};
+constexpr ConnFileField kPlateLen{"fl", "plate/cleat length", 0, 10000};
+constexpr ConnFileField kPlateWid{"fm", "plate/cleat width", 0, 10000};
+constexpr ConnFileField kBolts{"fn", "number of bolts", 0, 100};
+constexpr ConnFileField kBoltDiam{"fd", "bolt diameter", 0, 100};
+constexpr ConnFileField kPitch{"fp", "bolt pitch", 0, 10000};
+constexpr ConnFileField kOffset{"fo", "bolt offset", -10000, 10000};
+constexpr ConnFileField kNotchLen{"f*", "notch length", 0, 10000};
+constexpr ConnFileField kNotchTop{"f+", "notch depth top", 0, 10000};
+constexpr ConnFileField kNotchBottom{"f-", "notch depth bottom", 0, 10000};
+constexpr ConnFileField kTopCl{"ft", "top of beam to top of connection", -10000, 10000};
+constexpr ConnFileField kEndCl{"fe", "end clearance", 0, 10000};
+constexpr ConnFileField kWeld{"fw", "weld size", 0, 100};
+
+QString FieldKey(const ConnFileField& f)
 {
-    const int v = PrjValueInt(line);
-    if (v < 0 || v > 65535)
-        throw std::out_of_range(std::string("Range check error: ") + what + " " + std::to_string(v));
-    return static_cast<std::uint16_t>(v);
+    return QString::fromLatin1(f.key);
 }
 
 TStlGrade GradeValue(const QString& line)
@@ -104,6 +126,41 @@ void TBaseConnect::ReadNotice(const QString& title, const QString& text)
         NoteReadNotice(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
     else
         LoadTaskMessage(title, text, {});
+}
+
+// ---------------------------------------------------------------- refused file values
+
+void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, const QString& text,
+                                   const QString& why)
+{
+    const bool first = Data.Refused.empty();
+    for (RefusedValue& r : Data.Refused)
+        if (r.key == key) {
+            r = {key, field, text, why};
+            return;
+        }
+    Data.Refused.push_back({key, field, text, why});
+    if (first)
+        ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
+                   QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
+                                  "until the value is corrected.")
+                       .arg(field, text, why));
+}
+
+QString TBaseConnect::AsReadText(const QString& key, const QString& value) const
+{
+    for (const RefusedValue& r : Data.Refused)
+        if (r.key == key)
+            return r.text;
+    return value;
+}
+
+QString TBaseConnect::RefusedValuesText() const
+{
+    QStringList parts;
+    for (const RefusedValue& r : Data.Refused)
+        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, r.text, r.why);
+    return parts.join(QStringLiteral("; "));
 }
 
 // ---------------------------------------------------------------- writing
@@ -143,20 +200,22 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("ful[load]=") + (Data.ConnLoadUnread.isEmpty()
                                               ? DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0)
                                               : Data.ConnLoadUnread);
-    ts << QStringLiteral("fk [plate/cleat thickness]=") + Num(Data.PlateThk);
-    ts << QStringLiteral("fl [plate/cleat length]=") + Num(Data.PlateLen);
-    ts << QStringLiteral("fm [width]=") + Num(Data.PlateWid);
-    ts << QStringLiteral("fn [bolts]=") + Num(Data.Bolt.No);
-    ts << QStringLiteral("fd [diam]=") + Num(Data.Bolt.Diam);
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    const auto asRead = [this](const ConnFileField& f, int v) { return AsReadText(FieldKey(f), Num(v)); };
+    ts << QStringLiteral("fk [plate/cleat thickness]=") + asRead(kPlateThk, Data.PlateThk);
+    ts << QStringLiteral("fl [plate/cleat length]=") + asRead(kPlateLen, Data.PlateLen);
+    ts << QStringLiteral("fm [width]=") + asRead(kPlateWid, Data.PlateWid);
+    ts << QStringLiteral("fn [bolts]=") + asRead(kBolts, Data.Bolt.No);
+    ts << QStringLiteral("fd [diam]=") + asRead(kBoltDiam, Data.Bolt.Diam);
     ts << QStringLiteral("fdg [bolt grade]=") + Data.BoltGradeName();
-    ts << QStringLiteral("fp [pitch]=") + Num(Data.Bolt.Pitch);
-    ts << QStringLiteral("fo [offset]=") + Num(Data.Offset);
-    ts << QStringLiteral("f* [notch length]=") + Num(Data.NL);
-    ts << QStringLiteral("f+ [notch depth top]=") + Num(Data.NDT);
-    ts << QStringLiteral("f- [notch depth bottom]=") + Num(Data.NDB);
-    ts << QStringLiteral("ft [top of beam - top of connection]=") + Num(Data.TopCl);
-    ts << QStringLiteral("fe [end clearance]=") + Num(Data.EndCl);
-    ts << QStringLiteral("fw [weld size]=") + Num(Data.WeldSize);
+    ts << QStringLiteral("fp [pitch]=") + asRead(kPitch, Data.Bolt.Pitch);
+    ts << QStringLiteral("fo [offset]=") + asRead(kOffset, Data.Offset);
+    ts << QStringLiteral("f* [notch length]=") + asRead(kNotchLen, Data.NL);
+    ts << QStringLiteral("f+ [notch depth top]=") + asRead(kNotchTop, Data.NDT);
+    ts << QStringLiteral("f- [notch depth bottom]=") + asRead(kNotchBottom, Data.NDB);
+    ts << QStringLiteral("ft [top of beam - top of connection]=") + asRead(kTopCl, Data.TopCl);
+    ts << QStringLiteral("fe [end clearance]=") + asRead(kEndCl, Data.EndCl);
+    ts << QStringLiteral("fw [weld size]=") + asRead(kWeld, Data.WeldSize);
     if (Data.Notes.isEmpty()) {
         ts << QStringLiteral("f(");
     } else {
@@ -188,8 +247,27 @@ void TBaseConnect::Process(QString& lcm)
         lcm.clear();
 }
 
+namespace
+{
+// The field's value when the line gives one within its range; otherwise the field keeps what it
+// had and the value is refused on the item.
+template <typename T>
+void readFieldOf(TBaseConnect& item, const QString& line, const ConnFileField& f, T& value)
+{
+    const QString text = PrjValueText(line);
+    int v = 0;
+    if (const QString why = FileWholeNumberProblem(text, f.lo, f.hi, v); !why.isEmpty())
+        item.RefuseFileValue(FieldKey(f), QString::fromLatin1(f.field), text, why);
+    else
+        value = static_cast<T>(v);
+}
+} // namespace
+
 bool TBaseConnect::ProcessKey(const QString& line)
 {
+    const auto readField = [this](const QString& l, const ConnFileField& f, auto& value) {
+        readFieldOf(*this, l, f, value);
+    };
     if (line.size() < 2)
         return false;
     const QString idText = Num(Id());
@@ -279,16 +357,16 @@ bool TBaseConnect::ProcessKey(const QString& line)
         }
     }
     case u'k':
-        Data.PlateThk = PrjValueInt(line);
+        readField(line, kPlateThk, Data.PlateThk);
         return true;
     case u'l':
-        Data.PlateLen = PrjValueInt(line);
+        readField(line, kPlateLen, Data.PlateLen);
         return true;
     case u'm':
-        Data.PlateWid = PrjValueInt(line);
+        readField(line, kPlateWid, Data.PlateWid);
         return true;
     case u'n':
-        Data.Bolt.No = Word(line, "bolts");
+        readField(line, kBolts, Data.Bolt.No);
         return true;
     case u'd':
         if (line.size() <= 2)
@@ -297,31 +375,31 @@ bool TBaseConnect::ProcessKey(const QString& line)
             Data.Bolt.Grade =
                 PrjValueText(line).startsWith(QLatin1Char('1')) ? TBoltGrade::bg109 : TBoltGrade::bg88;
         else
-            Data.Bolt.Diam = Word(line, "bolt diameter");
+            readField(line, kBoltDiam, Data.Bolt.Diam);
         return true;
     case u'p':
-        Data.Bolt.Pitch = Word(line, "pitch");
+        readField(line, kPitch, Data.Bolt.Pitch);
         return true;
     case u'o':
-        Data.Offset = PrjValueInt(line);
+        readField(line, kOffset, Data.Offset);
         return true;
     case u'*':
-        Data.NL = PrjValueInt(line);
+        readField(line, kNotchLen, Data.NL);
         return true;
     case u'+':
-        Data.NDT = PrjValueInt(line);
+        readField(line, kNotchTop, Data.NDT);
         return true;
     case u'-':
-        Data.NDB = PrjValueInt(line);
+        readField(line, kNotchBottom, Data.NDB);
         return true;
     case u't':
-        Data.TopCl = PrjValueInt(line);
+        readField(line, kTopCl, Data.TopCl);
         return true;
     case u'e':
-        Data.EndCl = PrjValueInt(line);
+        readField(line, kEndCl, Data.EndCl);
         return true;
     case u'w':
-        Data.WeldSize = PrjValueInt(line);
+        readField(line, kWeld, Data.WeldSize);
         return true;
     case u'(':
         // Note lines are read whole (the editor lets a long line be typed).

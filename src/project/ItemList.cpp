@@ -1,4 +1,6 @@
 #include "project/ItemList.h"
+#include "project/CalcItem.h"
+#include "project/FileValues.h"
 
 #include "core/UserPrompts.h"
 #include "project/ProjectReader.h"
@@ -417,6 +419,24 @@ void TItemList::AssignItemIds()
             item->SetUniqueId(NextUniqueId());
 }
 
+namespace
+{
+// Refresh of one item. An error ends that item's calculation only: no stale or zero results are
+// passed on, the item fails with the error as its reason, its reactions answer as missing, and the
+// items after it are still recalculated (those taking its reactions then fail in turn).
+void refreshItem(TBaseItem& item, int track, const QString& errorTitle)
+{
+    try {
+        item.Refresh(track);
+    } catch (const std::exception& e) {
+        if (auto* calc = dynamic_cast<TCalcItem*>(&item))
+            NoteCalculationError(*calc, ErrorText(e));
+        ShowError(errorTitle + QStringLiteral("Item ") + QString::number(item.Id()) + QStringLiteral(": ") + ErrorText(e));
+    }
+}
+
+} // namespace
+
 void TItemList::RefreshAll(const ProgressFn& progress)
 {
     if (refreshing_)
@@ -427,7 +447,7 @@ void TItemList::RefreshAll(const ProgressFn& progress)
         for (int k = 0; k < total && k < ItemCount(); ++k) {
             TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
             if (item->What() != OLE)
-                item->Refresh(1635);
+                refreshItem(*item, 1635, QStringLiteral("Item manager RefreshAll error: "));
             if (progress)
                 progress(k + 1, total);
         }
@@ -458,7 +478,7 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
             TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
             item->SetEdited(true);
             if (item->What() != OLE)
-                item->Refresh(0);
+                refreshItem(*item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
             if (progress)
                 progress(k - start + 1, total);
         }

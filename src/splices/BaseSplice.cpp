@@ -149,6 +149,16 @@ bool TBaseSplice::Recalc(bool CheckAll)
                            : QStringLiteral("<h>Flange plate splice calculation"));
         AddSpacedPrintLine(QStringLiteral("Splice not checked: the beam has no section"));
         AddFailMode(fmNoSection);
+    } else if (!IsBeamSplice() && HasUnreadInput()) {
+        // A dimension of the project file that could not be read: nothing is checked against it.
+        PrintLines.clear();
+        DispLines.clear();
+        PrintLines << (GetSpliceType() == sptEndPlate ? QStringLiteral("<h>End plate splice calculation")
+                                                      : QStringLiteral("<h>Flange plate splice calculation"));
+        const QStringList unread = UnreadInputLines();
+        for (qsizetype i = 0; i < unread.size(); ++i)
+            i == 0 ? AddSpacedPrintLine(unread.at(i)) : void(PrintLines << unread.at(i));
+        AddSpacedPrintLine(QStringLiteral("<e><@>") + FailMsg(0));
     } else {
         AddPrelims();
         if (CheckDetailingOK()) {

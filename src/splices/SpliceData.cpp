@@ -1,6 +1,7 @@
 #include "splices/SpliceData.h"
 
 #include "core/MainLink.h"
+#include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "splices/BaseSplice.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vt
 {
@@ -35,6 +37,60 @@ bool key1(const QString& line, char a)
 bool isSpliceLine(const QString& line)
 {
     return line.size() > 4 && line.at(0) == QLatin1Char('c');
+}
+
+// Physical ranges of a splice's whole-number fields, applied where a stand-alone splice's project
+// file lines are read: plate sizes, pitches and bolt positions 0 to 10 m (in mm), plate thicknesses
+// 0 to 100 mm, bolt diameters 0 to 100 mm (M12 to M36 in practice), bolt rows or pairs 0 to 100.
+struct SpliceFileField {
+    char a, b;         // the key after the leading "c"
+    const char* field; // the field as the engineer knows it
+    int hi;            // the range is 0 to hi
+};
+constexpr int kMaxDim = 10000, kMaxThk = 100, kMaxBolts = 100, kMaxDiam = 100;
+constexpr SpliceFileField kEPFields[] = {
+    {'e', 'h', "end plate height", kMaxDim},       {'e', 'w', "end plate width", kMaxDim},
+    {'e', 't', "end plate thickness", kMaxThk},    {'n', 'e', "bolt pairs", kMaxBolts},
+    {'d', 'e', "bolt diameter", kMaxDiam},         {'h', 'e', "bolt cross centres", kMaxDim},
+    {'v', 'e', "bolt pitch", kMaxDim},             {'o', '1', "top of plate to bolt 1", kMaxDim},
+    {'o', '2', "top of plate to bolt 2", kMaxDim},
+};
+constexpr SpliceFileField kFPFields[] = {
+    {'f', 'l', "flange plate length", kMaxDim},    {'f', 'b', "flange plate width", kMaxDim},
+    {'f', 't', "flange plate thickness", kMaxThk}, {'n', 'f', "flange bolt pairs", kMaxBolts},
+    {'d', 'f', "flange bolt diameter", kMaxDiam},  {'o', 'f', "flange bolt 1 spacing", kMaxDim},
+    {'v', 'f', "flange bolt pitch", kMaxDim},      {'h', 'f', "flange bolt cross centres", kMaxDim},
+    {'w', 'b', "web plate width", kMaxDim},        {'w', 'h', "web plate height", kMaxDim},
+    {'w', 't', "web plate thickness", kMaxThk},    {'n', 'w', "web bolt pairs", kMaxBolts},
+    {'d', 'w', "web bolt diameter", kMaxDiam},     {'v', 'w', "web bolt pitch", kMaxDim},
+    {'h', 'w', "web bolt cross centres", kMaxDim},
+};
+
+QString fieldKey(const SpliceFileField& f)
+{
+    return QStringLiteral("c") + QLatin1Char(f.a) + QLatin1Char(f.b);
+}
+
+// The line's whole number. A stand-alone splice refuses a value that is not a plain whole number
+// or is out of its field's range (kept as read, the splice fails naming it) and nothing is
+// returned; a beam's splice reads as the beam's own lines do.
+template <std::size_t N>
+std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const SpliceFileField (&fields)[N])
+{
+    if (!owner || owner->IsBeamSplice())
+        return PrjValueInt(line);
+    for (const SpliceFileField& f : fields)
+        if (key2(line, f.a, f.b))
+            return FileWholeNumber(*owner, line, fieldKey(f), QString::fromLatin1(f.field), 0, f.hi);
+    return PrjValueInt(line);
+}
+
+template <std::size_t N> void acceptAll(TBaseSplice* owner, const SpliceFileField (&fields)[N])
+{
+    if (!owner || owner->IsBeamSplice())
+        return;
+    for (const SpliceFileField& f : fields)
+        owner->AcceptFileValue(fieldKey(f));
 }
 
 int ceilInt(double v)
@@ -236,7 +292,12 @@ void TEPSpliceData::Process(QString& line)
     if (!isSpliceLine(line))
         return;
     if (!ProcessCommon(line)) {
-        const int v = PrjValueInt(line);
+        const std::optional<int> read = fileValue(Owner, line, kEPFields);
+        if (!read) {
+            line.clear();
+            return;
+        }
+        const int v = *read;
         if (key2(line, 'e', 'h'))
             EPPlateHt = v;
         else if (key2(line, 'e', 't'))
@@ -257,6 +318,17 @@ void TEPSpliceData::Process(QString& line)
             EPBolt2Down = v;
     }
     line.clear();
+}
+
+void TEPSpliceData::AcceptEditedValues()
+{
+    acceptAll(Owner, kEPFields);
+}
+
+QString TEPSpliceData::AsReadText(char a, char b, int value) const
+{
+    const QString text = QString::number(value);
+    return Owner ? vt::AsReadText(*Owner, QStringLiteral("c") + QLatin1Char(a) + QLatin1Char(b), text) : text;
 }
 
 void TEPSpliceData::Assign(TEPSpliceData& src)
@@ -355,7 +427,12 @@ void TFPSpliceData::Process(QString& line)
     if (!isSpliceLine(line))
         return;
     if (!ProcessCommon(line)) {
-        const int v = PrjValueInt(line);
+        const std::optional<int> read = fileValue(Owner, line, kFPFields);
+        if (!read) {
+            line.clear();
+            return;
+        }
+        const int v = *read;
         if (key2(line, 'f', 'b'))
             FPPlateWid = v;
         else if (key2(line, 'f', 'l'))
@@ -388,6 +465,17 @@ void TFPSpliceData::Process(QString& line)
             FPWPThk = v;
     }
     line.clear();
+}
+
+void TFPSpliceData::AcceptEditedValues()
+{
+    acceptAll(Owner, kFPFields);
+}
+
+QString TFPSpliceData::AsReadText(char a, char b, int value) const
+{
+    const QString text = QString::number(value);
+    return Owner ? vt::AsReadText(*Owner, QStringLiteral("c") + QLatin1Char(a) + QLatin1Char(b), text) : text;
 }
 
 void TFPSpliceData::Assign(TFPSpliceData& src)

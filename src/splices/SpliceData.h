@@ -64,6 +64,9 @@ public:
     virtual void Normalize() = 0;
     // Reads one project-file "c" line; a line that is the splice's is emptied.
     virtual void Process(QString& line) = 0;
+    // The editor gave every dimension again: a stand-alone splice forgets the values it refused
+    // when its project file was read.
+    virtual void AcceptEditedValues() {}
 
     // "S275" or "S355"; "8.8" or "10.9".
     QString BeamGradeName() const;
@@ -110,6 +113,10 @@ public:
     // Copies the inputs of another end-plate record (not its item number, owner, span, actions,
     // plate grade or weld sizes).
     void Assign(TEPSpliceData& src);
+    void AcceptEditedValues() override;
+    // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
+    QString AsReadText(char a, char b, int value) const;
+
     // Distance of row k (1-based) below the top of the plate.
     int RowDown(int k) const;
 };
@@ -143,6 +150,10 @@ public:
 
     // Copies the inputs of another flange-plate record; the section only from a stand-alone one.
     void Assign(TFPSpliceData& src);
+    void AcceptEditedValues() override;
+    // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
+    QString AsReadText(char a, char b, int value) const;
+
 };
 
 } // namespace vt

@@ -57,15 +57,15 @@ void TVTEPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("cx2 [Splice position]=") + FloatToDotStr(3, false, d.xPos2);
     }
     ts << QStringLiteral("cbg [Bolt grade]=") + d.BoltGradeName();
-    ts << QStringLiteral("ceh [End plate ht]=") + n(d.EPPlateHt);
-    ts << QStringLiteral("cew [End plate wid]=") + n(d.EPPlateWid);
-    ts << QStringLiteral("cet [End plate thk]=") + n(d.EPPlateThk);
-    ts << QStringLiteral("cne [Bolt pairs]=") + n(d.EPBoltPairs);
-    ts << QStringLiteral("cde [Bolt diam] =") + n(d.EPBoltDiam);
-    ts << QStringLiteral("che [Bolt Hpitch]=") + n(d.EPBoltHPitch);
-    ts << QStringLiteral("cve [Bolt Vpitch]=") + n(d.EPBoltVPitch);
-    ts << QStringLiteral("co1 [Bolt 1 down]=") + n(d.EPBolt1Down);
-    ts << QStringLiteral("co2 [Bolt 2 down]=") + n(d.EPBolt2Down);
+    ts << QStringLiteral("ceh [End plate ht]=") + d.AsReadText('e', 'h', d.EPPlateHt);
+    ts << QStringLiteral("cew [End plate wid]=") + d.AsReadText('e', 'w', d.EPPlateWid);
+    ts << QStringLiteral("cet [End plate thk]=") + d.AsReadText('e', 't', d.EPPlateThk);
+    ts << QStringLiteral("cne [Bolt pairs]=") + d.AsReadText('n', 'e', d.EPBoltPairs);
+    ts << QStringLiteral("cde [Bolt diam] =") + d.AsReadText('d', 'e', d.EPBoltDiam);
+    ts << QStringLiteral("che [Bolt Hpitch]=") + d.AsReadText('h', 'e', d.EPBoltHPitch);
+    ts << QStringLiteral("cve [Bolt Vpitch]=") + d.AsReadText('v', 'e', d.EPBoltVPitch);
+    ts << QStringLiteral("co1 [Bolt 1 down]=") + d.AsReadText('o', '1', d.EPBolt1Down);
+    ts << QStringLiteral("co2 [Bolt 2 down]=") + d.AsReadText('o', '2', d.EPBolt2Down);
     // The notes, one line each; a reader without them consumes the "c" lines silently.
     for (const QString& note : d.Notes)
         ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);

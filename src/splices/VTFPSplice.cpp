@@ -56,21 +56,21 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("cx2 [Splice position]=") + FloatToDotStr(3, false, d.xPos2);
     }
     ts << QStringLiteral("cbg [Bolt grade]=") + d.BoltGradeName();
-    ts << QStringLiteral("cfl [FP length]=") + n(d.FPPlateLen);
-    ts << QStringLiteral("cfb [FP width]=") + n(d.FPPlateWid);
-    ts << QStringLiteral("cft [FP thick]=") + n(d.FPPlateThk);
-    ts << QStringLiteral("cnf [Bolt pairs]=") + n(d.FPBoltPairs);
-    ts << QStringLiteral("cdf [Bolt diam]=") + n(d.FPBoltDiam);
-    ts << QStringLiteral("cof [Bolt 1 spacing]=") + n(d.FPBolt1Pitch);
-    ts << QStringLiteral("cvf [Bolt Lpitch]=") + n(d.FPBoltLPitch);
-    ts << QStringLiteral("chf [Bolt Hpitch]=") + n(d.FPBoltHPitch);
-    ts << QStringLiteral("cwb [Web plate wid]=") + n(d.FPWPWid);
-    ts << QStringLiteral("cwh [Web plate ht]=") + n(d.FPWPHt);
-    ts << QStringLiteral("cwt [Web plate thk]=") + n(d.FPWPThk);
-    ts << QStringLiteral("cnw [Web bolt pairs]=") + n(d.FPWPBoltPairs);
-    ts << QStringLiteral("cdw [Web bolt diam]=") + n(d.FPWPBoltDiam);
-    ts << QStringLiteral("cvw [Web bolt VPitch]=") + n(d.FPWPBoltVPitch);
-    ts << QStringLiteral("chw [Web bolt Hpitch]=") + n(d.FPWPBoltHPitch);
+    ts << QStringLiteral("cfl [FP length]=") + d.AsReadText('f', 'l', d.FPPlateLen);
+    ts << QStringLiteral("cfb [FP width]=") + d.AsReadText('f', 'b', d.FPPlateWid);
+    ts << QStringLiteral("cft [FP thick]=") + d.AsReadText('f', 't', d.FPPlateThk);
+    ts << QStringLiteral("cnf [Bolt pairs]=") + d.AsReadText('n', 'f', d.FPBoltPairs);
+    ts << QStringLiteral("cdf [Bolt diam]=") + d.AsReadText('d', 'f', d.FPBoltDiam);
+    ts << QStringLiteral("cof [Bolt 1 spacing]=") + d.AsReadText('o', 'f', d.FPBolt1Pitch);
+    ts << QStringLiteral("cvf [Bolt Lpitch]=") + d.AsReadText('v', 'f', d.FPBoltLPitch);
+    ts << QStringLiteral("chf [Bolt Hpitch]=") + d.AsReadText('h', 'f', d.FPBoltHPitch);
+    ts << QStringLiteral("cwb [Web plate wid]=") + d.AsReadText('w', 'b', d.FPWPWid);
+    ts << QStringLiteral("cwh [Web plate ht]=") + d.AsReadText('w', 'h', d.FPWPHt);
+    ts << QStringLiteral("cwt [Web plate thk]=") + d.AsReadText('w', 't', d.FPWPThk);
+    ts << QStringLiteral("cnw [Web bolt pairs]=") + d.AsReadText('n', 'w', d.FPWPBoltPairs);
+    ts << QStringLiteral("cdw [Web bolt diam]=") + d.AsReadText('d', 'w', d.FPWPBoltDiam);
+    ts << QStringLiteral("cvw [Web bolt VPitch]=") + d.AsReadText('v', 'w', d.FPWPBoltVPitch);
+    ts << QStringLiteral("chw [Web bolt Hpitch]=") + d.AsReadText('h', 'w', d.FPWPBoltHPitch);
     for (const QString& note : d.Notes)
         ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);
 }

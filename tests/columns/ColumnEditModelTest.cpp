@@ -189,6 +189,25 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
              m.Fields().BaseT = QStringLiteral("2O");
          },
          "Base plate thickness", -1, 0, cpBase},
+        // Base-plate sizes outside their physical range (thickness 200 mm, plan 10 m).
+        {"base plate thickness beyond 200 mm",
+         [](ColumnEditModel& m) {
+             m.Fields().Base = true;
+             m.Fields().BaseT = QStringLiteral("201");
+         },
+         "Base plate thickness", -1, 0, cpBase},
+        {"base plate B beyond 10 m",
+         [](ColumnEditModel& m) {
+             m.Fields().Base = true;
+             m.Fields().BaseB = QStringLiteral("10001");
+         },
+         "Base plate B", -1, 0, cpBase},
+        {"base plate D beyond any whole number",
+         [](ColumnEditModel& m) {
+             m.Fields().Base = true;
+             m.Fields().BaseD = QStringLiteral("99999999999999");
+         },
+         "Base plate D", -1, 0, cpBase},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(model.SetItemId(col->Id())) << c.what;
@@ -215,9 +234,15 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
     model.Undo();
     model.Row(0).Load = QStringLiteral("2*60");
     model.Fields().LexXP = QStringLiteral("0.7L");
+    // The edges of the base-plate ranges are taken.
+    model.Fields().Base = true;
+    model.Fields().BaseT = QStringLiteral("200");
+    model.Fields().BaseB = QStringLiteral("10000");
     model.SetChanged();
     EXPECT_TRUE(model.Apply());
     EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("2*60"));
+    EXPECT_EQ(col->Data->GetBaseT(), 200);
+    EXPECT_EQ(col->Data->GetBaseB(), 10000);
 }
 
 // With position 1 chosen, reaction 2 of item 4 brought forward gives a dead and a live row.

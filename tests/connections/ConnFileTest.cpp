@@ -258,11 +258,26 @@ TEST_F(ConnProject, UnknownAndBadLines)
     QString oldSize = QStringLiteral("fa [angle]=3"); // only the cleat knows "fa"
     c.Process(oldSize);
     EXPECT_FALSE(oldSize.isEmpty());
-    for (const char* bad : {"fn [bolts]=70000", "fp [pitch]=-1", "fd", "fu"}) {
+    for (const char* bad : {"fd", "fu"}) {
         QString line = QString::fromLatin1(bad);
         EXPECT_THROW(c.Process(line), std::out_of_range) << bad;
     }
-    // Through the reader: the error is reported once and the rest is read.
+    // A 16-bit field out of its range is no read error that loses the line: the value is refused
+    // (kept as read and saved back), the field keeps what it had, and the connection fails.
+    for (const char* bad : {"fn [bolts]=70000", "fp [pitch]=-1"}) {
+        TVTEndPlateConn r(EndPlate, 1, 1, woConn);
+        const TConnData before = r.Data;
+        QString line = QString::fromLatin1(bad);
+        EXPECT_NO_THROW(r.Process(line)) << bad;
+        EXPECT_TRUE(line.isEmpty()) << bad;
+        EXPECT_TRUE(r.HasRefusedValues()) << bad;
+        EXPECT_EQ(r.Data.Bolt.No, before.Bolt.No) << bad;
+        EXPECT_EQ(r.Data.Bolt.Pitch, before.Bolt.Pitch) << bad;
+        QStringList saved;
+        r.AddSaveLines(saved);
+        EXPECT_TRUE(saved.contains(QString::fromLatin1(bad))) << bad;
+    }
+    // Through the reader: the rest is read, and the connection fails naming the value.
     AppendPrjLine(QStringLiteral("Item 1=End plate connection: x"));
     AppendPrjLine(QStringLiteral("fn [bolts]=70000"));
     AppendPrjLine(QStringLiteral("fs [supporting column]=3; ff=Web"));
@@ -270,7 +285,9 @@ TEST_F(ConnProject, UnknownAndBadLines)
     ASSERT_EQ(items.ItemCount(), 1);
     EXPECT_EQ(conn(0)->Data.SupportNo, 3);
     EXPECT_EQ(conn(0)->Data.ConnTo, cnStnWeb); // the rest after ";" read as a line of its own
-    EXPECT_TRUE(items.ReadWithErrors);
+    EXPECT_FALSE(items.ReadWithErrors);
+    EXPECT_TRUE(conn(0)->LoadUnread());
+    EXPECT_EQ(conn(0)->UnreadLoadFailMsg(), QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
 }
 
 TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <functional>
+
 namespace vt::test
 {
 namespace
@@ -377,7 +380,7 @@ TEST_F(ItemList, NoteLoadChangeRefreshesTheItemAndEveryLaterOne)
     EXPECT_TRUE(refreshLog.empty());
 }
 
-TEST_F(ItemList, RefreshAllWalksTheListAndStopsAtTheFirstError)
+TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
 {
     make(whStlBeam, "A");
     make(OLE, "doc");
@@ -397,15 +400,47 @@ TEST_F(ItemList, RefreshAllWalksTheListAndStopsAtTheFirstError)
     // Bulk operations never run the event loop: the creations' posts are still queued.
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 0);
 
-    refreshLog.clear();
-    at(2)->failRefresh = true;
-    list.RefreshAll();
-    EXPECT_EQ(refreshLog, (std::vector<int>{1}));
-    ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Error"));
-    EXPECT_EQ(prompts.shown.back().text,
-              QStringLiteral("Item manager RefreshAll error: load 3 of item 3 cannot be read"));
+    // An item whose calculation throws passes on no stale results: it fails with the error as
+    // its reason (so its reactions answer as missing and the items taking them fail), and the
+    // items after it are still recalculated. Both bulk recalculations behave alike.
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QString title;
+        std::vector<int> refreshed;
+    };
+    const Case cases[] = {
+        {"RefreshAll", [&] { list.RefreshAll(); }, QStringLiteral("Item manager RefreshAll error: "), {1, 4}},
+        {"NoteLoadChange", [&] { list.NoteLoadChange(1); }, QStringLiteral("Item manager NoteLoadChange error: "),
+         {1, 4, 1}}, // the changed item is refreshed again at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(2)->ClearFailModes();
+        ASSERT_FALSE(at(2)->MemberFails());
+        refreshLog.clear();
+        at(2)->failRefresh = true;
+        c.run();
+        EXPECT_EQ(refreshLog, c.refreshed);
+        ASSERT_FALSE(prompts.shown.empty());
+        auto shown = std::find_if(prompts.shown.begin(), prompts.shown.end(),
+                                  [](const auto& p) { return p.title == QStringLiteral("Error"); });
+        ASSERT_NE(shown, prompts.shown.end());
+        EXPECT_EQ(shown->text, c.title + QStringLiteral("Item 3: load 3 of item 3 cannot be read"));
+        prompts.shown.clear();
+        EXPECT_TRUE(at(2)->MemberFails());
+        EXPECT_TRUE(at(2)->HasUnreadInput());
+        EXPECT_TRUE(at(2)->FailModes.contains(fmUnreadInput));
+        EXPECT_EQ(at(2)->FailMsg(0),
+                  QStringLiteral("Member fails: Calculation: stopped with an error (load 3 of item 3 cannot be read)"));
+        // Not recalculated when asked for its results: it would only throw again.
+        EXPECT_FALSE(at(2)->Edited());
+        EXPECT_FALSE(at(0)->HasUnreadInput());
+        EXPECT_FALSE(at(3)->HasUnreadInput());
+        at(2)->failRefresh = false;
+    }
 }
+
 
 TEST_F(ItemList, PrintProjectList)
 {

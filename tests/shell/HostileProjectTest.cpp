@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -91,10 +92,13 @@ protected:
         ProcessCommandLines(items);
         return true;
     }
-    // Every item recalculated in list order; item `printed` (1-based) printed to a PDF in memory.
-    void recalculateAndPrint(int printed)
+    // Every item recalculated in list order (or item `printed` alone); item `printed` (1-based)
+    // printed to a PDF in memory.
+    void recalculateAndPrint(int printed, bool all = true)
     {
         for (int i = 0; i < items.ItemCount(); ++i) {
+            if (!all && i != printed - 1)
+                continue;
             try {
                 items.GetItem(i)->Refresh(0);
             } catch (const std::exception&) {
@@ -157,6 +161,41 @@ TEST_F(HostileProject, EveryNumericKeyFarOutOfRangeReadsRecalculatesAndPrints)
             SCOPED_TRACE(line.toStdString());
             ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
             recalculateAndPrint(k.item);
+        }
+    }
+}
+
+// The edges of the readers' ranges on the numeric keys of the sample's column, connections and
+// stand-alone splices: whole numbers at and just beyond +-1,000,000 and decimals at and just beyond
+// +-1e7. Each reads, recalculates and prints with no sanitizer report; values beyond a field's
+// physical range are refused by the item, values within it are calculated with.
+TEST_F(HostileProject, EdgeValuesOfColumnConnectionAndSpliceKeysReadRecalculateAndPrint)
+{
+    const QString text = DecodeCp1252(Bytes(kShipped));
+    ASSERT_FALSE(text.isEmpty());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    static const QRegularExpression itemHead(QStringLiteral("^Item ([0-9]+)=(.*)$"));
+    static const QRegularExpression myKinds(QStringLiteral("column|connection|splice"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    std::set<int> kinds;
+    for (const QString& l : lines)
+        if (const auto m = itemHead.match(l); m.hasMatch() && myKinds.match(m.captured(2)).hasMatch())
+            kinds.insert(m.captured(1).toInt());
+    ASSERT_GE(kinds.size(), 6u) << "the sample's column, connections and splices were found";
+    std::vector<NumericKey> keys;
+    for (const NumericKey& k : NumericKeys(lines))
+        if (kinds.count(k.item))
+            keys.push_back(k);
+    ASSERT_GT(keys.size(), 60u);
+    for (const char* edge : {"1000000", "-1000001", "10000000", "-10000000.5"}) {
+        for (const NumericKey& k : keys) {
+            QStringList changed = lines;
+            QString& line = changed[k.line];
+            line = line.left(line.indexOf(QLatin1Char('=')) + 1) + QLatin1String(edge);
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
+            // Reading recalculated every item in order; the changed one again, then printed.
+            recalculateAndPrint(k.item, false);
         }
     }
 }

@@ -131,7 +131,9 @@ protected:
     QStringList report(int n)
     {
         auto* b = dynamic_cast<TBeam*>(item(n));
-        const QStringList lines = b && b->What() == whStlBeam ? b->StlBeam()->DispLines : item(n)->DispLines;
+        QStringList lines = b && b->What() == whStlBeam ? b->StlBeam()->DispLines : item(n)->DispLines;
+        if (lines.isEmpty()) // a splice's window shows its print lines
+            lines = item(n)->PrintLines;
         QStringList plain;
         for (const QString& l : lines)
             plain << MarkupToPlainText(l).trimmed();
@@ -298,6 +300,87 @@ TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("ful[load]=forty\r\n"));
 }
+
+// A whole-number field of a column's base plate, a connection or a stand-alone splice that is
+// not a whole number or is outside its physical range is refused where the file is read: the
+// item fails naming it, nothing is checked, and saving writes the text back as it was read.
+struct RefusedFieldCase {
+    const char* what;
+    int item;
+    const char* from;
+    const char* to;
+    const char* failLine;
+};
+
+const RefusedFieldCase kRefusedFields[] = {
+    {"column, base plate thickness not a number", 7, "at [plate thick]=0", "at [plate thick]=2O",
+     "Member fails: Base plate thickness \"2O\" is not a whole number"},
+    {"column, base plate B beyond 10 m", 7, "ax [base dim1]=0", "ax [base dim1]=10001",
+     "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000"},
+    {"column, base plate D negative", 7, "ay [base dim2]=0", "ay [base dim2]=-5",
+     "Member fails: Base plate dimension D \"-5\" is outside 0 to 10000"},
+    {"connection, bolts beyond 100", 8, "fn [bolts]=4", "fn [bolts]=101",
+     "Member fails: Number of bolts \"101\" is outside 0 to 100"},
+    {"connection, bolts not a number (16-bit field)", 8, "fn [bolts]=4", "fn [bolts]=four",
+     "Member fails: Number of bolts \"four\" is not a whole number"},
+    {"connection, bolt diameter with a fraction", 8, "fd [diam]=20", "fd [diam]=20.5",
+     "Member fails: Bolt diameter \"20.5\" is not a whole number"},
+    {"connection, pitch far beyond 16 bits", 8, "fp [pitch]=70", "fp [pitch]=99999999999999",
+     "Member fails: Bolt pitch \"99999999999999\" is outside 0 to 10000"},
+    {"connection, plate thickness beyond 100 mm", 8, "fk [plate/cleat thickness]=10",
+     "fk [plate/cleat thickness]=1000", "Member fails: Plate/cleat thickness \"1000\" is outside 0 to 100"},
+    {"connection, weld size negative", 8, "fw [weld size]=8", "fw [weld size]=-8",
+     "Member fails: Weld size \"-8\" is outside 0 to 100"},
+    {"connection, top clearance empty", 8, "ft [top of beam - top of connection]=50",
+     "ft [top of beam - top of connection]=",
+     "Member fails: Top of beam to top of connection \"\" is not a whole number"},
+    {"end plate splice, plate height beyond 10 m", 14, "ceh [End plate ht]=310",
+     "ceh [End plate ht]=2147483647", "Member fails: End plate height \"2147483647\" is outside 0 to 10000"},
+    {"end plate splice, bolt pairs beyond 100", 14, "cne [Bolt pairs]=3", "cne [Bolt pairs]=1000",
+     "Member fails: Bolt pairs \"1000\" is outside 0 to 100"},
+    {"end plate splice, bolt 2 down not a number", 14, "co2 [Bolt 2 down]=200", "co2 [Bolt 2 down]=2OO",
+     "Member fails: Top of plate to bolt 2 \"2OO\" is not a whole number"},
+    {"flange plate splice, plate thickness beyond 100 mm", 15, "cft [FP thick]=15", "cft [FP thick]=150",
+     "Member fails: Flange plate thickness \"150\" is outside 0 to 100"},
+    {"flange plate splice, web bolt pitch negative", 15, "cvw [Web bolt VPitch]=110",
+     "cvw [Web bolt VPitch]=-110", "Member fails: Web bolt pitch \"-110\" is outside 0 to 10000"},
+};
+
+class RefusedFieldCases : public UnreadInput, public ::testing::WithParamInterface<RefusedFieldCase>
+{
+};
+
+TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
+{
+    const RefusedFieldCase& c = GetParam();
+    const QString text =
+        WithItemLine(ReadSample(), c.item, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+    ASSERT_FALSE(text.isEmpty()) << c.what;
+    ASSERT_FALSE(readText(text).isEmpty()) << c.what;
+    EXPECT_TRUE(caption(c.item).startsWith(QStringLiteral("!!! ")))
+        << c.what << ": " << qPrintable(caption(c.item));
+    EXPECT_TRUE(item(c.item)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+        << c.what << ": " << qPrintable(item(c.item)->PrjMgrLine());
+    const QStringList lines = report(c.item);
+    ASSERT_FALSE(lines.isEmpty()) << c.what;
+    EXPECT_EQ(lines.last(), QString::fromLatin1(c.failLine)) << c.what;
+    const QString body = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n" << qPrintable(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << c.what << ":\n" << qPrintable(body);
+    // The other items read as they did.
+    for (int n = 1; n <= items.ItemCount(); ++n)
+        if (n != c.item && items.ItemId(n)->What() != OLE)
+            EXPECT_FALSE(items.ItemId(n)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+                << c.what << ": item " << n << " " << qPrintable(items.ItemId(n)->PrjMgrLine());
+    // Nothing lost: saved, the value is written back as read.
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(QByteArray(c.to) + "\r\n")) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnsConnectionsSplices, RefusedFieldCases, ::testing::ValuesIn(kRefusedFields));
 
 // A design beam whose criteria leave no section shows "No suitable section found" once for the
 // whole read, though its "lv" line selects and the refresh after the read selects again; the

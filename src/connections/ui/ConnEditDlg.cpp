@@ -461,6 +461,7 @@ void TConnEditDlg::Scatter()
     const double load = entered.ok ? entered.value : 0.0;
     d.ConnLoad = std::isfinite(load) && load > 0 ? static_cast<float>(load) : 0.0f;
     d.ConnLoadUnread.clear();
+    d.Refused.clear(); // every whole-number field is given again by the spin boxes below
     d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.Location = edLocation->text();

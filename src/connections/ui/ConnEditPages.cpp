@@ -240,8 +240,10 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
         auto* pg = new QGridLayout(w);
         len = new ConnSpin(10, 0, 9999, w);
         wid = new ConnSpin(widStep, 0, 9999, w);
-        thk = new ConnSpin(1, 0, 999, w);
-        weld = new ConnSpin(1, 0, 999, w);
+        // Plate thickness and weld leg 0 to 100 mm, as the project-file reader takes them: a spin
+        // box holds no text it cannot read and no value outside its range.
+        thk = new ConnSpin(1, 0, 100, w);
+        weld = new ConnSpin(1, 0, 100, w);
         int r = 0;
         for (auto [text, spin] : {std::pair{"Plate length:", len}, std::pair{"Width:", wid},
                                   std::pair{"Thickness:", thk}, std::pair{"Weld size:", weld}}) {

@@ -335,6 +335,7 @@ void TSpliceEditDlg::Scatter()
     else if (acoStlGrade->currentIndex() == 1)
         d.BeamGrade = TStlGrade::S355;
     scatterFields();
+    d.AcceptEditedValues(); // the dimensions given here replace any refused in the project file
     const QString notes = memSplNotes->toPlainText();
     d.Notes = notes.isEmpty() ? QStringList{} : notes.split(QLatin1Char('\n'));
     if (TSec) {

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <deque>
@@ -165,6 +166,34 @@ TEST_F(ConnEditor, ApplyWithoutAnEditKeepsTheData)
         EXPECT_FLOAT_EQ(c->Data.ConnLoad, 152.5f);
         EXPECT_EQ(SaveLines(c), before);
         EXPECT_FALSE(d->Changed());
+    }
+}
+
+// A whole number refused when the project file was read fails the connection and is saved as
+// read. The editor's spin boxes hold only whole numbers within the reader's ranges (typed text
+// that is not a number never becomes their value), so Apply gives every field again and the
+// connection is checked once more.
+TEST_F(ConnEditor, ApplyReplacesAValueRefusedInTheFile)
+{
+    for (TBaseConnect* c : {a, b}) {
+        c->RefuseFileValue(QStringLiteral("fn"), QStringLiteral("number of bolts"), QStringLiteral("four"),
+                           QStringLiteral("is not a whole number"));
+        c->Check();
+        EXPECT_TRUE(c->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(c->PrjMgrLine());
+        EXPECT_TRUE(c->PrintLines.last().contains(
+            QStringLiteral("Member fails: Number of bolts \"four\" is not a whole number")))
+            << qPrintable(c->PrintLines.last());
+        EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
+        TConnEditDlg* d = Edit(c);
+        ASSERT_NE(d, nullptr);
+        for (QSpinBox* s : d->findChildren<QSpinBox*>()) {
+            EXPECT_GE(s->minimum(), 0) << qPrintable(s->objectName());
+            EXPECT_LE(s->maximum(), 10000) << qPrintable(s->objectName());
+        }
+        d->Apply();
+        EXPECT_FALSE(c->HasRefusedValues());
+        EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=") + QString::number(c->Data.Bolt.No)));
+        EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(c->PrjMgrLine());
     }
 }
 

@@ -186,6 +186,36 @@ TEST_F(EPSpliceEditor, AnEditedPlateAndBoltReachTheItemAndItsReport)
     EXPECT_TRUE(report.contains(QStringLiteral("x ") + QString::number(thk) + QStringLiteral(" mm")));
 }
 
+// A dimension refused when the project file was read fails the splice naming it and is saved as
+// read; the editor's spin boxes hold only whole numbers within the reader's ranges, so Apply gives
+// every dimension again and the splice is checked once more.
+TEST_F(EPSpliceEditor, ApplyReplacesADimensionRefusedInTheFile)
+{
+    ep->RefuseFileValue(QStringLiteral("ceh"), QStringLiteral("end plate height"), QStringLiteral("3l0"),
+                        QStringLiteral("is not a whole number"));
+    ep->Recalc(true);
+    ASSERT_FALSE(ep->PrintLines.isEmpty());
+    EXPECT_TRUE(ep->PrintLines.last().contains(
+        QStringLiteral("Member fails: End plate height \"3l0\" is not a whole number")))
+        << qPrintable(ep->PrintLines.last());
+    EXPECT_TRUE(ep->GetCaption().startsWith(QStringLiteral("!!! ")));
+    EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
+
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    for (QSpinBox* s : d->findChildren<QSpinBox*>()) {
+        EXPECT_GE(s->minimum(), 0) << qPrintable(s->objectName());
+        EXPECT_LE(s->maximum(), 10000) << qPrintable(s->objectName());
+    }
+    d->PlateThk()->setValue(ep->Data().EPPlateThk + 1);
+    d->ApplyButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(ep->HasUnreadInput());
+    EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=") +
+                                     QString::number(ep->Data().EPPlateHt) + QLatin1Char('\n')));
+    EXPECT_FALSE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Input cannot be read")));
+}
+
 TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)
 {
     TVTEPSpliceEditDlg* d = Edit();

@@ -1,0 +1,52 @@
+#include "project/FileValues.h"
+
+#include "project/CalcItem.h"
+#include "project/ProjectValues.h"
+
+namespace vt
+{
+
+QString FileWholeNumberProblem(const QString& text, int lo, int hi, int& value)
+{
+    if (const std::optional<int> v = PrjFileInt(text)) {
+        if (*v >= lo && *v <= hi) {
+            value = *v;
+            return {};
+        }
+        return QStringLiteral("is outside %1 to %2").arg(lo).arg(hi);
+    }
+    // Digits alone (with a sign) are a whole number too large for any field.
+    const QString t = text.trimmed();
+    bool digits = !t.isEmpty() && t != QLatin1String("-");
+    for (qsizetype i = 0; i < t.size() && digits; ++i)
+        digits = t.at(i).isDigit() || (i == 0 && t.at(i) == QLatin1Char('-'));
+    return digits ? QStringLiteral("is outside %1 to %2").arg(lo).arg(hi)
+                  : QStringLiteral("is not a whole number");
+}
+
+std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const QString& key,
+                                   const QString& field, int lo, int hi)
+{
+    const QString text = PrjValueText(line);
+    int v = 0;
+    if (const QString why = FileWholeNumberProblem(text, lo, hi, v); !why.isEmpty()) {
+        item.RefuseFileValue(key, field, text, why);
+        return std::nullopt;
+    }
+    return v;
+}
+
+QString AsReadText(const TCalcItem& item, const QString& key, const QString& value)
+{
+    const TCalcItem::RefusedValue* r = item.RefusedValueOf(key);
+    return r ? r->text : value;
+}
+
+void NoteCalculationError(TCalcItem& item, const QString& what)
+{
+    item.NoteUnreadInput(QStringLiteral("Calculation"),
+                         QStringLiteral("stopped with an error (") + what + QStringLiteral(")"));
+    item.SetEdited(false);
+}
+
+} // namespace vt

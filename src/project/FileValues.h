@@ -1,0 +1,33 @@
+#pragma once
+
+// Whole-number fields of an item's project-file lines read within their physical range, and the
+// state of an item whose calculation stopped with an error.
+
+#include <QString>
+
+#include <optional>
+
+namespace vt
+{
+
+class TCalcItem;
+
+// What is wrong with a project-file value for a whole-number field of range [lo, hi] ("is not a
+// whole number", "is outside lo to hi"); empty, with the value stored, when it is right.
+QString FileWholeNumberProblem(const QString& text, int lo, int hi, int& value);
+
+// The whole number of the line when it is a plain whole number within [lo, hi]; otherwise the
+// value is refused on the item (kept as read under key, named as field) and nothing is returned,
+// so the caller keeps what it had.
+std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const QString& key,
+                                   const QString& field, int lo, int hi);
+
+// The text to save for a key: the text read when its value was refused, else `value`.
+QString AsReadText(const TCalcItem& item, const QString& key, const QString& value);
+
+// A calculation that stopped with an error: the item fails with the error as its reason (its
+// reactions answer as missing, so the items taking them fail in turn) until its next
+// calculation, and it is not recalculated when asked for its results.
+void NoteCalculationError(TCalcItem& item, const QString& what);
+
+} // namespace vt
