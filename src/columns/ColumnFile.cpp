@@ -140,9 +140,12 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("ab [base]=") + (d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
     ts << QStringLiteral("af [conc fcu]=") + QString::number(ConcGradeFcu(d.Basefcu));
     // A value refused when the file was read goes back as it was read: nothing is lost.
-    ts << QStringLiteral("at [plate thick]=") + vt::AsReadText(*this, QStringLiteral("at"), QString::number(d.GetBaseT()));
-    ts << QStringLiteral("ax [base dim1]=") + vt::AsReadText(*this, QStringLiteral("ax"), QString::number(d.GetBaseB()));
-    ts << QStringLiteral("ay [base dim2]=") + vt::AsReadText(*this, QStringLiteral("ay"), QString::number(d.GetBaseD()));
+    ts << QStringLiteral("at [plate thick]=") +
+              vt::AsReadText(*this, QStringLiteral("at"), QString::number(d.GetBaseT()));
+    ts << QStringLiteral("ax [base dim1]=") +
+              vt::AsReadText(*this, QStringLiteral("ax"), QString::number(d.GetBaseB()));
+    ts << QStringLiteral("ay [base dim2]=") +
+              vt::AsReadText(*this, QStringLiteral("ay"), QString::number(d.GetBaseD()));
     if (d.Notes.isEmpty()) {
         ts << QStringLiteral("a/=");
     } else {
@@ -380,18 +383,21 @@ void TBaseStanchion::processLine(const QString& line)
     // Base-plate sizes (mm) within their physical range; a value that is not a whole number or is
     // out of range is refused (kept as read) and the column fails naming it.
     case u't':
-        if (const std::optional<int> t = FileWholeNumber(*this, line, QStringLiteral("at"),
-                                                         QStringLiteral("base plate thickness"), 0, kMaxBasePlateThk))
+        if (const std::optional<int> t =
+                FileWholeNumber(*this, line, QStringLiteral("at"), QStringLiteral("base plate thickness"), 0,
+                                kMaxBasePlateThk))
             d.SetBaseT(*t);
         break;
     case u'x':
-        if (const std::optional<int> b = FileWholeNumber(*this, line, QStringLiteral("ax"),
-                                                         QStringLiteral("base plate dimension B"), 0, kMaxBasePlateDim))
+        if (const std::optional<int> b =
+                FileWholeNumber(*this, line, QStringLiteral("ax"), QStringLiteral("base plate dimension B"),
+                                0, kMaxBasePlateDim))
             d.SetBaseB(*b);
         break;
     case u'y':
-        if (const std::optional<int> dd = FileWholeNumber(*this, line, QStringLiteral("ay"),
-                                                          QStringLiteral("base plate dimension D"), 0, kMaxBasePlateDim))
+        if (const std::optional<int> dd =
+                FileWholeNumber(*this, line, QStringLiteral("ay"), QStringLiteral("base plate dimension D"),
+                                0, kMaxBasePlateDim))
             d.SetBaseD(*dd);
         break;
     case u'u':

@@ -492,7 +492,8 @@ bool TBaseConnect::AddCorrectionLines()
         // A value of the project file that could not be read: nothing is checked against it.
         for (std::size_t i = 0; i < Data.Refused.size(); ++i) {
             const RefusedValue& r = Data.Refused[i];
-            const QString line = QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+            const QString line =
+                QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
             i == 0 ? AddSpacedLine(line) : AddLine(line);
         }
         AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));

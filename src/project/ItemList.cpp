@@ -431,7 +431,8 @@ void refreshItem(TBaseItem& item, int track, const QString& errorTitle)
     } catch (const std::exception& e) {
         if (auto* calc = dynamic_cast<TCalcItem*>(&item))
             NoteCalculationError(*calc, ErrorText(e));
-        ShowError(errorTitle + QStringLiteral("Item ") + QString::number(item.Id()) + QStringLiteral(": ") + ErrorText(e));
+        ShowError(errorTitle + QStringLiteral("Item ") + QString::number(item.Id()) + QStringLiteral(": ") +
+                  ErrorText(e));
     }
 }
 

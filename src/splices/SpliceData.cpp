@@ -49,10 +49,14 @@ struct SpliceFileField {
 };
 constexpr int kMaxDim = 10000, kMaxThk = 100, kMaxBolts = 100, kMaxDiam = 100;
 constexpr SpliceFileField kEPFields[] = {
-    {'e', 'h', "end plate height", kMaxDim},       {'e', 'w', "end plate width", kMaxDim},
-    {'e', 't', "end plate thickness", kMaxThk},    {'n', 'e', "bolt pairs", kMaxBolts},
-    {'d', 'e', "bolt diameter", kMaxDiam},         {'h', 'e', "bolt cross centres", kMaxDim},
-    {'v', 'e', "bolt pitch", kMaxDim},             {'o', '1', "top of plate to bolt 1", kMaxDim},
+    {'e', 'h', "end plate height", kMaxDim},
+    {'e', 'w', "end plate width", kMaxDim},
+    {'e', 't', "end plate thickness", kMaxThk},
+    {'n', 'e', "bolt pairs", kMaxBolts},
+    {'d', 'e', "bolt diameter", kMaxDiam},
+    {'h', 'e', "bolt cross centres", kMaxDim},
+    {'v', 'e', "bolt pitch", kMaxDim},
+    {'o', '1', "top of plate to bolt 1", kMaxDim},
     {'o', '2', "top of plate to bolt 2", kMaxDim},
 };
 constexpr SpliceFileField kFPFields[] = {

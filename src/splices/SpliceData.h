@@ -153,7 +153,6 @@ public:
     void AcceptEditedValues() override;
     // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
     QString AsReadText(char a, char b, int value) const;
-
 };
 
 } // namespace vt

@@ -287,7 +287,8 @@ TEST_F(ConnProject, UnknownAndBadLines)
     EXPECT_EQ(conn(0)->Data.ConnTo, cnStnWeb); // the rest after ";" read as a line of its own
     EXPECT_FALSE(items.ReadWithErrors);
     EXPECT_TRUE(conn(0)->LoadUnread());
-    EXPECT_EQ(conn(0)->UnreadLoadFailMsg(), QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
+    EXPECT_EQ(conn(0)->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
 }
 
 TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)

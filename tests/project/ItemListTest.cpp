@@ -411,7 +411,9 @@ TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
     };
     const Case cases[] = {
         {"RefreshAll", [&] { list.RefreshAll(); }, QStringLiteral("Item manager RefreshAll error: "), {1, 4}},
-        {"NoteLoadChange", [&] { list.NoteLoadChange(1); }, QStringLiteral("Item manager NoteLoadChange error: "),
+        {"NoteLoadChange",
+         [&] { list.NoteLoadChange(1); },
+         QStringLiteral("Item manager NoteLoadChange error: "),
          {1, 4, 1}}, // the changed item is refreshed again at the end
     };
     for (const Case& c : cases) {
@@ -432,7 +434,8 @@ TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
         EXPECT_TRUE(at(2)->HasUnreadInput());
         EXPECT_TRUE(at(2)->FailModes.contains(fmUnreadInput));
         EXPECT_EQ(at(2)->FailMsg(0),
-                  QStringLiteral("Member fails: Calculation: stopped with an error (load 3 of item 3 cannot be read)"));
+                  QStringLiteral(
+                      "Member fails: Calculation: stopped with an error (load 3 of item 3 cannot be read)"));
         // Not recalculated when asked for its results: it would only throw again.
         EXPECT_FALSE(at(2)->Edited());
         EXPECT_FALSE(at(0)->HasUnreadInput());
@@ -440,7 +443,6 @@ TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
         at(2)->failRefresh = false;
     }
 }
-
 
 TEST_F(ItemList, PrintProjectList)
 {

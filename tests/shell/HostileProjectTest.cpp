@@ -187,15 +187,26 @@ TEST_F(HostileProject, EdgeValuesOfColumnConnectionAndSpliceKeysReadRecalculateA
         if (kinds.count(k.item))
             keys.push_back(k);
     ASSERT_GT(keys.size(), 60u);
-    for (const char* edge : {"1000000", "-1000001", "10000000", "-10000000.5"}) {
-        for (const NumericKey& k : keys) {
-            QStringList changed = lines;
+    // Each key takes two of the eight values in turn (every value meets a quarter of the keys),
+    // and the file ends after the changed item (the items after it take nothing from it): the
+    // test stays well under the run time of the far-out-of-range test above.
+    const char* const edges[] = {"1000000",  "-1000001", "10000000",  "-10000000.5",
+                                 "-1000000", "1000001",  "-10000000", "10000000.5"};
+    static const QRegularExpression anyItem(QStringLiteral("^Item [0-9]+="));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const NumericKey& k = keys[i];
+        qsizetype end = k.line + 1;
+        while (end < lines.size() && !anyItem.match(lines[end]).hasMatch())
+            ++end;
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            QStringList changed = lines.mid(0, end);
             QString& line = changed[k.line];
-            line = line.left(line.indexOf(QLatin1Char('=')) + 1) + QLatin1String(edge);
+            line = line.left(line.indexOf(QLatin1Char('=')) + 1) + QLatin1String(edges[(2 * i + pass) % 8]);
             SCOPED_TRACE(line.toStdString());
             ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
             // Reading recalculated every item in order; the changed one again, then printed.
             recalculateAndPrint(k.item, false);
+            ASSERT_EQ(items.ItemCount(), k.item);
         }
     }
 }

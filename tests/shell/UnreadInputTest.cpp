@@ -368,10 +368,12 @@ TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
     EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n" << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << c.what << ":\n" << qPrintable(body);
     // The other items read as they did.
-    for (int n = 1; n <= items.ItemCount(); ++n)
-        if (n != c.item && items.ItemId(n)->What() != OLE)
+    for (int n = 1; n <= items.ItemCount(); ++n) {
+        if (n != c.item && items.ItemId(n)->What() != OLE) {
             EXPECT_FALSE(items.ItemId(n)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
                 << c.what << ": item " << n << " " << qPrintable(items.ItemId(n)->PrjMgrLine());
+        }
+    }
     // Nothing lost: saved, the value is written back as read.
     const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
     ASSERT_TRUE(items.SaveFile(saved));
