@@ -62,7 +62,8 @@ struct Program {
         vt::Settings().setLoadTimeStartValues(vt::ScreenSize{});
         vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
         vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
-        vt::LoadSteelDataFile(QStringLiteral(VANTROSE_FUZZ_SECTIONS_FILE));
+        QString sections = QStringLiteral(VANTROSE_FUZZ_SECTIONS_FILE);
+        vt::LoadSteelDataFile(sections);
         vt::RegisterProgramKinds(vt::ItemKinds());
         vt::TItemList& list = vt::GetItemList();
         vt::MainLink::setCurrent(&link);
@@ -92,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Program program;
     vt::TItemList& list = vt::GetItemList();
+    // Each input reads into an empty project, as a project opened on its own.
+    vt::PRJInfo() = vt::TPRJInfo();
+    vt::ResetUniqueIdCounter();
     vt::ClearPrjLines();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {

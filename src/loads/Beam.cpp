@@ -495,7 +495,9 @@ void TBeam::RedoAll()
         Loads().RedoAll();
     };
     steps.fillChartData = [this] { FillChartData(); };
-    steps.runNotesScript = [this](const QStringList& source) { return RunNotesScript(*this, source); };
+    steps.runNotesScript = [this](const QStringList& source) {
+        return RunNotesScript(*this, source, &fNotesScript);
+    };
     const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
     // A load that could not be read fails the beam: its reactions are not given to later items,
     // and a loads-only beam closes its report with the reason (a steel beam's calculation does).

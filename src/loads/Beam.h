@@ -16,6 +16,7 @@
 // project-file reader until the steel lines are read and written here.
 
 #include "loads/CustomBeam.h"
+#include "loads/NotesScript.h"
 
 #include <functional>
 #include <memory>
@@ -167,6 +168,7 @@ private:
     // The steel side when this is a steel beam whose calculation exists; null otherwise.
     TBeamSteelSide* holeSide() const { return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr; }
     bool fInRedo = false;
+    NotesScriptCache fNotesScript; // the notes script's last report run
     std::unique_ptr<TCalcItem> fStlBeam;
     TBeamSteelSide* fSteelSide = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "loads/NotesScript.h"
 
 #include "loads/CustomBeam.h"
+#include "platform/script/ScriptBudget.h"
 #include "platform/script/ScriptEngine.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace vt
 {
@@ -12,25 +16,57 @@ namespace vt
 namespace
 {
 
-// The beam's values straight to the engine; its variables to scratch copies.
-class ReportScriptScope : public ScriptScope
+// The names and values the beam gives its script, in order, so that a run can be keyed by them
+// before an engine is made.
+class RecordingScope : public ScriptScope
 {
 public:
-    explicit ReportScriptScope(script::ScriptEngine& engine) : engine_(engine) {}
+    struct Entry {
+        bool variable = false;
+        QString name;
+        QVariant value;
+    };
     void addConstant(const QString& name, const QVariant& value) override
     {
-        engine_.addConstant(name, value);
+        entries.push_back({false, name, value});
     }
     void addVariable(const QString& name, QString* bound) override
     {
-        scratch_.push_back(bound ? *bound : QString());
-        engine_.addVariable(name, &scratch_.back());
+        entries.push_back({true, name, QVariant(bound ? *bound : QString())});
     }
+    // The source and the values as one text (a change in either changes it).
+    QString key(const QStringList& source) const
+    {
+        QString k = source.join(QLatin1Char('\n'));
+        for (const Entry& e : entries) {
+            k += QChar(0) + (e.variable ? QStringLiteral("v ") : QStringLiteral("c ")) + e.name + QChar(1) +
+                 QString::fromLatin1(e.value.typeName()) + QChar(1) + e.value.toString();
+        }
+        return k;
+    }
+    // The values to the engine; the variables to scratch copies (a report run changes nothing).
+    void giveTo(script::ScriptEngine& engine)
+    {
+        for (const Entry& e : entries) {
+            if (e.variable) {
+                scratch_.push_back(e.value.toString());
+                engine.addVariable(e.name, &scratch_.back());
+            } else {
+                engine.addConstant(e.name, e.value);
+            }
+        }
+    }
+    std::vector<Entry> entries;
 
 private:
-    script::ScriptEngine& engine_;
     std::deque<QString> scratch_; // stable addresses while the script runs
 };
+
+qint64& runCount()
+{
+    static qint64 n = 0;
+    return n;
+}
 
 } // namespace
 
@@ -56,15 +92,49 @@ QString ScriptStopMessage(const std::exception& e)
     return ScriptStopMessage(QString::fromUtf8(e.what()), 0, 0);
 }
 
-NotesScriptResult RunNotesScript(TCustomBeam& beam, const QStringList& source)
+const QString kNotesScriptNotRun = QStringLiteral(
+    "Script not run: the time allowed for scripts while reading or printing is used up; open the "
+    "beam's notes to run it");
+const QString kNotesScriptCutShort = QStringLiteral(
+    "Script stopped: the time allowed for scripts while reading or printing is used up; open the "
+    "beam's notes to run it");
+
+NotesScriptResult RunNotesScript(TCustomBeam& beam, const QStringList& source, NotesScriptCache* cache)
 {
     NotesScriptResult r;
+    RecordingScope scope;
+    QString key;
+    try {
+        beam.SetScripterVars(scope);
+        key = scope.key(source);
+    } catch (const std::exception& e) {
+        r.error = ScriptStopMessage(e);
+        return r;
+    }
+    if (cache && cache->valid && cache->key == key)
+        return cache->result;
+
+    script::ScriptLimits limits; // the script's own limits
+    const bool shared = script::SharedScriptBudget::Active();
+    if (shared) {
+        const qint64 left = script::SharedScriptBudget::RemainingMs();
+        if (left <= 0) {
+            r.error = kNotesScriptNotRun;
+            return r;
+        }
+        limits.maxMilliseconds = std::min(limits.maxMilliseconds, left);
+    }
+    const qint64 ownLimit = script::ScriptLimits{}.maxMilliseconds;
+    bool cutShort = false;
+    QElapsedTimer clock;
+    clock.start();
+    ++runCount();
     try {
         script::ScriptEngine engine; // the default host: asks nothing
-        ReportScriptScope scope(engine);
+        engine.setLimits(limits);
         QStringList summary;
         engine.addStandardClasses();
-        beam.SetScripterVars(scope);
+        scope.giveTo(engine);
         engine.setSource(source);
         engine.addObject(QStringLiteral("Output"), &r.output);
         engine.addObject(QStringLiteral("Summary"), &summary);
@@ -72,9 +142,24 @@ NotesScriptResult RunNotesScript(TCustomBeam& beam, const QStringList& source)
         r.ok = true;
     } catch (const std::exception& e) {
         r.output.clear();
-        r.error = ScriptStopMessage(e);
+        const auto* se = dynamic_cast<const script::ScriptError*>(&e);
+        cutShort = shared && limits.maxMilliseconds < ownLimit && se &&
+                   se->message().contains(QStringLiteral("time limit"), Qt::CaseInsensitive);
+        r.error = cutShort ? kNotesScriptCutShort : ScriptStopMessage(e);
+    }
+    if (shared)
+        script::SharedScriptBudget::Spend(clock.elapsed());
+    if (cache && !cutShort) {
+        cache->valid = true;
+        cache->key = key;
+        cache->result = r;
     }
     return r;
+}
+
+qint64 NotesScriptRunCount()
+{
+    return runCount();
 }
 
 } // namespace vt

@@ -3,6 +3,7 @@
 #include "project/FileValues.h"
 
 #include "core/UserPrompts.h"
+#include "platform/script/ScriptBudget.h"
 #include "project/ProjectReader.h"
 
 #include <algorithm>
@@ -443,6 +444,7 @@ void TItemList::RefreshAll(const ProgressFn& progress)
     if (refreshing_)
         return;
     FlagGuard guard(refreshing_);
+    const script::SharedScriptBudget scripts; // the items' report scripts share one time budget
     const int total = ItemCount();
     try {
         for (int k = 0; k < total && k < ItemCount(); ++k) {
@@ -465,6 +467,7 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
     if (ItemCount() <= 1 || refreshing_)
         return;
     FlagGuard guard(refreshing_);
+    const script::SharedScriptBudget scripts; // the followers' report scripts share one time budget
     try {
         TBaseItem* from = ItemId(FromId);
         if (!from || from->What() == OLE)

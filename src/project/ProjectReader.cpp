@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
+#include "platform/script/ScriptBudget.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
 
@@ -432,6 +433,8 @@ bool ReadNoticesOpen()
 void EndReadNotices()
 {
     ReaderState& s = state();
+    if (s.noticesOpen)
+        script::SharedScriptBudget::Close();
     s.noticesOpen = false;
     s.noticesSeen.clear();
 }
@@ -458,6 +461,8 @@ void ProcessCommandLines(TItemList& list)
     if (!s.noticesOpen) {
         s.noticesOpen = true;
         s.noticesSeen.clear();
+        // The read and its refresh share one budget of script time (closed with the notices).
+        script::SharedScriptBudget::Open();
     }
     s.readFolder = list.ReadFolder;
     const bool fromFile = s.fileQueued;

@@ -1,6 +1,7 @@
 #include "shell/ProjectPrint.h"
 
 #include "loads/Beam.h"
+#include "platform/script/ScriptBudget.h"
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
@@ -45,6 +46,7 @@ QString PrintCaption(TBaseItem& item)
 std::vector<PrintSheet> ItemPrintSheets(TBaseItem& item, int options)
 {
     std::vector<PrintSheet> sheets;
+    const script::SharedScriptBudget scripts; // report scripts run by the print share one time budget
     if (item.Edited())
         item.Refresh(0);
     const QString caption = PrintCaption(item);
@@ -63,6 +65,7 @@ std::vector<PrintSheet> ItemPrintSheets(TBaseItem& item, int options)
 std::vector<PrintSheet> ProjectPrintSheets(TItemList& items)
 {
     std::vector<PrintSheet> sheets;
+    const script::SharedScriptBudget scripts; // report scripts run by the print share one time budget
     items.Renumber();
     if (PRJInfo().PrtPrjIncSummary) {
         PrintSheet summary;

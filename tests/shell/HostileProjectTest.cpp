@@ -10,8 +10,10 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "loads/DiagramOptions.h"
+#include "loads/NotesScript.h"
 #include "platform/Cp1252.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -20,6 +22,7 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ReportPaging.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
@@ -123,6 +126,122 @@ protected:
     ItemKindRegistry registry;
     TItemList items{registry};
 };
+
+// The sample with every beam's notes replaced by a script (the file's escape for ';' applied).
+QByteArray SampleWithScriptNotes(const QStringList& script)
+{
+    QString text = DecodeCp1252(Bytes(kShipped));
+    QString notes = QStringLiteral("{load notes}\r\n");
+    for (const QString& l : script)
+        notes += QStringLiteral("l/=") + PrjEscapeText(l) + QStringLiteral("\r\n");
+    notes += QStringLiteral("ln [notes format]=Pascal\r\n");
+    text.replace(QStringLiteral("{load notes}\r\n"), notes);
+    return EncodeCp1252(text).bytes;
+}
+
+// The beams' report lines that hold `text`.
+int BeamsWhoseReportHolds(const TItemList& items, const QString& text)
+{
+    int n = 0;
+    for (int i = 0; i < items.ItemCount(); ++i)
+        if (const TBaseItem* it = items.GetItem(i); dynamic_cast<const TBeam*>(it))
+            n += it->PrintLines.join(QChar('\n')).contains(text) ? 1 : 0;
+    return n;
+}
+
+int BeamCount(const TItemList& items)
+{
+    return BeamsWhoseReportHolds(items, QString());
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Every beam's notes a script that only ends when it is stopped, each step a long string
+// operation: the read (each beam's "lv" line and the refresh after the read) and a print share
+// one 3 s budget of script time, not 3 s per script and per recalculation. The script that used
+// the budget up prints why it stopped; every other one prints that it was not run.
+TEST_F(HostileProject, EndlessNoteScriptsShareOneBudgetPerReadAndPrint)
+{
+    // The same read and print without scripts, for the time the rest takes on this machine.
+    auto t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(read(Bytes(kShipped)));
+    items.RefreshAll();
+    (void)ProjectPrintSheets(items);
+    const double plain = SecondsSince(t0);
+
+    const QByteArray bytes = SampleWithScriptNotes({
+        QStringLiteral("var s, t: string; i: integer;"),
+        QStringLiteral("begin"),
+        QStringLiteral("  s := 'x';"),
+        QStringLiteral("  for i := 1 to 17 do s := s + s;"),
+        QStringLiteral("  while true do t := UpperCase(s);"),
+        QStringLiteral("end."),
+    });
+    const qint64 runsBefore = NotesScriptRunCount();
+    t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(read(bytes));
+    items.RefreshAll();
+    const double reading = SecondsSince(t0);
+    const int beams = BeamCount(items);
+    ASSERT_GE(beams, 6);
+    // Without the shared budget: 3 s for every beam, twice (about 48 s for the sample).
+    EXPECT_LT(reading, plain + 3.0 + 4.0) << "plain read " << plain << " s";
+    EXPECT_GT(reading, 2.5);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, QStringLiteral("Script stopped: time limit (3 s) reached")), 1);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, kNotesScriptNotRun), beams - 1);
+    EXPECT_EQ(NotesScriptRunCount() - runsBefore, 1) << "the script that used the budget ran once";
+    for (const RecordingPrompts::Shown& shown : prompts.shown)
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Script"))) << "nothing is shown in a dialog";
+
+    // A print has a budget of its own; the scripts not run while reading are run now until it is
+    // used up, and the one that ran is not run again.
+    for (int i = 0; i < items.ItemCount(); ++i)
+        items.GetItem(i)->SetEdited(true);
+    t0 = std::chrono::steady_clock::now();
+    const std::vector<PrintSheet> sheets = ProjectPrintSheets(items);
+    EXPECT_LT(SecondsSince(t0), plain + 3.0 + 4.0);
+    EXPECT_FALSE(sheets.empty());
+    EXPECT_EQ(NotesScriptRunCount() - runsBefore, 2);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, kNotesScriptNotRun), beams - 2);
+}
+
+// A script's output is computed once per change of its text or of the values it is given: the
+// read's "lv" line runs it, the refresh after the read, a second refresh and a print use what it
+// gave; a beam whose values change runs it again, once.
+TEST_F(HostileProject, NoteScriptRunsOncePerChange)
+{
+    const QByteArray bytes = SampleWithScriptNotes({
+        QStringLiteral("begin"),
+        QStringLiteral("  Output.Add('Span ' + FloatToStr(Span) + ' m');"),
+        QStringLiteral("end."),
+    });
+    const qint64 runsBefore = NotesScriptRunCount();
+    ASSERT_TRUE(read(bytes));
+    items.RefreshAll();
+    const int beams = BeamCount(items);
+    EXPECT_EQ(NotesScriptRunCount() - runsBefore, beams);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, QStringLiteral("Span 4 m")), 1) << "beam 2 prints its output";
+
+    items.RefreshAll();
+    for (int i = 0; i < items.ItemCount(); ++i)
+        items.GetItem(i)->SetEdited(true);
+    (void)ProjectPrintSheets(items);
+    EXPECT_EQ(NotesScriptRunCount() - runsBefore, beams) << "no script ran again";
+
+    // Beam 2's span changes (no item takes its reactions): its script runs again with the new
+    // value, the others' do not.
+    TBaseItem* beam = items.ItemId(2);
+    ASSERT_TRUE(beam);
+    QString line = QStringLiteral("L: [span]=4.500");
+    beam->Process(line);
+    items.RefreshAll();
+    EXPECT_EQ(NotesScriptRunCount() - runsBefore, beams + 1);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, QStringLiteral("Span 4.5 m")), 1);
+    EXPECT_EQ(BeamsWhoseReportHolds(items, QStringLiteral("Span 4 m")), 0);
+}
 
 // One numeric key line of the sample: its line number and the item it belongs to.
 struct NumericKey {
