@@ -95,10 +95,8 @@ endfunction()
 # One GoogleTest executable per tests/ folder. APP chooses the application object its main makes:
 # core (QCoreApplication, the default), gui (QGuiApplication: fonts, images) or widgets (QApplication).
 # gui and widgets tests run on the offscreen platform, so no display is needed.
-# SHARDS n (n > 1) splits a long executable's cases into n CTest tests that run in parallel, with
-# GoogleTest's own sharding: every case runs in exactly one of them.
 function(vantrose_test name)
-  cmake_parse_arguments(ARG "" "APP;SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "APP" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
@@ -120,17 +118,8 @@ function(vantrose_test name)
   # One CTest test per executable: every test case in its own process costs a sanitizer and Qt
   # start-up each (about a second of CPU), which made the suite most of CI's time. GoogleTest's
   # own output names any failing case (ctest --output-on-failure).
-  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(i RANGE ${last})
-      add_test(NAME ${name}.${i} COMMAND ${name})
-      set_tests_properties(${name}.${i} PROPERTIES
-        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900)
-    endforeach()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
-  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
 endfunction()
 
 # Fails the configure when a headless library links Qt6::Widgets, directly or through another library.
