@@ -415,7 +415,9 @@ TEST(HostileDiagrams, FarPositionsPrintAtOnce)
             bmsf.Draw();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        EXPECT_LT(seconds, 1.0) << r.why;
+        // Unbounded, these took 12 s to 108 s and up to 2.4 GB; the time bound leaves room for a
+        // sanitizer build on a loaded 2-core machine, the size bound is exact.
+        EXPECT_LT(seconds, 5.0) << r.why;
         EXPECT_LT(pdf.size(), 2 * 1024 * 1024) << r.why;
     }
 }

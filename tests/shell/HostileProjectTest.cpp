@@ -187,8 +187,9 @@ TEST_F(HostileProject, EndlessNoteScriptsShareOneBudgetPerReadAndPrint)
     const double reading = SecondsSince(t0);
     const int beams = BeamCount(items);
     ASSERT_GE(beams, 6);
-    // Without the shared budget: 3 s for every beam, twice (about 48 s for the sample).
-    EXPECT_LT(reading, plain + 3.0 + 4.0) << "plain read " << plain << " s";
+    // Without the shared budget: 3 s for every beam, twice (about 48 s for the sample). The margin
+    // leaves room for a loaded 2-core machine.
+    EXPECT_LT(reading, 2 * plain + 3.0 + 10.0) << "plain read " << plain << " s";
     EXPECT_GT(reading, 2.5);
     EXPECT_EQ(BeamsWhoseReportHolds(items, QStringLiteral("Script stopped: time limit (3 s) reached")), 1);
     EXPECT_EQ(BeamsWhoseReportHolds(items, kNotesScriptNotRun), beams - 1);
@@ -202,7 +203,7 @@ TEST_F(HostileProject, EndlessNoteScriptsShareOneBudgetPerReadAndPrint)
         items.GetItem(i)->SetEdited(true);
     t0 = std::chrono::steady_clock::now();
     const std::vector<PrintSheet> sheets = ProjectPrintSheets(items);
-    EXPECT_LT(SecondsSince(t0), plain + 3.0 + 4.0);
+    EXPECT_LT(SecondsSince(t0), 2 * plain + 3.0 + 10.0);
     EXPECT_FALSE(sheets.empty());
     EXPECT_EQ(NotesScriptRunCount() - runsBefore, 2);
     EXPECT_EQ(BeamsWhoseReportHolds(items, kNotesScriptNotRun), beams - 2);
@@ -350,7 +351,8 @@ TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
     ASSERT_TRUE(read(bytes));
     recalculateAndPrint(0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(seconds, 8.0);
+    // About 5 s under the sanitizers here; the bound leaves room for a loaded 2-core machine.
+    EXPECT_LT(seconds, 30.0);
     EXPECT_GE(items.ItemCount(), 10);
 }
 

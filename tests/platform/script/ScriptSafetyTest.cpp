@@ -142,7 +142,8 @@ TEST(ScriptBudgets, LongStringOperationsStopAtTheTimeLimit)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_TRUE(error.startsWith(QLatin1String("Script stopped: time limit (0.5 s) reached at position 5,")))
         << error.toStdString();
-    EXPECT_LT(seconds, 2.5) << "stopped within its budget (plus one operation and the set-up)";
+    // Without the budget this runs for over an hour; the bound leaves room for a loaded 2-core machine.
+    EXPECT_LT(seconds, 10.0) << "stopped within its budget (plus one operation and the set-up)";
 }
 
 // Each string and each list line is within its own limit; what they hold together is not.
@@ -174,7 +175,10 @@ const LimitCase kMemory[] = {
 TEST(ScriptBudgets, WhatAScriptHoldsInAllStopsAtTheMemoryLimit)
 {
     for (const LimitCase& c : kMemory) {
-        const QString error = ErrorOf(QString::fromLatin1(c.source), c.limits);
+        // The memory budget alone: on a slow or loaded machine the time budget would stop these first.
+        ScriptLimits limits = c.limits;
+        limits.maxMilliseconds = 0;
+        const QString error = ErrorOf(QString::fromLatin1(c.source), limits);
         EXPECT_TRUE(error.startsWith(QLatin1String(c.expected))) << c.why << ": " << error.toStdString();
     }
 }
