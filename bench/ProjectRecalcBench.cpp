@@ -231,6 +231,12 @@ void BM_ReadAndRecalcProject(benchmark::State& state)
         state.SkipWithError("cannot write the project");
         return;
     }
+    // A copy of the generated project where VANTROSE_BENCH_PROJECT names it, to compare the reports
+    // that two versions of the program print for it.
+    if (const QString copy = qEnvironmentVariable("VANTROSE_BENCH_PROJECT"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(fn, copy);
+    }
     for (auto _ : state) {
         Project p;
         if (!p.items.ReadProjectFile(fn)) {

@@ -307,6 +307,8 @@ void TBeam::SetWhat(TItemTypes value)
 
 void TBeam::SetEdited(bool value)
 {
+    if (value)
+        fSettledByRead = false;
     // TCustomBeam marks every load changed when value is true, so that the next recalculation
     // evaluates every load (and asks brought-forward reactions) again.
     if (value && IsSteelKind(What()) && fStlBeam)
@@ -531,6 +533,13 @@ void TBeam::RedoAndNotify()
 
 void TBeam::Refresh(int)
 {
+    // Right after a read, a steel beam whose inputs are all as its read-time recalculation left
+    // them would only repeat it.
+    if (refreshWouldRepeatRead()) {
+        if (TBeamSteelSide* side = SteelSide())
+            side->UpdateView(DispLines);
+        return;
+    }
     Loads().MarkAllChanged();
     Loads().ResetFields();
     RedoAll();
@@ -543,6 +552,70 @@ void TBeam::Refresh(int)
             side->UpdateView(DispLines);
         }
     }
+}
+
+void TBeam::recalcAsRead()
+{
+    // RedoAndNotify's first pass (the loads, then the section selection) only sets where its
+    // Refresh starts from: the section, the own weight and the order of the walk. The loads of a
+    // block just read are all new, so that pass is the Refresh's own work done once more. When the
+    // Refresh leaves its inputs as it found them, it started where the first pass would have put
+    // it and the result is the same; otherwise it runs once more from where it ended.
+    fSettledByRead = false;
+    QStringList before = recalcInputLines();
+    std::vector<ReactionAsked> asked;
+    {
+        ReactionRecorder recorder(asked);
+        Refresh(0);
+    }
+    PostToMain(Msg::wmProjectChanged, 0, 0);
+    QStringList after = recalcInputLines();
+    if (after != before) {
+        before = std::move(after);
+        asked.clear();
+        {
+            ReactionRecorder recorder(asked);
+            Refresh(0);
+        }
+        after = recalcInputLines();
+    }
+    // Load notes may run a script under its own budgets: a beam with notes is refreshed as before.
+    fSettledByRead =
+        after == before && !Edited() && !(fStlBeam && fStlBeam->Edited()) && Loads().Notes().isEmpty();
+    if (fSettledByRead) {
+        fSettledLines = std::move(after);
+        fSettledReactions = std::move(asked);
+    }
+    BeamWindows().noteLoadsChanged(*this);
+    PostToMain(Msg::wmPrjMgrUpdate, 0, 0);
+}
+
+bool TBeam::refreshWouldRepeatRead()
+{
+    if (!fSettledByRead)
+        return false;
+    fSettledByRead = false; // once: only the refresh that follows the read
+    const bool repeat = What() == whStlBeam && ReadNoticesOpen() && !Edited() &&
+                        !(fStlBeam && fStlBeam->Edited()) && recalcInputLines() == fSettledLines &&
+                        ReactionsAsAsked(fSettledReactions);
+    fSettledLines.clear();
+    fSettledReactions.clear();
+    return repeat;
+}
+
+QStringList TBeam::recalcInputLines()
+{
+    QStringList ts;
+    Loads().AddSaveLines(ts);
+    ts << QString::number(GetAutoOW());
+    if (TCalcItem* steel = StlBeam())
+        steel->AddSaveLines(ts);
+    // A designed beam's lines hold no section.
+    if (TBeamSteelSide* side = SteelSide())
+        ts << QString::number(reinterpret_cast<quintptr>(side->ThisStl()));
+    if (TBeamSteelSide* side = holeSide(); side && HoleCount() >= 1)
+        side->AddHoleSaveLines(ts);
+    return ts;
 }
 
 QStringList TBeam::StlAnalysisLines()
@@ -795,7 +868,10 @@ void TBeam::processLoadLine(QString& Line)
         break;
     case u'v':
         IsNew = false;
-        RedoAndNotify();
+        if (What() == whStlBeam && SteelSide())
+            recalcAsRead();
+        else
+            RedoAndNotify();
         break;
     case u'z':
         Loads().ZapLoads();

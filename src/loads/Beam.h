@@ -17,6 +17,7 @@
 
 #include "loads/CustomBeam.h"
 #include "loads/NotesScript.h"
+#include "loads/ReactionSource.h"
 
 #include <functional>
 #include <memory>
@@ -164,6 +165,19 @@ public:
 
 private:
     void processLoadLine(QString& line);
+    // The recalculation that ends a steel beam's block in a project file ("lv").
+    void recalcAsRead();
+    // What the next recalculation starts from: the load, steel and opening lines as saved.
+    QStringList recalcInputLines();
+    // True (once) when a Refresh now would repeat the read-time recalculation exactly.
+    bool refreshWouldRepeatRead();
+    // Set by the recalculation at the end of the block when a further Refresh would only repeat
+    // it: its input lines came out as they went in. Then the Refresh that follows the read is
+    // left out while the read's notices are open, the beam is not edited, its input lines are
+    // still these and every brought-forward reaction it asked is still the same.
+    bool fSettledByRead = false;
+    QStringList fSettledLines;
+    std::vector<ReactionAsked> fSettledReactions;
     bool isSteel() const { return What() == whStlBeam || What() == whStlTimBeam; }
     // The steel side when this is a steel beam whose calculation exists; null otherwise.
     TBeamSteelSide* holeSide() const { return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr; }

@@ -11,6 +11,7 @@ namespace
 
 MainWindowReactionSource g_mainSource;
 ReactionSource* g_source = nullptr;
+std::vector<ReactionAsked>* g_recorder = nullptr;
 
 } // namespace
 
@@ -91,7 +92,30 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
     }
     res.value = Reactions().reaction(ref.item, ref.reaction, ref.kind);
     res.ok = true;
+    if (g_recorder)
+        g_recorder->push_back(ReactionAsked{ref.item, ref.reaction, ref.kind, res.value});
     return res;
+}
+
+ReactionRecorder::ReactionRecorder(std::vector<ReactionAsked>& asked) : fPrevious(g_recorder)
+{
+    g_recorder = &asked;
+}
+
+ReactionRecorder::~ReactionRecorder()
+{
+    g_recorder = fPrevious;
+}
+
+bool ReactionsAsAsked(const std::vector<ReactionAsked>& asked)
+{
+    for (const ReactionAsked& a : asked) {
+        const double now = Reactions().reaction(a.item, a.reaction, a.kind);
+        const bool same = std::isnan(now) ? std::isnan(a.value) : now == a.value;
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 } // namespace vt

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace vt
 {
 
@@ -50,5 +52,28 @@ struct ReactionRefResult {
     bool ok = false;
 };
 ReactionRefResult ReactionRefValue(QString& text, int ownerId);
+
+// A reaction given by ReactionRefValue: what was asked and the value given.
+struct ReactionAsked {
+    int item = 0;
+    int reaction = 1;
+    ReactionKind kind = ReactionKind::Total;
+    double value = 0.0;
+};
+// While one is in scope, every reaction ReactionRefValue gives is appended to `asked` (the one
+// in scope before is restored when it ends): the brought-forward inputs of one recalculation.
+class ReactionRecorder
+{
+public:
+    explicit ReactionRecorder(std::vector<ReactionAsked>& asked);
+    ~ReactionRecorder();
+    ReactionRecorder(const ReactionRecorder&) = delete;
+    ReactionRecorder& operator=(const ReactionRecorder&) = delete;
+
+private:
+    std::vector<ReactionAsked>* fPrevious;
+};
+// True when every reaction in `asked` is given now as it was (bit for bit; missing as missing).
+bool ReactionsAsAsked(const std::vector<ReactionAsked>& asked);
 
 } // namespace vt
