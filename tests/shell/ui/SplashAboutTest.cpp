@@ -126,8 +126,9 @@ TEST(SplashScreen, FontsColoursAndStrips)
         EXPECT_EQ(name->font().bold(), installed != QStringLiteral("Impact"));
     }
     EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), splash.width() - 20);
-    if (installed == QStringLiteral("Impact") || installed == QStringLiteral("Liberation Sans Narrow"))
+    if (installed == QStringLiteral("Impact") || installed == QStringLiteral("Liberation Sans Narrow")) {
         EXPECT_EQ(name->font().pixelSize(), 96) << "a narrow face fits the name at full size";
+    }
     EXPECT_EQ(subtitle->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(subtitle->font().pixelSize(), 14);
     EXPECT_TRUE(subtitle->font().bold());
