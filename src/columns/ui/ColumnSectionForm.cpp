@@ -2,6 +2,7 @@
 
 #include "columns/BaseColumn.h"
 #include "core/MainLink.h"
+#include "core/ui/TaggedSubWindows.h"
 #include "project/StlSection.h"
 #include "project/StlSectionPicture.h"
 
@@ -92,29 +93,14 @@ void TColumnSectionForm::contextMenuEvent(QContextMenuEvent* e)
 
 TColumnSectionForm* FindColumnSectionForm(QMdiArea* area, int tag)
 {
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* w : area->subWindowList())
-        if (auto* f = qobject_cast<TColumnSectionForm*>(w); f && f->Tag() == tag)
-            return f;
-    return nullptr;
+    return ui::FindTaggedSubWindow<TColumnSectionForm>(area, tag);
 }
 
 TColumnSectionForm* OpenColumnSectionForm(QMdiArea* area, TBaseStanchion& column)
 {
-    if (!area)
-        return nullptr;
-    TColumnSectionForm* f = FindColumnSectionForm(area, column.WinNo() + 1);
-    if (!f) {
-        f = new TColumnSectionForm(area, column);
-        f->show();
-    } else {
-        f->showNormal();
-        f->Refresh(column);
-    }
-    area->setActiveSubWindow(f);
-    f->raise();
-    return f;
+    return ui::OpenTaggedSubWindow<TColumnSectionForm>(
+        area, column.WinNo() + 1, [&] { return new TColumnSectionForm(area, column); },
+        [&](TColumnSectionForm& f) { f.Refresh(column); });
 }
 
 } // namespace vt

@@ -10,6 +10,8 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/FormPlacement.h"
+#include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
 #include "shell/ViewerCore.h"
 
@@ -115,6 +117,10 @@ TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
         setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     else
         resize(640, 440);
+    // Each time it becomes the active window it is pulled onto the part of its monitor that the
+    // document area shows (bounds stored on another screen layout may lie off it); a maximised
+    // window keeps its bounds.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::FitChildToMonitor(this); });
 }
 
 QImage TConnDwgForm::Picture()
@@ -241,28 +247,15 @@ void TConnDwgForm::Refresh(const TBaseConnect& conn)
 
 TConnDwgForm* FindConnDwgForm(QMdiArea* area, int tag)
 {
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* w : area->subWindowList())
-        if (auto* f = qobject_cast<TConnDwgForm*>(w); f && f->Tag() == tag)
-            return f;
-    return nullptr;
+    return ui::FindTaggedSubWindow<TConnDwgForm>(area, tag);
 }
 
 TConnDwgForm* OpenConnDwgForm(QMdiArea* area, TBaseConnect& conn)
 {
-    if (!area)
-        return nullptr;
-    TConnDwgForm* f = FindConnDwgForm(area, conn.WinNo() + 1);
-    if (!f) {
-        f = new TConnDwgForm(area, conn);
-        f->show();
-    } else {
-        f->showNormal();
-    }
-    f->setWindowTitle(conn.GetCaption());
-    area->setActiveSubWindow(f);
-    f->raise();
+    TConnDwgForm* f = ui::OpenTaggedSubWindow<TConnDwgForm>(
+        area, conn.WinNo() + 1, [&] { return new TConnDwgForm(area, conn); }, [](TConnDwgForm&) {});
+    if (f)
+        f->setWindowTitle(conn.GetCaption());
     return f;
 }
 

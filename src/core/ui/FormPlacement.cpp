@@ -4,11 +4,14 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,6 +112,46 @@ void FitFormToMonitor(QWidget* form, const QWidget* mainWindow)
     if (placed.size() != frame.size())
         form->resize(placed.size() - border);
     form->move(placed.topLeft());
+}
+
+QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible)
+{
+    if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) || visible.isEmpty())
+        return child;
+    QRect r = child;
+    if (r.width() > visible.width())
+        r.setWidth(std::max(1, visible.width() - 10));
+    if (r.height() > visible.height())
+        r.setHeight(std::max(1, visible.height() - 20));
+    if (r.left() < visible.left() || r.right() > visible.right())
+        r.moveLeft(visible.left() + (visible.width() - r.width()) / 2);
+    if (r.top() < visible.top() || r.bottom() > visible.bottom())
+        r.moveTop(visible.top() + (visible.height() - r.height()) / 2);
+    return r;
+}
+
+void FitChildToMonitor(QMdiSubWindow* child, const std::optional<QRect>& workArea)
+{
+    QMdiArea* area = child ? child->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QWidget* port = area->viewport();
+    const QPoint origin = port->mapToGlobal(QPoint(0, 0));
+    QRect work;
+    if (workArea) {
+        work = *workArea;
+    } else {
+        const QRect g = child->geometry();
+        QScreen* screen = screenNear(port->mapToGlobal(g.center()));
+        if (!screen)
+            return;
+        work = screen->availableGeometry();
+    }
+    // The part of the work area the document area shows, in the area's coordinates.
+    const QRect visible = work.intersected(QRect(origin, port->size())).translated(-origin);
+    const QRect placed = FitChildToVisibleArea(child->geometry(), child->windowState(), visible);
+    if (placed != child->geometry())
+        child->setGeometry(placed);
 }
 
 QScreen* FormMonitor(const QWidget* form)

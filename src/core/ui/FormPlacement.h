@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QMdiSubWindow;
 class QScreen;
 class QWidget;
 
@@ -33,6 +34,17 @@ struct FormFit {
 QRect FitFormToMonitor(const FormFit& fit);
 // The monitor holding the point, else the nearest one; -1 for an empty list.
 int NearestMonitor(const QList<QRect>& monitors, const QPoint& point);
+
+// Where a child window of the document area goes so that it lies on the part of its monitor's
+// work area that the document area shows (`visible`, in the area's coordinates): a child larger
+// than that part is narrowed to its width less 10 and lowered to its height less 20; a child
+// reaching past a side is centred across, one reaching past the top or the bottom is centred
+// down. A maximised or minimised child keeps its bounds, and so does every child when nothing of
+// the area is visible.
+QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible);
+// Fits a child window of the document area to its monitor: the work area of the screen nearest
+// to the child's centre, or `workArea` (global coordinates) when given.
+void FitChildToMonitor(QMdiSubWindow* child, const std::optional<QRect>& workArea = std::nullopt);
 
 // Fits a shown form to the monitor nearest to the point 2 pixels beyond its bottom-right corner.
 void FitFormToMonitor(QWidget* form, const QWidget* mainWindow = nullptr);

@@ -81,6 +81,7 @@ AboutBox::AboutBox(QWidget* mainForm, bool closeOnly)
     layout->setSpacing(0);
 
     pnLicence_ = new QLabel(this);
+    pnLicence_->setObjectName(QStringLiteral("pnLicence"));
     pnLicence_->setFixedHeight(kLicenceHeight);
     layout->addWidget(pnLicence_);
 

@@ -178,7 +178,6 @@ void TOleItemForm::build()
         m, QStringLiteral("Previous Item"), [this] { SendToMain(Msg::wmShowNextItem, 0, ChildTag(this)); },
         Qt::Key_F7);
     m->addSeparator();
-    add(m, QStringLiteral("Open"), [this] { OpenVerb(); });
     add(m, QStringLiteral("Cut"), [this] {
         if (!owner_ || !owner_->HasVerbs())
             return;
@@ -236,6 +235,9 @@ void TOleItemForm::build()
     add(m, QStringLiteral("Object Properties"), [this] { ShowProperties(); });
     add(m, QStringLiteral("Replace Contents..."), [this] { InsertObject(true); });
     add(m, QStringLiteral("Change Description ..."), [this] { ChangeDescription(); });
+    // The object's verbs close the menu, shown only while the page holds an object that has them.
+    verbSeparator_ = m->addSeparator();
+    verbOpen_ = add(m, QStringLiteral("Open"), [this] { OpenVerb(); });
     connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
 
     localMenu_ = new QMenu(this);
@@ -275,6 +277,8 @@ void TOleItemForm::UpdateMenu()
             for (QAction* a : m->actions())
                 if (a->text() == QLatin1String(name))
                     a->setEnabled(on);
+    verbSeparator_->setVisible(verbs);
+    verbOpen_->setVisible(verbs);
     for (QAction* a : sizeGroup_->actions())
         a->setChecked(a->data().toInt() == owner_->DispSzMode());
     for (QAction* a : printGroup_->actions())

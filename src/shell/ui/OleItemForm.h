@@ -56,6 +56,8 @@ private:
     QActionGroup* sizeGroup_ = nullptr;
     QActionGroup* printGroup_ = nullptr;
     QAction* heading_ = nullptr;
+    QAction* verbSeparator_ = nullptr;
+    QAction* verbOpen_ = nullptr;
     bool fExpanded = false;
     QRect fUnexpRect;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/SplashScreen.h"
 
+#include "core/Colours.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "shell/DataHandlers.h"
@@ -7,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -50,6 +52,7 @@ SplashScreen::SplashScreen(QWidget* mainForm, int tickMs)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* strip = new QWidget(this); // the blank top strip
+    strip->setObjectName(QStringLiteral("lTopStrip"));
     strip->setFixedHeight(16);
     layout->addWidget(strip);
 
@@ -58,26 +61,32 @@ SplashScreen::SplashScreen(QWidget* mainForm, int tickMs)
     mainLayout->setContentsMargins(0, 0, 0, 6);
     mainLayout->setSpacing(0);
     lProgName_ = new QLabel(QStringLiteral("Vantrose 7"), pnMain_);
+    lProgName_->setObjectName(QStringLiteral("lProgName"));
     lProgName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Impact is a condensed face; where it is not installed the stand-in is made small enough
-    // for the name to fit the window.
+    // Impact is a heavy condensed face; where it is not installed a narrow face drawn bold
+    // stands in for it, and the stand-in is made small enough for the name to fit the window.
     QFont nameFont = PixelFont(QStringLiteral("Impact"), 96, false);
+    nameFont.setFamilies(NameFamilies());
+    if (QFontInfo(nameFont).family().compare(QStringLiteral("Impact"), Qt::CaseInsensitive) != 0)
+        nameFont.setBold(true);
     while (nameFont.pixelSize() > 48 &&
            QFontMetrics(nameFont).horizontalAdvance(QStringLiteral("Vantrose 7")) > kWidth - 20)
         nameFont.setPixelSize(nameFont.pixelSize() - 4);
     lProgName_->setFont(nameFont);
-    SetColours(lProgName_, QColor(0xE6F0FA), kPurple);
+    SetColours(lProgName_, ToQColor(0xE6F0FA), kPurple);
     lProgName_->setAutoFillBackground(false);
     lSubtitle_ = new QLabel(QStringLiteral("[ Steelwork design and checking to BS5950-1:2000 ]"), pnMain_);
+    lSubtitle_->setObjectName(QStringLiteral("lSubtitle"));
     lSubtitle_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     lSubtitle_->setFont(PixelFont(QStringLiteral("Tahoma"), 14, true));
-    SetColours(lSubtitle_, QColor(0xFF, 0xD8, 0xFF), kPurple);
+    SetColours(lSubtitle_, ToQColor(0xFFD8FF), kPurple);
     mainLayout->addWidget(lProgName_);
     mainLayout->addStretch(1);
     mainLayout->addWidget(lSubtitle_);
     layout->addWidget(pnMain_, 1);
 
     pnCopyright_ = new QLabel(this);
+    pnCopyright_->setObjectName(QStringLiteral("pnCopyright"));
     pnCopyright_->setFixedHeight(20);
     pnCopyright_->setAlignment(Qt::AlignCenter);
     pnCopyright_->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
@@ -97,6 +106,12 @@ SplashScreen::SplashScreen(QWidget* mainForm, int tickMs)
     timer1_.start();
 }
 
+QStringList SplashScreen::NameFamilies()
+{
+    return {QStringLiteral("Impact"), QStringLiteral("Haettenschweiler"), QStringLiteral("Arial Narrow"),
+            QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
+}
+
 QString SplashScreen::ProgName() const
 {
     return lProgName_->text();
@@ -113,9 +128,10 @@ QString SplashScreen::Copyright() const
 void SplashScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    SetColours(pnCopyright_, kPurple, QColor(0xFA, 0xE6, 0xE6));
+    // Windows colour values ($BBGGRR): a lavender release line on purple, a linen main panel.
+    SetColours(pnCopyright_, kPurple, ToQColor(0xFAE6E6));
     pnCopyright_->setText(QStringLiteral("Release %1  -  Orvandell").arg(QLatin1String(kProgramReleaseText)));
-    SetColours(pnMain_, QColor(0xE6, 0xF0, 0xFA), kPurple);
+    SetColours(pnMain_, ToQColor(0xE6F0FA), kPurple);
     Flags().SplashShowing = true;
     SetSplashTop(y());
 }

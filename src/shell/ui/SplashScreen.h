@@ -4,6 +4,7 @@
 // on top and partly transparent. It counts the ticks of its own timer and releases itself on the
 // 25th, whether or not anything waits for it; the start-up waits on the showing flag.
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ public:
 
     int Ticks() const { return ticks_; }
     QString ProgName() const;
+    // The faces asked for the program name, first choice first: Impact, then narrow stand-ins.
+    static QStringList NameFamilies();
     QString Subtitle() const;
     QString Copyright() const;
 

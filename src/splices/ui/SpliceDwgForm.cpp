@@ -8,6 +8,8 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/FormPlacement.h"
+#include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
 #include "shell/ViewerCore.h"
 #include "splices/BaseSplice.h"
@@ -108,6 +110,10 @@ TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
         setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     else
         resize(640, 440);
+    // Each time it becomes the active window it is pulled onto the part of its monitor that the
+    // document area shows (bounds stored on another screen layout may lie off it); a maximised
+    // window keeps its bounds.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::FitChildToMonitor(this); });
 }
 
 QImage TSpliceDwgForm::Picture()
@@ -210,29 +216,14 @@ void TSpliceDwgForm::Refresh(const TBaseSplice& splice)
 
 TSpliceDwgForm* FindSpliceDwgForm(QMdiArea* area, int tag)
 {
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* w : area->subWindowList())
-        if (auto* f = qobject_cast<TSpliceDwgForm*>(w); f && f->Tag() == tag)
-            return f;
-    return nullptr;
+    return ui::FindTaggedSubWindow<TSpliceDwgForm>(area, tag);
 }
 
 TSpliceDwgForm* OpenSpliceDwgForm(QMdiArea* area, TBaseSplice& splice)
 {
-    if (!area)
-        return nullptr;
-    TSpliceDwgForm* f = FindSpliceDwgForm(area, splice.WinNo() + 1);
-    if (!f) {
-        f = new TSpliceDwgForm(area, splice);
-        f->show();
-    } else {
-        f->showNormal();
-        f->Refresh(splice);
-    }
-    area->setActiveSubWindow(f);
-    f->raise();
-    return f;
+    return ui::OpenTaggedSubWindow<TSpliceDwgForm>(
+        area, splice.WinNo() + 1, [&] { return new TSpliceDwgForm(area, splice); },
+        [&](TSpliceDwgForm& f) { f.Refresh(splice); });
 }
 
 } // namespace vt

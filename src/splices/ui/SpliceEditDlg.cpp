@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -373,6 +375,38 @@ void TSpliceEditDlg::SelectSection()
         showDims();
         SetDataChanged(true);
     });
+}
+
+void TSpliceEditDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    fLastMonitorNo = -1;
+    QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TSpliceEditDlg::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fLastMonitorNo = -1;
+        QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+    }
+}
+
+void TSpliceEditDlg::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+void TSpliceEditDlg::exitSizeMove()
+{
+    const int monitor = ui::FormMonitorIndex(this);
+    if (monitor == fLastMonitorNo)
+        return;
+    fLastMonitorNo = monitor;
+    ui::FitFormToMonitor(this, parentWidget());
 }
 
 void TSpliceEditDlg::closeEvent(QCloseEvent* e)

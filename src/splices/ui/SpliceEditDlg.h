@@ -97,6 +97,10 @@ protected:
     void connectDiameter(QComboBox* combo, bool* touched);
     void guarded(const QString& title, const QString& context, const std::function<void()>& fn);
     void closeEvent(QCloseEvent* e) override;
+    // Shown, activated or moved: fitted to its monitor when that is another than last time.
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
     // The item's record (null when there is none), remembered by the editor in its own type.
     virtual TBaseSpliceData* fetchData() = 0;
@@ -126,6 +130,8 @@ protected:
 private:
     void showDims();
     bool askAndCommit(); // the close question; false on Cancel
+    void exitSizeMove();
+    int fLastMonitorNo = -1;
 
     QString kindCaption_;
     int heightSetting_;

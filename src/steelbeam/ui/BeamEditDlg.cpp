@@ -14,11 +14,14 @@
 #include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -51,6 +54,14 @@ QPointer<QWidget>& editorOwner()
 
 const char* const kTabCaptions[kBeamEditPageCount] = {"Loads", "Steel", "Bearings", "Openings", "Splices"};
 
+// Help topics of each page: after a tab change (also the Help button's, but for the loads page),
+// and when the editor first shows the page it opens on (0: the page keeps its topic).
+constexpr int kPageHelpTab[kBeamEditPageCount] = {100018, 100021, 100022, 100025, 100068};
+constexpr int kPageHelpFirstShow[kBeamEditPageCount] = {1310, 1320, 1330, 1340, 0};
+constexpr int kLoadsHelpCopyOn = 100019;
+constexpr int kLoadsHelpCopyOff = 100017;
+const char* const kHelpProperty = "HelpContext";
+
 } // namespace
 
 void TVTBeamEditDlg::commitCellEdit()
@@ -67,6 +78,7 @@ TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Beam Edit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    setProperty(kHelpProperty, kHelpContext);
     ui::SetStyleFormFont(this, InterfaceFont());
     model_.SetConfirm([](const QString& caption, const QString& message, int help) {
         return ConfirmChanges(caption, message, help);
@@ -95,6 +107,8 @@ void TVTBeamEditDlg::buildFrame()
     pages_->addWidget(buildBearingsPage());
     pages_->addWidget(buildOpeningsPage());
     pages_->addWidget(buildSplicesPage());
+    for (int i = 0; i < kBeamEditPageCount; ++i)
+        pages_->widget(i)->setProperty(kHelpProperty, kPageHelpTab[i]);
 
     btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
     btUndo_->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
@@ -128,14 +142,65 @@ void TVTBeamEditDlg::buildFrame()
     connect(btUndo_, &QPushButton::clicked, this, [this] { undoClicked(); });
     connect(btClose_, &QPushButton::clicked, this, [this] { close(); });
     connect(btHelp_, &QPushButton::clicked, this, [this] {
-        const int page = model_.Page();
-        const int ctx = page == bpLoads ? 100017 : 100021;
+        const int ctx = HelpButtonContext();
         emit helpRequested(ctx);
         if (SteelDialogHelp())
             SteelDialogHelp()(ctx);
     });
     updateTabs();
     updateButtons();
+}
+
+int TVTBeamEditDlg::HelpButtonContext() const
+{
+    const int page = model_.Page();
+    if (page == bpLoads)
+        return btCopy_ && btCopy_->isEnabled() ? kLoadsHelpCopyOn : kLoadsHelpCopyOff;
+    return page >= 0 && page < kBeamEditPageCount ? kPageHelpTab[page] : kHelpContext;
+}
+
+int TVTBeamEditDlg::PageHelpContext() const
+{
+    const QWidget* page = pages_->currentWidget();
+    return page ? page->property(kHelpProperty).toInt() : 0;
+}
+
+QWidget* TVTBeamEditDlg::PageFocusControl(int page)
+{
+    const auto firstOrChecked = [](const QButtonGroup* g) -> QWidget* {
+        if (!g)
+            return nullptr;
+        if (QAbstractButton* b = g->checkedButton())
+            return b;
+        return g->buttons().isEmpty() ? nullptr : g->buttons().constFirst();
+    };
+    QWidget* w = nullptr;
+    if (page == bpSteel)
+        w = enStlMinW_;
+    else if (page == bpBearings)
+        w = firstOrChecked(bearEnd_[0].Type);
+    else if (page == bpOpenings)
+        w = lbHoleList_;
+    else if (page == bpSplices && model_.Splices().Offered)
+        w = firstOrChecked(rgSplType_);
+    return w ? w : edBeamLocation_;
+}
+
+void TVTBeamEditDlg::fitSupportMemoFont(QPlainTextEdit* memo, int outerHeight)
+{
+    const int client = outerHeight - 2 * memo->frameWidth();
+    QFont f = memo->font();
+    const int px = std::max(6, client * 2 / 5);
+    if (f.pixelSize() == px)
+        return;
+    f.setPixelSize(px);
+    memo->setFont(f);
+}
+
+void TVTBeamEditDlg::focusPageControl()
+{
+    if (QWidget* w = PageFocusControl(model_.Page()))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 QPushButton* TVTBeamEditDlg::AddButton(QChar letter) const
@@ -205,6 +270,7 @@ bool TVTBeamEditDlg::SetItemId(int id)
         if (model_.HasSteelData())
             fillSteelControls();
         showModelPage();
+        focusPageControl();
         return ok;
     } catch (const std::exception& e) {
         ShowTaskMessage(QStringLiteral("Edit error"), QStringLiteral("Error setting beam Id to %1").arg(id),
@@ -218,6 +284,7 @@ void TVTBeamEditDlg::ShowInitialPage(int page)
     model_.SetInitialPage(page);
     model_.ShowPage(page);
     showModelPage();
+    focusPageControl();
 }
 
 void TVTBeamEditDlg::ClickTab(int page)
@@ -234,14 +301,12 @@ void TVTBeamEditDlg::ClickTab(int page)
     if (model_.Page() == bpSplices)
         readSpliceControls();
     const int before = model_.Page();
-    if (model_.ChangePage(page)) {
+    if (model_.ChangePage(page) || model_.Page() != before) {
+        // Shown (or refused for the steel page instead): the page's topic and its first control.
         showModelPage();
-        if (page == bpLoads)
-            edBeamLocation_->setFocus();
-        else if (page == bpSteel)
-            enStlMinW_->setFocus();
-    } else if (model_.Page() != before) {
-        showModelPage(); // refused: the steel page instead
+        pages_->currentWidget()->setProperty(kHelpProperty, kPageHelpTab[model_.Page()]);
+        lastSpliceDrawHeight_ = 0;
+        focusPageControl();
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
@@ -342,6 +407,13 @@ void TVTBeamEditDlg::showEvent(QShowEvent* event)
     }
     lastMonitorNo_ = -1;
     lastAutosizeMs_ = -1;
+    if (!firstShown_) {
+        // The page the editor opens on takes its first-show help topic.
+        firstShown_ = true;
+        const int page = model_.Page();
+        if (page >= 0 && page < kBeamEditPageCount && kPageHelpFirstShow[page] != 0)
+            pages_->widget(page)->setProperty(kHelpProperty, kPageHelpFirstShow[page]);
+    }
     // The grid's header row is kept a point smaller than its cells.
     if (grid_) {
         QFont header = grid_->horizontalHeader()->font();

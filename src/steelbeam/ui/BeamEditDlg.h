@@ -71,6 +71,14 @@ public:
     void ShowInitialPage(int page);
     // A tab click as the user makes it.
     void ClickTab(int page);
+    // The help topic of the page shown (F1 finds it as the page's "HelpContext"), and the one the
+    // Help button opens.
+    int PageHelpContext() const;
+    int HelpButtonContext() const;
+    // The control that takes the focus when the page is shown: the location box, the least
+    // weight, R1's bearing type, the opening list or the splice type (the location box when the
+    // section cannot be spliced).
+    QWidget* PageFocusControl(int page);
 
     // Frame controls.
     ColourTabBar* Tabs() const { return tabs_; }
@@ -194,6 +202,9 @@ private:
     void applyClicked();
     void undoClicked();
     void updateTabs();
+    void focusPageControl();
+    // The restraint memos' text is 2/5 of their client height.
+    static void fitSupportMemoFont(QPlainTextEdit* memo, int outerHeight);
     // Loads page (BeamEditLoads.cpp).
     QWidget* buildLoadsPage();
     void fillLoadControls();
@@ -260,6 +271,7 @@ private:
     qint64 lastAutosizeMs_ = -1;
     int lastMonitorNo_ = -1;
     bool gridFocused_ = false;
+    bool firstShown_ = false;
 
     ColourTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -748,6 +749,9 @@ bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
     // The splice picture follows the page's height (drawn after the layout has settled).
     if (watched == imgSplice_ && event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, [this] { drawSplicePicture(); });
+    if ((watched == memStlSupR1_ || watched == memStlSupR2_) && event->type() == QEvent::Resize)
+        fitSupportMemoFont(static_cast<QPlainTextEdit*>(watched),
+                           static_cast<QResizeEvent*>(event)->size().height());
     if ((watched == memStlSupR1_ || watched == memStlSupR2_) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The memo being changed shows the style's hot-button colours and how to change it.

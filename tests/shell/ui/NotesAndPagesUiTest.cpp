@@ -14,13 +14,17 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -171,6 +175,32 @@ TEST(OLEPageWindow, PictureAndDocumentPagesDraw)
     EXPECT_TRUE(f1->windowTitle().startsWith("ITEM 1: OLE object: "));
     EXPECT_TRUE(f1->Entry("Open")->isEnabled());
     EXPECT_TRUE(f1->Entry("Scale")->isChecked());
+
+    // The page's Object menu holds the object commands, enabled while the page holds an object
+    // (Paste and Paste Special while the clipboard holds something to paste); the object's verb
+    // closes the menu; Insert Object is the pop-up's.
+    QApplication::clipboard()->setImage(img);
+    f1->UpdateMenu();
+    const QList<QAction*> menu = f1->ObjectMenu()->actions();
+    const auto entry = [&](const QString& caption) -> QAction* {
+        for (QAction* a : menu)
+            if (a->text() == caption)
+                return a;
+        return nullptr;
+    };
+    for (const char* caption :
+         {"Copy", "Paste", "Paste Special...", "Object Properties", "Replace Contents...", "Open"}) {
+        QAction* a = entry(QString::fromLatin1(caption));
+        ASSERT_NE(a, nullptr) << caption;
+        EXPECT_TRUE(a->isEnabled() && a->isVisible()) << caption;
+    }
+    EXPECT_EQ(menu.constLast(), entry("Open"));
+    EXPECT_TRUE(menu.at(menu.size() - 2)->isSeparator());
+    EXPECT_EQ(entry("Insert Object"), nullptr);
+    bool insertOnPopup = false;
+    for (QAction* a : f1->LocalMenu()->actions())
+        insertOnPopup = insertOnPopup || a->text() == QStringLiteral("Insert Object");
+    EXPECT_TRUE(insertOnPopup);
     EXPECT_TRUE(area.grab().save(ShotDir() + "/ole-page.png"));
 
     // A cancelled delete changes nothing.

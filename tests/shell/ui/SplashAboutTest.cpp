@@ -15,7 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,6 +99,58 @@ TEST(SplashScreen, ShowsItsTextsAndReleasesItselfOnThe25thTick)
     EXPECT_FALSE(splash);
 }
 
+TEST(SplashScreen, FontsColoursAndStrips)
+{
+    Flags() = MainFlags{};
+    // It frees itself when closed.
+    QPointer<SplashScreen> owned = new SplashScreen(nullptr, 10000);
+    SplashScreen& splash = *owned;
+    splash.show();
+    QCoreApplication::processEvents();
+    const auto* name = splash.findChild<QLabel*>(QStringLiteral("lProgName"));
+    const auto* subtitle = splash.findChild<QLabel*>(QStringLiteral("lSubtitle"));
+    const auto* release = splash.findChild<QLabel*>(QStringLiteral("pnCopyright"));
+    const auto* strip = splash.findChild<QWidget*>(QStringLiteral("lTopStrip"));
+    ASSERT_TRUE(name && subtitle && release && strip);
+
+    // The name: Impact 96 pixels, else the first narrow stand-in installed, drawn bold; smaller
+    // only when the face installed cannot fit the name into the window.
+    EXPECT_EQ(name->font().families().value(0), QStringLiteral("Impact"));
+    QString installed;
+    for (const QString& f : SplashScreen::NameFamilies())
+        if (installed.isEmpty() && QFontDatabase::families().contains(f))
+            installed = f;
+    const QString shown = QFontInfo(name->font()).family();
+    if (!installed.isEmpty()) {
+        EXPECT_EQ(shown, installed);
+        EXPECT_EQ(name->font().bold(), installed != QStringLiteral("Impact"));
+    }
+    EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), splash.width() - 20);
+    if (installed == QStringLiteral("Impact") || installed == QStringLiteral("Liberation Sans Narrow")) {
+        EXPECT_EQ(name->font().pixelSize(), 96) << "a narrow face fits the name at full size";
+    }
+    EXPECT_EQ(subtitle->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(subtitle->font().pixelSize(), 14);
+    EXPECT_TRUE(subtitle->font().bold());
+    EXPECT_EQ(release->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(release->font().pixelSize(), 12);
+    EXPECT_TRUE(release->font().bold());
+
+    // The blank 16-pixel strip on top, the 20-pixel release line at the bottom; the Windows
+    // colour values $E6F0FA (main panel), $FAE6E6 (release text) and $FFD8FF (subtitle ground)
+    // are blue-green-red.
+    EXPECT_EQ(strip->height(), 16);
+    EXPECT_EQ(strip->y(), 0);
+    EXPECT_EQ(release->height(), 20);
+    EXPECT_EQ(release->y() + release->height(), splash.height());
+    EXPECT_EQ(name->parentWidget()->palette().color(QPalette::Window), QColor(0xFA, 0xF0, 0xE6));
+    EXPECT_EQ(release->palette().color(QPalette::WindowText), QColor(0xE6, 0xE6, 0xFA));
+    EXPECT_EQ(subtitle->palette().color(QPalette::Window), QColor(0xFF, 0xD8, 0xFF));
+    splash.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(owned);
+}
+
 TEST(SplashScreen, StartUpShowsItAndWaitsForItToGo)
 {
     QTemporaryDir docs;
@@ -158,6 +213,12 @@ TEST_F(AboutBoxTest, ShowsTheDisclaimerPageWithAcceptAndQuit)
     EXPECT_EQ(box.width(), 480);
     // Never taller than the main form less 90.
     EXPECT_LE(box.height(), 600 - 90);
+    // The blank 35-pixel strip above the page.
+    const QWidget* strip = box.findChild<QWidget*>(QStringLiteral("pnLicence"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), 35);
+    EXPECT_EQ(strip->y(), 0);
+    EXPECT_EQ(box.Viewer()->y(), 35);
     saveShot(box, "about-box.png");
 }
 

@@ -34,9 +34,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -372,3 +374,27 @@ TEST_F(EPSpliceEditor, MovingToAnotherItemSettlesTheOldItemFirst)
 }
 
 } // namespace
+
+// Both editors open on the monitor even when the position kept from the last run lies far off it
+// (another screen layout): each is pulled onto its monitor when it shows.
+TEST_F(EPSpliceEditor, EditorsOpenedOffTheMonitorArePulledOntoIt)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    for (bool flangePlate : {false, true}) {
+        SetSettingInt(cfgSpliceEditLeft, work.right() + 2000);
+        SetSettingInt(cfgSpliceEditTop, work.bottom() + 1500);
+        QDialog* d =
+            flangePlate ? static_cast<QDialog*>(EditFPSplice(fp->Id())) : static_cast<QDialog*>(Edit());
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QRect f = d->frameGeometry();
+        EXPECT_TRUE(work.contains(f.topLeft()))
+            << (flangePlate ? "flange plate " : "end plate ") << f.x() << "," << f.y() << " on "
+            << work.width() << "x" << work.height();
+        d->close();
+        QApplication::processEvents();
+    }
+}
