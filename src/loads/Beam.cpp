@@ -513,8 +513,8 @@ void TBeam::RedoAll()
     // A load that could not be read fails the beam: its reactions are not given to later items,
     // and a loads-only beam closes its report with the reason (a steel beam's calculation does).
     if (NoteInvalidLoads(Loads(), *this) && What() != whStlBeam) {
-        const QString notAnalysed = QStringLiteral(
-            "Not analysed: no reaction, moment, shear or deflection is given until the input above is corrected.");
+        const QString notAnalysed = QStringLiteral("Not analysed: no reaction, moment, shear or deflection "
+                                                   "is given until the input above is corrected.");
         for (QStringList* lines : {&DispLines, &PrintLines})
             *lines << QStringLiteral("<\u00BD>") << notAnalysed << QStringLiteral("<\u00BD>")
                    << QStringLiteral("<e>") + FailMsg(0);

@@ -32,8 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <utility>
 #include <exception>
+#include <utility>
 
 namespace vt
 {
