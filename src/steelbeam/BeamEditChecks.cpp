@@ -207,13 +207,13 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                     floatField(k + QStringLiteral("Masonry"), r + QStringLiteral(" masonry strength"),
                                e.Masonry, 0.0, kMasonryMax, QStringLiteral("N/mm2")),
                     intField(k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid, 0,
-                             kMaxDimension_mm, mm),
+                             kMaxBearingSizeMm, mm),
                     intField(k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"), e.Len, 0,
-                             kMaxDimension_mm, mm),
+                             kMaxBearingSizeMm, mm),
                     intField(
                         k + QStringLiteral("Plate"),
                         r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),
-                        e.Plate, 0, plate ? 50 : 999, mm),
+                        e.Plate, 0, plate ? 50 : kMaxBearingHeightMm, mm),
                 });
                 p.Refused())
                 return p;

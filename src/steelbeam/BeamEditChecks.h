@@ -7,9 +7,9 @@
 //
 // Physical ranges (a value beyond them is a slip of the keyboard or a damaged value, never a
 // member anybody builds):
-//   section widths, bearing widths and lengths, opening sizes and level, splice plate and bolt
-//   dimensions                                   0 .. 10,000 mm
-//   padstone height 0 .. 999 mm, bearing plate thickness 0 .. 50 mm (the page's own ranges)
+//   section widths, opening sizes and level, splice plate and bolt dimensions   0 .. 10,000 mm
+//   bearing widths and lengths 0 .. 5,000 mm, padstone height 0 .. 500 mm (as the project-file
+//   reader has them), bearing plate thickness 0 .. 50 mm (the page's own range)
 //   masonry design strength                     0 .. 19.999 N/mm2
 //   flag percentage                             0 .. 100 %
 //   restraint positions, opening and splice positions: on the span, 0 .. L m

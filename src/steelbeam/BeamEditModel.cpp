@@ -284,6 +284,7 @@ bool BeamEditModel::StlScatter()
         QString flash;
         StlScatterFields(steel_, copy, &flash);
         data->Assign(copy);
+        data->Refused.Clear(); // the page's values replace any the file held that could not be read
         data->MakeDefault();
         if (!flash.isEmpty())
             Prompts().flashMessage(QStringLiteral("Effective length"), flash, 0);
@@ -324,6 +325,7 @@ bool BeamEditModel::StlBearScatter()
         return false;
     auto* b = ResultAsObject<TBearings>(r);
     BearScatterFields(bear_, b->Data);
+    b->Data.Refused.Clear(); // the page's values replace any the file held that could not be read
     b->Data.MakeDefault();
     SetChanged(bpBearings, false);
     return true;

@@ -191,9 +191,9 @@ const FieldCase kCases[] = {
      1, "", ""},
     // Bearings page.
     {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "more than"},
-    {"bearing width beyond 10 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 20000; }, 2, "R2.Wid", "10000 mm"},
+    {"bearing width beyond 5 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 5001; }, 2, "R2.Wid", "5000 mm"},
     {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "less than 0"},
-    {"padstone over 999 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 1000; }, 2, "R2.Plate", "999 mm"},
+    {"padstone over 500 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 501; }, 2, "R2.Plate", "500 mm"},
     {"plate over 50 mm",
      [](S&, B& b, O&, P&) {
          b.End[0].Type = 3;
