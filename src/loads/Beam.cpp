@@ -8,6 +8,7 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -500,12 +501,27 @@ void TBeam::RedoAll()
     steps.runNotesScript = [this](const QStringList& source) {
         return RunNotesScript(*this, source, &fNotesScript);
     };
+    // A loads-only beam gives no result computed without a load it could not read (a steel beam's
+    // calculation stops on its own and still shows the loads' own lines).
+    steps.stopResults = [this] {
+        if (What() == whStlBeam)
+            return false;
+        if (std::isnan(Loads().Span()))
+            return true;
+        for (int i = 0; i < Loads().Count(); ++i)
+            if (TCustomBeamLoad* ld = Loads().Load(i); ld && ld->IsInvalid())
+                return true;
+        return false;
+    };
     const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
     // A load that could not be read fails the beam: its reactions are not given to later items,
     // and a loads-only beam closes its report with the reason (a steel beam's calculation does).
     if (NoteInvalidLoads(Loads(), *this) && What() != whStlBeam) {
-        DispLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
-        PrintLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
+        const QString notAnalysed = QStringLiteral("Not analysed: no reaction, moment, shear or deflection "
+                                                   "is given until the input above is corrected.");
+        for (QStringList* lines : {&DispLines, &PrintLines})
+            *lines << QStringLiteral("<\u00BD>") << notAnalysed << QStringLiteral("<\u00BD>")
+                   << QStringLiteral("<e>") + FailMsg(0);
     }
     // Uplift at a support is not a failure of the member but the engineer must see it.
     if (out.uplift)

@@ -77,6 +77,16 @@ bool LoadValueInRange(double v)
     return std::isfinite(v) && std::abs(v) <= kMaxLoadValue;
 }
 
+QString LoadPositionRangeReason()
+{
+    return QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
+}
+
+QString LoadValueRangeReason()
+{
+    return QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
+}
+
 QString SpanText(double span)
 {
     QString s = QString::number(span, 'f', 6);

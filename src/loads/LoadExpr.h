@@ -51,9 +51,14 @@ inline constexpr int kLoadPosMaxLength = 14;
 // a cantilever), and a load value (kN, kN/m) is at most kMaxLoadValue in size. Values outside
 // the range are refused like a text that is not a number: the load is invalid and counts nowhere.
 inline constexpr double kMaxLoadReach_m = 1000.0;
+// The longest span taken, from a file or typed in the editor (m).
+inline constexpr double kMaxSpan_m = 1000.0;
 inline constexpr double kMaxLoadValue = 1.0e6;
 // span: the member's span in m (0 for a cantilever; not a number when unknown).
 bool LoadPositionInRange(double x, double span);
 bool LoadValueInRange(double v);
+// The reasons given for a load outside that range (under the load table and in the editor).
+QString LoadPositionRangeReason();
+QString LoadValueRangeReason();
 
 } // namespace vt

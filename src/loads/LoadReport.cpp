@@ -553,11 +553,14 @@ LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam
     print.clear();
     LoadReportWriter writer(loads, beam, display, print);
     run(LoadReportGroup::Table, [&] { writer.AddHeadingAndTable(); });
-    run(LoadReportGroup::Results, [&] { writer.AddResultLines(); });
-    run(LoadReportGroup::DiagramData, [&] {
-        if (loads.Count() > 0 && steps.fillChartData)
-            steps.fillChartData();
-    });
+    const bool stopResults = steps.stopResults && steps.stopResults();
+    if (!stopResults) {
+        run(LoadReportGroup::Results, [&] { writer.AddResultLines(); });
+        run(LoadReportGroup::DiagramData, [&] {
+            if (loads.Count() > 0 && steps.fillChartData)
+                steps.fillChartData();
+        });
+    }
     run(LoadReportGroup::Notes, [&] { writer.AddNotes(steps.runNotesScript); });
     run(LoadReportGroup::Steel, [&] {
         if (steps.refreshSteel)

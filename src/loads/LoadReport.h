@@ -109,6 +109,9 @@ struct LoadReportSteps {
     std::function<void()> refreshSteel;  // group 6
     // group 5: runs the notes when they are a script (the beam's own values)
     std::function<NotesScriptResult(const QStringList&)> runNotesScript;
+    // Asked after group 1: true when a load could not be read, so that the results (reactions,
+    // moments, shears, deflections) are not given without it (groups 3 and 4 are left out).
+    std::function<bool()> stopResults;
 };
 
 struct LoadReportOutcome {

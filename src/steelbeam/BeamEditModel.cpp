@@ -4,9 +4,11 @@
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
 
+#include <cmath>
 #include <exception>
 
 namespace vt
@@ -167,14 +169,14 @@ bool BeamEditModel::LoadScatter()
         QString spanText = loads_.Span;
         double span = 0;
         if (!CheckSpanText(spanText, &span)) {
-            refusal_ = {bpLoads, QStringLiteral("span"), 0, 0};
-            warn(QStringLiteral("Invalid span entered"));
+            refusal_ = {bpLoads, QStringLiteral("span"), 0, 0, QStringLiteral("Span")};
+            warn(SpanRefusalText(loads_.Span));
             return false;
         }
         // A load cell that cannot be read applies nothing of the page: the message names its
         // row and column, and the editor puts the focus on it with the text kept.
         if (const LoadCellProblem p = loads_.Grid.FirstUnreadableCell(span, itemId_); p.row > 0) {
-            refusal_ = {bpLoads, p.field, p.row, p.col};
+            refusal_ = {bpLoads, p.field, p.row, p.col, {}};
             warn(QStringLiteral("Invalid load entered. ") + p.Message());
             return false;
         }
@@ -249,8 +251,27 @@ bool BeamEditModel::StlGather()
     return true;
 }
 
+bool BeamEditModel::refuseField(int page, const PageFieldProblem& p)
+{
+    if (!p.Refused())
+        return false;
+    refusal_ = {page, p.field, 0, 0, p.key};
+    warn(QStringLiteral("Invalid value entered. ") + p.Message());
+    return true;
+}
+
+double BeamEditModel::itemSpan() const
+{
+    const double span = itemId_ >= 1 ? SendToMainFloat(Msg::wmGetBeamSpan, itemId_) : 0.0;
+    return std::isfinite(span) ? span : 0.0;
+}
+
 bool BeamEditModel::StlScatter()
 {
+    refusal_ = {};
+    // A field that cannot be read applies nothing of the page.
+    if (refuseField(bpSteel, FirstSteelFieldProblem(steel_, itemSpan())))
+        return false;
     const MsgResult r = itemId_ >= 1 && hasSteel_ ? SendToMain(Msg::wmGetBeamSteelData, itemId_) : 0;
     if (r == 0 || r == -1) {
         Prompts().messageDlgCentred(QStringLiteral("Cannot scatter"), MsgDlgType::Information, pbOk, 0);
@@ -263,6 +284,7 @@ bool BeamEditModel::StlScatter()
         QString flash;
         StlScatterFields(steel_, copy, &flash);
         data->Assign(copy);
+        data->Refused.Clear(); // the page's values replace any the file held that could not be read
         data->MakeDefault();
         if (!flash.isEmpty())
             Prompts().flashMessage(QStringLiteral("Effective length"), flash, 0);
@@ -295,11 +317,15 @@ bool BeamEditModel::StlBearGather()
 
 bool BeamEditModel::StlBearScatter()
 {
+    refusal_ = {};
+    if (refuseField(bpBearings, FirstBearingFieldProblem(bear_, itemId_)))
+        return false;
     const MsgResult r = itemId_ >= 1 ? SendToMain(Msg::wmGetBeamBearings, itemId_) : 0;
     if (r == 0 || r == -1)
         return false;
     auto* b = ResultAsObject<TBearings>(r);
     BearScatterFields(bear_, b->Data);
+    b->Data.Refused.Clear(); // the page's values replace any the file held that could not be read
     b->Data.MakeDefault();
     SetChanged(bpBearings, false);
     return true;

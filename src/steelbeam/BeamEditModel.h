@@ -27,6 +27,8 @@
 namespace vt
 {
 
+struct PageFieldProblem;
+
 enum BeamEditPage : int { bpLoads = 0, bpSteel = 1, bpBearings = 2, bpOpenings = 3, bpSplices = 4 };
 inline constexpr int kBeamEditPageCount = 5;
 
@@ -129,12 +131,14 @@ public:
     void ShowPage(int page);
     bool Apply();
     // The field the last Apply refused (page, field name, and the grid row and column of a load
-    // cell; row 0 for a field outside the grid); an empty field when it refused none.
+    // cell; row 0 for a field outside the grid; on the other pages the field's key of
+    // BeamEditChecks.h); an empty field when it refused none.
     struct FieldRefusal {
         int page = -1;
         QString field;
         int row = 0;
         int col = 0;
+        QString key;
     };
     const FieldRefusal& LastRefusal() const { return refusal_; }
     void Undo();
@@ -150,6 +154,9 @@ private:
     void refillHoleList();
     void refuseOpenings();
     void refuseSplices();
+    // The page's first unreadable field refused: the refusal noted and the message shown.
+    bool refuseField(int page, const PageFieldProblem& p);
+    double itemSpan() const;
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
     bool scatter(int page);

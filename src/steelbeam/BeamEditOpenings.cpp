@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/UserPrompts.h"
 #include "project/StlSection.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/WebOpening.h"
 
@@ -105,7 +106,10 @@ bool BeamEditModel::HoleGather()
 
 bool BeamEditModel::HoleScatter()
 {
+    refusal_ = {};
     if (itemId_ < 1)
+        return false;
+    if (refuseField(bpOpenings, FirstOpeningFieldProblem(hole_, itemSpan())))
         return false;
     if (hole_.Selected >= 0 && hole_.HasData) {
         // The record shown, wherever a recalculation of the beam has put it since (none when it
@@ -164,9 +168,9 @@ void BeamEditModel::HoleAdd()
 {
     if (itemId_ < 1)
         return;
-    // The shown opening keeps its edits.
-    if (Changed(bpOpenings))
-        HoleScatter();
+    // The shown opening keeps its edits; edits that cannot be read keep it shown.
+    if (Changed(bpOpenings) && !HoleScatter())
+        return;
     SendToMain(Msg::wmAddBeamOpening, itemId_);
     refillHoleList();
     hole_.Selected = static_cast<int>(hole_.List.size()) - 1;
@@ -199,8 +203,8 @@ void BeamEditModel::HoleMove(bool up)
     const int count = static_cast<int>(hole_.List.size());
     if (itemId_ < 1 || count < 2 || i < 0 || (up && i == 0) || (!up && i >= count - 1))
         return;
-    if (Changed(bpOpenings))
-        HoleScatter();
+    if (Changed(bpOpenings) && !HoleScatter())
+        return;
     SendToMain(Msg::wmMoveBeamOpening, itemId_, up ? i : i + 1);
     hole_.Selected = up ? i - 1 : i + 1;
     HoleGather();
@@ -214,8 +218,10 @@ void BeamEditModel::HoleSelect(int index)
     const THolePosData* target = posData(itemId_, index);
     if (Changed(bpOpenings)) {
         // The opening shown so far keeps its edits, and the item follows them; its calculation
-        // may reorder the openings by position, so the clicked one is found again.
-        HoleScatter();
+        // may reorder the openings by position, so the clicked one is found again. Edits that
+        // cannot be read keep it shown, with the text typed.
+        if (!HoleScatter())
+            return;
         SendToMain(Msg::wmItemChanged, itemId_);
         PostToMain(Msg::wmProjectChanged);
         refillHoleList();

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/UserPrompts.h"
 #include "project/StlSection.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 
 #include <cstdint>
@@ -89,7 +90,10 @@ bool BeamEditModel::SpliceGather()
 bool BeamEditModel::SpliceScatter()
 {
     const SplicePageIO& access = SplicePageAccess();
+    refusal_ = {};
     if (itemId_ < 1 || !access.scatter)
+        return false;
+    if (refuseField(bpSplices, FirstSpliceFieldProblem(splice_, itemSpan())))
         return false;
     NormaliseSplicePositions(splice_.Type, splice_.Pos1, splice_.Pos2);
     if (!access.scatter(itemId_, splice_))

@@ -7,6 +7,7 @@
 //
 // One program-wide default record (DefaultBeamSteelData) holds the values a new beam starts from.
 
+#include "steelbeam/FileRefusals.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 
@@ -62,6 +63,9 @@ public:
     QString UseWhat;                     // section type letters allowed; empty is read as "BC"
     bool WebCheckR1 = false;
     bool WebCheckR2 = false;
+    // Values of the file that could not be read (flag %, widths); not copied by Assign: the editor
+    // drops them when it writes the page.
+    FileRefusals Refused;
 
     int Id() const { return fId; }
     void SetId(int v) { fId = v; }

@@ -13,6 +13,7 @@
 // length), BearWid its width along the beam (across the wall), BearHt the padstone height or the
 // plate thickness.
 
+#include "steelbeam/FileRefusals.h"
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -56,6 +57,9 @@ struct TBearingData {
     std::array<float, 2> UFReact{};       // unfactored reaction, dead + live, kN
     std::array<bool, 2> UnreinfPS{};      // the padstone is unreinforced
     std::array<QString, 2> MasRef;        // masonry code; empty when the strength is entered
+    // Values of the file that could not be read (sizes, masonry strength); the editor drops them
+    // when it writes the page.
+    FileRefusals Refused;
 
     bool IsBearPlate(int end) const { return validEnd(end) && BTyp[idx(end)] == kBearPlate; }
     bool IsPadstone(int end) const { return validEnd(end) && BTyp[idx(end)] == kBearPadstone; }

@@ -55,6 +55,10 @@ struct BearingPageFields {
 };
 
 inline constexpr float kMasonryMax = 19.999f;
+// The largest bearing width or length, and padstone height, taken (mm): the project-file reader
+// and the editor hold the same ranges.
+inline constexpr int kMaxBearingSizeMm = 5000;
+inline constexpr int kMaxBearingHeightMm = 500;
 
 // The page filled from the record.
 void BearGatherFields(const TBearingData& d, BearingPageFields& f);

@@ -163,6 +163,13 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                         QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
                 else if (ownerId > 0 && ref.item >= ownerId)
                     p.reason = QStringLiteral("a reaction can be brought forward from an earlier item only");
+                if (p.reason.isEmpty()) {
+                    // A brought-forward value is held to the range of a typed one.
+                    QString refText = text;
+                    const ReactionRefResult v = ReactionRefValue(refText, ownerId);
+                    if (v.ok && std::isfinite(v.value) && !LoadValueInRange(v.value))
+                        p.reason = LoadValueRangeReason();
+                }
                 if (!p.reason.isEmpty())
                     return p;
                 continue;
@@ -179,6 +186,13 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                             QString(n.text).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
                         break;
                     }
+                return p;
+            }
+            // The reader's physical range: positions within 1000 m of a support, values at most
+            // 1,000,000 kN (kN/m).
+            const bool position = c == 5 || c == 7;
+            if (position ? !LoadPositionInRange(v.value, span) : !LoadValueInRange(v.value)) {
+                p.reason = position ? LoadPositionRangeReason() : LoadValueRangeReason();
                 return p;
             }
         }
@@ -500,6 +514,18 @@ QString SpanArrowStep(const QString& text, bool up)
     return FloatToStrMin1Dec(std::max(0.0, roundTenth(ParseFloatStr(text)) + (up ? 0.1 : -0.1)));
 }
 
+QString SpanRefusalText(const QString& text)
+{
+    const QString base = QStringLiteral("Invalid span entered");
+    QString t = text.trimmed();
+    t.replace(CurrentNumberLocale().decimalSeparator, QLatin1Char('.'));
+    bool isNumber = false;
+    const double v = t.toDouble(&isNumber);
+    if (isNumber && (!std::isfinite(v) || v > kMaxSpan_m))
+        return base + QStringLiteral(": the span is over %1 m").arg(kMaxSpan_m);
+    return base;
+}
+
 bool CheckSpanText(QString& text, double* spanM)
 {
     const QChar dec = CurrentNumberLocale().decimalSeparator;
@@ -515,7 +541,7 @@ bool CheckSpanText(QString& text, double* spanM)
     const QChar other = dec == u'.' ? QChar(u',') : QChar(u'.');
     bool ok = number.match(t).hasMatch() && !t.contains(other);
     double v = ok ? ParseFloatStr(t) : 0.0;
-    ok = ok && std::isfinite(v) && v >= 0.0 && v <= std::numeric_limits<float>::max();
+    ok = ok && std::isfinite(v) && v >= 0.0 && v <= kMaxSpan_m;
     if (!ok)
         return false;
     text = FloatToStrMin1Dec(v);

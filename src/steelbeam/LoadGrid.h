@@ -111,7 +111,11 @@ QString SpanKeyStep(const QString& text, int key, bool* handled);
 // The up-down: +/-0.1 after rounding to 0.1, never below 0, up to 3 decimals.
 QString SpanArrowStep(const QString& text, bool up);
 // Leaving the box: blank "0", a leading or trailing decimal separator completed; true with the
-// text rewritten (at least one decimal) when it is a number from 0 up, false otherwise.
+// text rewritten (at least one decimal) when it is a number from 0 up to kMaxSpan_m (the bound
+// the project-file reader puts on a span), false otherwise.
 bool CheckSpanText(QString& text, double* spanM = nullptr);
+// The message of a span text CheckSpanText refuses: "Invalid span entered", with the reason when
+// it is a number beyond the range ("Invalid span entered: the span is over 1000 m").
+QString SpanRefusalText(const QString& text);
 
 } // namespace vt

@@ -6,12 +6,16 @@
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "platform/Xml.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace vt
@@ -82,15 +86,18 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
     }
     if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate) {
         ts << B + QStringLiteral("m [masonry desc]=") + d.MasRef[e];
-        ts << B + QStringLiteral("s [masonry strength]=") + FloatToDotStr(3, false, d.MasonryStress[e]);
-        ts << B + QStringLiteral("w [width[=") + QString::number(d.BearWid[e]);
-        ts << B + QStringLiteral("l [length]=") + QString::number(d.BearLen[e]);
+        const auto asRead = [&](const char* key, const QString& value) {
+            return d.Refused.AsRead(B + QLatin1String(key), value);
+        };
+        ts << B + QStringLiteral("s [masonry strength]=") + asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
+        ts << B + QStringLiteral("w [width[=") + asRead("w", QString::number(d.BearWid[e]));
+        ts << B + QStringLiteral("l [length]=") + asRead("l", QString::number(d.BearLen[e]));
         if (d.BTyp[e] == kBearPadstone) {
-            ts << B + QStringLiteral("p [pad ht]=") + QString::number(d.BearHt[e]);
+            ts << B + QStringLiteral("p [pad ht]=") + asRead("p", QString::number(d.BearHt[e]));
             ts << B + QStringLiteral("u [unreinf]=") +
                       (d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
-            ts << B + QStringLiteral("p [plate thk]=") + QString::number(d.BearHt[e]);
+            ts << B + QStringLiteral("p [plate thk]=") + asRead("p", QString::number(d.BearHt[e]));
         }
     }
     const QStringList details = d.DetailLinesOrEmpty(k);
@@ -103,19 +110,40 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
     }
 }
 
-// A bearing size in range (0..limit) replaces the old one; anything else keeps it.
-void ReadBearingSize(int& field, const QString& v, int limit)
+// A whole number of a steel beam's line, read strictly (as the writer stores it: digits, blanks
+// around) within its physical range; otherwise the reason, with the field left as it was.
+QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QString& unit)
 {
-    const int n = ParseIntStr(v);
-    if (n >= 0 && n <= limit)
-        field = n;
+    const std::optional<double> n = PrjFileNumber(v);
+    if (!n || *n != std::floor(*n))
+        return QStringLiteral("is not a whole number");
+    if (*n < lo || *n > hi)
+        return QStringLiteral("is outside %1 to %2 %3").arg(lo).arg(hi).arg(unit).trimmed();
+    field = static_cast<int>(*n);
+    return {};
 }
 
-void BearingProcess(TBearingData& d, const QString& line)
+// Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
+// padstone height or plate thickness 0 to 500 mm, masonry strength 0 to 20 N/mm2.
+constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
+constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
+constexpr double kMaxFileMasonry = 20.0;
+// Section widths 0 to 10,000 mm.
+constexpr int kMaxFileWidth_mm = 10000;
+
+// A bearing line; a value that cannot be read is kept in d.Refused and its notice given back.
+QString BearingProcess(TBearingData& d, const QString& line)
 {
     const int k = CharAt(line, 2) == QLatin1Char('2') ? 2 : 1;
     const std::size_t e = TBearingData::idx(k);
     const QString v = PrjValueText(line);
+    const QString key = line.left(4).toLower();
+    const QString end = QStringLiteral("R%1 ").arg(k);
+    QString why, field;
+    const auto size = [&](int& target, int hi, const char* name) {
+        field = end + QString::fromLatin1(name);
+        why = ReadFileWhole(target, v, 0, hi, QStringLiteral("mm"));
+    };
     switch (CharAt(line, 3).unicode()) {
     case u't': {
         const QChar c = v.isEmpty() ? QChar() : v.at(0);
@@ -148,26 +176,41 @@ void BearingProcess(TBearingData& d, const QString& line)
             d.DetailLines(k).append(PrjUnescapeText(v));
         break;
     case u'l':
-        ReadBearingSize(d.BearLen[e], v, 5000);
+        size(d.BearLen[e], kMaxBearingSize_mm, "bearing length");
         break;
     case u'm':
         d.MasRef[e] = v;
         break;
     case u'p':
-        ReadBearingSize(d.BearHt[e], v, 500);
+        size(d.BearHt[e], kMaxBearingHeight_mm, "padstone height or plate thickness");
         break;
-    case u's':
-        d.MasonryStress[e] = static_cast<float>(ParseDotFloatStr(v));
+    case u's': {
+        field = end + QStringLiteral("masonry strength");
+        const std::optional<double> n = PrjFileNumber(v);
+        if (!n)
+            why = QStringLiteral("is not a number");
+        else if (*n < 0 || *n > kMaxFileMasonry)
+            why = QStringLiteral("is outside 0 to %1 N/mm2").arg(kMaxFileMasonry);
+        else
+            d.MasonryStress[e] = static_cast<float>(*n);
         break;
+    }
     case u'u':
         d.UnreinfPS[e] = v.startsWith(QLatin1Char('1'));
         break;
     case u'w':
-        ReadBearingSize(d.BearWid[e], v, 5000);
+        size(d.BearWid[e], kMaxBearingSize_mm, "bearing width");
         break;
     default: // "f": older files' overall load factor, no longer used
         break;
     }
+    if (why.isEmpty()) {
+        if (!field.isEmpty())
+            d.Refused.Drop(key);
+        return {};
+    }
+    d.Refused.Set({key, field, v, why});
+    return QStringLiteral("the %1 \"%2\" %3").arg(field, v, why);
 }
 
 void AddNoteLine(QStringList& notes, const QString& line)
@@ -224,6 +267,25 @@ void TBaseStlBeam::Process(QString& Line)
     const QChar vc = PrjValueChar(line);
     TBeamSteelData& d = *Data;
     Line.clear();
+    // A value that cannot be read is kept as read: the beam fails with the reason (one notice per
+    // beam and read) and saves the text back unchanged.
+    const auto noteFileRefusal = [this](const QString& what) {
+        if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+            NoteReadNotice(QStringLiteral("Item %1: %2 in the project file. The item is not designed until "
+                                          "the value is corrected.")
+                               .arg(OwnerId)
+                               .arg(what));
+    };
+    const auto readSteelWhole = [&](const QString& key, const QString& field, int& target, const QString& text,
+                                    int hi, const QString& unit) {
+        const QString why = ReadFileWhole(target, text, 0, hi, unit);
+        if (why.isEmpty()) {
+            d.Refused.Drop(key);
+            return;
+        }
+        d.Refused.Set({key, field, text, why});
+        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, text, why));
+    };
 
     switch (c2.unicode()) {
     case u'1':
@@ -232,7 +294,7 @@ void TBaseStlBeam::Process(QString& Line)
         d.Multi = c2.unicode() - u'1';
         break;
     case u'?':
-        d.FlagIf = StrToIntOrZero(v);
+        readSteelWhole(QStringLiteral("b?"), QStringLiteral("flag percentage"), d.FlagIf, v, 100, QStringLiteral("%"));
         break;
     case u'c':
         AutoSelect();
@@ -342,10 +404,12 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     }
     case kMinWidthKey:
-        d.MinW = StrToIntOrZero(v);
+        readSteelWhole(line.left(2), QStringLiteral("minimum section width"), d.MinW, v, kMaxFileWidth_mm,
+                       QStringLiteral("mm"));
         break;
     case kMaxWidthKey:
-        d.MaxW = StrToIntOrZero(v);
+        readSteelWhole(line.left(2), QStringLiteral("maximum section width"), d.MaxW, v, kMaxFileWidth_mm,
+                       QStringLiteral("mm"));
         break;
     case u'(':
         d.Notes.clear();
@@ -362,7 +426,8 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     }
     case u'b':
-        BearingProcess(Bearings().Data, line);
+        if (const QString notice = BearingProcess(Bearings().Data, line); !notice.isEmpty())
+            noteFileRefusal(notice);
         break;
     default:
         Line = line; // not a steel key
@@ -398,10 +463,10 @@ void TStlBeam::AddSaveLines(QStringList& ts)
                     : QStringLiteral("b1 [single section]"));
     ts << QStringLiteral("bmsn [multi-sec note]=") + Flag(d.AutoAddMultiSecNote);
     ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
-    ts << QStringLiteral("b") + QChar(kMinWidthKey) + QStringLiteral(" [min width]=") +
-              QString::number(d.MinW);
-    ts << QStringLiteral("b") + QChar(kMaxWidthKey) + QStringLiteral(" [max width]=") +
-              QString::number(d.MaxW);
+    const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
+    const QString maxKey = QStringLiteral("b") + QChar(kMaxWidthKey);
+    ts << minKey + QStringLiteral(" [min width]=") + d.Refused.AsRead(minKey, QString::number(d.MinW));
+    ts << maxKey + QStringLiteral(" [max width]=") + d.Refused.AsRead(maxKey, QString::number(d.MaxW));
     ts << QStringLiteral("bl [span max def]=") + d.SpanMaxDefXP;
     ts << QStringLiteral("bf1 [R1 cant eff len]=") + d.CantR1EffLXP;
     ts << QStringLiteral("bf2 [R2 cant eff len]=") + d.CantR2EffLXP;
@@ -411,7 +476,7 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     const int order = d.SSort == TStlOrder::soWeight ? 1 : d.SSort == TStlOrder::soDepth ? 2 : 0;
     ts << QStringLiteral("bo [check order]=") + QString::number(order);
     ts << QStringLiteral("bpb [full pb calc]=") + Flag(d.PrintFullPbCalc);
-    ts << QStringLiteral("b? [flag %]=") + QString::number(d.FlagIf);
+    ts << QStringLiteral("b? [flag %]=") + d.Refused.AsRead(QStringLiteral("b?"), QString::number(d.FlagIf));
     ts << QStringLiteral("bq [show details]=") + Flag(d.ShowDetails);
     ts << QStringLiteral("bw [check web]=") + Flag(d.WebCheckR1) + Flag(d.WebCheckR2);
     ts << QStringLiteral("br1[end restraint]=") + RestraintLetter(d.RSup[1]);

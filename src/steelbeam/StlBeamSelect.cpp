@@ -13,6 +13,8 @@
 
 #include "steelbeam/StlBeam.h"
 
+#include "steelbeam/Bearings.h"
+
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
@@ -297,6 +299,10 @@ bool TStlBeam::stopOnUnreadInputs()
     ClearFailModes();
     NoteInvalidLoads(*Loads, *this);
     NoteUnreadBearingLoads();
+    // Values of the file that could not be read (flag %, widths, bearing sizes, masonry).
+    for (const FileRefusals* list : {&Data->Refused, &Bearings().Data.Refused})
+        for (const FileRefusal& r : list->All())
+            NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
     if (!HasUnreadInput())
         return false;
     PrintLines.clear();

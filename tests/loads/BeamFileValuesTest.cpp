@@ -219,5 +219,31 @@ TEST_F(BeamFileValues, LongLoadValueKeepsEveryDigit)
     EXPECT_EQ(warnings(QStringLiteral("longer than")), 1);
 }
 
+// A loads-only beam with a load it cannot read gives no result computed without that load: its
+// report shows the load table (the load marked invalid), says it is not analysed and closes with
+// the reason; a beam whose loads all read gives its results as before.
+TEST_F(BeamFileValues, UnreadableLoadStopsTheResults)
+{
+    const QStringList results{QStringLiteral("Maximum B.M."), QStringLiteral("Maximum S.F."),
+                              QStringLiteral("Mid-span deflections")};
+    struct Case {
+        const char* load;
+        bool readable;
+    };
+    for (const Case& c : {Case{"10", true}, Case{"abc", false}, Case{"1/0", false}, Case{"2^999", false}}) {
+        Read(Project(QStringLiteral("6.000"), QString::fromLatin1(c.load)));
+        for (const QStringList* lines : {&beam(0)->DispLines, &beam(0)->PrintLines}) {
+            const QString report = lines->join(QLatin1Char('\n'));
+            for (const QString& r : results)
+                EXPECT_EQ(report.contains(r), c.readable) << c.load << " " << qPrintable(r);
+            EXPECT_EQ(report.contains(QStringLiteral("Not analysed")), !c.readable) << c.load;
+            EXPECT_EQ(lines->last().contains(QStringLiteral("Member fails: Load 1")), !c.readable)
+                << c.load << " " << qPrintable(lines->last());
+            // The load table is still shown.
+            EXPECT_TRUE(report.contains(QStringLiteral("Floor"))) << c.load;
+        }
+    }
+}
+
 } // namespace
 } // namespace vt

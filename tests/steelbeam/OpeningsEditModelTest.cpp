@@ -55,13 +55,13 @@ TEST_F(OpeningsEditModelTest, ListLimitsAndEditing)
     EXPECT_EQ(f.Selected, 2);
     EXPECT_EQ(oxLines(11).size(), 3);
     EXPECT_TRUE(model.Changed(bpOpenings));
-    f.X1 = 8.0;
+    f.X1 = 6.5;
     f.Len = 300;
     f.Ht = 150;
     ASSERT_TRUE(model.Apply());
     EXPECT_EQ(f.Selected, 2);
-    EXPECT_NEAR(f.X1, 8.0, 1e-6);
-    EXPECT_EQ(oxLines(11), (QStringList{"2.500", "5.600", "8.000"}));
+    EXPECT_NEAR(f.X1, 6.5, 1e-6);
+    EXPECT_EQ(oxLines(11), (QStringList{"2.500", "5.600", "6.500"}));
 
     // Moving opening 2 up selects it as opening 1.
     model.HoleSelect(1);
@@ -69,7 +69,7 @@ TEST_F(OpeningsEditModelTest, ListLimitsAndEditing)
     model.HoleMove(true);
     EXPECT_EQ(f.Selected, 0);
     EXPECT_NEAR(f.X1, 5.6, 1e-6);
-    EXPECT_EQ(oxLines(11), (QStringList{"5.600", "2.500", "8.000"}));
+    EXPECT_EQ(oxLines(11), (QStringList{"5.600", "2.500", "6.500"}));
 
     // Clicking another opening writes the shown one's edits to the beam and recalculates it.
     f.Len = 320;
@@ -78,7 +78,7 @@ TEST_F(OpeningsEditModelTest, ListLimitsAndEditing)
     EXPECT_TRUE(f.PictureBlank);
     model.HoleSelect(2);
     EXPECT_FALSE(model.Changed(bpOpenings));
-    EXPECT_NEAR(f.X1, 8.0, 1e-6) << "the clicked opening, found again after the reordering";
+    EXPECT_NEAR(f.X1, 6.5, 1e-6) << "the clicked opening, found again after the reordering";
     model.HoleSelect(1);
     EXPECT_NEAR(f.X1, 5.6, 1e-6);
     EXPECT_EQ(f.Len, 320);

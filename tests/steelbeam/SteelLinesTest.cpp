@@ -290,9 +290,13 @@ TEST_F(SteelLines, ReaderTable)
              EXPECT_EQ(d.CantR1MaxDefXP, QStringLiteral("L/180"));
              EXPECT_EQ(d.CantR2MaxDefXP, QStringLiteral("L/90"));
          }},
-        {"bbl 6000 is out of range and ignored",
+        {"bbl 6000 is out of range: refused, kept as read and the old value left",
          {"bb1t [x]=2", "bb1l [length]=900", "bb1l [length]=6000"},
-         [](const TBeamSteelData&, const TBearingData& b) { EXPECT_EQ(b.BearLen[0], 900); }},
+         [](const TBeamSteelData&, const TBearingData& b) {
+             EXPECT_EQ(b.BearLen[0], 900);
+             ASSERT_NE(b.Refused.Find(QStringLiteral("bb1l")), nullptr);
+             EXPECT_EQ(b.Refused.Find(QStringLiteral("bb1l"))->text, QStringLiteral("6000"));
+         }},
         {"b/= on empty notes adds nothing; later empty lines stay",
          {"b/=", "b/=a", "b/=", "b/=b"},
          [](const TBeamSteelData& d, const TBearingData&) {
@@ -304,12 +308,14 @@ TEST_F(SteelLines, ReaderTable)
              EXPECT_EQ(b.BTyp[1], kBearUser);
              EXPECT_EQ(b.DetailLinesOrEmpty(2), QStringList{"On steel;column"});
          }},
-        {"b? and the widths read as integers",
+        {"b? and the widths read as whole numbers; others refused and kept as read",
          {"b? [flag %]=9 5", "b\u00F2 [min width]=120", "b\u00F3 [max width]=x"},
          [](const TBeamSteelData& d, const TBearingData&) {
-             EXPECT_EQ(d.FlagIf, 95);
              EXPECT_EQ(d.MinW, 120);
-             EXPECT_EQ(d.MaxW, 0);
+             ASSERT_NE(d.Refused.Find(QStringLiteral("b?")), nullptr);
+             EXPECT_EQ(d.Refused.Find(QStringLiteral("b?"))->text, QStringLiteral("9 5"));
+             ASSERT_NE(d.Refused.Find(QStringLiteral("b\u00F3")), nullptr);
+             EXPECT_EQ(d.Refused.Find(QStringLiteral("b\u00F2")), nullptr);
          }},
     };
     for (const ReadCase& c : cases) {

@@ -11,11 +11,14 @@
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,11 +30,13 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace vt
 {
@@ -342,17 +347,113 @@ void TVTBeamEditDlg::applyClicked()
             showFailMessage();
         }
         raise();
-    } else if (const BeamEditModel::FieldRefusal& f = model_.LastRefusal(); f.page == bpLoads) {
-        // The field refused keeps its text and takes the focus for correction.
-        if (f.row > 0) {
-            grid_->setFocus();
-            grid_->setCurrentCell(f.row - 1, f.col);
-        } else if (!f.field.isEmpty()) {
-            edSpan_->setFocus();
-        }
+    } else {
+        focusRefusedField();
     }
     btClose_->setEnabled(true);
     updateButtons();
+}
+
+QWidget* TVTBeamEditDlg::refusedFieldWidget(const BeamEditModel::FieldRefusal& f) const
+{
+    const QString& k = f.key;
+    switch (f.page) {
+    case bpLoads:
+        return f.row > 0 ? static_cast<QWidget*>(grid_) : (f.field.isEmpty() ? nullptr : edSpan_);
+    case bpSteel: {
+        if (k == QLatin1String("MinW"))
+            return enStlMinW_;
+        if (k == QLatin1String("MaxW"))
+            return enStlMaxW_;
+        if (k == QLatin1String("FlagIf"))
+            return enStlFlag_;
+        if (k == QLatin1String("UserEffL"))
+            return aeStlEffL_;
+        if (k == QLatin1String("SpanMaxDef"))
+            return coStlSpanMaxDef_;
+        if (k == QLatin1String("CantMaxDef1"))
+            return coStlCantR1MaxDef_;
+        if (k == QLatin1String("CantMaxDef2"))
+            return coStlCantR2MaxDef_;
+        if (k == QLatin1String("CantEffL1"))
+            return aeStlCantR1EffL_;
+        if (k == QLatin1String("CantEffL2"))
+            return aeStlCantR2EffL_;
+        if (k.startsWith(QLatin1String("RestPos"))) {
+            const int i = k.mid(7).toInt();
+            return i >= 1 && i <= 5 ? esStlRestPos_[static_cast<std::size_t>(i)] : nullptr;
+        }
+        return nullptr;
+    }
+    case bpBearings: {
+        if (k.size() < 4 || !k.startsWith(QLatin1Char('R')))
+            return nullptr;
+        const BearEndControls& c = bearEnd_[k.at(1) == u'2' ? 1 : 0];
+        const QString what = k.mid(3);
+        const std::pair<const char*, QWidget*> fields[] = {{"Masonry", c.Masonry}, {"Wid", c.Wid},
+                                                           {"Len", c.Len},         {"Plate", c.Plate},
+                                                           {"AddDead", c.AddDead}, {"AddLive", c.AddLive}};
+        for (const auto& [name, widget] : fields)
+            if (what == QLatin1String(name))
+                return widget;
+        return nullptr;
+    }
+    case bpOpenings: {
+        const std::pair<const char*, QWidget*> fields[] = {
+            {"X1", enHoleX1_}, {"Len", enHoleWidth_}, {"Ht", enHoleHeight_}, {"VPos", edHoleVPos_}};
+        for (const auto& [name, widget] : fields)
+            if (k == QLatin1String(name))
+                return widget;
+        return nullptr;
+    }
+    case bpSplices: {
+        if (k == QLatin1String("Pos1") || k == QLatin1String("Pos2"))
+            return aseSplPos_[k.endsWith(u'2') ? 1 : 0];
+        for (const SpliceFieldDef& d : SpliceFieldDefs()) {
+            if (k != QLatin1String(d.key))
+                continue;
+            for (const auto& [box, member] : splSpins_)
+                if (member == d.member)
+                    return box;
+            for (const auto& [box, member] : splDiams_)
+                if (member == d.member)
+                    return box;
+        }
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void TVTBeamEditDlg::focusRefusedField()
+{
+    const BeamEditModel::FieldRefusal& f = model_.LastRefusal();
+    if (f.page < 0)
+        return;
+    if (f.page != model_.Page()) {
+        model_.ShowPage(f.page);
+        showModelPage();
+    }
+    QWidget* w = refusedFieldWidget(f);
+    if (!w)
+        return;
+    // An inner tab or stacked page holding the field is shown first.
+    for (QWidget* a = w->parentWidget(); a && a != this; a = a->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(a)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i) && tabs->widget(i)->isAncestorOf(w))
+                    tabs->setCurrentIndex(i);
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(a);
+                   stack && !qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            for (int i = 0; i < stack->count(); ++i)
+                if (stack->widget(i) && stack->widget(i)->isAncestorOf(w))
+                    stack->setCurrentIndex(i);
+        }
+    }
+    w->setFocus();
+    if (f.page == bpLoads && f.row > 0)
+        grid_->setCurrentCell(f.row - 1, f.col);
 }
 
 void TVTBeamEditDlg::undoClicked()

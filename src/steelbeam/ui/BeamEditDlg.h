@@ -200,6 +200,10 @@ private:
     void updateButtons();
     void markChanged(int page);
     void applyClicked();
+    // The field the model refused last: its page's inner tab shown and the focus on it, with the
+    // text as typed.
+    void focusRefusedField();
+    QWidget* refusedFieldWidget(const BeamEditModel::FieldRefusal& f) const;
     void undoClicked();
     void updateTabs();
     void focusPageControl();

@@ -598,7 +598,7 @@ void TVTBeamEditDlg::spanLeft()
 {
     QString t = edSpan_->text();
     if (!CheckSpanText(t)) {
-        Prompts().messageDlgCentred(QStringLiteral("Invalid span entered"), MsgDlgType::Warning, pbOk, 0);
+        Prompts().messageDlgCentred(SpanRefusalText(edSpan_->text()), MsgDlgType::Warning, pbOk, 0);
         QTimer::singleShot(0, edSpan_, [this] { edSpan_->setFocus(); });
         return;
     }

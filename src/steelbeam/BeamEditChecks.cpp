@@ -1,0 +1,343 @@
+#include "steelbeam/BeamEditChecks.h"
+
+#include "core/Evaluator.h"
+#include "loads/LoadExpr.h"
+#include "loads/ReactionSource.h"
+#include "steelbeam/StlBeam.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vt
+{
+namespace
+{
+
+const QString kNA = QStringLiteral("N/A");
+
+PageFieldProblem problem(const QString& key, const QString& field, const QString& text, const QString& reason)
+{
+    return PageFieldProblem{key, field, text.trimmed(), reason};
+}
+
+QString rangeReason(double v, double lo, double hi, const QString& unit)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("not a number");
+    if (v < lo)
+        return QStringLiteral("less than %1 %2").arg(lo).arg(unit).trimmed();
+    if (v > hi)
+        return QStringLiteral("more than %1 %2").arg(hi).arg(unit).trimmed();
+    return {};
+}
+
+// A whole-number field held by the page (a spin box): its range.
+PageFieldProblem intField(const QString& key, const QString& field, int v, int lo, int hi,
+                          const QString& unit)
+{
+    const QString why = rangeReason(v, lo, hi, unit);
+    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, QString::number(v), why);
+}
+
+PageFieldProblem floatField(const QString& key, const QString& field, double v, double lo, double hi,
+                            const QString& unit)
+{
+    const QString why = rangeReason(v, lo, hi, unit);
+    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, QString::number(v), why);
+}
+
+// An effective-length text with "L" (and "D") put in as the calculation puts them in.
+QString effLengthProbe(QString t, bool cantilever)
+{
+    t = t.toUpper();
+    if (cantilever) {
+        t.replace(QLatin1Char('L'), QStringLiteral("*1"));
+    } else {
+        t.replace(QLatin1Char('L'), QStringLiteral("x1"));
+        t.replace(QLatin1Char('D'), QStringLiteral("*500/1000"));
+        t.replace(QStringLiteral("+*"), QStringLiteral("+"));
+        if (t.startsWith(QLatin1Char('x')))
+            t.remove(0, 1);
+    }
+    if (t.startsWith(QLatin1Char('*')))
+        t.remove(0, 1);
+    return t;
+}
+
+// A text read as an expression: its problem, else the value's range problem.
+PageFieldProblem exprField(const QString& key, const QString& field, const QString& text,
+                           const QString& probe, double lo, double hi, const QString& unit, bool loOpen)
+{
+    if (const QString why = ExprTextProblem(probe); !why.isEmpty())
+        return problem(key, field, text, why);
+    const double v = ExprTextValue(probe);
+    if (loOpen && v <= lo)
+        return problem(key, field, text, QStringLiteral("must be more than %1").arg(lo));
+    const QString why = rangeReason(v, lo, hi, unit);
+    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, text, why);
+}
+
+PageFieldProblem firstOf(std::initializer_list<PageFieldProblem> list)
+{
+    for (const PageFieldProblem& p : list)
+        if (p.Refused())
+            return p;
+    return {};
+}
+
+} // namespace
+
+QString PageFieldProblem::Message() const
+{
+    return field + QStringLiteral(" \"") + text + QStringLiteral("\": ") + reason;
+}
+
+QString ExprTextProblem(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("a value is needed");
+    // The evaluator drops letters as units: letters alone would read as 0.
+    static const QRegularExpression digit(QStringLiteral("[0-9\u00DE]|PI"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!t.contains(digit))
+        return QStringLiteral("not a number");
+    const EvalResult e = TryEvaluateExpression(t);
+    if (e.ok && std::isfinite(e.value))
+        return {};
+    const QString m = QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    return m.isEmpty() ? QStringLiteral("cannot be read") : m;
+}
+
+double ExprTextValue(const QString& text)
+{
+    if (!ExprTextProblem(text).isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    return TryEvaluateExpression(text.trimmed()).value;
+}
+
+PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
+{
+    EvalNoDialogScope noDialog;
+    const QString mm = QStringLiteral("mm");
+    if (PageFieldProblem p = firstOf({
+            intField(QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
+                     kMaxDimension_mm, mm),
+            intField(QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
+                     kMaxDimension_mm, mm),
+        });
+        p.Refused())
+        return p;
+    // Cantilever effective lengths ("2.5L"; empty takes 2.5L; 0 is full restraint).
+    const QString cantNames[2] = {QStringLiteral("R1 cantilever effective length"),
+                                  QStringLiteral("R2 cantilever effective length")};
+    const QString* cant[2] = {&f.CantR1EffL, &f.CantR2EffL};
+    for (int i = 0; i < 2; ++i) {
+        const QString& t = *cant[i];
+        if (t.trimmed().isEmpty())
+            continue;
+        if (PageFieldProblem p = exprField(QStringLiteral("CantEffL%1").arg(i + 1), cantNames[i], t,
+                                           effLengthProbe(t, true), 0.0, kMaxLoadReach_m, {}, false);
+            p.Refused())
+            return p;
+    }
+    // Restraint positions: on the span.
+    if (f.Restraint == srcSome && f.PositionsEnabled) {
+        for (int i = 1; i <= 5; ++i) {
+            const QString& t = f.RestPos[static_cast<std::size_t>(i)];
+            if (t.trimmed().isEmpty() || t == kNA)
+                continue;
+            const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
+            if (PageFieldProblem p = exprField(QStringLiteral("RestPos%1").arg(i),
+                                               QStringLiteral("Restraint position %1").arg(i), t, t, 0.0, hi,
+                                               QStringLiteral("m (the span)"), false);
+                p.Refused())
+                return p;
+        }
+    }
+    // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
+    if (f.Restraint == srcUser && !f.UserEffL.trimmed().isEmpty()) {
+        if (PageFieldProblem p =
+                exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
+                          effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"), true);
+            p.Refused())
+            return p;
+    }
+    // Deflection limits ("L/360", "20"; empty takes the default).
+    const struct {
+        const QString* text;
+        const char* key;
+        const char* name;
+    } defl[] = {{&f.SpanMaxDef, "SpanMaxDef", "Span deflection limit"},
+                {&f.CantR1MaxDef, "CantMaxDef1", "R1 cantilever deflection limit"},
+                {&f.CantR2MaxDef, "CantMaxDef2", "R2 cantilever deflection limit"}};
+    for (const auto& d : defl) {
+        const QString t = d.text->trimmed();
+        if (t.isEmpty())
+            continue;
+        const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
+        QString probe = t;
+        probe.replace(QLatin1Char('l'), QLatin1Char('L'));
+        probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
+        if (PageFieldProblem p = exprField(key, name, t, probe, 0.0, std::numeric_limits<double>::max(),
+                                           QStringLiteral("mm"), true);
+            p.Refused())
+            return p;
+        if (!DeflectionLimitMm(t, 1.0f))
+            return problem(key, name, t, QStringLiteral("cannot be read"));
+    }
+    return intField(QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
+                    QStringLiteral("%"));
+}
+
+PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId)
+{
+    EvalNoDialogScope noDialog;
+    const QString mm = QStringLiteral("mm");
+    for (int end = 1; end <= 2; ++end) {
+        const BearingEndFields& e = f.End[static_cast<std::size_t>(end - 1)];
+        const QString r = QStringLiteral("R%1").arg(end);
+        const QString k = r + QLatin1Char('.');
+        if (e.MasonryEnabled()) {
+            const bool plate = e.Type == 3;
+            if (PageFieldProblem p = firstOf({
+                    floatField(k + QStringLiteral("Masonry"), r + QStringLiteral(" masonry strength"),
+                               e.Masonry, 0.0, kMasonryMax, QStringLiteral("N/mm2")),
+                    intField(k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid, 0,
+                             kMaxBearingSizeMm, mm),
+                    intField(k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"), e.Len, 0,
+                             kMaxBearingSizeMm, mm),
+                    intField(
+                        k + QStringLiteral("Plate"),
+                        r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),
+                        e.Plate, 0, plate ? 50 : kMaxBearingHeightMm, mm),
+                });
+                p.Refused())
+                return p;
+        }
+        if (!e.IncAddLoad)
+            continue;
+        const QString* texts[2] = {&e.AddDead, &e.AddLive};
+        const char* names[2] = {" additional dead load", " additional live load"};
+        const char* keys[2] = {"AddDead", "AddLive"};
+        for (int i = 0; i < 2; ++i) {
+            const QString t = texts[i]->trimmed();
+            const QString key = k + QString::fromLatin1(keys[i]);
+            const QString name = r + QString::fromLatin1(names[i]);
+            if (t.isEmpty())
+                continue; // no load of that duration
+            if (t.startsWith(QLatin1Char('#'))) {
+                const ReactionRef ref = ParseReactionRef(t);
+                if (!ref.valid)
+                    return problem(
+                        key, name, t,
+                        QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)"));
+                if (ownerId > 0 && ref.item >= ownerId)
+                    return problem(
+                        key, name, t,
+                        QStringLiteral("a reaction can be brought forward from an earlier item only"));
+                QString probe = t;
+                const ReactionRefResult v = ReactionRefValue(probe, ownerId);
+                if (v.ok && std::isfinite(v.value) && !LoadValueInRange(v.value))
+                    return problem(key, name, t,
+                                   QStringLiteral("the reaction brought forward is over 1,000,000 kN"));
+                continue;
+            }
+            if (const QString why = ExprTextProblem(t); !why.isEmpty())
+                return problem(key, name, t, why);
+            if (!LoadValueInRange(ExprTextValue(t)))
+                return problem(key, name, t, QStringLiteral("over 1,000,000 kN"));
+        }
+    }
+    return {};
+}
+
+PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spanM)
+{
+    if (!f.HasData || f.Selected < 0)
+        return {};
+    EvalNoDialogScope noDialog;
+    const QString mm = QStringLiteral("mm");
+    if (PageFieldProblem p = firstOf({
+            floatField(QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
+                       spanM > 0.0 ? spanM : kMaxLoadReach_m, QStringLiteral("m (the span)")),
+            intField(QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len, 0, kMaxDimension_mm, mm),
+            intField(QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht, 0, kMaxDimension_mm, mm),
+        });
+        p.Refused())
+        return p;
+    // "=" centres the opening; otherwise mm from the top of the beam to the top of the opening.
+    const QString v = f.VPos.trimmed();
+    if (v.startsWith(QLatin1Char('=')))
+        return {};
+    return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), f.VPos,
+                     v, 0.0, kMaxDimension_mm, mm, false);
+}
+
+PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM)
+{
+    if (f.Type == spNone)
+        return {};
+    const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
+    const QString m = QStringLiteral("m (the span)");
+    if (PageFieldProblem p = firstOf({
+            floatField(QStringLiteral("Pos1"), QStringLiteral("Splice position 1"), f.Pos1, 0.0, hi, m),
+            floatField(QStringLiteral("Pos2"), QStringLiteral("Splice position 2"), f.Pos2, 0.0, hi, m),
+        });
+        p.Refused())
+        return p;
+    for (const SpliceFieldDef& d : SpliceFieldDefs()) {
+        if (d.type != f.Type)
+            continue;
+        const int v = f.*(d.member);
+        const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
+        if (d.max == 0)
+            continue; // a diameter is chosen from the list (one not in it is shown as 16)
+        if (PageFieldProblem p =
+                intField(key, name, v, 0, d.max, d.max == kMaxBoltPairs ? QString() : QStringLiteral("mm"));
+            p.Refused())
+            return p;
+    }
+    return {};
+}
+
+const std::vector<SpliceFieldDef>& SpliceFieldDefs()
+{
+    const int D = kMaxDimension_mm, P = kMaxBoltPairs;
+    static const std::vector<SpliceFieldDef> defs{
+        {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, D},
+        {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, D},
+        {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk, D},
+        {spEndPlate, "EPBolt1Down", "Top of plate to first bolt pair", &SplicePageFields::EPBolt1Down, D},
+        {spEndPlate, "EPBolt2Down", "Top of plate to second bolt pair", &SplicePageFields::EPBolt2Down, D},
+        {spEndPlate, "EPBoltPairs", "End plate bolt pairs", &SplicePageFields::EPBoltPairs, P},
+        {spEndPlate, "EPBoltHPitch", "End plate horizontal bolt pitch", &SplicePageFields::EPBoltHPitch, D},
+        {spEndPlate, "EPBoltVPitch", "End plate vertical bolt pitch", &SplicePageFields::EPBoltVPitch, D},
+        {spEndPlate, "EPBoltDiam", "End plate bolt diameter", &SplicePageFields::EPBoltDiam, 0},
+        {spFlangePlate, "FPPlateLen", "Flange plate length", &SplicePageFields::FPPlateLen, D},
+        {spFlangePlate, "FPPlateWid", "Flange plate width", &SplicePageFields::FPPlateWid, D},
+        {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk, D},
+        {spFlangePlate, "FPBoltPairs", "Bolt pairs per flange", &SplicePageFields::FPBoltPairs, P},
+        {spFlangePlate, "FPBolt1Pitch", "Distance between the bolt pairs nearest the splice",
+         &SplicePageFields::FPBolt1Pitch, D},
+        {spFlangePlate, "FPBoltHPitch", "Flange plate cross pitch", &SplicePageFields::FPBoltHPitch, D},
+        {spFlangePlate, "FPBoltLPitch", "Flange plate longitudinal pitch", &SplicePageFields::FPBoltLPitch,
+         D},
+        {spFlangePlate, "FPBoltDiam", "Flange plate bolt diameter", &SplicePageFields::FPBoltDiam, 0},
+        {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, D},
+        {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, D},
+        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, D},
+        {spFlangePlate, "FPWPBoltPairs", "Web plate bolt pairs", &SplicePageFields::FPWPBoltPairs, P},
+        {spFlangePlate, "FPWPBoltHPitch", "Web plate horizontal bolt pitch",
+         &SplicePageFields::FPWPBoltHPitch, D},
+        {spFlangePlate, "FPWPBoltVPitch", "Web plate vertical bolt pitch", &SplicePageFields::FPWPBoltVPitch,
+         D},
+        {spFlangePlate, "FPWPBoltDiam", "Web plate bolt diameter", &SplicePageFields::FPWPBoltDiam, 0},
+    };
+    return defs;
+}
+
+} // namespace vt

@@ -1,0 +1,277 @@
+// What Apply refuses on the beam editor's steel, bearings, openings and splices pages: each field
+// with a text that cannot be read, a value needed and missing, or a value outside its physical
+// range is named with its reason; the values an engineer types are taken.
+
+#include "steelbeam/BeamEditChecks.h"
+#include "core/NumberLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vt
+{
+namespace
+{
+
+struct FieldCase {
+    const char* what;
+    std::function<void(SteelPageFields&, BearingPageFields&, OpeningPageFields&, SplicePageFields&)> edit;
+    int page;           // 1 steel, 2 bearings, 3 openings, 4 splices
+    const char* key;    // the field refused; "" when the value is taken
+    const char* reason; // a part of the reason
+};
+
+class BeamEditChecks : public ::testing::TestWithParam<FieldCase>
+{
+protected:
+    void SetUp() override { SetNumberLocale(NumberLocale::english()); }
+};
+
+// A 6 m beam whose pages hold what the program fills in: every page is taken as it stands.
+struct Pages {
+    SteelPageFields steel;
+    BearingPageFields bear;
+    OpeningPageFields hole;
+    SplicePageFields splice;
+    Pages()
+    {
+        steel.MinW = 0;
+        steel.MaxW = 999;
+        steel.CantR1EffL = QStringLiteral("2.5L");
+        steel.CantR2EffL = QStringLiteral("2.5L");
+        steel.SpanMaxDef = QStringLiteral("L/360");
+        steel.CantR1MaxDef = QStringLiteral("L/180");
+        steel.CantR2MaxDef = QStringLiteral("L/180");
+        steel.FlagIf = 95;
+        for (BearingEndFields& e : bear.End) {
+            e.Type = 2;
+            e.Masonry = 2.5;
+            e.Wid = 215;
+            e.Len = 300;
+            e.Plate = 150;
+            e.IncAddLoad = true;
+            e.AddDead = QStringLiteral("10");
+            e.AddLive = QStringLiteral("5");
+        }
+        hole.HasData = true;
+        hole.Selected = 0;
+        hole.X1 = 2.0;
+        hole.Len = 300;
+        hole.Ht = 150;
+        hole.VPos = QStringLiteral("=");
+        splice.Type = spEndPlate;
+        splice.Pos1 = 2.0;
+        splice.EPPlateHt = 400;
+        splice.EPPlateWid = 200;
+        splice.EPPlateThk = 15;
+        splice.EPBolt1Down = 50;
+        splice.EPBoltPairs = 3;
+        splice.EPBoltHPitch = 100;
+        splice.EPBoltVPitch = 80;
+    }
+};
+
+PageFieldProblem check(Pages& p, int page)
+{
+    constexpr double span = 6.0;
+    constexpr int owner = 5;
+    switch (page) {
+    case 1:
+        return FirstSteelFieldProblem(p.steel, span);
+    case 2:
+        return FirstBearingFieldProblem(p.bear, owner);
+    case 3:
+        return FirstOpeningFieldProblem(p.hole, span);
+    default:
+        return FirstSpliceFieldProblem(p.splice, span);
+    }
+}
+
+TEST(BeamEditChecksBase, PagesAsFilledAreTaken)
+{
+    SetNumberLocale(NumberLocale::english());
+    Pages p;
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_FALSE(check(p, page).Refused()) << page << " " << qPrintable(check(p, page).Message());
+}
+
+TEST_P(BeamEditChecks, FieldRefusedOrTaken)
+{
+    const FieldCase& c = GetParam();
+    Pages p;
+    c.edit(p.steel, p.bear, p.hole, p.splice);
+    const PageFieldProblem r = check(p, c.page);
+    EXPECT_EQ(r.key, QString::fromLatin1(c.key)) << c.what << ": " << qPrintable(r.Message());
+    if (r.Refused()) {
+        EXPECT_TRUE(r.reason.contains(QString::fromLatin1(c.reason)))
+            << c.what << ": " << qPrintable(r.reason);
+        // The message names the field and quotes the text.
+        EXPECT_TRUE(r.Message().startsWith(r.field + QStringLiteral(" \""))) << qPrintable(r.Message());
+        EXPECT_FALSE(r.field.isEmpty());
+    }
+}
+
+using S = SteelPageFields;
+using B = BearingPageFields;
+using O = OpeningPageFields;
+using P = SplicePageFields;
+
+const FieldCase kCases[] = {
+    // Steel page.
+    {"min width beyond 10 m", [](S& s, B&, O&, P&) { s.MinW = 10001; }, 1, "MinW", "more than 10000 mm"},
+    {"max width negative", [](S& s, B&, O&, P&) { s.MaxW = -1; }, 1, "MaxW", "less than 0 mm"},
+    {"flag over 100 %", [](S& s, B&, O&, P&) { s.FlagIf = 101; }, 1, "FlagIf", "more than 100 %"},
+    {"flag 100 % taken", [](S& s, B&, O&, P&) { s.FlagIf = 100; }, 1, "", ""},
+    {"cantilever length letters", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("abc"); }, 1,
+     "CantEffL1", "not a number"},
+    {"cantilever length 1/0", [](S& s, B&, O&, P&) { s.CantR2EffL = QStringLiteral("1/0"); }, 1, "CantEffL2",
+     ""},
+    {"cantilever length negative", [](S& s, B&, O&, P&) { s.CantR2EffL = QStringLiteral("-2L"); }, 1,
+     "CantEffL2", "less than 0"},
+    {"cantilever length 0 (full restraint) taken", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("0"); },
+     1, "", ""},
+    {"cantilever length empty takes 2.5L", [](S& s, B&, O&, P&) { s.CantR1EffL.clear(); }, 1, "", ""},
+    {"span deflection letters", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("abc"); }, 1,
+     "SpanMaxDef", "not a number"},
+    {"span deflection zero", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("L/0"); }, 1, "SpanMaxDef",
+     ""},
+    {"span deflection negative", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("-20"); }, 1,
+     "SpanMaxDef", "more than 0"},
+    {"span deflection 20 mm taken", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("20"); }, 1, "", ""},
+    {"span deflection lower-case l taken", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("l/250"); }, 1,
+     "", ""},
+    {"cantilever deflection unreadable", [](S& s, B&, O&, P&) { s.CantR2MaxDef = QStringLiteral("L/(3"); }, 1,
+     "CantMaxDef2", ""},
+    {"restraint position beyond the span",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("2");
+         s.RestPos[2] = QStringLiteral("7");
+     },
+     1, "RestPos2", "more than 6 m"},
+    {"restraint position letters",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[3] = QStringLiteral("x");
+     },
+     1, "RestPos3", "not a number"},
+    {"restraint positions on the span taken",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("2");
+         s.RestPos[2] = QStringLiteral("4.5");
+     },
+     1, "", ""},
+    {"positions not used when disabled", [](S& s, B&, O&, P&) { s.RestPos[1] = QStringLiteral("abc"); }, 1, "",
+     ""},
+    {"user length letters",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.UserEffL = QStringLiteral("abc");
+     },
+     1, "UserEffL", "not a number"},
+    {"user length zero",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.UserEffL = QStringLiteral("0");
+     },
+     1, "UserEffL", "more than 0"},
+    {"user length forms taken",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.UserEffL = QStringLiteral("0.85L+2D");
+     },
+     1, "", ""},
+    {"user length in metres taken",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.UserEffL = QStringLiteral("5.5 m");
+     },
+     1, "", ""},
+    // Bearings page.
+    {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "more than"},
+    {"bearing width beyond 5 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 5001; }, 2, "R2.Wid", "5000 mm"},
+    {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "less than 0"},
+    {"padstone over 500 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 501; }, 2, "R2.Plate", "500 mm"},
+    {"plate over 50 mm",
+     [](S&, B& b, O&, P&) {
+         b.End[0].Type = 3;
+         b.End[0].Plate = 60;
+     },
+     2, "R1.Plate", "50 mm"},
+    {"sizes not used on an omitted end",
+     [](S&, B& b, O&, P&) {
+         b.End[0].Type = 0;
+         b.End[0].Wid = -1;
+     },
+     2, "", ""},
+    {"additional dead load letters", [](S&, B& b, O&, P&) { b.End[0].AddDead = QStringLiteral("ten"); }, 2,
+     "R1.AddDead", "not a number"},
+    {"additional live load 1/0", [](S&, B& b, O&, P&) { b.End[1].AddLive = QStringLiteral("1/0"); }, 2,
+     "R2.AddLive", ""},
+    {"additional load over 1,000,000 kN", [](S&, B& b, O&, P&) { b.End[1].AddDead = QStringLiteral("2000000"); }, 2,
+     "R2.AddDead", "1,000,000 kN"},
+    {"additional load malformed reference", [](S&, B& b, O&, P&) { b.End[0].AddDead = QStringLiteral("#4X"); },
+     2, "R1.AddDead", "not a reaction reference"},
+    {"additional load from a later item", [](S&, B& b, O&, P&) { b.End[0].AddLive = QStringLiteral("#7R1L"); },
+     2, "R1.AddLive", "earlier item"},
+    {"additional loads not used when not included",
+     [](S&, B& b, O&, P&) {
+         b.End[0].IncAddLoad = false;
+         b.End[0].AddDead = QStringLiteral("ten");
+     },
+     2, "", ""},
+    {"additional load empty: none", [](S&, B& b, O&, P&) { b.End[0].AddLive.clear(); }, 2, "", ""},
+    // Openings page.
+    {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1", "more than 6 m"},
+    {"opening width beyond 10 m", [](S&, B&, O& o, P&) { o.Len = 12000; }, 3, "Len", "10000 mm"},
+    {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "less than 0"},
+    {"opening level letters", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("top"); }, 3, "VPos",
+     "not a number"},
+    {"opening level empty", [](S&, B&, O& o, P&) { o.VPos.clear(); }, 3, "VPos", "a value is needed"},
+    {"opening level beyond 10 m", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("99999"); }, 3, "VPos",
+     "10000 mm"},
+    {"opening level in mm taken", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("120"); }, 3, "", ""},
+    {"opening centred as stored taken", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("= (203)"); }, 3, "",
+     ""},
+    // Splices page.
+    {"splice beyond the span", [](S&, B&, O&, P& s) { s.Pos1 = 7.0; }, 4, "Pos1", "more than 6 m"},
+    {"second splice negative", [](S&, B&, O&, P& s) { s.Pos2 = -1.0; }, 4, "Pos2", "less than 0"},
+    {"end plate thickness beyond 10 m", [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk",
+     "10000 mm"},
+    {"end plate bolt pairs over 100", [](S&, B&, O&, P& s) { s.EPBoltPairs = 1000; }, 4, "EPBoltPairs",
+     "more than 100"},
+    {"flange plate fields not used for an end plate", [](S&, B&, O&, P& s) { s.FPPlateLen = -5; }, 4, "", ""},
+    {"flange plate width negative",
+     [](S&, B&, O&, P& s) {
+         s.Type = spFlangePlate;
+         s.FPPlateWid = -5;
+     },
+     4, "FPPlateWid", "less than 0"},
+    {"no splice: nothing checked",
+     [](S&, B&, O&, P& s) {
+         s.Type = spNone;
+         s.Pos1 = -3;
+     },
+     4, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, BeamEditChecks, ::testing::ValuesIn(kCases));
+
+// Every whole-number field of the splices page is checked for its splice type, under its own key.
+TEST(BeamEditChecksBase, EverySpliceFieldHasItsKey)
+{
+    SetNumberLocale(NumberLocale::english());
+    for (const SpliceFieldDef& d : SpliceFieldDefs()) {
+        if (d.max == 0)
+            continue; // a bolt diameter, chosen from a list
+        Pages p;
+        p.splice.Type = d.type;
+        p.splice.*(d.member) = -1;
+        EXPECT_EQ(FirstSpliceFieldProblem(p.splice, 6.0).key, QString::fromLatin1(d.key)) << d.key;
+    }
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,206 @@
+// Apply on the beam editor's steel, bearings, openings and splices pages of the shipped sample with
+// a value that cannot be read or is outside its range: nothing of the page is written, the message
+// names the field and the reason, the refusal names the field the editor focuses, and the typed
+// text stays for correction. The loads page's span and load cells are held to the ranges the
+// project-file reader puts on them.
+
+#include "SampleEditFixture.h"
+
+#include "core/MainLink.h"
+#include "loads/CustomBeam.h"
+#include "steelbeam/BeamEditModel.h"
+#include "steelbeam/BeamSteelData.h"
+#include "steelbeam/Bearings.h"
+
+namespace vt
+{
+namespace
+{
+
+using Shown = test::RecordingPrompts::Shown;
+
+class BeamEditRefusal : public test::SampleEditProject
+{
+protected:
+    bool shownDialog(const QString& text) const
+    {
+        for (const Shown& s : prompts.shown)
+            if (s.kind == Shown::Dialog && s.text == text)
+                return true;
+        return false;
+    }
+    QStringList lines(int id, const char* prefix)
+    {
+        QStringList ts;
+        beam(id)->AddSaveLines(ts);
+        QStringList out;
+        for (const QString& l : ts)
+            if (l.startsWith(QLatin1String(prefix)))
+                out << l;
+        return out;
+    }
+    void expectRefused(int page, const char* key, const QString& message)
+    {
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << key;
+        EXPECT_EQ(model.LastRefusal().page, page) << key;
+        EXPECT_EQ(model.LastRefusal().key, QString::fromLatin1(key));
+        EXPECT_TRUE(shownDialog(message)) << qPrintable(message);
+        EXPECT_TRUE(model.Changed(page)) << "the page keeps its edits";
+    }
+    BeamEditModel model;
+};
+
+TEST_F(BeamEditRefusal, SteelPageWritesNothing)
+{
+    ASSERT_TRUE(model.SetItemId(4));
+    ASSERT_TRUE(model.ChangePage(bpSteel));
+    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    const int flagBefore = d->FlagIf;
+    const QString deflBefore = d->SpanMaxDefXP;
+    model.Steel().FlagIf = flagBefore == 77 ? 78 : 77;
+    model.Steel().SpanMaxDef = QStringLiteral("abc");
+    model.SetChanged(bpSteel, true);
+    expectRefused(bpSteel, "SpanMaxDef",
+                  QStringLiteral("Invalid value entered. Span deflection limit \"abc\": not a number"));
+    EXPECT_EQ(d->FlagIf, flagBefore);
+    EXPECT_EQ(d->SpanMaxDefXP, deflBefore);
+    EXPECT_EQ(model.Steel().SpanMaxDef, QStringLiteral("abc"));
+
+    model.Steel().SpanMaxDef = QStringLiteral("L/250");
+    EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(beam(4)->SteelSide()->SteelData()->SpanMaxDefXP, QStringLiteral("L/250"));
+    EXPECT_EQ(model.LastRefusal().page, -1);
+}
+
+TEST_F(BeamEditRefusal, BearingsPageWritesNothing)
+{
+    ASSERT_TRUE(model.SetItemId(4));
+    ASSERT_TRUE(model.ChangePage(bpBearings));
+    const MsgResult r = SendToMain(Msg::wmGetBeamBearings, 4);
+    ASSERT_TRUE(r != 0 && r != -1);
+    const TBearingData& data = ResultAsObject<TBearings>(r)->Data;
+    const bool incBefore = data.IncAddLoad[1];
+    const QString deadBefore = data.AddLoadDeadXP[1];
+    BearingPageFields& f = model.Bearings();
+    f.End[1].IncAddLoad = true;
+    f.End[1].AddDead = QStringLiteral("ten");
+    model.SetChanged(bpBearings, true);
+    expectRefused(bpBearings, "R2.AddDead",
+                  QStringLiteral("Invalid value entered. R2 additional dead load \"ten\": not a number"));
+    EXPECT_EQ(data.IncAddLoad[1], incBefore);
+    EXPECT_EQ(data.AddLoadDeadXP[1], deadBefore);
+    EXPECT_EQ(f.End[1].AddDead, QStringLiteral("ten"));
+}
+
+TEST_F(BeamEditRefusal, OpeningsPageWritesNothing)
+{
+    // Beam 11: 7 m, openings at 2.5 m and 5.6 m.
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    const QStringList before = lines(11, "ox");
+    OpeningPageFields& f = model.Openings();
+    f.X1 = 8.0;
+    model.HoleEdited();
+    expectRefused(bpOpenings, "X1",
+                  QStringLiteral("Invalid value entered. Opening position \"8\": more than 7 m (the span)"));
+    EXPECT_EQ(lines(11, "ox"), before);
+    // Clicking another opening does not write or drop the edits either: the shown one stays.
+    model.HoleSelect(1);
+    EXPECT_EQ(f.Selected, 0);
+    EXPECT_DOUBLE_EQ(f.X1, 8.0);
+    EXPECT_EQ(lines(11, "ox"), before);
+
+    f.X1 = 3.0;
+    f.VPos = QStringLiteral("top");
+    expectRefused(bpOpenings, "VPos",
+                  QStringLiteral(
+                      "Invalid value entered. Opening level from the top of the beam \"top\": not a number"));
+    EXPECT_EQ(lines(11, "ox"), before);
+}
+
+TEST_F(BeamEditRefusal, SplicesPageWritesNothing)
+{
+    // Beam 16: 8 m, an end-plate splice.
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    QStringList before;
+    beam(16)->AddSaveLines(before);
+    SplicePageFields& f = model.Splices();
+    ASSERT_EQ(f.Type, spEndPlate);
+    f.EPPlateThk = 99999999;
+    model.SpliceEdited();
+    expectRefused(
+        bpSplices, "EPPlateThk",
+        QStringLiteral("Invalid value entered. End plate thickness \"99999999\": more than 10000 mm"));
+    f.EPPlateThk = 15;
+    f.Pos1 = 9.0;
+    expectRefused(bpSplices, "Pos1",
+                  QStringLiteral("Invalid value entered. Splice position 1 \"9\": more than 8 m (the span)"));
+    QStringList after;
+    beam(16)->AddSaveLines(after);
+    EXPECT_EQ(after, before);
+}
+
+// The span and the load cells take what the project-file reader takes: a span up to 1000 m, load
+// positions within 1000 m of a support and values up to 1,000,000 kN (kN/m).
+TEST_F(BeamEditRefusal, LoadsPageHeldToTheReadersRanges)
+{
+    ASSERT_TRUE(model.SetItemId(1));
+    const int loadsBefore = beam(1)->Loads().Count();
+    struct Case {
+        const char* span;
+        int col;
+        const char* cell;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1000000000000", 0, "", "Invalid span entered: the span is over 1000 m"},
+        {"1000.5", 0, "", "Invalid span entered: the span is over 1000 m"},
+        {"6", 5, "1007",
+         "Invalid load entered. Load row 3, Start x1 \"1007\": load position more than 1000 m beyond a "
+         "support"},
+        {"6", 5, "-1000.5",
+         "Invalid load entered. Load row 3, Start x1 \"-1000.5\": load position more than 1000 m beyond a "
+         "support"},
+        {"6", 4, "2000000",
+         "Invalid load entered. Load row 3, Loading w1 \"2000000\": load value over 1,000,000 kN (kN/m)"},
+        {"6", 4, "2^999",
+         "Invalid load entered. Load row 3, Loading w1 \"2^999\": load value over 1,000,000 kN (kN/m)"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(model.SetItemId(1));
+        TLoadGrid& g = model.Loads().Grid;
+        g.TypeKey(3, u'P');
+        g.DurationKey(3, u'D');
+        g.SetCell(3, 3, QStringLiteral("Post"));
+        g.SetCell(4, 3, QStringLiteral("5"));
+        g.SetCell(5, 3, QStringLiteral("2"));
+        if (c.col > 0)
+            g.SetCell(c.col, 3, QString::fromLatin1(c.cell));
+        model.Loads().Span = QString::fromLatin1(c.span);
+        model.SetChanged(bpLoads, true);
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << c.message;
+        EXPECT_TRUE(shownDialog(QString::fromLatin1(c.message))) << c.message;
+        EXPECT_EQ(beam(1)->Loads().Count(), loadsBefore);
+        EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
+        model.SetChanged(bpLoads, false);
+    }
+    // The edges of the ranges are taken.
+    QString edge = QStringLiteral("1000");
+    EXPECT_TRUE(CheckSpanText(edge));
+    TLoadGrid& g = model.Loads().Grid;
+    g.TypeKey(3, u'P');
+    g.DurationKey(3, u'D');
+    g.SetCell(3, 3, QStringLiteral("Post"));
+    g.SetCell(4, 3, QStringLiteral("1000000"));
+    g.SetCell(5, 3, QStringLiteral("1006"));
+    model.Loads().Span = QStringLiteral("6");
+    model.SetChanged(bpLoads, true);
+    EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(beam(1)->Loads().Count(), loadsBefore + 1);
+}
+
+} // namespace
+} // namespace vt
