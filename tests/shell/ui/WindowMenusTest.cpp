@@ -60,10 +60,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -72,6 +74,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace vt;
@@ -744,6 +747,44 @@ TEST_F(WindowMenus, MaximiseRestoreAndStatusBar)
     settle();
     EXPECT_TRUE(win->StatusPanel(0)->text().startsWith(QStringLiteral("7: ")))
         << win->StatusPanel(0)->text().toStdString();
+}
+
+// Each key of a report window does one thing: no entry's key of the active window is also the
+// mnemonic of a menu in the main menu bar (Alt+C is Check on steel and column windows, so the
+// Configuration menu takes another letter), and no two entries of the window share a key.
+TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        int id;
+        bool steel;
+    } shown[] = {{1, false}, {4, true}, {11, true}, {16, true}, {7, false}, {8, false}, {14, false}};
+    for (const auto& w : shown) {
+        SCOPED_TRACE(w.id);
+        reset();
+        if (w.steel)
+            item(w.id)->StlDisp(doDefault);
+        else
+            item(w.id)->Disp(true);
+        settle();
+        QMdiSubWindow* sub = active();
+        ASSERT_NE(sub, nullptr);
+        std::map<QString, QStringList> keys;
+        for (QAction* m : win->menuBar()->actions()) {
+            const QKeySequence k = QKeySequence::mnemonic(m->text());
+            if (m->isVisible() && !k.isEmpty())
+                keys[k.toString()] << QStringLiteral("menu ") + m->text();
+        }
+        QSet<QAction*> seen;
+        for (QAction* a : sub->actions())
+            if (!a->shortcut().isEmpty() && !seen.contains(a)) {
+                seen.insert(a);
+                keys[a->shortcut().toString()] << a->text();
+            }
+        for (const auto& [key, uses] : keys)
+            EXPECT_EQ(uses.size(), 1)
+                << key.toStdString() << ": " << uses.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 // The project-manager pane opens wide enough for its lines while its width is the start value, and
