@@ -823,6 +823,42 @@ TEST_F(WindowMenus, ProjectManagerFitsItsLines)
     EXPECT_EQ(splitter->sizes().value(0), 150);
 }
 
+// Tiled windows narrowed to fit a narrower area (a wider project-manager pane) keep their new
+// places when their items are shown again, as an editor's Apply or a recalculation does: the
+// items' window rectangles follow the narrowing.
+TEST_F(WindowMenus, NarrowedWindowsKeepTheirPlacesWhenShownAgain)
+{
+    ASSERT_TRUE(ok);
+    win->Children().TileAll();
+    settle();
+    QSplitter* splitter = qobject_cast<QSplitter*>(win->PrjMgrPanel()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    const auto places = [this] {
+        std::map<QString, QRect> out;
+        for (QMdiSubWindow* w : win->MdiArea()->subWindowList())
+            if (!w->isHidden())
+                out[w->windowTitle()] = w->geometry();
+        return out;
+    };
+    const std::map<QString, QRect> tiled = places();
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({splitter->sizes().value(0) + 200, total - splitter->sizes().value(0) - 200});
+    settle();
+    FitWindowsToArea(win->MdiArea());
+    settle();
+    const std::map<QString, QRect> narrowed = places();
+    ASSERT_NE(narrowed, tiled) << "the windows were narrowed";
+    for (int id = 1; id <= GetItemList().ItemCount(); ++id)
+        if (win->Children().FindItemWindow(item(id)->WinNo()))
+            item(id)->Disp(false);
+    settle();
+    const std::map<QString, QRect> after = places();
+    for (const auto& [title, rect] : narrowed) {
+        ASSERT_TRUE(after.count(title)) << title.toStdString();
+        EXPECT_EQ(after.at(title), rect) << title.toStdString();
+    }
+}
+
 // Windows laid out wider than the area are narrowed in proportion so that the layout fits.
 TEST(FitWindowsToArea, TiledWindowsStayTiled)
 {
