@@ -1,5 +1,6 @@
 #include "shell/ProjectPrint.h"
 
+#include "columns/BaseColumn.h"
 #include "loads/Beam.h"
 #include "platform/script/ScriptBudget.h"
 #include "project/BaseItem.h"
@@ -15,6 +16,12 @@ namespace
 {
 
 constexpr int kPrintOptionBits = 10; // options 1 .. 512
+constexpr int kColumnCalcOption = 64; // a column's calculation sheet
+
+bool IsColumn(const TBaseItem* item)
+{
+    return dynamic_cast<const TBaseStanchion*>(item) != nullptr;
+}
 
 bool IsBeamDiagramSheet(const PrintSheet& s)
 {
@@ -56,6 +63,7 @@ std::vector<PrintSheet> ItemPrintSheets(TBaseItem& item, int options)
         s.option = option;
         s.caption = caption;
         s.firstOfItem = sheets.empty();
+        s.columnSection = option == kColumnCalcOption && IsColumn(&item);
         s.lines = item.GetPrintLines(option);
         sheets.push_back(std::move(s));
     }
@@ -94,6 +102,10 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
         ReportBlock b = IsBeamDiagramSheet(s) ? ItemReportBlock(s.itemId, lines) : ReportBlock{};
         b.lines = lines;
         b.newPage = true;
+        if (s.columnSection) {
+            b.itemId = s.itemId;
+            b.columnSection = true;
+        }
         blocks.push_back(std::move(b));
     }
     return blocks;
@@ -103,6 +115,10 @@ std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const Q
 {
     ReportBlock block;
     block.lines = lines;
+    if (item && content == vcStanchion && IsColumn(item)) {
+        block.itemId = item->Id();
+        block.columnSection = true;
+    }
     if (!item || (content != vcLoads && content != vcStlBeam))
         return {block};
     std::vector<ReportBlock> blocks{ItemReportBlock(item->Id(), lines)};

@@ -24,6 +24,7 @@ struct PrintSheet {
     int option = 0;  // the print option (one bit; 0 for the summary)
     QString caption; // the item's caption, printed at the head of its first sheet
     bool firstOfItem = false;
+    bool columnSection = false; // a column's calculation sheet: its cross-section picture follows
     QStringList lines;
 };
 
@@ -42,13 +43,15 @@ std::vector<PrintSheet> ItemPrintSheets(TBaseItem& item, int options);
 std::vector<PrintSheet> ProjectPrintSheets(TItemList& items);
 
 // The sheets as pages: each sheet from a new page; an item's first sheet starts with its caption;
-// a beam's loads and steel sheets carry its loading and BM/SF diagrams where its print flags say.
+// a beam's loads and steel sheets carry its loading and BM/SF diagrams where its print flags say;
+// a column's calculation sheet ends with its cross-section picture.
 std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets);
 
 // What a report window's Print prints: the window's lines (`content` its content kind, `item` the
 // item it shows, or none). A beam's loads report or steel view carries the diagrams whose print
 // flags are set, then the beam's web-openings (16) and splice (32) sheets when its print options
-// include them, each from a new page.
+// include them, each from a new page. A column's window ends with the column's cross-section
+// picture.
 std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines);
 
 } // namespace vt

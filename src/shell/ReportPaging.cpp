@@ -1,6 +1,7 @@
 #include "shell/ReportPaging.h"
 #include "shell/ReportFontSets.h"
 
+#include "columns/BaseColumn.h"
 #include "connections/ConnDraw.h"
 #include "core/MainLink.h"
 #include "core/MarkupPainter.h"
@@ -12,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -63,6 +65,12 @@ QString PrintFileName(const QString& projectPath, int itemId, const QString& cap
             name += QLatin1Char('-') + part;
     }
     return name + QStringLiteral(".pdf");
+}
+
+QPageLayout ProgramPdfPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
 }
 
 bool IsHtmlSource(const QStringList& lines)
@@ -137,6 +145,8 @@ public:
             }
         }
         Lines(segment);
+        if (b.itemId > 0 && b.columnSection)
+            ColumnSection(b.itemId);
         if (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram))
             Diagrams(b);
     }
@@ -369,14 +379,20 @@ private:
     }
 
     // An embedded-document page's picture, kept in proportion, across the text width or the whole
-    // sheet width, never taller than the page; nothing when the page holds no picture.
+    // sheet width, never taller than the page; nothing when the page holds no picture. The picture
+    // is asked for at about 300 dots per inch (the device's own resolution when lower): at a
+    // printer's 1200 dots per inch a whole page would be a picture too large to make.
     void DocumentPicture(int itemId, bool wholeSheet)
     {
         const int left = wholeSheet ? 0 : fLeft;
         const int width = wholeSheet ? std::max(1, fPainter.device()->width()) : fPageW;
+        const double dpi = std::max(1, fPainter.device()->logicalDpiX());
+        const double k = std::min(1.0, 300.0 / dpi);
         TBMPRect size;
-        size.Width = static_cast<std::uint16_t>(std::min(width, 0xFFFF));
-        size.Height = static_cast<std::uint16_t>(std::min(fPageH, 0xFFFF));
+        size.Width =
+            static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(width * k)), 1, 0xFFFF));
+        size.Height =
+            static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF));
         const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(itemId, size);
         if (!jpeg || jpeg->Empty())
             return;
@@ -405,6 +421,28 @@ private:
         const QRect target(fLeft, fTop + fY, fPageW, h);
         PrintConnDrawing(fPainter, target, itemId);
         Place(PagePlacement::Kind::ConnDrawing, target);
+        fY += h;
+    }
+
+    // A column's cross-section picture below its lines, as large as a diagram of the options
+    // record (within the text width and the page), at the report's left edge; nothing when the
+    // item is not a column or has no section.
+    void ColumnSection(int itemId)
+    {
+        const auto* column = dynamic_cast<const TBaseStanchion*>(
+            ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0)));
+        if (!column || !column->GetSection())
+            return;
+        const double dpiX = fPainter.device()->logicalDpiX();
+        const double dpiY = fPainter.device()->logicalDpiY();
+        const int w = std::min(fPageW, static_cast<int>(std::lround(fOps.WidthMm * dpiX / 25.4)));
+        const int h = std::min(fPageH, static_cast<int>(std::lround(fOps.HeightMm * dpiY / 25.4)));
+        if (w <= 0 || h <= 0)
+            return;
+        Room(h);
+        const QRect target(fLeft, fTop + fY, w, h);
+        PrintColumnSection(fPainter, target, itemId);
+        Place(PagePlacement::Kind::ColumnSection, target);
         fY += h;
     }
 

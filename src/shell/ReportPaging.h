@@ -10,7 +10,9 @@
 // across the text width; a line of the character 22 and an item number prints that connection's
 // drawing across the text width and 60 % as high, below the lines before it and above the lines
 // after it; a line of the character 14 (or 15) and an item number prints that embedded-document
-// page's picture in proportion across the text width (or the whole sheet width). Every picture and
+// page's picture in proportion across the text width (or the whole sheet width). A column's block
+// may end with the column's cross-section picture to scale, as large as a diagram of the options
+// record, below the column's lines. Every picture and
 // drawing stands inside the page's report area (within the heading's border, below the heading),
 // never over a line of text. A block whose lines are an HTML page's source prints the page as a
 // browser shows it, broken between its rows of text.
@@ -25,6 +27,7 @@
 #include "shell/HeadingPrint.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QStringList>
 
 #include <array>
@@ -46,6 +49,7 @@ struct ReportBlock {
     bool loadDiagram = false; // print the loading diagram after the lines
     bool bmsfDiagram = false; // print the BM and SF diagram after the lines
     bool newPage = false;     // start on a fresh page unless no block has started on this one
+    bool columnSection = false; // print column itemId's cross-section picture after the lines
 };
 
 // The block of item `itemId` with its lines: the diagram flags are the beam's print flags
@@ -63,9 +67,9 @@ struct PageHeadingJob {
 // Where one thing was put on a printed page, in the device's pixels: the page heading, a report
 // line (its plain text, the text width across, from the top of its tallest letters to the foot of
 // its last row), a picture (an openings drawing or a document page), a connection drawing, a beam
-// diagram. Pages count from 1 over all copies.
+// diagram, a column's cross-section picture. Pages count from 1 over all copies.
 struct PagePlacement {
-    enum class Kind { Heading, Text, Picture, ConnDrawing, Diagram };
+    enum class Kind { Heading, Text, Picture, ConnDrawing, Diagram, ColumnSection };
     Kind kind = Kind::Text;
     int page = 1;
     QRect rect;
@@ -84,6 +88,12 @@ int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& 
 std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
                                      const ChartOptions& diagramOps, const PageHeadingJob* heading = nullptr,
                                      std::vector<PagePlacement>* placements = nullptr);
+
+// The page of a print to a PDF file as the program's printer starts it (before Printer Setup or the
+// print dialog changes it): A4 portrait with 10 pt margins, at 1200 dots per inch. The report tool
+// writes its PDF on the same page, so that its pages break where the program's do.
+QPageLayout ProgramPdfPageLayout();
+inline constexpr int kProgramPdfResolution = 1200;
 
 // The file name a print to a PDF file proposes for what is printed: the project file's name without
 // its folder and extension ("noname" without a project), then "-" and the item number for an item's

@@ -1,10 +1,12 @@
 // The shipped sample's pages as they print, under the page heading: each connection's drawing stands
 // where its report marks its place, inside the report area and over no line of text or heading;
+// the column's cross-section picture follows its calculation, clear of the text;
 // the web openings' drawing stands clear of the text; the HTML page prints as a page, not as tags.
 // Where every line, drawing and picture went
 // comes from the paging code itself (PagePlacement), so the checks need no guessing from pixels.
 // The pages are also kept as pictures under the build folder (report-pages/printed-*.png).
 
+#include "columns/BaseColumn.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
 #include "core/MainLink.h"
@@ -25,8 +27,10 @@
 #include "shell/Headings.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
+#include "shell/ProjectPrint.h"
 #include "shell/ReportPaging.h"
 #include "shell/SectionMessages.h"
+#include "shell/ViewerCore.h"
 #include "splices/SpliceMessages.h"
 
 #include <QBuffer>
@@ -231,6 +235,69 @@ TEST_F(PrintedPages, ConnectionDrawingInAPdfStaysBelowTheHeading)
     const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
     for (const char* t : {"Location", "Check1"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(t))) << t;
+}
+
+// Item 7, the column: its calculation sheet (print option 64) ends with its cross-section picture,
+// from Print Project and from the column window's Print; a heading-only sheet (option 1) has none.
+// The picture stands inside the report area below every line of the sheet, over no text, on a new
+// page when the lines leave too little room, and the section is drawn in it.
+TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
+{
+    auto* column = dynamic_cast<TBaseStanchion*>(items.ItemId(7));
+    ASSERT_NE(column, nullptr) << "item 7 of the sample is a column";
+    ASSERT_NE(column->GetSection(), nullptr);
+    const std::vector<ReportBlock> sheet64 = PrintSheetBlocks(ItemPrintSheets(*column, 64));
+    const std::vector<ReportBlock> window = WindowPrintBlocks(column, vcStanchion, column->PrintLines);
+    // The calculation pushed down the page by filler lines so that the picture no longer fits
+    // below it: the picture goes to the next page whole.
+    std::vector<ReportBlock> pushed = sheet64;
+    for (int k = 0; k < 40; ++k)
+        pushed.front().lines.prepend(QStringLiteral("filler line %1").arg(k));
+    const struct {
+        const char* name;
+        std::vector<ReportBlock> blocks;
+        std::size_t pictures;
+    } cases[] = {
+        {"calculation sheet", sheet64, 1},
+        {"heading-only sheet", PrintSheetBlocks(ItemPrintSheets(*column, 1)), 0},
+        {"column window", window, 1},
+        {"pushed down", pushed, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PagePlacement> placed;
+        const std::vector<QImage> images = pages(
+            c.blocks, placed, QStringLiteral("column-%1").arg(QString::fromLatin1(c.name).replace(' ', '-')));
+        ASSERT_FALSE(images.empty());
+        const std::vector<PagePlacement> pictures = ofKind(placed, Kind::ColumnSection);
+        ASSERT_EQ(pictures.size(), c.pictures);
+        if (pictures.empty())
+            continue;
+        expectClearOfText(placed, Kind::ColumnSection, images.front().size(), "the column section");
+        const PagePlacement& d = pictures.front();
+        // Every line of the sheet printed before the picture, above it on its page.
+        const auto texts = ofKind(placed, Kind::Text);
+        ASSERT_FALSE(texts.empty());
+        QString lastLine;
+        for (auto it = column->PrintLines.crbegin(); it != column->PrintLines.crend() && lastLine.isEmpty();
+             ++it)
+            lastLine = MarkupToPlainText(*it).trimmed();
+        EXPECT_EQ(texts.back().text, lastLine) << "the sheet's last line prints";
+        for (const PagePlacement& p : texts) {
+            if (p.page == d.page) {
+                EXPECT_LE(p.rect.bottom(), d.rect.top()) << p.text.toStdString();
+            }
+        }
+        EXPECT_TRUE(std::all_of(texts.begin(), texts.end(),
+                                [&d](const PagePlacement& p) { return p.page <= d.page; }));
+        // The section's grey fill is in the picture.
+        const QImage& page = images.at(static_cast<std::size_t>(d.page - 1));
+        int ink = 0;
+        for (int y = d.rect.top(); y <= d.rect.bottom(); y += 2)
+            for (int x = d.rect.left(); x <= d.rect.right(); x += 2)
+                ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+        EXPECT_GT(ink, 100) << "the section is drawn";
+    }
 }
 
 // Item 6's web openings drawing: a picture inside the report area, clear of the text, and tall

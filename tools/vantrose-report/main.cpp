@@ -15,7 +15,13 @@
 // (the summary when the project includes it, then each marked item's sheets, its caption at the
 // head of its first sheet, with the beam diagrams whose print flags are set and the drawings,
 // under the page heading with the project's fields), without a display; with --item N, that
-// item's sheets; --xml FILE writes the project's XML export as File > Export XML does.
+// item's sheets; --xml FILE writes the project's XML export as File > Export XML does. The PDF
+// prints page for page as the program's Print Project to a PDF file: with --pdf the user's settings
+// are read as the program reads them at start (both settings files, found through HOME and the XDG
+// folders; nothing is written), so the heading, its fields (initials, copy allocations), the
+// printer fonts, line spacing and diagram options are the program's, and the pages are the
+// program's printer page (A4, its margins, its resolution). Without --pdf no settings file is read:
+// the text report uses the settings' start values on every machine.
 // Exit status: 0 when the project was read whole; 2 with a one-line reason when it cannot be read
 // (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
 // wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
@@ -35,6 +41,8 @@
 #include "columns/ColumnKinds.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
+#include "core/Config.h"
+#include "core/IniFileNames.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -43,6 +51,7 @@
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "loads/DiagramOptions.h"
+#include "loads/DiagramPictures.h"
 #include "platform/Cp1252.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -50,6 +59,7 @@
 #include "project/QaFile.h"
 #include "project/SteelCatalogue.h"
 #include "shell/CalculatorCore.h"
+#include "shell/ConfigShellHooks.h"
 #include "shell/Headings.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
@@ -61,11 +71,15 @@
 #include "steelbeam/SteelBeamKinds.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -99,7 +113,12 @@ const char* const kUsage =
     "  --qa FILE      write the project's QA lines to FILE\n"
     "  --save FILE    save the project to FILE (needs the steel sections beside the program)\n"
     "  --pdf FILE     write Print Project's pages to the PDF file FILE (with --item N: that item's\n"
-    "                 sheets)\n"
+    "                 sheets), page for page as the program prints them to a PDF file: the user's\n"
+    "                 settings are read as the program reads them (the files under HOME and the\n"
+    "                 XDG folders; nothing is written) for the page heading, its initials and copy\n"
+    "                 allocations, the printer fonts and the diagram options; point HOME and\n"
+    "                 XDG_CONFIG_HOME/XDG_DATA_HOME at other folders to print with other settings.\n"
+    "                 Without --pdf no settings file is read\n"
     "  --xml FILE     write the project's XML export to FILE, as File > Export XML does (readable\n"
     "                 XML when FILE ends in .qnz6)\n"
     "  --script FILE  run the script in FILE as the script editor's Test script does and print its\n"
@@ -126,6 +145,41 @@ int Refuse(const QString& reason)
     return 2;
 }
 
+// Reading settings files may not change them: an old grid heading is not imported into a file.
+class ReadOnlyConfigHooks : public vt::ConfigShellHooks
+{
+public:
+    bool ImportOldHeading(const vt::TNWQIniFile&, const QString&, const QString&) override { return false; }
+};
+
+// The user's settings as the program reads them while its main window is made: the settings
+// hooks, both settings files' paths, the start values of the screen and program folder, the page
+// headings, the diagram options and fonts, then both files. Nothing is written (the program's own
+// first-start files, such as the sample heading, are not made here).
+void ReadUserSettings()
+{
+    static ReadOnlyConfigHooks hooks;
+    vt::SetConfigHooks(&hooks);
+    vt::InstallTextSettingReader();
+    vt::InstallUserInitialsReader();
+    vt::InitIniFileNames();
+    vt::ScreenSize screen;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        screen = {s->size().width(), s->size().height()};
+    const QString programDir = QCoreApplication::applicationDirPath();
+    vt::Settings().setUnitStartValues(screen);
+    vt::Settings().setInitConfigStartValues(screen, programDir);
+    vt::InitHeadings();
+    vt::CreateChartFonts();
+    vt::Settings().setDefaultFonts(QFontDatabase::families());
+    vt::ConfigEnv& env = vt::CurrentConfigEnv();
+    env.programDir = programDir;
+    env.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    env.screen = screen;
+    vt::InitConfig();
+    vt::ConfigRead();
+}
+
 // The report pages as a PDF file, written whole or not at all.
 bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks, const QString& project)
 {
@@ -137,9 +191,8 @@ bool WritePdf(const QString& path, const std::vector<vt::ReportBlock>& blocks, c
     int pages = 0;
     {
         QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(600);
+        writer.setPageLayout(vt::ProgramPdfPageLayout());
+        writer.setResolution(vt::kProgramPdfResolution);
         writer.setTitle(QStringLiteral("Vantrose 7 calculations"));
         writer.setCreator(QStringLiteral("Vantrose 7"));
         vt::PageHeadingJob heading;
@@ -318,6 +371,9 @@ int Run(const QStringList& args)
     // ("2No 305 x 165 x 40 UB").
     vt::SetSettingStr(vt::cfgMultSectDesc, QStringLiteral("No"));
     vt::SetTextSettingReader([](int id) { return vt::GetSettingStr(id); });
+    // A PDF prints with the user's settings, as the program's print does.
+    if (!pdfFile.isEmpty())
+        ReadUserSettings();
     // The steel section catalogue beside the program, loaded before any project as the program
     // does; without it a steel item's section could not be found, and saving would lose it.
     QString sections = QCoreApplication::applicationDirPath() + QStringLiteral("/UKSections.dta");
@@ -353,6 +409,14 @@ int Run(const QStringList& args)
                           });
     vt::RegisterColumnMessages(scope.link, list);
     vt::RegisterSpliceMessages(scope.link, list);
+    // An embedded-document page prints its picture.
+    scope.link.setHandler(vt::Msg::wmGetOLEItemJPEG,
+                          [&list](vt::MsgParam w, vt::MsgParam l) -> vt::MsgResult {
+                              vt::TBaseItem* item = list.ItemId(static_cast<int>(w));
+                              return item && item->What() == vt::OLE
+                                         ? vt::ObjectResult(item->JPEG(1, vt::PictureSizeOf(l)).release())
+                                         : vt::MsgResult{0};
+                          });
     // A connection's drawing on a printed page reads the connection's data.
     scope.link.setHandler(vt::Msg::wmGetConnData, [&list](vt::MsgParam w, vt::MsgParam) -> vt::MsgResult {
         auto* conn = dynamic_cast<vt::TBaseConnect*>(list.ItemId(static_cast<int>(w)));

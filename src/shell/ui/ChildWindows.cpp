@@ -190,6 +190,9 @@ void FitWindowsToArea(QMdiArea* area)
         const int left = static_cast<int>(std::lround(g.left() * k));
         const int right = static_cast<int>(std::lround((g.left() + g.width()) * k));
         w->setGeometry(left, g.top(), std::max(w->minimumWidth(), right - left), g.height());
+        // The item's window rectangle follows, so that showing the item again (after an editor's
+        // Apply, a recalculation) keeps the narrowed place instead of the one before.
+        SendToMain(Msg::wmStoreViewerWinRect, 0, ObjectResult(w));
     }
 }
 

@@ -122,6 +122,17 @@ void AskUserInitialsIfNeeded()
 void RestoreTopMosts() {}      // top-most windows
 void NormalizeTopMosts() {}    // top-most windows
 
+// The active child window's item menu in the menu bar and its item's project-manager line (marks
+// included) in the status bar's hint panel.
+void ShowActiveChild(QMenuBar* bar, QLabel* hint, QMdiSubWindow* w)
+{
+    MergeViewerMenu(bar, w, 2);
+    if (!w || !hint)
+        return;
+    const TBaseItem* item = ProgramItems().ItemWithWinNo(ChildTag(w));
+    hint->setText(item ? item->PrjMgrLine().trimmed() : w->windowTitle());
+}
+
 } // namespace
 
 QString ToolButtonActionName(ToolButton button)
@@ -253,13 +264,8 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     CreateActionsAndMenus();
     // The active report window's item menu stands before the Window menu, and the status bar's
     // hint line names the active window's item (its project-manager line, marks included).
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        MergeViewerMenu(menuBar(), w, 2);
-        if (!w)
-            return;
-        const TBaseItem* item = ProgramItems().ItemWithWinNo(ChildTag(w));
-        SetStatusPanel(0, item ? item->PrjMgrLine().trimmed() : w->windowTitle());
-    });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { ShowActiveChild(menuBar(), StatusPanel(0), w); });
 
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());
@@ -592,6 +598,11 @@ void MainWin::FormActivate()
     SetStatusPanel(5, todayPanelText());
     toolbar_->setEnabled(true);
     children_->ActiveFormChange();
+    // A child window made active while the main window was not (behind the start-up questions)
+    // gave no activation signal: the status bar and the menu follow it now.
+    if (QMdiSubWindow* w =
+            mdiArea_->activeSubWindow() ? mdiArea_->activeSubWindow() : mdiArea_->currentSubWindow())
+        ShowActiveChild(menuBar(), StatusPanel(0), w);
 
     if (started_)
         link_.dispatch(Msg::wmExitSizeMove, 0, 0);

@@ -32,9 +32,26 @@
 namespace vt
 {
 
-QPrinter& ProgramPrinter()
+namespace
+{
+
+// A printer that writes PDF files (no printer installed) starts on the page the report tool also
+// prints on; a real printer keeps its own page.
+QPrinter& newProgramPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setPageLayout(ProgramPdfPageLayout());
+        printer.setResolution(kProgramPdfResolution);
+    }
+    return printer;
+}
+
+} // namespace
+
+QPrinter& ProgramPrinter()
+{
+    static QPrinter& printer = newProgramPrinter();
     return printer;
 }
 

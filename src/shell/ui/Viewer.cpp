@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -775,6 +776,53 @@ TViewer* FindViewerByTag(QMdiArea* area, int tag)
     return nullptr;
 }
 
+namespace
+{
+
+// A menu title without its mnemonic ("&Configuration" -> "Configuration"; "&&" stays).
+QString WithoutMnemonic(const QString& title)
+{
+    QString out;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i) != QLatin1Char('&')) {
+            out += title.at(i);
+        } else if (i + 1 < title.size() && title.at(i + 1) == QLatin1Char('&')) {
+            out += QStringLiteral("&&");
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A key of the active window's entries is the window's: a menu title of the bar whose mnemonic is
+// one of those keys shows without its mnemonic while the window is active (Alt+C is Check on a
+// steel or column window, not Configuration), and gets it back afterwards.
+void YieldMnemonicsToWindowKeys(QMenuBar* bar, QMdiSubWindow* active)
+{
+    static const char* kTitleProperty = "vtMenuTitle";
+    QList<QKeySequence> keys;
+    if (active)
+        for (QAction* a : active->actions())
+            if (!a->shortcut().isEmpty())
+                keys << a->shortcut();
+    for (QAction* m : bar->actions()) {
+        if (!m->menu())
+            continue;
+        QString title = m->property(kTitleProperty).toString();
+        if (title.isEmpty()) {
+            title = m->text();
+            m->setProperty(kTitleProperty, title);
+        }
+        const QKeySequence mnemonic = QKeySequence::mnemonic(title);
+        const bool taken = !mnemonic.isEmpty() && keys.contains(mnemonic);
+        const QString shown = taken ? WithoutMnemonic(title) : title;
+        if (m->text() != shown)
+            m->setText(shown);
+    }
+}
+
+} // namespace
+
 void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
 {
     if (!bar)
@@ -793,13 +841,14 @@ void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
         menu = viewer->ItemMenu();
     else if (active)
         menu = qobject_cast<QMenu*>(active->property("vtItemMenu").value<QObject*>());
-    if (!menu)
-        return;
-    QAction* menuAction = menu->menuAction();
-    menuAction->setProperty(kMergedProperty, true);
-    const QList<QAction*> actions = bar->actions();
-    QAction* before = (position >= 0 && position < actions.size()) ? actions[position] : nullptr;
-    bar->insertAction(before, menuAction);
+    if (menu) {
+        QAction* menuAction = menu->menuAction();
+        menuAction->setProperty(kMergedProperty, true);
+        const QList<QAction*> actions = bar->actions();
+        QAction* before = (position >= 0 && position < actions.size()) ? actions[position] : nullptr;
+        bar->insertAction(before, menuAction);
+    }
+    YieldMnemonicsToWindowKeys(bar, active);
 }
 
 } // namespace vt

@@ -157,6 +157,8 @@ private:
 
 // Shows the item menu of the active report window in the menu bar before its menu at index
 // position (removing the one shown before); nothing of a window that is not a report window.
+// While the window is active, a menu title of the bar whose mnemonic is one of the window's entry
+// keys shows without its mnemonic, so that each key does one thing (the window's entry).
 void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position);
 
 // The report window tagged `tag` among the area's windows; null when there is none (or no area).

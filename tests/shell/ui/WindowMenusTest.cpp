@@ -60,10 +60,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -72,6 +74,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace vt;
@@ -746,6 +749,44 @@ TEST_F(WindowMenus, MaximiseRestoreAndStatusBar)
         << win->StatusPanel(0)->text().toStdString();
 }
 
+// Each key of a report window does one thing: no entry's key of the active window is also the
+// mnemonic of a menu in the main menu bar (Alt+C is Check on steel and column windows, so the
+// Configuration menu takes another letter), and no two entries of the window share a key.
+TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        int id;
+        bool steel;
+    } shown[] = {{1, false}, {4, true}, {11, true}, {16, true}, {7, false}, {8, false}, {14, false}};
+    for (const auto& w : shown) {
+        SCOPED_TRACE(w.id);
+        reset();
+        if (w.steel)
+            item(w.id)->StlDisp(doDefault);
+        else
+            item(w.id)->Disp(true);
+        settle();
+        QMdiSubWindow* sub = active();
+        ASSERT_NE(sub, nullptr);
+        std::map<QString, QStringList> keys;
+        for (QAction* m : win->menuBar()->actions()) {
+            const QKeySequence k = QKeySequence::mnemonic(m->text());
+            if (m->isVisible() && !k.isEmpty())
+                keys[k.toString()] << QStringLiteral("menu ") + m->text();
+        }
+        QSet<QAction*> seen;
+        for (QAction* a : sub->actions())
+            if (!a->shortcut().isEmpty() && !seen.contains(a)) {
+                seen.insert(a);
+                keys[a->shortcut().toString()] << a->text();
+            }
+        for (const auto& [key, uses] : keys)
+            EXPECT_EQ(uses.size(), 1)
+                << key.toStdString() << ": " << uses.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 // The project-manager pane opens wide enough for its lines while its width is the start value, and
 // the item windows then stay inside the narrower area.
 TEST_F(WindowMenus, ProjectManagerFitsItsLines)
@@ -780,6 +821,42 @@ TEST_F(WindowMenus, ProjectManagerFitsItsLines)
     pm->RefreshList();
     settle();
     EXPECT_EQ(splitter->sizes().value(0), 150);
+}
+
+// Tiled windows narrowed to fit a narrower area (a wider project-manager pane) keep their new
+// places when their items are shown again, as an editor's Apply or a recalculation does: the
+// items' window rectangles follow the narrowing.
+TEST_F(WindowMenus, NarrowedWindowsKeepTheirPlacesWhenShownAgain)
+{
+    ASSERT_TRUE(ok);
+    win->Children().TileAll();
+    settle();
+    QSplitter* splitter = qobject_cast<QSplitter*>(win->PrjMgrPanel()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    const auto places = [this] {
+        std::map<QString, QRect> out;
+        for (QMdiSubWindow* w : win->MdiArea()->subWindowList())
+            if (!w->isHidden())
+                out[w->windowTitle()] = w->geometry();
+        return out;
+    };
+    const std::map<QString, QRect> tiled = places();
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({splitter->sizes().value(0) + 200, total - splitter->sizes().value(0) - 200});
+    settle();
+    FitWindowsToArea(win->MdiArea());
+    settle();
+    const std::map<QString, QRect> narrowed = places();
+    ASSERT_NE(narrowed, tiled) << "the windows were narrowed";
+    for (int id = 1; id <= GetItemList().ItemCount(); ++id)
+        if (win->Children().FindItemWindow(item(id)->WinNo()))
+            item(id)->Disp(false);
+    settle();
+    const std::map<QString, QRect> after = places();
+    for (const auto& [title, rect] : narrowed) {
+        ASSERT_TRUE(after.count(title)) << title.toStdString();
+        EXPECT_EQ(after.at(title), rect) << title.toStdString();
+    }
 }
 
 // Windows laid out wider than the area are narrowed in proportion so that the layout fits.
