@@ -119,19 +119,21 @@ TEST_F(ConnDwgWindow, ResizingStoresTheDrawingWindowRectangle)
 {
     TConnDwgForm* f = Open();
     ASSERT_NE(f, nullptr);
-    f->setGeometry(20, 30, 520, 410);
+    // Bounds inside the part of the (800 x 600 offscreen) screen that the document area shows, so
+    // that fitting the window to its monitor when it opens again leaves them as they are.
+    f->setGeometry(20, 30, 260, 300);
     QApplication::processEvents();
     const TItemRect& r = conn->DwgWinRect();
     EXPECT_EQ(r.left, 20);
     EXPECT_EQ(r.top, 30);
-    EXPECT_EQ(r.right - r.left, 520);
-    EXPECT_EQ(r.bottom - r.top, 410);
+    EXPECT_EQ(r.right - r.left, 260);
+    EXPECT_EQ(r.bottom - r.top, 300);
     // The next window opens with those bounds.
     f->close();
     QApplication::processEvents();
     TConnDwgForm* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->geometry(), QRect(20, 30, 520, 410));
+    EXPECT_EQ(g->geometry(), QRect(20, 30, 260, 300));
 }
 
 TEST_F(ConnDwgWindow, CopyPutsAPictureOfTheClientSizeOnTheClipboard)
