@@ -1,8 +1,9 @@
 #pragma once
 
-// Points HOME and the XDG user folders into a temporary folder for the whole test run, so that no
-// test reads or writes the settings, data or notes library of the machine's user (a main window
-// started by a test writes its files there). Tests that need their own folders still set them.
+// Points HOME, the XDG user folders and the XDG machine-wide folders into a temporary folder for the
+// whole test run, so that no test reads or writes the settings, data or notes library of the machine
+// or its user (a main window started by a test writes its files there). Tests that need their own
+// folders still set them.
 // VANTROSE_TEST_HOME names the folder; a test program started by a test (with the variable set
 // and a HOME of the test's choosing) keeps the folders it was given.
 
@@ -31,6 +32,13 @@ inline std::unique_ptr<QTemporaryDir> PointHomeIntoTemporaryFolder()
         QDir().mkpath(path);
         qputenv(name, QFile::encodeName(path));
     }
+    // The machine-wide folders too: the program keeps its all-users settings, locator file and
+    // headings in the first of each, and a test run as an administrator could write there. The
+    // system's own data folder stays last so that shared data (MIME types) is still found.
+    QDir().mkpath(home + QStringLiteral("/etc/xdg"));
+    QDir().mkpath(home + QStringLiteral("/usr/share"));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(home + QStringLiteral("/etc/xdg")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(home + QStringLiteral("/usr/share:/usr/share")));
     qputenv("VANTROSE_TEST_HOME", QFile::encodeName(home));
     return dir;
 }
