@@ -125,6 +125,7 @@ bool BeamEditModel::HoleScatter()
             d->StiffThkCode = hole_.StiffThk;
             d->Stiff2Sides = hole_.Both;
             d->Weldsize = hole_.Weld == 5 || hole_.Weld == 8 ? hole_.Weld : 6;
+            d->Refused.Clear(); // the page's values replace any the file held that could not be read
         }
     }
     SendToMain(Msg::wmSetOpeningFullNotes, itemId_, hole_.PrintNotes ? 1 : 0);

@@ -179,6 +179,19 @@ QStringList TStlBeamSide::HoleCalcLines()
     TVTHoleList* h = calc_.Holes(false);
     if (!h || h->Count() == 0)
         return {};
+    // An opening whose size or position could not be read from the file is not checked with the
+    // start value left in its place: the sheet names the values, as the beam's report does.
+    QStringList unread;
+    for (int i = 0; i < h->Count(); ++i)
+        if (const TBaseHole* hole = h->GetHole(i))
+            for (const FileRefusal& r : hole->PosData.Refused.All())
+                unread << QStringLiteral("Input cannot be read: the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+    if (!unread.isEmpty()) {
+        QStringList lines{QStringLiteral("<h>Web openings"), QString()};
+        lines << unread << QString()
+              << QStringLiteral("<e>Openings not checked until the values above are corrected.");
+        return lines;
+    }
     QStringList lines = h->CalcLines(h->AddIntroNotes);
     for (const QString& notice : h->TakeNotices())
         ShowTaskMessage(QStringLiteral("Warning"), notice);

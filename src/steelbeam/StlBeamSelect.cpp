@@ -14,6 +14,7 @@
 #include "steelbeam/StlBeam.h"
 
 #include "steelbeam/Bearings.h"
+#include "steelbeam/WebOpening.h"
 
 #include "core/Clock.h"
 #include "core/Evaluator.h"
@@ -300,7 +301,12 @@ bool TStlBeam::stopOnUnreadInputs()
     NoteInvalidLoads(*Loads, *this);
     NoteUnreadBearingLoads();
     // Values of the file that could not be read (flag %, widths, bearing sizes, masonry).
-    for (const FileRefusals* list : {&Data->Refused, &Bearings().Data.Refused})
+    std::vector<const FileRefusals*> refused{&Data->Refused, &Bearings().Data.Refused};
+    if (TVTHoleList* holes = Holes(false))
+        for (int i = 0; i < holes->Count(); ++i)
+            if (TBaseHole* h = holes->GetHole(i))
+                refused.push_back(&h->PosData.Refused);
+    for (const FileRefusals* list : refused)
         for (const FileRefusal& r : list->All())
             NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
     if (!HasUnreadInput())

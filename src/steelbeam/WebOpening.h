@@ -23,6 +23,7 @@
 
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
+#include "steelbeam/FileRefusals.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,10 @@ struct THolePosData {
     QString VPosXP;   // mm from the top of the beam to the top of the opening, or "=" (centred)
     int Weldsize = 0; // fillet weld leg, mm
     float x1 = 0;     // left end of the opening from R1, m
+    // Position, length and depth as read from a project file when they could not be read (keys
+    // "ox", "ol", "od"): the beam fails naming them and they are saved back as read, until the
+    // editor writes values in their place.
+    FileRefusals Refused;
 };
 
 template <typename T> struct TopBottom {

@@ -10,6 +10,8 @@
 #include "project/StlSection.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
+#include "loads/LoadExpr.h"
+#include "project/FileValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,9 +108,9 @@ void TVTHole::AddSaveLines(QStringList& ts)
 {
     const THolePosData& p = PosData;
     ts << QString() << QStringLiteral("{New opening}");
-    ts << QStringLiteral("ox [xpos]=") + FloatToDotStr(3, false, p.x1);
-    ts << QStringLiteral("ol [length]=") + QString::number(p.Len);
-    ts << QStringLiteral("od [depth]=") + QString::number(p.Ht);
+    ts << QStringLiteral("ox [xpos]=") + p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
+    ts << QStringLiteral("ol [length]=") + p.Refused.AsRead(QStringLiteral("ol"), QString::number(p.Len));
+    ts << QStringLiteral("od [depth]=") + p.Refused.AsRead(QStringLiteral("od"), QString::number(p.Ht));
     ts << QStringLiteral("oy [ypos]=") + p.VPosXP;
     ts << QStringLiteral("os [stiffeners both sides]=") +
               (p.Stiff2Sides ? QStringLiteral("1") : QStringLiteral("0"));
@@ -387,6 +389,47 @@ void TVTHoleList::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("op [print diag]=") + (AddDiag ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+namespace
+{
+
+// Opening sizes in a project file: whole millimetres up to 10 m (no rolled section is deeper than
+// about 1.1 m, and an opening longer than 10 m is not an opening in a beam's web).
+constexpr int kMaxOpeningSizeMm = 10000;
+
+// A size or position that cannot be read, or lies outside its range, is refused: the opening keeps
+// its start value, and the beam fails naming the value and saves it back as read.
+void readOpeningSize(THolePosData& p, int number, const QString& line, const char* key, const char* name,
+                     int& value)
+{
+    int v = 0;
+    const QString text = PrjValueText(line);
+    const QString why = FileWholeNumberProblem(text.trimmed(), 0, kMaxOpeningSizeMm, v);
+    const QString k = QString::fromLatin1(key);
+    if (why.isEmpty()) {
+        value = v;
+        p.Refused.Drop(k);
+        return;
+    }
+    p.Refused.Set({k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
+}
+
+void readOpeningPosition(THolePosData& p, int number, const QString& line)
+{
+    const QString text = PrjValueText(line);
+    bool ok = false;
+    const double x = text.trimmed().toDouble(&ok);
+    const QString k = QStringLiteral("ox");
+    if (ok && std::isfinite(x) && x >= 0 && x <= kMaxSpan_m) {
+        p.x1 = static_cast<float>(x);
+        p.Refused.Drop(k);
+        return;
+    }
+    const QString why = ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
+    p.Refused.Set({k, QStringLiteral("opening %1 position (m from R1)").arg(number), text, why});
+}
+
+} // namespace
+
 void TVTHoleList::Process(QString& lcm)
 {
     const QString line = lcm;
@@ -394,12 +437,13 @@ void TVTHoleList::Process(QString& lcm)
     if (fHoles.empty() || line.size() < 2)
         return;
     THolePosData& p = fHoles.back()->PosData;
+    const int number = Count();
     switch (line.at(1).toLatin1()) {
     case 'd':
-        p.Ht = PrjValueInt(line);
+        readOpeningSize(p, number, line, "od", "depth", p.Ht);
         break;
     case 'l':
-        p.Len = PrjValueInt(line);
+        readOpeningSize(p, number, line, "ol", "length", p.Len);
         break;
     case 'n':
         AddIntroNotes = (line.size() > 2 && line.at(2) == QLatin1Char('+')) ||
@@ -420,7 +464,7 @@ void TVTHoleList::Process(QString& lcm)
         break;
     }
     case 'x':
-        p.x1 = PrjValueFloat(line);
+        readOpeningPosition(p, number, line);
         break;
     case 'y':
         p.VPosXP = PrjValueText(line);

@@ -384,6 +384,42 @@ TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
 
 INSTANTIATE_TEST_SUITE_P(ColumnsConnectionsSplices, RefusedFieldCases, ::testing::ValuesIn(kRefusedFields));
 
+// A web opening's position, length or depth that cannot be read from the file (or lies outside
+// 0 to 1000 m, 0 to 10,000 mm) is not checked with the start value left in its place: the beam fails
+// naming it, its openings sheet says the openings are not checked, and saving writes it back as read.
+TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* named;
+    } rows[] = {
+        {"ol [length]=400", "ol [length]=4OO", "opening 1 length (mm) \"4OO\": is not a whole number"},
+        {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 0 to 10000"},
+        {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
+        {"ox [xpos]=2.500", "ox [xpos]=1e9", "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
+    };
+    for (const auto& r : rows) {
+        const QString text =
+            WithItemLine(ReadSample(), 11, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
+        ASSERT_FALSE(text.isEmpty()) << r.to;
+        ASSERT_FALSE(readText(text).isEmpty()) << r.to;
+        EXPECT_TRUE(caption(11).startsWith(QStringLiteral("!!! "))) << r.to << ": " << qPrintable(caption(11));
+        EXPECT_TRUE(item(11)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << r.to;
+        const QString body = report(11).join(QLatin1Char('\n'));
+        EXPECT_TRUE(body.contains(QString::fromUtf8(r.named))) << r.to << ":\n" << qPrintable(body);
+        EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << r.to;
+        EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << r.to << ": no capacity is checked";
+        const QString sheet = item(11)->GetPrintLines(16).join(QLatin1Char('\n'));
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n" << qPrintable(sheet);
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        ASSERT_TRUE(items.SaveFile(saved));
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(QByteArray(r.to) + "\r\n")) << r.to;
+    }
+}
+
 // A design beam whose criteria leave no section shows "No suitable section found" once for the
 // whole read, though its "lv" line selects and the refresh after the read selects again; the
 // point-load message of a brought-forward reaction that is missing is told once too.
