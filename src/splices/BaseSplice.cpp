@@ -140,25 +140,25 @@ bool TBaseSplice::Recalc(bool CheckAll)
     fSectionRefused = false;
     GetSpanBMSF();
     bool ok = false;
-    if (IsBeamSplice() && GetStlIdx() < 0) {
-        // The beam has no section (none chosen, or one the catalogue lacks): nothing to check.
-        PrintLines.clear();
-        DispLines.clear();
-        PrintLines << (GetSpliceType() == sptBeamEndPlate
-                           ? QStringLiteral("<h>End plate splice calculation")
-                           : QStringLiteral("<h>Flange plate splice calculation"));
-        AddSpacedPrintLine(QStringLiteral("Splice not checked: the beam has no section"));
-        AddFailMode(fmNoSection);
-    } else if (!IsBeamSplice() && HasUnreadInput()) {
+    const bool endPlate = GetSpliceType() == sptEndPlate || GetSpliceType() == sptBeamEndPlate;
+    if (HasUnreadInput()) {
         // A dimension of the project file that could not be read: nothing is checked against it.
         PrintLines.clear();
         DispLines.clear();
-        PrintLines << (GetSpliceType() == sptEndPlate ? QStringLiteral("<h>End plate splice calculation")
-                                                      : QStringLiteral("<h>Flange plate splice calculation"));
+        PrintLines << (endPlate ? QStringLiteral("<h>End plate splice calculation")
+                                : QStringLiteral("<h>Flange plate splice calculation"));
         const QStringList unread = UnreadInputLines();
         for (qsizetype i = 0; i < unread.size(); ++i)
             i == 0 ? AddSpacedPrintLine(unread.at(i)) : void(PrintLines << unread.at(i));
         AddSpacedPrintLine(QStringLiteral("<e><@>") + FailMsg(0));
+    } else if (IsBeamSplice() && GetStlIdx() < 0) {
+        // The beam has no section (none chosen, or one the catalogue lacks): nothing to check.
+        PrintLines.clear();
+        DispLines.clear();
+        PrintLines << (endPlate ? QStringLiteral("<h>End plate splice calculation")
+                                : QStringLiteral("<h>Flange plate splice calculation"));
+        AddSpacedPrintLine(QStringLiteral("Splice not checked: the beam has no section"));
+        AddFailMode(fmNoSection);
     } else {
         AddPrelims();
         if (CheckDetailingOK()) {

@@ -75,13 +75,13 @@ QString fieldKey(const SpliceFileField& f)
     return QStringLiteral("c") + QLatin1Char(f.a) + QLatin1Char(f.b);
 }
 
-// The line's whole number. A stand-alone splice refuses a value that is not a plain whole number
-// or is out of its field's range (kept as read, the splice fails naming it) and nothing is
-// returned; a beam's splice reads as the beam's own lines do.
+// The line's whole number. A splice refuses a value that is not a plain whole number or is out of
+// its field's range (kept as read, the splice fails naming it, and so does the beam that holds it)
+// and nothing is returned.
 template <std::size_t N>
 std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const SpliceFileField (&fields)[N])
 {
-    if (!owner || owner->IsBeamSplice())
+    if (!owner)
         return PrjValueInt(line);
     for (const SpliceFileField& f : fields)
         if (key2(line, f.a, f.b))
@@ -91,7 +91,7 @@ std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const Spli
 
 template <std::size_t N> void acceptAll(TBaseSplice* owner, const SpliceFileField (&fields)[N])
 {
-    if (!owner || owner->IsBeamSplice())
+    if (!owner)
         return;
     for (const SpliceFileField& f : fields)
         owner->AcceptFileValue(fieldKey(f));

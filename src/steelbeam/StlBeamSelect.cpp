@@ -309,6 +309,11 @@ bool TStlBeam::stopOnUnreadInputs()
     for (const FileRefusals* list : refused)
         for (const FileRefusal& r : list->All())
             NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
+    // A dimension of the beam's splice that could not be read stops the beam too; the splice's
+    // own sheet names it.
+    const bool spliceUnread = Splice && GetIfSpliced() && Splice->HasRefusedValues();
+    if (spliceUnread)
+        NoteUnreadInput(QStringLiteral("splice"), Splice->UnreadInputText());
     if (!HasUnreadInput())
         return false;
     PrintLines.clear();
@@ -324,6 +329,8 @@ bool TStlBeam::stopOnUnreadInputs()
         i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
+    if (spliceUnread)
+        Splice->Recalc(true);
     IsNew = false;
     SetEdited(false);
     return true;

@@ -420,6 +420,30 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
     }
 }
 
+// A dimension of a beam's own splice that cannot be read fails the beam as a stand-alone splice's
+// fails its item: nothing is designed, the splice's sheet names the value, and it is saved as read.
+TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
+{
+    const QString text = WithItemLine(ReadSample(), 16, QStringLiteral("ceh [End plate ht]=420"),
+                                      QStringLiteral("ceh [End plate ht]=42O"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(readText(text).isEmpty());
+    EXPECT_TRUE(caption(16).startsWith(QStringLiteral("!!! "))) << qPrintable(caption(16));
+    EXPECT_TRUE(item(16)->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    const QString body = report(16).join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number"))) << qPrintable(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
+    EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
+    const QString sheet = item(16)->GetPrintLines(32).join(QLatin1Char('\n'));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Input cannot be read"))) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains(QStringLiteral("All dimensional checks satisfied"))) << qPrintable(sheet);
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("ceh [End plate ht]=42O\r\n"));
+}
+
 // A design beam whose criteria leave no section shows "No suitable section found" once for the
 // whole read, though its "lv" line selects and the refresh after the read selects again; the
 // point-load message of a brought-forward reaction that is missing is told once too.
