@@ -118,6 +118,29 @@ protected:
         items.RefreshAll();
         return path;
     }
+    // The sample with one line of item n changed, read as the program opens it; false when the
+    // line is not in the sample or the file does not read.
+    bool readSampleWith(int n, const char* from, const char* to)
+    {
+        const QString text = WithItemLine(ReadSample(), n, QString::fromLatin1(from), QString::fromLatin1(to));
+        return !text.isEmpty() && !readText(text).isEmpty();
+    }
+    // Item n's caption and project-manager line carry the failing mark.
+    void expectMarkedFailing(int n, const char* what)
+    {
+        EXPECT_TRUE(caption(n).startsWith(QStringLiteral("!!! "))) << what << ": " << qPrintable(caption(n));
+        EXPECT_TRUE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+            << what << ": item " << n << " " << qPrintable(item(n)->PrjMgrLine());
+    }
+    // Saved again, the project holds the line as it was read: nothing is lost.
+    void expectSavedAsRead(const char* line)
+    {
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        ASSERT_TRUE(items.SaveFile(saved));
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(QByteArray(line) + "\r\n")) << line;
+    }
     TBaseItem* item(int n) { return items.ItemId(n); }
     // The caption the item's own window shows (a steel beam: its steel view's).
     QString caption(int n)
@@ -234,14 +257,8 @@ class UnreadInputCases : public UnreadInput, public ::testing::WithParamInterfac
 TEST_P(UnreadInputCases, ItemFailsWithTheReasonAndNothingIsChecked)
 {
     const UnreadCase& c = GetParam();
-    const QString text =
-        WithItemLine(ReadSample(), c.item, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
-    ASSERT_FALSE(text.isEmpty()) << c.what;
-    ASSERT_FALSE(readText(text).isEmpty()) << c.what;
-    EXPECT_TRUE(caption(c.item).startsWith(QStringLiteral("!!! ")))
-        << c.what << ": " << qPrintable(caption(c.item));
-    EXPECT_TRUE(item(c.item)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
-        << c.what << ": " << qPrintable(item(c.item)->PrjMgrLine());
+    ASSERT_TRUE(readSampleWith(c.item, c.from, c.to)) << c.what;
+    expectMarkedFailing(c.item, c.what);
     const QStringList lines = report(c.item);
     ASSERT_FALSE(lines.isEmpty()) << c.what;
     EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(c.failLine)))
@@ -262,12 +279,8 @@ TEST_P(UnreadInputCases, ItemFailsWithTheReasonAndNothingIsChecked)
         << c.what << ":\n"
         << qPrintable(body);
     // Items taking its reactions see it failing.
-    for (int f : c.followers) {
-        EXPECT_TRUE(caption(f).startsWith(QStringLiteral("!!! ")))
-            << c.what << ": item " << f << " " << qPrintable(caption(f));
-        EXPECT_TRUE(item(f)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
-            << c.what << ": item " << f << " " << qPrintable(item(f)->PrjMgrLine());
-    }
+    for (int f : c.followers)
+        expectMarkedFailing(f, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemKindsAndFields, UnreadInputCases, ::testing::ValuesIn(kCases));
@@ -353,14 +366,8 @@ class RefusedFieldCases : public UnreadInput, public ::testing::WithParamInterfa
 TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
 {
     const RefusedFieldCase& c = GetParam();
-    const QString text =
-        WithItemLine(ReadSample(), c.item, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
-    ASSERT_FALSE(text.isEmpty()) << c.what;
-    ASSERT_FALSE(readText(text).isEmpty()) << c.what;
-    EXPECT_TRUE(caption(c.item).startsWith(QStringLiteral("!!! ")))
-        << c.what << ": " << qPrintable(caption(c.item));
-    EXPECT_TRUE(item(c.item)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
-        << c.what << ": " << qPrintable(item(c.item)->PrjMgrLine());
+    ASSERT_TRUE(readSampleWith(c.item, c.from, c.to)) << c.what;
+    expectMarkedFailing(c.item, c.what);
     const QStringList lines = report(c.item);
     ASSERT_FALSE(lines.isEmpty()) << c.what;
     EXPECT_EQ(lines.last(), QString::fromLatin1(c.failLine)) << c.what;
@@ -374,12 +381,7 @@ TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
                 << c.what << ": item " << n << " " << qPrintable(items.ItemId(n)->PrjMgrLine());
         }
     }
-    // Nothing lost: saved, the value is written back as read.
-    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-    ASSERT_TRUE(items.SaveFile(saved));
-    QFile f(saved);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains(QByteArray(c.to) + "\r\n")) << c.what;
+    expectSavedAsRead(c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(ColumnsConnectionsSplices, RefusedFieldCases, ::testing::ValuesIn(kRefusedFields));
@@ -400,23 +402,15 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         {"ox [xpos]=2.500", "ox [xpos]=1e9", "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
     };
     for (const auto& r : rows) {
-        const QString text =
-            WithItemLine(ReadSample(), 11, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
-        ASSERT_FALSE(text.isEmpty()) << r.to;
-        ASSERT_FALSE(readText(text).isEmpty()) << r.to;
-        EXPECT_TRUE(caption(11).startsWith(QStringLiteral("!!! "))) << r.to << ": " << qPrintable(caption(11));
-        EXPECT_TRUE(item(11)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << r.to;
+        ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
+        expectMarkedFailing(11, r.to);
         const QString body = report(11).join(QLatin1Char('\n'));
         EXPECT_TRUE(body.contains(QString::fromUtf8(r.named))) << r.to << ":\n" << qPrintable(body);
         EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << r.to;
         EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << r.to << ": no capacity is checked";
         const QString sheet = item(11)->GetPrintLines(16).join(QLatin1Char('\n'));
         EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n" << qPrintable(sheet);
-        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-        ASSERT_TRUE(items.SaveFile(saved));
-        QFile f(saved);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().contains(QByteArray(r.to) + "\r\n")) << r.to;
+        expectSavedAsRead(r.to);
     }
 }
 
@@ -424,12 +418,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
 // fails its item: nothing is designed, the splice's sheet names the value, and it is saved as read.
 TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
 {
-    const QString text = WithItemLine(ReadSample(), 16, QStringLiteral("ceh [End plate ht]=420"),
-                                      QStringLiteral("ceh [End plate ht]=42O"));
-    ASSERT_FALSE(text.isEmpty());
-    ASSERT_FALSE(readText(text).isEmpty());
-    EXPECT_TRUE(caption(16).startsWith(QStringLiteral("!!! "))) << qPrintable(caption(16));
-    EXPECT_TRUE(item(16)->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    ASSERT_TRUE(readSampleWith(16, "ceh [End plate ht]=420", "ceh [End plate ht]=42O"));
+    expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
     EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number"))) << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
@@ -437,11 +427,7 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     const QString sheet = item(16)->GetPrintLines(32).join(QLatin1Char('\n'));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Input cannot be read"))) << qPrintable(sheet);
     EXPECT_FALSE(sheet.contains(QStringLiteral("All dimensional checks satisfied"))) << qPrintable(sheet);
-    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-    ASSERT_TRUE(items.SaveFile(saved));
-    QFile f(saved);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("ceh [End plate ht]=42O\r\n"));
+    expectSavedAsRead("ceh [End plate ht]=42O");
 }
 
 // A design beam whose criteria leave no section shows "No suitable section found" once for the
