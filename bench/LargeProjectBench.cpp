@@ -17,7 +17,7 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
-#include "shell/ProjectPrint.h"
+#include "printing/ProjectPrint.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
 

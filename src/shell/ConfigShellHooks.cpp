@@ -5,8 +5,8 @@
 #include "core/Fonts.h"
 #include "loads/DiagramOptions.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/MainFlags.h"
+#include "printing/Headings.h"
+#include "core/MainFlags.h"
 #include "shell/Themes.h"
 
 namespace vt

@@ -6,7 +6,7 @@
 #include "platform/Jpeg.h"
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 namespace vt
 {

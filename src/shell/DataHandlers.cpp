@@ -12,8 +12,8 @@
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
 #include "shell/MsgGates.h"
-#include "shell/MsgItemOps.h"
-#include "shell/MsgStringList.h"
+#include "pages/MsgItemOps.h"
+#include "core/MsgStringList.h"
 #include "shell/ProjectSession.h"
 
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "shell/MsgFinders.h"
 #include "shell/MsgGates.h"
 #include "shell/MsgRunCommand.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
 

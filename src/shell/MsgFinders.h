@@ -10,7 +10,7 @@
 
 #include "core/MainLink.h"
 #include "project/ItemList.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 //   EditRequested (the Edit action runs an editor): wmShowItem is ignored.
 
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 namespace vt
 {

@@ -1,7 +1,7 @@
 #include "shell/MsgRunCommand.h"
 
 #include "project/BaseItem.h"
-#include "shell/MsgItemOps.h"
+#include "pages/MsgItemOps.h"
 
 namespace vt
 {

@@ -4,8 +4,8 @@
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
-#include "shell/OLEItem.h"
-#include "shell/TextPage.h"
+#include "pages/OLEItem.h"
+#include "pages/TextPage.h"
 #include "splices/SpliceKinds.h"
 #include "steelbeam/SteelBeamKinds.h"
 

@@ -10,7 +10,7 @@
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
 #include "project/ProjectReader.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectSession.h"
 #include "shell/ProjectSessionHost.h"

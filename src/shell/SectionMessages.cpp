@@ -9,7 +9,7 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MsgFinders.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <cstdint>
 #include <stdexcept>

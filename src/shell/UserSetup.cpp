@@ -13,7 +13,7 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "shell/DataHandlers.h"
-#include "shell/Headings.h"
+#include "printing/Headings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "platform/CompoundFile.h"
-#include "shell/Headings.h"
-#include "shell/NotesLibrary.h"
+#include "printing/Headings.h"
+#include "notes/NotesLibrary.h"
 #include "shell/UserSetup.h"
 
 #include <QDir>

@@ -6,13 +6,13 @@
 #include "core/HelpViewer.h"
 #include "project/ItemKindRegistry.h"
 #include "shell/ProgramKinds.h"
-#include "shell/ui/ExceptionGuard.h"
+#include "core/ui/ExceptionGuard.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/OleItemForm.h"
+#include "pages/ui/OleItemForm.h"
 #include "shell/ui/Program.h"
-#include "shell/ui/TextPageWindows.h"
+#include "pages/ui/TextPageWindows.h"
 #include "splices/ui/SpliceViewers.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 int main(int argc, char** argv)

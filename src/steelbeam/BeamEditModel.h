@@ -13,7 +13,7 @@
 #include "loads/BeamLoadList.h"
 #include "project/ItemTypes.h"
 #include "steelbeam/BearingsEditPage.h"
-#include "steelbeam/LoadGrid.h"
+#include "loads/LoadGrid.h"
 #include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SpliceEditPage.h"
 #include "steelbeam/SteelEditPage.h"

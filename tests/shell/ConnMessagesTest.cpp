@@ -6,7 +6,7 @@
 
 #include "connections/BaseConnect.h"
 #include "platform/Jpeg.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <memory>
 

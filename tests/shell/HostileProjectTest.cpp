@@ -22,8 +22,8 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
-#include "shell/ProjectPrint.h"
-#include "shell/ReportPaging.h"
+#include "printing/ProjectPrint.h"
+#include "printing/ReportPaging.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
 

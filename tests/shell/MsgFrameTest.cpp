@@ -4,7 +4,7 @@
 
 #include "shell/MsgFinders.h"
 #include "shell/MsgRunCommand.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <QCoreApplication>
 

@@ -10,10 +10,10 @@
 #include "project/CalcItem.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
-#include "shell/MsgItemOps.h"
+#include "pages/MsgItemOps.h"
 #include "shell/ProjectSession.h"
 
 #include <gtest/gtest.h>

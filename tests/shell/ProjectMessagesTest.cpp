@@ -8,8 +8,8 @@
 #include "loads/BeamData.h"
 #include "loads/DiagramPictures.h"
 #include "shell/DataHandlers.h"
-#include "shell/MsgCalls.h"
-#include "shell/MsgStringList.h"
+#include "project/MsgCalls.h"
+#include "core/MsgStringList.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "core/Config.h"
 #include "platform/NWQIniFile.h"
 #include "shell/ConfigShellHooks.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 #include <QTemporaryDir>
 

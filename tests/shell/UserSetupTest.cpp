@@ -10,8 +10,8 @@
 #include "core/Settings.h"
 #include "platform/IniLocator.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/NotesLibrary.h"
+#include "printing/Headings.h"
+#include "notes/NotesLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // line) is the report reduction, not the view pane's.
 
 #include "project/ProjectReader.h"
-#include "shell/ViewerText.h"
+#include "core/ViewerText.h"
 
 #include "core/Markup.h"
 

@@ -16,7 +16,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
-#include "shell/TextPage.h"
+#include "pages/TextPage.h"
 #include "splices/SpliceKinds.h"
 #include "splices/SpliceMessages.h"
 #include "steelbeam/StlBeam.h"

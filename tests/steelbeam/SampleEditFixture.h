@@ -19,7 +19,7 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/ProgramKinds.h"

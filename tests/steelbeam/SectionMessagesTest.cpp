@@ -5,7 +5,7 @@
 #include "SteelBeamTestSupport.h"
 
 #include "shell/MainWindowPort.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 #include "shell/SectionMessages.h"
 
 #include <cstdint>

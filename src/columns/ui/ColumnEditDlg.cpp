@@ -17,9 +17,9 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "project/ItemTypes.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

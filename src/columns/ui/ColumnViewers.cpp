@@ -2,7 +2,7 @@
 
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnSectionForm.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 
 #include <QMdiArea>

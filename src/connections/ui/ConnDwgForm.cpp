@@ -13,7 +13,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -15,11 +15,11 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
-#include "shell/MsgStringList.h"
-#include "shell/NoteLibrary.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "core/MsgStringList.h"
+#include "notes/NotesLibraryView.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

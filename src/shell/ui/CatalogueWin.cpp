@@ -10,9 +10,9 @@
 #include "platform/Cp1252.h"
 #include "project/Catalogue.h"
 #include "shell/DataHandlers.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
-#include "shell/ui/Printing.h"
+#include "printing/ui/Printing.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
-#include "shell/MainFlags.h"
-#include "shell/ui/HTMLPageViewer.h"
+#include "core/MainFlags.h"
+#include "pages/ui/HTMLPageViewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/ui/ImageLists.h"
 
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -6,13 +6,13 @@
 #include "core/Settings.h"
 #include "project/BaseItem.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QMdiArea>

@@ -2,9 +2,9 @@
 
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include "core/HelpViewer.h"
 #include "core/SettingIds.h"

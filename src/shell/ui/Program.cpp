@@ -11,7 +11,7 @@
 #include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
 #include <QApplication>
 #include <QFontDatabase>

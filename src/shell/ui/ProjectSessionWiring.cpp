@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"

@@ -15,9 +15,9 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/MsgCalls.h"
-#include "shell/ViewerCore.h"
+#include "printing/Headings.h"
+#include "project/MsgCalls.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "shell/DataHandlers.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

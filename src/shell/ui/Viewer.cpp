@@ -5,7 +5,7 @@
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "project/ProjectReader.h"
-#include "shell/ViewerText.h"
+#include "core/ViewerText.h"
 #include "shell/ui/ImageLists.h"
 
 #include <QCloseEvent>

@@ -9,7 +9,7 @@
 #include "core/Colours.h"
 #include "core/MarkupLayout.h"
 #include "core/MarkupPainter.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceDraw.h"
 

@@ -12,11 +12,11 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
-#include "shell/NoteLibrary.h"
-#include "shell/ui/StdNotesCombo.h"
+#include "notes/NotesLibraryView.h"
+#include "notes/ui/StdNotesCombo.h"
 #include "splices/SpliceData.h"
 #include "splices/SpliceDraw.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

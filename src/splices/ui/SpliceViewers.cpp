@@ -1,7 +1,7 @@
 #include "splices/ui/SpliceViewers.h"
 
 #include "core/MainLink.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/FPSpliceEditDlg.h"

@@ -12,7 +12,7 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "steelbeam/BeamEditChecks.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

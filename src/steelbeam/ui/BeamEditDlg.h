@@ -11,7 +11,7 @@
 // the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
 #include "platform/script/ScriptEngine.h"
-#include "shell/ui/WindowHandlers.h"
+#include "core/ui/ItemEditors.h"
 #include "steelbeam/BeamEditModel.h"
 
 #include <QDialog>

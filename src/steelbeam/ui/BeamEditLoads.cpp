@@ -10,15 +10,15 @@
 #include "core/UserPrompts.h"
 #include "core/ui/GridBands.h"
 #include "loads/NotesScript.h"
-#include "shell/ScriptRun.h"
-#include "shell/ui/ExceptionGuard.h"
-#include "shell/ui/ScriptEditor.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
-#include "shell/ui/ThemeStyles.h"
-#include "shell/ui/ViewPane.h"
+#include "notes/ScriptRun.h"
+#include "core/ui/ExceptionGuard.h"
+#include "notes/ui/ScriptEditor.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
+#include "core/ui/ThemeStyles.h"
+#include "core/ui/ViewPane.h"
 #include "steelbeam/ui/BeamEditDlg.h"
-#include "steelbeam/ui/BringForwardPicker.h"
+#include "loads/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 #include "core/UserPrompts.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
 #include "steelbeam/RestraintTable.h"
 #include "steelbeam/ui/BeamEditDlg.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

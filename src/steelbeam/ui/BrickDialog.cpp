@@ -7,7 +7,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "steelbeam/Masonry.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

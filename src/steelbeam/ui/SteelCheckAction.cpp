@@ -7,7 +7,7 @@
 #include "project/SteelCatalogue.h"
 #include "shell/ui/MainActions.h"
 #include "steelbeam/BeamSteelData.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 namespace vt
 {

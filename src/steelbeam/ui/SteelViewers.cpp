@@ -6,7 +6,7 @@
 #include "steelbeam/ui/SteelCheckAction.h"
 
 #include "core/MainLink.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/Viewer.h"
 

@@ -14,10 +14,10 @@
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/Viewer.h"
 

@@ -15,8 +15,8 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
-#include "shell/ViewerCore.h"
+#include "core/MainFlags.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/MainWin.h"
 
 #include <QApplication>

@@ -15,10 +15,10 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
-#include "shell/MsgStringList.h"
+#include "core/MainFlags.h"
+#include "core/MsgStringList.h"
 #include "shell/ui/MainWin.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QComboBox>

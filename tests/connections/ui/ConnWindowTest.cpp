@@ -14,7 +14,7 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Viewer.h"

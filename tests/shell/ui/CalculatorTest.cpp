@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 

@@ -10,7 +10,7 @@
 #include "project/Catalogue.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 
 #include <QApplication>

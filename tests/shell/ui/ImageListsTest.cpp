@@ -6,7 +6,7 @@
 #include "ViewerTestSupport.h"
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Viewer.h"

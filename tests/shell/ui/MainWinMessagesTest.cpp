@@ -11,8 +11,8 @@
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamData.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
-#include "shell/MsgCalls.h"
+#include "core/MainFlags.h"
+#include "project/MsgCalls.h"
 
 #include <QDir>
 #include <QFile>

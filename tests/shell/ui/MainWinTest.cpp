@@ -8,8 +8,8 @@
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/DiagramOptions.h"
-#include "shell/MainFlags.h"
-#include "shell/ui/ExceptionGuard.h"
+#include "core/MainFlags.h"
+#include "core/ui/ExceptionGuard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "fakes/TempHome.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"

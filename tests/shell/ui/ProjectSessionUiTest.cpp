@@ -7,7 +7,7 @@
 #include "fakes/ShippedSample.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProjectSession.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/MainWin.h"

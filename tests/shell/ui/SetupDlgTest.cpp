@@ -14,7 +14,7 @@
 #include "core/ui/ColourTabBar.h"
 #include "platform/IniLocator.h"
 #include "project/SteelUtils.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/Viewer.h"

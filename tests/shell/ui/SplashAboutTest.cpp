@@ -10,7 +10,7 @@
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"

@@ -6,7 +6,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "project/StlSection.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -12,14 +12,14 @@
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,13 +13,13 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "shell/ConfigShellHooks.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "ViewerTestSupport.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "core/ui/WinColourDlg.h"
 #include "fakes/RecordingPrompts.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "core/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/WindowHandlers.h"

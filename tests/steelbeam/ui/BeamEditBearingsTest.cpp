@@ -10,7 +10,7 @@
 #include "steelbeam/BearingData.h"
 #include "steelbeam/Masonry.h"
 #include "steelbeam/ui/BeamEditDlg.h"
-#include "steelbeam/ui/BringForwardPicker.h"
+#include "loads/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -7,10 +7,10 @@
 #include "../SampleEditFixture.h"
 
 #include "core/UserPrompts.h"
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 #include "shell/ui/WindowHandlers.h"
-#include "steelbeam/ui/BringForwardPicker.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "loads/ui/BringForwardPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

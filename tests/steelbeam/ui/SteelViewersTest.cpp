@@ -4,7 +4,7 @@
 #include "../SteelBeamTestSupport.h"
 
 #include "core/Settings.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 #include "shell/ui/Viewer.h"
 #include "steelbeam/ui/SteelViewers.h"
 
