@@ -3,7 +3,7 @@
 // scrolling through it do.
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QApplication>
 #include <QFontDatabase>

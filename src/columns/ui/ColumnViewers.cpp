@@ -3,7 +3,7 @@
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnSectionForm.h"
 #include "core/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "pages/DocumentCopies.h"
-#include "shell/ui/ChildWindows.h"
+#include "project/ui/ChildWindowsView.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "core/SettingIds.h"
 #include "core/Settings.h"
-#include "pages/ui/HTMLPageViewer.h"
 #include "notes/ui/TextEditor.h"
-#include "shell/ui/Viewer.h"
+#include "pages/ui/HTMLPageViewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 

@@ -4,16 +4,16 @@
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
-#include "project/BaseItem.h"
-#include "project/ItemList.h"
-#include "printing/Headings.h"
-#include "project/MsgCalls.h"
-#include "printing/ProjectPrint.h"
 #include "core/ViewerCore.h"
-#include "shell/ui/ChildWindows.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "pages/ui/OleItemForm.h"
+#include "printing/Headings.h"
+#include "printing/ProjectPrint.h"
 #include "printing/ui/ProjectPrinting.h"
+#include "project/BaseItem.h"
+#include "project/ItemList.h"
+#include "project/MsgCalls.h"
+#include "project/ui/ChildWindowsView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -156,7 +156,7 @@ bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page)
     return p.end();
 }
 
-void PrintActiveWindow(ChildWindows& children, QWidget* parent)
+void PrintActiveWindow(ChildWindowsView& children, QWidget* parent)
 {
     QMdiSubWindow* active = children.Active();
     if (auto* form = qobject_cast<TOleItemForm*>(active); form && form->OwnerObj()) {

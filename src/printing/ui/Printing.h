@@ -21,7 +21,7 @@ class QWidget;
 namespace vt
 {
 
-class ChildWindows;
+class ChildWindowsView;
 class TOLEItem;
 
 // The program's printer, kept for the run so that Printer Setup's choices hold for later prints.
@@ -56,6 +56,6 @@ bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page);
 // a beam's loads report or steel view (drawn with the printer options, or the PDF options when printing to a
 // PDF file), and then, for a beam's window, the beam's web-openings (16) and splice (32) sheets when its
 // print options include them, each from a new page. Nothing when the active window is not a report window.
-void PrintActiveWindow(ChildWindows& children, QWidget* parent);
+void PrintActiveWindow(ChildWindowsView& children, QWidget* parent);
 
 } // namespace vt

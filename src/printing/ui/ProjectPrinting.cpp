@@ -1,14 +1,14 @@
 #include "printing/ui/ProjectPrinting.h"
 
 #include "core/UserPrompts.h"
-#include "project/ItemList.h"
-#include "project/ProjectValues.h"
-#include "project/MsgCalls.h"
-#include "printing/ReportPaging.h"
 #include "printing/ProjectPrint.h"
-#include "shell/ui/ChildWindows.h"
+#include "printing/ReportPaging.h"
 #include "printing/ui/Printing.h"
-#include "shell/ui/Viewer.h"
+#include "project/ItemList.h"
+#include "project/MsgCalls.h"
+#include "project/ProjectValues.h"
+#include "project/ui/ChildWindowsView.h"
+#include "project/ui/Viewer.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -15,7 +15,7 @@ class QWidget;
 namespace vt
 {
 
-class ChildWindows;
+class ChildWindowsView;
 class TItemList;
 
 // The window side of the item list: the "Print Project" list window, and closing every report
@@ -23,12 +23,12 @@ class TItemList;
 class ProjectItemWindows : public ItemWindowPort
 {
 public:
-    explicit ProjectItemWindows(ChildWindows& children) : children_(children) {}
+    explicit ProjectItemWindows(ChildWindowsView& children) : children_(children) {}
     void closeAllReportViewers() override;
     void showPrtPrjList(const QStringList& lines) override;
 
 private:
-    ChildWindows& children_;
+    ChildWindowsView& children_;
 };
 
 // Prints the project's sheets (ProjectPrintSheets) through the print dialog, each from a new

@@ -2,7 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/FPSpliceEditDlg.h"
 #include "splices/ui/SpliceDwgForm.h"

@@ -3,9 +3,9 @@
 // editor (Apply trimming, switching items, modal use, the note controls). The sample's text page,
 // HTML page and the editor are drawn to PNGs under the build folder (screenshots/).
 #include "pages/ui/TextPageWindows.h"
-#include "pages/ui/HTMLPageViewer.h"
 #include "notes/ui/TextEditor.h"
-#include "shell/ui/Viewer.h"
+#include "pages/ui/HTMLPageViewer.h"
+#include "project/ui/Viewer.h"
 
 #include "core/MainLink.h"
 #include "core/SettingIds.h"

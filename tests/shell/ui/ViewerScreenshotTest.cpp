@@ -1,8 +1,8 @@
 // A main window with the project manager and two report windows, drawn offscreen to a PNG under
 // the build folder (screenshots/viewer-main-window.png) so that the arrangement can be looked at.
+#include "project/ui/Viewer.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/Viewer.h"
 
 #include "ViewerTestSupport.h"
 #include "fakes/RecordingPrompts.h"

@@ -5,7 +5,7 @@
 
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 #include <QAction>

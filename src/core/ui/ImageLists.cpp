@@ -1,4 +1,4 @@
-#include "shell/ui/ImageLists.h"
+#include "core/ui/ImageLists.h"
 
 #include "core/ui/ThemeStyles.h"
 

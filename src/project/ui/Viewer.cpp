@@ -1,12 +1,12 @@
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ViewerText.h"
+#include "core/ui/ImageLists.h"
 #include "platform/Cp1252.h"
 #include "project/ProjectReader.h"
-#include "core/ViewerText.h"
-#include "shell/ui/ImageLists.h"
 
 #include <QCloseEvent>
 #include <QFile>
