@@ -1,17 +1,17 @@
 #include "pages/OLEItem.h"
 
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "pages/DocumentCopies.h"
 #include "platform/CompoundFile.h"
 #include "platform/EmbeddedDoc.h"
 #include "platform/Jpeg.h"
 #include "platform/Xml.h"
 #include "project/ItemKindRegistry.h"
-#include "project/ProjectValues.h"
-#include "pages/DocumentCopies.h"
-#include "core/MainFlags.h"
 #include "project/MsgCalls.h"
+#include "project/ProjectValues.h"
 #include "project/UserTextFile.h"
 
 #include <QBuffer>

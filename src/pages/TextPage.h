@@ -16,8 +16,8 @@
 // "¬", or beginning or ending with a double quote) the block carries the key line
 // "ue [literal lines]=Y", and every quoted line of such a block is read literally.
 
-#include "project/BaseItem.h"
 #include "pages/MsgItemOps.h"
+#include "project/BaseItem.h"
 #include "project/UserTextFile.h"
 
 namespace vt

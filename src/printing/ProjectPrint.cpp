@@ -1,13 +1,13 @@
 #include "printing/ProjectPrint.h"
 
 #include "columns/BaseColumn.h"
+#include "core/ViewerCore.h"
 #include "loads/Beam.h"
 #include "platform/script/ScriptBudget.h"
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
-#include "core/ViewerCore.h"
 
 namespace vt
 {

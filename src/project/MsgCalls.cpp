@@ -1,7 +1,7 @@
 #include "project/MsgCalls.h"
 
-#include "project/CalcItem.h"
 #include "core/MsgStringList.h"
+#include "project/CalcItem.h"
 
 namespace vt
 {

@@ -1,7 +1,7 @@
 #include "shell/MsgRunCommand.h"
 
-#include "project/BaseItem.h"
 #include "pages/MsgItemOps.h"
+#include "project/BaseItem.h"
 
 namespace vt
 {

@@ -7,6 +7,7 @@
 #include "core/SystemOpener.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
+#include "pages/DocumentCopies.h"
 #include "platform/CompoundFile.h"
 #include "platform/EmbeddedDoc.h"
 #include "platform/Jpeg.h"
@@ -15,7 +16,6 @@
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
-#include "pages/DocumentCopies.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The older grid headings of the settings file made into heading elements, and their one-time
 // migration when the configuration is read from real settings files.
 #include "printing/AdvHeading.h"
-#include "shell/ConfigShellHooks.h"
 #include "printing/Headings.h"
+#include "shell/ConfigShellHooks.h"
 
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"

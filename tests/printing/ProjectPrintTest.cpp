@@ -5,9 +5,9 @@
 #include "PdfText.h"
 
 #include "core/PlainText.h"
+#include "core/ViewerCore.h"
 #include "printing/ProjectPrint.h"
 #include "printing/ReportPaging.h"
-#include "core/ViewerCore.h"
 
 #include <QFile>
 #include <QPdfWriter>

@@ -5,8 +5,8 @@
 #include "MsgTestFixture.h"
 
 #include "connections/BaseConnect.h"
-#include "platform/Jpeg.h"
 #include "core/MsgStringList.h"
+#include "platform/Jpeg.h"
 
 #include <memory>
 

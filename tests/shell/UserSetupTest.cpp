@@ -8,10 +8,10 @@
 #include "core/FileOpsDesktop.h"
 #include "core/IniFileNames.h"
 #include "core/Settings.h"
-#include "platform/IniLocator.h"
-#include "project/SteelUtils.h"
-#include "printing/Headings.h"
 #include "notes/NotesLibrary.h"
+#include "platform/IniLocator.h"
+#include "printing/Headings.h"
+#include "project/SteelUtils.h"
 
 #include <QDir>
 #include <QFile>

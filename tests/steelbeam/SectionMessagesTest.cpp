@@ -4,8 +4,8 @@
 
 #include "SteelBeamTestSupport.h"
 
-#include "shell/MainWindowPort.h"
 #include "core/MsgStringList.h"
+#include "shell/MainWindowPort.h"
 #include "shell/SectionMessages.h"
 
 #include <cstdint>

@@ -16,9 +16,9 @@
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
-#include "project/ItemTypes.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/ItemTypes.h"
 #include "project/ui/SectionPicker.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "core/Config.h"
 #include "core/Fonts.h"
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "core/NumberText.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "project/ItemTypes.h"
-#include "core/MsgStringList.h"
 #include "project/ui/SectionPicker.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "core/Settings.h"
 #include "core/TextUtils.h"
 #include "core/ui/ColourTabBar.h"
-#include "platform/CompoundFile.h"
 #include "notes/ui/TextEditor.h"
+#include "platform/CompoundFile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

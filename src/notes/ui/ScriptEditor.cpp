@@ -13,15 +13,15 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
-#include "project/MsgCalls.h"
 #include "notes/NotesLibrary.h"
 #include "notes/ScriptPanes.h"
 #include "notes/ScriptRun.h"
-#include "project/UserTextFile.h"
 #include "notes/ui/ScriptMemo.h"
 #include "notes/ui/StdNotesCombo.h"
-#include "core/ui/ViewPane.h"
+#include "project/MsgCalls.h"
+#include "project/UserTextFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

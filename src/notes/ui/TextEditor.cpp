@@ -8,8 +8,8 @@
 #include "core/Settings.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
-#include "project/MsgCalls.h"
 #include "notes/NotesLibraryView.h"
+#include "project/MsgCalls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,14 +3,14 @@
 #include "core/Config.h"
 #include "core/Fonts.h"
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
-#include "project/SteelCatalogue.h"
-#include "core/MsgStringList.h"
 #include "core/ui/ThemeStyles.h"
+#include "project/SteelCatalogue.h"
 
 #include <QApplication>
 #include <QFont>

@@ -9,8 +9,8 @@
 // ByTable); a line holds the long name (with " #" for an Advance section), B and D in mm and the
 // catalogue index. The order chosen last is shared by every picker while the program runs.
 
-#include "project/SteelUtils.h"
 #include "core/ui/ItemEditors.h"
+#include "project/SteelUtils.h"
 
 #include <QDialog>
 #include <QMap>

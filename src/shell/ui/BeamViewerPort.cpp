@@ -1,7 +1,7 @@
 #include "shell/ui/BeamViewerPort.h"
 
-#include "loads/ui/ChartForm.h"
 #include "core/ViewerCore.h"
+#include "loads/ui/ChartForm.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 

@@ -3,14 +3,14 @@
 #include "shell/Tiling.h"
 
 #include "core/Clock.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "pages/ui/HTMLPageViewer.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
-#include "core/MainFlags.h"
-#include "pages/ui/HTMLPageViewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "shell/ui/PrjMgr.h"
 
+#include "core/ui/ThemeStyles.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
-#include "core/ui/ThemeStyles.h"
 
 #include "core/MsgStringList.h"
 

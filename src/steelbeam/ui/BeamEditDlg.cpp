@@ -11,8 +11,8 @@
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
-#include "steelbeam/BeamEditChecks.h"
 #include "project/ui/SectionPicker.h"
+#include "steelbeam/BeamEditChecks.h"
 
 #include <QApplication>
 #include <QButtonGroup>

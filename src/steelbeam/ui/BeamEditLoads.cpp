@@ -8,17 +8,17 @@
 #include "core/MessageBoxes.h"
 #include "core/TextUtils.h"
 #include "core/UserPrompts.h"
-#include "core/ui/GridBands.h"
-#include "loads/NotesScript.h"
-#include "notes/ScriptRun.h"
 #include "core/ui/ExceptionGuard.h"
+#include "core/ui/GridBands.h"
+#include "core/ui/ThemeStyles.h"
+#include "core/ui/ViewPane.h"
+#include "loads/NotesScript.h"
+#include "loads/ui/BringForwardPicker.h"
+#include "notes/ScriptRun.h"
 #include "notes/ui/ScriptEditor.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
-#include "core/ui/ThemeStyles.h"
-#include "core/ui/ViewPane.h"
 #include "steelbeam/ui/BeamEditDlg.h"
-#include "loads/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QCheckBox>

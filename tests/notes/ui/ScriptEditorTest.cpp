@@ -4,8 +4,8 @@
 // script files and the imported-scripts list. The editor after a test run is drawn to a PNG
 // under the build folder (screenshots/script-editor.png).
 #include "notes/ui/ScriptEditor.h"
-#include "notes/ui/ScriptMemo.h"
 #include "core/ui/ViewPane.h"
+#include "notes/ui/ScriptMemo.h"
 
 #include "core/Config.h"
 #include "core/MainLink.h"
@@ -14,9 +14,9 @@
 #include "fakes/LibraryNotes.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
-#include "project/BaseItem.h"
 #include "notes/NotesLibrary.h"
 #include "notes/ScriptPanes.h"
+#include "project/BaseItem.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,11 +13,11 @@
 #include "core/SystemOpener.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
+#include "notes/NotesLibraryView.h"
+#include "pages/TextPage.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
-#include "notes/NotesLibraryView.h"
-#include "pages/TextPage.h"
 
 #include <QAction>
 #include <QApplication>

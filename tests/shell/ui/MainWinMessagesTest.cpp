@@ -5,13 +5,13 @@
 #include "core/Config.h"
 #include "core/Folders.h"
 #include "core/IniFileNames.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamData.h"
 #include "project/ItemList.h"
-#include "core/MainFlags.h"
 #include "project/MsgCalls.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "shell/ui/PrjMgr.h"
 
 #include "ViewerTestSupport.h"
-#include "fakes/RecordingPrompts.h"
 #include "core/MainFlags.h"
+#include "fakes/RecordingPrompts.h"
 
 #include <QDir>
 #include <QFontDatabase>

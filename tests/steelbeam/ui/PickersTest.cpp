@@ -6,11 +6,11 @@
 
 #include "../SampleEditFixture.h"
 
-#include "core/UserPrompts.h"
 #include "core/MsgStringList.h"
-#include "shell/ui/WindowHandlers.h"
+#include "core/UserPrompts.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "project/ui/SectionPicker.h"
+#include "shell/ui/WindowHandlers.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
