@@ -2,8 +2,8 @@
 // window itself (its layout, scroll bars and visible-line painting), as opening a long report and
 // scrolling through it do.
 #include "core/Settings.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "core/ViewerCore.h"
+#include "project/ui/Viewer.h"
 
 #include <QApplication>
 #include <QFontDatabase>

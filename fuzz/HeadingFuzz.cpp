@@ -5,8 +5,8 @@
 // Prompts are answered silently (an image element names a file that is not there).
 
 #include "core/UserPrompts.h"
-#include "shell/AdvHeading.h"
-#include "shell/Headings.h"
+#include "printing/AdvHeading.h"
+#include "printing/Headings.h"
 
 #include <QByteArray>
 #include <QImage>

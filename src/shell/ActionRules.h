@@ -5,7 +5,7 @@
 // captions of the recent-files menu, and the small rules of the window messages (the progress
 // panel, stepping to the next item, the print-option texts).
 
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 
 #include <QString>
 #include <QStringList>

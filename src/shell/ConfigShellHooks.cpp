@@ -3,10 +3,10 @@
 #include "steelbeam/BeamSteelData.h"
 
 #include "core/Fonts.h"
+#include "core/MainFlags.h"
 #include "loads/DiagramOptions.h"
+#include "printing/Headings.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/MainFlags.h"
 #include "shell/Themes.h"
 
 namespace vt

@@ -23,7 +23,7 @@ public:
     // The program-wide default beam steel data back to its start values (after the preferences
     // are read, on a new project and on closing a project).
     void ResetDefaultMemberData() override;
-    // Page headings: the program's register, heading folder and current heading (shell/Headings.h).
+    // Page headings: the program's register, heading folder and current heading (printing/Headings.h).
     void ClearHeadings() override;
     void RegisterHeading(const QString& name, const QString& file) override;
     std::map<QString, QString> Headings() override;

@@ -1,12 +1,12 @@
 #include "shell/ConnMessages.h"
 
 #include "connections/BaseConnect.h"
+#include "core/MsgStringList.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramPictures.h"
 #include "platform/Jpeg.h"
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
-#include "shell/MsgStringList.h"
 
 namespace vt
 {

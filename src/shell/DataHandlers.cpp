@@ -1,10 +1,12 @@
 #include "shell/DataHandlers.h"
 
 #include "core/Markup.h"
+#include "core/MsgStringList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramPictures.h"
+#include "pages/MsgItemOps.h"
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
@@ -12,8 +14,6 @@
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
 #include "shell/MsgGates.h"
-#include "shell/MsgItemOps.h"
-#include "shell/MsgStringList.h"
 #include "shell/ProjectSession.h"
 
 #include <QFileInfo>

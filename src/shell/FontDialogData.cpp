@@ -2,8 +2,8 @@
 
 #include "core/SettingIds.h"
 #include "core/Settings.h"
-#include "shell/ReportFontSets.h"
-#include "shell/ReportPaging.h"
+#include "printing/ReportFontSets.h"
+#include "printing/ReportPaging.h"
 
 #include <algorithm>
 #include <cmath>

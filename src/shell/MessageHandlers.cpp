@@ -2,6 +2,7 @@
 #include "shell/SectionMessages.h"
 
 #include "columns/ColumnMessages.h"
+#include "core/MsgStringList.h"
 #include "core/UserPrompts.h"
 #include "loads/BeamMessages.h"
 #include "loads/CustomBeam.h"
@@ -13,7 +14,6 @@
 #include "shell/MsgFinders.h"
 #include "shell/MsgGates.h"
 #include "shell/MsgRunCommand.h"
-#include "shell/MsgStringList.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceMessages.h"
 

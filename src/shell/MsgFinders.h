@@ -9,8 +9,8 @@
 // names its item's window. Tag 0 marks a window about to be freed and is never found.
 
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "project/ItemList.h"
-#include "shell/MsgStringList.h"
 
 #include <QString>
 

@@ -8,8 +8,8 @@
 //   ExitPending: wmFillPrjMgrList and wmSpliceDwgClosed do nothing.
 //   EditRequested (the Edit action runs an editor): wmShowItem is ignored.
 
+#include "core/MainFlags.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
 
 namespace vt
 {

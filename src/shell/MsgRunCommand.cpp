@@ -1,7 +1,7 @@
 #include "shell/MsgRunCommand.h"
 
+#include "pages/MsgItemOps.h"
 #include "project/BaseItem.h"
-#include "shell/MsgItemOps.h"
 
 namespace vt
 {

@@ -3,9 +3,9 @@
 #include "columns/ColumnKinds.h"
 #include "connections/BaseConnect.h"
 #include "loads/Beam.h"
+#include "pages/OLEItem.h"
+#include "pages/TextPage.h"
 #include "project/ItemKindRegistry.h"
-#include "shell/OLEItem.h"
-#include "shell/TextPage.h"
 #include "splices/SpliceKinds.h"
 #include "steelbeam/SteelBeamKinds.h"
 

@@ -1,6 +1,7 @@
 #include "shell/SectionMessages.h"
 
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/CustomBeam.h"
@@ -9,7 +10,6 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MsgFinders.h"
-#include "shell/MsgStringList.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -10,10 +10,10 @@
 #include "core/TextUtils.h"
 #include "platform/Cp1252.h"
 #include "platform/NWQIniFile.h"
+#include "printing/Headings.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "shell/DataHandlers.h"
-#include "shell/Headings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "core/IniFileNames.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "notes/NotesLibrary.h"
 #include "platform/CompoundFile.h"
-#include "shell/Headings.h"
-#include "shell/NotesLibrary.h"
+#include "printing/Headings.h"
 #include "shell/UserSetup.h"
 
 #include <QDir>

@@ -11,9 +11,9 @@
 // assigned in one step. An item that is gone is refused.
 
 #include "loads/BeamLoadList.h"
+#include "loads/LoadGrid.h"
 #include "project/ItemTypes.h"
 #include "steelbeam/BearingsEditPage.h"
-#include "steelbeam/LoadGrid.h"
 #include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SpliceEditPage.h"
 #include "steelbeam/SteelEditPage.h"

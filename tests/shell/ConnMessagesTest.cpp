@@ -5,8 +5,8 @@
 #include "MsgTestFixture.h"
 
 #include "connections/BaseConnect.h"
+#include "core/MsgStringList.h"
 #include "platform/Jpeg.h"
-#include "shell/MsgStringList.h"
 
 #include <memory>
 

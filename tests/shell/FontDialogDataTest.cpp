@@ -5,8 +5,8 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/SavedSettings.h"
-#include "shell/ReportFontSets.h"
-#include "shell/ReportPaging.h"
+#include "printing/ReportFontSets.h"
+#include "printing/ReportPaging.h"
 
 #include <gtest/gtest.h>
 

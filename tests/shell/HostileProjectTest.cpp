@@ -15,6 +15,8 @@
 #include "loads/DiagramOptions.h"
 #include "loads/NotesScript.h"
 #include "platform/Cp1252.h"
+#include "printing/ProjectPrint.h"
+#include "printing/ReportPaging.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -22,8 +24,6 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
-#include "shell/ProjectPrint.h"
-#include "shell/ReportPaging.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
 

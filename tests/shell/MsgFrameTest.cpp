@@ -2,9 +2,9 @@
 // window-menu command table, the finders, the lists of earlier items and the order of posts.
 #include "MsgTestFixture.h"
 
+#include "core/MsgStringList.h"
 #include "shell/MsgFinders.h"
 #include "shell/MsgRunCommand.h"
-#include "shell/MsgStringList.h"
 
 #include <QCoreApplication>
 

@@ -3,17 +3,17 @@
 // A project of small fake items with the data handlers registered on a main link and a recording
 // window port, so that every project and item message can be driven without a window.
 
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "pages/MsgItemOps.h"
 #include "platform/Jpeg.h"
 #include "project/CalcItem.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
-#include "shell/MsgItemOps.h"
 #include "shell/ProjectSession.h"
 
 #include <gtest/gtest.h>

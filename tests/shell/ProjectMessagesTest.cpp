@@ -3,13 +3,13 @@
 // messages and the text pages.
 #include "MsgTestFixture.h"
 
+#include "core/MsgStringList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BeamData.h"
 #include "loads/DiagramPictures.h"
+#include "project/MsgCalls.h"
 #include "shell/DataHandlers.h"
-#include "shell/MsgCalls.h"
-#include "shell/MsgStringList.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 // A project session over an empty item list, with recording prompts, scripted project dialogs, a
 // fake clock, a recording host and real files in a temporary folder.
 
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -10,7 +11,6 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
-#include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectSession.h"
 #include "shell/ProjectSessionControl.h"

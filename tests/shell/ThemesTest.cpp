@@ -4,9 +4,9 @@
 #include "shell/Themes.h"
 
 #include "core/Config.h"
+#include "core/MainFlags.h"
 #include "platform/NWQIniFile.h"
 #include "shell/ConfigShellHooks.h"
-#include "shell/MainFlags.h"
 
 #include <QTemporaryDir>
 

@@ -8,10 +8,10 @@
 #include "core/FileOpsDesktop.h"
 #include "core/IniFileNames.h"
 #include "core/Settings.h"
+#include "notes/NotesLibrary.h"
 #include "platform/IniLocator.h"
+#include "printing/Headings.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/NotesLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The report window's plain text of a line (its clipboard form and the measure of its longest
 // line) is the report reduction, not the view pane's.
 
+#include "core/ViewerText.h"
 #include "project/ProjectReader.h"
-#include "shell/ViewerText.h"
 
 #include "core/Markup.h"
 

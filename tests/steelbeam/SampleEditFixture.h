@@ -5,6 +5,7 @@
 // window on a main link with a window port that does nothing, recording prompts, English number
 // formats, and HOME and the XDG folders in a temporary folder.
 
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "core/SettingIds.h"
@@ -19,7 +20,6 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/ProgramKinds.h"

@@ -4,8 +4,8 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include "core/MsgStringList.h"
 #include "shell/MainWindowPort.h"
-#include "shell/MsgStringList.h"
 #include "shell/SectionMessages.h"
 
 #include <cstdint>

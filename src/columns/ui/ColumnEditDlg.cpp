@@ -16,10 +16,10 @@
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
 #include "project/ItemTypes.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
-#include "steelbeam/ui/SectionPicker.h"
+#include "project/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -10,7 +10,7 @@
 // is available.
 
 #include "columns/ColumnEditModel.h"
-#include "shell/ui/WindowHandlers.h"
+#include "core/ui/ItemEditors.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -9,9 +9,9 @@
 #include "core/Fonts.h"
 #include "core/GridColours.h"
 #include "core/ui/GridBands.h"
-#include "shell/ui/ThemeStyles.h"
-#include "steelbeam/LoadGrid.h"
-#include "steelbeam/ui/BringForwardPicker.h"
+#include "core/ui/ThemeStyles.h"
+#include "loads/LoadGrid.h"
+#include "loads/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QCheckBox>

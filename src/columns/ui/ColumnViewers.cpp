@@ -2,8 +2,8 @@
 
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnSectionForm.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "core/ViewerCore.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 #include <QMenu>

@@ -8,7 +8,7 @@
 // closes or moves to another item); the preview follows the data, so it shows an edit after Apply.
 // One item editor is open at a time (the editor registry).
 
-#include "shell/ui/WindowHandlers.h"
+#include "core/ui/ItemEditors.h"
 
 #include <QDialog>
 #include <QSpinBox>

@@ -4,7 +4,7 @@
 #include "connections/ui/ConnEditDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 

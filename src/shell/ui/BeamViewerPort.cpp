@@ -1,11 +1,11 @@
 #include "shell/ui/BeamViewerPort.h"
 
+#include "core/ViewerCore.h"
 #include "loads/ui/ChartForm.h"
-#include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 
@@ -71,24 +71,10 @@ void BeamViewerPort::showLoads(TBeam& beam, bool show)
     }
 }
 
-namespace
-{
-std::function<void(TBeam&)>& beamEditorOpener()
-{
-    static std::function<void(TBeam&)> opener;
-    return opener;
-}
-} // namespace
-
-void SetBeamEditorOpener(std::function<void(TBeam&)> opener)
-{
-    beamEditorOpener() = std::move(opener);
-}
-
 void BeamViewerPort::editBeam(TBeam& beam)
 {
-    if (beamEditorOpener())
-        beamEditorOpener()(beam);
+    if (const auto& opener = InstalledBeamEditorOpener())
+        opener(beam);
     else
         FlashNotBuiltYet(QStringLiteral("Beam editor"));
 }

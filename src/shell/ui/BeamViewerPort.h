@@ -5,6 +5,7 @@
 // pop-up menus; its lines and caption follow the beam's recalculations.
 
 #include "loads/Beam.h"
+#include "loads/ui/BeamEditorOpener.h"
 
 #include <QPointer>
 
@@ -36,8 +37,5 @@ public:
 private:
     QPointer<QMdiArea> area_;
 };
-
-// What opens the beam editor on a beam (empty: none installed).
-void SetBeamEditorOpener(std::function<void(TBeam&)> opener);
 
 } // namespace vt

@@ -5,7 +5,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/HintList.h"
-#include "shell/ui/ThemeStyles.h"
+#include "core/ui/ThemeStyles.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>

@@ -7,12 +7,12 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "platform/Cp1252.h"
+#include "printing/ui/Printing.h"
 #include "project/Catalogue.h"
 #include "shell/DataHandlers.h"
-#include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
-#include "shell/ui/Printing.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,6 +8,7 @@
 // Window numbers are compared by absolute value (a negative Tag still names its item's window);
 // where several windows match, the last in creation order is taken.
 
+#include "project/ui/ChildWindowsView.h"
 #include "shell/Tiling.h"
 
 #include <QList>
@@ -32,29 +33,14 @@ class TItemList;
 // The program's project (GetItemList), reachable without the item list's header.
 TItemList& ProgramItems();
 
-// Tag and content of a child window, kept as the properties "Tag" and "Content" unless the window
-// is a report viewer, which keeps its own.
-int ChildTag(const QMdiSubWindow* w);
-void SetChildTag(QMdiSubWindow* w, int tag);
-int ChildContent(const QMdiSubWindow* w);
-void SetChildContent(QMdiSubWindow* w, int content);
-bool IsReportViewer(const QMdiSubWindow* w);
-bool IsEmbeddedDocWindow(const QMdiSubWindow* w);
-bool IsChartWindow(const QMdiSubWindow* w);
-// The report lines of a report viewer (with their markup); empty for other windows.
-QStringList ViewerLines(const QMdiSubWindow* w);
-void ExpandViewer(QMdiSubWindow* w);
-// Marks a report viewer content-changed and repaints it.
-void RefreshViewer(QMdiSubWindow* w);
-
-class ChildWindows
+class ChildWindows : public ChildWindowsView
 {
 public:
     ChildWindows(QMainWindow* win, QMdiArea* area, QSplitter* splitter, QWidget* panel, TItemList& items);
-    ~ChildWindows();
+    ~ChildWindows() override;
 
-    QMainWindow* Window() const { return win_; }
-    QMdiArea* Area() const { return area_; }
+    QMainWindow* Window() const override { return win_; }
+    QMdiArea* Area() const override { return area_; }
     QSplitter* Splitter() const { return splitter_; }
     QWidget* Panel() const { return panel_; }
     TItemList& Items() const { return items_; }
@@ -62,16 +48,16 @@ public:
     // Child windows in creation order.
     QList<QMdiSubWindow*> Children() const;
     bool HasChildren() const;
-    QMdiSubWindow* Active() const;
+    QMdiSubWindow* Active() const override;
     int ActiveTag() const;
     // The active child's content; vcUnknown without one.
     int ActiveContent() const;
     // The item whose window numbers hold the active child's Tag; null without children or items.
-    TBaseItem* ActiveItem() const;
+    TBaseItem* ActiveItem() const override;
 
     // wmFindItemWindow: the last report viewer, connection drawing or embedded-document window
     // whose Tag equals winNo in absolute value; null for winNo 0 or none.
-    QMdiSubWindow* FindItemWindow(int winNo) const;
+    QMdiSubWindow* FindItemWindow(int winNo) const override;
     // Frees every child whose Tag equals winNo in absolute value (winNo > 0), last to first; a
     // report viewer of an item in normal state first stores its bounds as the item's window
     // rectangle; each window gets Tag 0 before it goes. True when one was closed.
@@ -79,7 +65,7 @@ public:
     void CloseActive();
     // Every child, last to first (embedded-document windows first through their items).
     void CloseAll();
-    void CloseViewers();
+    void CloseViewers() override;
     void CloseChartWindows();
     void Tile();
     void Cascade();

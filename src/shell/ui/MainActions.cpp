@@ -1,32 +1,32 @@
 #include "shell/ui/MainActions.h"
-#include "shell/ui/ProjectPrinting.h"
+#include "printing/ui/ProjectPrinting.h"
 
 #include "core/Config.h"
 #include "core/HelpViewer.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
+#include "core/ui/ImageLists.h"
 #include "loads/Beam.h"
 #include "loads/DiagramOptions.h"
 #include "loads/ui/ChartForm.h"
 #include "loads/ui/ChartOpsDlg.h"
+#include "notes/ui/NoteEditDlg.h"
+#include "pages/OLEItem.h"
+#include "pages/TextPage.h"
+#include "pages/ui/HTMLPageViewer.h"
+#include "printing/ui/Printing.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
-#include "shell/OLEItem.h"
-#include "shell/TextPage.h"
 #include "shell/Themes.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/Calculator.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/FontsAction.h"
-#include "shell/ui/HTMLPageViewer.h"
-#include "shell/ui/ImageLists.h"
 #include "shell/ui/MiscHelpActions.h"
-#include "shell/ui/NoteEditDlg.h"
-#include "shell/ui/Printing.h"
 #include "shell/ui/SteelDataForm.h"
 #include "shell/ui/WindowColoursAction.h"
 #include "shell/ui/WindowHandlers.h"
@@ -50,20 +50,6 @@
 
 namespace vt
 {
-
-namespace
-{
-SteelCheckRunner& steelCheckRunner()
-{
-    static SteelCheckRunner runner;
-    return runner;
-}
-} // namespace
-
-void SetSteelCheckRunner(SteelCheckRunner runner)
-{
-    steelCheckRunner() = std::move(runner);
-}
 
 namespace
 {
@@ -926,11 +912,11 @@ void MainActions::connectEffects()
                     return;
                 }
             TBaseItem* item = children_.ActiveItem();
-            if (!steelCheckRunner()) {
+            if (!InstalledSteelCheckRunner()) {
                 notBuiltYet(QStringLiteral("Steel check"));
             } else if (item && (item->What() == whStlBeam || item->What() == whStlTimBeam ||
                                 item->What() == whStlCol)) {
-                if (steelCheckRunner()(*item) && hooks_.setModified)
+                if (InstalledSteelCheckRunner()(*item) && hooks_.setModified)
                     hooks_.setModified(true);
             }
             SendToMain(Msg::wmPrjMgrUpdate);

@@ -6,6 +6,7 @@
 // project, item and window actions that belong to the main window itself. Opening and saving,
 // configuration dialogs, themes and help are reached through the hooks their parts install.
 
+#include "project/ui/SteelCheckRunner.h"
 #include "shell/ActionRules.h"
 
 #include <QHash>
@@ -34,11 +35,6 @@ void FlashNotBuiltYet(const QString& caption);
 enum TItemTypes : std::uint8_t;
 class TBaseItem;
 
-// The steel check of the active item (the section picker of the steel beam design): true when
-// the item's section or member count changed. Installed by the steel beam windows; without one the
-// action says that it is not built.
-using SteelCheckRunner = std::function<bool(TBaseItem& item)>;
-void SetSteelCheckRunner(SteelCheckRunner runner);
 class ChildWindows;
 class TItemList;
 

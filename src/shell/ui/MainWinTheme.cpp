@@ -3,16 +3,16 @@
 #include "shell/ui/MainWin.h"
 
 #include "core/Colours.h"
+#include "core/MainFlags.h"
 #include "core/Settings.h"
+#include "core/ui/ThemeStyles.h"
 #include "project/BaseItem.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/ThemeStyles.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QMdiArea>

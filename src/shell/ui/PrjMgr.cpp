@@ -1,10 +1,10 @@
 #include "shell/ui/PrjMgr.h"
 
+#include "core/ui/ThemeStyles.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
-#include "shell/ui/ThemeStyles.h"
 
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include "core/HelpViewer.h"
 #include "core/SettingIds.h"

@@ -5,13 +5,13 @@
 #include "core/NumberLocale.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/ImageLists.h"
 #include "core/ui/QtUserPrompts.h"
+#include "core/ui/ThemeStyles.h"
 #include "shell/Themes.h"
 #include "shell/ui/BeamViewerPort.h"
-#include "shell/ui/ImageLists.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/SingleInstance.h"
-#include "shell/ui/ThemeStyles.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -3,12 +3,12 @@
 
 #include "core/Colours.h"
 #include "core/HelpViewer.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
-#include "shell/MainFlags.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ProjectSessionHost.h"

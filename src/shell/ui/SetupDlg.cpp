@@ -11,14 +11,14 @@
 #include "core/MessageBoxes.h"
 #include "core/Msg.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "printing/Headings.h"
+#include "project/MsgCalls.h"
 #include "project/SteelUtils.h"
-#include "shell/Headings.h"
-#include "shell/MsgCalls.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

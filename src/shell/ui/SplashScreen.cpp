@@ -1,10 +1,10 @@
 #include "shell/ui/SplashScreen.h"
 
 #include "core/Colours.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "shell/DataHandlers.h"
-#include "shell/MainFlags.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

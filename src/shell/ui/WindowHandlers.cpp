@@ -2,6 +2,7 @@
 #include "core/HelpViewer.h"
 
 #include "core/FontColourSets.h"
+#include "core/MainFlags.h"
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
 #include "core/RtfText.h"
@@ -10,11 +11,10 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ConnColourDlg.h"
 #include "loads/CustomBeam.h"
+#include "printing/ReportFontSets.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
-#include "shell/MainFlags.h"
-#include "shell/ReportFontSets.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "splices/BaseSplice.h"
@@ -35,87 +35,7 @@
 namespace vt
 {
 
-ItemEditor::~ItemEditor()
-{
-    Editors().Closed(this);
-}
-
 ProjectManagerView::~ProjectManagerView() = default;
-
-void OpenEditors::Open(ItemEditor* editor)
-{
-    if (!editor)
-        return;
-    // One editor at a time: the others close first.
-    const QList<ItemEditor*> others = open_;
-    for (ItemEditor* e : others)
-        if (e != editor)
-            e->CloseEditor();
-    open_.removeAll(editor);
-    open_.append(editor);
-}
-
-void OpenEditors::Add(ItemEditor* editor)
-{
-    if (!editor)
-        return;
-    open_.removeAll(editor);
-    open_.append(editor);
-}
-
-void OpenEditors::Closed(ItemEditor* editor)
-{
-    open_.removeAll(editor);
-}
-
-ItemEditor* OpenEditors::Find(EditorKind kind) const
-{
-    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
-        if ((*it)->Kind() == kind)
-            return *it;
-    return nullptr;
-}
-
-ItemEditor* OpenEditors::Last() const
-{
-    return open_.isEmpty() ? nullptr : open_.last();
-}
-
-void OpenEditors::Close(EditorKind kind)
-{
-    if (ItemEditor* e = Find(kind)) {
-        e->CloseEditor();
-        Closed(e);
-    }
-}
-
-bool OpenEditors::CloseOtherKinds(EditorKind keep)
-{
-    for (EditorKind k : {EditorKind::Beam, EditorKind::SteelCheck, EditorKind::Column, EditorKind::Text,
-                         EditorKind::Conn, EditorKind::EPSplice, EditorKind::FPSplice}) {
-        if (k == keep)
-            continue;
-        ItemEditor* ed = Find(k);
-        if (!ed)
-            continue;
-        if (!ed->CanClose()) {
-            WarnEditDialogOpen();
-            if (QWidget* form = ed->Form()) {
-                form->setFocus();
-                form->raise();
-            }
-            return false;
-        }
-        ed->CloseEditor();
-    }
-    return true;
-}
-
-OpenEditors& Editors()
-{
-    static OpenEditors editors;
-    return editors;
-}
 
 namespace
 {

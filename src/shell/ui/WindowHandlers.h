@@ -8,6 +8,7 @@
 // to an editor or to the project manager are calls of the small interfaces below.
 
 #include "core/MainLink.h"
+#include "core/ui/ItemEditors.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,54 +21,6 @@ namespace vt
 
 class ChildWindows;
 class MainActions;
-
-enum class EditorKind { Beam, Post, Column, Conn, SteelCheck, Text, EPSplice, FPSplice };
-
-// An open item editor (beam, column, connection, splice, text editor or the steel-check picker).
-class ItemEditor
-{
-public:
-    virtual ~ItemEditor();
-    virtual EditorKind Kind() const = 0;
-    // The editor's form on the screen (the reply of its find message).
-    virtual QWidget* Form() = 0;
-    // Closes the form (the close messages); the editor leaves the open list when it goes.
-    virtual void CloseEditor() = 0;
-    // wmGetCanClose: true when the editor holds no unsaved change.
-    virtual bool CanClose() const { return true; }
-    // wmItemIdChanged: the editor switches to the item now numbered newId.
-    virtual void ItemIdChanged(int newId) { (void)newId; }
-    // wmRefreshSteelData: re-read the steel data into the controls.
-    virtual void RefreshSteelData() {}
-};
-
-// The open editors in the order they were opened; the last of a kind is "the open one".
-class OpenEditors
-{
-public:
-    // Registers an editor being opened; any other open editor is closed first (one at a time).
-    void Open(ItemEditor* editor);
-    // Registers a dialog opened over another editor (the section picker): nothing is closed.
-    void Add(ItemEditor* editor);
-    // Forgets an editor (its form is closing).
-    void Closed(ItemEditor* editor);
-    ItemEditor* Find(EditorKind kind) const;
-    // The last open editor; null when none.
-    ItemEditor* Last() const;
-    bool AnyOpen() const { return !open_.isEmpty(); }
-    // Closes the editor of the kind when one is open.
-    void Close(EditorKind kind);
-    // One item editor at a time: closes the open editors of every kind but `keep`. An editor
-    // holding unapplied changes is not closed: the user is warned, it is brought forward, and the
-    // answer is false.
-    bool CloseOtherKinds(EditorKind keep);
-
-private:
-    QList<ItemEditor*> open_;
-};
-
-// The program's open editors.
-OpenEditors& Editors();
 
 // The project manager pane as the main window reaches it.
 class ProjectManagerView

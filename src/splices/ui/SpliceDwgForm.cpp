@@ -8,10 +8,10 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
-#include "shell/ViewerCore.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceDraw.h"
 

@@ -9,14 +9,14 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
+#include "notes/NotesLibraryView.h"
+#include "notes/ui/StdNotesCombo.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
-#include "shell/NoteLibrary.h"
-#include "shell/ui/StdNotesCombo.h"
+#include "project/ui/SectionPicker.h"
 #include "splices/SpliceData.h"
 #include "splices/SpliceDraw.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // item's record only through Apply (or the question when the editor closes or moves to another
 // item). One item editor is open at a time (the editor registry).
 
-#include "shell/ui/WindowHandlers.h"
+#include "core/ui/ItemEditors.h"
 
 #include <QDialog>
 

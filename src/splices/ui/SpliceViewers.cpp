@@ -1,8 +1,8 @@
 #include "splices/ui/SpliceViewers.h"
 
 #include "core/MainLink.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "core/ViewerCore.h"
+#include "project/ui/Viewer.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/FPSpliceEditDlg.h"
 #include "splices/ui/SpliceDwgForm.h"

@@ -4,12 +4,12 @@
 // model (BeamEditModel, BearingsEditPage).
 
 #include "core/UserPrompts.h"
-#include "shell/NoteLibrary.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
+#include "loads/ui/BringForwardPicker.h"
+#include "notes/NotesLibraryView.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BrickDialog.h"
-#include "steelbeam/ui/BringForwardPicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -11,8 +11,8 @@
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "project/ui/SectionPicker.h"
 #include "steelbeam/BeamEditChecks.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

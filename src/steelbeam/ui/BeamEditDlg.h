@@ -10,8 +10,8 @@
 // calculator. Openings page: the beam's web openings with their limits and drawing. Splices page:
 // the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
+#include "core/ui/ItemEditors.h"
 #include "platform/script/ScriptEngine.h"
-#include "shell/ui/WindowHandlers.h"
 #include "steelbeam/BeamEditModel.h"
 
 #include <QDialog>

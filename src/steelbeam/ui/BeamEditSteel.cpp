@@ -4,13 +4,13 @@
 // editor's model (BeamEditModel, SteelEditPage).
 
 #include "core/UserPrompts.h"
+#include "notes/ui/StdNotesCombo.h"
+#include "notes/ui/TextEditor.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
-#include "shell/ui/StdNotesCombo.h"
-#include "shell/ui/TextEditor.h"
+#include "project/ui/SectionPicker.h"
 #include "steelbeam/RestraintTable.h"
 #include "steelbeam/ui/BeamEditDlg.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
+#include "project/ui/SectionPicker.h"
 #include "steelbeam/Masonry.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

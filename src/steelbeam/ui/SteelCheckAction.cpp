@@ -5,9 +5,9 @@
 #include "loads/Beam.h"
 #include "loads/BeamData.h"
 #include "project/SteelCatalogue.h"
-#include "shell/ui/MainActions.h"
+#include "project/ui/SectionPicker.h"
+#include "project/ui/SteelCheckRunner.h"
 #include "steelbeam/BeamSteelData.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 namespace vt
 {

@@ -1,14 +1,15 @@
 #include "steelbeam/ui/SteelViewers.h"
 
-#include "shell/ui/BeamViewerPort.h"
-#include "shell/ui/MainActions.h"
+#include "loads/Beam.h"
+#include "loads/ui/BeamEditorOpener.h"
+#include "project/ui/SteelCheckRunner.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelCheckAction.h"
 
 #include "core/MainLink.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/ChildWindows.h"
-#include "shell/ui/Viewer.h"
+#include "core/ViewerCore.h"
+#include "project/ui/ChildWindowsView.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

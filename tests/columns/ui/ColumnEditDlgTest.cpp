@@ -13,9 +13,9 @@
 #include "columns/ui/SteelCrossSection.h"
 #include "core/UserPrompts.h"
 #include "fakes/LibraryNotes.h"
-#include "shell/ui/TextEditor.h"
+#include "loads/ui/BringForwardPicker.h"
+#include "notes/ui/TextEditor.h"
 #include "shell/ui/WindowHandlers.h"
-#include "steelbeam/ui/BringForwardPicker.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -6,7 +6,9 @@
 #include "connections/ui/ConnEditDlg.h"
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnViewerPort.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "fakes/FakeClock.h"
@@ -15,10 +17,8 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
-#include "shell/MsgStringList.h"
+#include "project/ui/SectionPicker.h"
 #include "shell/ui/MainWin.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QApplication>
 #include <QComboBox>

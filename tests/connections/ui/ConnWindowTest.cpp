@@ -5,6 +5,7 @@
 
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnViewerPort.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -14,10 +15,9 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/Viewer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "loads/BeamMessages.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include <QMdiArea>
 #include <QMenu>

@@ -5,10 +5,10 @@
 #include "shell/ui/Calculator.h"
 
 #include "core/Config.h"
+#include "core/MainFlags.h"
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 

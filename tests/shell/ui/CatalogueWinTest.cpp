@@ -6,11 +6,11 @@
 #include "core/FileOps.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "fakes/RecordingPrompts.h"
 #include "project/Catalogue.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/ViewerCore.h"
 #include "shell/ui/ChildWindows.h"
 
 #include <QApplication>

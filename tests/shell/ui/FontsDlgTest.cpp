@@ -8,8 +8,8 @@
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
 #include "fakes/SavedSettings.h"
-#include "shell/ReportFontSets.h"
-#include "shell/ReportPaging.h"
+#include "printing/ReportFontSets.h"
+#include "printing/ReportPaging.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // Toolbar, menu and action images on the offscreen platform: every image of the table draws at the
 // two list sizes, the size follows the screen's pixels per inch, the main window's toolbar and
 // menu entries carry their images, and report windows show the image of each entry's index.
-#include "shell/ui/ImageLists.h"
+#include "core/ui/ImageLists.h"
 
 #include "ViewerTestSupport.h"
+#include "core/MainFlags.h"
 #include "core/Settings.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/Viewer.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "core/Config.h"
 #include "core/Folders.h"
 #include "core/IniFileNames.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamData.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
-#include "shell/MsgCalls.h"
+#include "project/MsgCalls.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "shell/ui/MainWin.h"
 
 #include "core/Config.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
+#include "core/ui/ExceptionGuard.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/DiagramOptions.h"
-#include "shell/MainFlags.h"
-#include "shell/ui/ExceptionGuard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/Folders.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
 #include "core/SystemOpener.h"
@@ -11,13 +12,12 @@
 #include "fakes/TempHome.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/ProgramInfoWindow.h"
-#include "shell/ui/Viewer.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QAction>

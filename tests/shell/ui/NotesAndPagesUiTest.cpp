@@ -1,8 +1,8 @@
 // The library dialog and an embedded-document page window offscreen: the dialog's behaviour, the
 // load names written back, and both drawn to PNGs under the build folder
 // (screenshots/library-dialog.png, screenshots/ole-page.png) so that they can be looked at.
-#include "shell/ui/NoteEditDlg.h"
-#include "shell/ui/OleItemForm.h"
+#include "notes/ui/NoteEditDlg.h"
+#include "pages/ui/OleItemForm.h"
 
 #include "core/Config.h"
 #include "core/Folders.h"

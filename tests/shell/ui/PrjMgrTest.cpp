@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The project session through the real main window on the offscreen platform, and the project
 // dialogs.
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -7,7 +8,6 @@
 #include "fakes/ShippedSample.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
-#include "shell/MainFlags.h"
 #include "shell/ProjectSession.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/MainWin.h"

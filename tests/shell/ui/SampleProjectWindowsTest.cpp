@@ -1,6 +1,7 @@
 // The shipped sample project opened in the main window on the offscreen platform: each of its
 // three loads-only beams shows its load analysis report in its own report window, the third beam
 // carries the first one's reaction, and each of its three steel beams shows its steel view.
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/PlainText.h"
@@ -11,19 +12,18 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
+#include "printing/ProjectPrint.h"
+#include "printing/ui/Printing.h"
+#include "printing/ui/ProjectPrinting.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
-#include "shell/ProjectPrint.h"
+#include "project/ui/Viewer.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/Printing.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/ProjectPrinting.h"
-#include "shell/ui/Viewer.h"
 #include "steelbeam/SteelBeamKinds.h"
 #include "steelbeam/ui/SteelViewers.h"
 

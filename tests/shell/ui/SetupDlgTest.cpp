@@ -10,14 +10,14 @@
 #include "core/FileOpsDesktop.h"
 #include "core/Folders.h"
 #include "core/IniFileNames.h"
+#include "core/MainFlags.h"
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
 #include "platform/IniLocator.h"
 #include "project/SteelUtils.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/Viewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,11 +6,11 @@
 #include "shell/ui/SplashScreen.h"
 
 #include "core/Config.h"
+#include "core/MainFlags.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
 
 #include <QApplication>
 #include <QDir>

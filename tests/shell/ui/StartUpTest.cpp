@@ -4,18 +4,18 @@
 // files at all) must open the named project, not an empty window; it is closed as File > Exit
 // closes it, and a second start from the settings files the first one wrote must show the same.
 // No start reads or writes the settings of the machine the test runs on.
+#include "core/MainFlags.h"
 #include "core/ui/HintList.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
 #include "shell/ui/Program.h"
-#include "shell/ui/Viewer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

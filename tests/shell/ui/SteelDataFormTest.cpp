@@ -3,10 +3,10 @@
 #include "shell/ui/SteelDataForm.h"
 
 #include "SectionsMainWin.h"
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "project/StlSection.h"
-#include "shell/MainFlags.h"
 
 #include <QAction>
 #include <QCoreApplication>

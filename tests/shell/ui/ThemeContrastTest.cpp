@@ -3,23 +3,23 @@
 // main window, the project manager pane and the report windows. Three dark themes are drawn to
 // PNG files under the build folder (screenshots/theme-*.png) so that they can be looked at.
 #include "core/Colours.h"
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "core/ui/HintList.h"
+#include "core/ui/ThemeStyles.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
-#include "shell/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/ThemeStyles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,10 @@
 // re-tiles); a style that cannot be applied; and the configured theme at start-up.
 #include "core/Colours.h"
 #include "core/Config.h"
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/ThemeStyles.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
@@ -13,13 +15,11 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "shell/ConfigShellHooks.h"
-#include "shell/MainFlags.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/Themes.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
-#include "shell/ui/ThemeStyles.h"
 
 #include <QAction>
 #include <QApplication>

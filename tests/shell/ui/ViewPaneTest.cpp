@@ -1,5 +1,5 @@
 // The view pane of dialogs: its lines, the paint box sizing and the pane's plain text.
-#include "shell/ui/ViewPane.h"
+#include "core/ui/ViewPane.h"
 
 #include "ViewerTestSupport.h"
 

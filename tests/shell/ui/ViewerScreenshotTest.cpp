@@ -1,12 +1,12 @@
 // A main window with the project manager and two report windows, drawn offscreen to a PNG under
 // the build folder (screenshots/viewer-main-window.png) so that the arrangement can be looked at.
+#include "project/ui/Viewer.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/PrjMgr.h"
-#include "shell/ui/Viewer.h"
 
 #include "ViewerTestSupport.h"
+#include "core/MainFlags.h"
 #include "fakes/RecordingPrompts.h"
-#include "shell/MainFlags.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 
-#include "shell/MsgStringList.h"
+#include "core/MsgStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The report window on the offscreen platform: lines, scroll bars, colours, painting of a long
 // report scrolled to its end, menus, keys and wheel, expanding, fitting and closing.
-#include "shell/ui/Viewer.h"
+#include "project/ui/Viewer.h"
 
 #include "ViewerTestSupport.h"
 #include "core/Markup.h"

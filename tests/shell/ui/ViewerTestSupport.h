@@ -5,7 +5,7 @@
 
 #include "core/MainLink.h"
 #include "core/Settings.h"
-#include "shell/ViewerCore.h"
+#include "core/ViewerCore.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -2,13 +2,13 @@
 // store, which messages follow, and that the item windows are tiled again after OK only.
 #include "shell/ui/WindowColoursAction.h"
 
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/WinColourDlg.h"
 #include "fakes/RecordingPrompts.h"
 #include "project/ItemList.h"
-#include "shell/MainFlags.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/WindowHandlers.h"

@@ -8,6 +8,7 @@
 #include "splices/VTFPSplice.h"
 #include "splices/ui/FPSpliceEditDlg.h"
 
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
@@ -18,14 +19,13 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
+#include "project/ui/SectionPicker.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "splices/SpliceData.h"
 #include "splices/VTEPSplice.h"
 #include "splices/ui/SpliceViewers.h"
-#include "steelbeam/ui/SectionPicker.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 #include "../../shell/ui/SectionsMainWin.h"

@@ -2,8 +2,10 @@
 // report window and a beam's splice window, with caption, colour, help, menus and lines; the Show
 // Splices message shows the active beam's splice.
 
+#include "core/MainFlags.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ViewerCore.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
@@ -11,12 +13,10 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainFlags.h"
+#include "project/ui/Viewer.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ViewerCore.h"
 #include "shell/ui/BeamViewerPort.h"
-#include "shell/ui/Viewer.h"
 #include "splices/VTEPSplice.h"
 #include "splices/ui/SpliceViewers.h"
 #include "steelbeam/StlBeam.h"

@@ -6,11 +6,11 @@
 
 #include "../SampleEditFixture.h"
 
+#include "core/MsgStringList.h"
 #include "core/UserPrompts.h"
-#include "shell/MsgStringList.h"
+#include "loads/ui/BringForwardPicker.h"
+#include "project/ui/SectionPicker.h"
 #include "shell/ui/WindowHandlers.h"
-#include "steelbeam/ui/BringForwardPicker.h"
-#include "steelbeam/ui/SectionPicker.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

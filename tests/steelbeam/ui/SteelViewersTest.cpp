@@ -4,8 +4,8 @@
 #include "../SteelBeamTestSupport.h"
 
 #include "core/Settings.h"
-#include "shell/ViewerCore.h"
-#include "shell/ui/Viewer.h"
+#include "core/ViewerCore.h"
+#include "project/ui/Viewer.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 #include <QAction>

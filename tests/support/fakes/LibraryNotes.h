@@ -3,7 +3,7 @@
 // The program's standard-notes library in memory holding two plain-text notes for the life of the
 // object (nothing is read from or written to a library file); the library is emptied afterwards.
 
-#include "shell/NotesLibrary.h"
+#include "notes/NotesLibrary.h"
 
 #include <QString>
 #include <QStringList>

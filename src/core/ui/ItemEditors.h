@@ -1,0 +1,62 @@
+#pragma once
+
+// The open item editors (beam, column, connection, splice, text editor and the steel-check
+// picker): only one is open at a time, and the main window's messages reach the open one through
+// the small interface below.
+
+#include <QList>
+
+class QWidget;
+
+namespace vt
+{
+
+enum class EditorKind { Beam, Post, Column, Conn, SteelCheck, Text, EPSplice, FPSplice };
+
+// An open item editor (beam, column, connection, splice, text editor or the steel-check picker).
+class ItemEditor
+{
+public:
+    virtual ~ItemEditor();
+    virtual EditorKind Kind() const = 0;
+    // The editor's form on the screen (the reply of its find message).
+    virtual QWidget* Form() = 0;
+    // Closes the form (the close messages); the editor leaves the open list when it goes.
+    virtual void CloseEditor() = 0;
+    // wmGetCanClose: true when the editor holds no unsaved change.
+    virtual bool CanClose() const { return true; }
+    // wmItemIdChanged: the editor switches to the item now numbered newId.
+    virtual void ItemIdChanged(int newId) { (void)newId; }
+    // wmRefreshSteelData: re-read the steel data into the controls.
+    virtual void RefreshSteelData() {}
+};
+
+// The open editors in the order they were opened; the last of a kind is "the open one".
+class OpenEditors
+{
+public:
+    // Registers an editor being opened; any other open editor is closed first (one at a time).
+    void Open(ItemEditor* editor);
+    // Registers a dialog opened over another editor (the section picker): nothing is closed.
+    void Add(ItemEditor* editor);
+    // Forgets an editor (its form is closing).
+    void Closed(ItemEditor* editor);
+    ItemEditor* Find(EditorKind kind) const;
+    // The last open editor; null when none.
+    ItemEditor* Last() const;
+    bool AnyOpen() const { return !open_.isEmpty(); }
+    // Closes the editor of the kind when one is open.
+    void Close(EditorKind kind);
+    // One item editor at a time: closes the open editors of every kind but `keep`. An editor
+    // holding unapplied changes is not closed: the user is warned, it is brought forward, and the
+    // answer is false.
+    bool CloseOtherKinds(EditorKind keep);
+
+private:
+    QList<ItemEditor*> open_;
+};
+
+// The program's open editors.
+OpenEditors& Editors();
+
+} // namespace vt

@@ -1,0 +1,118 @@
+#pragma once
+
+// The text editor ("TEXT EDITOR"): the plain-text editor of the program, used two ways.
+//  - Modeless, as the one editor of a text page item (EditTextPage): it edits the page's own list
+//    of lines and, on Apply, shows and saves the page through the main window's messages. It counts
+//    as an item editor (EditorKind::Text): the main window asks it whether it may close.
+//  - Modal, for any text a dialog holds (EditTextModal): "Link lines" is checked and disabled and
+//    the Apply button reads "OK".
+// Apply removes trailing blank lines (never the first line) and the blanks at the ends of lines.
+
+#include "core/ui/ItemEditors.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace vt
+{
+
+// The lines as Apply keeps them: trailing blank lines removed (the first line stays), every line
+// right-trimmed.
+QStringList TrimEditorLines(const QStringList& lines);
+
+class TTextEditor : public QDialog, public ItemEditor
+{
+    Q_OBJECT
+public:
+    explicit TTextEditor(QWidget* parent = nullptr);
+    ~TTextEditor() override;
+
+    // --- ItemEditor ---
+    EditorKind Kind() const override { return EditorKind::Text; }
+    QWidget* Form() override { return this; }
+    void CloseEditor() override { close(); }
+    bool CanClose() const override { return !fTextChanged_; }
+    void ItemIdChanged(int newId) override { SetItemId(newId); }
+
+    int ItemId() const { return fItemId_; }
+    // Switches to item v (asking "Save changes?" first when edits are unapplied); -1 edits the
+    // private lines of modal use.
+    void SetItemId(int v);
+    bool TextChanged() const { return fTextChanged_; }
+    void SetTextChanged(bool value);
+    // Apply: the memo's lines trimmed into the edited list, then (for an item) shown and saved.
+    void Apply();
+    // Undo: the memo reloaded from the edited list.
+    void Reload();
+    // The memo's lines.
+    QStringList MemoLines() const;
+    void SetMemoLines(const QStringList& lines);
+    // "Use this note" (replace) and "Add this note" (append) with the chosen library note.
+    void UseNote(bool append);
+
+    QPlainTextEdit* Memo() const { return memo_; }
+    QCheckBox* LinkLinesBox() const { return cbLinkLines_; }
+    QComboBox* NoteBox() const { return cbNotes_; }
+    QPushButton* UseNoteButton() const { return btUseNote_; }
+    QPushButton* AddNoteButton() const { return btAddNote_; }
+    QPushButton* ApplyButton() const { return btApply_; }
+    QPushButton* UndoButton() const { return btUndo_; }
+    QPushButton* CloseButton() const { return btClose_; }
+    QLabel* CursorLabel() const { return lbCursor_; }
+
+    // The editor of modal use: its own list of lines.
+    void StartModal(const QString& caption, const QString& text);
+    QStringList* EditedLines() const { return tsTextPtr_; }
+
+signals:
+    void helpRequested(int helpContext);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillNotes();
+    void showCursor();
+    void chooseFont();
+    void applyClicked();
+
+    int fItemId_ = 0;
+    bool fTextChanged_ = false;
+    bool loading_ = false;
+    bool modal_ = false;
+    QStringList* tsTextPtr_ = nullptr;
+    QStringList privateLines_;
+    QList<int> noteIndexes_;
+
+    QPlainTextEdit* memo_ = nullptr;
+    QCheckBox* cbLinkLines_ = nullptr;
+    QComboBox* cbNotes_ = nullptr;
+    QPushButton* btUseNote_ = nullptr;
+    QPushButton* btAddNote_ = nullptr;
+    QPushButton* btApply_ = nullptr;
+    QPushButton* btUndo_ = nullptr;
+    QPushButton* btClose_ = nullptr;
+    QPushButton* btHelp_ = nullptr;
+    QToolButton* btFont_ = nullptr;
+    QLabel* lbCursor_ = nullptr;
+};
+
+// The modeless editor now open; null when none.
+TTextEditor* CurrentTextEditor();
+
+// Modal editing of a text (lines joined with CR LF); returns the modal result (mrOk when OK was
+// pressed, and the text is then replaced by the edited lines).
+int EditTextModal(const QString& caption, QString& text);
+// Opens (or reuses) the modeless editor on text page item `id` (fileName empty for project text).
+// Nothing opens for an item that is not a text page, nor while another item editor refuses to close.
+TTextEditor* EditTextPage(const QString& fileName, int id);
+
+} // namespace vt

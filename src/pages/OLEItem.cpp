@@ -1,0 +1,725 @@
+#include "pages/OLEItem.h"
+
+#include "core/MainFlags.h"
+#include "core/MainLink.h"
+#include "core/MessageBoxes.h"
+#include "core/NumberText.h"
+#include "pages/DocumentCopies.h"
+#include "platform/CompoundFile.h"
+#include "platform/EmbeddedDoc.h"
+#include "platform/Jpeg.h"
+#include "platform/Xml.h"
+#include "project/ItemKindRegistry.h"
+#include "project/MsgCalls.h"
+#include "project/ProjectValues.h"
+#include "project/UserTextFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMap>
+#include <QMimeDatabase>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vt
+{
+
+namespace
+{
+
+OLEWindowPort* g_port = nullptr;
+int g_objectNo = 1;
+
+// Streams staged by a save of every page, written by CommitStore in one go.
+struct PendingSideFile {
+    QString path;
+    QMap<QString, QByteArray> streams;
+};
+PendingSideFile& Pending()
+{
+    static PendingSideFile p;
+    return p;
+}
+
+const QString kNotSideFile = QStringLiteral("not an embedded-document file");
+constexpr qint64 kMaxDocumentBytes = 512LL * 1024 * 1024;
+const QSize kIconExtent(240, 120);
+
+QString ItemNoText(int id)
+{
+    return QStringLiteral("Item ") + QString::number(id);
+}
+
+// Writes the staged streams; false (reported) when the side file cannot be written.
+bool WritePending()
+{
+    PendingSideFile& p = Pending();
+    if (p.path.isEmpty() || p.streams.isEmpty()) {
+        p.streams.clear();
+        return true;
+    }
+    CompoundFile file;
+    bool ok = file.Open(p.path, CompoundOpen::CreateIfMissing);
+    if (ok) {
+        for (auto it = p.streams.constBegin(); it != p.streams.constEnd(); ++it)
+            file.WriteStream(it.key(), it.value());
+        ok = file.Commit();
+    }
+    if (!ok) {
+        const QString why =
+            file.Error() == QLatin1String("not a compound file") ? kNotSideFile : file.Error();
+        ShowTaskMessage(QStringLiteral("OLEItem error"),
+                        QStringLiteral("The embedded documents could not be saved: ") + why,
+                        QStringLiteral("File: ") + p.path);
+    }
+    p.streams.clear();
+    return ok;
+}
+
+QImage ReadPicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    QImage img;
+    if (reader.canRead())
+        img = reader.read();
+    return img;
+}
+
+} // namespace
+
+OLEWindowPort& OLEWindows()
+{
+    static OLEWindowPort none;
+    return g_port ? *g_port : none;
+}
+
+void SetOLEWindowPort(OLEWindowPort* port)
+{
+    g_port = port;
+}
+
+void ResetOLEObjectNo()
+{
+    g_objectNo = 1;
+}
+
+int NextOLEObjectNo()
+{
+    return g_objectNo++;
+}
+
+int PeekOLEObjectNo()
+{
+    return g_objectNo;
+}
+
+QString SideFilePath(const QString& projectPath)
+{
+    if (projectPath.isEmpty())
+        return {};
+    const QFileInfo info(projectPath);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return info.path() + QLatin1Char('/') + base + QStringLiteral(".OLE");
+}
+
+TSizeMode SizeModeFromText(const QString& text)
+{
+    if (text.startsWith(QLatin1String("St"), Qt::CaseInsensitive))
+        return smStretch;
+    if (text.startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
+        return smAutoSize;
+    if (text.startsWith(QLatin1Char('C'), Qt::CaseInsensitive))
+        return smClip;
+    if (text.startsWith(QLatin1Char('M'), Qt::CaseInsensitive))
+        return smCenter;
+    return smScale;
+}
+
+QString SizeModeText(TSizeMode mode)
+{
+    switch (mode) {
+    case smClip:
+        return QStringLiteral("Clip");
+    case smCenter:
+        return QStringLiteral("Middle");
+    case smScale:
+        return QStringLiteral("Scale");
+    case smStretch:
+        return QStringLiteral("Stretch");
+    case smAutoSize:
+        break;
+    }
+    return QStringLiteral("Auto");
+}
+
+// ---- TBaseOLEItem --------------------------------------------------------------------------------
+
+TBaseOLEItem::TBaseOLEItem(TItemTypes What, int Id, int WinNo, TWinOps WinOp)
+    : TBaseItem(What, Id, WinNo, WinOp)
+{
+}
+
+void TBaseOLEItem::SetDispSzMode(TSizeMode mode)
+{
+    if (mode == fDispSzMode)
+        return;
+    fDispSzMode = mode;
+    PostToMain(Msg::wmProjectChanged);
+}
+
+void TBaseOLEItem::SetPrintArea(TOLEPrintArea area)
+{
+    if (area == fPrintArea)
+        return;
+    fPrintArea = area;
+    PostToMain(Msg::wmProjectChanged);
+}
+
+void TBaseOLEItem::SetPrintHeading(bool on)
+{
+    if (on == fPrintHeading)
+        return;
+    fPrintHeading = on;
+    PostToMain(Msg::wmProjectChanged);
+}
+
+void TBaseOLEItem::AddQALines(QStringList& ts)
+{
+    const QString id = QString::number(UniqueId());
+    ts << id + QStringLiteral(",ItemType,OLE page");
+    ts << id + QStringLiteral(",OLE Desc,") + GetObjDesc();
+}
+
+// ---- TOLEItem: the document ---------------------------------------------------------------------
+
+TOLEItem::TOLEItem(TItemTypes What, int Id, int WinNo, TWinOps WinOp) : TBaseOLEItem(What, Id, WinNo, WinOp)
+{
+    OLEId = NextOLEObjectNo();
+    CreateFinished = true;
+}
+
+TOLEItem::~TOLEItem()
+{
+    DocumentCopies::Instance().Forget(*this);
+    if (fHasForm)
+        OLEWindows().forceClose(*this);
+}
+
+QString TOLEItem::DocName() const
+{
+    if (fKind == DocKind::Linked)
+        return QFileInfo(SourceFile).fileName();
+    return fName;
+}
+
+QByteArray TOLEItem::DocBytes() const
+{
+    if (fKind != DocKind::Linked)
+        return fKind == DocKind::Embedded ? fBytes : QByteArray();
+    QFile f(SourceFile);
+    if (!UserTextFileExists(SourceFile) || QFileInfo(SourceFile).size() > kMaxDocumentBytes ||
+        !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString TOLEItem::TypeName() const
+{
+    if (fKind == DocKind::Foreign)
+        return QStringLiteral("Unknown object");
+    if (fKind == DocKind::Empty)
+        return {};
+    const QMimeDatabase db;
+    QMimeType type = db.mimeTypeForFile(DocName(), QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        type = db.mimeTypeForData(DocBytes());
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+QImage TOLEItem::Picture() const
+{
+    if (!HasVerbs())
+        return {};
+    return ReadPicture(DocBytes());
+}
+
+QSize TOLEItem::Extent() const
+{
+    const QImage img = Picture();
+    return img.isNull() ? kIconExtent : img.size();
+}
+
+bool TOLEItem::EmbedFile(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!UserTextFileExists(path) || QFileInfo(path).size() > kMaxDocumentBytes ||
+        !f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The file could not be read");
+        return false;
+    }
+    EmbedBytes(QFileInfo(path).fileName(), f.readAll());
+    return true;
+}
+
+bool TOLEItem::LinkFile(const QString& path, QString* error)
+{
+    if (!UserTextFileExists(path)) {
+        if (error)
+            *error = QStringLiteral("The file associated with this OLE page could not be found");
+        return false;
+    }
+    DocumentCopies::Instance().Forget(*this);
+    fKind = DocKind::Linked;
+    Linked = true;
+    SourceFile = QFileInfo(path).absoluteFilePath();
+    fName.clear();
+    fBytes.clear();
+    OLEId = NextOLEObjectNo();
+    fObjDesc.clear();
+    fModified = false;
+    PostToMain(Msg::wmProjectChanged);
+    return true;
+}
+
+void TOLEItem::EmbedBytes(const QString& fileName, const QByteArray& bytes)
+{
+    DocumentCopies::Instance().Forget(*this);
+    fKind = DocKind::Embedded;
+    Linked = false;
+    SourceFile.clear();
+    fName = QFileInfo(fileName).fileName();
+    fBytes = bytes;
+    OLEId = NextOLEObjectNo();
+    fObjDesc.clear();
+    fModified = true;
+    PostToMain(Msg::wmProjectChanged);
+}
+
+void TOLEItem::DeleteObject()
+{
+    DocumentCopies::Instance().Forget(*this);
+    fKind = DocKind::Empty;
+    Linked = false;
+    SourceFile.clear();
+    fName.clear();
+    fBytes.clear();
+    OLEId = -1;
+    fModified = false;
+    PostToMain(Msg::wmProjectChanged);
+}
+
+bool TOLEItem::TakeBackBytes(const QByteArray& bytes)
+{
+    if (fKind != DocKind::Embedded || bytes == fBytes)
+        return false;
+    fBytes = bytes;
+    fModified = true;
+    UpdateCaption();
+    PostToMain(Msg::wmProjectChanged);
+    PostToMain(Msg::wmPrjMgrUpdate);
+    return true;
+}
+
+// ---- descriptions and captions --------------------------------------------------------------------
+
+QString TOLEItem::GetObjDesc() const
+{
+    if (fObjDesc.isEmpty() && HasObject()) {
+        QString d = TypeName();
+        if (fKind == DocKind::Linked)
+            d += QStringLiteral(" (") + DocName() + QLatin1Char(')');
+        else if (fKind == DocKind::Embedded && !fName.isEmpty())
+            d += QStringLiteral(": ") + fName;
+        return d;
+    }
+    return fObjDesc;
+}
+
+void TOLEItem::SetObjDesc(const QString& text)
+{
+    if (text == fObjDesc)
+        return;
+    fObjDesc = text;
+    SendToMain(Msg::wmPrjMgrUpdate);
+    PostToMain(Msg::wmProjectChanged);
+}
+
+QString TOLEItem::GetCaption() const
+{
+    const QString c = TBaseItem::GetCaption();
+    QString caption = HasObject() ? c + QStringLiteral(": OLE object: ") + GetObjDesc()
+                                  : c + QStringLiteral(": OLE object");
+    if (!HasObject() && CreateFinished)
+        caption += QStringLiteral(" EMPTY!");
+    else if (fModified)
+        caption += QStringLiteral(" *"); // changed since the side file was written
+    return caption;
+}
+
+QString TOLEItem::PrjMgrLine() const
+{
+    const QString n = FloatToStrPadded(3, 0, Id()) + QStringLiteral(": ");
+    if (fKind == DocKind::Foreign)
+        return n + QStringLiteral("OLE Page [Unknown content]");
+    const QString d = GetObjDesc();
+    return n + (d.isEmpty() ? QStringLiteral("OLE Page [Empty]") : d);
+}
+
+QString TOLEItem::PrintDesc(int Op) const
+{
+    return Op == 256 ? QStringLiteral("Embedded document") : QStringLiteral("N/A");
+}
+
+void TOLEItem::AddSummaryLines(QStringList& ts)
+{
+    QString line = QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(":<!>OLE object: ") + GetObjDesc();
+    if (!HasObject())
+        line += QStringLiteral(" Unassigned");
+    else if (fKind == DocKind::Foreign)
+        line += QStringLiteral(" Unknown object type");
+    else if (fKind == DocKind::Linked)
+        line += QStringLiteral(" (") + SourceFile + QLatin1Char(')');
+    ts << QString(QChar(31)) + QChar(1) + line;
+}
+
+QStringList TOLEItem::GetPrintLines(int) const
+{
+    QStringList lines;
+    if (HasObject())
+        lines << QString(QChar(fPrintArea == paPage ? 15 : 14)) + QString::number(Id());
+    return lines;
+}
+
+void TOLEItem::UpdateCaption()
+{
+    TBaseItem::UpdateCaption();
+    OLEWindows().updateCaption(*this);
+}
+
+void TOLEItem::RetagWin(int NewTag)
+{
+    TBaseItem::RetagWin(NewTag);
+    OLEWindows().retag(*this, NewTag);
+}
+
+void TOLEItem::Disp(bool BTF)
+{
+    if (Flags().Loading)
+        return;
+    OLEWindows().show(*this, BTF);
+}
+
+void TOLEItem::Edit()
+{
+    if (fKind == DocKind::Foreign) {
+        ShowTaskInfo(QStringLiteral("Edit not possible"),
+                     QStringLiteral("The appropriate server program for this content could not be found"));
+        return;
+    }
+    Disp(true);
+}
+
+std::unique_ptr<TBaseItem> TOLEItem::CreateCopy() const
+{
+    // Pages are never copied (the item list refuses before asking).
+    throw TItemAssertion(QStringLiteral("TOLEItem.CreateCopy called"), "OLEItem", __LINE__);
+}
+
+// ---- pictures ------------------------------------------------------------------------------------
+
+void DrawDocument(QImage& target, const TOLEItem& page, TSizeMode mode)
+{
+    QPainter p(&target);
+    const QRect area = target.rect();
+    const QImage pic = page.Picture();
+    if (!pic.isNull()) {
+        QRect r(QPoint(0, 0), pic.size());
+        switch (mode) {
+        case smClip:
+            break;
+        case smCenter:
+            r.moveCenter(area.center());
+            break;
+        case smStretch:
+            r = area;
+            break;
+        case smScale:
+        case smAutoSize: {
+            const QSize s = pic.size().scaled(area.size(), Qt::KeepAspectRatio);
+            r = QRect(QPoint(0, 0), s);
+            r.moveCenter(area.center());
+            break;
+        }
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(r, pic);
+        return;
+    }
+    if (!page.HasObject())
+        return;
+    // A document that is no picture: a sheet with a folded corner, its type and its name.
+    const int h = std::max(24, std::min(area.height() / 2, 64));
+    const int w = h * 3 / 4;
+    const QRect sheet(area.center().x() - w / 2, area.top() + std::max(4, area.height() / 6), w, h);
+    const int fold = w / 3;
+    QPolygon outline;
+    outline << sheet.topLeft() << QPoint(sheet.right() - fold, sheet.top())
+            << QPoint(sheet.right(), sheet.top() + fold) << sheet.bottomRight() << sheet.bottomLeft();
+    p.setPen(QPen(Qt::darkGray, 2));
+    p.setBrush(page.HasVerbs() ? QColor(235, 240, 250) : QColor(230, 230, 230));
+    p.drawPolygon(outline);
+    p.drawLine(QPoint(sheet.right() - fold, sheet.top()), QPoint(sheet.right() - fold, sheet.top() + fold));
+    p.drawLine(QPoint(sheet.right() - fold, sheet.top() + fold), QPoint(sheet.right(), sheet.top() + fold));
+    const QString ext = QFileInfo(page.DocName()).suffix().toUpper().left(4);
+    p.setPen(Qt::black);
+    if (!ext.isEmpty())
+        p.drawText(sheet, Qt::AlignCenter, ext);
+    const QRect text(area.left() + 4, sheet.bottom() + 6, area.width() - 8,
+                     area.bottom() - sheet.bottom() - 6);
+    const QString label = page.HasVerbs() ? page.DocName() + QLatin1Char('\n') + page.TypeName()
+                                          : QStringLiteral("Unknown object type");
+    p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+}
+
+QImage TOLEItem::GetBMP(int width, int height) const
+{
+    QImage img(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (HasObject())
+        DrawDocument(img, *this, smScale);
+    return img;
+}
+
+std::unique_ptr<TJPEG> TOLEItem::JPEG(int, TBMPRect Sz)
+{
+    if (!HasObject() || Sz.Width == 0)
+        return std::make_unique<TJPEG>();
+    const QSize ext = Extent();
+    const double h = std::round(static_cast<double>(Sz.Width) * ext.height() / std::max(1, ext.width()));
+    const int height = static_cast<int>(std::clamp(h, 1.0, 65535.0));
+    return std::make_unique<TJPEG>(EncodeJpeg(GetBMP(Sz.Width, height)));
+}
+
+// ---- side file -----------------------------------------------------------------------------------
+
+void TOLEItem::StageToStore(const QString& projectPath)
+{
+    if (Linked || (fKind != DocKind::Embedded && fKind != DocKind::Foreign) || OLEId < 0)
+        return;
+    const QString side = SideFilePath(projectPath.isEmpty() ? ProjectFilePath() : projectPath);
+    if (side.isEmpty())
+        return; // an unnamed project keeps its documents in memory
+    PendingSideFile& p = Pending();
+    if (p.path != side) {
+        if (!p.streams.isEmpty())
+            WritePending();
+        p.path = side;
+    }
+    p.streams.insert(QString::number(OLEId),
+                     fKind == DocKind::Embedded ? EncodeEmbeddedDoc({fName, fBytes}) : fBytes);
+    fModified = false;
+}
+
+void TOLEItem::CommitStore()
+{
+    WritePending();
+}
+
+void TOLEItem::SaveToStore()
+{
+    StageToStore(QString());
+    CommitStore();
+}
+
+void TOLEItem::ReadFromStore()
+{
+    const QString side = SideFilePath(ProjectFilePath());
+    try {
+        CompoundFile file;
+        const bool exists = !side.isEmpty() && QFileInfo::exists(side);
+        if (exists && !file.Open(side, CompoundOpen::Existing)) {
+            throw std::runtime_error(
+                (file.Error() == QLatin1String("not a compound file") ? kNotSideFile : file.Error())
+                    .toStdString());
+        }
+        const QString name = QString::number(OLEId);
+        if (!exists || !file.ElementNames().contains(name)) {
+            ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
+                             QString());
+        } else {
+            const auto bytes = file.ReadStream(name);
+            if (!bytes)
+                throw std::runtime_error(file.Error().toStdString());
+            if (auto doc = DecodeEmbeddedDoc(*bytes)) {
+                fKind = DocKind::Embedded;
+                fName = doc->fileName;
+                fBytes = doc->bytes;
+            } else {
+                fKind = DocKind::Foreign; // kept byte for byte
+                fName.clear();
+                fBytes = *bytes;
+            }
+            Linked = false;
+        }
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("ReadFromStore error: ") + QString::fromUtf8(e.what());
+        ShowTaskMessage(QStringLiteral("OLEItem error"), text, QStringLiteral("File: ") + side);
+        throw std::runtime_error(text.toStdString());
+    }
+    fModified = false;
+    OLEWindows().refresh(*this);
+    PostToMain(Msg::wmPrjMgrUpdate);
+}
+
+void TOLEItem::Reload()
+{
+    if (Linked && UserTextFileExists(SourceFile)) {
+        fKind = DocKind::Linked;
+        fModified = false;
+    } else if (!Linked && OLEId >= 0) {
+        ReadFromStore();
+    }
+    OLEWindows().refresh(*this);
+}
+
+void TOLEItem::ForceCloseWindow()
+{
+    if (fHasForm)
+        OLEWindows().forceClose(*this);
+    fHasForm = false;
+}
+
+void TOLEItem::PrepareToClose()
+{
+    if (fHasForm)
+        OLEWindows().prepareToClose(*this);
+}
+
+// ---- project file and XML ------------------------------------------------------------------------
+
+void TOLEItem::AddSaveLines(QStringList& ts)
+{
+    ts << QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral("=X (OLE object)");
+    ts << QStringLiteral("x# [Unique ID]=") + QString::number(UniqueId());
+    if (!fObjDesc.isEmpty())
+        ts << QStringLiteral("xj [description]=") + fObjDesc;
+    if (fKind == DocKind::Linked)
+        ts << QStringLiteral("xf [linked file]=") + SourceFile;
+    if (HasObject())
+        ts << QStringLiteral("xn [stored object number]=") + QString::number(OLEId);
+    else
+        ts << QStringLiteral("xm [no object]=") + QString::number(OLEId);
+    ts << QStringLiteral("xh [print heading]=") + (fPrintHeading ? QLatin1Char('Y') : QLatin1Char('N'));
+    ts << QStringLiteral("xs [display size]=") + SizeModeText(fDispSzMode);
+    ts << (fPrintArea == paPage ? QStringLiteral("xp [print]=Page") : QStringLiteral("xp [print]=Client"));
+    // The document itself goes into the side file with the save of every page (SaveOLEData).
+}
+
+void TOLEItem::Process(QString& lcm)
+{
+    if (lcm.size() <= 1 || lcm.at(0) != QLatin1Char('x'))
+        return;
+    const QString line = lcm;
+    switch (line.at(1).unicode()) {
+    case u'#':
+        SetUniqueId(PrjValueInt(line));
+        break;
+    case u'f': {
+        const QString name = PrjValueText(line);
+        SourceFile = name;
+        Linked = UserTextFileExists(name);
+        if (Linked) {
+            fKind = DocKind::Linked;
+            fModified = false;
+        } else {
+            ShowTaskMessage(ItemNoText(Id()) + QStringLiteral(": OLE page error"),
+                            QStringLiteral("Could not find linked file "), QStringLiteral("File: ") + name);
+            SourceFile.clear();
+        }
+        break;
+    }
+    case u'h':
+        fPrintHeading = PrjValueText(line) == QLatin1String("Y");
+        break;
+    case u'j':
+        fObjDesc = PrjValueText(line);
+        break;
+    case u'm':
+        OLEId = PrjValueInt(line);
+        SendToMain(Msg::wmOLEPageNoObject, OLEId);
+        break;
+    case u'n':
+        OLEId = PrjValueInt(line);
+        if (OLEId == 0) {
+            Disp(true);
+            OLEId = NextOLEObjectNo();
+        } else if (OLEId >= g_objectNo && OLEId < std::numeric_limits<int>::max()) {
+            g_objectNo = OLEId + 1;
+        }
+        if (!Linked)
+            ReadFromStore();
+        UpdateCaption();
+        break;
+    case u'p':
+        fPrintArea = PrjValueChar(line) == QLatin1Char('P') ? paPage : paClient;
+        break;
+    case u'r':
+        OLEId = PrjValueInt(line);
+        SaveToStore();
+        break;
+    case u's':
+        fDispSzMode = SizeModeFromText(PrjValueText(line));
+        break;
+    default:
+        return; // handed back
+    }
+    lcm.clear();
+    OLEWindows().refresh(*this);
+}
+
+void TOLEItem::XMLSaveToNode(TXmlNode& Node)
+{
+    Node.SetAttr(QStringLiteral("ItemType"), QStringLiteral("OLE page"));
+    Node.SetAttr(QStringLiteral("UniqueID"), UniqueId());
+    Node.SetAttr(QStringLiteral("ObjectDesc"), GetObjDesc());
+    Node.SetAttr(QStringLiteral("PrtPrjOps"), PrtPrjOps);
+    if (!HasObject()) {
+        Node.SetAttr(QStringLiteral("Data"), QStringLiteral("None"));
+    } else if (fKind == DocKind::Linked) {
+        Node.SetAttr(QStringLiteral("Data"), QStringLiteral("Linked"));
+        Node.SetAttr(QStringLiteral("LinkedFile"), SourceFile);
+    } else {
+        Node.SetAttr(QStringLiteral("Data"), QStringLiteral("OLE File"));
+        Node.SetAttr(QStringLiteral("ObjectID "), OLEId);
+    }
+    Node.SetAttr(QStringLiteral("PrintHeading"), fPrintHeading ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (fDispSzMode != smStretch)
+        Node.SetAttr(QStringLiteral("SizeMode"), SizeModeText(fDispSzMode));
+    Node.SetAttr(QStringLiteral("PrintArea"),
+                 fPrintArea == paPage ? QStringLiteral("Page") : QStringLiteral("Client"));
+}
+
+// ---- kind ----------------------------------------------------------------------------------------
+
+void RegisterEmbeddedDocKinds(ItemKindRegistry& registry)
+{
+    registry.Register(OLE, [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
+        return std::make_unique<TOLEItem>(kind, id, winNo, wco);
+    });
+    registry.AddProjectResetHook([] { ResetOLEObjectNo(); });
+}
+
+} // namespace vt

@@ -1,0 +1,134 @@
+// The text page's block in the project file: writing it and reading its lines back.
+
+#include "pages/TextPage.h"
+
+#include "core/TextUtils.h"
+#include "project/ProjectValues.h"
+
+namespace vt
+{
+
+namespace
+{
+
+const QChar kStartOver(0x00AE); // "®"
+const QChar kEndOfText(0x00AF); // "¯"
+const QChar kEuro(0x20AC);      // "€"
+const QChar kNot(0x00AC);       // "¬"
+const QChar kQuote(u'"');
+
+// True when the quoted form of the older files would change the line: the reader takes every
+// double quote off both ends, turns a line beginning with "#" or "€" into a tab-stop line and "¬"
+// into "`".
+bool NeedsLiteralForm(const QString& line)
+{
+    if (line.isEmpty())
+        return false;
+    return line.startsWith(QLatin1Char('#')) || line.startsWith(kEuro) || line.contains(kNot) ||
+           line.startsWith(kQuote) || line.endsWith(kQuote);
+}
+
+} // namespace
+
+void TTextPage::AddSaveLines(QStringList& ts)
+{
+    const QString head = QStringLiteral("Item ") + QString::number(Id()) + QLatin1Char('=');
+    if (What() == UTP) {
+        ts << head + QStringLiteral("User text page");
+        if (!fSourceFile.isEmpty())
+            ts << QStringLiteral("uf [source file]=") + fSourceFile;
+    } else {
+        ts << head + QStringLiteral("Job specific text");
+        bool literal = false;
+        for (const QString& line : fCoreText)
+            literal = literal || NeedsLiteralForm(line);
+        if (literal)
+            ts << QStringLiteral("ue [literal lines]=Y");
+        ts << QString(kStartOver) + QStringLiteral(" [start over]");
+        for (const QString& line : fCoreText)
+            ts << kQuote + line + kQuote;
+        ts << QString(kEndOfText);
+    }
+    ts << QStringLiteral("u# [Unique ID]=") + QString::number(UniqueId());
+    ts << QStringLiteral("ul [link lines]=") + (fLinkLines ? QLatin1Char('Y') : QLatin1Char('N'));
+    ts << QStringLiteral("up [print ops]=") + QString::number(PrtPrjOps);
+}
+
+void TTextPage::Process(QString& lcm)
+{
+    if (lcm.isEmpty())
+        return;
+    const QChar c0 = lcm.at(0);
+    if (c0 == kQuote) {
+        QString line;
+        if (fLiteralBlock) {
+            // Only the one outer pair of quotes goes.
+            line = lcm.mid(1);
+            if (line.endsWith(kQuote))
+                line.chop(1);
+        } else {
+            line = TrimChar(kQuote, lcm);
+            if (line.startsWith(kEuro))
+                line = DecodeEuroTabLine(line);
+            else if (line.startsWith(QLatin1Char('#')))
+                line = DecodeHashTabLine(line);
+            line.replace(kNot, QLatin1Char('`'));
+        }
+        fCoreText << line;
+        lcm.clear();
+        return;
+    }
+    if (c0 == QLatin1Char('=') || c0.unicode() == 0x00D8) { // "Ø"
+        ShowLinkLoads = false;
+        lcm.clear();
+        return;
+    }
+    if (c0 == QLatin1Char('u')) {
+        const QString line = lcm;
+        lcm.clear(); // every "u" line is the page's, also one it does not know
+        if (line.size() < 2)
+            return;
+        switch (line.at(1).unicode()) {
+        case u'#':
+            SetUniqueId(PrjValueInt(line));
+            break;
+        case u'e':
+            fLiteralBlock = PrjValueChar(line) == QLatin1Char('Y');
+            break;
+        case u'f':
+            if (What() == UTP) {
+                fSourceFile = resolvedName(PrjValueText(line));
+                ReadUTP(fSourceFile);
+            }
+            break;
+        case u'l':
+            fLinkLines = PrjValueChar(line) == QLatin1Char('Y');
+            break;
+        case u'p':
+            PrtPrjOps = PrjValueInt(line);
+            break;
+        case u'r':
+            if (What() == UTP) {
+                fSourceFile = resolvedName(line.mid(2, 255));
+                ReadUTP(fSourceFile);
+            }
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (c0 == kStartOver) {
+        fCoreText.clear();
+        lcm.clear();
+        return;
+    }
+    if (c0 == kEndOfText) {
+        SetEdited(true);
+        lcm.clear();
+        return;
+    }
+    // Anything else is the project-file reader's.
+}
+
+} // namespace vt

@@ -1,0 +1,134 @@
+#include "printing/ProjectPrint.h"
+
+#include "columns/BaseColumn.h"
+#include "core/ViewerCore.h"
+#include "loads/Beam.h"
+#include "platform/script/ScriptBudget.h"
+#include "project/BaseItem.h"
+#include "project/CalcItem.h"
+#include "project/ItemList.h"
+#include "project/ProjectValues.h"
+
+namespace vt
+{
+
+namespace
+{
+
+constexpr int kPrintOptionBits = 10; // options 1 .. 512
+constexpr int kColumnCalcOption = 64; // a column's calculation sheet
+
+bool IsColumn(const TBaseItem* item)
+{
+    return dynamic_cast<const TBaseStanchion*>(item) != nullptr;
+}
+
+bool IsBeamDiagramSheet(const PrintSheet& s)
+{
+    return s.itemId > 0 && (s.option == 2 || s.option == 4);
+}
+
+} // namespace
+
+std::vector<int> PrintedOptions(const TBaseItem& item, int options)
+{
+    std::vector<int> out;
+    const int valid = item.ValidPrtOps();
+    for (int bit = 0; bit < kPrintOptionBits; ++bit) {
+        const int option = 1 << bit;
+        if ((options & option) && (valid & option))
+            out.push_back(option);
+    }
+    return out;
+}
+
+QString PrintCaption(TBaseItem& item)
+{
+    if (auto* beam = dynamic_cast<TBeam*>(&item); beam && beam->What() == whStlBeam)
+        if (TCalcItem* steel = beam->StlBeam())
+            return steel->GetCaption();
+    return item.GetCaption();
+}
+
+std::vector<PrintSheet> ItemPrintSheets(TBaseItem& item, int options)
+{
+    std::vector<PrintSheet> sheets;
+    const script::SharedScriptBudget scripts; // report scripts run by the print share one time budget
+    if (item.Edited())
+        item.Refresh(0);
+    const QString caption = PrintCaption(item);
+    for (int option : PrintedOptions(item, options)) {
+        PrintSheet s;
+        s.itemId = item.Id();
+        s.option = option;
+        s.caption = caption;
+        s.firstOfItem = sheets.empty();
+        s.columnSection = option == kColumnCalcOption && IsColumn(&item);
+        s.lines = item.GetPrintLines(option);
+        sheets.push_back(std::move(s));
+    }
+    return sheets;
+}
+
+std::vector<PrintSheet> ProjectPrintSheets(TItemList& items)
+{
+    std::vector<PrintSheet> sheets;
+    const script::SharedScriptBudget scripts; // report scripts run by the print share one time budget
+    items.Renumber();
+    if (PRJInfo().PrtPrjIncSummary) {
+        PrintSheet summary;
+        summary.caption = QStringLiteral("Project Summary");
+        items.AddSummaryLines(summary.lines);
+        sheets.push_back(std::move(summary));
+    }
+    for (int i = 0; i < items.ItemCount(); ++i) {
+        TBaseItem* item = items.GetItem(i);
+        if (!item || item->PrtPrjOps <= 0)
+            continue;
+        for (PrintSheet& s : ItemPrintSheets(*item, item->PrtPrjOps))
+            sheets.push_back(std::move(s));
+    }
+    return sheets;
+}
+
+std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
+{
+    std::vector<ReportBlock> blocks;
+    for (const PrintSheet& s : sheets) {
+        QStringList lines;
+        if (s.firstOfItem && !s.caption.isEmpty())
+            lines << QStringLiteral("<h>") + s.caption << QString();
+        lines << s.lines;
+        ReportBlock b = IsBeamDiagramSheet(s) ? ItemReportBlock(s.itemId, lines) : ReportBlock{};
+        b.lines = lines;
+        b.newPage = true;
+        if (s.columnSection) {
+            b.itemId = s.itemId;
+            b.columnSection = true;
+        }
+        blocks.push_back(std::move(b));
+    }
+    return blocks;
+}
+
+std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines)
+{
+    ReportBlock block;
+    block.lines = lines;
+    if (item && content == vcStanchion && IsColumn(item)) {
+        block.itemId = item->Id();
+        block.columnSection = true;
+    }
+    if (!item || (content != vcLoads && content != vcStlBeam))
+        return {block};
+    std::vector<ReportBlock> blocks{ItemReportBlock(item->Id(), lines)};
+    for (const PrintSheet& s : ItemPrintSheets(*item, item->PrtPrjOps & (16 | 32))) {
+        ReportBlock b;
+        b.lines = s.lines;
+        b.newPage = true;
+        blocks.push_back(std::move(b));
+    }
+    return blocks;
+}
+
+} // namespace vt

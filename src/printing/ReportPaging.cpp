@@ -1,0 +1,552 @@
+#include "printing/ReportPaging.h"
+#include "printing/ReportFontSets.h"
+
+#include "columns/BaseColumn.h"
+#include "connections/ConnDraw.h"
+#include "core/MainLink.h"
+#include "core/MarkupPainter.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "loads/DiagramPictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace vt
+{
+
+std::array<MarkupFont, 6>& PrinterFonts()
+{
+    static std::array<MarkupFont, 6> fonts = StartReportFontSet();
+    return fonts;
+}
+
+ReportBlock ItemReportBlock(int itemId, const QStringList& lines)
+{
+    ReportBlock b;
+    b.lines = lines;
+    b.itemId = itemId;
+    b.loadDiagram = SendToMain(Msg::wmGetBeamPrintLoadDiag, itemId) == 1;
+    b.bmsfDiagram = SendToMain(Msg::wmGetBeamPrintBMSFDiag, itemId) == 1;
+    return b;
+}
+
+QString PrintFileName(const QString& projectPath, int itemId, const QString& caption)
+{
+    QString name = QFileInfo(projectPath).completeBaseName();
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("noname");
+    if (itemId > 0) {
+        name += QLatin1Char('-') + QString::number(itemId);
+    } else if (!caption.trimmed().isEmpty()) {
+        QString part;
+        for (const QChar c : caption) {
+            if (c.isLetterOrNumber())
+                part += c;
+            else if (!part.isEmpty() && !part.endsWith(QLatin1Char('-')))
+                part += QLatin1Char('-');
+        }
+        while (part.endsWith(QLatin1Char('-')))
+            part.chop(1);
+        if (!part.isEmpty())
+            name += QLatin1Char('-') + part;
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+QPageLayout ProgramPdfPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
+bool IsHtmlSource(const QStringList& lines)
+{
+    return !lines.isEmpty() && lines.first().trimmed().left(6).toUpper() == QLatin1String("<HTML>");
+}
+
+namespace
+{
+
+constexpr QChar kPictureMark(24);
+constexpr QChar kConnDrawingMark(22);
+// An embedded-document page's picture: within the margins (14) or across the whole sheet (15).
+constexpr QChar kDocPageMark(14);
+constexpr QChar kDocSheetMark(15);
+
+class PagePrinter
+{
+public:
+    PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
+                const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1,
+                std::vector<PagePlacement>* placements = nullptr, int firstPage = 1)
+        : fDevice(device), fPainter(painter), fNewPage(std::move(newPage)), fOps(PrintChartOptions(ops)),
+          fHeading(heading), fPlacements(placements), fFirstPage(firstPage)
+    {
+        if (fHeading && fHeading->heading) {
+            fFields = fHeading->fields;
+            fFields.allocation = CopyAllocation(copy);
+        }
+        fStyle.dialect = MarkupDialect::Viewer;
+        fStyle.fonts = PrinterFonts();
+        fStyle.lineSpacePC = std::clamp(SettingInt(cfgPrinterLineSpacePC), 50, 150);
+        fStyle.blankLinePC = std::clamp(SettingInt(cfgPrinterBlankLinePC), 0, 100);
+        fStyle.ground = Qt::white;
+        fStyle.plainText = &MarkupToPlainText;
+        for (const MarkupFont& f : fStyle.fonts) {
+            fDescent = std::max(fDescent, QFontMetrics(f.font, &device).descent());
+            fAscent = std::max(fAscent, QFontMetrics(f.font, &device).ascent());
+        }
+        fGap = std::max(1, painter.device()->logicalDpiY() / 12); // about 2 mm between pictures
+        StartPage();
+    }
+
+    int Pages() const { return fPages; }
+
+    void Block(const ReportBlock& b)
+    {
+        // A sheet of its own, even when the sheet before it printed no lines (a page heading only).
+        if (b.newPage && (fY > 0 || fBlockOnPage))
+            NewPage();
+        fBlockOnPage = true;
+        if (IsHtmlSource(b.lines)) {
+            Html(b.lines.join(QLatin1Char('\n')));
+            return;
+        }
+        QStringList segment;
+        for (const QString& line : b.lines) {
+            if (line.startsWith(kPictureMark)) {
+                Lines(segment);
+                segment.clear();
+                Picture(line.mid(1).trimmed().toInt());
+            } else if (line.startsWith(kDocPageMark) || line.startsWith(kDocSheetMark)) {
+                Lines(segment);
+                segment.clear();
+                DocumentPicture(line.mid(1).trimmed().toInt(), line.startsWith(kDocSheetMark));
+            } else if (line.startsWith(kConnDrawingMark)) {
+                Lines(segment);
+                segment.clear();
+                ConnDrawing(line.mid(1).trimmed().toInt());
+            } else {
+                segment << line;
+            }
+        }
+        Lines(segment);
+        if (b.itemId > 0 && b.columnSection)
+            ColumnSection(b.itemId);
+        if (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram))
+            Diagrams(b);
+    }
+
+private:
+    void NewPage()
+    {
+        if (!fNewPage())
+            throw std::runtime_error("the printer refused a new page");
+        ++fPages;
+        fY = 0;
+        fBlockOnPage = false;
+        StartPage();
+    }
+
+    // The page's heading; the report lines take the area left below it.
+    void StartPage()
+    {
+        const QRect page(0, 0, fPainter.device()->width(), fPainter.device()->height());
+        QRect area = page;
+        // A heading that would leave less than a quarter of the page for the report is not
+        // printed: the report keeps the page.
+        if (fHeading && fHeading->heading) {
+            const QRect left = PageHeadingArea(*fHeading->heading, page);
+            if (left.width() >= page.width() / 4 && left.height() >= page.height() / 4) {
+                fFields.page = fPages;
+                area = PaintPageHeading(fPainter, *fHeading->heading, page, fFields);
+                Place(PagePlacement::Kind::Heading,
+                      QRect(page.left(), page.top(), page.width(), std::max(0, area.top() - page.top())));
+            }
+        }
+        fLeft = area.left();
+        fTop = area.top();
+        fPageW = std::max(1, area.width());
+        fPageH = std::max(1, area.height());
+    }
+
+    void Lines(const QStringList& lines)
+    {
+        if (lines.isEmpty())
+            return;
+        MarkupLayout layout;
+        layout.compute(lines, fStyle, &fDevice, fPageW);
+        const int top = layout.metrics().textHeight + 2; // the first line's baseline, as on the screen
+        const int n = layout.lineCount();
+        const auto& lineY = layout.lineY();
+        int s = 0;
+        while (s < n) {
+            const int avail = fPageH - fY;
+            const int vScroll = lineY[static_cast<std::size_t>(s)] - top;
+            int e = s;
+            while (e < n && lineY[static_cast<std::size_t>(e)] - vScroll + fDescent <= avail)
+                ++e;
+            if (e == s) {
+                if (fY > 0) {
+                    NewPage();
+                    continue;
+                }
+                ++e; // a line taller than the page still prints, cut at the page's foot
+            }
+            const int used = std::min(avail, lineY[static_cast<std::size_t>(e - 1)] - vScroll + fDescent);
+            MarkupViewport vp;
+            vp.hScroll = 0;
+            vp.vScroll = vScroll;
+            vp.clientWidth = fPageW;
+            vp.clientHeight = used;
+            vp.fillGround = false;
+            // Only this page's lines go on the page: the painter also visits a line or two either
+            // side of the view, which would leave hidden copies of them in the file.
+            QStringList pageLines = lines.mid(0, e);
+            for (int i = std::max(0, s - 4); i < s; ++i) {
+                const MarkupLineKind kind = ClassifyMarkupLine(pageLines[i], fStyle.dialect);
+                if (kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed)
+                    pageLines[i].clear();
+            }
+            fPainter.save();
+            fPainter.translate(fLeft, fTop + fY);
+            fPainter.setClipRect(QRect(0, 0, fPageW, used));
+            PaintMarkup(fPainter, pageLines, layout, fStyle, vp);
+            fPainter.restore();
+            if (fPlacements)
+                PlaceLines(lines, layout, s, e, vScroll, used);
+            fY += used;
+            s = e;
+            if (s < n)
+                NewPage();
+        }
+    }
+
+    // Where lines s..e-1 of the layout went on this page: from the top of the tallest letters
+    // above each line's baseline to the top of the next line (the foot of its last row when it
+    // wraps), or its own descent for the last line on the page.
+    void PlaceLines(const QStringList& lines, const MarkupLayout& layout, int s, int e, int vScroll, int used)
+    {
+        const auto& lineY = layout.lineY();
+        for (int i = s; i < e; ++i) {
+            const MarkupLineKind kind = ClassifyMarkupLine(lines[i], fStyle.dialect);
+            if (kind != MarkupLineKind::Text && kind != MarkupLineKind::Prefixed)
+                continue;
+            const QString text = MarkupToPlainText(lines[i]).trimmed();
+            if (text.isEmpty())
+                continue;
+            const int base = lineY[static_cast<std::size_t>(i)] - vScroll;
+            int bottom = base + fDescent;
+            if (i + 1 < e)
+                bottom = std::max(bottom, lineY[static_cast<std::size_t>(i + 1)] - vScroll - fAscent);
+            const int top = std::max(0, base - fAscent);
+            bottom = std::min(bottom, used);
+            if (bottom > top)
+                Place(PagePlacement::Kind::Text, QRect(fLeft, fTop + fY + top, fPageW, bottom - top), text);
+        }
+    }
+
+    void Place(PagePlacement::Kind kind, const QRect& rect, const QString& text = QString())
+    {
+        if (fPlacements)
+            fPlacements->push_back({kind, fFirstPage + fPages - 1, rect, text});
+    }
+
+    // An HTML page's source drawn as the page, across the text width in the normal printer font
+    // at the device's resolution; pages break between rows of text (a row taller than a page is
+    // cut at the page's foot).
+    void Html(const QString& source)
+    {
+        QTextDocument doc;
+        doc.documentLayout()->setPaintDevice(&fDevice);
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(fStyle.fonts[0].font);
+        doc.setHtml(source);
+        doc.setTextWidth(fPageW);
+        // Rows of text: their tops and bottoms in the document.
+        std::vector<std::pair<int, int>> rows;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* tl = block.layout();
+            if (!tl)
+                continue;
+            const QRectF box = doc.documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const int top = static_cast<int>(std::floor(box.top() + line.y()));
+                const int bottom = static_cast<int>(std::ceil(box.top() + line.y() + line.height()));
+                rows.emplace_back(top, bottom);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        const int height = static_cast<int>(std::ceil(doc.size().height()));
+        int y0 = 0;
+        std::size_t r = 0;
+        while (y0 < height) {
+            const int avail = fPageH - fY;
+            // The slice ends at the foot of the last row that fits whole.
+            int end = y0;
+            std::size_t k = r;
+            while (k < rows.size() && rows[k].second - y0 <= avail) {
+                end = std::max(end, rows[k].second);
+                ++k;
+            }
+            if (k == rows.size())
+                end = std::min(height, y0 + avail); // the rest fits (or only space is left)
+            if (end <= y0) {
+                if (fY > 0) {
+                    NewPage();
+                    continue;
+                }
+                end = std::min(height, y0 + avail); // a row taller than the page
+                while (k < rows.size() && rows[k].first < end)
+                    ++k;
+            }
+            fPainter.save();
+            fPainter.translate(fLeft, fTop + fY - y0);
+            const QRectF clip(0, y0, fPageW, end - y0);
+            fPainter.setClipRect(clip);
+            // The document draws every block that meets the rectangle it is given: it is given the
+            // slice from its first row, so that the blocks of the pages before and after are not
+            // drawn again hidden under the clip (a PDF would keep their text twice).
+            const int first = r < k ? std::max(y0, rows[r].first) : y0;
+            doc.drawContents(&fPainter, QRectF(0, first, fPageW, std::max(1, end - first)));
+            fPainter.restore();
+            for (std::size_t i = r; i < k; ++i) {
+                const int top = std::max(rows[i].first, y0);
+                const int bottom = std::min(rows[i].second, end);
+                if (bottom > top)
+                    Place(PagePlacement::Kind::Text,
+                          QRect(fLeft, fTop + fY + top - y0, fPageW, bottom - top));
+            }
+            fY += end - y0;
+            y0 = end;
+            r = k;
+            if (r >= rows.size())
+                break; // every row printed: the document's bottom margin needs no page of its own
+            if (y0 < height)
+                NewPage();
+        }
+    }
+
+    // Makes room for a picture of height h: a new page when it does not fit below the text.
+    void Room(int h)
+    {
+        if (fY > 0)
+            fY += fGap;
+        if (fY + h > fPageH && fY > 0)
+            NewPage();
+    }
+
+    // The picture is asked for at about 200 dots per inch of the text width (the device's own
+    // resolution when lower), so its labels and dimension lines keep the proportions of the
+    // screen at any printer resolution, then laid across the text width in proportion.
+    void Picture(int itemId)
+    {
+        const double dpi = std::max(1, fPainter.device()->logicalDpiX());
+        const double k = std::min(1.0, 200.0 / dpi);
+        const int w = std::clamp(static_cast<int>(std::lround(fPageW * k)), 1, 0xFFFF);
+        const int hGuess = std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF);
+        TBMPRect size;
+        size.Width = static_cast<std::uint16_t>(w);
+        size.Height = static_cast<std::uint16_t>(hGuess * 2 / 3);
+        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(itemId, size);
+        if (!jpeg || jpeg->Empty())
+            return;
+        const QImage img = DecodeJpeg(jpeg->Bytes());
+        if (img.isNull() || img.width() <= 0)
+            return;
+        const int h =
+            std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
+        Room(h);
+        const QRect target(fLeft, fTop + fY, fPageW, h);
+        fPainter.drawImage(target, img);
+        Place(PagePlacement::Kind::Picture, target);
+        fY += h;
+    }
+
+    // An embedded-document page's picture, kept in proportion, across the text width or the whole
+    // sheet width, never taller than the page; nothing when the page holds no picture. The picture
+    // is asked for at about 300 dots per inch (the device's own resolution when lower): at a
+    // printer's 1200 dots per inch a whole page would be a picture too large to make.
+    void DocumentPicture(int itemId, bool wholeSheet)
+    {
+        const int left = wholeSheet ? 0 : fLeft;
+        const int width = wholeSheet ? std::max(1, fPainter.device()->width()) : fPageW;
+        const double dpi = std::max(1, fPainter.device()->logicalDpiX());
+        const double k = std::min(1.0, 300.0 / dpi);
+        TBMPRect size;
+        size.Width =
+            static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(width * k)), 1, 0xFFFF));
+        size.Height =
+            static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF));
+        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(itemId, size);
+        if (!jpeg || jpeg->Empty())
+            return;
+        const QImage img = DecodeJpeg(jpeg->Bytes());
+        if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+            return;
+        int w = width;
+        int h = static_cast<int>(static_cast<long long>(img.height()) * w / img.width());
+        if (h > fPageH) {
+            h = fPageH;
+            w = std::max(1, static_cast<int>(static_cast<long long>(img.width()) * h / img.height()));
+        }
+        Room(h);
+        const QRect target(left, fTop + fY, w, h);
+        fPainter.drawImage(target, img);
+        Place(PagePlacement::Kind::Picture, target);
+        fY += h;
+    }
+
+    // A connection's drawing across the text width and 60 % as high, in the report area where its
+    // line stands: below the lines before it, the lines after it below the drawing.
+    void ConnDrawing(int itemId)
+    {
+        const int h = std::min(fPageH, fPageW * 6 / 10);
+        Room(h);
+        const QRect target(fLeft, fTop + fY, fPageW, h);
+        PrintConnDrawing(fPainter, target, itemId);
+        Place(PagePlacement::Kind::ConnDrawing, target);
+        fY += h;
+    }
+
+    // A column's cross-section picture below its lines, as large as a diagram of the options
+    // record (within the text width and the page), at the report's left edge; nothing when the
+    // item is not a column or has no section.
+    void ColumnSection(int itemId)
+    {
+        const auto* column = dynamic_cast<const TBaseStanchion*>(
+            ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0)));
+        if (!column || !column->GetSection())
+            return;
+        const double dpiX = fPainter.device()->logicalDpiX();
+        const double dpiY = fPainter.device()->logicalDpiY();
+        const int w = std::min(fPageW, static_cast<int>(std::lround(fOps.WidthMm * dpiX / 25.4)));
+        const int h = std::min(fPageH, static_cast<int>(std::lround(fOps.HeightMm * dpiY / 25.4)));
+        if (w <= 0 || h <= 0)
+            return;
+        Room(h);
+        const QRect target(fLeft, fTop + fY, w, h);
+        PrintColumnSection(fPainter, target, itemId);
+        Place(PagePlacement::Kind::ColumnSection, target);
+        fY += h;
+    }
+
+    void Diagrams(const ReportBlock& b)
+    {
+        const double dpiX = fPainter.device()->logicalDpiX();
+        const double dpiY = fPainter.device()->logicalDpiY();
+        const int w = std::min(fPageW, static_cast<int>(std::lround(fOps.WidthMm * dpiX / 25.4)));
+        const int h = std::min(fPageH, static_cast<int>(std::lround(fOps.HeightMm * dpiY / 25.4)));
+        if (w <= 0 || h <= 0)
+            return;
+        std::vector<BeamDiagram> which;
+        if (b.loadDiagram)
+            which.push_back(BeamDiagram::Loading);
+        if (b.bmsfDiagram)
+            which.push_back(BeamDiagram::BMSF);
+        if (which.size() == 2 && fOps.SideBySide && 2 * w + fGap <= fPageW) {
+            Room(h);
+            const QRect first(fLeft, fTop + fY, w, h), second(fLeft + w + fGap, fTop + fY, w, h);
+            DrawBeamDiagram(fPainter, first, b.itemId, which[0], fOps);
+            DrawBeamDiagram(fPainter, second, b.itemId, which[1], fOps);
+            Place(PagePlacement::Kind::Diagram, first);
+            Place(PagePlacement::Kind::Diagram, second);
+            fY += h;
+            return;
+        }
+        for (BeamDiagram d : which) {
+            Room(h);
+            const QRect target(fLeft, fTop + fY, w, h);
+            DrawBeamDiagram(fPainter, target, b.itemId, d, fOps);
+            Place(PagePlacement::Kind::Diagram, target);
+            fY += h;
+        }
+    }
+
+    QPaintDevice& fDevice;
+    QPainter& fPainter;
+    std::function<bool()> fNewPage;
+    const ChartOptions fOps;
+    const PageHeadingJob* fHeading = nullptr;
+    std::vector<PagePlacement>* fPlacements = nullptr;
+    int fFirstPage = 1;
+    HeadingFields fFields;
+    MarkupStyle fStyle;
+    int fLeft = 0, fTop = 0;
+    int fPageW = 0, fPageH = 0, fDescent = 0, fAscent = 0, fGap = 1;
+    int fPages = 1;
+    int fY = 0;
+    bool fBlockOnPage = false; // a block has started on this page
+};
+
+} // namespace
+
+int PrintReportPages(QPagedPaintDevice& device, const std::vector<ReportBlock>& blocks,
+                     const ChartOptions& diagramOps, const PageHeadingJob* heading,
+                     std::vector<PagePlacement>* placements)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const int copies = heading && heading->heading ? std::max(1, heading->copies) : 1;
+    int pages = 0;
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1 && !device.newPage())
+            throw std::runtime_error("the printer refused a new page");
+        PagePrinter printer(
+            device, painter, [&device] { return device.newPage(); }, diagramOps, heading, copy, placements,
+            pages + 1);
+        for (const ReportBlock& b : blocks)
+            printer.Block(b);
+        pages += printer.Pages();
+    }
+    painter.end();
+    return pages;
+}
+
+std::vector<QImage> ReportPageImages(QSize pageSize, int dotsPerInch, const std::vector<ReportBlock>& blocks,
+                                     const ChartOptions& diagramOps, const PageHeadingJob* heading,
+                                     std::vector<PagePlacement>* placements)
+{
+    std::vector<QImage> pages;
+    QImage page(pageSize, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    page.setDotsPerMeterX(dpm);
+    page.setDotsPerMeterY(dpm);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const auto newPage = [&] {
+        pages.push_back(page.copy());
+        page.fill(Qt::white);
+        return true;
+    };
+    const int copies = heading && heading->heading ? std::max(1, heading->copies) : 1;
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1)
+            newPage();
+        PagePrinter printer(page, painter, newPage, diagramOps, heading, copy, placements,
+                            static_cast<int>(pages.size()) + 1);
+        for (const ReportBlock& b : blocks)
+            printer.Block(b);
+    }
+    painter.end();
+    pages.push_back(page);
+    return pages;
+}
+
+} // namespace vt

@@ -1,0 +1,61 @@
+#pragma once
+
+// Printing a report: the active report window's lines laid out with the printer font set and the
+// printer's line spacing and blank-line height, page after page, through the program's printer
+// (a real printer, or "Print to File (PDF)" from the print dialog). Printer Setup is the page
+// setup of that printer.
+
+#include "core/MarkupLayout.h"
+#include "printing/HeadingPrint.h"
+#include "printing/ReportPaging.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class QMdiSubWindow;
+class QPrinter;
+class QWidget;
+
+namespace vt
+{
+
+class ChildWindowsView;
+class TOLEItem;
+
+// The program's printer, kept for the run so that Printer Setup's choices hold for later prints.
+QPrinter& ProgramPrinter();
+
+// Page setup of the program's printer.
+void PrinterSetup(QWidget* parent);
+
+// Before the print dialog: what the print proposes as its PDF file, named after what is printed
+// (fileName, from PrintFileName), never the last file written. A printer last used for a file keeps
+// writing a file, in the folder of the last one, under the new name; otherwise the name is the
+// document name the dialog offers for "Print to File (PDF)".
+void ProposePrintFileName(QPrinter& printer, const QString& fileName);
+
+// Prints marked-up report lines on the printer, breaking pages between lines; the number of
+// pages printed (0 when the printer could not be started). No diagrams follow them.
+int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title);
+// Prints several reports as one print job, each from a new page; the number of pages printed.
+int PrintReportDocuments(QPrinter& printer, const std::vector<QStringList>& documents, const QString& title);
+// Prints report blocks (sheets with their diagrams and drawings) as one print job under the page
+// heading, the diagrams drawn with the PDF options when the printer writes a PDF file; the number
+// of pages printed.
+int PrintReportBlocks(QPrinter& printer, const std::vector<ReportBlock>& blocks, const QString& title);
+
+// An embedded-document page on one sheet: its picture (or its icon and name) as wide as the sheet
+// (whole sheet width) or as the space within the margins, the height by the object's aspect.
+// False when the page is empty or the printer could not be started.
+bool PrintEmbeddedPage(QPrinter& printer, const TOLEItem& page);
+
+// The Print action (an embedded-document page prints with PrintEmbeddedPage): the active report window's
+// lines through the print dialog, followed by the beam diagrams whose print flags are set when the window is
+// a beam's loads report or steel view (drawn with the printer options, or the PDF options when printing to a
+// PDF file), and then, for a beam's window, the beam's web-openings (16) and splice (32) sheets when its
+// print options include them, each from a new page. Nothing when the active window is not a report window.
+void PrintActiveWindow(ChildWindowsView& children, QWidget* parent);
+
+} // namespace vt

@@ -1,0 +1,351 @@
+// The shipped sample's pages as they print, under the page heading: each connection's drawing stands
+// where its report marks its place, inside the report area and over no line of text or heading;
+// the column's cross-section picture follows its calculation, clear of the text;
+// the web openings' drawing stands clear of the text; the HTML page prints as a page, not as tags.
+// Where every line, drawing and picture went
+// comes from the paging code itself (PagePlacement), so the checks need no guessing from pixels.
+// The pages are also kept as pictures under the build folder (report-pages/printed-*.png).
+
+#include "columns/BaseColumn.h"
+#include "columns/ColumnMessages.h"
+#include "connections/BaseConnect.h"
+#include "core/MainLink.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/ViewerCore.h"
+#include "fakes/FakeClock.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "printing/Headings.h"
+#include "printing/ProjectPrint.h"
+#include "printing/ReportPaging.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+using Kind = PagePlacement::Kind;
+
+class PrintedPages : public test::SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        test::SetSampleNames(clock);
+        Settings().setLoadTimeStartValues(ScreenSize{});
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
+            SetMsgStr(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+            return 0;
+        });
+        link.setHandler(Msg::wmGetConnData, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(static_cast<int>(w)));
+            return conn ? ObjectResult(&conn->Data) : 0;
+        });
+        InitChartOptions(96);
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        PRJInfo() = TPRJInfo();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        ASSERT_TRUE(items.ReadProjectFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        ProcessCommandLines(items);
+        for (int i = 0; i < items.ItemCount(); ++i)
+            items.GetItem(i)->Refresh(0);
+        heading.heading = &GetCurrentHeading();
+        heading.fields.fileName = QStringLiteral("Sample.vt7");
+        QDir().mkpath(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages"));
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+
+    // Item n's full calculation as Print Project prints it (the steel check for a steel beam).
+    ReportBlock printBlock(int n)
+    {
+        TBaseItem* item = items.ItemId(n);
+        EXPECT_NE(item, nullptr) << n;
+        if (!item)
+            return {};
+        QStringList lines = item->PrintLines;
+        if (auto* beam = dynamic_cast<TBeam*>(item); beam && beam->HoleCount() > 0)
+            lines = beam->GetPrintLines(16);
+        if (lines.isEmpty())
+            lines = item->ViewText() ? *item->ViewText() : item->DispLines;
+        ReportBlock b = ItemReportBlock(n, lines);
+        b.newPage = true;
+        return b;
+    }
+
+    // A4 pages at 100 dots per inch with 15 mm margins: the printable area as a printer gives it.
+    std::vector<QImage> pages(const std::vector<ReportBlock>& blocks, std::vector<PagePlacement>& placed,
+                              const QString& name)
+    {
+        const std::vector<QImage> images =
+            ReportPageImages(QSize(709, 1051), 100, blocks, PDFChartOps(), &heading, &placed);
+        for (std::size_t i = 0; i < images.size(); ++i)
+            images[i].save(
+                QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/printed-%1-%2.png").arg(name).arg(i + 1));
+        return images;
+    }
+
+    static std::vector<PagePlacement> ofKind(const std::vector<PagePlacement>& placed, Kind kind)
+    {
+        std::vector<PagePlacement> out;
+        for (const PagePlacement& p : placed)
+            if (p.kind == kind)
+                out.push_back(p);
+        return out;
+    }
+
+    // Every drawing or picture: inside the page's report area (right of its left margin, below its
+    // heading, within the page) and over no text line or heading of its page.
+    static void expectClearOfText(const std::vector<PagePlacement>& placed, Kind kind, QSize page,
+                                  const char* what)
+    {
+        const QRect sheet(QPoint(0, 0), page);
+        const std::vector<PagePlacement> headings = ofKind(placed, Kind::Heading);
+        ASSERT_FALSE(headings.empty()) << what << ": the heading is printed";
+        const int reportLeft = ofKind(placed, Kind::Text).front().rect.left();
+        for (const PagePlacement& d : ofKind(placed, kind)) {
+            EXPECT_TRUE(sheet.contains(d.rect)) << what << " on the page";
+            EXPECT_GE(d.rect.left(), reportLeft) << what << " within the left margin";
+            for (const PagePlacement& p : placed) {
+                if (p.page != d.page || (p.kind != Kind::Text && p.kind != Kind::Heading))
+                    continue;
+                EXPECT_FALSE(p.rect.intersects(d.rect))
+                    << what << " on page " << d.page << " covers \"" << p.text.toStdString() << "\"";
+            }
+        }
+    }
+
+    test::FakeClock clock;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    PageHeadingJob heading;
+};
+
+// Items 8, 9 and 10: the angle-cleat, fin-plate and end-plate connections. Each drawing stands at
+// its mark in the report (after the member lines, before "Check 1"), clear of every line and of
+// the heading, inside the margins; the lines before and after it all print.
+TEST_F(PrintedPages, ConnectionDrawingsStandWhereTheReportMarksThemAndCoverNoText)
+{
+    for (int n : {8, 9, 10}) {
+        SCOPED_TRACE(n);
+        const ReportBlock b = printBlock(n);
+        ASSERT_TRUE(std::any_of(b.lines.begin(), b.lines.end(), [](const QString& l) {
+            return l.startsWith(QChar(22));
+        })) << "the report marks the drawing's place";
+        std::vector<PagePlacement> placed;
+        const std::vector<QImage> images = pages({b}, placed, QStringLiteral("conn%1").arg(n));
+        ASSERT_FALSE(images.empty());
+        const std::vector<PagePlacement> drawings = ofKind(placed, Kind::ConnDrawing);
+        ASSERT_EQ(drawings.size(), 1u);
+        expectClearOfText(placed, Kind::ConnDrawing, images.front().size(), "the connection drawing");
+        // Every printed line stands above the drawing before its mark and below it after.
+        const PagePlacement& d = drawings.front();
+        bool afterMark = false;
+        int checked = 0;
+        for (const PagePlacement& p : placed) {
+            if (p.kind == Kind::ConnDrawing) {
+                afterMark = true;
+                continue;
+            }
+            if (p.kind != Kind::Text || p.page != d.page)
+                continue;
+            if (afterMark)
+                EXPECT_GE(p.rect.top(), d.rect.bottom()) << p.text.toStdString();
+            else
+                EXPECT_LE(p.rect.bottom(), d.rect.top()) << p.text.toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+        const auto printed = [&placed](const QString& start) {
+            return std::any_of(placed.begin(), placed.end(), [&start](const PagePlacement& p) {
+                return p.kind == Kind::Text && p.text.startsWith(start);
+            });
+        };
+        EXPECT_TRUE(printed(QStringLiteral("Location")));
+        EXPECT_TRUE(printed(QStringLiteral("Check 1")));
+    }
+}
+
+// The same through a PDF at 600 dots per inch, as the report tool writes it: the drawing below the
+// heading and within the margins, the text of the lines around it whole in the file.
+TEST_F(PrintedPages, ConnectionDrawingInAPdfStaysBelowTheHeading)
+{
+    const ReportBlock b = printBlock(9);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    QSize pageSize;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(600);
+        pageSize = QSize(writer.width(), writer.height());
+        ASSERT_GE(PrintReportPages(writer, {b}, PDFChartOps(), &heading, &placed), 1);
+    }
+    expectClearOfText(placed, Kind::ConnDrawing, pageSize, "the connection drawing");
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* t : {"Location", "Check1"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(t))) << t;
+}
+
+// Item 7, the column: its calculation sheet (print option 64) ends with its cross-section picture,
+// from Print Project and from the column window's Print; a heading-only sheet (option 1) has none.
+// The picture stands inside the report area below every line of the sheet, over no text, on a new
+// page when the lines leave too little room, and the section is drawn in it.
+TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
+{
+    auto* column = dynamic_cast<TBaseStanchion*>(items.ItemId(7));
+    ASSERT_NE(column, nullptr) << "item 7 of the sample is a column";
+    ASSERT_NE(column->GetSection(), nullptr);
+    const std::vector<ReportBlock> sheet64 = PrintSheetBlocks(ItemPrintSheets(*column, 64));
+    const std::vector<ReportBlock> window = WindowPrintBlocks(column, vcStanchion, column->PrintLines);
+    // The calculation pushed down the page by filler lines so that the picture no longer fits
+    // below it: the picture goes to the next page whole.
+    std::vector<ReportBlock> pushed = sheet64;
+    for (int k = 0; k < 40; ++k)
+        pushed.front().lines.prepend(QStringLiteral("filler line %1").arg(k));
+    const struct {
+        const char* name;
+        std::vector<ReportBlock> blocks;
+        std::size_t pictures;
+    } cases[] = {
+        {"calculation sheet", sheet64, 1},
+        {"heading-only sheet", PrintSheetBlocks(ItemPrintSheets(*column, 1)), 0},
+        {"column window", window, 1},
+        {"pushed down", pushed, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PagePlacement> placed;
+        const std::vector<QImage> images = pages(
+            c.blocks, placed, QStringLiteral("column-%1").arg(QString::fromLatin1(c.name).replace(' ', '-')));
+        ASSERT_FALSE(images.empty());
+        const std::vector<PagePlacement> pictures = ofKind(placed, Kind::ColumnSection);
+        ASSERT_EQ(pictures.size(), c.pictures);
+        if (pictures.empty())
+            continue;
+        expectClearOfText(placed, Kind::ColumnSection, images.front().size(), "the column section");
+        const PagePlacement& d = pictures.front();
+        // Every line of the sheet printed before the picture, above it on its page.
+        const auto texts = ofKind(placed, Kind::Text);
+        ASSERT_FALSE(texts.empty());
+        QString lastLine;
+        for (auto it = column->PrintLines.crbegin(); it != column->PrintLines.crend() && lastLine.isEmpty();
+             ++it)
+            lastLine = MarkupToPlainText(*it).trimmed();
+        EXPECT_EQ(texts.back().text, lastLine) << "the sheet's last line prints";
+        for (const PagePlacement& p : texts) {
+            if (p.page == d.page) {
+                EXPECT_LE(p.rect.bottom(), d.rect.top()) << p.text.toStdString();
+            }
+        }
+        EXPECT_TRUE(std::all_of(texts.begin(), texts.end(),
+                                [&d](const PagePlacement& p) { return p.page <= d.page; }));
+        // The section's grey fill is in the picture.
+        const QImage& page = images.at(static_cast<std::size_t>(d.page - 1));
+        int ink = 0;
+        for (int y = d.rect.top(); y <= d.rect.bottom(); y += 2)
+            for (int x = d.rect.left(); x <= d.rect.right(); x += 2)
+                ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+        EXPECT_GT(ink, 100) << "the section is drawn";
+    }
+}
+
+// Item 6's web openings drawing: a picture inside the report area, clear of the text, and tall
+// enough for its size labels and its dimension from R1 to each opening.
+TEST_F(PrintedPages, OpeningsDrawingPrintsClearOfTheText)
+{
+    int beamWithOpenings = 0;
+    for (int i = 0; i < items.ItemCount() && !beamWithOpenings; ++i)
+        if (auto* beam = dynamic_cast<TBeam*>(items.GetItem(i)); beam && beam->HoleCount() > 0)
+            beamWithOpenings = beam->Id();
+    ASSERT_GT(beamWithOpenings, 0) << "the sample has a beam with web openings";
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> images =
+        pages({printBlock(beamWithOpenings)}, placed, QStringLiteral("openings"));
+    ASSERT_FALSE(images.empty());
+    ASSERT_EQ(ofKind(placed, Kind::Picture).size(), 1u);
+    expectClearOfText(placed, Kind::Picture, images.front().size(), "the openings drawing");
+}
+
+// Item 13, the HTML page: printed as the page a browser shows, its tags nowhere on the paper.
+TEST_F(PrintedPages, HtmlPagePrintsAsTheRenderedPage)
+{
+    const ReportBlock b = printBlock(13);
+    ASSERT_TRUE(IsHtmlSource(b.lines));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        ASSERT_GE(PrintReportPages(writer, {b}, PDFChartOps(), &heading, &placed), 1);
+    }
+    EXPECT_FALSE(ofKind(placed, Kind::Text).empty());
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* tag : {"<html", "<head", "<title", "<body", "<p>", "</"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(tag), Qt::CaseInsensitive)) << tag;
+    // Some words of the page's text are there, as text.
+    const QString source = b.lines.join(QLatin1Char(' '));
+    QTextDocument doc;
+    doc.setHtml(source);
+    const QStringList words = doc.toPlainText().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_FALSE(words.isEmpty());
+    int found = 0;
+    for (const QString& w : words)
+        found += w.size() >= 4 && all.contains(w) ? 1 : 0;
+    EXPECT_GT(found, 0) << qPrintable(doc.toPlainText());
+    pages({b}, placed, QStringLiteral("html"));
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,80 @@
+// The report tool's PDF prints as the program's Print Project to a PDF file: the heading's fields
+// come from the user's settings files (here a settings file in the test's own home folder), the
+// pages are the program printer's page, and the embedded-document page prints its picture.
+
+#include "PdfText.h"
+
+#include "core/IniFileNames.h"
+#include "printing/ReportPaging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vt
+{
+namespace
+{
+
+TEST(ReportToolPdf, HeadingFieldsFromTheSettingsOnTheProgramsPage)
+{
+    // The test run's home folder (the test support points HOME and XDG there); the tool started
+    // below inherits it.
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(home.contains(QStringLiteral("vantrose-test-home")) ||
+                qEnvironmentVariableIsSet("VANTROSE_TEST_HOME"))
+        << "the test must not write the machine's settings";
+    InitIniFileNames();
+    const QString userIni = UserIniFileName();
+    if (!QFileInfo(userIni).absoluteFilePath().startsWith(QFileInfo(home).absoluteFilePath()))
+        GTEST_SKIP() << "the per-user settings file is outside the test's home: " << qPrintable(userIni);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userIni).absolutePath()));
+    {
+        QFile ini(userIni);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[Vantrose 7]\r\nInitials=QX\r\n[Copy allocations]\r\nAlloc 1=Client copy\r\n");
+    }
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("sample.pdf"));
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    QProcess run;
+    run.start(tool, {QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(run.waitForFinished(300000)) << qPrintable(tool);
+    QFile::remove(userIni);
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    // The heading's initials and first copy allocation, as the settings file gives them.
+    const QStringList texts = test::TextsOfPdf(bytes);
+    const auto printed = [&texts](const QString& s) {
+        return std::any_of(texts.begin(), texts.end(), [&s](const QString& t) { return t.contains(s); });
+    };
+    EXPECT_TRUE(printed(QStringLiteral("QX"))) << "initials from the settings";
+    EXPECT_TRUE(printed(QStringLiteral("Clientcopy"))) << "copy allocation from the settings";
+
+    // Every page is the program printer's PDF page (A4 portrait).
+    const QSizeF a4 = ProgramPdfPageLayout().fullRect(QPageLayout::Point).size();
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    int pages = 0;
+    for (auto it = box.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); ++pages) {
+        const auto m = it.next();
+        EXPECT_NEAR(m.captured(1).toDouble(), a4.width(), 1.0);
+        EXPECT_NEAR(m.captured(2).toDouble(), a4.height(), 1.0);
+    }
+    EXPECT_GT(pages, 17) << "every sheet the sample lists, each from a new page";
+
+    // The pictures: the web openings' drawing and the embedded-document page's picture (item 17),
+    // not its caption alone.
+    EXPECT_GE(bytes.count("/Subtype /Image"), 2) << "the embedded page prints its picture";
+}
+
+} // namespace
+} // namespace vt
