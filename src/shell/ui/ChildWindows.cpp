@@ -7,6 +7,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "loads/Beam.h"
 #include "core/UserPrompts.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "project/ItemList.h"
@@ -158,8 +159,15 @@ void ChildWindows::StoreViewerRect(QMdiSubWindow* w) const
         return;
     const int tag = ChildTag(w);
     TBaseItem* item = items_.ItemWithWinNo(tag);
-    if (item && item->WinNo() == std::abs(tag))
+    if (!item)
+        return;
+    if (item->WinNo() == std::abs(tag)) {
         item->SetWinRect(toItemRect(w->geometry()));
+    } else if (auto* beam = dynamic_cast<TBeam*>(item); beam && std::abs(tag) == beam->WinNo() + 1) {
+        // A steel beam's steel view (its window number + 1) keeps its own rectangle: shown again
+        // after a recalculation, it goes back there.
+        beam->SetStlWinRect(toItemRect(w->geometry()));
+    }
 }
 
 void ChildWindows::freeWindow(QMdiSubWindow* w)

@@ -848,8 +848,11 @@ TEST_F(WindowMenus, NarrowedWindowsKeepTheirPlacesWhenShownAgain)
     settle();
     const std::map<QString, QRect> narrowed = places();
     ASSERT_NE(narrowed, tiled) << "the windows were narrowed";
+    // Every item with a window shown again, as a recalculation does (a steel beam's steel view
+    // has the beam's window number + 1).
     for (int id = 1; id <= GetItemList().ItemCount(); ++id)
-        if (win->Children().FindItemWindow(item(id)->WinNo()))
+        if (win->Children().FindItemWindow(item(id)->WinNo()) ||
+            win->Children().FindItemWindow(item(id)->WinNo() + 1))
             item(id)->Disp(false);
     settle();
     const std::map<QString, QRect> after = places();
