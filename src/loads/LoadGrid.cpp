@@ -483,29 +483,29 @@ QString SpanBoxText(double spanM)
     return FloatToStrMin1Dec(spanM);
 }
 
-QString SpanKeyStep(const QString& text, int key, bool* handled)
+double LengthKeyStep(int key)
 {
-    double step = 0;
     switch (key) {
     case Qt::Key_PageUp:
-        step = 1.0;
-        break;
+        return 1.0;
     case Qt::Key_PageDown:
-        step = -1.0;
-        break;
+        return -1.0;
     case Qt::Key_Up:
-        step = 0.1;
-        break;
+        return 0.1;
     case Qt::Key_Down:
-        step = -0.1;
-        break;
+        return -0.1;
     default:
-        if (handled)
-            *handled = false;
-        return text;
+        return 0;
     }
+}
+
+QString SpanKeyStep(const QString& text, int key, bool* handled)
+{
+    const double step = LengthKeyStep(key);
     if (handled)
-        *handled = true;
+        *handled = step != 0;
+    if (step == 0)
+        return text;
     return FloatToStrDP(1, false, std::max(0.0, roundTenth(ParseFloatStr(text)) + step));
 }
 

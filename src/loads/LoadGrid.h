@@ -103,6 +103,9 @@ QStringList StandardLoadNames();
 // The setting text of the standard load of that name; empty when none.
 QString StandardLoadSetting(const QString& name);
 
+// The step of a length box's step keys (m): Page Up/Down +/-1, Up/Down +/-0.1; 0 for other keys.
+double LengthKeyStep(int key);
+
 // Span box rules (m). The span shown with up to 3 decimals and at least one.
 QString SpanBoxText(double spanM);
 // Page Up/Down +/-1.0, Up/Down +/-0.1 after rounding to 0.1 (halves to even), never below 0,

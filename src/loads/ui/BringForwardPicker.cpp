@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "loads/LoadGrid.h"
 #include "project/ItemTypes.h"
 #include "project/ui/SectionPicker.h"
 
@@ -85,27 +86,11 @@ QString BringForwardDesc(const QString& rowText, int reactNo)
 
 QString StepPositionByKey(const QString& text, int key, bool* handled)
 {
-    double step = 0;
-    switch (key) {
-    case Qt::Key_Up:
-        step = 0.1;
-        break;
-    case Qt::Key_Down:
-        step = -0.1;
-        break;
-    case Qt::Key_PageUp:
-        step = 1;
-        break;
-    case Qt::Key_PageDown:
-        step = -1;
-        break;
-    default:
-        if (handled)
-            *handled = false;
-        return text;
-    }
+    const double step = LengthKeyStep(key);
     if (handled)
-        *handled = true;
+        *handled = step != 0;
+    if (step == 0)
+        return text;
     return FloatToStrDP(2, false, ParseFloatStr(text) + step);
 }
 
