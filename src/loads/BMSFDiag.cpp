@@ -4,7 +4,10 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BeamData.h"
+#include "loads/BeamLoadList.h"
+#include "loads/CustomBeam.h"
 #include "loads/DiagramOptions.h"
+#include "loads/UnreadLoads.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -72,6 +75,17 @@ void TBMSFDiag::FillSeries()
         l.ClearPoints();
     DataList[0].SeriesType = stLine;
     DataList[1].SeriesType = stLine;
+    // No moment or shear is drawn from the inputs that could be read when one could not.
+    if (auto* beam = dynamic_cast<TCustomBeam*>(GetItemById(FId))) {
+        if (beam->Edited())
+            beam->RedoAll();
+        if (beam->HasUnreadInput() || HasUnreadLoads(beam->Loads())) {
+            for (TChartList& l : DataList)
+                l.CalcMinMax();
+            ScaleY();
+            return;
+        }
+    }
 
     const int n = static_cast<int>(SendToMain(Msg::wmGetBeamPointLoadCount, FId));
     std::vector<float> plPos;

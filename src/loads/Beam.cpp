@@ -4,6 +4,8 @@
 #include "core/NumberText.h"
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
+#include "loads/UnreadLoads.h"
+#include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -35,6 +37,29 @@ SteelCalcFactory& steelFactory()
 QString ErrorText(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
+}
+
+// The steel side's section selection. An error stops the steel calculation with the error as its
+// reason: its view says so and closes with the failing line (its caption carries "!!! "), so no
+// earlier result stands for the new input, and the error goes on to the caller, which fails the beam.
+void selectSteelOrFail(TBeamSteelSide& side, TCalcItem* stl, const QStringList* beamLines)
+{
+    try {
+        side.AutoSelect();
+        return;
+    } catch (const std::exception& e) {
+        if (stl) {
+            NoteCalculationError(*stl, QString::fromUtf8(e.what()));
+            QStringList lines{QString()};
+            lines << stl->UnreadInputLines() << QStringLiteral("<\u00BD>")
+                  << QStringLiteral("<e>") + stl->FailMsg(0);
+            stl->DispLines = lines;
+            stl->PrintLines = lines;
+            if (beamLines)
+                side.UpdateView(*beamLines);
+        }
+        throw;
+    }
 }
 
 QString BeamTitle(int id)
@@ -467,6 +492,16 @@ int TBeam::ValidPrtOps() const
 
 // ---- recalculation ---------------------------------------------------------------------------------------
 
+namespace
+{
+// The diagrams' point lists emptied: no diagram of a load set that is not the beam's.
+void clearBeamChartData(TCustomBeam& beam)
+{
+    for (TChartDataList* list : {&beam.DeadPoints(), &beam.LivePoints(), &beam.PLPoints(), &beam.AllPoints()})
+        list->Clear();
+}
+} // namespace
+
 void TBeam::RedoAll()
 {
     if (fInRedo)
@@ -480,6 +515,7 @@ void TBeam::RedoAll()
     ClearUnreadInputs();
     if (HasRefusedValues()) {
         // Nothing is designed from a value that was not read: the report names it instead.
+        clearBeamChartData(*this);
         DispLines = RefusedValueLines();
         DispLines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
         PrintLines = DispLines;
@@ -501,27 +537,23 @@ void TBeam::RedoAll()
     steps.runNotesScript = [this](const QStringList& source) {
         return RunNotesScript(*this, source, &fNotesScript);
     };
-    // A loads-only beam gives no result computed without a load it could not read (a steel beam's
-    // calculation stops on its own and still shows the loads' own lines).
-    steps.stopResults = [this] {
-        if (What() == whStlBeam)
-            return false;
-        if (std::isnan(Loads().Span()))
-            return true;
-        for (int i = 0; i < Loads().Count(); ++i)
-            if (TCustomBeamLoad* ld = Loads().Load(i); ld && ld->IsInvalid())
-                return true;
-        return false;
-    };
+    // No result is computed without a load or span that could not be read: neither reactions,
+    // moments, shears, deflections nor the diagrams' data, on a loads-only or a steel beam.
+    steps.stopResults = [this] { return HasUnreadLoads(Loads()); };
     const LoadReportOutcome out = RunLoadReport(Loads(), beam, DispLines, PrintLines, steps);
-    // A load that could not be read fails the beam: its reactions are not given to later items,
-    // and a loads-only beam closes its report with the reason (a steel beam's calculation does).
-    if (NoteInvalidLoads(Loads(), *this) && What() != whStlBeam) {
+    // A load that could not be read fails the beam: its reactions are not given to later items.
+    // A loads-only beam's report closes with the reason; a steel beam's view and print go on with
+    // its steel calculation, which closes with it (GetPrintLines adds it to a print of the loads
+    // alone).
+    if (NoteInvalidLoads(Loads(), *this)) {
+        clearBeamChartData(*this); // no diagram of the loads that could be read
         const QString notAnalysed = QStringLiteral("Not analysed: no reaction, moment, shear or deflection "
                                                    "is given until the input above is corrected.");
-        for (QStringList* lines : {&DispLines, &PrintLines})
-            *lines << QStringLiteral("<\u00BD>") << notAnalysed << QStringLiteral("<\u00BD>")
-                   << QStringLiteral("<e>") + FailMsg(0);
+        for (QStringList* lines : {&DispLines, &PrintLines}) {
+            *lines << QStringLiteral("<\u00BD>") << notAnalysed;
+            if (What() != whStlBeam)
+                *lines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
+        }
     }
     // Uplift at a support is not a failure of the member but the engineer must see it.
     if (out.uplift)
@@ -540,7 +572,7 @@ void TBeam::RedoAndNotify()
     if (What() != whLdOnlyBeam)
         RedoAll();
     if (TBeamSteelSide* side = IsSteelKind(What()) ? SteelSide() : nullptr)
-        side->AutoSelect();
+        selectSteelOrFail(*side, fStlBeam.get(), nullptr);
     PostToMain(Msg::wmProjectChanged, 0, 0);
     Refresh(0);
     BeamWindows().noteLoadsChanged(*this);
@@ -564,7 +596,7 @@ void TBeam::Refresh(int)
     if (What() == whStlBeam) {
         if (TBeamSteelSide* side = SteelSide()) {
             fStlBeam->SetEdited(true);
-            side->AutoSelect();
+            selectSteelOrFail(*side, fStlBeam.get(), &DispLines);
             side->UpdateView(DispLines);
         }
     }
@@ -637,6 +669,19 @@ QStringList TBeam::recalcInputLines()
 QStringList TBeam::StlAnalysisLines()
 {
     TCalcItem* calc = StlBeam();
+    if (HasUnreadInput()) {
+        // No moment, shear or deflection computed without an input that could not be read.
+        QString loc = Loads().Location();
+        loc.replace(QLatin1String("$QAId"), QString::number(UniqueId()));
+        return {QStringLiteral("Beam: ") + loc,
+                QString(),
+                QStringLiteral("<e>Section<-> : <s>") + (calc ? calc->ExtSectName() : ExtSectName()),
+                QString(),
+                QStringLiteral("Not analysed: no reaction, moment, shear or deflection is given until the "
+                               "loads are corrected."),
+                QStringLiteral("<\u00BD>"),
+                QStringLiteral("<e>") + FailMsg(0)};
+    }
     QStringList lines = AnalysisLines(calc ? calc->CBV : CBV);
     lines.insert(std::min<qsizetype>(4, lines.size()),
                  QStringLiteral("<e>Section<-> : <s>") + (calc ? calc->ExtSectName() : ExtSectName()));

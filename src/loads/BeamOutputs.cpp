@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "loads/Beam.h"
 #include "loads/BeamLoadList.h"
+#include "loads/UnreadLoads.h"
 #include "platform/Xml.h"
 
 #include <cmath>
@@ -161,6 +162,9 @@ void TBeam::AddSummaryLines(QStringList& ts)
               QLatin1Char('/') + FloatToStrDP(d, false, R1f) + QStringLiteral(" kN; R2: ") +
               FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) +
               QStringLiteral(" kN");
+    // No reaction computed without an input that could not be read.
+    if (HasUnreadInput())
+        ts.last() = QStringLiteral("<!>Reactions: not analysed (an input cannot be read)");
     if (PRJInfo().SummaryNotes && L.NoteFormat() != nfPascal)
         MergeNotes(&L.Notes(), &ts, 2, false);
     if (What() == whStlTimBeam)
@@ -191,6 +195,10 @@ QStringList TBeam::GetPrintLines(int PrintWhat) const
         switch (PrintWhat) {
         case 2:
             lines = PrintLines;
+            // The loads of a steel beam printed alone close with the reason they were not analysed
+            // (printed with the steel sheet, that sheet closes with it).
+            if (What() == whStlBeam && HasUnreadLoads(self.Loads()))
+                lines << QStringLiteral("<\u00BD>") << QStringLiteral("<e>") + FailMsg(0);
             break;
         case 4:
             if (calc) {

@@ -1,4 +1,5 @@
 #include "loads/CustomBeam.h"
+#include "loads/UnreadLoads.h"
 
 #include "core/MainLink.h"
 #include "loads/BeamLoadList.h"
@@ -52,6 +53,16 @@ QStringList TCustomBeam::DefPrintLines() const
     if (What() == whStlBeam || What() == whStlTimBeam)
         return GetPrintLines(4);
     return {};
+}
+
+bool HasUnreadLoads(TBeamLoadList& loads)
+{
+    if (std::isnan(loads.Span()))
+        return true;
+    for (int i = 0; i < loads.Count(); ++i)
+        if (TCustomBeamLoad* ld = loads.Load(i); ld && ld->IsInvalid())
+            return true;
+    return false;
 }
 
 bool NoteInvalidLoads(TBeamLoadList& loads, TCalcItem& item)

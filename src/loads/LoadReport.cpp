@@ -32,6 +32,11 @@ QString Fixed(int decimals, double v)
 const QString kDef8 = QStringLiteral(" x 10<8>/EI");
 const QString kEIUnits = QStringLiteral(" <n>(E in N/mm<2>, I in cm<4>)");
 
+// Set while RunLoadReport writes the table of loads that cannot all be analysed: the table ends
+// with the loads and the lines naming those not read, without the totals (reactions and
+// deflections of the loads that could be read only).
+bool g_loadTableWithoutTotals = false;
+
 } // namespace
 
 QString EquationName(TEquation eq)
@@ -215,6 +220,8 @@ void LoadReportWriter::AddLoadTableLines()
         for (const QString& bad : loads_.InvalidLoadLines())
             addLine(QStringLiteral("<e>") + bad + QStringLiteral("<->"));
     }
+    if (g_loadTableWithoutTotals)
+        return;
 
     const QString t2 =
         QStringLiteral("!%1,%2,-%3,-%4,-%5").arg(20 - b1_).arg(10 - b1_).arg(b1_).arg(b2_).arg(b3_);
@@ -552,8 +559,14 @@ LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam
     display.clear();
     print.clear();
     LoadReportWriter writer(loads, beam, display, print);
-    run(LoadReportGroup::Table, [&] { writer.AddHeadingAndTable(); });
     const bool stopResults = steps.stopResults && steps.stopResults();
+    run(LoadReportGroup::Table, [&] {
+        struct TotalsOff {
+            explicit TotalsOff(bool off) { g_loadTableWithoutTotals = off; }
+            ~TotalsOff() { g_loadTableWithoutTotals = false; }
+        } totals(stopResults);
+        writer.AddHeadingAndTable();
+    });
     if (!stopResults) {
         run(LoadReportGroup::Results, [&] { writer.AddResultLines(); });
         run(LoadReportGroup::DiagramData, [&] {

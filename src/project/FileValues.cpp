@@ -49,4 +49,13 @@ void NoteCalculationError(TCalcItem& item, const QString& what)
     item.SetEdited(false);
 }
 
+void NoteLineReadError(TCalcItem& item, const QString& line, const QString& what)
+{
+    // Long lines are named by their start; each line read with an error is kept apart.
+    constexpr qsizetype kShown = 60;
+    const QString shown = line.size() > kShown ? line.left(kShown) + QStringLiteral("...") : line;
+    item.RefuseFileValue(QStringLiteral("line:") + line, QStringLiteral("line"), shown,
+                         QStringLiteral("could not be read (") + what + QLatin1Char(')'));
+}
+
 } // namespace vt

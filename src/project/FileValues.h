@@ -30,4 +30,10 @@ QString AsReadText(const TCalcItem& item, const QString& key, const QString& val
 // calculation, and it is not recalculated when asked for its results.
 void NoteCalculationError(TCalcItem& item, const QString& what);
 
+// A line of the item's block in a project file that its reader could not take (it threw): the
+// item fails naming the line and the error, as for a refused value, until the project is read
+// again. The line itself is not kept on the item; the read is marked as read with errors, so the
+// file as read stays as the backup when the project is saved.
+void NoteLineReadError(TCalcItem& item, const QString& line, const QString& what);
+
 } // namespace vt

@@ -1,6 +1,7 @@
 #include "project/ItemList.h"
 #include "project/CalcItem.h"
 #include "project/FileValues.h"
+#include "project/ItemRefresh.h"
 
 #include "core/UserPrompts.h"
 #include "platform/script/ScriptBudget.h"
@@ -422,22 +423,52 @@ void TItemList::AssignItemIds()
 
 namespace
 {
-// Refresh of one item. An error ends that item's calculation only: no stale or zero results are
-// passed on, the item fails with the error as its reason, its reactions answer as missing, and the
-// items after it are still recalculated (those taking its reactions then fail in turn).
-void refreshItem(TBaseItem& item, int track, const QString& errorTitle)
+// The errors told while a RefreshErrorScope is open: item number and text.
+struct RefreshErrorsTold {
+    int depth = 0;
+    std::set<std::pair<int, QString>> told;
+};
+RefreshErrorsTold& refreshErrorsTold()
 {
-    try {
-        item.Refresh(track);
-    } catch (const std::exception& e) {
-        if (auto* calc = dynamic_cast<TCalcItem*>(&item))
-            NoteCalculationError(*calc, ErrorText(e));
-        ShowError(errorTitle + QStringLiteral("Item ") + QString::number(item.Id()) + QStringLiteral(": ") +
-                  ErrorText(e));
-    }
+    static RefreshErrorsTold t;
+    return t;
 }
 
 } // namespace
+
+RefreshErrorScope::RefreshErrorScope()
+{
+    ++refreshErrorsTold().depth;
+}
+
+RefreshErrorScope::~RefreshErrorScope()
+{
+    RefreshErrorsTold& t = refreshErrorsTold();
+    if (--t.depth == 0)
+        t.told.clear();
+}
+
+// Refresh of one item. An error ends that item's calculation only: no stale or zero results are
+// passed on, the item fails with the error as its reason, its reactions answer as missing, and the
+// items after it are still recalculated (those taking its reactions then fail in turn).
+void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle)
+{
+    const RefreshErrorScope scope;
+    QString error;
+    try {
+        item.Refresh(track);
+        return;
+    } catch (const std::exception& e) {
+        error = ErrorText(e);
+    } catch (...) {
+        error = QStringLiteral("unknown error");
+    }
+    if (auto* calc = dynamic_cast<TCalcItem*>(&item))
+        NoteCalculationError(*calc, error);
+    if (refreshErrorsTold().told.insert({item.Id(), error}).second)
+        ShowError(errorTitle + QStringLiteral("Item ") + QString::number(item.Id()) + QStringLiteral(": ") +
+                  error);
+}
 
 void TItemList::RefreshAll(const ProgressFn& progress)
 {
@@ -445,12 +476,13 @@ void TItemList::RefreshAll(const ProgressFn& progress)
         return;
     FlagGuard guard(refreshing_);
     const script::SharedScriptBudget scripts; // the items' report scripts share one time budget
+    const RefreshErrorScope errorsOnce;
     const int total = ItemCount();
     try {
         for (int k = 0; k < total && k < ItemCount(); ++k) {
             TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
             if (item->What() != OLE)
-                refreshItem(*item, 1635, QStringLiteral("Item manager RefreshAll error: "));
+                RefreshItemCatchingErrors(*item, 1635, QStringLiteral("Item manager RefreshAll error: "));
             if (progress)
                 progress(k + 1, total);
         }
@@ -468,6 +500,7 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
         return;
     FlagGuard guard(refreshing_);
     const script::SharedScriptBudget scripts; // the followers' report scripts share one time budget
+    const RefreshErrorScope errorsOnce;
     try {
         TBaseItem* from = ItemId(FromId);
         if (!from || from->What() == OLE)
@@ -482,12 +515,12 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
             TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
             item->SetEdited(true);
             if (item->What() != OLE)
-                refreshItem(*item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
+                RefreshItemCatchingErrors(*item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
             if (progress)
                 progress(k - start + 1, total);
         }
         Prompts().killFlashMessages();
-        from->Refresh(0);
+        RefreshItemCatchingErrors(*from, 0, QStringLiteral("Item manager NoteLoadChange error: "));
     } catch (const std::exception& e) {
         Prompts().killFlashMessages();
         ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));

@@ -5,6 +5,8 @@
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "platform/script/ScriptBudget.h"
+#include "project/CalcItem.h"
+#include "project/FileValues.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
 
@@ -543,14 +545,20 @@ void ProcessCommandLines(TItemList& list)
         if (list.ItemCount() > 0) {
             TBaseItem* item = list.LastItem();
             const QString original = line;
+            // A line its item could not take is a read error, and the item fails naming it: it is
+            // never designed without what the line held.
+            const auto lineFailed = [&](const QString& why) {
+                noteError(QStringLiteral("Item %1").arg(item->Id()), original, why);
+                if (auto* calc = dynamic_cast<TCalcItem*>(item))
+                    NoteLineReadError(*calc, original, why);
+                line.clear();
+            };
             try {
                 item->Process(line);
             } catch (const std::exception& e) {
-                noteError(QStringLiteral("Item %1").arg(item->Id()), original, QString::fromUtf8(e.what()));
-                line.clear();
+                lineFailed(QString::fromUtf8(e.what()));
             } catch (...) {
-                noteError(QStringLiteral("Item %1").arg(item->Id()), original, QStringLiteral("unknown error"));
-                line.clear();
+                lineFailed(QStringLiteral("unknown error"));
             }
             if (line.isEmpty())
                 continue;

@@ -10,6 +10,7 @@
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
 #include "project/ItemList.h"
+#include "project/ItemRefresh.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageHandlers.h"
 #include "shell/MsgFinders.h"
@@ -168,9 +169,12 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         if (!item)
             return kNone;
         BusyScope busy(ctx.Flags);
+        // An error in the recalculation an editor's Apply starts fails the item with the error as
+        // its reason (told once for the whole chain); the items after it are still recalculated.
+        const RefreshErrorScope errorsOnce;
         const int n = item->Id();
         item->SetEdited(true);
-        item->Refresh(0);
+        RefreshItemCatchingErrors(*item, 0, QStringLiteral("Item changed error: "));
         // The item may be gone after its own refresh: every later step goes by its number.
         ctx.Items.NoteLoadChange(n);
         ctx.Items.RefreshAll();

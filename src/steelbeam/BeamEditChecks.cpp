@@ -3,6 +3,7 @@
 #include "core/Evaluator.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
+#include "steelbeam/BeamSteelData.h"
 #include "steelbeam/StlBeam.h"
 
 #include <QRegularExpression>
@@ -100,6 +101,9 @@ QString ExprTextProblem(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QStringLiteral("a value is needed");
+    // A value kept marked "?" for correction (the evaluator would drop the mark as a unit letter).
+    if (t.contains(QLatin1Char('?')))
+        return QStringLiteral("value marked \"?\" is not read: correct it");
     // The evaluator drops letters as units: letters alone would read as 0.
     static const QRegularExpression digit(QStringLiteral("[0-9\u00DE]|PI"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -119,18 +123,14 @@ double ExprTextValue(const QString& text)
     return TryEvaluateExpression(text.trimmed()).value;
 }
 
-PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
+std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM)
 {
     EvalNoDialogScope noDialog;
-    const QString mm = QStringLiteral("mm");
-    if (PageFieldProblem p = firstOf({
-            intField(QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
-                     kMaxDimension_mm, mm),
-            intField(QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
-                     kMaxDimension_mm, mm),
-        });
-        p.Refused())
-        return p;
+    std::vector<PageFieldProblem> out;
+    const auto add = [&out](PageFieldProblem p) {
+        if (p.Refused())
+            out.push_back(std::move(p));
+    };
     // Cantilever effective lengths ("2.5L"; empty takes 2.5L; 0 is full restraint).
     const QString cantNames[2] = {QStringLiteral("R1 cantilever effective length"),
                                   QStringLiteral("R2 cantilever effective length")};
@@ -139,10 +139,8 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
         const QString& t = *cant[i];
         if (t.trimmed().isEmpty())
             continue;
-        if (PageFieldProblem p = exprField(QStringLiteral("CantEffL%1").arg(i + 1), cantNames[i], t,
-                                           effLengthProbe(t, true), 0.0, kMaxLoadReach_m, {}, false);
-            p.Refused())
-            return p;
+        add(exprField(QStringLiteral("CantEffL%1").arg(i + 1), cantNames[i], t, effLengthProbe(t, true), 0.0,
+                      kMaxLoadReach_m, {}, false));
     }
     // Restraint positions: on the span.
     if (f.Restraint == srcSome && f.PositionsEnabled) {
@@ -151,21 +149,14 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
             if (t.trimmed().isEmpty() || t == kNA)
                 continue;
             const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
-            if (PageFieldProblem p = exprField(QStringLiteral("RestPos%1").arg(i),
-                                               QStringLiteral("Restraint position %1").arg(i), t, t, 0.0, hi,
-                                               QStringLiteral("m (the span)"), false);
-                p.Refused())
-                return p;
+            add(exprField(QStringLiteral("RestPos%1").arg(i), QStringLiteral("Restraint position %1").arg(i),
+                          t, t, 0.0, hi, QStringLiteral("m (the span)"), false));
         }
     }
     // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
-    if (f.Restraint == srcUser && !f.UserEffL.trimmed().isEmpty()) {
-        if (PageFieldProblem p =
-                exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                          effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"), true);
-            p.Refused())
-            return p;
-    }
+    if (f.Restraint == srcUser && !f.UserEffL.trimmed().isEmpty())
+        add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
+                      effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"), true));
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {
         const QString* text;
@@ -182,13 +173,46 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
         QString probe = t;
         probe.replace(QLatin1Char('l'), QLatin1Char('L'));
         probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
-        if (PageFieldProblem p = exprField(key, name, t, probe, 0.0, std::numeric_limits<double>::max(),
-                                           QStringLiteral("mm"), true);
-            p.Refused())
-            return p;
-        if (!DeflectionLimitMm(t, 1.0f))
-            return problem(key, name, t, QStringLiteral("cannot be read"));
+        PageFieldProblem p = exprField(key, name, t, probe, 0.0, std::numeric_limits<double>::max(),
+                                       QStringLiteral("mm"), true);
+        if (!p.Refused() && !DeflectionLimitMm(t, 1.0f))
+            p = problem(key, name, t, QStringLiteral("cannot be read"));
+        add(std::move(p));
     }
+    return out;
+}
+
+std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM)
+{
+    // The fields as the page holds them, without the rest of the page (section, notes, memos).
+    SteelPageFields f;
+    f.CantR1EffL = d.CantR1EffLXP;
+    f.CantR2EffL = d.CantR2EffLXP;
+    f.Restraint = d.RestCond;
+    f.PositionsEnabled = d.RestCond == srcSome;
+    for (int i = 1; i <= 5; ++i)
+        f.RestPos[static_cast<std::size_t>(i)] = d.RestXP[static_cast<std::size_t>(i)];
+    f.UserEffL = d.UserEffLXP;
+    f.SpanMaxDef = d.SpanMaxDefXP;
+    f.CantR1MaxDef = d.CantR1MaxDefXP;
+    f.CantR2MaxDef = d.CantR2MaxDefXP;
+    return SteelExprFieldProblems(f, spanM);
+}
+
+PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
+{
+    EvalNoDialogScope noDialog;
+    const QString mm = QStringLiteral("mm");
+    if (PageFieldProblem p = firstOf({
+            intField(QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
+                     kMaxDimension_mm, mm),
+            intField(QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
+                     kMaxDimension_mm, mm),
+        });
+        p.Refused())
+        return p;
+    if (std::vector<PageFieldProblem> expr = SteelExprFieldProblems(f, spanM); !expr.empty())
+        return expr.front();
     return intField(QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
                     QStringLiteral("%"));
 }

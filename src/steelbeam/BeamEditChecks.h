@@ -52,6 +52,13 @@ double ExprTextValue(const QString& text);
 
 // spanM: the beam's span (m), 0 or less when not known (positions are then not checked against it).
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM);
+// Every expression field of the steel page that the calculation evaluates (cantilever effective
+// lengths, the restraint positions of srcSome, the user's effective length of srcUser, the three
+// deflection limits) that cannot be read or is out of its range, in the page's order; the same
+// checks FirstSteelFieldProblem makes.
+std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM);
+// The same of a beam's steel data as stored (a project file read, or the editor's last Apply).
+std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM);
 // ownerId: the beam's item number (a reaction may be brought forward from an earlier item only).
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId);
 PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spanM);

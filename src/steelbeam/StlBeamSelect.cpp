@@ -13,13 +13,16 @@
 
 #include "steelbeam/StlBeam.h"
 
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/WebOpening.h"
 
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
+#include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 #include <cmath>
@@ -309,6 +312,26 @@ bool TStlBeam::stopOnUnreadInputs()
     for (const FileRefusals* list : refused)
         for (const FileRefusal& r : list->All())
             NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
+    // The expression fields (effective lengths, restraint positions, deflection limits) are held to
+    // the editor's ranges before any is evaluated: a text that cannot be read, a "?" left for
+    // correction or a value outside its range stops the beam instead of being read as another.
+    for (const PageFieldProblem& p : SteelDataExprProblems(*Data, Loads->Span())) {
+        QString field = p.field;
+        if (field.size() > 1 && field.at(1).isLower())
+            field[0] = field.at(0).toLower();
+        const QString input = QStringLiteral("the %1 \"%2\"").arg(field, p.text);
+        NoteUnreadInput(input, p.reason);
+        if (ReadNoticesOpen() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+            NoteReadNotice(
+                QStringLiteral("Item %1: %2 in the project file cannot be used (%3). The item is not "
+                               "designed until the value is corrected.")
+                    .arg(OwnerId)
+                    .arg(input, p.reason));
+    }
+    // A line of the beam's block that could not be read (the beam's own refusal) stops the steel
+    // calculation too.
+    if (auto* owner = dynamic_cast<TCalcItem*>(GetItemById(OwnerId)); owner && owner->HasRefusedValues())
+        NoteUnreadInput(QStringLiteral("beam input"), owner->UnreadInputText());
     // A dimension of the beam's splice that could not be read stops the beam too; the splice's
     // own sheet names it.
     const bool spliceUnread = Splice && GetIfSpliced() && Splice->HasRefusedValues();

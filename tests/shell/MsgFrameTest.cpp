@@ -216,6 +216,38 @@ TEST_F(MsgIndexWithHandlers, PostsArriveAfterTheCurrentStepInOrder)
     EXPECT_EQ(order, (std::vector<MsgParam>{0, 1, 2, 3}));
 }
 
+// An error in the recalculation an editor's Apply starts (wmItemChanged) fails the item with the
+// error as its reason, told once for the whole chain; the items after it are still recalculated
+// and nothing escapes the message. Applied again once the cause is gone, the item is designed.
+TEST_F(MsgIndexWithHandlers, ItemChangedWhoseRecalculationThrowsFailsTheItem)
+{
+    make(whStlBeam, QStringLiteral("A"));
+    MsgFakeItem* b = make(whStlBeam, QStringLiteral("B"));
+    MsgFakeItem* c = make(whStlBeam, QStringLiteral("C"), {2});
+    b->failRefresh = true;
+    const int cBefore = c->refreshes;
+    prompts.shown.clear();
+    EXPECT_NO_THROW(SendToMain(Msg::wmItemChanged, 2));
+    EXPECT_TRUE(b->MemberFails());
+    EXPECT_EQ(b->FailMsg(0),
+              QStringLiteral("Member fails: Calculation: stopped with an error (refresh of B failed)"));
+    EXPECT_GT(c->refreshes, cBefore);
+    int errors = 0;
+    for (const auto& shown : prompts.shown)
+        if (shown.title == QStringLiteral("Error")) {
+            ++errors;
+            EXPECT_EQ(shown.text, QStringLiteral("Item changed error: Item 2: refresh of B failed"));
+        }
+    EXPECT_EQ(errors, 1);
+
+    b->failRefresh = false;
+    prompts.shown.clear();
+    SendToMain(Msg::wmItemChanged, 2);
+    EXPECT_FALSE(b->MemberFails());
+    for (const auto& shown : prompts.shown)
+        EXPECT_NE(shown.title, QStringLiteral("Error")) << qPrintable(shown.text);
+}
+
 // Finders: the last matching form wins; window numbers compared by absolute value.
 TEST(MsgFinders, FormsAndWindows)
 {

@@ -36,6 +36,7 @@ public:
     int stlDisps = 0;
     int refreshes = 0;
     bool failCopy = false;
+    bool failRefresh = false; // its calculation throws
     std::vector<QString>* log = nullptr;
     // The Busy flag as it stood at each refresh and kind change.
     const MainFlags* flags = nullptr;
@@ -66,6 +67,9 @@ public:
             busySeen.push_back(flags->Busy);
         if (log)
             log->push_back(QStringLiteral("refresh %1").arg(label));
+        ClearUnreadInputs(); // a calculation starts from its inputs
+        if (failRefresh)
+            throw std::runtime_error("refresh of " + label.toStdString() + " failed");
     }
     void SetWhat(TItemTypes value) override
     {

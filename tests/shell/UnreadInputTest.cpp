@@ -13,8 +13,11 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
+#include "loads/BMSFDiag.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
+#include "loads/LoadDiag.h"
 #include "platform/Cp1252.h"
 #include "project/CalcItem.h"
 #include "project/ItemKindRegistry.h"
@@ -28,6 +31,8 @@
 #include "splices/SpliceMessages.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -162,6 +167,14 @@ protected:
             plain << MarkupToPlainText(l).trimmed();
         plain.removeAll(QString());
         return plain;
+    }
+    // Prompts whose text or details hold `text`.
+    int shownHolding(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& s : prompts.shown)
+            n += s.text.contains(text) || s.expandedText.contains(text) ? 1 : 0;
+        return n;
     }
     int shownWithTitle(const QString& title) const
     {
@@ -430,6 +443,203 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     expectSavedAsRead("ceh [End plate ht]=42O");
 }
 
+// A steel beam with a load that cannot be read gives no result computed without it: neither its
+// loads view, its printed sheets (loads alone, loads and steel, analysis), its summary, nor its
+// diagrams show a reaction, moment, shear or deflection of the loads that could be read; each
+// closes with the reason. The shipped value is the control: the same views show the results.
+TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
+{
+    const QString results[] = {QStringLiteral("Maximum B.M."),
+                               QStringLiteral("Maximum S.F."),
+                               QStringLiteral("Deflection"),
+                               QStringLiteral("Total load"),
+                               QStringLiteral("(unfactored):"),
+                               QStringLiteral("Factored reaction"),
+                               QStringLiteral("Reactions (unfactored/factored)")};
+    const auto plain = [](const QStringList& lines) {
+        QStringList out;
+        for (const QString& l : lines)
+            if (const QString t = MarkupToPlainText(l).trimmed(); !t.isEmpty())
+                out << t;
+        return out;
+    };
+    const auto resultLines = [&](const QStringList& lines) {
+        QStringList found;
+        for (const QString& l : lines)
+            for (const QString& r : results)
+                if (l.contains(r))
+                    found << l;
+        return found;
+    };
+    const QString failLine = QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression");
+    const struct {
+        const char* to;
+        bool unread;
+    } rows[] = {{"ld3w1 [load]=8", false}, {"ld3w1 [load]=abc", true}, {"ld3w1 [load]=1/0", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.to);
+        ASSERT_TRUE(readSampleWith(4, "ld3w1 [load]=8", r.to));
+        auto* beam = dynamic_cast<TBeam*>(item(4));
+        ASSERT_NE(beam, nullptr);
+        // The steel view shows the beam's lines, then its steel calculation's.
+        auto* steel = beam->StlBeam();
+        ASSERT_NE(steel, nullptr);
+        const QStringList loadsView = plain(beam->DispLines + steel->DispLines);
+        const QStringList detailView = plain(beam->DispLines + steel->PrintLines);
+        const QStringList loadsPrint = plain(beam->GetPrintLines(2));
+        const QStringList sheet = plain(beam->GetPrintLines(4));
+        const QStringList analysis = plain(beam->GetPrintLines(8));
+        QStringList summary;
+        beam->AddSummaryLines(summary);
+        summary = plain(summary);
+        // The diagrams: the load diagram's points and the moment and shear series.
+        QImage img(600, 400, QImage::Format_RGB32);
+        QPainter painter(&img);
+        TBMSFDiag bmsf(4, QRect(0, 0, 600, 400), &painter);
+        TLoadDiag loadDiag(4, QRect(0, 0, 600, 400), &painter);
+        painter.end();
+        const bool diagramsDrawn = !bmsf.DataList[0].Points().empty() && !bmsf.DataList[1].Points().empty() &&
+                                   !beam->AllPoints().Points().empty() &&
+                                   !loadDiag.DataList[0].Points().empty();
+        if (!r.unread) {
+            EXPECT_FALSE(resultLines(loadsView).isEmpty());
+            EXPECT_TRUE(analysis.join(' ').contains(QStringLiteral("kNm")))
+                << qPrintable(analysis.join('\n'));
+            EXPECT_TRUE(summary.join('\n').contains(QStringLiteral("Reactions (unfactored/factored)")));
+            EXPECT_TRUE(diagramsDrawn);
+            EXPECT_FALSE(std::isnan(SendToMainFloat(Msg::wmGetItemR1Total, 4)));
+            continue;
+        }
+        expectMarkedFailing(4, r.to);
+        for (const QStringList& view : {loadsView, detailView}) {
+            EXPECT_EQ(resultLines(view), QStringList()) << qPrintable(view.join('\n'));
+            EXPECT_TRUE(view.join('\n').contains(QStringLiteral("Not analysed:")));
+            EXPECT_EQ(view.filter(QStringLiteral("Member fails:")).size(), 1) << qPrintable(view.join('\n'));
+            EXPECT_EQ(view.last(), failLine);
+        }
+        EXPECT_EQ(resultLines(loadsPrint), QStringList());
+        EXPECT_EQ(loadsPrint.last(), failLine);
+        // Loads and steel on one sheet: one closing line, the steel calculation's.
+        EXPECT_EQ(resultLines(sheet), QStringList()) << qPrintable(sheet.join('\n'));
+        EXPECT_EQ(sheet.filter(QStringLiteral("Member fails:")).size(), 1) << qPrintable(sheet.join('\n'));
+        EXPECT_EQ(sheet.last(), failLine);
+        EXPECT_FALSE(analysis.join('\n').contains(QStringLiteral("kNm"))) << qPrintable(analysis.join('\n'));
+        EXPECT_TRUE(analysis.join('\n').contains(QStringLiteral("Not analysed:")));
+        EXPECT_EQ(analysis.last(), failLine);
+        EXPECT_TRUE(summary.join('\n').contains(QStringLiteral("Reactions: not analysed")))
+            << qPrintable(summary.join('\n'));
+        EXPECT_EQ(resultLines(summary), QStringList());
+        EXPECT_TRUE(bmsf.DataList[0].Points().empty());
+        EXPECT_TRUE(bmsf.DataList[1].Points().empty());
+        EXPECT_TRUE(beam->AllPoints().Points().empty());
+        EXPECT_TRUE(beam->PLPoints().Points().empty());
+        EXPECT_TRUE(loadDiag.DataList[0].Points().empty());
+        // Its reactions answer as missing: the connection and column taking them fail.
+        EXPECT_TRUE(std::isnan(SendToMainFloat(Msg::wmGetItemR1Total, 4)));
+        expectMarkedFailing(8, r.to);
+        expectMarkedFailing(10, r.to);
+    }
+}
+
+// Every expression field of a steel beam's lines (deflection limits, cantilever effective lengths,
+// restraint positions, the user's effective length) is held where the file is read to the
+// editor's checks: a text the evaluator refuses, a "?" left for correction, a value that is not
+// finite or outside its range fails the beam naming the field and the reason; nothing is designed,
+// the read tells it once, and saving writes the text back as read.
+struct SteelExprCase {
+    const char* what;
+    int item;
+    const char* from;
+    const char* to;
+    const char* saved; // the line saved back
+    const char* failLine;
+};
+
+const SteelExprCase kSteelExprCases[] = {
+    {"span deflection limit not a number", 4, "bl [span max def]=L/360", "bl [span max def]=L/abc",
+     "bl [span max def]=L/abc", "Member fails: The span deflection limit \"L/abc\": "},
+    {"span deflection limit zero", 6, "bl [span max def]=L/360", "bl [span max def]=0", "bl [span max def]=0",
+     "Member fails: The span deflection limit \"0\": must be more than 0"},
+    {"R1 cantilever effective length marked for correction", 4, "bf1 [R1 cant eff len]=2.5L",
+     "bf1 [R1 cant eff len]=?2.5L", "bf1 [R1 cant eff len]=?2.5L",
+     "Member fails: The R1 cantilever effective length \"?2.5L\": value marked \"?\" is not read: correct "
+     "it"},
+    {"R2 cantilever effective length negative", 4, "bf2 [R2 cant eff len]=2.5L", "bf2 [R2 cant eff len]=-1L",
+     "bf2 [R2 cant eff len]=-1L", "Member fails: The R2 cantilever effective length \"-1L\": less than 0"},
+    {"R1 cantilever deflection limit divides by zero", 4, "bm1 [R1 cant max def]=L/180",
+     "bm1 [R1 cant max def]=1/0", "bm1 [R1 cant max def]=1/0",
+     "Member fails: The R1 cantilever deflection limit \"1/0\": "},
+    {"R2 cantilever deflection limit not finite", 4, "bm2 [R2 cant max def]=L/180",
+     "bm2 [R2 cant max def]=1e999", "bm2 [R2 cant max def]=1e999",
+     "Member fails: The R2 cantilever deflection limit \"1e999\": "},
+    {"restraint position not a number", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=two",
+     "bi1[restraint 1]=two", "Member fails: The restraint position 1 \"two\": not a number"},
+    {"restraint position beyond the span", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=40",
+     "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": more than "},
+    {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
+     "bil[eff len]=0", "Member fails: The effective length \"0\": must be more than 0"},
+    {"user effective length not finite", 4, "bif[fully restrained]",
+     "biu[user-entered LEff]\r\nbil[eff len]=9^999", "bil[eff len]=9^999",
+     "Member fails: The effective length \"9^999\": "},
+};
+
+class SteelExprCases : public UnreadInput, public ::testing::WithParamInterface<SteelExprCase>
+{
+};
+
+TEST_P(SteelExprCases, BeamFailsNamingTheFieldAndSavesItAsRead)
+{
+    const SteelExprCase& c = GetParam();
+    ASSERT_TRUE(readSampleWith(c.item, c.from, c.to)) << c.what;
+    expectMarkedFailing(c.item, c.what);
+    const QStringList lines = report(c.item);
+    ASSERT_FALSE(lines.isEmpty()) << c.what;
+    EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(c.failLine)))
+        << c.what << ": " << qPrintable(lines.last());
+    const QString body = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n" << qPrintable(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << c.what;
+    EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity")) ||
+                 body.contains(QStringLiteral("Shear capacity")))
+        << c.what << ":\n"
+        << qPrintable(body);
+    // No number that is not finite reaches a report line.
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                     l.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << c.what << ": " << qPrintable(l);
+    // One notice for the read, though the "lv" line, the "bc" line and the refresh each stop at it.
+    EXPECT_EQ(shownHolding(QStringLiteral("Item %1: the ").arg(c.item)), 1) << c.what;
+    expectSavedAsRead(c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(SteelExpressionFields, SteelExprCases, ::testing::ValuesIn(kSteelExprCases));
+
+// A line of an item's block that its reader cannot take (here a steel line too short for its key)
+// is a read error of the project, and the item fails naming the line: it is never designed without
+// what the line held, and the items taking its reactions fail in turn.
+TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
+{
+    ASSERT_TRUE(readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf"));
+    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    expectMarkedFailing(4, "bf");
+    const QStringList lines = report(4);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Beam input: line \"bf\" could not be read (Beam "
+                                           "invalid command bf : steel line too short for its key)"))
+        << qPrintable(lines.join('\n'));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Moment capacity")));
+    EXPECT_EQ(item(4)->DispLines.last(),
+              QStringLiteral("<e>Member fails: Line \"bf\" could not be read (Beam invalid command bf : "
+                             "steel line too short for its key)"))
+        << qPrintable(item(4)->DispLines.join('\n'));
+    expectMarkedFailing(8, "bf");
+    expectMarkedFailing(10, "bf");
+    // The other items read as they did.
+    for (int n : {1, 2, 5, 6, 11})
+        EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+}
+
 // A design beam whose criteria leave no section shows "No suitable section found" once for the
 // whole read, though its "lv" line selects and the refresh after the read selects again; the
 // point-load message of a brought-forward reaction that is missing is told once too.
@@ -481,6 +691,47 @@ TEST_F(UnreadInput, ReportToolPrintsTheReason)
         << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression\n")))
         << qPrintable(out);
+}
+
+// The report tool prints a steel beam's unread input as the program shows it: the reason, no
+// result computed without it, and the "Member fails" line; the file reads whole, so exit status 0.
+TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* reason;
+        const char* failLine;
+        bool loadsAnalysed; // the loads could all be read: their analysis stands
+    } rows[] = {
+        {"ld3w1 [load]=8", "ld3w1 [load]=abc", "Not analysed: no reaction, moment, shear or deflection",
+         "Member fails: Load 3 (Floor live): invalid load expression\n", false},
+        {"bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=x/",
+         "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
+         "Member fails: The R1 cantilever effective length \"x/\": not a number\n", true},
+    };
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.to);
+        const QString text =
+            WithItemLine(ReadSample(), 4, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
+        ASSERT_FALSE(text.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("tool.vt7"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(EncodeCp1252(text).bytes);
+        f.close();
+        QProcess run;
+        run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("4")});
+        ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
+        EXPECT_TRUE(out.contains(QString::fromUtf8(r.reason))) << qPrintable(out);
+        EXPECT_TRUE(out.contains(QString::fromUtf8(r.failLine))) << qPrintable(out);
+        EXPECT_EQ(out.contains(QStringLiteral("Maximum B.M.")), r.loadsAnalysed) << qPrintable(out);
+        EXPECT_FALSE(out.contains(QStringLiteral("Moment capacity"))) << qPrintable(out);
+    }
 }
 
 } // namespace

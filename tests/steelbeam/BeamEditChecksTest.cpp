@@ -4,6 +4,7 @@
 
 #include "steelbeam/BeamEditChecks.h"
 #include "core/NumberLocale.h"
+#include "steelbeam/BeamSteelData.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,87 @@ TEST(BeamEditChecksBase, EverySpliceFieldHasItsKey)
         p.splice.Type = d.type;
         p.splice.*(d.member) = -1;
         EXPECT_EQ(FirstSpliceFieldProblem(p.splice, 6.0).key, QString::fromLatin1(d.key)) << d.key;
+    }
+}
+
+// A beam's steel data as stored (read from a project file) is held to the same checks as the
+// steel page: each expression field the calculation evaluates gives the page's key and reason,
+// every problem is listed in the page's order, and fields the restraint choice leaves unused are
+// not evaluated.
+TEST(BeamEditChecksBase, StoredSteelDataHeldToThePagesChecks)
+{
+    SetNumberLocale(NumberLocale::english());
+    struct Row {
+        const char* what;
+        std::function<void(TBeamSteelData&, SteelPageFields&)> edit; // the same text on both
+        std::vector<const char*> keys;                               // the problems, in order
+    };
+    const Row rows[] = {
+        {"as the program stores them", [](TBeamSteelData&, S&) {}, {}},
+        {"cantilever length letters",
+         [](TBeamSteelData& d, S& s) { d.CantR1EffLXP = s.CantR1EffL = QStringLiteral("abc"); },
+         {"CantEffL1"}},
+        {"cantilever length marked for correction",
+         [](TBeamSteelData& d, S& s) { d.CantR2EffLXP = s.CantR2EffL = QStringLiteral("?2.5L"); },
+         {"CantEffL2"}},
+        {"restraint beyond the span",
+         [](TBeamSteelData& d, S& s) {
+             d.RestCond = srcSome;
+             s.Restraint = srcSome;
+             s.PositionsEnabled = true;
+             d.RestXP[1] = s.RestPos[1] = QStringLiteral("2");
+             d.RestXP[2] = s.RestPos[2] = QStringLiteral("7");
+         },
+         {"RestPos2"}},
+        {"user length zero",
+         [](TBeamSteelData& d, S& s) {
+             d.RestCond = s.Restraint = srcUser;
+             d.UserEffLXP = s.UserEffL = QStringLiteral("0");
+         },
+         {"UserEffL"}},
+        {"span limit and R2 cantilever limit",
+         [](TBeamSteelData& d, S& s) {
+             d.SpanMaxDefXP = s.SpanMaxDef = QStringLiteral("L/0");
+             d.CantR2MaxDefXP = s.CantR2MaxDef = QStringLiteral("1e999");
+         },
+         {"SpanMaxDef", "CantMaxDef2"}},
+        {"positions unused when fully restrained",
+         [](TBeamSteelData& d, S& s) {
+             d.RestCond = s.Restraint = srcFull;
+             d.RestXP[1] = QStringLiteral("abc");
+         },
+         {}},
+        {"user length unused with restraints",
+         [](TBeamSteelData& d, S& s) {
+             d.RestCond = s.Restraint = srcSome;
+             s.PositionsEnabled = true;
+             d.UserEffLXP = QStringLiteral("abc");
+         },
+         {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TBeamSteelData d;
+        d.CantR1EffLXP = d.CantR2EffLXP = QStringLiteral("2.5L");
+        d.SpanMaxDefXP = QStringLiteral("L/360");
+        d.CantR1MaxDefXP = d.CantR2MaxDefXP = QStringLiteral("L/180");
+        d.RestCond = srcFull;
+        Pages p;
+        p.steel.Restraint = srcFull;
+        r.edit(d, p.steel);
+        const std::vector<PageFieldProblem> found = SteelDataExprProblems(d, 6.0);
+        ASSERT_EQ(found.size(), r.keys.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i].key, QString::fromLatin1(r.keys[i]));
+        // The first is what Apply refuses on the page with the same texts, with the same reason.
+        const PageFieldProblem page = FirstSteelFieldProblem(p.steel, 6.0);
+        if (found.empty()) {
+            EXPECT_FALSE(page.Refused()) << qPrintable(page.Message());
+        } else {
+            EXPECT_EQ(page.key, found.front().key);
+            EXPECT_EQ(page.reason, found.front().reason);
+            EXPECT_EQ(page.text, found.front().text);
+        }
     }
 }
 
