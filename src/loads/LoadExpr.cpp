@@ -4,7 +4,10 @@
 #include "core/NumberLocale.h"
 #include "loads/LoadMessages.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace vt
 {
@@ -45,6 +48,20 @@ bool ParsePlainNumber(const QString& t, double& out)
     }
     if (digits == 0)
         return false;
+    // Digits with a digit on both sides of any point ("12", "-0.25") are read correctly rounded,
+    // as QString::toDouble reads them; any other form, and a value std::from_chars does not take
+    // (one that underflows or overflows), goes the QString way, so every text reads as it always has.
+    const qsizetype point = norm.indexOf(QLatin1Char('.'));
+    const qsizetype first = norm.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool simple = point < 0 || (point > first && point + 1 < norm.size());
+    char buf[64];
+    if (simple && norm.size() < qsizetype(sizeof buf)) {
+        for (qsizetype k = 0; k < norm.size(); ++k)
+            buf[k] = static_cast<char>(norm[k].unicode());
+        const auto r = std::from_chars(buf, buf + norm.size(), out);
+        if (r.ec == std::errc() && r.ptr == buf + norm.size())
+            return std::isfinite(out);
+    }
     bool ok = false;
     out = norm.toDouble(&ok);
     return ok && std::isfinite(out);
@@ -62,6 +79,41 @@ QString Cleaned(const QString& text)
     while (t.endsWith(QLatin1Char('?')))
         t.chop(1);
     return t.trimmed();
+}
+
+// Formulas evaluated without error, by text and the decimal separator they were read with:
+// evaluation is a function of those two alone, so a load text met again (the same "L/3" on the
+// same span in every recalculation, every candidate section of a selection) takes the value it
+// had. A formula in error is evaluated every time, with its notice.
+struct FormulaMemo {
+    QString text;
+    QChar separator;
+    double value;
+};
+
+std::vector<FormulaMemo>& formulaMemo()
+{
+    thread_local std::vector<FormulaMemo> memo;
+    return memo;
+}
+
+bool recalledFormula(const QString& text, double& value)
+{
+    const QChar sep = CurrentNumberLocale().decimalSeparator;
+    for (const FormulaMemo& m : formulaMemo())
+        if (m.separator == sep && m.text == text) {
+            value = m.value;
+            return true;
+        }
+    return false;
+}
+
+void rememberFormula(const QString& text, double value)
+{
+    std::vector<FormulaMemo>& memo = formulaMemo();
+    if (memo.size() >= 128)
+        memo.clear();
+    memo.push_back({text, CurrentNumberLocale().decimalSeparator, value});
 }
 
 } // namespace
@@ -89,6 +141,11 @@ QString LoadValueRangeReason()
 
 QString SpanText(double span)
 {
+    // Every load of a beam is evaluated with the same span: the last text is kept.
+    thread_local double lastSpan = std::numeric_limits<double>::quiet_NaN();
+    thread_local QString lastText;
+    if (span == lastSpan && std::signbit(span) == std::signbit(lastSpan))
+        return lastText;
     QString s = QString::number(span, 'f', 6);
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
@@ -98,13 +155,15 @@ QString SpanText(double span)
     }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
+    lastSpan = span;
+    lastText = s;
     return s;
 }
 
 SpanSubstitution SubstituteSpan(const QString& text, double span)
 {
     SpanSubstitution r;
-    const QString s = SpanText(span);
+    QString s; // the span's text, made at the first "L"
     const int n = text.size();
     r.text.reserve(n + 8);
     int i = 0;
@@ -126,6 +185,8 @@ SpanSubstitution SubstituteSpan(const QString& text, double span)
                 --k;
             if (k >= 0 && (r.text[k].isDigit() || r.text[k] == QLatin1Char(')')))
                 r.text += QLatin1Char('*');
+            if (s.isEmpty())
+                s = SpanText(span);
             r.text += s;
             int m = j;
             while (m < n && text[m].isSpace())
@@ -167,12 +228,13 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
             message = EvalErrorMessage(code, sub.badWord);
         } else {
             double v = 0.0;
-            if (ParsePlainNumber(sub.text, v)) {
+            if (ParsePlainNumber(sub.text, v) || recalledFormula(sub.text, v)) {
                 res.value = v;
                 return res;
             }
             const EvalResult e = TryEvaluateExpression(sub.text);
             if (e.ok && std::isfinite(e.value)) {
+                rememberFormula(sub.text, e.value);
                 res.value = e.value;
                 return res;
             }

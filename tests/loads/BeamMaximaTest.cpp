@@ -94,18 +94,29 @@ TEST(ExactSpanMaxima, InvalidLoadCountsInNeitherMaximum)
 
 // Random load sets (fixed seed): every kind, dead and imposed, some upward, some reaching onto
 // cantilevers. For each, the exact maxima must be at least the greatest sampled value and exceed
-// it by no more than the change of the action over one sampling step.
-TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
+// it by no more than the change of the action over one sampling step. The long lists (up to 60
+// loads, many part ends close together) try the sweep over many pieces.
+struct RandomSets {
+    unsigned seed;
+    int sets, minLoads, maxLoads, steps;
+};
+
+class ExactSpanMaximaRandom : public ::testing::TestWithParam<RandomSets>
 {
-    std::mt19937 rng(53);
+};
+
+TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
+{
+    const RandomSets cfg = GetParam();
+    std::mt19937 rng(cfg.seed);
     auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     auto num = [](double v) { return QString::number(v, 'f', 3); };
-    constexpr int kSets = 150;
-    constexpr int kSteps = 12000;
+    const int kSets = cfg.sets;
+    const int kSteps = cfg.steps;
     for (int set = 0; set < kSets; ++set) {
         const double L = std::round(uni(2.0, 12.0) * 10.0) / 10.0;
         Beam b(L);
-        const int n = 1 + static_cast<int>(uni(0.0, 7.0));
+        const int n = cfg.minLoads + static_cast<int>(uni(0.0, cfg.maxLoads - cfg.minLoads + 1.0));
         double qSum = 0.0; // the greatest total intensity, factored: bounds the shear's change
         double vSum = 0.0; // the greatest total load, factored: bounds the moment's change
         for (int i = 0; i < n; ++i) {
@@ -171,6 +182,10 @@ TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
         EXPECT_LE(std::abs(v.LdValue), sampled + qSum * h + tol);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadSets, ExactSpanMaximaRandom,
+                         ::testing::Values(RandomSets{53, 150, 1, 7, 12000},
+                                           RandomSets{5353, 12, 30, 60, 3000}));
 
 } // namespace
 } // namespace vt
