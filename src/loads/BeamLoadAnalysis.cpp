@@ -42,6 +42,36 @@ double WorstShear(const double mx[3], const double mn[3])
     return best;
 }
 
+// The raw moment of one part of a beam's load at x, the operations of TCustomBeamLoad::RawBM
+// (span simply supported at R1 and R2), with the load's span L and the part's reaction at R1.
+double PartRawBM(const LoadPart& pt, double r1, double L, double x)
+{
+    if (!pt.used)
+        return 0.0;
+    double w = 0.0, mx = 0.0;
+    if (x < 0.0) {
+        pt.leftOf(x, w, mx);
+        return -mx;
+    }
+    if (x > L || L <= 0.0) {
+        pt.rightOf(x, w, mx);
+        return -mx;
+    }
+    pt.leftOf(x, w, mx);
+    return r1 * x - mx;
+}
+
+// Where a position lies for the moment pattern of a beam's load, as the load decides it.
+enum class PatternAt { Left, Span, Right };
+PatternAt PatternPlace(double p, double span)
+{
+    if (p < 0.0 || std::isnan(p))
+        return PatternAt::Left;
+    if (p <= span || std::isnan(span))
+        return PatternAt::Span;
+    return PatternAt::Right;
+}
+
 } // namespace
 
 // ---- reactions ------------------------------------------------------------------------------------------
@@ -238,10 +268,32 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
             sum += Factor(ld, eq) * ld.RawBM(pRH, p);
             continue;
         }
-        const double e = ld.RawBM(pLH, p) * ld.LHCantFactor(p, eq);
-        const double g = ld.RawBM(pSpan, p) * ld.SpanFactor(p, eq);
-        const double h = ld.RawBM(pRH, p) * ld.RHCantFactor(p, eq);
-        if (ld.IsDead()) {
+        // RawBM and the pattern factors of the load, worked here with the same operations.
+        const LoadPart& lp = ld.Part(pLH);
+        const LoadPart& sp = ld.Part(pSpan);
+        const LoadPart& rp = ld.Part(pRH);
+        const double L = ld.Span();
+        const bool dead = ld.IsDead();
+        const double full = eq == eqFactored ? (dead ? kDeadFactor : kLiveFactor) : 1.0;
+        const double onSpan = dead ? 1.0 : 0.0; // the dead load alone beside a loaded place
+        double fl = 0.0, fs = 0.0, fr = 0.0;
+        switch (PatternPlace(p, L)) {
+        case PatternAt::Left:
+            fl = full;
+            break;
+        case PatternAt::Span:
+            fl = onSpan;
+            fs = full;
+            fr = onSpan;
+            break;
+        case PatternAt::Right:
+            fr = full;
+            break;
+        }
+        const double e = PartRawBM(lp, ld.LdR1Part(pLH), L, p) * fl;
+        const double g = PartRawBM(sp, ld.LdR1Part(pSpan), L, p) * fs;
+        const double h = PartRawBM(rp, ld.LdR1Part(pRH), L, p) * fr;
+        if (dead) {
             sum += e + g + h;
             continue;
         }

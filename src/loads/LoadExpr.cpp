@@ -4,6 +4,7 @@
 #include "core/NumberLocale.h"
 #include "loads/LoadMessages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,41 +28,51 @@ bool ParsePlainNumber(const QString& t, double& out)
     const int n = t.size();
     if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
+    // The number as "-" (when the text begins so), its digits and "." for the separator.
+    const int first = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    char buf[64];
+    const bool inBuf = first + (n - i) < int(sizeof buf);
+    int len = 0;
+    if (first && inBuf)
+        buf[len++] = '-';
     int digits = 0;
     int seps = 0;
-    QString norm;
-    norm.reserve(n);
-    if (t.startsWith(QLatin1Char('-')))
-        norm += QLatin1Char('-');
-    for (; i < n; ++i) {
-        const QChar c = t[i];
+    int point = -1;
+    for (int k = i; k < n; ++k) {
+        const QChar c = t[k];
+        char ch = 0;
         if (c.isDigit() && c.unicode() < 128) {
             ++digits;
-            norm += c;
+            ch = static_cast<char>(c.unicode());
         } else if (c == QLatin1Char('.') || c == dec) {
             if (++seps > 1)
                 return false;
-            norm += QLatin1Char('.');
+            point = first + (k - i);
+            ch = '.';
         } else {
             return false;
         }
+        if (inBuf)
+            buf[len++] = ch;
     }
     if (digits == 0)
         return false;
     // Digits with a digit on both sides of any point ("12", "-0.25") are read correctly rounded,
     // as QString::toDouble reads them; any other form, and a value std::from_chars does not take
     // (one that underflows or overflows), goes the QString way, so every text reads as it always has.
-    const qsizetype point = norm.indexOf(QLatin1Char('.'));
-    const qsizetype first = norm.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const bool simple = point < 0 || (point > first && point + 1 < norm.size());
-    char buf[64];
-    if (simple && norm.size() < qsizetype(sizeof buf)) {
-        for (qsizetype k = 0; k < norm.size(); ++k)
-            buf[k] = static_cast<char>(norm[k].unicode());
-        const auto r = std::from_chars(buf, buf + norm.size(), out);
-        if (r.ec == std::errc() && r.ptr == buf + norm.size())
+    const int size = first + (n - i);
+    const bool simple = point < 0 || (point > first && point + 1 < size);
+    if (simple && inBuf) {
+        const auto r = std::from_chars(buf, buf + len, out);
+        if (r.ec == std::errc() && r.ptr == buf + len)
             return std::isfinite(out);
     }
+    QString norm;
+    norm.reserve(size);
+    if (first)
+        norm += QLatin1Char('-');
+    for (int k = i; k < n; ++k)
+        norm += (t[k] == QLatin1Char('.') || t[k] == dec) ? QLatin1Char('.') : t[k];
     bool ok = false;
     out = norm.toDouble(&ok);
     return ok && std::isfinite(out);
@@ -71,6 +82,10 @@ bool ParsePlainNumber(const QString& t, double& out)
 // blanks trimmed. Any other "?" stays, so the evaluator refuses it rather than reading "3?5" as 35.
 QString Cleaned(const QString& text)
 {
+    // Most texts hold no comment, no blank at either end and no "?" mark: they stand as they are.
+    if (!text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() &&
+        text.back() != QLatin1Char('?') && !text.contains(QLatin1Char('{')))
+        return text;
     QString t = text;
     const int brace = t.indexOf(QLatin1Char('{'));
     if (brace >= 0)
@@ -165,6 +180,10 @@ SpanSubstitution SubstituteSpan(const QString& text, double span)
     SpanSubstitution r;
     QString s; // the span's text, made at the first "L"
     const int n = text.size();
+    if (std::none_of(text.begin(), text.end(), IsLetter)) {
+        r.text = text; // nothing to substitute
+        return r;
+    }
     r.text.reserve(n + 8);
     int i = 0;
     while (i < n) {

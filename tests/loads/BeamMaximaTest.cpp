@@ -183,6 +183,63 @@ TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
     }
 }
 
+// The list's pattern moment is, to the last bit, each load's raw part moments times its pattern
+// factors summed in list order (as the loads give them), for every selector, duration set and
+// equation, on the span and both cantilevers.
+TEST(ExactSpanMaxima, PatternMomentIsTheLoadsOwnSumToTheLastBit)
+{
+    std::mt19937 rng(5353);
+    auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto num = [](double v) { return QString::number(v, 'f', 3); };
+    for (int set = 0; set < 40; ++set) {
+        const double L = std::round(uni(2.0, 12.0) * 10.0) / 10.0;
+        Beam b(L);
+        for (int i = 0; i < 8; ++i) {
+            const TLoadDur dur = uni(0, 1) < 0.5 ? duDead : duLive;
+            double a = uni(-2.0, L + 2.0), e = uni(-2.0, L + 2.0);
+            if (a > e)
+                std::swap(a, e);
+            const char kinds[] = "URVP";
+            const char k = kinds[static_cast<int>(uni(0.0, 4.0)) % 4];
+            b.add(LoadRow(k, dur, num(uni(-5.0, 30.0)), k == 'U' ? QString() : num(a),
+                          k == 'U' || k == 'P' ? QString() : num(e),
+                          k == 'V' ? num(uni(-5.0, 30.0)) : QString()));
+        }
+        b.list.RedoAll();
+        SCOPED_TRACE(::testing::Message() << "set " << set << ", span " << L);
+        for (int i = 0; i <= 60; ++i) {
+            const double x = -2.5 + i * (L + 5.0) / 60.0;
+            for (const TEquation eq : {eqFactored, eqNoFactor, eqNoFactorAllLoads})
+                for (const TLiveOn ll : {loMax, loSpanOnly, loCantOnly, loAll})
+                    for (const TLoadDurs durs : {kAllDurs, TLoadDurs{duDead}, TLoadDurs{duLive}}) {
+                        double sum = 0.0;
+                        for (int n = 0; n < b.list.Count(); ++n) {
+                            TCustomBeamLoad& ld = *b.list.Load(n);
+                            if (!DurIn(ld.Dur(), durs))
+                                continue;
+                            const double e = ld.RawBM(pLH, x) * ld.LHCantFactor(x, eq);
+                            const double g = ld.RawBM(pSpan, x) * ld.SpanFactor(x, eq);
+                            const double h = ld.RawBM(pRH, x) * ld.RHCantFactor(x, eq);
+                            if (ld.IsDead() || ll == loAll)
+                                sum += e + g + h;
+                            else if (ll == loSpanOnly)
+                                sum += g;
+                            else if (ll == loCantOnly)
+                                sum += e + h;
+                            else if (std::abs(e + g + h) < std::abs(e + h))
+                                sum += e + h;
+                            else if (std::abs(e + g + h) < std::abs(g))
+                                sum += g;
+                            else
+                                sum += e + g + h;
+                        }
+                        ASSERT_EQ(b.list.BMat(x, ll, durs, eq), sum)
+                            << "x " << x << " eq " << eq << " ll " << ll;
+                    }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LoadSets, ExactSpanMaximaRandom,
                          ::testing::Values(RandomSets{53, 150, 1, 7, 12000},
                                            RandomSets{5353, 12, 30, 60, 3000}));
