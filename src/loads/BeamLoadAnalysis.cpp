@@ -42,6 +42,36 @@ double WorstShear(const double mx[3], const double mn[3])
     return best;
 }
 
+// The raw moment of one part of a beam's load at x, the operations of TCustomBeamLoad::RawBM
+// (span simply supported at R1 and R2), with the load's span L and the part's reaction at R1.
+double PartRawBM(const LoadPart& pt, double r1, double L, double x)
+{
+    if (!pt.used)
+        return 0.0;
+    double w = 0.0, mx = 0.0;
+    if (x < 0.0) {
+        pt.leftOf(x, w, mx);
+        return -mx;
+    }
+    if (x > L || L <= 0.0) {
+        pt.rightOf(x, w, mx);
+        return -mx;
+    }
+    pt.leftOf(x, w, mx);
+    return r1 * x - mx;
+}
+
+// Where a position lies for the moment pattern of a beam's load, as the load decides it.
+enum class PatternAt { Left, Span, Right };
+PatternAt PatternPlace(double p, double span)
+{
+    if (p < 0.0 || std::isnan(p))
+        return PatternAt::Left;
+    if (p <= span || std::isnan(span))
+        return PatternAt::Span;
+    return PatternAt::Right;
+}
+
 } // namespace
 
 // ---- reactions ------------------------------------------------------------------------------------------
@@ -238,10 +268,32 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
             sum += Factor(ld, eq) * ld.RawBM(pRH, p);
             continue;
         }
-        const double e = ld.RawBM(pLH, p) * ld.LHCantFactor(p, eq);
-        const double g = ld.RawBM(pSpan, p) * ld.SpanFactor(p, eq);
-        const double h = ld.RawBM(pRH, p) * ld.RHCantFactor(p, eq);
-        if (ld.IsDead()) {
+        // RawBM and the pattern factors of the load, worked here with the same operations.
+        const LoadPart& lp = ld.Part(pLH);
+        const LoadPart& sp = ld.Part(pSpan);
+        const LoadPart& rp = ld.Part(pRH);
+        const double L = ld.Span();
+        const bool dead = ld.IsDead();
+        const double full = eq == eqFactored ? (dead ? kDeadFactor : kLiveFactor) : 1.0;
+        const double onSpan = dead ? 1.0 : 0.0; // the dead load alone beside a loaded place
+        double fl = 0.0, fs = 0.0, fr = 0.0;
+        switch (PatternPlace(p, L)) {
+        case PatternAt::Left:
+            fl = full;
+            break;
+        case PatternAt::Span:
+            fl = onSpan;
+            fs = full;
+            fr = onSpan;
+            break;
+        case PatternAt::Right:
+            fr = full;
+            break;
+        }
+        const double e = PartRawBM(lp, ld.LdR1Part(pLH), L, p) * fl;
+        const double g = PartRawBM(sp, ld.LdR1Part(pSpan), L, p) * fs;
+        const double h = PartRawBM(rp, ld.LdR1Part(pRH), L, p) * fr;
+        if (dead) {
             sum += e + g + h;
             continue;
         }
@@ -461,19 +513,72 @@ std::vector<double> SpanBreakpoints(const std::vector<FactoredLoad>& loads, doub
     return xs;
 }
 
-// Distributed load intensity at x over [a, b] from the parts covering that piece, each part's
-// intensity times its factor (`least`: the least shear factors).
-double PieceIntensity(const std::vector<FactoredLoad>& loads, double a, double b, double x, bool least)
+// The span swept from R1 to R2 between consecutive breakpoints: on each piece the distributed
+// intensity of a sum of parts is linear, q(x) = alpha + beta x, and a point load steps the shear.
+// A sweep event changes one sum (`slot`) where it passes x: alpha and beta where a distributed
+// part begins or ends, the shear by -c P at a point load.
+struct SweepEvent {
+    double x;
+    int slot;
+    double dAlpha, dBeta, dV;
+};
+
+// A part's events inside (0, L) with factor c; a distributed part already running at 0+ goes into
+// the sums the sweep starts with.
+void AddPartEvents(const LoadPart& p, double c, int slot, double L, std::vector<SweepEvent>& events,
+                   double& alpha0, double& beta0)
 {
-    double q = 0.0;
+    if (!p.used || c == 0.0)
+        return;
+    if (p.point) {
+        if (p.from > 0.0 && p.from < L)
+            events.push_back({p.from, slot, 0.0, 0.0, -c * p.ws});
+        return;
+    }
+    if (!(p.thru > p.from) || p.thru <= 0.0 || p.from >= L)
+        return;
+    const double g = (p.we - p.ws) / (p.thru - p.from);
+    const double da = c * (p.ws - g * p.from), db = c * g;
+    if (p.from <= 0.0) {
+        alpha0 += da;
+        beta0 += db;
+    } else {
+        events.push_back({p.from, slot, da, db, 0.0});
+    }
+    if (p.thru < L)
+        events.push_back({p.thru, slot, -da, -db, 0.0});
+}
+
+void SortEvents(std::vector<SweepEvent>& events)
+{
+    std::sort(events.begin(), events.end(),
+              [](const SweepEvent& a, const SweepEvent& b) { return a.x < b.x; });
+}
+
+// The shear of the parts with factors c just right of x (a point load at x included).
+double ShearRightOf(const std::vector<FactoredLoad>& loads, double x)
+{
+    double v = 0.0;
     for (const FactoredLoad& f : loads)
         for (int k = 0; k < 3; ++k) {
             const LoadPart& p = *f.part[k];
-            if (p.used && !p.point && p.thru > p.from && p.from <= a && p.thru >= b)
-                q += p.intensityAt(x) * (least ? f.cMin[k] : f.c[k]);
+            if (!p.used || f.c[k] == 0.0)
+                continue;
+            double w = 0.0, mx = 0.0;
+            LoadLeftOf(p, x, true, w, mx);
+            v += f.c[k] * (f.r1[k] - w);
         }
-    return q;
+    return v;
 }
+
+// One piece [a, a + len] of the span moment in Taylor form about a:
+// M(a + t) = m + v t - q t^2 / 2 - s t^3 / 6, with the shear V(a + t) = v - q t - s t^2 / 2
+// (v just right of a, q the intensity there, s its slope).
+struct MomentPiece {
+    double a, len, m, v, q, s;
+    double momentAfter(double t) const { return m + t * (v - t * (q / 2.0 + t * s / 6.0)); }
+    double momentAt(double x) const { return momentAfter(x - a); }
+};
 
 // Roots t in (0, len) of s/2 t^2 + q t - v = 0, added as a + t.
 void AddRoots(double a, double len, double s, double q, double v, std::vector<double>& out)
@@ -555,6 +660,10 @@ TValPos SampledSpanMaxSF(TBeamLoadList& list, TLiveOn ll, TEquation eq)
 // The greatest span moment: at midspan first, then the point loads, the supports of a beam with
 // cantilevers, and every load point, part end and zero of the shear in the span. A place takes
 // over only with a greater magnitude (beyond rounding), so equal maxima keep the earlier place.
+//
+// One sweep from R1 to R2 gives the moment's cubic on every piece between breakpoints, so each
+// place costs a few operations whatever the number of loads; the moment reported is summed over
+// the loads again at the place chosen (as BMat sums it).
 TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
 {
     const TEquation e = factored ? eqFactored : eqNoFactor;
@@ -562,53 +671,78 @@ TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
     if (!(L > 0.0) || !std::isfinite(L))
         return SampledSpanMaxBM(*this, e);
     const std::vector<FactoredLoad> loads = MomentLoads(fLoads, e);
-    TValPos best{SpanMoment(loads, L / 2.0), L / 2.0, e};
-    auto consider = [&](double x) {
-        const double m = SpanMoment(loads, x);
-        if (Greater(m, best.LdValue))
-            best = {m, x, e};
+    const std::vector<double> xs = SpanBreakpoints(loads, L);
+
+    std::vector<SweepEvent> events;
+    events.reserve(loads.size() * 6);
+    double alpha = 0.0, beta = 0.0;
+    for (const FactoredLoad& f : loads)
+        for (int k = 0; k < 3; ++k)
+            AddPartEvents(*f.part[k], f.c[k], 0, L, events, alpha, beta);
+    SortEvents(events);
+
+    std::vector<MomentPiece> pieces;
+    pieces.reserve(xs.size());
+    double m = SpanMoment(loads, 0.0), v = ShearRightOf(loads, 0.0);
+    size_t next = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const double a = xs[i];
+        for (; next < events.size() && events[next].x <= a; ++next) {
+            alpha += events[next].dAlpha;
+            beta += events[next].dBeta;
+            v += events[next].dV;
+        }
+        const double len = i + 1 < xs.size() ? xs[i + 1] - a : 0.0;
+        const MomentPiece piece{a, len, m, v, alpha + beta * a, beta};
+        pieces.push_back(piece);
+        m = piece.momentAfter(len);
+        v -= len * (piece.q + len * piece.s / 2.0);
+    }
+    // The moment at x in [0, L] from its piece (a breakpoint from the piece it begins).
+    auto momentAt = [&](double x) {
+        auto it = std::upper_bound(xs.begin(), xs.end(), x);
+        const size_t i = it == xs.begin() ? 0 : static_cast<size_t>(it - xs.begin()) - 1;
+        return x == xs[i] ? pieces[i].m : pieces[i].momentAt(x);
+    };
+
+    TValPos best{momentAt(L / 2.0), L / 2.0, e};
+    auto consider = [&](double x, double mx) {
+        if (Greater(mx, best.LdValue))
+            best = {mx, x, e};
     };
     for (auto& up : fLoads)
         if (up->Typ() == aPL && !up->IsInvalid()) {
             const double a = up->From();
             if (a > 0.0 && a < L)
-                consider(a);
+                consider(a, momentAt(a));
         }
     if (fIsLHCantBeam)
-        consider(0.0);
+        consider(0.0, pieces.front().m);
     if (fIsRHCantBeam)
-        consider(L);
-    const std::vector<double> xs = SpanBreakpoints(loads, L);
-    std::vector<double> places;
-    places.reserve(xs.size() * 3);
-    for (size_t i = 0; i < xs.size(); ++i) {
-        places.push_back(xs[i]);
-        if (i + 1 == xs.size())
+        consider(L, pieces.back().m);
+    std::vector<double> roots;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const MomentPiece& p = pieces[i];
+        consider(p.a, p.m);
+        if (i + 1 == pieces.size())
             break;
-        // The zeros of the shear V(a + t) = V(a+) - q(a) t - s t^2 / 2 inside the piece.
-        const double a = xs[i], b = xs[i + 1], len = b - a;
-        double v0 = 0.0;
-        for (const FactoredLoad& f : loads)
-            for (int k = 0; k < 3; ++k) {
-                const LoadPart& p = *f.part[k];
-                if (!p.used || f.c[k] == 0.0)
-                    continue;
-                double w = 0.0, mx = 0.0;
-                LoadLeftOf(p, a, true, w, mx);
-                v0 += f.c[k] * (f.r1[k] - w);
-            }
-        const double qa = PieceIntensity(loads, a, b, a, false);
-        const double qb = PieceIntensity(loads, a, b, b, false);
-        AddRoots(a, len, (qb - qa) / len, qa, v0, places);
+        // The zeros of the shear V(a + t) = v - q t - s t^2 / 2 inside the piece.
+        roots.clear();
+        AddRoots(p.a, p.len, p.s, p.q, p.v, roots);
+        for (double x : roots)
+            consider(x, p.momentAt(x));
     }
-    for (double x : places)
-        consider(x);
+    best.LdValue = SpanMoment(loads, best.LdPos);
     return best;
 }
 
 // The greatest span shear (the factored worst pattern): at R1 first, then just beside each
 // support, then on both sides of every load point and part end in the span and where the factored
 // intensity is zero.
+//
+// The worst shear combines six sums (each of the three parts of every load at its greatest and at
+// its least factor); one sweep from R1 to R2 carries each sum as a quadratic over the pieces
+// between breakpoints. The shear reported is summed over the loads again at the place chosen.
 TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
 {
     const double L = fSpan;
@@ -616,10 +750,17 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
         return SampledSpanMaxSF(*this, ll, eq);
     const std::vector<FactoredLoad> loads = ShearLoads(fLoads);
     TValPos best{WorstShearAt(loads, L, 0.0, ShearSide::At), 0.0, eq};
-    auto consider = [&](double x, double at, ShearSide side) {
-        const double v = WorstShearAt(loads, L, x, side);
-        if (Greater(v, best.LdValue))
+    double bestX = 0.0;
+    ShearSide bestSide = ShearSide::At;
+    auto take = [&](double v, double x, double at, ShearSide side) {
+        if (Greater(v, best.LdValue)) {
             best = {v, at, eq};
+            bestX = x;
+            bestSide = side;
+        }
+    };
+    auto consider = [&](double x, double at, ShearSide side) {
+        take(WorstShearAt(loads, L, x, side), x, at, side);
     };
     // Beside the supports the shear is taken in the limit; the places keep the labels 0.00001 m
     // either side of the support that the reports print ("at R2", "-0.00 m. from R1").
@@ -629,24 +770,66 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
     consider(0.00001, 0.00001, ShearSide::At);
     if (fIsLHCantBeam)
         consider(0.0, -0.00001, ShearSide::LeftOfR1);
+
+    // Slots 0-2: the parts at their greatest factors; 3-5: at their least.
+    constexpr int kSlots = 6;
+    double v[kSlots] = {}, alpha[kSlots] = {}, beta[kSlots] = {};
+    std::vector<SweepEvent> events;
+    events.reserve(loads.size() * 12);
+    for (const FactoredLoad& f : loads)
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = *f.part[k];
+            if (!p.used)
+                continue;
+            double w = 0.0, mx = 0.0;
+            LoadLeftOf(p, 0.0, true, w, mx);
+            v[k] += (f.r1[k] - w) * f.c[k];
+            v[3 + k] += (f.r1[k] - w) * f.cMin[k];
+            AddPartEvents(p, f.c[k], k, L, events, alpha[k], beta[k]);
+            AddPartEvents(p, f.cMin[k], 3 + k, L, events, alpha[3 + k], beta[3 + k]);
+        }
+    SortEvents(events);
+    auto worstOf = [](const double(&s)[kSlots]) {
+        const double mx[3] = {s[0], s[1], s[2]}, mn[3] = {s[3], s[4], s[5]};
+        return WorstShear(mx, mn);
+    };
+
     const std::vector<double> xs = SpanBreakpoints(loads, L);
+    size_t next = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         const double a = xs[i], b = xs[i + 1], len = b - a;
-        if (i > 0) {
-            consider(a, a, ShearSide::At);      // just left of a point load there
-            consider(a, a, ShearSide::RightOf); // just right of it
+        if (i > 0)
+            take(worstOf(v), a, a, ShearSide::At); // just left of a point load there
+        for (; next < events.size() && events[next].x <= a; ++next) {
+            const SweepEvent& ev = events[next];
+            alpha[ev.slot] += ev.dAlpha;
+            beta[ev.slot] += ev.dBeta;
+            v[ev.slot] += ev.dV;
         }
+        if (i > 0)
+            take(worstOf(v), a, a, ShearSide::RightOf); // just right of it
+        double q[kSlots];
+        for (int j = 0; j < kSlots; ++j)
+            q[j] = alpha[j] + beta[j] * a;
         // A worst shear changes direction where the intensity of its pattern is zero.
-        for (bool least : {false, true}) {
-            const double qa = PieceIntensity(loads, a, b, a, least);
-            const double qb = PieceIntensity(loads, a, b, b, least);
+        for (const int set : {0, 3}) {
+            const double qa = q[set] + q[set + 1] + q[set + 2];
+            const double qb = qa + (beta[set] + beta[set + 1] + beta[set + 2]) * len;
             if ((qa < 0.0 && qb > 0.0) || (qa > 0.0 && qb < 0.0)) {
                 const double x = a + len * qa / (qa - qb);
-                if (x > a && x < b)
-                    consider(x, x, ShearSide::At);
+                if (x > a && x < b) {
+                    const double t = x - a;
+                    double vx[kSlots];
+                    for (int j = 0; j < kSlots; ++j)
+                        vx[j] = v[j] - t * (q[j] + t * beta[j] / 2.0);
+                    take(worstOf(vx), x, x, ShearSide::At);
+                }
             }
         }
+        for (int j = 0; j < kSlots; ++j)
+            v[j] -= len * (q[j] + len * beta[j] / 2.0);
     }
+    best.LdValue = WorstShearAt(loads, L, bestX, bestSide);
     return best;
 }
 

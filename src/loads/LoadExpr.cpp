@@ -4,7 +4,11 @@
 #include "core/NumberLocale.h"
 #include "loads/LoadMessages.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace vt
 {
@@ -24,27 +28,51 @@ bool ParsePlainNumber(const QString& t, double& out)
     const int n = t.size();
     if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
+    // The number as "-" (when the text begins so), its digits and "." for the separator.
+    const int first = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    char buf[64];
+    const bool inBuf = first + (n - i) < int(sizeof buf);
+    int len = 0;
+    if (first && inBuf)
+        buf[len++] = '-';
     int digits = 0;
     int seps = 0;
-    QString norm;
-    norm.reserve(n);
-    if (t.startsWith(QLatin1Char('-')))
-        norm += QLatin1Char('-');
-    for (; i < n; ++i) {
-        const QChar c = t[i];
+    int point = -1;
+    for (int k = i; k < n; ++k) {
+        const QChar c = t[k];
+        char ch = 0;
         if (c.isDigit() && c.unicode() < 128) {
             ++digits;
-            norm += c;
+            ch = static_cast<char>(c.unicode());
         } else if (c == QLatin1Char('.') || c == dec) {
             if (++seps > 1)
                 return false;
-            norm += QLatin1Char('.');
+            point = first + (k - i);
+            ch = '.';
         } else {
             return false;
         }
+        if (inBuf)
+            buf[len++] = ch;
     }
     if (digits == 0)
         return false;
+    // Digits with a digit on both sides of any point ("12", "-0.25") are read correctly rounded,
+    // as QString::toDouble reads them; any other form, and a value std::from_chars does not take
+    // (one that underflows or overflows), goes the QString way, so every text reads as it always has.
+    const int size = first + (n - i);
+    const bool simple = point < 0 || (point > first && point + 1 < size);
+    if (simple && inBuf) {
+        const auto r = std::from_chars(buf, buf + len, out);
+        if (r.ec == std::errc() && r.ptr == buf + len)
+            return std::isfinite(out);
+    }
+    QString norm;
+    norm.reserve(size);
+    if (first)
+        norm += QLatin1Char('-');
+    for (int k = i; k < n; ++k)
+        norm += (t[k] == QLatin1Char('.') || t[k] == dec) ? QLatin1Char('.') : t[k];
     bool ok = false;
     out = norm.toDouble(&ok);
     return ok && std::isfinite(out);
@@ -54,6 +82,10 @@ bool ParsePlainNumber(const QString& t, double& out)
 // blanks trimmed. Any other "?" stays, so the evaluator refuses it rather than reading "3?5" as 35.
 QString Cleaned(const QString& text)
 {
+    // Most texts hold no comment, no blank at either end and no "?" mark: they stand as they are.
+    if (!text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() &&
+        text.back() != QLatin1Char('?') && !text.contains(QLatin1Char('{')))
+        return text;
     QString t = text;
     const int brace = t.indexOf(QLatin1Char('{'));
     if (brace >= 0)
@@ -62,6 +94,41 @@ QString Cleaned(const QString& text)
     while (t.endsWith(QLatin1Char('?')))
         t.chop(1);
     return t.trimmed();
+}
+
+// Formulas evaluated without error, by text and the decimal separator they were read with:
+// evaluation is a function of those two alone, so a load text met again (the same "L/3" on the
+// same span in every recalculation, every candidate section of a selection) takes the value it
+// had. A formula in error is evaluated every time, with its notice.
+struct FormulaMemo {
+    QString text;
+    QChar separator;
+    double value;
+};
+
+std::vector<FormulaMemo>& formulaMemo()
+{
+    thread_local std::vector<FormulaMemo> memo;
+    return memo;
+}
+
+bool recalledFormula(const QString& text, double& value)
+{
+    const QChar sep = CurrentNumberLocale().decimalSeparator;
+    for (const FormulaMemo& m : formulaMemo())
+        if (m.separator == sep && m.text == text) {
+            value = m.value;
+            return true;
+        }
+    return false;
+}
+
+void rememberFormula(const QString& text, double value)
+{
+    std::vector<FormulaMemo>& memo = formulaMemo();
+    if (memo.size() >= 128)
+        memo.clear();
+    memo.push_back({text, CurrentNumberLocale().decimalSeparator, value});
 }
 
 } // namespace
@@ -89,6 +156,11 @@ QString LoadValueRangeReason()
 
 QString SpanText(double span)
 {
+    // Every load of a beam is evaluated with the same span: the last text is kept.
+    thread_local double lastSpan = std::numeric_limits<double>::quiet_NaN();
+    thread_local QString lastText;
+    if (span == lastSpan && std::signbit(span) == std::signbit(lastSpan))
+        return lastText;
     QString s = QString::number(span, 'f', 6);
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
@@ -98,14 +170,20 @@ QString SpanText(double span)
     }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
+    lastSpan = span;
+    lastText = s;
     return s;
 }
 
 SpanSubstitution SubstituteSpan(const QString& text, double span)
 {
     SpanSubstitution r;
-    const QString s = SpanText(span);
+    QString s; // the span's text, made at the first "L"
     const int n = text.size();
+    if (std::none_of(text.begin(), text.end(), IsLetter)) {
+        r.text = text; // nothing to substitute
+        return r;
+    }
     r.text.reserve(n + 8);
     int i = 0;
     while (i < n) {
@@ -126,6 +204,8 @@ SpanSubstitution SubstituteSpan(const QString& text, double span)
                 --k;
             if (k >= 0 && (r.text[k].isDigit() || r.text[k] == QLatin1Char(')')))
                 r.text += QLatin1Char('*');
+            if (s.isEmpty())
+                s = SpanText(span);
             r.text += s;
             int m = j;
             while (m < n && text[m].isSpace())
@@ -167,12 +247,13 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
             message = EvalErrorMessage(code, sub.badWord);
         } else {
             double v = 0.0;
-            if (ParsePlainNumber(sub.text, v)) {
+            if (ParsePlainNumber(sub.text, v) || recalledFormula(sub.text, v)) {
                 res.value = v;
                 return res;
             }
             const EvalResult e = TryEvaluateExpression(sub.text);
             if (e.ok && std::isfinite(e.value)) {
+                rememberFormula(sub.text, e.value);
                 res.value = e.value;
                 return res;
             }

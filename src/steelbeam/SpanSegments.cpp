@@ -2,12 +2,14 @@
 
 #include "core/Evaluator.h"
 #include "core/MessageBoxes.h"
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "steelbeam/RestraintTable.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace vt
 {
@@ -23,6 +25,35 @@ template <class F> void step(const char* prefix, F&& f)
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(prefix) + e.what());
     }
+}
+
+// An effective-length text evaluated. Under the "no dialog" policy (the trial passes of a section
+// selection) a text that evaluates without error gives the same value again with no notice, so
+// each such text is evaluated once and its value kept (with the decimal separator it was read
+// with); the candidates of a selection share their segments' texts unless the depth enters them.
+// Where dialogs may open, and for a text in error, the evaluation runs as it always has.
+struct EffLengthMemo {
+    QString text;
+    QChar separator;
+    float value;
+};
+
+float evalEffLengthText(QString& t)
+{
+    if (CurrentExprCorrector() != nullptr)
+        return static_cast<float>(EvaluateExpression(t, static_cast<int>(t.size()) + 10));
+    thread_local std::vector<EffLengthMemo> memo;
+    const QChar sep = CurrentNumberLocale().decimalSeparator;
+    for (const EffLengthMemo& m : memo)
+        if (m.separator == sep && m.text == t)
+            return m.value;
+    const EvalResult r = TryEvaluateExpression(t);
+    if (!r.ok) // recorded as an error, as before
+        return static_cast<float>(EvaluateExpression(t, static_cast<int>(t.size()) + 10));
+    if (memo.size() >= 64)
+        memo.clear();
+    memo.push_back({t, sep, static_cast<float>(r.value)});
+    return memo.back().value;
 }
 
 // Table 18: mLT = 0.2 + (0.15 M2 + 0.5 M3 + 0.15 M4)/Mmax, not less than 0.44.
@@ -258,7 +289,7 @@ QString TSpanSegments::SegEffLengthText(int seg, float depthMm) const
 float TSpanSegments::SegEffLength(int seg, float depthMm)
 {
     QString t = SegEffLengthText(seg, depthMm);
-    const auto value = static_cast<float>(EvaluateExpression(t, static_cast<int>(t.size()) + 10));
+    const float value = evalEffLengthText(t);
     if (seg >= 1 && seg <= kMaxSegments)
         fQASegLen[static_cast<std::size_t>(seg)] = value;
     return value;

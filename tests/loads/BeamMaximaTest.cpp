@@ -94,18 +94,29 @@ TEST(ExactSpanMaxima, InvalidLoadCountsInNeitherMaximum)
 
 // Random load sets (fixed seed): every kind, dead and imposed, some upward, some reaching onto
 // cantilevers. For each, the exact maxima must be at least the greatest sampled value and exceed
-// it by no more than the change of the action over one sampling step.
-TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
+// it by no more than the change of the action over one sampling step. The long lists (up to 60
+// loads, many part ends close together) try the sweep over many pieces.
+struct RandomSets {
+    unsigned seed;
+    int sets, minLoads, maxLoads, steps;
+};
+
+class ExactSpanMaximaRandom : public ::testing::TestWithParam<RandomSets>
 {
-    std::mt19937 rng(53);
+};
+
+TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
+{
+    const RandomSets cfg = GetParam();
+    std::mt19937 rng(cfg.seed);
     auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     auto num = [](double v) { return QString::number(v, 'f', 3); };
-    constexpr int kSets = 150;
-    constexpr int kSteps = 12000;
+    const int kSets = cfg.sets;
+    const int kSteps = cfg.steps;
     for (int set = 0; set < kSets; ++set) {
         const double L = std::round(uni(2.0, 12.0) * 10.0) / 10.0;
         Beam b(L);
-        const int n = 1 + static_cast<int>(uni(0.0, 7.0));
+        const int n = cfg.minLoads + static_cast<int>(uni(0.0, cfg.maxLoads - cfg.minLoads + 1.0));
         double qSum = 0.0; // the greatest total intensity, factored: bounds the shear's change
         double vSum = 0.0; // the greatest total load, factored: bounds the moment's change
         for (int i = 0; i < n; ++i) {
@@ -171,6 +182,67 @@ TEST(ExactSpanMaxima, AgreeWithFineSamplingOfRandomLoadSets)
         EXPECT_LE(std::abs(v.LdValue), sampled + qSum * h + tol);
     }
 }
+
+// The list's pattern moment is, to the last bit, each load's raw part moments times its pattern
+// factors summed in list order (as the loads give them), for every selector, duration set and
+// equation, on the span and both cantilevers.
+TEST(ExactSpanMaxima, PatternMomentIsTheLoadsOwnSumToTheLastBit)
+{
+    std::mt19937 rng(5353);
+    auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto num = [](double v) { return QString::number(v, 'f', 3); };
+    for (int set = 0; set < 40; ++set) {
+        const double L = std::round(uni(2.0, 12.0) * 10.0) / 10.0;
+        Beam b(L);
+        for (int i = 0; i < 8; ++i) {
+            const TLoadDur dur = uni(0, 1) < 0.5 ? duDead : duLive;
+            double a = uni(-2.0, L + 2.0), e = uni(-2.0, L + 2.0);
+            if (a > e)
+                std::swap(a, e);
+            const char kinds[] = "URVP";
+            const char k = kinds[static_cast<int>(uni(0.0, 4.0)) % 4];
+            b.add(LoadRow(k, dur, num(uni(-5.0, 30.0)), k == 'U' ? QString() : num(a),
+                          k == 'U' || k == 'P' ? QString() : num(e),
+                          k == 'V' ? num(uni(-5.0, 30.0)) : QString()));
+        }
+        b.list.RedoAll();
+        SCOPED_TRACE(::testing::Message() << "set " << set << ", span " << L);
+        for (int i = 0; i <= 60; ++i) {
+            const double x = -2.5 + i * (L + 5.0) / 60.0;
+            for (const TEquation eq : {eqFactored, eqNoFactor, eqNoFactorAllLoads})
+                for (const TLiveOn ll : {loMax, loSpanOnly, loCantOnly, loAll})
+                    for (const TLoadDurs durs : {kAllDurs, TLoadDurs{duDead}, TLoadDurs{duLive}}) {
+                        double sum = 0.0;
+                        for (int n = 0; n < b.list.Count(); ++n) {
+                            TCustomBeamLoad& ld = *b.list.Load(n);
+                            if (!DurIn(ld.Dur(), durs))
+                                continue;
+                            const double e = ld.RawBM(pLH, x) * ld.LHCantFactor(x, eq);
+                            const double g = ld.RawBM(pSpan, x) * ld.SpanFactor(x, eq);
+                            const double h = ld.RawBM(pRH, x) * ld.RHCantFactor(x, eq);
+                            if (ld.IsDead() || ll == loAll)
+                                sum += e + g + h;
+                            else if (ll == loSpanOnly)
+                                sum += g;
+                            else if (ll == loCantOnly)
+                                sum += e + h;
+                            else if (std::abs(e + g + h) < std::abs(e + h))
+                                sum += e + h;
+                            else if (std::abs(e + g + h) < std::abs(g))
+                                sum += g;
+                            else
+                                sum += e + g + h;
+                        }
+                        ASSERT_EQ(b.list.BMat(x, ll, durs, eq), sum)
+                            << "x " << x << " eq " << eq << " ll " << ll;
+                    }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadSets, ExactSpanMaximaRandom,
+                         ::testing::Values(RandomSets{53, 150, 1, 7, 12000},
+                                           RandomSets{5353, 12, 30, 60, 3000}));
 
 } // namespace
 } // namespace vt

@@ -1,10 +1,14 @@
 // Position and value texts with "L" for the span.
 
 #include "loads/LoadExpr.h"
+#include "core/NumberLocale.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 namespace vt
 {
@@ -51,6 +55,94 @@ TEST(SpanText, TrailingZerosRemoved)
     EXPECT_EQ(SpanText(6.0), QStringLiteral("6"));
     EXPECT_EQ(SpanText(5.25), QStringLiteral("5.25"));
     EXPECT_EQ(SubstituteSpan(QStringLiteral("2L/3+L/6"), 6).text, QStringLiteral("2*6/3+6/6"));
+}
+
+TEST(SpanText, EachSpanGivesItsOwnTextInAnyOrder)
+{
+    // The last span's text is kept between calls: a change of span, and a span of -0 after 0,
+    // must still give each its own text.
+    const struct {
+        double span;
+        const char* text;
+    } cases[] = {{6.0, "6"},  {6.0, "6"}, {5.25, "5.25"},          {6.0, "6"},    {0.0, "0"},
+                 {-0.0, "0"}, {0.0, "0"}, {1.0 / 3.0, "0.333333"}, {12.5, "12.5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SpanText(c.span), QString::fromLatin1(c.text)) << c.span;
+    EXPECT_EQ(SubstituteSpan(QStringLiteral("L/2"), 7.5).text, QStringLiteral("7.5/2"));
+    EXPECT_EQ(SubstituteSpan(QStringLiteral("L/2"), 4.0).text, QStringLiteral("4/2"));
+}
+
+// A plain number is read without the evaluator: the value must be the one QString::toDouble gives
+// for the same digits, to the last bit (a load value read from a file must not move).
+TEST(PlainNumbers, ReadToTheLastBitAsQStringReadsThem)
+{
+    QuietLoadMessages quiet;
+    QStringList texts{QStringLiteral("0.1"),
+                      QStringLiteral("-12.5"),
+                      QStringLiteral(".5"),
+                      QStringLiteral("5."),
+                      QStringLiteral("-0"),
+                      QStringLiteral("0.30000000000000004"),
+                      QStringLiteral("123456789.123456789"),
+                      QStringLiteral("2.2250738585072014"),
+                      QStringLiteral("9007199254740993"),
+                      QStringLiteral("0.000000000000000000001"),
+                      QStringLiteral("1234567890123456789012345678901234567890.5")};
+    std::mt19937 rng(53);
+    for (int i = 0; i < 3000; ++i) {
+        const int whole = std::uniform_int_distribution<int>(0, 999999)(rng);
+        const int decimals = std::uniform_int_distribution<int>(0, 12)(rng);
+        QString t = QString::number(whole);
+        if (decimals > 0) {
+            t += QLatin1Char('.');
+            for (int d = 0; d < decimals; ++d)
+                t += QLatin1Char(char('0' + std::uniform_int_distribution<int>(0, 9)(rng)));
+        }
+        if (i % 3 == 0)
+            t.prepend(QLatin1Char('-'));
+        texts << t;
+    }
+    for (const QString& text : texts) {
+        QString t = text;
+        const LoadExprResult r = EvaluateLoadText(t, 100, 6.0);
+        bool ok = false;
+        const double expected = text.toDouble(&ok);
+        ASSERT_TRUE(ok) << text.toStdString();
+        ASSERT_FALSE(r.failed) << text.toStdString();
+        EXPECT_EQ(r.value, expected) << text.toStdString();
+        EXPECT_EQ(std::signbit(r.value), std::signbit(expected)) << text.toStdString();
+    }
+}
+
+// A formula's value is kept by its text: a text met again must give its own value under every
+// span and decimal separator, and a formula in error must fail every time.
+TEST(FormulaTexts, SameTextAgainGivesItsOwnValueAndAnErrorEachTime)
+{
+    QuietLoadMessages quiet;
+    const NumberLocale saved = CurrentNumberLocale();
+    NumberLocale comma = saved;
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    struct Step {
+        const char* text;
+        double span;
+        bool commaLocale;
+        bool ok;
+        double value;
+    } steps[] = {{"L/3", 6, false, true, 2},     {"L/3", 9, false, true, 3},   {"L/3", 6, false, true, 2},
+                 {"1.5*2", 6, false, true, 3},   {"1,5*2", 6, true, true, 3},  {"1,5*2", 6, false, false, 0},
+                 {"1.5*2", 6, false, true, 3},   {"(2+", 6, false, false, 0},  {"(2+", 6, false, false, 0},
+                 {"L/4+0.5", 6, false, true, 2}, {"L/4+0,5", 6, true, true, 2}};
+    for (const Step& st : steps) {
+        SetNumberLocale(st.commaLocale ? comma : saved);
+        QString t = QString::fromLatin1(st.text);
+        const LoadExprResult r = EvaluateLoadText(t, kLoadValueMaxLength, st.span);
+        EXPECT_EQ(!r.failed, st.ok) << st.text << " span " << st.span << (st.commaLocale ? " (comma)" : "");
+        if (st.ok) {
+            EXPECT_DOUBLE_EQ(r.value, st.value) << st.text << " span " << st.span;
+        }
+    }
+    SetNumberLocale(saved);
 }
 
 TEST(SpanText, LongExpressionIsNotCut)

@@ -40,6 +40,39 @@ protected:
         s->Data->UseWhat = useWhat;
         return b;
     }
+    // 7 m with 40 loads of every kind reaching onto both cantilevers, own weight on: restraints
+    // "" (none), "full" or two positions; the span's deflection limit as given.
+    TBeam* fortyLoadBeam(const char* restraints, int members, const char* spanDeflection)
+    {
+        items.ZapItems();
+        TBeam* b = addBeam(7.0, QStringLiteral("127x76x13 UB"), TStlGrade::S275, members, true);
+        TBeamLoadList& loads = b->Loads();
+        for (int i = 0; i < 10; ++i) {
+            const TLoadDur dur = i % 2 ? duLive : duDead;
+            const QString a = QString::number(0.5 * i - 1.5), e = QString::number(0.5 * i + 4.0);
+            const QString w = QString::number(1.0 + 0.25 * i), w2 = QString::number(2.0 + 0.1 * i, 'f', 1);
+            loads.AddLoad(SteelRec('U', dur, w));
+            loads.AddLoad(SteelRec('R', dur, w, a, e));
+            loads.AddLoad(SteelRec('P', dur, QString::number(4.0 + i), QString::number(0.9 * i - 1.5)));
+            loads.AddLoad(SteelRec('V', dur, w, a, e, w2));
+        }
+        TStlBeam* s = steel(b);
+        s->Data->MinW = 0;
+        s->Data->MaxW = 500;
+        s->Data->RSup = {0, 5, 5};
+        s->Data->SpanMaxDefXP = QString::fromLatin1(spanDeflection);
+        const QString r = QString::fromLatin1(restraints);
+        if (r == QStringLiteral("full")) {
+            s->Data->RestCond = srcFull;
+        } else if (r.isEmpty()) {
+            s->Data->RestCond = srcNone;
+        } else {
+            s->Data->RestCond = srcSome;
+            const QStringList at = r.split(QLatin1Char(','));
+            s->Data->RestXP = {QString(), at.value(0), at.value(1), {}, {}, {}, {}};
+        }
+        return b;
+    }
     static QString chosen(TStlBeam* s)
     {
         return s->ThisStl() ? s->ThisStl()->Name() : QStringLiteral("none");
@@ -387,33 +420,8 @@ TEST_F(SectionSelect, ChoiceIsTheFirstSectionThatPassesItsOwnCheck)
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "restraints \"" << c.restraints << "\", " << c.members << " member(s)");
-        items.ZapItems();
-        TBeam* b = addBeam(7.0, QStringLiteral("127x76x13 UB"), TStlGrade::S275, c.members, true);
-        TBeamLoadList& loads = b->Loads();
-        for (int i = 0; i < 10; ++i) {
-            const TLoadDur dur = i % 2 ? duLive : duDead;
-            const QString a = QString::number(0.5 * i - 1.5), e = QString::number(0.5 * i + 4.0);
-            const QString w = QString::number(1.0 + 0.25 * i), w2 = QString::number(2.0 + 0.1 * i, 'f', 1);
-            loads.AddLoad(SteelRec('U', dur, w));
-            loads.AddLoad(SteelRec('R', dur, w, a, e));
-            loads.AddLoad(SteelRec('P', dur, QString::number(4.0 + i), QString::number(0.9 * i - 1.5)));
-            loads.AddLoad(SteelRec('V', dur, w, a, e, w2));
-        }
+        TBeam* b = fortyLoadBeam(c.restraints, c.members, "L/360");
         TStlBeam* s = steel(b);
-        s->Data->MinW = 0;
-        s->Data->MaxW = 500;
-        s->Data->RSup = {0, 5, 5};
-        s->Data->SpanMaxDefXP = QStringLiteral("L/360");
-        const QString r = QString::fromLatin1(c.restraints);
-        if (r == QStringLiteral("full")) {
-            s->Data->RestCond = srcFull;
-        } else if (r.isEmpty()) {
-            s->Data->RestCond = srcNone;
-        } else {
-            s->Data->RestCond = srcSome;
-            const QStringList at = r.split(QLatin1Char(','));
-            s->Data->RestXP = {QString(), at.value(0), at.value(1), {}, {}, {}, {}};
-        }
         const auto check = [&](int idx) {
             b->Loads().OWLoad(true)->SetLd1XP(QStringLiteral("0"));
             b->RedoAll();
@@ -447,6 +455,33 @@ TEST_F(SectionSelect, ChoiceIsTheFirstSectionThatPassesItsOwnCheck)
         }
         EXPECT_GT(tried, 0);
         EXPECT_TRUE(check(chosenIdx)) << qPrintable(chosenName);
+    }
+}
+
+// The beams of the selection benchmark choose the sections the walk chose before its searches
+// were made exact and its bounds added (recorded from that program): the typical beam with two
+// restraints, the unrestrained one, and one whose imposed-load deflection limit no section meets
+// (the heaviest allowed section is then reported, failing).
+TEST_F(SectionSelect, BenchmarkBeamsKeepTheirRecordedChoices)
+{
+    struct Recorded {
+        const char* restraints;
+        const char* spanDeflection;
+        int index;
+        bool passes;
+    };
+    const Recorded cases[] = {
+        {"2.5,5", "L/360", 734, true}, {"", "L/360", 813, true}, {"2.5,5", "L/100000", 553, false}};
+    for (const Recorded& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "restraints \"" << c.restraints << "\", " << c.spanDeflection);
+        TBeam* b = fortyLoadBeam(c.restraints, 1, c.spanDeflection);
+        TStlBeam* s = steel(b);
+        s->Data->SSort = TStlOrder::soWeight;
+        s->Data->UseWhat = QStringLiteral("BC");
+        b->RedoAll();
+        s->AutoSelect();
+        EXPECT_EQ(s->Data->StlSecIdx(), c.index) << qPrintable(chosen(s));
+        EXPECT_EQ(s->MemberOK(), c.passes) << qPrintable(chosen(s));
     }
 }
 
