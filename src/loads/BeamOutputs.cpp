@@ -68,7 +68,15 @@ void TBeam::AddQALines(QStringList& ts)
     TBeamLoadList& L = Loads();
     const QString U = QString::number(UniqueId());
     QString P = U + QStringLiteral(",Beam ");
-    auto N = [](double v) { return QANumberText(v); };
+    // A beam with an input that cannot be read has no results: each result key is written with
+    // "not analysed" for its value, so a reader of the file never takes a reaction, moment or
+    // deflection worked out without that input.
+    const bool notAnalysed = HasUnreadInput() || HasUnreadLoads(L);
+    const QString kNotAnalysed = QStringLiteral("not analysed");
+    auto N = [&](double v) { return notAnalysed ? kNotAnalysed : QANumberText(v); };
+    auto At = [&](const TValPos& vp, bool fixedPos) {
+        return notAnalysed ? kNotAnalysed : ValueAt(vp, fixedPos);
+    };
     ts << QString();
     static const char* const kKinds[] = {"ItemType,Loads only beam", "ItemType,Steel beam",
                                          "ItemType,Timber beam", "ItemType,Steel/Timber beam",
@@ -81,12 +89,12 @@ void TBeam::AddQALines(QStringList& ts)
     desc.replace(QStringLiteral("  "), QStringLiteral(" "));
     desc.replace(QStringLiteral("$QAId"), QString::number(Id()));
     ts << P + QStringLiteral("desc,") + desc;
-    ts << P + QStringLiteral("span,") + N(L.Span());
+    ts << P + QStringLiteral("span,") + QANumberText(L.Span());
     const double lh = LHCantLen(), rh = RHCantLen();
     if (lh > 0 || std::isnan(lh))
-        ts << P + QStringLiteral("LH cant len,") + N(lh);
+        ts << P + QStringLiteral("LH cant len,") + QANumberText(lh);
     if (rh > 0 || std::isnan(rh))
-        ts << P + QStringLiteral("RH cant len,") + N(rh);
+        ts << P + QStringLiteral("RH cant len,") + QANumberText(rh);
     auto reactions = [&](const QString& R, double dead, double live) {
         ts << P + R + QStringLiteral(" unf dead,") + N(dead);
         ts << P + R + QStringLiteral(" unf live,") + N(live);
@@ -98,30 +106,30 @@ void TBeam::AddQALines(QStringList& ts)
     reactions(QStringLiteral("R1"), R1UnfAllDeadLoads(), R1UnfAllLiveLoads());
     if (L.IsBeam()) {
         reactions(QStringLiteral("R2"), R2UnfAllDeadLoads(), R2UnfAllLiveLoads());
-        ts << P + QStringLiteral("span max BM,") + ValueAt(L.SpanMaxBM(), false);
-        ts << P + QStringLiteral("span max SF,") + ValueAt(L.SpanMaxSF(loMax), false);
+        ts << P + QStringLiteral("span max BM,") + At(L.SpanMaxBM(), false);
+        ts << P + QStringLiteral("span max SF,") + At(L.SpanMaxSF(loMax), false);
         ts << P + QStringLiteral("span DL deflection,") + N(L.SpanDefDead());
         ts << P + QStringLiteral("span LL deflection,") + N(L.SpanDefLive());
         ts << P + QStringLiteral("span TL deflection,") + N(L.SpanDefTotal());
     }
     if (L.IsLHCantBeam()) {
-        ts << P + QStringLiteral("LH cant max BM,") + ValueAt(L.LHCantMaxBM(), true);
-        ts << P + QStringLiteral("LH cant max SF,") + ValueAt(L.LHCantMaxSF(), true);
+        ts << P + QStringLiteral("LH cant max BM,") + At(L.LHCantMaxBM(), true);
+        ts << P + QStringLiteral("LH cant max SF,") + At(L.LHCantMaxSF(), true);
         ts << P + QStringLiteral("LH cant DL deflection,") + N(L.LHCantDefDead());
         ts << P + QStringLiteral("LH cant LL deflection,") + N(L.LHCantDefLive());
         ts << P + QStringLiteral("LH cant TL deflection,") + N(L.LHCantDefTotal());
     }
     if (L.IsRHCantBeam()) {
-        ts << P + QStringLiteral("RH cant max BM,") + ValueAt(L.RHCantMaxBM(), true);
-        ts << P + QStringLiteral("RH cant max SF,") + ValueAt(L.RHCantMaxSF(), true);
+        ts << P + QStringLiteral("RH cant max BM,") + At(L.RHCantMaxBM(), true);
+        ts << P + QStringLiteral("RH cant max SF,") + At(L.RHCantMaxSF(), true);
         ts << P + QStringLiteral("RH cant DL deflection,") + N(L.RHCantDefDead());
         ts << P + QStringLiteral("RH cant LL deflection,") + N(L.RHCantDefLive());
         ts << P + QStringLiteral("RH cant TL deflection,") + N(L.RHCantDefTotal());
     }
     if (L.IsCantOnly()) {
         P = U + QStringLiteral(",Cant ");
-        ts << P + QStringLiteral("maxBM,") + ValueAt(L.RHCantMaxBM(), true);
-        ts << P + QStringLiteral("maxSF,") + ValueAt(L.RHCantMaxSF(), true);
+        ts << P + QStringLiteral("maxBM,") + At(L.RHCantMaxBM(), true);
+        ts << P + QStringLiteral("maxSF,") + At(L.RHCantMaxSF(), true);
         ts << P + QStringLiteral("DL deflection,") + N(L.RHCantDefDead());
         ts << P + QStringLiteral("LL deflection,") + N(L.RHCantDefLive());
         ts << P + QStringLiteral("TL deflection,") + N(L.RHCantDefTotal());
@@ -130,6 +138,7 @@ void TBeam::AddQALines(QStringList& ts)
         if (TCalcItem* calc = StlBeam()) {
             calc->SetUniqueId(UniqueId());
             calc->AddQALines(ts);
+
             if (calc->IsSpliced())
                 if (auto* splice = static_cast<TCalcItem*>(SteelSide()->Splice())) {
                     splice->SetUniqueId(UniqueId());

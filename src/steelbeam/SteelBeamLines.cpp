@@ -578,7 +578,12 @@ void TStlBeam::AddQALines(QStringList& ts)
 {
     AutoSelect();
     const QString P = QString::number(UniqueId()) + QStringLiteral(",Stl ");
-    auto V = [](float x) { return FloatToStrMag(static_cast<double>(x)); };
+    // Stopped on an input that cannot be read: no capacity or deflection was worked out, and none
+    // is written (each key keeps its line with "not designed" for its value).
+    const bool stopped = HasUnreadInput();
+    auto V = [stopped](float x) {
+        return stopped ? QStringLiteral("not designed") : FloatToStrMag(static_cast<double>(x));
+    };
     ts << QString();
     ts << P + QStringLiteral("section,") + MarkupToPlainText(ExtSectName());
     ts << P + QStringLiteral("shear cap,") + V(fQAShearCap);

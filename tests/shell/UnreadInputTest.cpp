@@ -32,6 +32,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -498,6 +499,18 @@ TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
         TBMSFDiag bmsf(4, QRect(0, 0, 600, 400), &painter);
         TLoadDiag loadDiag(4, QRect(0, 0, 600, 400), &painter);
         painter.end();
+        // The QA file: every result key keeps its line, with no number computed without the load.
+        QStringList qa;
+        beam->AddQALines(qa);
+        const QStringList qaResults = qa.filter(QRegularExpression(
+            QStringLiteral("(R[12] (unf|fact) (dead|live|total)|max [BS]F|deflection|cap|def),")));
+        ASSERT_FALSE(qaResults.isEmpty());
+        for (const QString& l : qaResults) {
+            const QString value = l.section(QLatin1Char(','), 2);
+            EXPECT_EQ(value == QStringLiteral("not analysed") || value == QStringLiteral("not designed"), r.unread)
+                << qPrintable(l);
+        }
+        EXPECT_TRUE(qa.contains(QStringLiteral("%1,Beam span,7.000").arg(beam->UniqueId()))) << qPrintable(qa.join('\n'));
         const bool diagramsDrawn = !bmsf.DataList[0].Points().empty() && !bmsf.DataList[1].Points().empty() &&
                                    !beam->AllPoints().Points().empty() &&
                                    !loadDiag.DataList[0].Points().empty();
