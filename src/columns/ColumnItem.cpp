@@ -173,6 +173,8 @@ void TBaseStanchion::Refresh(int)
         Edit();
     if (!refreshWouldRepeatRead())
         AutoSelect();
+    else
+        Data->MakeDefault(); // as a selection ends: a new column starts from the last one calculated
     ColumnWindows().updateReport(*this);
 }
 

@@ -51,7 +51,8 @@ protected:
         return c;
     }
 
-    // Everything a column shows, prints and saves, and what the beams give.
+    // Everything a column shows, prints and saves, what the beams give, and what a new column
+    // starts from.
     QStringList state() const
     {
         QStringList out;
@@ -74,6 +75,13 @@ protected:
             it->AddSaveLines(saved);
             out += saved;
         }
+        // What a new column starts from: the last column calculated.
+        const TColumnData& d = DefaultColumnData();
+        out << QStringLiteral("default %1 %2 %3 %4")
+                   .arg(d.GetStlSecIdx())
+                   .arg(static_cast<int>(d.GetStlSort()))
+                   .arg(d.GetUseWhat())
+                   .arg(static_cast<int>(d.GetStlGrade()));
         return out;
     }
 
