@@ -11,6 +11,7 @@
 #include "columns/ColumnData.h"
 #include "columns/ColumnLoads.h"
 #include "core/UserPrompts.h"
+#include "loads/ReactionSource.h"
 #include "project/CalcItem.h"
 
 #include <QString>
@@ -188,6 +189,23 @@ protected:
 
 private:
     void processLine(const QString& line);
+    // The recalculation that ends a column's block in a project file ("ac"): the selection, with
+    // what it started from kept so that the refresh that follows the read can be left out when
+    // it would only repeat it.
+    void recalcAsRead();
+    // True (once) when a Refresh now would repeat the read-time recalculation exactly.
+    bool refreshWouldRepeatRead();
+    // What a selection starts from, as lines: the block's lines as saved and the checked
+    // section's index. False when the lines cannot be made without evaluating an expression (the
+    // additional moments'), which only a recalculation may do.
+    bool selectionInputLines(QStringList& ts);
+    // Set by the read-time recalculation when a selection repeated at once would give the same
+    // column; then the Refresh that follows the read is left out while the read's notices are
+    // open, the column is not edited, its inputs are still as that recalculation left them and
+    // every brought-forward reaction it asked is given as it was.
+    bool fSettledByRead = false;
+    QStringList fSettledLines;
+    std::vector<ReactionAsked> fSettledReactions;
     std::vector<TaskMessageArgs> fNotices;
     // The pair of loads the project-file reader fills (owned by the load list).
     TBaseColLoad* fLastDeadLoad = nullptr;

@@ -248,7 +248,7 @@ void TBaseStanchion::processLine(const QString& line)
         IsNew = false;
         // The calculation drops loads of no value: the reader's pair is not kept past it.
         fLastDeadLoad = fLastLiveLoad = nullptr;
-        AutoSelect();
+        recalcAsRead();
         break;
     case u'e':
         if (k2 == QLatin1Char('b')) {

@@ -5,10 +5,12 @@
 #include "columns/BaseColumn.h"
 
 #include "core/Config.h"
+#include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
 #include "project/StlSectionPicture.h"
@@ -169,8 +171,112 @@ void TBaseStanchion::Refresh(int)
 {
     if (IsNew)
         Edit();
-    AutoSelect();
+    if (!refreshWouldRepeatRead())
+        AutoSelect();
+    else
+        Data->MakeDefault(); // as a selection ends: a new column starts from the last one calculated
     ColumnWindows().updateReport(*this);
+}
+
+bool TBaseStanchion::selectionInputLines(QStringList& ts)
+{
+    // The additional moments' save lines give their evaluated values.
+    if (!GetAddMxxXP().trimmed().isEmpty() || !GetAddMyyXP().trimmed().isEmpty())
+        return false;
+    AddSaveLines(ts);
+    // A designed column's walk starts from the first section whatever it holds (see below); a
+    // checked column checks its own.
+    if (Data->GetStlSort() == TStlOrder::soCheck)
+        ts << QString::number(Data->GetStlSecIdx());
+    // The note of an Advance section passed over is given only when it names another section.
+    ts << LastAdvName;
+    return true;
+}
+
+namespace
+{
+// Passes the evaluator's corrections on to the corrector in use, counting them.
+class ColumnCountingCorrector : public ExprCorrector
+{
+public:
+    explicit ColumnCountingCorrector(ExprCorrector* inner) : fInner(inner) {}
+    QString correct(int code, const QString& message, const QString& text, int maxLength) override
+    {
+        ++Calls;
+        return fInner->correct(code, message, text, maxLength);
+    }
+    int Calls = 0;
+
+private:
+    ExprCorrector* fInner;
+};
+
+class ColumnCorrectorCount
+{
+public:
+    ColumnCorrectorCount() : fInner(CurrentExprCorrector()), fCounting(fInner)
+    {
+        if (fInner)
+            SetExprCorrector(&fCounting);
+    }
+    ~ColumnCorrectorCount()
+    {
+        if (fInner)
+            SetExprCorrector(fInner);
+    }
+    ColumnCorrectorCount(const ColumnCorrectorCount&) = delete;
+    ColumnCorrectorCount& operator=(const ColumnCorrectorCount&) = delete;
+    int Calls() const { return fCounting.Calls; }
+
+private:
+    ExprCorrector* fInner;
+    ColumnCountingCorrector fCounting;
+};
+} // namespace
+
+void TBaseStanchion::recalcAsRead()
+{
+    // What a selection changes in the column's inputs it changes the same way every time, before
+    // it uses them: each calculation drops the loads of no value and sorts the rest by where they
+    // act, marks a brought-forward reaction that is not there with "?" (a "?" load is no
+    // reaction), and clears a length above that carries no moment. A designed column's walk
+    // starts from the first section of the catalogue; it keeps the section it holds only when its
+    // inputs are missing or no section of the allowed types is usable, and then the walk that
+    // follows keeps the one this walk ended on. So a selection repeated at once, with the same
+    // brought-forward reactions, gives the same column, unless the engineer corrected an input
+    // in a dialog during it, or the note of an Advance section passed over (given once per
+    // section name) changed.
+    fSettledByRead = false;
+    fSettledLines.clear();
+    fSettledReactions.clear();
+    const QString advBefore = LastAdvName;
+    std::vector<ReactionAsked> asked;
+    int corrections = 0;
+    {
+        ReactionRecorder recorder(asked);
+        ColumnCorrectorCount count;
+        AutoSelect();
+        corrections = count.Calls();
+    }
+    QStringList after;
+    if (corrections > 0 || LastAdvName != advBefore || Edited() || !selectionInputLines(after))
+        return;
+    fSettledByRead = true;
+    fSettledLines = std::move(after);
+    fSettledReactions = std::move(asked);
+}
+
+bool TBaseStanchion::refreshWouldRepeatRead()
+{
+    if (!fSettledByRead)
+        return false;
+    fSettledByRead = false; // once: only the refresh that follows the read
+    QStringList now;
+    const bool repeat = ReadNoticesOpen() && !Edited() && selectionInputLines(now) && now == fSettledLines &&
+                        ReactionsAsAsked(fSettledReactions);
+    fSettledLines.clear();
+    fSettledReactions.clear();
+    return repeat;
 }
 
 void TBaseStanchion::Disp(bool BTF)

@@ -627,9 +627,10 @@ void TBeam::recalcAsRead()
         }
         after = recalcInputLines();
     }
-    // Load notes may run a script under its own budgets: a beam with notes is refreshed as before.
-    fSettledByRead =
-        after == before && !Edited() && !(fStlBeam && fStlBeam->Edited()) && Loads().Notes().isEmpty();
+    // Notes that are a script run under the project's script budgets: such a beam is refreshed as
+    // before. Plain notes are merged the same way every time.
+    fSettledByRead = after == before && !Edited() && !(fStlBeam && fStlBeam->Edited()) &&
+                     (Loads().Notes().isEmpty() || Loads().NoteFormat() != nfPascal);
     if (fSettledByRead) {
         fSettledLines = std::move(after);
         fSettledReactions = std::move(asked);
@@ -656,13 +657,17 @@ QStringList TBeam::recalcInputLines()
     QStringList ts;
     Loads().AddSaveLines(ts);
     ts << QString::number(GetAutoOW());
+    // A checked beam's steel lines name its section. A designed beam's hold none: its selection
+    // walks the catalogue from the first section, trying each with its own weight, and so does not
+    // depend on the section it held before.
     if (TCalcItem* steel = StlBeam())
         steel->AddSaveLines(ts);
-    // A designed beam's lines hold no section.
-    if (TBeamSteelSide* side = SteelSide())
-        ts << QString::number(reinterpret_cast<quintptr>(side->ThisStl()));
     if (TBeamSteelSide* side = holeSide(); side && HoleCount() >= 1)
         side->AddHoleSaveLines(ts);
+    if (!Loads().Notes().isEmpty()) {
+        ts += Loads().Notes();
+        ts << QString::number(Loads().NoteFormat());
+    }
     return ts;
 }
 

@@ -186,11 +186,11 @@ std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text)
 bool TBeamLoadList::NotesLookLikeScript() const
 {
     for (const QString& line : fNotes) {
-        const QString t = line.trimmed().toUpper();
+        const QString t = line.trimmed();
         if (t.isEmpty())
             continue;
         if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
-            t.contains(QLatin1String("OUTPUT.ADD")))
+            t.contains(QLatin1String("OUTPUT.ADD"), Qt::CaseInsensitive))
             return true;
     }
     return false;

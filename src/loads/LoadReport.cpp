@@ -486,19 +486,18 @@ void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStr
         if (r.output.isEmpty())
             return;
         QStringList out = r.output;
-        print_ << QString();
-        MergeNotes(&out, &print_, 0, false);
-        out = r.output;
-        display_ << QString();
-        MergeNotes(&out, &display_, 0, false);
+        QStringList merged;
+        MergeNotes(&out, &merged, 0, false);
+        print_ << QString() << merged;
+        display_ << QString() << merged;
         return;
     }
+    // The printed and the shown report take the same merged lines: merged once.
     QStringList notes = loads_.Notes();
-    print_ << QString();
-    MergeNotes(&notes, &print_, 0, false);
-    notes = loads_.Notes();
-    display_ << QString();
-    MergeNotes(&notes, &display_, 0, false);
+    QStringList merged;
+    MergeNotes(&notes, &merged, 0, false);
+    print_ << QString() << merged;
+    display_ << QString() << merged;
 }
 
 // ---- the guarded groups ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vt {
 
@@ -80,6 +81,36 @@ QString DecodeCp1252(const QByteArray& bytes)
     for (char c : bytes)
         *d++ = kDecode[static_cast<unsigned char>(c)];
     return out;
+}
+
+QStringList DecodeCp1252Lines(const QByteArray& bytes)
+{
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    qsizetype count = 1;
+    for (const char* p = begin; p != end; ++p)
+        count += *p == '\n' || *p == '\r';
+    QStringList lines;
+    lines.reserve(count);
+    const auto take = [&lines](const char* from, const char* to) {
+        QString line(to - from, Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(line.data());
+        for (const char* p = from; p != to; ++p)
+            *d++ = kDecode[static_cast<unsigned char>(*p)];
+        lines.append(std::move(line));
+    };
+    const char* start = begin;
+    for (const char* p = begin; p != end; ++p) {
+        if (*p != '\r' && *p != '\n')
+            continue;
+        take(start, p);
+        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        start = p + 1;
+    }
+    if (start != end)
+        take(start, end);
+    return lines;
 }
 
 char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnencodableIndex)

@@ -6,12 +6,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace vt {
 
 // Decodes Windows-1252 bytes; undefined bytes become U+FFFD.
 QString DecodeCp1252(const QByteArray& bytes);
+
+// Decodes Windows-1252 bytes straight into lines, split at CR LF, CR or LF as a text file's lines
+// are: the same as splitting DecodeCp1252(bytes) at those line ends (an empty line between two
+// line ends is kept; a line end at the very end makes no empty last line).
+QStringList DecodeCp1252Lines(const QByteArray& bytes);
 
 struct Cp1252Encoded {
     QByteArray bytes;

@@ -90,7 +90,7 @@ ImportFileData ParseImportFile(const QByteArray& bytes, const QString& fileName)
 
     // The lines exactly as reading the file would queue them: older lines in the current form
     // (an older file's span or location line would otherwise be lost to its item).
-    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    QStringList lines = DecodeCp1252Lines(bytes);
     if (!ConvertProjectLines(lines))
         return data;
     for (const QString& l : lines)

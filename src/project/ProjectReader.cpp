@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <deque>
 #include <set>
 #include <utility>
@@ -253,7 +255,7 @@ bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
                 PromptIcon::Error, QStringLiteral("It is not a project file (binary data)."));
         return false;
     }
-    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    QStringList lines = DecodeCp1252Lines(bytes);
     const int fileLines = static_cast<int>(lines.size());
     if (!ConvertProjectLines(lines)) {
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
@@ -288,9 +290,22 @@ QString ProjectFileProblem(const QString& path)
         return QStringLiteral("it is empty");
     if (bytes.contains('\0'))
         return QStringLiteral("it is not a project file (binary data)");
-    QStringList lines = SplitFileLines(DecodeCp1252(bytes));
+    // Only the first line that is not empty once converted decides: the head of the file is
+    // decoded first, the whole file only when the head's lines all convert to nothing.
+    constexpr int kHeadLines = 16;
+    qsizetype headEnd = 0;
+    for (int n = 0; n < kHeadLines && headEnd < bytes.size(); ++n) {
+        const qsizetype cr = bytes.indexOf('\r', headEnd), lf = bytes.indexOf('\n', headEnd);
+        const qsizetype at = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        headEnd = at < 0 ? bytes.size() : at + 1;
+    }
+    QStringList lines = DecodeCp1252Lines(bytes.first(headEnd));
     if (!ConvertProjectLines(lines))
         return QStringLiteral("it is not a project file (its first line is empty)");
+    if (lines.isEmpty() && headEnd < bytes.size()) {
+        lines = DecodeCp1252Lines(bytes);
+        ConvertProjectLines(lines);
+    }
     if (lines.isEmpty() || lines.first().isEmpty() || !IsHeaderCode(lines.first().at(0).unicode()))
         return QStringLiteral("it is not a project file (no project header line)");
     return {};
@@ -401,7 +416,7 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     ++s.commandFilesInRun;
     Prompts().flashMessage(QStringLiteral(" Reading ") + what + QLatin1Char(' '),
                            QStringLiteral("  ") + name + QStringLiteral("  "), 0);
-    for (const QString& l : SplitFileLines(DecodeCp1252(f.readAll())))
+    for (const QString& l : DecodeCp1252Lines(f.readAll()))
         TokenizePrjLine(l);
     s.lastCommandFile = name;
 }

@@ -87,5 +87,27 @@ TEST(Cp1252, SurrogatesAndLongRunsCountOnePerCharacter)
     }
 }
 
+TEST(Cp1252, DecodesStraightIntoTheLinesOfATextFile)
+{
+    // Line ends as a text file has them: CR LF, CR alone and LF alone each end one line; LF CR is
+    // two line ends; a line end at the very end makes no empty last line.
+    struct Case {
+        const char* bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\rc\nd\n", {"a", "b", "c", "d"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"\n\rx", {"", "", "x"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r", {"a"}},
+        {"\x80 \xA3\r\n\x81", {QStringLiteral("\u20AC \u00A3"), QStringLiteral("\uFFFD")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeCp1252Lines(QByteArray(c.bytes)), c.lines) << c.bytes;
+}
+
 } // namespace
 } // namespace vt

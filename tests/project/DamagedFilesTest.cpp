@@ -145,6 +145,16 @@ TEST_F(DamagedFiles, ProblemOfEachFileNamesTheReason)
     const QString binary = Write(QStringLiteral("binary.vt7"), QByteArray("\xA1\x00\x01\x02\x03zz", 7));
     const QString empty = Write(QStringLiteral("empty.vt7"), QByteArray());
     QDir(dir.path()).mkdir(QStringLiteral("folder.vt7"));
+    // Lines that convert to nothing (an old "last saved" line, old-style comments) before the
+    // line that decides: more of them than the head of the file that is looked at first.
+    QStringList blankHead{QStringLiteral("a last saved 01/02/2003")};
+    for (int i = 0; i < 40; ++i)
+        blankHead << QStringLiteral("{old comment %1}").arg(i);
+    const QString lateHeader =
+        Write(QStringLiteral("late-header.vt7"),
+              Lines(blankHead + QStringList{Header(), QStringLiteral("- END OF FILE -")}));
+    const QString lateGarbage =
+        Write(QStringLiteral("late-garbage.vt7"), Lines(blankHead + QStringList{QStringLiteral("xyz")}));
     const struct {
         QString path;
         QString reason;
@@ -154,6 +164,8 @@ TEST_F(DamagedFiles, ProblemOfEachFileNamesTheReason)
         {PathOf(QStringLiteral("folder.vt7")), QStringLiteral("it is a folder")},
         {binary, QStringLiteral("it is not a project file (binary data)")},
         {empty, QStringLiteral("it is empty")},
+        {lateHeader, QString()},
+        {lateGarbage, QStringLiteral("it is not a project file (no project header line)")},
     };
     for (const auto& r : rows)
         EXPECT_EQ(ProjectFileProblem(r.path), r.reason) << qPrintable(r.path);

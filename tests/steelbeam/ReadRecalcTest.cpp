@@ -87,8 +87,8 @@ protected:
     QTemporaryDir dir;
 };
 
-// Item 1 designed and fully restrained; item 2 designed, unrestrained, taking item 1's R2; item 3
-// checked, taking item 2's R2.
+// Item 1 designed and fully restrained; item 2 designed, unrestrained, taking item 1's R2, with
+// notes; item 3 checked, taking item 2's R2.
 TEST_F(ReadRecalc, SameResultsAsTheFullSequenceAfterTheRead)
 {
     TBeam* b1 = designedBeam(6, srcFull);
@@ -98,6 +98,9 @@ TEST_F(ReadRecalc, SameResultsAsTheFullSequenceAfterTheRead)
     b2->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("#1R2D"), QStringLiteral("2")));
     b2->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("#1R2L"), QStringLiteral("2")));
     b2->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("3")));
+    // Plain notes (no script): merged the same way every time.
+    b2->Loads().Notes() << QStringLiteral("Floor loads as agreed") << QString()
+                        << QStringLiteral("See drawing 12.");
     TBeam* b3 = addBeam(3, QStringLiteral("457x191x67 UB"), TStlGrade::S275, 1, true);
     b3->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("#2R2"), QStringLiteral("1.5")));
     items.RefreshAll();
