@@ -113,5 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vt::ClearPrjLines();
     list.ZapItems();
+    // The messages posted to the main window are delivered, as its event loop does; left queued
+    // they would pile up from input to input.
+    QCoreApplication::sendPostedEvents();
     return 0;
 }

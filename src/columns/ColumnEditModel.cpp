@@ -3,6 +3,7 @@
 #include "columns/BaseColumn.h"
 #include "columns/ColumnData.h"
 #include "columns/ColumnLoads.h"
+#include "columns/ColumnRanges.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -47,11 +48,15 @@ void flashNoRow()
 }
 
 // The text a base-plate size field shows: the value as read when the project file's was refused.
-QString refusedOr(int id, const char* key, int value)
+QString refusedOrText(int id, const char* key, const QString& text)
 {
-    const QString text = QString::number(value);
     auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(id));
     return item ? vt::AsReadText(*item, QString::fromLatin1(key), text) : text;
+}
+
+QString refusedOr(int id, const char* key, int value)
+{
+    return refusedOrText(id, key, QString::number(value));
 }
 
 TColumnData* dataOf(int id)
@@ -196,11 +201,17 @@ bool ColumnEditModel::Gather()
         f.Location = loads->Location;
         f.Notes = data->Notes;
         f.Details = data->ShowDetails;
-        f.Length = FloatToStr2or3Dec(loads->Lengthm());
+        // A length refused in the project file is shown as it was read, for correction.
+        f.Length = refusedOrText(itemId_, "alb", FloatToStr2or3Dec(loads->Lengthm()));
         f.LexXP = loads->EffLenXPMajor();
         f.LeyXP = loads->EffLenXPMinor();
         f.Above = loads->ExtendsAbove;
         f.LenAbove = FloatToStr2or3Dec(loads->LenAbove);
+        if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
+            if (const TCalcItem::RefusedValue* r = item->RefusedValueOf(QStringLiteral("ala"))) {
+                f.Above = true;
+                f.LenAbove = r->text;
+            }
         f.MomDesc = loads->AddMomDesc;
         f.MxxXP = loads->AddMxxXP();
         f.MyyXP = loads->AddMyyXP();
@@ -316,7 +327,7 @@ bool ColumnEditModel::Scatter()
     data->SetBaseT(ParseIntStr(f_.BaseT));
     // The sizes given here replace any refused in the project file.
     if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
-        for (const char* key : {"ax", "ay", "at"})
+        for (const char* key : {"ax", "ay", "at", "alb", "ala", "af"})
             item->AcceptFileValue(QString::fromLatin1(key));
     data->Basefcu = f_.Fcu;
     changed_ = false;
@@ -327,8 +338,9 @@ bool ColumnEditModel::Scatter()
 namespace
 {
 
-// Why an expression cannot be read; empty when the evaluator takes it.
-QString exprProblem(const QString& text)
+// Why an expression cannot be read, or why its value cannot be taken for the quantity; empty
+// when the evaluator takes it and the value lies in the quantity's range.
+QString exprProblem(const QString& text, ColumnQuantity q)
 {
     // Letters are dropped as units by the evaluator: letters alone would read as 0.
     const QString t = text.trimmed();
@@ -337,21 +349,22 @@ QString exprProblem(const QString& text)
             QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
         return QStringLiteral("not a number");
     const EvalResult e = TryEvaluateExpression(text);
-    if (e.ok && std::isfinite(e.value))
-        return {};
+    if (e.ok)
+        return ColumnRangeProblem(q, e.value);
     const QString m = QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
     return m.isEmpty() ? QStringLiteral("cannot be read") : m;
 }
 
-// Why a length box's text cannot be read: a plain number of metres, 0 or more.
+// Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column.
 QString lengthProblem(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String("-") || !IsPlainNumber(t))
         return QStringLiteral("not a number");
-    if (ParseFloatStr(t) < 0)
+    const double v = ParseFloatStr(t);
+    if (v < 0)
         return QStringLiteral("cannot be negative");
-    return {};
+    return ColumnRangeProblem(ColumnQuantity::Length, v);
 }
 
 } // namespace
@@ -384,12 +397,12 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
                         4,
                         QStringLiteral("a reaction can be brought forward from an earlier item only"),
                         load};
-        } else if (const QString why = exprProblem(load); !why.isEmpty()) {
+        } else if (const QString why = exprProblem(load, ColumnQuantity::Load); !why.isEmpty()) {
             return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, why, load};
         }
         const QString offset = row.Offset.trimmed();
         if (row.IsFace() && !offset.isEmpty())
-            if (const QString why = exprProblem(offset); !why.isEmpty())
+            if (const QString why = exprProblem(offset, ColumnQuantity::Offset); !why.isEmpty())
                 return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};
     }
     if (const QString why = lengthProblem(f_.Length); !why.isEmpty())
@@ -401,14 +414,15 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
     for (const auto& [text, field] : {std::pair{f_.LexXP, QStringLiteral("Major axis effective length")},
                                       std::pair{f_.LeyXP, QStringLiteral("Minor axis effective length")}})
         if (!text.trimmed().isEmpty())
-            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('L'), length));
+            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('L'), length),
+                                                ColumnQuantity::EffectiveLength);
                 !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
     for (const auto& [text, field] : {std::pair{f_.MxxXP, QStringLiteral("Additional moment Mxx")},
                                       std::pair{f_.MyyXP, QStringLiteral("Additional moment Myy")}})
         if (!text.trimmed().isEmpty())
-            if (const QString why =
-                    exprProblem(SubstituteSymbol(text, QLatin1Char('W'), QStringLiteral("1")));
+            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('W'), QStringLiteral("1")),
+                                                ColumnQuantity::Moment);
                 !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
     if (f_.Base) {

@@ -5,6 +5,7 @@
 #include "project/FileValues.h"
 
 #include "columns/ColumnFormats.h"
+#include "columns/ColumnRanges.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
 #include "loads/LoadLines.h"
@@ -15,6 +16,7 @@
 #include "project/StlSection.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vt
 {
@@ -35,6 +37,37 @@ QString ExprFromFile(const QString& value, int itemId)
              QStringLiteral("\" cannot be read as a number text; it is kept marked \"?\" for correction");
     NoteReadNotice(a);
     return value.trimmed().startsWith(QLatin1Char('?')) ? value : QStringLiteral("? ") + value;
+}
+
+// A plain number of a column's line within the quantity's physical range; otherwise the value is
+// refused on the column (kept as read under key, named as field) and nothing is returned, so the
+// column keeps what it had.
+std::optional<double> ColumnFileNumber(TCalcItem& item, const QString& line, const QString& key,
+                                       const QString& field, ColumnQuantity q)
+{
+    const QString text = PrjValueText(line);
+    const std::optional<double> v = PrjFileNumber(text);
+    if (!v) {
+        item.RefuseFileValue(key, field, text, QStringLiteral("is not a number in the file's own form"));
+        return std::nullopt;
+    }
+    if (const QString why = ColumnRangeProblem(q, *v); !why.isEmpty()) {
+        item.RefuseFileValue(key, field, text, QStringLiteral("is ") + why);
+        return std::nullopt;
+    }
+    return v;
+}
+
+// A whole number of a column's line with no range of its own (unique id, print options): refused
+// like a non-number beyond the file's whole numbers.
+std::optional<int> ColumnFileInt(TCalcItem& item, const QString& line, const QString& key,
+                                 const QString& field)
+{
+    const QString text = PrjValueText(line);
+    if (const std::optional<int> v = PrjFileInt(text))
+        return v;
+    item.RefuseFileValue(key, field, text, QStringLiteral("is not a whole number"));
+    return std::nullopt;
 }
 
 TConcGrade ConcFromFcu(int fcu)
@@ -74,6 +107,15 @@ QString UseWhatFromValue(const QString& v)
     return r.isEmpty() ? QStringLiteral("C") : r;
 }
 
+// "aaf", "aw": the base plate's combined load factor (kept with the data, not used by the
+// calculation, which takes 1.4 dead + 1.6 live), held to 1.4 .. 1.6 as the editor shows it; any
+// other value, or a text that is not a number, becomes 1.6.
+float BaseFactorFromFile(const QString& line)
+{
+    const float f = PrjValueFloat(line);
+    return f >= 1.399999f && f <= 1.600001f ? f : 1.6f;
+}
+
 QString QANum(double v)
 {
     return colfmt::R(v);
@@ -91,7 +133,11 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     header.replace(QLatin1Char(';'), QLatin1Char(' '));
     ts << QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral("=A column: ") + header;
     ts << QStringLiteral("az");
-    ts << QStringLiteral("a# [Unique ID]=") + QString::number(UniqueId());
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    const auto asRead = [this](const char* key, const QString& value) {
+        return vt::AsReadText(*this, QString::fromLatin1(key), value);
+    };
+    ts << QStringLiteral("a# [Unique ID]=") + asRead("a#", QString::number(UniqueId()));
     ts << QStringLiteral("aj [location]=") + PrjEscapeText(GetLocation());
     ts << QStringLiteral("au [use section types]=") + d.GetUseWhat();
     ts << QStringLiteral("ag [steel grade]=") +
@@ -111,11 +157,12 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("alp [position]=") + (ld.ActsAt().isNull() ? QString() : QString(ld.ActsAt()));
     }
     ts << QString();
-    ts << QStringLiteral("alb [length]=") + FloatToDotStr(3, false, GetLengthm());
+    ts << QStringLiteral("alb [length]=") + asRead("alb", FloatToDotStr(3, false, GetLengthm()));
     ts << QStringLiteral("aex [eff length x]=") + LoadDotText(GetEffLenXPMajor());
     ts << QStringLiteral("aey [eff length y]=") + LoadDotText(GetEffLenXPMinor());
-    if (GetExtendsAbove())
-        ts << QStringLiteral("ala [length above]=") + FloatToDotStr(3, false, GetLengthAbove());
+    if (GetExtendsAbove() || RefusedValueOf(QStringLiteral("ala")))
+        ts << QStringLiteral("ala [length above]=") +
+                  asRead("ala", FloatToDotStr(3, false, GetLengthAbove()));
     ts << QStringLiteral("amj [additional moment desc]=") + PrjEscapeText(Loads->AddMomDesc);
     ts << QStringLiteral("amx [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMaj());
     ts << QStringLiteral("amy [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMin());
@@ -136,10 +183,9 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
         if (TStlSection* s = GetSection())
             ts << QStringLiteral("an [user size]=") + s->Name();
-    ts << QStringLiteral("ap [printops]=") + QString::number(PrtPrjOps);
+    ts << QStringLiteral("ap [printops]=") + asRead("ap", QString::number(PrtPrjOps));
     ts << QStringLiteral("ab [base]=") + (d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
-    ts << QStringLiteral("af [conc fcu]=") + QString::number(ConcGradeFcu(d.Basefcu));
-    // A value refused when the file was read goes back as it was read: nothing is lost.
+    ts << QStringLiteral("af [conc fcu]=") + asRead("af", QString::number(ConcGradeFcu(d.Basefcu)));
     ts << QStringLiteral("at [plate thick]=") +
               vt::AsReadText(*this, QStringLiteral("at"), QString::number(d.GetBaseT()));
     ts << QStringLiteral("ax [base dim1]=") +
@@ -153,7 +199,7 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         for (const QString& note : d.Notes)
             ts << QStringLiteral("a/=") + PrjEscapeText(note);
     }
-    ts << QStringLiteral("a? [flag %]=") + QString::number(d.FlagIf);
+    ts << QStringLiteral("a? [flag %]=") + asRead("a?", QString::number(d.FlagIf));
     ts << QStringLiteral("ac [recalc now]");
 }
 
@@ -192,7 +238,9 @@ void TBaseStanchion::processLine(const QString& line)
     const auto notesAdd = [&](const QString& t) { d.Notes.append(PrjUnescapeText(t)); };
     switch (k1.unicode()) {
     case u'#':
-        SetUniqueId(PrjValueInt(line));
+        if (const std::optional<int> id =
+                ColumnFileInt(*this, line, QStringLiteral("a#"), QStringLiteral("unique ID")))
+            SetUniqueId(*id);
         break;
     case u'(':
         d.Notes.clear();
@@ -210,7 +258,10 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     }
     case u'?':
-        d.FlagIf = PrjValueInt(line);
+        if (const std::optional<int> f =
+                FileWholeNumber(*this, line, QStringLiteral("a?"), QStringLiteral("flag percentage"), 0,
+                                kMaxColumnFlagPercent))
+            d.FlagIf = *f;
         break;
     case u'a':
         if (k2 == QLatin1Char('d') || k2 == QLatin1Char('t')) {
@@ -220,10 +271,7 @@ void TBaseStanchion::processLine(const QString& line)
             ld->SetActsAt(QLatin1Char('A'));
             ld->SetLoadXP(ExprFromFile(v, Id()));
         } else if (k2 == QLatin1Char('f')) {
-            float f = PrjValueFloat(line);
-            if (!(f >= 1.399999f && f <= 1.600001f))
-                f = 1.6f;
-            d.BaseFactor = f;
+            d.BaseFactor = BaseFactorFromFile(line);
         } else if (k2 == QLatin1Char('l')) {
             TBaseColLoad* ld = LastLoad();
             ld->SetDur(duLive);
@@ -265,7 +313,10 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'f':
-        d.Basefcu = ConcFromFcu(PrjValueInt(line));
+        if (const std::optional<int> fcu =
+                FileWholeNumber(*this, line, QStringLiteral("af"), QStringLiteral("concrete cube strength"),
+                                0, kMaxColumnConcreteFcu))
+            d.Basefcu = ConcFromFcu(*fcu);
         break;
     case u'g':
         if (k2 == QLatin1Char('4') || v.startsWith(QLatin1Char('4')))
@@ -279,14 +330,18 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'l':
         switch (k2.unicode()) {
-        case u'a': {
-            const float f = PrjValueFloat(line);
-            Loads->LenAbove = f;
-            Loads->ExtendsAbove = f > 0.0f;
+        case u'a':
+            if (const std::optional<double> f =
+                    ColumnFileNumber(*this, line, QStringLiteral("ala"), QStringLiteral("length above"),
+                                     ColumnQuantity::Length)) {
+                Loads->LenAbove = float(*f);
+                Loads->ExtendsAbove = *f > 0.0;
+            }
             break;
-        }
         case u'b':
-            Loads->SetLengthm(PrjValueFloat(line));
+            if (const std::optional<double> f = ColumnFileNumber(
+                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length))
+                Loads->SetLengthm(float(*f));
             break;
         case u'n': {
             const QString name = PrjValueFreeText(line);
@@ -375,7 +430,9 @@ void TBaseStanchion::processLine(const QString& line)
             d.SetStlSort(TStlOrder::soDepth);
         break;
     case u'p':
-        PrtPrjOps = PrjValueInt(line);
+        if (const std::optional<int> p =
+                ColumnFileInt(*this, line, QStringLiteral("ap"), QStringLiteral("print options")))
+            PrtPrjOps = *p;
         break;
     case u'q':
         d.ShowDetails = line.size() >= 3 && (k2 == QLatin1Char('+') || v.startsWith(QLatin1Char('Y')));
@@ -404,7 +461,7 @@ void TBaseStanchion::processLine(const QString& line)
         d.SetUseWhat(UseWhatFromValue(v));
         break;
     case u'w':
-        d.BaseFactor = PrjValueFloat(line);
+        d.BaseFactor = BaseFactorFromFile(line);
         break;
     case u'z':
         ResetForRead();

@@ -1,5 +1,6 @@
 #include "columns/ColumnLoads.h"
 
+#include "columns/ColumnRanges.h"
 #include "core/Evaluator.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
@@ -23,10 +24,11 @@ bool isWordChar(QChar c)
     return c.isLetter() || c == QLatin1Char('_');
 }
 
-// Evaluates an input text; a text the evaluator refuses with no dialog to correct it is noted
-// on the list and gives 0.
-double evalInput(TColLoadList* list, QString& text, int maxLength, const QString& field,
-                 bool* refused = nullptr)
+// Evaluates an input text; a text the evaluator refuses with no dialog to correct it, or whose
+// value lies outside the quantity's physical range (a non-finite value included), is noted on the
+// list and gives 0.
+double evalInput(TColLoadList* list, QString& text, int maxLength, const QString& field, ColumnQuantity q,
+                 bool* refused = nullptr, const QString* shown = nullptr)
 {
     // The evaluator drops letters as units ("5 kN" is 5): a text of letters alone ("abc") would
     // read as 0. It is no number, and is refused like any text the evaluator cannot read.
@@ -52,7 +54,16 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
             *refused = true;
         return 0.0;
     }
-    return std::isfinite(v) ? v : 0.0;
+    // A negative effective length is left to the calculation's own check, which names it.
+    const double ranged = q == ColumnQuantity::EffectiveLength && v < 0.0 ? 0.0 : v;
+    if (const QString why = ColumnRangeProblem(q, ranged); !why.isEmpty()) {
+        if (list)
+            list->NoteInputError(field, shown ? *shown : text, why);
+        if (refused)
+            *refused = true;
+        return 0.0;
+    }
+    return v;
 }
 
 // The design load W as text for a user-moment expression (no thousands separators).
@@ -225,7 +236,15 @@ void TBaseColLoad::evalLoad()
     } else if (fData.LoadXP.startsWith(QLatin1Char('#'))) {
         QString probe = fData.LoadXP;
         const ReactionRefResult r = ReactionRefValue(probe, Owner ? Owner->OwnerId : 0);
-        if (!r.ok || !std::isfinite(r.value)) {
+        const QString outside = r.ok ? ColumnRangeProblem(ColumnQuantity::Load, r.value) : QString();
+        if (r.ok && std::isfinite(r.value) && !outside.isEmpty()) {
+            // A reaction beyond any load is no load: the column fails naming it, the text is kept.
+            if (Owner)
+                Owner->NoteInputError(QStringLiteral("load ") +
+                                          QString::number(Owner->GetLoadIndex(this) + 1),
+                                      fData.LoadXP, QStringLiteral("brought-forward reaction ") + outside);
+            InputRefused = true;
+        } else if (!r.ok || !std::isfinite(r.value)) {
             if (Owner && Owner->Notify)
                 Owner->Notify(QStringLiteral("B/F load data error"),
                               QStringLiteral("Invalid load expression ") + fData.LoadXP,
@@ -240,7 +259,7 @@ void TBaseColLoad::evalLoad()
     } else {
         const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
         unf = float(evalInput(Owner, fData.LoadXP, 24, QStringLiteral("load ") + QString::number(row),
-                              &InputRefused));
+                              ColumnQuantity::Load, &InputRefused));
     }
     fLoadkN[eqNoFactor] = unf;
     fLoadkN[eqNoFactorAllLoads] = unf;
@@ -268,7 +287,8 @@ float TBaseColLoad::Offset()
                 fData.OffsetXP = QStringLiteral("0");
             const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
             fOffset = float(evalInput(Owner, fData.OffsetXP, 4,
-                                      QStringLiteral("offset of load ") + QString::number(row)));
+                                      QStringLiteral("offset of load ") + QString::number(row),
+                                      ColumnQuantity::Offset));
         } else if (c == QLatin1Char('Y') || c == QLatin1Char('Z')) {
             fData.OffsetXP = QStringLiteral("N/A");
             fOffset = -1.0f;
@@ -564,7 +584,7 @@ float TColLoadList::addMoment(QString& xp, const QString& field)
         return 0.0f;
     QString t = SubstituteSymbol(xp, QLatin1Char('W'), loadText(DesTotLoad()));
     const QString before = t;
-    const float v = float(evalInput(this, t, 30, field));
+    const float v = float(evalInput(this, t, 30, field, ColumnQuantity::Moment, nullptr, &xp));
     if (t != before && !t.contains(QLatin1Char('W'), Qt::CaseInsensitive))
         xp = t; // the engineer's correction replaces the text
     return v;
@@ -679,7 +699,7 @@ void TColLoadList::SetAddMyyXP(const QString& v)
 float TColLoadList::effLenmm(const QString& xp, const QString& field)
 {
     QString t = SubstituteSymbol(xp, QLatin1Char('L'), FloatToStrDP(3, false, fLengthm));
-    return float(evalInput(this, t, 15, field) * 1000.0);
+    return float(evalInput(this, t, 15, field, ColumnQuantity::EffectiveLength, nullptr, &xp) * 1000.0);
 }
 
 float TColLoadList::EffLenMajormm()

@@ -47,7 +47,23 @@ bool TVTStanchion::Calc(bool CheckAll)
             ShowNotices();
         return ok;
     };
+    // Inputs that cannot be read (refused in the file, refused by the evaluator, brought forward
+    // from an item that is gone) are named and nothing is checked; every section fails alike, so
+    // a selection keeps its section.
+    const auto stopAtUnreadInput = [&] {
+        fInputMissing = true;
+        if (!fQuiet) {
+            const QStringList unread = UnreadInputLines();
+            for (qsizetype i = 0; i < unread.size(); ++i)
+                i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
+            AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+        }
+        return finish(false);
+    };
     if (!AddHeadingLines()) {
+        // A length refused in the project file is named as such, not taken for one not yet entered.
+        if (HasUnreadInput())
+            return stopAtUnreadInput();
         AddFailMode(fmCannotHandle);
         return finish(false);
     }
@@ -76,22 +92,23 @@ bool TVTStanchion::Calc(bool CheckAll)
                     (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName())) +
                     QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
                 QStringLiteral("brought-forward reaction not available"));
-    if (HasUnreadInput()) {
-        fInputMissing = true; // fails every section alike: a selection keeps its section
-        if (!fQuiet) {
-            const QStringList unread = UnreadInputLines();
-            for (qsizetype i = 0; i < unread.size(); ++i)
-                i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
-            AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
-        }
-        return finish(false);
-    }
+    if (HasUnreadInput())
+        return stopAtUnreadInput();
     if (!fQuiet) {
         if (GetExtendsAbove())
             AddMomentShareLines();
         AddSectLines();
     }
 
+    // A negative F/Pc would hide a moment failure: a column in tension is not checked. Nor is its
+    // section classified: with the web in tension (r1 = -1) the Table 11 limit 80e/(1 + r1) has
+    // no finite value.
+    if (TotLoadFact() < 0.0f) {
+        if (!fQuiet)
+            AddSpacedLine(QStringLiteral("<e>Net tension in column: not checked<->"));
+        AddFailMode(fmCannotHandle);
+        return finish(false);
+    }
     if (StlSec->IsCHS())
         ClassifyCHS();
     else if (StlSec->IsCFRHS())
@@ -117,13 +134,6 @@ bool TVTStanchion::Calc(bool CheckAll)
             AddLine(QStringLiteral("<e>Slenderness ") + colfmt::M(SR) +
                     QStringLiteral(" > 180<-> <r>[§4.7.3.2]"));
         AddFailMode(fmSlenderness);
-    }
-    if (TotLoadFact() < 0.0f) {
-        // A negative F/Pc would hide a moment failure: a column in tension is not checked.
-        if (!fQuiet)
-            AddSpacedLine(QStringLiteral("<e>Net tension in column: not checked<->"));
-        AddFailMode(fmCannotHandle);
-        return finish(false);
     }
     CheckCompression(CheckAll);
     CheckMajorBending();

@@ -181,6 +181,34 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
          -1, 0, cpLoads},
         {"effective length", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("0.85L+"); },
          "Major axis effective length", -1, 0, cpLoads},
+        // Values outside their physical range (a column of at most 100 m, effective lengths
+        // 500 m, loads and moments 1,000,000 in size, offsets 10,000 mm).
+        {"length beyond 100 m", [](ColumnEditModel& m) { m.Fields().Length = QStringLiteral("100.01"); },
+         "Length", -1, 0, cpLoads},
+        {"length above beyond 100 m",
+         [](ColumnEditModel& m) {
+             m.Fields().Above = true;
+             m.Fields().LenAbove = QStringLiteral("250");
+         },
+         "Length above", -1, 0, cpLoads},
+        {"load beyond 1,000,000 kN", [](ColumnEditModel& m) { m.Row(1).Load = QStringLiteral("1000001"); },
+         "load row 2, Load kN", 1, 4, cpLoads},
+        {"load with no finite value", [](ColumnEditModel& m) { m.Row(0).Load = QStringLiteral("2^999"); },
+         "load row 1, Load kN", 0, 4, cpLoads},
+        {"face load offset beyond 10 m",
+         [](ColumnEditModel& m) {
+             m.PositionKey(0, u'1');
+             m.Row(0).Offset = QStringLiteral("-2^14");
+         },
+         "load row 1, Offset", 0, 5, cpLoads},
+        {"effective length beyond 500 m",
+         [](ColumnEditModel& m) { m.Fields().LeyXP = QStringLiteral("150L"); }, "Minor axis effective length",
+         -1, 0, cpLoads},
+        {"negative effective length", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("-1"); },
+         "Major axis effective length", -1, 0, cpLoads},
+        {"additional moment beyond 1,000,000 kNm",
+         [](ColumnEditModel& m) { m.Fields().MxxXP = QStringLiteral("1000001"); }, "Additional moment Mxx",
+         -1, 0, cpLoads},
         {"additional moment", [](ColumnEditModel& m) { m.Fields().MyyXP = QStringLiteral("W*(0.1"); },
          "Additional moment Myy", -1, 0, cpLoads},
         {"base plate size",
@@ -238,8 +266,15 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
     model.Fields().Base = true;
     model.Fields().BaseT = QStringLiteral("200");
     model.Fields().BaseB = QStringLiteral("10000");
+    // And those of the lengths, loads and moments.
+    model.Row(1).Load = QStringLiteral("-1000000");
+    model.Fields().Length = QStringLiteral("100");
+    model.Fields().LeyXP = QStringLiteral("5L");
+    model.Fields().MyyXP = QStringLiteral("1000000");
     model.SetChanged();
     EXPECT_TRUE(model.Apply());
+    EXPECT_FLOAT_EQ(col->Loads->Lengthm(), 100.0f);
+    EXPECT_EQ(col->Loads->AddMyyXP(), QStringLiteral("1000000"));
     EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("2*60"));
     EXPECT_EQ(col->Data->GetBaseT(), 200);
     EXPECT_EQ(col->Data->GetBaseB(), 10000);

@@ -7,6 +7,8 @@
 #include "loads/ReactionSource.h"
 #include "project/StlSection.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace vt::test
@@ -217,6 +219,105 @@ TEST_F(ColumnFaultsTest, SumOfExactlyOneIsOK)
     EXPECT_EQ(col->SumStress, 1.0f);
     EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN OK")));
     EXPECT_TRUE(col->MemberOK());
+}
+
+// Inputs beyond their physical range (loads and additional moments 1,000,000 in size, offsets
+// 10,000 mm, effective lengths 500 m) or with no finite value are refused as an unreadable text
+// is: the design stops, failing with the field and the reason, and the text is kept. The edges
+// themselves are taken.
+struct RangeCase {
+    const char* effMajor;
+    LoadInput load;
+    const char* mxx;
+    const char* line; // the refusal; empty when the inputs are taken
+};
+
+TEST_F(ColumnFaultsTest, InputsBeyondTheirPhysicalRangeAreRefused)
+{
+    const RangeCase cases[] = {
+        {"L",
+         {'A', duDead, "1000001"},
+         "",
+         "Input error in load 1 '1000001': outside -1000000 to 1000000 kN"},
+        {"L",
+         {'A', duLive, "-1000001"},
+         "",
+         "Input error in load 1 '-1000001': outside -1000000 to 1000000 kN"},
+        {"L", {'A', duDead, "2^999"}, "", "Input error in load 1 '2^999': "},
+        {"L",
+         {'1', duDead, "100", "2^14"},
+         "",
+         "Input error in offset of load 1 '2^14': outside -10000 to 10000 mm"},
+        {"501",
+         {'A', duDead, "100"},
+         "",
+         "Input error in major axis effective length '501.0 m': outside 0 to 500 m"},
+        {"200L",
+         {'A', duDead, "100"},
+         "",
+         "Input error in major axis effective length '200L': outside 0 to 500 m"},
+        {"L",
+         {'A', duDead, "100"},
+         "W*10000",
+         "Input error in additional moment Mxx 'W*10000': outside -1000000 to 1000000 kNm"},
+        // The edges: calculated (whatever the check finds), not refused.
+        {"L", {'A', duDead, "1000000"}, "", ""},
+        {"L", {'A', duDead, "-1000000"}, "", ""},
+        // In net tension on a face (moments): the web's Table 11 limit 80e/(1 + r1) with r1 = -1 is
+        // never printed as a number that is not finite.
+        {"L", {'1', duDead, "-1000000", "100"}, "", ""},
+        {"L", {'1', duDead, "100", "9999"}, "", ""},
+        {"500", {'A', duDead, "100"}, "", ""},
+        {"L", {'A', duDead, "100"}, "-1000000", ""},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.effMajor) + " " + c.load.load + " " + c.load.offset + " " + c.mxx);
+        auto col = column("203x203x46 UC", TStlGrade::S275, 3, c.effMajor, "L", {c.load});
+        col->Loads->SetAddMxxXP(QString::fromLatin1(c.mxx));
+        const bool refused = *c.line != 0;
+        if (refused)
+            EXPECT_FALSE(col->Calc(true));
+        else
+            col->Calc(true);
+        EXPECT_EQ(col->FailModes.contains(fmUnreadInput), refused);
+        EXPECT_EQ(hasLine(col->PrintLines, QStringLiteral("Input error in")), refused);
+        if (refused) {
+            EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.line)));
+            EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<e><@>Member fails: ")));
+            EXPECT_TRUE(std::isnan(col->SumStress));
+            EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression")));
+        }
+        ASSERT_EQ(col->Loads->Count(), 1) << "the refused load is kept";
+        EXPECT_EQ(col->Loads->At(0)->LoadXP(), QString::fromLatin1(c.load.load));
+        static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        for (const QString& l : col->PrintLines)
+            EXPECT_FALSE(nonFinite.match(l).hasMatch()) << qPrintable(l);
+    }
+}
+
+// A reaction brought forward beyond any load (a beam carrying 1,000,000 kN/m over 6 m gives
+// 3,000,000 kN) is no load the column can be checked for: it fails naming the load.
+class HugeReactions : public ReactionSource
+{
+public:
+    HugeReactions() { SetReactions(this); }
+    ~HugeReactions() override { SetReactions(nullptr); }
+    double reaction(int, int, ReactionKind) override { return 3.0e6; }
+};
+
+TEST_F(ColumnFaultsTest, BroughtForwardReactionBeyondAnyLoadIsRefused)
+{
+    HugeReactions huge;
+    auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L", {{'A', duDead, "#2R1D"}});
+    EXPECT_FALSE(col->Calc(true));
+    EXPECT_TRUE(col->FailModes.contains(fmUnreadInput));
+    EXPECT_TRUE(hasLine(col->PrintLines,
+                        QStringLiteral("Input error in load 1 '#2R1D': brought-forward reaction outside "
+                                       "-1000000 to 1000000 kN")));
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression")));
+    ASSERT_EQ(col->Loads->Count(), 1);
+    EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("#2R1D")) << "kept as entered, no \"?\" mark";
 }
 
 } // namespace

@@ -215,10 +215,16 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(c.GetEffLenXPMajor(), QStringLiteral("0.7L"));
                        EXPECT_EQ(c.GetEffLenXPMinor(), QStringLiteral("0.7L"));
                    }},
-        OldKeyCase{"aaf outside 1.4..1.6 becomes 1.6; aw is taken as it is",
+        OldKeyCase{"aaf outside 1.4..1.6 becomes 1.6",
                    {"aaf=2"},
                    [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.6f); }},
         OldKeyCase{"aw", {"aw=1.5"}, [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.5f); }},
+        OldKeyCase{"aw outside 1.4..1.6 becomes 1.6 as aaf does",
+                   {"aw=1.5", "aw=1e30"},
+                   [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.6f); }},
+        OldKeyCase{"aw of no number becomes 1.6",
+                   {"aw=1.5", "aw=x"},
+                   [](TVTStanchion& c) { EXPECT_FLOAT_EQ(c.Data->BaseFactor, 1.6f); }},
         OldKeyCase{"a( and a) notes with ` as ;",
                    {"a(first` line", "a)second"},
                    [](TVTStanchion& c) {

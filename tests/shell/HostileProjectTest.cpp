@@ -331,6 +331,69 @@ TEST_F(HostileProject, EdgeValuesOfColumnConnectionAndSpliceKeysReadRecalculateA
     }
 }
 
+// The column's own ranges at their edges and just beyond (length and length above 100 m,
+// effective lengths 500 m, loads and moments 1,000,000, offsets 10,000 mm, flag 100 %, cube
+// strength 100 N/mm2), in the forms the writer uses and as expressions: each reads, recalculates
+// and prints with no sanitizer report, and no report line shows a value that is not finite.
+TEST_F(HostileProject, ColumnKeysAtTheEdgesOfTheirRangesReadRecalculateAndPrint)
+{
+    const QString text = DecodeCp1252(Bytes(kShipped));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    static const QRegularExpression itemHead(QStringLiteral("^Item ([0-9]+)=A column"));
+    int column = 0;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto m = itemHead.match(lines[i]); m.hasMatch())
+            column = m.captured(1).toInt();
+        if (column > 0 && lines[i].startsWith(QStringLiteral("ac [recalc now]"))) {
+            end = i + 1;
+            break;
+        }
+    }
+    ASSERT_GT(column, 0);
+    ASSERT_GT(end, 0);
+    lines = lines.mid(0, end); // the items after the column take nothing from it
+    const struct {
+        const char* key;    // the line's start in the sample
+        const char* as;     // the line's start written in its place
+        const char* values; // the values set in turn, separated by "|"
+    } rows[] = {
+        {"alb [length]=", "alb [length]=", "100|100.000|100.001|0|-0.001|1e3"},
+        // The sample's column has no length above: it takes the empty description's line.
+        {"amj [additional moment desc]=", "ala [length above]=", "100|100.001|0.001|-1"},
+        {"ald [dead]=", "ald [dead]=", "1000000|-1000000|1000000.5|-1000001|1e6*1.0000001|2^999|9^9^9"},
+        {"all [live]=", "all [live]=", "999999.999|1000001"},
+        {"alo [offset]=", "alo [offset]=", "9999|-999|2^14|1/0"},
+        {"aex [eff length x]=", "aex [eff length x]=", "500|500.001|138L|139L|-0.001|0"},
+        {"aey [eff length y]=", "aey [eff length y]=", "0.001|2^999L"},
+        {"ampx [additional moments]=", "ampx [additional moments]=", "1000000|-1000000|1000001|W*5000|W*1E9"},
+        {"ampy [additional moments]=", "ampy [additional moments]=", "-999999.99|-1000000.01"},
+        {"a? [flag %]=", "a? [flag %]=", "100|101|-1"},
+        {"af [conc fcu]=", "af [conc fcu]=", "100|101|0|-1"},
+    };
+    const auto nonFinite =
+        QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (const auto& r : rows) {
+        const QString key = QString::fromLatin1(r.key);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+            if (i > 0 && lines[i].startsWith(key))
+                at = i;
+        ASSERT_GE(at, 0) << r.key;
+        for (const QString& v : QString::fromLatin1(r.values).split(QLatin1Char('|'))) {
+            QStringList changed = lines;
+            changed[at] = QString::fromLatin1(r.as) + v;
+            SCOPED_TRACE(changed[at].toStdString());
+            ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
+            recalculateAndPrint(column, false);
+            TBaseItem* item = items.ItemId(column);
+            ASSERT_NE(item, nullptr);
+            for (const QString& l : item->PrintLines)
+                EXPECT_FALSE(nonFinite.match(l).hasMatch()) << qPrintable(l);
+        }
+    }
+}
+
 // A 52 MB project took 57 s to read (about 1 s per MB, in the notes' joins). The sample with one
 // beam's notes grown to about 8 MB reads, recalculates and prints that beam in a few seconds.
 TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
