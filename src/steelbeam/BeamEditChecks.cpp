@@ -16,7 +16,7 @@ namespace vt
 namespace
 {
 
-const QString kNA = QStringLiteral("N/A");
+const QString kChecksNA = QStringLiteral("N/A");
 
 PageFieldProblem problem(const QString& key, const QString& field, const QString& text, const QString& reason)
 {
@@ -148,7 +148,7 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
     if (f.Restraint == srcSome && f.PositionsEnabled) {
         for (int i = 1; i <= 5; ++i) {
             const QString& t = f.RestPos[static_cast<std::size_t>(i)];
-            if (t.trimmed().isEmpty() || t == kNA)
+            if (t.trimmed().isEmpty() || t == kChecksNA)
                 continue;
             const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
             if (PageFieldProblem p = exprField(QStringLiteral("RestPos%1").arg(i),
