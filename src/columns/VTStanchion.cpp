@@ -12,7 +12,7 @@ namespace vt
 
 namespace
 {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kStanchionNaN = std::numeric_limits<float>::quiet_NaN();
 // BS 5950-1 4.7.3.2: maximum slenderness of a member resisting loads other than wind.
 constexpr float kMaxSlenderness = 180.0f;
 } // namespace
@@ -35,7 +35,7 @@ bool TVTStanchion::Calc(bool CheckAll)
     Mbs = 0;
     MomCapY = 0;
     PcCompResist = 0;
-    SumStress = kNaN;
+    SumStress = kStanchionNaN;
     StressRatio = {0, 0, 0};
     fInputMissing = false;
     // An index that names no loaded section is reported as INVALID SECTION by the heading.

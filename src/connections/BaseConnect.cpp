@@ -56,10 +56,7 @@ QString SpacerLine()
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
 // The standard message box during a recalculation: collected while a quiet scope is alive.
 void ConnMessage(const QString& title, const QString& text, int timeToLiveSec = 0)

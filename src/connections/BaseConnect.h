@@ -75,6 +75,19 @@ QString ConnLoadStr(double v);
 QString ConnTrimStr(double v);
 // Fixed with n decimals, no thousands separators.
 QString ConnFixedStr(double v, int decimals);
+// Whole numbers and fixed decimals in report lines, shared by the connection sources (each used to
+// keep its own copy, which clashed when the sources are compiled together).
+namespace conn_text
+{
+inline QString Num(int v)
+{
+    return QString::number(v);
+}
+inline QString Fx(double v, int dec)
+{
+    return ConnFixedStr(v, dec);
+}
+} // namespace conn_text
 
 // The first line of a block of n lines that a printout keeps together.
 QString BlockStart(int n);

@@ -16,15 +16,9 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
-QString Fx(double v, int dec)
-{
-    return ConnFixedStr(v, dec);
-}
+using conn_text::Fx;
 
 // Web shear area of the supported beam at the end: 0.9 of the remaining web when notched top and
 // bottom, else the web below the top notch (BS 5950-1 4.2.3).

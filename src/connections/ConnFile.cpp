@@ -27,10 +27,7 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
 QString GradeName(TStlGrade g)
 {

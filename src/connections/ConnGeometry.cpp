@@ -16,13 +16,10 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
 // Whole millimetres for the rules whose numbers carry no decimals.
-QString Whole(double v)
+QString WholeMm(double v)
 {
     return ConnFixedStr(v, 0);
 }
@@ -163,28 +160,29 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
         AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnTrimStr(e1) + holeLimit);
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
-        AddFailLine(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>, (") + Whole(e2) +
+        AddFailLine(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>, (") + WholeMm(e2) +
                     QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"));
     else if (!fin && e2 < dh125)
-        AddFailLine(QStringLiteral("Cleat/plate side clearance (") + Whole(e2) + holeLimit);
+        AddFailLine(QStringLiteral("Cleat/plate side clearance (") + WholeMm(e2) + holeLimit);
     // Rule 10: the fin plate's bolts in the beam web, 2d from every edge (P212).
     if (fin) {
         if (e3 < 2 * d)
-            AddFailLine(QStringLiteral("Beam web bolt end distance, e<\\>3</>, (") + Whole(e3) +
+            AddFailLine(QStringLiteral("Beam web bolt end distance, e<\\>3</>, (") + WholeMm(e3) +
                         QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
         if (et < 2 * d)
-            AddFailLine(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>, (") + Whole(et) +
+            AddFailLine(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>, (") + WholeMm(et) +
                         QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
         if (eb < 2 * d)
-            AddFailLine(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>, (") + Whole(eb) +
+            AddFailLine(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>, (") + WholeMm(eb) +
                         QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            AddFailLine(QStringLiteral("Beam web bolt end clearance, e<\\>3</>, (") + Whole(e3) + holeLimit);
+            AddFailLine(QStringLiteral("Beam web bolt end clearance, e<\\>3</>, (") + WholeMm(e3) +
+                        holeLimit);
         const double emin = std::min(et, eb);
         if (emin < dh125)
-            AddFailLine(QStringLiteral("Beam web bolt top/bottom clearance (") + Whole(emin) + holeLimit);
+            AddFailLine(QStringLiteral("Beam web bolt top/bottom clearance (") + WholeMm(emin) + holeLimit);
     }
 }
 
@@ -217,7 +215,7 @@ void TBaseConnect::CheckDetailing()
     } else {
         if (n > 1 && p < 2.5 * d)
             AddFailLine(QStringLiteral("Bolt pitch (") + Num(p) + QStringLiteral("mm) is less than 2.5d (") +
-                        Whole(2.5 * d) + QStringLiteral("mm)"));
+                        WholeMm(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
         if (b.DBF >= L) {

@@ -24,10 +24,7 @@ ConnWindowPort& defaultPort()
 }
 ConnWindowPort* g_port = nullptr;
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
 void NotBuiltFlash(const QString& what)
 {

@@ -15,15 +15,9 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
-QString Fx(double v, int dec)
-{
-    return ConnFixedStr(v, dec);
-}
+using conn_text::Fx;
 
 constexpr int kPlatePbs = 460; // bearing strength of S275 plates and cleats, Table 32
 

@@ -14,10 +14,7 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
 constexpr double kWeldPw = 220; // fillet weld design strength, S275 (BS 5950-1 Table 37)
 

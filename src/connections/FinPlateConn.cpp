@@ -14,17 +14,11 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
-QString Fx(double v, int dec)
-{
-    return ConnFixedStr(v, dec);
-}
+using conn_text::Fx;
 
-constexpr int kPlatePbs = 460; // S275 plate, Table 32
+constexpr int kFinPlatePbs = 460; // S275 plate, Table 32
 
 } // namespace
 
@@ -179,7 +173,7 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     const double tw = BeamStlSec->WebT, F = FactLoad;
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 2: Shear and bearing capacity of bolt group");
     const double beta = p > 0 ? 6.0 * a / (n * (n + 1.0) * p) : 0.0;
-    const double Pbsp = d * tp * kPlatePbs / 1000.0;
+    const double Pbsp = d * tp * kFinPlatePbs / 1000.0;
     const double Pbsw = d * tw * BeamPbb / 1000;
     const double As = BoltTensileArea(d);
     const int ps = BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)];
@@ -213,7 +207,7 @@ void TVTFinPlateConn::CheckFinBoltGroup()
                       QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") + ConnDimStr(Ps) +
                       QStringLiteral(" kN");
     AddSpacedPrintLine(QStringLiteral("Bearing capacity of fin plate, P<\\>bs</>, per bolt = ") + Num(tp) +
-                       QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(kPlatePbs) +
+                       QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(kFinPlatePbs) +
                        QStringLiteral("/1000 = ") + Fx(Pbsp, 1) + QStringLiteral(" kN"));
     PrintLines << QStringLiteral("Bearing capacity of beam web, P<\\>bs</>, per bolt = ") + Fx(tw, 1) +
                       QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(BeamPbb) +

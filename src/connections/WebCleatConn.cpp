@@ -13,15 +13,9 @@ namespace vt
 namespace
 {
 
-QString Num(int v)
-{
-    return QString::number(v);
-}
+using conn_text::Num;
 
-QString Fx(double v, int dec)
-{
-    return ConnFixedStr(v, dec);
-}
+using conn_text::Fx;
 
 constexpr int kCleatPbs = 460; // S275 cleats, Table 32
 

@@ -17,7 +17,7 @@ namespace vt
 namespace
 {
 
-constexpr QChar kBlank = QLatin1Char(' ');
+constexpr QChar kNumberBlank = QLatin1Char(' ');
 constexpr int kSignificantDigits = 15;
 constexpr int kMaxDecimals = 18;
 
@@ -26,13 +26,13 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-QString trimBlanks(const QString& s)
+QString trimNumberBlanks(const QString& s)
 {
     qsizetype b = 0;
     qsizetype e = s.size();
-    while (b < e && s[b] == kBlank)
+    while (b < e && s[b] == kNumberBlank)
         ++b;
-    while (e > b && s[e - 1] == kBlank)
+    while (e > b && s[e - 1] == kNumberBlank)
         --e;
     return s.mid(b, e - b);
 }
@@ -178,7 +178,7 @@ QString FloatToStr2or3Dec(double value, const NumberLocale& loc)
 QString FloatToStrPadded(int width, int decimals, double value, const NumberLocale& loc)
 {
     const QString s = FloatToStrDP(decimals, false, value, loc);
-    return s.size() >= width ? s : QString(width - s.size(), kBlank) + s;
+    return s.size() >= width ? s : QString(width - s.size(), kNumberBlank) + s;
 }
 
 QString FloatToDotStr(int decimals, bool thousands, double value)
@@ -214,7 +214,7 @@ QString SysSeparatedStr(const QString& s, const NumberLocale& loc)
 
 double ParseFloatStr(const QString& text, const NumberLocale& loc)
 {
-    QString s = trimBlanks(text);
+    QString s = trimNumberBlanks(text);
     if (s.isEmpty())
         return 0.0;
     if (s.front() == loc.decimalSeparator)
@@ -259,7 +259,7 @@ double ParseDotFloatStr(const QString& s, const NumberLocale& loc)
 
 int ParseIntStr(const QString& text, const NumberLocale& loc)
 {
-    const QString s = trimBlanks(text);
+    const QString s = trimNumberBlanks(text);
     if (s.isEmpty() || s == QLatin1String("-") || !(isDigit(s.front()) || s.front() == QLatin1Char('-')))
         return 0;
     const bool negative = s.front() == QLatin1Char('-');
@@ -281,7 +281,7 @@ int ParseIntStr(const QString& text, const NumberLocale& loc)
 int StrToIntOrZero(const QString& text)
 {
     QString s = text;
-    s.remove(kBlank);
+    s.remove(kNumberBlank);
     if (s.isEmpty())
         return 0;
     qsizetype i = 0;
@@ -358,7 +358,7 @@ bool strictLocaleFloat(const QString& s, const NumberLocale& loc, double& out)
 bool CheckFloatEntry(QString& text, int decimals, float minimum, float maximum, const NumberLocale& loc)
 {
     const QChar sep = loc.decimalSeparator;
-    QString s = trimBlanks(text);
+    QString s = trimNumberBlanks(text);
     if (s.isEmpty())
         s = QStringLiteral("0");
     if (s.front() == sep)

@@ -32,7 +32,7 @@ TextPageWindowPort& nullPort()
     static TextPageWindowPort port;
     return port;
 }
-TextPageWindowPort* g_port = nullptr;
+TextPageWindowPort* g_textPagePort = nullptr;
 
 const QString kTextFilter = QStringLiteral("Text files,*.txt,All files,*.*");
 
@@ -56,12 +56,12 @@ bool IsSummarySkipChar(QChar c)
 
 TextPageWindowPort& TextPageWindows()
 {
-    return g_port ? *g_port : nullPort();
+    return g_textPagePort ? *g_textPagePort : nullPort();
 }
 
 void SetTextPageWindowPort(TextPageWindowPort* port)
 {
-    g_port = port;
+    g_textPagePort = port;
 }
 
 // ---- tab-stop lines ----------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ namespace vt
 namespace
 {
 
-constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 struct PngError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -492,7 +492,7 @@ QImage decode(const QByteArray& bytes)
 
 bool HasPngSignature(const QByteArray& bytes)
 {
-    return bytes.size() >= 8 && std::memcmp(bytes.constData(), kSignature, 8) == 0;
+    return bytes.size() >= 8 && std::memcmp(bytes.constData(), kPngSignature, 8) == 0;
 }
 
 QImage DecodePng(const QByteArray& bytes, QString* error)

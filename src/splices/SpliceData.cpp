@@ -97,12 +97,12 @@ template <std::size_t N> void acceptAll(TBaseSplice* owner, const SpliceFileFiel
         owner->AcceptFileValue(fieldKey(f));
 }
 
-int ceilInt(double v)
+int dataCeilInt(double v)
 {
     return static_cast<int>(std::ceil(v));
 }
 
-int truncInt(double v)
+int dataTruncInt(double v)
 {
     return static_cast<int>(std::trunc(v));
 }
@@ -273,10 +273,10 @@ void TEPSpliceData::Normalize()
     if (!sec)
         return;
     const double D = sec->Depth, B = sec->Width, T = sec->FlangeT, d = sec->DBF;
-    EPPlateHt = truncInt((D + 15) / 10) * 10;
-    EPPlateWid = truncInt((B + 15) / 10) * 10;
+    EPPlateHt = dataTruncInt((D + 15) / 10) * 10;
+    EPPlateWid = dataTruncInt((B + 15) / 10) * 10;
     EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
-    EPBolt1Down = ceilInt((50 + T) / 10) * 10;
+    EPBolt1Down = dataCeilInt((50 + T) / 10) * 10;
     EPBoltHPitch = EPPlateWid <= 100 ? 50 : EPPlateWid <= 160 ? 70 : 90;
     if (d < 300) {
         EPBolt1Down = 50;
@@ -398,10 +398,10 @@ void TFPSpliceData::Normalize()
     if (!sec)
         return;
     const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, d = sec->DBF;
-    FPPlateLen = ceilInt(B / 5) * 20;
+    FPPlateLen = dataCeilInt(B / 5) * 20;
     FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
     // The flange plate covers the flange: its width is the flange width rounded down to 10 mm.
-    FPPlateWid = truncInt(B / 10) * 10;
+    FPPlateWid = dataTruncInt(B / 10) * 10;
     FPBoltHPitch = B < 110 ? 70 : 90;
     FPWPBoltDiam = 16;
     FPWPBoltHPitch = 70;

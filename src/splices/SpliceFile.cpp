@@ -7,6 +7,7 @@
 #include "core/PlainText.h"
 #include "platform/Xml.h"
 #include "project/SteelCatalogue.h"
+#include "splices/SpliceFormats.h"
 
 namespace vt
 {
@@ -14,10 +15,7 @@ namespace vt
 namespace
 {
 
-QString n(int v)
-{
-    return QString::number(v);
-}
+using splfmt::n;
 
 // "BoltGrade", "ShowLocOnDwg"; the note count and the "NOTES" child.
 void xmlNotes(TXmlNode& node, const TBaseSpliceData& d)

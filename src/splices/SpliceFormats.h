@@ -27,5 +27,10 @@ QString B(double v);
 QString C(double v);
 // [CM]: as [C], without thousands separators from 1000 on.
 QString CM(double v);
+// Plain integer text (QString::number), for the working lines of the file and preliminary sizes.
+inline QString n(int v)
+{
+    return QString::number(v);
+}
 
 } // namespace vt::splfmt

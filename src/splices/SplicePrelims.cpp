@@ -15,10 +15,7 @@ namespace vt
 namespace
 {
 
-QString n(int v)
-{
-    return QString::number(v);
-}
+using splfmt::n;
 
 } // namespace
 

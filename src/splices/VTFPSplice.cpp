@@ -17,7 +17,7 @@ int truncInt(double v)
     return static_cast<int>(std::trunc(v));
 }
 
-TItemRect drawingRect()
+TItemRect fpDrawingRect()
 {
     const int w = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth));
     const int h = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight));
@@ -83,7 +83,7 @@ TVTFPBeamSplice::TVTFPBeamSplice(TItemTypes kind, int id, int winNo, TWinOps wco
     OwnerId = id;
     OwnerItem = ResultAsObject<TCalcItem>(SendToMain(Msg::wmGetCalcItem, id, 0));
     Data().StlSecIdx = -1;
-    SetDwgWinRect(drawingRect());
+    SetDwgWinRect(fpDrawingRect());
 }
 
 void TVTFPBeamSplice::SetEdited(bool value)
@@ -104,7 +104,7 @@ TVTFPSpliceItem::TVTFPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco
     Data().StlSecIdx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
     SetDefaultDimensions();
     Recalc(true);
-    SetDwgWinRect(drawingRect());
+    SetDwgWinRect(fpDrawingRect());
 }
 
 void TVTFPSpliceItem::SetDefaultDimensions()

@@ -17,7 +17,7 @@ namespace vt
 namespace
 {
 
-const QString kNA = QStringLiteral("N/A");
+const QString kChecksNA = QStringLiteral("N/A");
 
 PageFieldProblem problem(const QString& key, const QString& field, const QString& text, const QString& reason)
 {
@@ -146,7 +146,7 @@ std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, d
     if (f.Restraint == srcSome && f.PositionsEnabled) {
         for (int i = 1; i <= 5; ++i) {
             const QString& t = f.RestPos[static_cast<std::size_t>(i)];
-            if (t.trimmed().isEmpty() || t == kNA)
+            if (t.trimmed().isEmpty() || t == kChecksNA)
                 continue;
             const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
             add(exprField(QStringLiteral("RestPos%1").arg(i), QStringLiteral("Restraint position %1").arg(i),

@@ -138,7 +138,7 @@ int wholeMm(double v, bool up)
     return r >= INT_MAX / 4 ? INT_MAX / 4 : static_cast<int>(r);
 }
 
-QString tag(int n)
+QString bearingTag(int n)
 {
     return QString(QChar(31)) + QChar(n);
 }
@@ -268,7 +268,7 @@ void TBearings::redoStages(int& stage)
     const bool cantilevers =
         askFloat(Msg::wmGetBeamLHCantLen, fId) != 0.0f || askFloat(Msg::wmGetBeamRHCantLen, fId) != 0.0f;
     PrintLines << QStringLiteral("<\u00BD>")
-               << tag(5) +
+               << bearingTag(5) +
                       (cantilevers ? QStringLiteral("<h><c>- Bearings -") : QStringLiteral("<h>Bearings"));
 
     // Stage 5: stiff bearing length b1 of the member(s).
@@ -455,7 +455,7 @@ void TBearings::redoStages(int& stage)
         const bool plateOk = f <= fm;
         if (!plateOk)
             fOK = false;
-        e.H = tag(3) + QStringLiteral("Factored stress under plate = ") + BearingFixedMag(total[i]) +
+        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + BearingFixedMag(total[i]) +
               QStringLiteral(" x 1000/") + QString::number(len) + QStringLiteral(" x ") +
               QString::number(wid) + QStringLiteral(" = ") + BearingFixed(2, f) + QStringLiteral(" N/mm<2>") +
               BearingVerdict(plateOk);
@@ -499,7 +499,7 @@ void TBearings::redoStages(int& stage)
         if (end == 1 || r2Shown) {
             static const int kPrefix[4]{0, 4, 5, 8};
             const int typ = D.BTyp[i];
-            const QString prefix = typ >= 1 && typ <= 3 ? tag(kPrefix[typ]) : QString();
+            const QString prefix = typ >= 1 && typ <= 3 ? bearingTag(kPrefix[typ]) : QString();
             addBoth(*this, prefix + QStringLiteral("<e>R") + QString::number(end) + QStringLiteral(": ") +
                                BearDesc(end));
         }

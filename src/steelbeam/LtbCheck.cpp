@@ -27,7 +27,7 @@ QString P(double x)
 {
     return SteelMagnitudeStr(x);
 }
-QString D(double x)
+QString LtbD(double x)
 {
     return FloatToStrDP(DecPlacesForValue(static_cast<float>(x)), false, x);
 }
@@ -174,7 +174,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         else if (loads.IsLHCantBeam() || loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cant)");
         out.both(QString());
-        out.both(QStringLiteral("Maximum B.M. = ") + D(m) + QStringLiteral(" kNm <n>") + note);
+        out.both(QStringLiteral("Maximum B.M. = ") + LtbD(m) + QStringLiteral(" kNm <n>") + note);
         if (s.FullyRestrained) {
             out.blank();
             out.print(QStringLiteral("Beam has full lateral restraint"));
@@ -387,7 +387,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                   QStringLiteral(" N/mm<2>"));
     }
     out.blank();
-    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + D(s.SegMaxBM[kc]) +
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + LtbD(s.SegMaxBM[kc]) +
               QStringLiteral(" kNm"));
     out.blank();
     if (s.Destabilising) {
@@ -406,7 +406,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         r.FailModes.include(fmBuckling);
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + P(s.mLT[kc]) + QStringLiteral(" x ") +
-             V(s.SegMaxBM[kc]) + QStringLiteral(" = ") + D(meq) + QStringLiteral(" kNm"));
+             V(s.SegMaxBM[kc]) + QStringLiteral(" = ") + LtbD(meq) + QStringLiteral(" kNm"));
     out.blank();
     if (!cm.known) {
         out.both(noClassLine());
@@ -414,7 +414,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
                   QStringLiteral(" = ") + V(s.BmPb[kc]) + QStringLiteral(" x ") + count(n) + P(cm.modulus) +
-                  QStringLiteral("/1000 = ") + D(s.Mb[kc]) + QStringLiteral(" kNm") + K(ok));
+                  QStringLiteral("/1000 = ") + LtbD(s.Mb[kc]) + QStringLiteral(" kNm") + K(ok));
         out.display(QStringLiteral("Buckling resistance moment = ") + V(s.Mb[kc]) + QStringLiteral(" kNm") +
                     K(ok));
     }
@@ -549,17 +549,17 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
             out.print(l);
     }
     out.blank();
-    out.print(QStringLiteral("Maximum moment within segment = ") + D(m) + QStringLiteral(" kNm"));
-    out.both(QStringLiteral("Equivalent uniform moment = ") + D(m) + QStringLiteral(" kNm (m = ") +
+    out.print(QStringLiteral("Maximum moment within segment = ") + LtbD(m) + QStringLiteral(" kNm"));
+    out.both(QStringLiteral("Equivalent uniform moment = ") + LtbD(m) + QStringLiteral(" kNm (m = ") +
              F(2, 1.0) + QStringLiteral(")"));
     out.blank();
     const bool ok = mb >= m;
     const QString res = count(n) + P(cm.modulus) + QStringLiteral(" x ") + FloatToStrTrim(1, false, pb) +
                         QStringLiteral("/1000 = ") + V(mb) + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
-              QStringLiteral(" (p<\\>b</> = ") + D(pb) + QStringLiteral(")") + K(ok));
-    out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + D(mb) + QStringLiteral(" kNm") +
-                K(ok));
+              QStringLiteral(" (p<\\>b</> = ") + LtbD(pb) + QStringLiteral(")") + K(ok));
+    out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + LtbD(mb) +
+                QStringLiteral(" kNm") + K(ok));
 }
 
 } // namespace vt

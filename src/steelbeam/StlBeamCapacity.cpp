@@ -20,7 +20,7 @@ QString F0(double x)
 {
     return FloatToStrFix(0, x);
 }
-QString F1(double x)
+QString CapF1(double x)
 {
     return FloatToStrFix(1, x);
 }
@@ -133,7 +133,7 @@ float TStlBeam::MomCapacity(float F, float M)
                 return 0;
             }
             Mc = py * zxEff * nf / 1000.0f;
-            T = QStringLiteral("= p<\\>y</>.Z<\\>x,eff</> = ") + F1(py) + QStringLiteral(" x ") +
+            T = QStringLiteral("= p<\\>y</>.Z<\\>x,eff</> = ") + CapF1(py) + QStringLiteral(" x ") +
                 FloatToStrProp(zxEff) + nx + QStringLiteral("/1000");
         } else {
             SectionStr = QStringLiteral("unknown");
@@ -214,11 +214,12 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
             D(rho) + QStringLiteral(" <r>[H3.2]");
         QString svText;
         if (!sec.IsHollow())
-            svText = QStringLiteral("S<\\>v</> = ") + F1(sec.WebT) + QStringLiteral(" x ") + F1(sec.Depth) +
-                     QStringLiteral(" x ") + F1(sec.Depth) + QStringLiteral("/ 4000 = ") + D(Sv);
+            svText = QStringLiteral("S<\\>v</> = ") + CapF1(sec.WebT) + QStringLiteral(" x ") +
+                     CapF1(sec.Depth) + QStringLiteral(" x ") + CapF1(sec.Depth) +
+                     QStringLiteral("/ 4000 = ") + D(Sv);
         else
             svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + D(av) + QStringLiteral(" x ") +
-                     F1(sec.Depth) + QStringLiteral("/4000 = ") + D(Sv);
+                     CapF1(sec.Depth) + QStringLiteral("/4000 = ") + D(Sv);
         AddSpacedPrintLine(svText + rhoText);
         PrintLines << QString();
     }

@@ -19,7 +19,7 @@ namespace vt
 namespace
 {
 
-bool isCompact(TSectClass c)
+bool openingIsCompact(TSectClass c)
 {
     return c == TSectClass::sePlastic || c == TSectClass::seCompact;
 }
@@ -165,7 +165,7 @@ void TVTHole::CalcVierendeelCapacity()
         VmCapac = 0;
         return;
     }
-    const bool compact = isCompact(TSec.t) && isCompact(TSec.b);
+    const bool compact = openingIsCompact(TSec.t) && openingIsCompact(TSec.b);
     const TopBottom<double>& M = compact ? Mp : Me;
     double Mt = 0, Mb = 0;
     if (fStiffCount == 0) {
@@ -343,7 +343,7 @@ void TVTHole::checkEnd(bool nearR1, double M)
         FaiLModes.include(fmTeeShear);
     if (!(Fy.b >= T0) || !(Fy.t >= T0))
         FaiLModes.include(fmTeeAxial);
-    const bool compactT = isCompact(TSec.t), compactB = isCompact(TSec.b);
+    const bool compactT = openingIsCompact(TSec.t), compactB = openingIsCompact(TSec.b);
     if (compactT || compactB)
         CalcPlasticModuli();
     if (!(compactT && compactB)) {

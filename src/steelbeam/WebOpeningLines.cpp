@@ -19,7 +19,7 @@ QString tag(int code)
 {
     return QString(QChar(31)) + QChar(code);
 }
-QString F0(double x)
+QString OpeningF0(double x)
 {
     return FloatToStrFix(0, x);
 }
@@ -131,7 +131,7 @@ void TVTHole::MakeLines()
                      QStringLiteral(" mm do.");
     }
     Lines << QString();
-    const QString pyText = F0(py);
+    const QString pyText = OpeningF0(py);
     if (Centered) {
         Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + Mag(va.b) +
                      QStringLiteral(" kN");

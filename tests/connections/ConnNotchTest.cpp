@@ -9,7 +9,7 @@ namespace vt::test
 namespace
 {
 
-constexpr double kTol = 0.05;
+constexpr double kNotchTol = 0.05;
 
 TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
 {
@@ -26,12 +26,12 @@ TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
     EXPECT_NEAR(c->Check4.Pv, 226.12, 0.005);
     EXPECT_NEAR(c->Check4.Pvnet, 255.58, 0.005);
     EXPECT_NEAR(c->Check4.Pr, 165.13, 0.005);
-    EXPECT_NEAR(c->Ult[4], 165.13, kTol);
+    EXPECT_NEAR(c->Ult[4], 165.13, kNotchTol);
     // Check 5: tee of the bottom flange and 219.8 of web: Zn = 82.77 cm3, McN = 22.76 kNm; the
     // interaction 1.5 McN sqrt(1 - (q/226.12)^2) >= q x 0.092 holds first at 193.0 kN.
     EXPECT_NEAR(c->Zn, 82.77, 0.005);
     EXPECT_NEAR(c->Notch.McN, 22.76, 0.005);
-    EXPECT_NEAR(c->Ult[5], 193.0, kTol);
+    EXPECT_NEAR(c->Ult[5], 193.0, kNotchTol);
     // Check 6: D/t = 41.9 <= 54.3: limits D x D/2 = 251.4 x 125.7, notch 82 x 23 inside.
     EXPECT_NEAR(c->Notch.lengthLimit, 251.4, 1e-4);
     EXPECT_NEAR(c->Notch.depthLimit, 125.7, 1e-4);
@@ -42,9 +42,9 @@ TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
     // 100) = 53; Av = 208 x 7.7; 2 x min(264.26, 291.71, 2 x 7.7 x 20 x 460/1000 = 141.68).
     EXPECT_DOUBLE_EQ(c->Check10.at, 85);
     EXPECT_DOUBLE_EQ(c->Check10.ab, 53);
-    EXPECT_NEAR(c->Ult[10], 283.36, kTol);
+    EXPECT_NEAR(c->Ult[10], 283.36, kNotchTol);
     EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Further checking is needed if this web supports")));
-    EXPECT_NEAR(c->UltLoad, 63.31, kTol);
+    EXPECT_NEAR(c->UltLoad, 63.31, kNotchTol);
 }
 
 TEST_F(ConnTest, NotchStabilityOutsideTheSimpleRulesNeedsAFurtherCheck)

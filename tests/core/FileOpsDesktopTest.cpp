@@ -12,7 +12,7 @@ namespace vt
 namespace
 {
 
-QByteArray readAll(const QString& path)
+QByteArray readAllDesktop(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -85,11 +85,11 @@ TEST_F(FileTypesTest, RegisterWritesMimePackageAndDesktopEntry)
     EXPECT_TRUE(IsExtensionRegistered("vt7"));
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(notifiedHome, dir.path());
-    const QByteArray x = readAll(xml("vt7"));
+    const QByteArray x = readAllDesktop(xml("vt7"));
     EXPECT_TRUE(x.contains("<mime-type type=\"application/x-vantrose7-vt7\">"));
     EXPECT_TRUE(x.contains("<comment>Vantrose &lt;project&gt; file</comment>"));
     EXPECT_TRUE(x.contains("<glob pattern=\"*.[vV][tT]7\"/>"));
-    const QByteArray e = readAll(entry("vt7"));
+    const QByteArray e = readAllDesktop(entry("vt7"));
     EXPECT_TRUE(e.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(e.contains("MimeType=application/x-vantrose7-vt7;\n"));
     EXPECT_TRUE(e.contains(" %f\n"));
@@ -108,14 +108,14 @@ TEST_F(FileTypesTest, RegisterExtensionsForcedOrNot)
     RegisterExtensionsResult r = RegisterExtensions("vt7;vt5;vtw", "Vantrose project file", false);
     EXPECT_EQ(r.registered, (QStringList{"vt5", "vtw"}));
     EXPECT_TRUE(r.failed.isEmpty());
-    EXPECT_TRUE(readAll(xml("vt7")).contains("Old description"));
-    EXPECT_TRUE(readAll(xml("vt5")).contains("Vantrose project file"));
+    EXPECT_TRUE(readAllDesktop(xml("vt7")).contains("Old description"));
+    EXPECT_TRUE(readAllDesktop(xml("vt5")).contains("Vantrose project file"));
     EXPECT_EQ(notified, 1); // once for the whole list
 
     // Forced: all three again.
     r = RegisterExtensions("vt7;vt5;vtw", "Vantrose project file", true);
     EXPECT_EQ(r.registered, (QStringList{"vt7", "vt5", "vtw"}));
-    EXPECT_TRUE(readAll(xml("vt7")).contains("Vantrose project file"));
+    EXPECT_TRUE(readAllDesktop(xml("vt7")).contains("Vantrose project file"));
 
     // Nothing to do: no notification.
     notified = 0;
@@ -162,7 +162,7 @@ TEST(DesktopShortcut, WritesAnExecutableLauncher)
     QString error;
     const QString link = CreateDesktopShortcut("Vantrose 7", "/opt/Vantrose 7/vantrose", &error);
     EXPECT_EQ(link, dir.path() + "/Desk top/Vantrose 7.desktop") << error.toStdString();
-    const QByteArray e = readAll(link);
+    const QByteArray e = readAllDesktop(link);
     EXPECT_TRUE(e.contains("Exec=\"/opt/Vantrose 7/vantrose\"\n"));
     EXPECT_TRUE(e.contains("Path=/opt/Vantrose 7\n"));
     EXPECT_TRUE(QFile::permissions(link) & QFileDevice::ExeOwner);

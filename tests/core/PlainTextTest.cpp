@@ -13,7 +13,7 @@ namespace
 
 using test::LocaleTest;
 
-QString U(const char* s)
+QString Utf8(const char* s)
 {
     return QString::fromUtf8(s);
 }
@@ -62,7 +62,7 @@ TEST_P(PlainText, MarkupToPlainText)
         {"<x>", "<x>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MarkupToPlainText(U(c.line)), U(c.plain)) << c.line;
+        EXPECT_EQ(MarkupToPlainText(Utf8(c.line)), Utf8(c.plain)) << c.line;
 }
 
 // Text in the Symbol typeface reads as the window draws it: Greek letters and the governing-value
@@ -85,7 +85,7 @@ TEST_P(PlainText, SymbolTypefaceBecomesItsUnicodeLetters)
         {"<$>D<o>", "\xCE\x94"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MarkupToPlainText(U(c.line)), U(c.plain)) << c.line;
+        EXPECT_EQ(MarkupToPlainText(Utf8(c.line)), Utf8(c.plain)) << c.line;
 }
 
 // The window draws the runs after a right-aligned stop each to the left of the one before: the
@@ -94,36 +94,36 @@ TEST_P(PlainText, SymbolTypefaceBecomesItsUnicodeLetters)
 TEST_P(PlainText, ReportLinesReadAsTheWindowShowsThem)
 {
     const QStringList lines{
-        U("!-44,-50,52"),
-        U("<e>Summary:<-><!> =420/617 =<\\>c</>/P<\\>c</>F<!>0.680<!>[1]"),
-        U("!10,-30,40"),
-        U("<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o>"),
-        U("a<!>b"),
-        QString(QChar(22)) + U("8"),
-        U("Dimensions (mm)"),
-        QString(QChar(24)) + U("4"),
-        QString(QChar(14)) + U("17"),
-        U("!38,-86,-96"),
-        U("L<\\>eff</> alone<!>Bottom row:<!> = min{ii,i} = 207.9 mm<\\>eff</>L"),
+        Utf8("!-44,-50,52"),
+        Utf8("<e>Summary:<-><!> =420/617 =<\\>c</>/P<\\>c</>F<!>0.680<!>[1]"),
+        Utf8("!10,-30,40"),
+        Utf8("<!><!><e>90.0 kN<->Total load (unfactored): <!><e><O>45.00<o>"),
+        Utf8("a<!>b"),
+        QString(QChar(22)) + Utf8("8"),
+        Utf8("Dimensions (mm)"),
+        QString(QChar(24)) + Utf8("4"),
+        QString(QChar(14)) + Utf8("17"),
+        Utf8("!38,-86,-96"),
+        Utf8("L<\\>eff</> alone<!>Bottom row:<!> = min{ii,i} = 207.9 mm<\\>eff</>L"),
         QString(),
-        U("!10,20"),
-        U("a<<>b"), // "<<>" makes the first stop right-aligned for the lines after it
-        U("<!>p<\\>1</>q"),
+        Utf8("!10,20"),
+        Utf8("a<<>b"), // "<<>" makes the first stop right-aligned for the lines after it
+        Utf8("<!>p<\\>1</>q"),
     };
     const QStringList expected{
-        U("Summary: Fc/Pc =420/617 = 0.680 [1]"),
-        U("  Total load (unfactored): 90.0 kN 45.00"),
-        U("a b"),
-        U("Dimensions (mm)"),
-        U("Leff alone Bottom row: Leff = min{ii,i} = 207.9 mm"),
+        Utf8("Summary: Fc/Pc =420/617 = 0.680 [1]"),
+        Utf8("  Total load (unfactored): 90.0 kN 45.00"),
+        Utf8("a b"),
+        Utf8("Dimensions (mm)"),
+        Utf8("Leff alone Bottom row: Leff = min{ii,i} = 207.9 mm"),
         QString(),
-        U("ab"),
-        U(" q1p"),
+        Utf8("ab"),
+        Utf8(" q1p"),
     };
     EXPECT_EQ(MarkupLinesToPlainText(lines), expected);
     // One line on its own: the stops all align left, the runs keep their order.
-    EXPECT_EQ(MarkupToPlainText(lines[3]), U("  90.0 kNTotal load (unfactored):  45.00"));
-    EXPECT_TRUE(MarkupToPlainText(QString(QChar(22)) + U("8")).isEmpty());
+    EXPECT_EQ(MarkupToPlainText(lines[3]), Utf8("  90.0 kNTotal load (unfactored):  45.00"));
+    EXPECT_TRUE(MarkupToPlainText(QString(QChar(22)) + Utf8("8")).isEmpty());
 }
 
 TEST_P(PlainText, FindingCodes)
@@ -147,14 +147,14 @@ TEST_P(PlainText, FindingCodes)
         {"", false, 0, QChar(0)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HasMarkupCode(U(c.text)), c.has) << c.text;
-        EXPECT_EQ(MarkupCodePos(U(c.text)), c.pos) << c.text;
-        EXPECT_EQ(MarkupCodeChar(U(c.text)), c.code) << c.text;
+        EXPECT_EQ(HasMarkupCode(Utf8(c.text)), c.has) << c.text;
+        EXPECT_EQ(MarkupCodePos(Utf8(c.text)), c.pos) << c.text;
+        EXPECT_EQ(MarkupCodeChar(Utf8(c.text)), c.code) << c.text;
     }
     EXPECT_FALSE(LinesHaveMarkupCode({}));
-    EXPECT_FALSE(LinesHaveMarkupCode({U("<P>"), U("plain")}));
-    EXPECT_TRUE(LinesHaveMarkupCode({U("a"), U("b<n>")}));
-    EXPECT_TRUE(LinesHaveMarkupCode({U("<s>a"), U("b")}));
+    EXPECT_FALSE(LinesHaveMarkupCode({Utf8("<P>"), Utf8("plain")}));
+    EXPECT_TRUE(LinesHaveMarkupCode({Utf8("a"), Utf8("b<n>")}));
+    EXPECT_TRUE(LinesHaveMarkupCode({Utf8("<s>a"), Utf8("b")}));
 }
 
 TEST(MarkupCodeSet, HoldsExactlyTheFortyTwoCodeCharacters)

@@ -44,7 +44,7 @@ QByteArray Png(int w, int h, QColor colour)
     return bytes;
 }
 
-QByteArray Bytes(const QString& path)
+QByteArray oleBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -249,7 +249,7 @@ TEST_F(OLEPages, SideFileThatIsNotCompoundIsReportedAndKept)
     f.write("my notes");
     f.close();
     ASSERT_TRUE(save(path("job.vt7")));
-    EXPECT_EQ(Bytes(side), QByteArray("my notes"));
+    EXPECT_EQ(oleBytes(side), QByteArray("my notes"));
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_NE(prompts.shown.back().text.indexOf("not an embedded-document file"), -1);
 }

@@ -22,7 +22,7 @@ namespace
 
 const std::string kFields = VANTROSE_TEST_DATA_DIR "/steel/fields.dta";
 const std::string kMixed = VANTROSE_TEST_DATA_DIR "/steel/mixed.dta";
-const std::string kShipped = VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta";
+const std::string kShippedData = VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta";
 
 bool sameFloat(float a, float b)
 {
@@ -153,7 +153,7 @@ TEST_P(SteelFileReadingTest, CatalogueHoldsWhatThePlainReadingGives)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SteelFileReadingTest, ::testing::Values(kShipped, kMixed, kFields),
+INSTANTIATE_TEST_SUITE_P(Files, SteelFileReadingTest, ::testing::Values(kShippedData, kMixed, kFields),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              const std::string file = info.param.substr(info.param.rfind('/') + 1);
                              return file.substr(0, file.find('.'));

@@ -14,7 +14,7 @@ namespace vt
 namespace
 {
 
-std::unique_ptr<TStlSection> make(const char* line)
+std::unique_ptr<TStlSection> makePictureSection(const char* line)
 {
     QString s = QString::fromLatin1(line);
     s.remove(QLatin1Char(' '));
@@ -74,7 +74,7 @@ const AreaRow kAreas[] = {
 TEST(StlSectionPicture, OutlineAreaIsTheSectionsArea)
 {
     for (const AreaRow& row : kAreas) {
-        auto sec = make(row.line);
+        auto sec = makePictureSection(row.line);
         ASSERT_TRUE(sec);
         EXPECT_NEAR(FilledAreaMm2(Raster(*sec)), row.areaMm2, 0.015 * row.areaMm2) << row.source;
     }
@@ -88,7 +88,7 @@ TEST(StlSectionPicture, ShapesOfTheFamilies)
         return qGray(img.pixel(int(img.width() / 2.0 + xMm * kPxPerMm),
                                int(img.height() / 2.0 + yMm * kPxPerMm))) < 128;
     };
-    auto ub = make(kAreas[0].line);
+    auto ub = makePictureSection(kAreas[0].line);
     EXPECT_TRUE(filledAt(*ub, 0, 0));      // web
     EXPECT_FALSE(filledAt(*ub, 50, 0));    // between the flanges
     EXPECT_TRUE(filledAt(*ub, 100, -260)); // top flange near its tip
@@ -96,17 +96,17 @@ TEST(StlSectionPicture, ShapesOfTheFamilies)
     EXPECT_TRUE(filledAt(*ub, 7.0, -250.0));
     EXPECT_FALSE(filledAt(*ub, 17.0, -240.0));
 
-    auto pfc = make(kAreas[2].line);
+    auto pfc = makePictureSection(kAreas[2].line);
     EXPECT_TRUE(filledAt(*pfc, -43, 0));  // web on the left (x from -45 to -38)
     EXPECT_FALSE(filledAt(*pfc, 40, 0));  // open on the right
     EXPECT_TRUE(filledAt(*pfc, 40, -95)); // top flange reaches the right
 
-    auto chs = make(kAreas[4].line);
+    auto chs = makePictureSection(kAreas[4].line);
     EXPECT_FALSE(filledAt(*chs, 0, 0));
     EXPECT_TRUE(filledAt(*chs, 80, 0));
     EXPECT_FALSE(filledAt(*chs, 80, 80)); // outside the tube, inside its box
 
-    auto shs = make(kAreas[3].line);
+    auto shs = makePictureSection(kAreas[3].line);
     EXPECT_FALSE(filledAt(*shs, 0, 0));
     EXPECT_TRUE(filledAt(*shs, 147, 0));
     EXPECT_FALSE(filledAt(*shs, 149.8, 149.8)); // rounded corner
@@ -114,7 +114,7 @@ TEST(StlSectionPicture, ShapesOfTheFamilies)
 
 TEST(StlSectionPicture, DrawnToFitAndAsAPicture)
 {
-    auto uc = make(kAreas[1].line);
+    auto uc = makePictureSection(kAreas[1].line);
     // 300 x 200: margin 10, scale min(280/152.2, 180/152.4) = 1.181 px/mm, so the section is
     // 179.8 x 180 px about the centre (150, 100).
     const std::unique_ptr<TJPEG> jpeg = StanchSectionJPEG(*uc, TBMPRect{300, 200});

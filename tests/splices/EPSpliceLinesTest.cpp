@@ -13,7 +13,7 @@ namespace vt::test
 namespace
 {
 
-EPSpliceInput defaultSplice()
+EPSpliceInput defaultLinesSplice()
 {
     EPSpliceInput in;
     in.D = 303.4f;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
 {
-    const EPSpliceInput in = defaultSplice();
+    const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPBoltLines(in, EPBoltCapacities(in));
     // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker; Pt' 137.2 by [A] as 137.
     EXPECT_EQ(ts.at(0), QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"));
@@ -83,7 +83,7 @@ TEST_F(EPSpliceLines, EqualBearingAndShearMarkBothLines)
 
 TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
 {
-    const EPSpliceInput in = defaultSplice();
+    const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
     ASSERT_EQ(ts.size(), 13);
     EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
@@ -121,7 +121,7 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
         {"M16: 2.5 x 16 = 40, trimmed and with one decimal", 16, 90, 50, "(40 mm)", "2.5D (40.0 mm)"},
     };
     for (const Row& r : rows) {
-        EPSpliceInput in = defaultSplice();
+        EPSpliceInput in = defaultLinesSplice();
         in.boltDiam = r.d;
         in.hPitch = r.g;
         in.vPitch = r.p;
@@ -134,7 +134,7 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
 
 TEST_F(EPSpliceLines, TooManyPairsFailWithTheirOwnLine)
 {
-    EPSpliceInput in = defaultSplice();
+    EPSpliceInput in = defaultLinesSplice();
     in.pairs = 11;
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
     EXPECT_EQ(ts.last(), QStringLiteral("Bolt pairs (11) > 10 <e>FAIL<->"));
@@ -142,7 +142,7 @@ TEST_F(EPSpliceLines, TooManyPairsFailWithTheirOwnLine)
 
 TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
 {
-    const EPSpliceInput in = defaultSplice();
+    const EPSpliceInput in = defaultLinesSplice();
     const EPTStub ts = EPTStubGeometry(in);
     const EPEffLengths len = EPEffectiveLengths(in, ts, 5.70737f);
     const QStringList out = EPTStubLines(in, ts, len, 38.0f / 75.5f, 40.1f / 75.5f, 5.70737f);
@@ -184,7 +184,7 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
 
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
 {
-    const EPSpliceInput in = defaultSplice();
+    const EPSpliceInput in = defaultLinesSplice();
     const EPBoltCaps caps = EPBoltCapacities(in);
     const EPTStub ts = EPTStubGeometry(in);
     const EPRowTables rt = EPRowResistances(in, caps, ts, EPEffectiveLengths(in, ts, 5.70737f));
@@ -215,7 +215,7 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
 
 TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
 {
-    const EPSpliceInput in = defaultSplice();
+    const EPSpliceInput in = defaultLinesSplice();
     const EPBoltCaps caps = EPBoltCapacities(in);
     const EPTStub ts = EPTStubGeometry(in);
     const EPRowTables rt = EPRowResistances(in, caps, ts, EPEffectiveLengths(in, ts, 5.70737f));
@@ -252,19 +252,19 @@ TEST_F(EPSpliceLines, NotesOfMarkedRows)
     cap.anyCompression = true;
     cap.anyElastic = true;
     EXPECT_EQ(
-        EPCapacityLines(defaultSplice(), cap).last(),
+        EPCapacityLines(defaultLinesSplice(), cap).last(),
         QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension reduced "
                        "to be within elastic limit"));
     EPActionTable t;
     t.anyRequired = true;
     t.anyElastic = true;
-    EXPECT_EQ(EPActionTableLines(defaultSplice(), t).last(),
+    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
               QStringLiteral(
                   "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic "
                   "limit"));
     t.anyElastic = false;
     t.anyFlange = true;
-    EXPECT_EQ(EPActionTableLines(defaultSplice(), t).last(),
+    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
               QStringLiteral(
                   "<n># tension reduced to required figure; <n>c tension limited by compressive resistance "
                   "of beam flange"));

@@ -118,7 +118,7 @@ using B = BearingPageFields;
 using O = OpeningPageFields;
 using P = SplicePageFields;
 
-const FieldCase kCases[] = {
+const FieldCase kCheckCases[] = {
     // Steel page.
     {"min width beyond 10 m", [](S& s, B&, O&, P&) { s.MinW = 10001; }, 1, "MinW", "more than 10000 mm"},
     {"max width negative", [](S& s, B&, O&, P&) { s.MaxW = -1; }, 1, "MaxW", "less than 0 mm"},
@@ -258,7 +258,7 @@ const FieldCase kCases[] = {
      4, "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fields, BeamEditChecks, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Fields, BeamEditChecks, ::testing::ValuesIn(kCheckCases));
 
 // Every whole-number field of the splices page is checked for its splice type, under its own key.
 TEST(BeamEditChecksBase, EverySpliceFieldHasItsKey)

@@ -9,7 +9,7 @@ namespace vt::script
 namespace
 {
 
-template <typename T> std::unique_ptr<T> At(int row, int col)
+template <typename T> std::unique_ptr<T> StmtAt(int row, int col)
 {
     auto p = std::make_unique<T>();
     p->row = row;
@@ -242,14 +242,14 @@ struct FlowStmt : Stmt {
 
 StmtP MakeBlock(std::vector<StmtP> body, int row, int col)
 {
-    auto s = At<Block>(row, col);
+    auto s = StmtAt<Block>(row, col);
     s->body = std::move(body);
     return s;
 }
 
 StmtP MakeAssign(ExprP target, ExprP value, int row, int col)
 {
-    auto s = At<Assign>(row, col);
+    auto s = StmtAt<Assign>(row, col);
     s->target = std::move(target);
     s->value = std::move(value);
     return s;
@@ -257,14 +257,14 @@ StmtP MakeAssign(ExprP target, ExprP value, int row, int col)
 
 StmtP MakeExprStmt(ExprP e, int row, int col)
 {
-    auto s = At<ExprStmt>(row, col);
+    auto s = StmtAt<ExprStmt>(row, col);
     s->e = std::move(e);
     return s;
 }
 
 StmtP MakeIf(ExprP cond, StmtP then, StmtP otherwise, int row, int col)
 {
-    auto s = At<If>(row, col);
+    auto s = StmtAt<If>(row, col);
     s->cond = std::move(cond);
     s->then = std::move(then);
     s->otherwise = std::move(otherwise);
@@ -273,7 +273,7 @@ StmtP MakeIf(ExprP cond, StmtP then, StmtP otherwise, int row, int col)
 
 StmtP MakeWhile(ExprP cond, StmtP body, int row, int col)
 {
-    auto s = At<While>(row, col);
+    auto s = StmtAt<While>(row, col);
     s->cond = std::move(cond);
     s->body = std::move(body);
     return s;
@@ -281,7 +281,7 @@ StmtP MakeWhile(ExprP cond, StmtP body, int row, int col)
 
 StmtP MakeRepeat(std::vector<StmtP> body, ExprP cond, int row, int col)
 {
-    auto s = At<Repeat>(row, col);
+    auto s = StmtAt<Repeat>(row, col);
     s->body = std::move(body);
     s->cond = std::move(cond);
     return s;
@@ -289,7 +289,7 @@ StmtP MakeRepeat(std::vector<StmtP> body, ExprP cond, int row, int col)
 
 StmtP MakeFor(ExprP var, ExprP from, ExprP to, bool down, StmtP body, int row, int col)
 {
-    auto s = At<For>(row, col);
+    auto s = StmtAt<For>(row, col);
     s->var = std::move(var);
     s->from = std::move(from);
     s->to = std::move(to);
@@ -300,7 +300,7 @@ StmtP MakeFor(ExprP var, ExprP from, ExprP to, bool down, StmtP body, int row, i
 
 StmtP MakeCase(ExprP selector, std::vector<CaseArm> arms, StmtP otherwise, int row, int col)
 {
-    auto s = At<Case>(row, col);
+    auto s = StmtAt<Case>(row, col);
     s->selector = std::move(selector);
     s->arms = std::move(arms);
     s->otherwise = std::move(otherwise);
@@ -309,7 +309,7 @@ StmtP MakeCase(ExprP selector, std::vector<CaseArm> arms, StmtP otherwise, int r
 
 StmtP MakeTry(std::vector<StmtP> body, std::vector<StmtP> handler, bool isFinally, int row, int col)
 {
-    auto s = At<Try>(row, col);
+    auto s = StmtAt<Try>(row, col);
     s->body = std::move(body);
     s->handler = std::move(handler);
     s->isFinally = isFinally;
@@ -318,14 +318,14 @@ StmtP MakeTry(std::vector<StmtP> body, std::vector<StmtP> handler, bool isFinall
 
 StmtP MakeRaise(ExprP message, int row, int col)
 {
-    auto s = At<Raise>(row, col);
+    auto s = StmtAt<Raise>(row, col);
     s->message = std::move(message);
     return s;
 }
 
 StmtP MakeFlow(Flow flow, ExprP exitValue, int resultSlot, const TypeInfo* resultType, int row, int col)
 {
-    auto s = At<FlowStmt>(row, col);
+    auto s = StmtAt<FlowStmt>(row, col);
     s->flow = flow;
     s->value = std::move(exitValue);
     s->resultSlot = resultSlot;

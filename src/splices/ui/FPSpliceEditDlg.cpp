@@ -16,7 +16,7 @@ namespace vt
 namespace
 {
 
-QPointer<TVTFPSpliceEditDlg>& currentEditor()
+QPointer<TVTFPSpliceEditDlg>& currentFPEditor()
 {
     static QPointer<TVTFPSpliceEditDlg> editor;
     return editor;
@@ -86,7 +86,7 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
                 {});
     connectDiameter(acoSplFPBoltDiam, &diamTouched_);
     connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_);
-    currentEditor() = this;
+    currentFPEditor() = this;
 }
 
 TBaseSpliceData* TVTFPSpliceEditDlg::fetchData()
@@ -152,7 +152,7 @@ void TVTFPSpliceEditDlg::dataChangedShown(bool value)
 
 TVTFPSpliceEditDlg* CurrentFPSpliceEditor()
 {
-    return currentEditor().data();
+    return currentFPEditor().data();
 }
 
 TVTFPSpliceEditDlg* EditFPSplice(int item)

@@ -42,7 +42,7 @@ using namespace vt;
 namespace
 {
 
-class LoadedMainWin : public MainWin
+class EditDlgLoadedMainWin : public MainWin
 {
 public:
     using MainWin::MainWin;
@@ -66,7 +66,7 @@ protected:
         RegisterConnectionKinds(ItemKinds());
         MainWinEnv env;
         env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        win = std::make_unique<LoadedMainWin>(env);
+        win = std::make_unique<EditDlgLoadedMainWin>(env);
         conns = std::make_unique<ConnViewerPort>(win->MdiArea());
         SetConnWindowPort(conns.get());
         win->resize(1200, 900);
@@ -144,7 +144,7 @@ protected:
 
     test::FakeClock clock;
     test::RecordingPrompts prompts;
-    std::unique_ptr<LoadedMainWin> win;
+    std::unique_ptr<EditDlgLoadedMainWin> win;
     std::unique_ptr<ConnViewerPort> conns;
     std::deque<int> confirmAnswers;
     QStringList confirms;

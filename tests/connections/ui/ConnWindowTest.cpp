@@ -30,7 +30,7 @@ using namespace vt;
 namespace
 {
 
-class LoadedMainWin : public MainWin
+class WindowLoadedMainWin : public MainWin
 {
 public:
     using MainWin::MainWin;
@@ -67,7 +67,7 @@ TEST(ConnWindow, DetailsSummaryAndTheSupportedBeam)
     RegisterConnectionKinds(ItemKinds());
     MainWinEnv env;
     env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    LoadedMainWin win(env);
+    WindowLoadedMainWin win(env);
     BeamViewerPort beams(win.MdiArea());
     SetBeamWindowPort(&beams);
     ConnViewerPort conns(win.MdiArea());

@@ -11,7 +11,7 @@ namespace
 {
 
 // Runs `source` with "Output" and the standard classes; answers the Output lines.
-QStringList RunScript(const QString& source, ScriptEngine* engine = nullptr)
+QStringList EngineRunScript(const QString& source, ScriptEngine* engine = nullptr)
 {
     ScriptEngine local;
     ScriptEngine& e = engine ? *engine : local;
@@ -24,10 +24,10 @@ QStringList RunScript(const QString& source, ScriptEngine* engine = nullptr)
 }
 
 // The error text of running `source`; empty when it runs.
-QString ErrorOf(const QString& source, ScriptEngine* engine = nullptr)
+QString EngineErrorOf(const QString& source, ScriptEngine* engine = nullptr)
 {
     try {
-        RunScript(source, engine);
+        EngineRunScript(source, engine);
     } catch (const ScriptError& e) {
         return e.text();
     }
@@ -80,7 +80,7 @@ const ExprCase kExpressions[] = {
 TEST(ScriptExpressions, ValuesAsPascalGivesThem)
 {
     for (const ExprCase& c : kExpressions) {
-        const QStringList out = RunScript(QStringLiteral("WriteLn(%1);").arg(QLatin1String(c.source)));
+        const QStringList out = EngineRunScript(QStringLiteral("WriteLn(%1);").arg(QLatin1String(c.source)));
         ASSERT_EQ(out.size(), 1) << c.source;
         EXPECT_EQ(out[0], QLatin1String(c.expected)) << c.source << " (" << c.why << ")";
     }
@@ -89,10 +89,11 @@ TEST(ScriptExpressions, ValuesAsPascalGivesThem)
 TEST(ScriptExpressions, AndOrShortCircuit)
 {
     // The right operand would divide by zero: it must not be evaluated.
-    EXPECT_EQ(RunScript(QStringLiteral("var x: integer; begin x := 0; "
+    EXPECT_EQ(
+        EngineRunScript(QStringLiteral("var x: integer; begin x := 0; "
                                        "if (x <> 0) and (10 div x > 1) then WriteLn('y') else WriteLn('n'); "
                                        "if (x = 0) or (10 div x > 1) then WriteLn('y') end.")),
-              QStringList({QStringLiteral("n"), QStringLiteral("y")}));
+        QStringList({QStringLiteral("n"), QStringLiteral("y")}));
 }
 
 struct StmtCase {
@@ -174,7 +175,7 @@ TEST(ScriptStatements, RunAsPascalRunsThem)
     for (const StmtCase& c : kStatements) {
         QStringList out;
         try {
-            out = RunScript(QString::fromLatin1(c.source));
+            out = EngineRunScript(QString::fromLatin1(c.source));
         } catch (const ScriptError& e) {
             ADD_FAILURE() << c.why << ": " << e.what();
             continue;
@@ -212,7 +213,7 @@ const ErrorCase kErrors[] = {
 TEST(ScriptErrors, OneErrorWithThePositionOfTheOffendingToken)
 {
     for (const ErrorCase& c : kErrors)
-        EXPECT_EQ(ErrorOf(QString::fromLatin1(c.source)), QLatin1String(c.expected)) << c.why;
+        EXPECT_EQ(EngineErrorOf(QString::fromLatin1(c.source)), QLatin1String(c.expected)) << c.why;
 }
 
 } // namespace

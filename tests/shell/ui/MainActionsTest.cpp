@@ -627,8 +627,6 @@ TEST(Printing, ReportToPdfHoldsItsFirstLine)
     EXPECT_EQ(text.count(QStringLiteral("Load 76 ")), 1); // no line twice at a page break
 }
 
-} // namespace
-
 // The diagram actions open the active beam's diagram windows, tagged with its window number + 6
 // and + 7; from a diagram window the other diagram opens for the same beam.
 TEST_F(WindowsFixture, DiagramActionsOpenTheActiveBeamsDiagrams)
@@ -681,3 +679,5 @@ TEST_F(WindowsFixture, DiagramActionsOpenTheActiveBeamsDiagrams)
         delete f;
     items.ZapItems();
 }
+
+} // namespace

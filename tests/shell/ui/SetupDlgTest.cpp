@@ -53,7 +53,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-void saveShot(QWidget& w, const char* name)
+void saveSetupShot(QWidget& w, const char* name)
 {
     const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
@@ -199,7 +199,7 @@ TEST_F(SetupDlgTest, ViewsOpenAsReportWindows19And22)
     EXPECT_EQ(ini->geometry().topLeft(), QPoint(20, 20));
     area_.show();
     QCoreApplication::processEvents();
-    saveShot(area_, "setup-ini-view.png");
+    saveSetupShot(area_, "setup-ini-view.png");
 
     // A second view replaces the first.
     TViewer* again = dlg.viewFile(SetupField::MasterIni);
@@ -372,11 +372,11 @@ TEST_F(SetupDlgTest, RendersBothPages)
     dlg.applyAdminState(true);
     dlg.show();
     QCoreApplication::processEvents();
-    saveShot(dlg, "setup-preferences.png");
+    saveSetupShot(dlg, "setup-preferences.png");
     dlg.tabBar()->setCurrentIndex(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.pages()->currentIndex(), 1);
-    saveShot(dlg, "setup-files.png");
+    saveSetupShot(dlg, "setup-files.png");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ using namespace vt;
 namespace
 {
 
-bool waitFor(const std::function<bool()>& done, int limitMs = 6000)
+bool waitForSplash(const std::function<bool()>& done, int limitMs = 6000)
 {
     QElapsedTimer t;
     t.start();
@@ -92,7 +92,7 @@ TEST(SplashScreen, ShowsItsTextsAndReleasesItselfOnThe25thTick)
             ticksWhenGone = splash->Ticks();
     });
     watch.start();
-    ASSERT_TRUE(waitFor([&] { return !Flags().SplashShowing; }));
+    ASSERT_TRUE(waitForSplash([&] { return !Flags().SplashShowing; }));
     EXPECT_LE(ticksWhenGone, 24);
     EXPECT_GE(ticksWhenGone, 20); // not released early
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -179,7 +179,7 @@ TEST(SplashScreen, StartUpShowsItAndWaitsForItToGo)
     watch.start();
     win.show();
     win.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return win.StartupDone() && !Flags().StartingUp; }));
+    ASSERT_TRUE(waitForSplash([&] { return win.StartupDone() && !Flags().StartingUp; }));
     EXPECT_TRUE(seen);
     // The one-second timer starts only once the splash window has gone.
     EXPECT_FALSE(Flags().SplashShowing);

@@ -46,7 +46,7 @@ namespace
 constexpr const char* kChildVariable = "VANTROSE_STARTUP_CHILD";
 constexpr const char* kProjectVariable = "VANTROSE_STARTUP_PROJECT";
 
-bool waitFor(const std::function<bool()>& done, int limitMs)
+bool waitForStartUp(const std::function<bool()>& done, int limitMs)
 {
     QElapsedTimer t;
     t.start();
@@ -72,10 +72,10 @@ int projectManagerLines()
 
 // Answers the modal windows a user meets: the initials question with "JS", the exit question with
 // Yes. Anything else is noted (a start that needs it is not a clean start) and closed.
-class ModalAnswerer : public QObject
+class StartUpModalAnswerer : public QObject
 {
 public:
-    ModalAnswerer()
+    StartUpModalAnswerer()
     {
         connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
         timer_.start(50);
@@ -186,7 +186,7 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "runs only as the child process of StartUp.TwoStartsFromAnEmptyHome";
-    ModalAnswerer answerer;
+    StartUpModalAnswerer answerer;
     const QString project = qEnvironmentVariable(kProjectVariable);
     RegisterProgramKinds(ItemKinds()); // as main() does
     const ProjectCounts expected = countItems(project);
@@ -194,9 +194,9 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
         Program program({QCoreApplication::applicationFilePath(), project});
         MainWin& win = program.Window();
         win.activateWindow();
-        ASSERT_TRUE(waitFor([&] { return win.StartupDone() && !Flags().StartingUp; }, 60000));
+        ASSERT_TRUE(waitForStartUp([&] { return win.StartupDone() && !Flags().StartingUp; }, 60000));
         // The posted tiling and project-manager updates follow the open.
-        waitFor(
+        waitForStartUp(
             [&] {
                 return loadsWindowCount(win) == expected.beams && projectManagerLines() == expected.items;
             },
@@ -210,7 +210,7 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
 
         // File > Exit.
         win.Actions().Action(QStringLiteral("acFileExit"))->trigger();
-        EXPECT_TRUE(waitFor([&] { return !win.isVisible(); }, 30000));
+        EXPECT_TRUE(waitForStartUp([&] { return !win.isVisible(); }, 30000));
     }
     EXPECT_TRUE(answerer.unexpected.isEmpty()) << qPrintable(answerer.unexpected.join(QLatin1Char('\n')));
 }

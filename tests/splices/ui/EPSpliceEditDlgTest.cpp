@@ -373,8 +373,6 @@ TEST_F(EPSpliceEditor, MovingToAnotherItemSettlesTheOldItemFirst)
     EXPECT_EQ(confirms.size(), 2);
 }
 
-} // namespace
-
 // Both editors open on the monitor even when the position kept from the last run lies far off it
 // (another screen layout): each is pulled onto its monitor when it shows.
 TEST_F(EPSpliceEditor, EditorsOpenedOffTheMonitorArePulledOntoIt)
@@ -398,3 +396,5 @@ TEST_F(EPSpliceEditor, EditorsOpenedOffTheMonitorArePulledOntoIt)
         QApplication::processEvents();
     }
 }
+
+} // namespace

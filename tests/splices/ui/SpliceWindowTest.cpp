@@ -39,7 +39,7 @@ using namespace vt;
 namespace
 {
 
-QStringList Captions(const QMenu* menu)
+QStringList WindowCaptions(const QMenu* menu)
 {
     QStringList out;
     for (QAction* a : menu->actions())
@@ -105,9 +105,9 @@ TEST(SpliceWindow, ReportWindowsOfTheSampleSplices)
     EXPECT_EQ(v->property("HelpContext").toInt(), 100068);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("14: END PLATE SPLICE"));
     EXPECT_EQ(v->Lines(), ep->PrintLines);
-    const QStringList menu = Captions(v->ItemMenu());
+    const QStringList menu = WindowCaptions(v->ItemMenu());
     EXPECT_EQ(menu.mid(menu.size() - 5), (QStringList{"-", "&Edit ...", "&Print ...", "-", "Show drawing"}));
-    const QStringList popup = Captions(v->PopupMenu());
+    const QStringList popup = WindowCaptions(v->PopupMenu());
     EXPECT_EQ(popup.mid(popup.size() - 4), (QStringList{"-", "Edit", "Check", "Show drawing"}));
 
     // Item 16's splice: its window belongs to the beam and is numbered after the beam's.

@@ -35,7 +35,7 @@ namespace vt
 namespace
 {
 
-void settle()
+void settleBearings()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -66,9 +66,9 @@ protected:
         TVTBeamEditDlg* dlg = EditBeam(id, 0);
         if (dlg) {
             dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrYes); });
-            settle();
+            settleBearings();
             dlg->ClickTab(page);
-            settle();
+            settleBearings();
         }
         return dlg;
     }
@@ -155,7 +155,7 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     EXPECT_TRUE(dlg->CopyToR2Button()->isEnabled());
     r1.Wid->setValue(150);
     dlg->CopyToR2Button()->click();
-    settle();
+    settleBearings();
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     EXPECT_EQ(r2.Wid->value(), 150);
     EXPECT_TRUE(green(r2.Masonry));
@@ -171,7 +171,7 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     dlg->BearBoxDoubleClicked(1, false);
     EXPECT_EQ(r1.Len->value(), r1.Len->minimum());
 
-    settle();
+    settleBearings();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-bearings.png");
     EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
 }
@@ -193,7 +193,7 @@ TEST_F(BeamEditBearingsTest, OpeningsPage)
     EXPECT_TRUE(dlg->HoleButton(3)->isEnabled());
     dlg->HoleList()->setCurrentRow(1);
     EXPECT_NEAR(dlg->HoleX1Box()->value(), 5.6, 1e-6);
-    settle();
+    settleBearings();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-openings.png");
     EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
 
@@ -201,7 +201,7 @@ TEST_F(BeamEditBearingsTest, OpeningsPage)
     EXPECT_EQ(dlg->HoleFailLabel()->text(), QStringLiteral("Drawing will be updated when Apply is pressed"));
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     dlg->ApplyButton()->click();
-    settle();
+    settleBearings();
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     EXPECT_EQ(dlg->HoleWidthBox()->value(), 450);
 
@@ -224,7 +224,7 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
     EXPECT_DOUBLE_EQ(dlg->SplicePosBox(0)->maximum(), 8.0) << "positions up to the span";
     EXPECT_EQ(dlg->SpliceEPDiamBox()->currentText(), QStringLiteral("20"));
     EXPECT_TRUE(dlg->SpliceBMSFLabel(0)->text().startsWith(QStringLiteral("BM: 128 kNm")));
-    settle();
+    settleBearings();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-splices.png");
     EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
     // The picture holds the drawing: not all one colour.
@@ -239,7 +239,7 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
 
     // A taller dialog gives a taller picture, drawn anew at the picture's new height.
     dlg->resize(dlg->width(), dlg->height() + 120);
-    settle();
+    settleBearings();
     EXPECT_EQ(dlg->SplicePicture()->pixmap().height(),
               std::max(dlg->SplicePicture()->height(), 120));
 
@@ -254,7 +254,7 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
     EXPECT_EQ(dlg->SpliceBMSFLabel(0)->text(), QStringLiteral("N/A"));
     ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
     dlg->ApplyButton()->click();
-    settle();
+    settleBearings();
     EXPECT_NEAR(dlg->SplicePosBox(0)->value(), 5.5, 1e-6);
     EXPECT_NEAR(dlg->SplicePosBox(1)->value(), 0.0, 1e-6);
     EXPECT_FALSE(dlg->SpliceMarker()->styleSheet().contains(QStringLiteral("red")));
@@ -262,7 +262,7 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
     // "None" and Apply drop the splice.
     dlg->SpliceTypeGroup()->button(spNone)->click();
     dlg->ApplyButton()->click();
-    settle();
+    settleBearings();
     EXPECT_EQ(dlg->SpliceTypeGroup()->checkedId(), spNone);
     EXPECT_EQ(SendToMain(Msg::wmGetItemSplice, 16), 0);
     EXPECT_FALSE(dlg->SplicePosBox(0)->isEnabled());

@@ -22,7 +22,7 @@ namespace vt
 namespace
 {
 
-void settle()
+void settleFocus()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -50,7 +50,7 @@ protected:
         TVTBeamEditDlg* dlg = EditBeam(id, page);
         if (dlg) {
             dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrNo); });
-            settle();
+            settleFocus();
         }
         return dlg;
     }
@@ -89,7 +89,7 @@ TEST_F(BeamEditHelpFocusTest, HelpTopicsAtFirstShowAfterATabChangeAndOfTheHelpBu
                         {bpLoads, 100018, 0}};
     for (const Tab& t : tabs) {
         dlg->ClickTab(t.page);
-        settle();
+        settleFocus();
         ASSERT_EQ(dlg->Model().Page(), t.page);
         EXPECT_EQ(dlg->PageHelpContext(), t.topic) << "tab " << t.page;
         if (t.button != 0) {
@@ -118,23 +118,23 @@ TEST_F(BeamEditHelpFocusTest, EachPageFocusesItsFirstControl)
         return g && g->checkedButton() ? g->checkedButton() : nullptr;
     };
     dlg->ClickTab(bpSteel);
-    settle();
+    settleFocus();
     EXPECT_EQ(dlg->focusWidget(), static_cast<QWidget*>(dlg->MinWBox()));
     dlg->ClickTab(bpBearings);
-    settle();
+    settleFocus();
     QWidget* r1Type = checked(dlg->BearEnd(1).Type);
     ASSERT_NE(r1Type, nullptr);
     EXPECT_EQ(dlg->focusWidget(), r1Type);
     dlg->ClickTab(bpOpenings);
-    settle();
+    settleFocus();
     EXPECT_EQ(dlg->focusWidget(), static_cast<QWidget*>(dlg->HoleList()));
     dlg->ClickTab(bpSplices);
-    settle();
+    settleFocus();
     QWidget* spliceType = checked(dlg->SpliceTypeGroup());
     ASSERT_NE(spliceType, nullptr);
     EXPECT_EQ(dlg->focusWidget(), spliceType) << "the splice type, not the first position";
     dlg->ClickTab(bpLoads);
-    settle();
+    settleFocus();
     EXPECT_EQ(dlg->focusWidget(), static_cast<QWidget*>(dlg->LocationEdit()));
 
     // Opened on the splices page, the splice type has the focus at once.
@@ -148,7 +148,7 @@ TEST_F(BeamEditHelpFocusTest, RestraintMemoTextIsTwoFifthsOfItsHeight)
 {
     TVTBeamEditDlg* dlg = open(16, bpSteel);
     ASSERT_NE(dlg, nullptr);
-    settle();
+    settleFocus();
     for (int end : {1, 2}) {
         QPlainTextEdit* memo = dlg->SupportMemo(end);
         const int client = memo->height() - 2 * memo->frameWidth();
