@@ -195,8 +195,10 @@ public:
 
     // --- whole-number values of the project file that were refused (kept in Data) ---
     using RefusedValue = TConnRefusedValue;
-    // Keeps the value as read; the first refusal of a connection tells it once.
-    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why);
+    // Keeps the value as read; the first refusal of a connection tells it once (unless `tell` is
+    // false: a line the reader could not take, named by the read's own notice).
+    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why,
+                         bool tell = true);
     bool HasRefusedValues() const { return !Data.Refused.empty(); }
     // The text to save for a key: the text read when its value was refused, else `value`.
     QString AsReadText(const QString& key, const QString& value) const;

@@ -128,7 +128,7 @@ void TBaseConnect::ReadNotice(const QString& title, const QString& text)
 // ---------------------------------------------------------------- refused file values
 
 void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, const QString& text,
-                                   const QString& why)
+                                   const QString& why, bool tell)
 {
     const bool first = Data.Refused.empty();
     for (RefusedValue& r : Data.Refused)
@@ -137,7 +137,7 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
             return;
         }
     Data.Refused.push_back({key, field, text, why});
-    if (first)
+    if (first && tell)
         ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                    QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
                                   "until the value is corrected.")

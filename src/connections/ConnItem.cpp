@@ -8,6 +8,7 @@
 #include "connections/WebCleatConn.h"
 #include "core/MainLink.h"
 #include "core/UserPrompts.h"
+#include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ProjectReader.h"
 
@@ -281,6 +282,15 @@ void TBaseConnect::Edit()
 
 void RegisterConnectionKinds(ItemKindRegistry& registry)
 {
+    // A line of a connection's block that could not be read is refused on the connection, which
+    // is then not checked until the project is read again with the line corrected.
+    const LineReadErrorHandler refuseLine = [](TBaseItem& item, const QString& key, const QString& shown,
+                                               const QString& why) {
+        if (auto* conn = dynamic_cast<TBaseConnect*>(&item))
+            conn->RefuseFileValue(key, QStringLiteral("line"), shown, why, false);
+    };
+    for (TItemTypes kind : {WebCleat, EndPlate, FinPlate})
+        SetLineReadErrorHandler(kind, refuseLine);
     registry.Register(WebCleat,
                       [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {
                           return std::make_unique<TVTWebCleatConn>(kind, id, winNo, wco);

@@ -143,7 +143,7 @@ QString TCalcItem::FlagMsg(int FlagPC) const
 }
 
 void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const QString& text,
-                                const QString& why)
+                                const QString& why, bool tell)
 {
     const bool first = refused_.empty();
     for (RefusedValue& r : refused_)
@@ -153,7 +153,7 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
         }
     refused_.push_back({key, field, text, why});
     FailModes.include(fmUnreadInput);
-    if (first)
+    if (first && tell)
         Prompts().messageDlgCentred(
             QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "
                            "not designed until the value is corrected.")

@@ -68,14 +68,16 @@ public:
     // form, or is out of its range, is never read as another number: it is kept as read (key and
     // text), the item stays undesigned with a line naming it in its report, its results answer as
     // missing, and saving writes the text back unchanged. The first refusal of an item shows one
-    // warning.
+    // warning, unless `tell` is false (a line the reader could not take, which the read's own
+    // "Project read with errors" notice names already).
     struct RefusedValue {
         QString key;   // the line's key, e.g. "L:"
         QString field; // the field as the engineer knows it, e.g. "span"
         QString text;  // the value as read
         QString why;   // what is wrong with it
     };
-    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why);
+    void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why,
+                         bool tell = true);
     bool HasRefusedValues() const { return !refused_.empty(); }
     // The text read for a refused key; empty when that key was not refused.
     const RefusedValue* RefusedValueOf(const QString& key) const;

@@ -3,6 +3,8 @@
 #include "project/CalcItem.h"
 #include "project/ProjectValues.h"
 
+#include <array>
+
 namespace vt
 {
 
@@ -49,13 +51,52 @@ void NoteCalculationError(TCalcItem& item, const QString& what)
     item.SetEdited(false);
 }
 
+namespace
+{
+
+// Long lines are named by their start; each line read with an error is kept apart by its key.
+QString LineShownInNotice(const QString& line)
+{
+    constexpr qsizetype kShown = 60;
+    return line.size() > kShown ? line.left(kShown) + QStringLiteral("...") : line;
+}
+
+std::array<LineReadErrorHandler, kItemTypeCount>& LineReadErrorHandlers()
+{
+    static std::array<LineReadErrorHandler, kItemTypeCount> handlers{};
+    return handlers;
+}
+
+} // namespace
+
 void NoteLineReadError(TCalcItem& item, const QString& line, const QString& what)
 {
-    // Long lines are named by their start; each line read with an error is kept apart.
-    constexpr qsizetype kShown = 60;
-    const QString shown = line.size() > kShown ? line.left(kShown) + QStringLiteral("...") : line;
-    item.RefuseFileValue(QStringLiteral("line:") + line, QStringLiteral("line"), shown,
-                         QStringLiteral("could not be read (") + what + QLatin1Char(')'));
+    // The read's "Project read with errors" notice names the item and the line: no second one.
+    item.RefuseFileValue(QStringLiteral("line:") + line, QStringLiteral("line"), LineShownInNotice(line),
+                         QStringLiteral("could not be read (") + what + QLatin1Char(')'), false);
+}
+
+void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler)
+{
+    if (kind >= 0 && kind < kItemTypeCount)
+        LineReadErrorHandlers()[static_cast<std::size_t>(kind)] = handler;
+}
+
+bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what)
+{
+    if (auto* calc = dynamic_cast<TCalcItem*>(&item)) {
+        NoteLineReadError(*calc, line, what);
+        return true;
+    }
+    const int kind = static_cast<int>(item.What());
+    if (kind < 0 || kind >= kItemTypeCount)
+        return false;
+    const LineReadErrorHandler handler = LineReadErrorHandlers()[static_cast<std::size_t>(kind)];
+    if (!handler)
+        return false;
+    handler(item, QStringLiteral("line:") + line, LineShownInNotice(line),
+            QStringLiteral("could not be read (") + what + QLatin1Char(')'));
+    return true;
 }
 
 } // namespace vt

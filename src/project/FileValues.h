@@ -10,6 +10,7 @@
 namespace vt
 {
 
+class TBaseItem;
 class TCalcItem;
 
 // What is wrong with a project-file value for a whole-number field of range [lo, hi] ("is not a
@@ -35,5 +36,15 @@ void NoteCalculationError(TCalcItem& item, const QString& what);
 // again. The line itself is not kept on the item; the read is marked as read with errors, so the
 // file as read stays as the backup when the project is saved.
 void NoteLineReadError(TCalcItem& item, const QString& line, const QString& what);
+
+// Items that are not calculations (the connections) fail on such a line through a handler their
+// subsystem sets for its kinds where it registers them; the handler refuses the line on the item.
+using LineReadErrorHandler = void (*)(TBaseItem& item, const QString& key, const QString& shown,
+                                      const QString& why);
+void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler);
+
+// Fails the item on a line of its block it could not take: a calculation as NoteLineReadError
+// does, any other item through its kind's handler. False when the item has no way to fail.
+bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what);
 
 } // namespace vt

@@ -564,8 +564,7 @@ void ProcessCommandLines(TItemList& list)
             // never designed without what the line held.
             const auto lineFailed = [&](const QString& why) {
                 noteError(QStringLiteral("Item %1").arg(item->Id()), original, why);
-                if (auto* calc = dynamic_cast<TCalcItem*>(item))
-                    NoteLineReadError(*calc, original, why);
+                NoteItemLineReadError(*item, original, why);
                 line.clear();
             };
             try {

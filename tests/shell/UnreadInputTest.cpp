@@ -680,6 +680,8 @@ TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
 {
     ASSERT_TRUE(readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf"));
     EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    // Told once: the read's notice names the item and the line; the item adds no second one.
+    EXPECT_EQ(shownHolding(QStringLiteral("The item is not designed until the value is corrected")), 0);
     expectMarkedFailing(4, "bf");
     const QStringList lines = report(4);
     ASSERT_FALSE(lines.isEmpty());
@@ -695,6 +697,24 @@ TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
     expectMarkedFailing(10, "bf");
     // The other items read as they did.
     for (int n : {1, 2, 5, 6, 11})
+        EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+}
+
+// The same for a connection, which is not a calculation item: a line of its block that throws is a
+// read error and the connection is not checked with the default the line would have replaced.
+TEST_F(UnreadInput, LineThatCannotBeReadFailsItsConnection)
+{
+    ASSERT_TRUE(readSampleWith(8, "fd [diam]=20", "fd"));
+    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    EXPECT_EQ(shownHolding(QStringLiteral("connection data error")), 0);
+    expectMarkedFailing(8, "fd");
+    const QStringList lines = report(8);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Member fails: Line \"fd\" could not be read (")))
+        << qPrintable(lines.join('\n'));
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(QStringLiteral("Connection capacity"))) << qPrintable(l);
+    for (int n : {1, 4, 9, 10})
         EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
 }
 
