@@ -223,6 +223,25 @@ bool WriteProject(const QString& fn)
     return out.write(EncodeCp1252(ts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes) > 0;
 }
 
+// Reads the project, recalculates every item in list order (as the refresh after a read does) and
+// counts the items whose recalculation threw.
+int ReadAndRecalc(Project& p, const QString& fn)
+{
+    if (!p.items.ReadProjectFile(fn))
+        return -1;
+    ProcessCommandLines(p.items);
+    int failed = 0;
+    for (int i = 0; i < p.items.ItemCount(); ++i) {
+        TBaseItem* item = p.items.GetItem(i);
+        try {
+            item->Refresh(0);
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    return failed;
+}
+
 void BM_ReadAndRecalcProject(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -239,25 +258,45 @@ void BM_ReadAndRecalcProject(benchmark::State& state)
     }
     for (auto _ : state) {
         Project p;
-        if (!p.items.ReadProjectFile(fn)) {
+        const int failed = ReadAndRecalc(p, fn);
+        if (failed < 0) {
             state.SkipWithError("cannot read the project");
             break;
-        }
-        ProcessCommandLines(p.items);
-        int failed = 0;
-        for (int i = 0; i < p.items.ItemCount(); ++i) {
-            TBaseItem* item = p.items.GetItem(i);
-            try {
-                item->Refresh(0);
-            } catch (const std::exception&) {
-                ++failed;
-            }
         }
         state.counters["items"] = p.items.ItemCount();
         state.counters["errors"] = failed;
     }
 }
 BENCHMARK(BM_ReadAndRecalcProject)->Unit(benchmark::kMillisecond);
+
+// The same project as the program saves it, which is how a project comes to be opened: the
+// generated file gives every beam an own weight of 0.7 kN/m, so each designed beam's first
+// calculation at its "lv" line is redone for the weight of the section chosen; a saved file holds
+// that weight.
+void BM_ReadAndRecalcSavedProject(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString generated = dir.filePath(QStringLiteral("generated.vt7"));
+    const QString fn = dir.filePath(QStringLiteral("project.vt7"));
+    {
+        Project p;
+        if (!WriteProject(generated) || ReadAndRecalc(p, generated) < 0 || !p.items.SaveFile(fn)) {
+            state.SkipWithError("cannot write the project");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        Project p;
+        const int failed = ReadAndRecalc(p, fn);
+        if (failed < 0) {
+            state.SkipWithError("cannot read the project");
+            break;
+        }
+        state.counters["items"] = p.items.ItemCount();
+        state.counters["errors"] = failed;
+    }
+}
+BENCHMARK(BM_ReadAndRecalcSavedProject)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
