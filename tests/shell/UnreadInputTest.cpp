@@ -138,6 +138,18 @@ protected:
         EXPECT_TRUE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
             << what << ": item " << n << " " << qPrintable(item(n)->PrjMgrLine());
     }
+    // The sample read with item n's line `from` changed to `to`: the item is marked failing and its
+    // report, given in `lines`, closes with a line that starts with `failLine`.
+    void readFailing(int n, const char* from, const char* to, const char* failLine, const char* what,
+                     QStringList& lines)
+    {
+        ASSERT_TRUE(readSampleWith(n, from, to)) << what;
+        expectMarkedFailing(n, what);
+        lines = report(n);
+        ASSERT_FALSE(lines.isEmpty()) << what;
+        EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(failLine)))
+            << what << ": " << qPrintable(lines.last());
+    }
     // Saved again, the project holds the line as it was read: nothing is lost.
     void expectSavedAsRead(const char* line)
     {
@@ -302,12 +314,8 @@ class UnreadInputCases : public UnreadInput, public ::testing::WithParamInterfac
 TEST_P(UnreadInputCases, ItemFailsWithTheReasonAndNothingIsChecked)
 {
     const UnreadCase& c = GetParam();
-    ASSERT_TRUE(readSampleWith(c.item, c.from, c.to)) << c.what;
-    expectMarkedFailing(c.item, c.what);
-    const QStringList lines = report(c.item);
-    ASSERT_FALSE(lines.isEmpty()) << c.what;
-    EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(c.failLine)))
-        << c.what << ": " << qPrintable(lines.last());
+    QStringList lines;
+    ASSERT_NO_FATAL_FAILURE(readFailing(c.item, c.from, c.to, c.failLine, c.what, lines));
     // The design stopped at the input: no capacity was checked against the loads.
     for (const QString& l : lines) {
         EXPECT_FALSE(l.contains(QStringLiteral("capacity"), Qt::CaseInsensitive) &&
@@ -648,12 +656,8 @@ class SteelExprCases : public UnreadInput, public ::testing::WithParamInterface<
 TEST_P(SteelExprCases, BeamFailsNamingTheFieldAndSavesItAsRead)
 {
     const SteelExprCase& c = GetParam();
-    ASSERT_TRUE(readSampleWith(c.item, c.from, c.to)) << c.what;
-    expectMarkedFailing(c.item, c.what);
-    const QStringList lines = report(c.item);
-    ASSERT_FALSE(lines.isEmpty()) << c.what;
-    EXPECT_TRUE(lines.last().startsWith(QString::fromUtf8(c.failLine)))
-        << c.what << ": " << qPrintable(lines.last());
+    QStringList lines;
+    ASSERT_NO_FATAL_FAILURE(readFailing(c.item, c.from, c.to, c.failLine, c.what, lines));
     const QString body = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n" << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << c.what;
