@@ -131,7 +131,7 @@ TEST_F(CalculatorCoreTest, LettersTakenOnlyAsPartOfAFunctionName)
     } cases[] = {
         {"", 'a', true},     {"a", 'b', false},      {"a", 'r', true},     {"arc", 'c', true},
         {"arcc", 'o', true}, {"arccos", 'x', true},  {"2x", 's', true},    {"2xs", 'q', true},
-        {"2xsq", 'r', true}, {"2xsqrt", 't', false}, {"sin", 's', true},   {"sin30", 'c', true},
+        {"2xsq", 'r', true}, {"2xsqrt", 'q', false}, {"sin", 's', true},   {"sin30", 'c', true},
         {"p", 'I', true},    {"pi", 'e', false},     {"", 'm', false},     {"", 'v', false},
         {"12", 'k', false},  {"Arcsin", 'c', true},  {"Arcsi", 'N', true}, {"tan", 'a', true},
         {"(", 'c', true},    {"1+", '#', false},

@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -684,6 +685,9 @@ void ConnPreview::paintEvent(QPaintEvent*)
 void TConnEditDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // On its monitor, buttons included (a 640-pixel editor under the toolbar of a 800-pixel screen
+    // would hide Apply and Close).
+    ui::FitFormToMonitor(this, parentWidget());
     QTimer::singleShot(0, this, [this] {
         RedrawPreview();
         UpdateDataLabels();

@@ -1,6 +1,8 @@
 #include "core/ui/WholeNumberBox.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,23 @@ void WholeNumberBox::setMinimum(int lo, const QString& source)
 {
     range_.lo = lo;
     range_.loSource = source;
+}
+
+QSize WholeNumberBox::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics fm(fontMetrics());
+    const int digits = std::max(fm.horizontalAdvance(QString::number(range_.lo)),
+                                fm.horizontalAdvance(QString::number(range_.hi)));
+    const QSize text(digits + fm.horizontalAdvance(QLatin1Char('0')) + 4, lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, text, this);
+}
+
+QSize WholeNumberBox::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QValidator::State WholeNumberBox::validate(QString&, int&) const

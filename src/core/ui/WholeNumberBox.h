@@ -42,6 +42,10 @@ public:
     // Why the text cannot be applied; empty when it can.
     QString problem() const { return WholeNumberProblem(text(), range_); }
 
+    // Wide enough for the limits and one digit more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString&) const override {}

@@ -464,6 +464,8 @@ bool TSpliceEditDlg::Apply()
     SendToMain(Msg::wmItemChanged, fItemId);
     SendToMain(Msg::wmShowItem, fItemId, 0);
     Gather();
+    // The project manager's line names the section and the verdict as they are now.
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
     return true;
 }
 
