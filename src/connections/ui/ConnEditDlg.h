@@ -195,6 +195,7 @@ private:
 
     TConnData* Data = nullptr;
     std::vector<NumberField> numberFields_;
+    QString loadGathered_; // the load text as gathered
     int fItemId = -1;
     bool fChanged = false;
     bool gathering_ = false;

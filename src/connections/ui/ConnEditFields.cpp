@@ -128,7 +128,13 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
     if (!Data)
         return {};
     if (aeUserLoad->isEnabled()) {
-        if (const QString why = ConnLoadEntryProblem(aeUserLoad->text()); !why.isEmpty()) {
+        // A load cleared by the engineer is refused (0 asks for the capacity); one left blank is
+        // the 0 kN of the data.
+        QString why = ConnLoadEntryProblem(aeUserLoad->text());
+        if (why.isEmpty() && aeUserLoad->text().trimmed().isEmpty() &&
+            aeUserLoad->text().trimmed() != loadGathered_.trimmed())
+            why = QStringLiteral("a value is needed (allowed 0 to 1000000 kN; 0 determines the capacity)");
+        if (!why.isEmpty()) {
             field = aeUserLoad;
             return QStringLiteral("Invalid load entered. Load carried by connection \"") +
                    aeUserLoad->text().trimmed() + QStringLiteral("\": ") + why;

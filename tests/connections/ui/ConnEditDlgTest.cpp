@@ -291,6 +291,43 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
     EXPECT_EQ(fin->Data.PlateWid, 120);
 }
 
+// The load typed for a section given by name: cleared, letters, a negative, past 1,000,000 kN or
+// with more digits than that are refused naming the field and its range; the text stays and
+// nothing is applied. 0 asks for the connection's capacity and is applied.
+TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
+{
+    const QString before = SaveLines(a);
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->LoadEdit()->isEnabled());
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "a value is needed (allowed 0 to 1000000 kN; 0 determines the capacity)"},
+        {"abc", "not a number (allowed 0 to 1000000 kN)"},
+        {"-5", "negative (allowed 0 to 1000000 kN)"},
+        {"1000001", "more than 1000000 kN (allowed 0 to 1000000 kN)"},
+        {"99999999", "more than 1000000 kN (allowed 0 to 1000000 kN)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        d->Undo();
+        d->LoadEdit()->setText(QString::fromLatin1(c.text));
+        d->LoadEdit()->textEdited(d->LoadEdit()->text());
+        EXPECT_FALSE(d->Apply());
+        EXPECT_EQ(prompts.shown.back().text,
+                  QStringLiteral("Invalid load entered. Load carried by connection \"") +
+                      QString::fromLatin1(c.text) + QStringLiteral("\": ") + QString::fromLatin1(c.reason));
+        EXPECT_EQ(d->LoadEdit()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(d->focusWidget(), d->LoadEdit());
+        EXPECT_EQ(SaveLines(a), before);
+    }
+    d->LoadEdit()->setText(QStringLiteral("0"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.ConnLoad, 0.0f);
+}
+
 // A value the project file gave outside the box's range (the top clearance measured the other way)
 // is kept when the field is left alone, and the notch depth below the least for a beam-web support
 // is refused with the members' figure.
