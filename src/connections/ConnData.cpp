@@ -53,7 +53,7 @@ QString ConnLoadEntryProblem(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    const QString range = QStringLiteral(" (allowed 0 to 1000000 kN)");
+    const QString range = QStringLiteral(" (allowed: 0 to 1000000 kN)");
     // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
     if (!t.contains(
             QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))

@@ -13,10 +13,13 @@ QString withUnit(int v, const QString& unit)
     return unit.isEmpty() ? QString::number(v) : QString::number(v) + QLatin1Char(' ') + unit;
 }
 
+// " (allowed: 0 to 999 mm)", with where a limit comes from: " (allowed: 18 to 999 mm, the least
+// notch depth for these members)".
 QString allowed(const WholeNumberRange& r)
 {
-    return QStringLiteral(" (allowed ") + QString::number(r.lo) + QStringLiteral(" to ") +
-           withUnit(r.hi, r.unit) + QLatin1Char(')');
+    return QStringLiteral(" (allowed: ") + QString::number(r.lo) + QStringLiteral(" to ") +
+           withUnit(r.hi, r.unit) + (r.loSource.isEmpty() ? QString() : QStringLiteral(", ") + r.loSource) +
+           QLatin1Char(')');
 }
 
 // Digits only after an optional sign: a number too large for int is still a number, only out of
@@ -61,12 +64,8 @@ QString WholeNumberProblem(const QString& text, const WholeNumberRange& range)
         return (negative ? QStringLiteral("less than ") + withUnit(range.lo, range.unit)
                          : QStringLiteral("more than ") + withUnit(range.hi, range.unit)) +
                allowed(range);
-    if (*v < range.lo) {
-        if (!range.loSource.isEmpty())
-            return QStringLiteral("less than ") + range.loSource + QStringLiteral(", ") +
-                   withUnit(range.lo, range.unit) + allowed(range);
+    if (*v < range.lo)
         return QStringLiteral("less than ") + withUnit(range.lo, range.unit) + allowed(range);
-    }
     if (*v > range.hi)
         return QStringLiteral("more than ") + withUnit(range.hi, range.unit) + allowed(range);
     return {};

@@ -27,7 +27,7 @@ struct WholeNumberRange {
 std::optional<int> PlainWholeNumber(const QString& text);
 
 // Why the text cannot be used in a field of that range; empty when it can. The reason ends with the
-// range allowed, e.g. "more than 9999 mm (allowed 0 to 9999 mm)".
+// range allowed, e.g. "more than 9999 mm (allowed: 0 to 9999 mm)".
 QString WholeNumberProblem(const QString& text, const WholeNumberRange& range);
 
 // "<field> \"<text>\": <reason>", the text trimmed.

@@ -32,21 +32,21 @@ TEST(WholeNumberField, TextsTakenAndRefused)
         {"0", mm, ""},
         {"999", mm, ""},
         {"+5", mm, ""},
-        {"", mm, "a value is needed (allowed 0 to 999 mm)"},
-        {"   ", mm, "a value is needed (allowed 0 to 999 mm)"},
-        {"abc", mm, "not a whole number (allowed 0 to 999 mm)"},
-        {"12.5", mm, "not a whole number (allowed 0 to 999 mm)"},
-        {"1 000", mm, "not a whole number (allowed 0 to 999 mm)"},
-        {"-", mm, "not a whole number (allowed 0 to 999 mm)"},
-        {"-5", mm, "less than 0 mm (allowed 0 to 999 mm)"},
-        {"1000", mm, "more than 999 mm (allowed 0 to 999 mm)"},
-        {"99999", mm, "more than 999 mm (allowed 0 to 999 mm)"},
+        {"", mm, "a value is needed (allowed: 0 to 999 mm)"},
+        {"   ", mm, "a value is needed (allowed: 0 to 999 mm)"},
+        {"abc", mm, "not a whole number (allowed: 0 to 999 mm)"},
+        {"12.5", mm, "not a whole number (allowed: 0 to 999 mm)"},
+        {"1 000", mm, "not a whole number (allowed: 0 to 999 mm)"},
+        {"-", mm, "not a whole number (allowed: 0 to 999 mm)"},
+        {"-5", mm, "less than 0 mm (allowed: 0 to 999 mm)"},
+        {"1000", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
+        {"99999", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
         // Digits beyond any int are a number past the limit, not "not a number".
-        {"99999999999999999999", mm, "more than 999 mm (allowed 0 to 999 mm)"},
-        {"-99999999999999999999", mm, "less than 0 mm (allowed 0 to 999 mm)"},
-        {"0", rows, "less than 1 (allowed 1 to 15)"},
-        {"16", rows, "more than 15 (allowed 1 to 15)"},
-        {"10", notch, "less than the least notch depth, 18 mm (allowed 18 to 999 mm)"},
+        {"99999999999999999999", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
+        {"-99999999999999999999", mm, "less than 0 mm (allowed: 0 to 999 mm)"},
+        {"0", rows, "less than 1 (allowed: 1 to 15)"},
+        {"16", rows, "more than 15 (allowed: 1 to 15)"},
+        {"10", notch, "less than 18 mm (allowed: 18 to 999 mm, the least notch depth)"},
         {"18", notch, ""},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,7 @@ TEST(WholeNumberField, TextsTakenAndRefused)
     EXPECT_EQ(
         WholeNumberMessage(QStringLiteral("Fin plate width"), QStringLiteral(" 99999 "),
                            WholeNumberProblem(QStringLiteral("99999"), {0, 9999, QStringLiteral("mm"), {}})),
-        QStringLiteral("Fin plate width \"99999\": more than 9999 mm (allowed 0 to 9999 mm)"));
+        QStringLiteral("Fin plate width \"99999\": more than 9999 mm (allowed: 0 to 9999 mm)"));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
         QString why = ConnLoadEntryProblem(aeUserLoad->text());
         if (why.isEmpty() && aeUserLoad->text().trimmed().isEmpty() &&
             aeUserLoad->text().trimmed() != loadGathered_.trimmed())
-            why = QStringLiteral("a value is needed (allowed 0 to 1000000 kN; 0 determines the capacity)");
+            why = QStringLiteral("a value is needed (allowed: 0 to 1000000 kN; 0 determines the capacity)");
         if (!why.isEmpty()) {
             field = aeUserLoad;
             return QStringLiteral("Invalid load entered. Load carried by connection \"") +

@@ -208,7 +208,7 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().text,
                   QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a whole number "
-                                 "(allowed 0 to 15)"));
+                                 "(allowed: 0 to 15)"));
         EXPECT_TRUE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
         d->BoltNo()->setText(QStringLiteral("3"));
@@ -281,7 +281,7 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. Fin plate width \"99999\": more than 9999 mm (allowed 0 to "
+        QStringLiteral("Invalid value entered. Fin plate width \"99999\": more than 9999 mm (allowed: 0 to "
                        "9999 mm)"));
     EXPECT_EQ(fin->Data.PlateWid, 150);
     d->FinPlateWidth()->setText(QStringLiteral("12345"));
@@ -304,11 +304,11 @@ TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
         const char* text;
         const char* reason;
     } cases[] = {
-        {"", "a value is needed (allowed 0 to 1000000 kN; 0 determines the capacity)"},
-        {"abc", "not a number (allowed 0 to 1000000 kN)"},
-        {"-5", "negative (allowed 0 to 1000000 kN)"},
-        {"1000001", "more than 1000000 kN (allowed 0 to 1000000 kN)"},
-        {"99999999", "more than 1000000 kN (allowed 0 to 1000000 kN)"},
+        {"", "a value is needed (allowed: 0 to 1000000 kN; 0 determines the capacity)"},
+        {"abc", "not a number (allowed: 0 to 1000000 kN)"},
+        {"-5", "negative (allowed: 0 to 1000000 kN)"},
+        {"1000001", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
+        {"99999999", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -348,10 +348,10 @@ TEST_F(ConnEditor, UntouchedValuesStayAndTheNotchLimitComesFromTheMembers)
     // m1 18, m2 11 (BeamWebSupportSetsTheNotchLimitAndMaximumLength): the least depth is 18 mm.
     d->NotchDepthTop()->setText(QStringLiteral("16"));
     EXPECT_FALSE(d->Apply());
-    EXPECT_EQ(
-        prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. Notch depth (top) \"16\": less than the least notch depth "
-                       "for these members, 18 mm (allowed 18 to 999 mm)"));
+    EXPECT_EQ(prompts.shown.back().text,
+              QStringLiteral(
+                  "Invalid value entered. Notch depth (top) \"16\": less than 18 mm (allowed: 18 to 999 mm, "
+                  "the least notch depth for these members)"));
     EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("16"));
     EXPECT_EQ(d->Pages()->currentIndex(), 1);
     d->NotchDepthTop()->setText(QStringLiteral("18"));

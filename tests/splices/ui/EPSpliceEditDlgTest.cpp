@@ -222,7 +222,7 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a whole number (allowed 1 to "
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a whole number (allowed: 1 to "
                        "999 mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
@@ -272,7 +272,7 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
-                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed 1 to %1%2)").arg(hi).arg(unit)))
+                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 1 to %1%2)").arg(hi).arg(unit)))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
@@ -324,7 +324,7 @@ TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
     EXPECT_EQ(
         prompts.shown.back().text,
         QStringLiteral(
-            "Invalid value entered. Flange plate thickness \"0\": less than 1 mm (allowed 1 to 99 mm)"));
+            "Invalid value entered. Flange plate thickness \"0\": less than 1 mm (allowed: 1 to 99 mm)"));
     EXPECT_EQ(fp->Data().FPPlateThk, thk);
     EXPECT_EQ(f->PlateThk()->text(), QStringLiteral("0"));
 }
