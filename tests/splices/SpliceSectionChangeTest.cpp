@@ -20,7 +20,7 @@ protected:
     static void setSection(TBaseSplice& s, const char* name) { s.SpliceData().SetStlSecIdx(idx(name)); }
 };
 
-// Part 8.120 step 2 defaults on 356x171x51 UB: height 5 x ceil(355.0/5) + 5 = 360, width
+// The detailing check's defaults on 356x171x51 UB: height 5 x ceil(355.0/5) + 5 = 360, width
 // 5 x ceil(171.5/5) + 5 = 180, thickness 10 x ceil(11.5/10) = 20, 2 pairs, cross centres
 // 10 x ceil(171.5/20) = 90, pitch 70, first row 10 x ceil(355/60) = 60, second row 360 - 60 = 300.
 TEST_F(SpliceSectionChange, StandAloneEndPlateNeverSetIsLaidOutAgain)
@@ -122,7 +122,7 @@ TEST_F(SpliceSectionChange, BeamOwnedEndPlateFollowsItsBeamsSection)
     EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("FAIL<->"))) << detailing(s.PrintLines).toStdString();
 }
 
-// Flange-plate defaults (Part 8.140 step 3) on 305x165x40 UB: web plates 10 x trunc(265.2/10) =
+// The flange-plate detailing defaults on 305x165x40 UB: web plates 10 x trunc(265.2/10) =
 // 260 square; on 254x146x31 UB (d 219.0) 210. A web plate height the engineer gave (250) is kept
 // and fails the root clearance rule against d = 219.
 TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
