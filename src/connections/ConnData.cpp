@@ -53,17 +53,22 @@ QString ConnLoadEntryProblem(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
+    const QString range = QStringLiteral(" (allowed: 0 to 1000000 kN)");
     // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
     if (!t.contains(
             QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
-        return QStringLiteral("not a number");
+        return QStringLiteral("not a number") + range;
     const EvalResult e = TryEvaluateExpression(t);
     if (!e.ok || !std::isfinite(e.value))
-        return e.message.isEmpty()
-                   ? QStringLiteral("not a number")
-                   : QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+        return (e.message.isEmpty()
+                    ? QStringLiteral("not a number")
+                    : QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"))) +
+               range;
     if (e.value < 0)
-        return QStringLiteral("negative");
+        return QStringLiteral("negative") + range;
+    // A load beyond any member's (as every load of the program).
+    if (e.value > kMaxConnLoad_kN)
+        return QStringLiteral("more than 1000000 kN") + range;
     return {};
 }
 

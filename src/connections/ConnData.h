@@ -82,8 +82,12 @@ public:
     QString BoltGradeName() const;
 };
 
-// Why the load typed in the connection editor cannot be applied: "not a number" or "negative";
-// empty when it can (a blank load is 0 kN: the connection's capacity is determined).
+// The largest load the editor takes, kN (the limit of every load of the program).
+inline constexpr double kMaxConnLoad_kN = 1.0e6;
+
+// Why the load typed in the connection editor cannot be applied: "not a number", "negative" or
+// more than kMaxConnLoad_kN, each followed by the range allowed; empty when it can (a blank load
+// is 0 kN: the connection's capacity is determined).
 QString ConnLoadEntryProblem(const QString& text);
 
 } // namespace vt

@@ -175,26 +175,12 @@ QByteArray EncodeLibraryText(const QStringList& lines, TextFileEncoding encoding
 
 // --- editing ---
 
-QStringList ReflowNoteLines(const QStringList& lines)
-{
-    if (LinesHaveMarkupCode(lines))
-        return lines;
-    const QString crlf = QStringLiteral("\r\n");
-    QString text;
-    for (const QString& line : lines)
-        text += line + crlf;
-    text = ReplaceAllStr(QStringLiteral("  "), QStringLiteral(" "), text);
-    text = ReplaceAllStr(QStringLiteral("  "), QStringLiteral(" "), text);
-    text = ReplaceAllStr(crlf + crlf, QString(QChar(1)), text);
-    text = ReplaceAllStr(crlf, QStringLiteral(" "), text);
-    text = ReplaceAllStr(QString(QChar(1)), crlf + crlf, text);
-    return SplitFileLines(text);
-}
-
 void SetLibraryNote(int index, const QString& title, const TNoteText& note)
 {
     TNotesList& list = GetNotesList();
-    auto copy = std::make_unique<TNoteText>(ReflowNoteLines(note.Lines()), note.Encoding());
+    // The lines as written: a script note stays a script line by line, and a text note keeps its
+    // line breaks and blanks.
+    auto copy = std::make_unique<TNoteText>(note.Lines(), note.Encoding());
     if (index < 0 || index >= list.Count())
         list.Append(title, std::move(copy));
     else

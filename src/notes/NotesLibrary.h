@@ -79,12 +79,10 @@ TNotesList& GetNotesList();
 // Empties the list (when the main window closes).
 void FreeNotesList();
 
-// Stores title and lines at position index (an index below 0 or beyond the last note appends),
-// after re-flowing the text: unless a line holds a report markup code, runs of two blanks become
-// one, and each paragraph (lines up to a blank line) becomes one line.
+// Stores title and lines at position index (an index below 0 or beyond the last note appends).
+// The lines are kept as written (joining them would turn a script into one comment line); the
+// note's format follows its lines.
 void SetLibraryNote(int index, const QString& title, const TNoteText& note);
-// The re-flow of SetLibraryNote on its own.
-QStringList ReflowNoteLines(const QStringList& lines);
 // Removes note index; nothing for an index outside the library.
 void DeleteLibraryNote(int index);
 

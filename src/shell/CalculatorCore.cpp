@@ -32,6 +32,43 @@ void ChopTrailing(QString& s, QChar c)
 
 } // namespace
 
+namespace
+{
+
+// Whole names and then the start of one: "arcsinco" is arcsin and the start of cos.
+bool SpellsNames(QStringView text)
+{
+    static const char* const names[] = {"arcsin", "arccos", "arctan", "sin", "cos", "tan", "sqrt", "pi"};
+    for (const char* n : names) {
+        const QLatin1String name(n);
+        if (name.startsWith(text))
+            return true;
+        if (text.startsWith(name) && SpellsNames(text.mid(name.size())))
+            return true;
+    }
+    return false;
+}
+
+bool NameLetter(QChar c)
+{
+    return c.isLetter() && c.toLower() != QLatin1Char('x');
+}
+
+} // namespace
+
+bool CalcLetterTyped(const QString& before, QChar letter)
+{
+    if (!letter.isLetter())
+        return false;
+    const QChar l = letter.toLower();
+    if (l == QLatin1Char('x'))
+        return true;
+    qsizetype start = before.size();
+    while (start > 0 && NameLetter(before.at(start - 1)))
+        --start;
+    return SpellsNames(QString(before.mid(start).toLower() + l));
+}
+
 void CalculatorCore::typeText(const QString& text)
 {
     expr_ += text;

@@ -21,6 +21,12 @@ namespace vt
 
 class ExprCorrector;
 
+// Whether a letter typed into the expression goes in: "x" (times), or a letter that, with the
+// letters just before the caret (`before` is the text up to the caret), spells the start of a
+// function name the evaluator knows (sin, cos, tan, arcsin, arccos, arctan, sqrt) or pi, after any
+// whole names. Any other letter is ignored: "abc" gives "a", and "sin" typed by hand is "sin".
+bool CalcLetterTyped(const QString& before, QChar letter);
+
 // The decimal places that stand for "free" (the " F" button): 15 decimals, trailing zeros dropped.
 inline constexpr int kCalcFreeDecPl = 15;
 

@@ -80,6 +80,8 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
 
     r.depth0 = static_cast<int>(std::trunc(in.D));
     r.heightOK = r.depth0 <= in.plateHt;
+    r.width0 = static_cast<int>(std::trunc(in.B));
+    r.widthOK = r.width0 <= in.plateWid;
 
     // The washers of the outer rows must clear the flange welds.
     r.topClear = static_cast<int>(std::trunc(f32(double(r.ep) + 1.0 + in.T + in.tfWeld + halfWasher)));

@@ -50,7 +50,11 @@ struct EPDetailing {
     int yBot = 0;          // lowest row, mm
     int depth0 = 0;        // section depth truncated, mm
     bool heightOK = false; // D_0 <= plate height
-    int topClear = 0;      // r_1: top of plate to the top bolt clear of the top flange weld
+    // The plate takes the whole flange and its welds: a plate narrower than the flange (a section
+    // changed after the plate was given) does not fit.
+    int width0 = 0;       // flange width truncated, mm
+    bool widthOK = false; // B_0 <= plate width
+    int topClear = 0;     // r_1: top of plate to the top bolt clear of the top flange weld
     bool topOK = false;
     int botClear = 0; // r_2: lowest bolt position clear of the bottom flange weld
     bool botOK = false;
@@ -70,8 +74,8 @@ struct EPDetailing {
     bool pairsOK = false; // at most kEPMaxPairs pairs
     bool allOK() const
     {
-        return heightOK && topOK && botOK && webOK && crossOK && vertOK && edgeOK && topEndOK && botEndOK &&
-               pairsOK;
+        return heightOK && widthOK && topOK && botOK && webOK && crossOK && vertOK && edgeOK && topEndOK &&
+               botEndOK && pairsOK;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "splices/EPSpliceLines.h"
 #include "splices/VTEPSplice.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -78,9 +79,18 @@ bool TVTEPSplice::CheckDetailingOK()
     if (members >= 2 || !sec || sec->IsASB() || !sec->IsIBeam())
         return false;
 
+    // Dimensions the program laid out for another section (never set by the engineer) are laid
+    // out again; those still 0 take their defaults, kept in the record.
+    const bool relaid = d.ClearLaidOutFor(sec->Name());
+    std::array<int, 8> before{};
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = d.*TEPSpliceData::LayoutFields()[i];
     EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
-    if (EPFillDefaults(in)) {
+    if (EPFillDefaults(in) || relaid) {
         storeDimensions(d, in);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] == 0)
+                d.NoteLaidOut(d.*TEPSpliceData::LayoutFields()[i], sec->Name());
         // The defaults are part of the project now: the user is asked to save them.
         PostToMain(Msg::wmProjectChanged);
     }

@@ -88,6 +88,11 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
        << QString();
     ts << QStringLiteral("Check plate height (") + I(in.plateHt) + QStringLiteral(" mm) >= section depth (") +
               I(d.depth0) + QStringLiteral(" mm) ") + Verdict(d.heightOK);
+    // Written when it fails only (a plate narrower than the flange it is welded to).
+    if (!d.widthOK)
+        ts << QStringLiteral("Check plate width (") + I(in.plateWid) +
+                  QStringLiteral(" mm) >= section width (") + I(d.width0) + QStringLiteral(" mm) ") +
+                  Verdict(false);
     ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
               I(in.bolt1Down) + QStringLiteral(" mm) ") +
               (d.topOK ? QStringLiteral(">= ") : QStringLiteral("< ")) + I(d.topClear) +

@@ -52,8 +52,15 @@ bool TVTFPSplice::CheckDetailingOK()
 
     const int washer = WasherDiameter(d.FPBoltDiam);
 
-    // Dimensions not given take defaults from the section; they are kept in the record.
-    bool changed = false;
+    // Dimensions not given take defaults from the section; they are kept in the record. Those the
+    // program laid out for another section (never set by the engineer) are laid out again.
+    bool changed = d.ClearLaidOutFor(sec->Name());
+    const auto defaultIfZero = [&d, sec](int& field, int value) {
+        if (!::vt::defaultIfZero(field, value))
+            return false;
+        d.NoteLaidOut(field, sec->Name());
+        return true;
+    };
     changed |= defaultIfZero(d.FPPlateLen, 320);
     changed |= defaultIfZero(d.FPPlateWid, 10 * static_cast<int>(sec->Width / 10.0f));
     changed |= defaultIfZero(d.FPPlateThk, 12);

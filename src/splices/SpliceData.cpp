@@ -89,14 +89,6 @@ std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const Spli
     return PrjValueInt(line);
 }
 
-template <std::size_t N> void acceptAll(TBaseSplice* owner, const SpliceFileField (&fields)[N])
-{
-    if (!owner)
-        return;
-    for (const SpliceFileField& f : fields)
-        owner->AcceptFileValue(fieldKey(f));
-}
-
 int dataCeilInt(double v)
 {
     return static_cast<int>(std::ceil(v));
@@ -131,6 +123,40 @@ QString TBaseSpliceData::BeamGradeName() const
 QString TBaseSpliceData::BoltGradeName() const
 {
     return QString::fromLatin1(BoltGradeStr[static_cast<std::size_t>(BoltGrade)]);
+}
+
+void TBaseSpliceData::NoteLaidOut(int& field, const QString& section)
+{
+    if (section != laidOutFor_) {
+        laidOut_.clear();
+        laidOutFor_ = section;
+    }
+    for (auto& [at, value] : laidOut_)
+        if (at == &field) {
+            value = field;
+            return;
+        }
+    laidOut_.emplace_back(&field, field);
+}
+
+bool TBaseSpliceData::ClearLaidOutFor(const QString& section)
+{
+    if (laidOutFor_.isEmpty() || section == laidOutFor_)
+        return false;
+    bool cleared = false;
+    for (const auto& [at, value] : laidOut_)
+        if (*at == value && value != 0) {
+            *at = 0;
+            cleared = true;
+        }
+    ForgetLayout();
+    return cleared;
+}
+
+void TBaseSpliceData::ForgetLayout()
+{
+    laidOut_.clear();
+    laidOutFor_.clear();
 }
 
 void TBaseSpliceData::ReadBeamSection()
@@ -211,6 +237,7 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
 
 void TBaseSpliceData::AssignCommon(const TBaseSpliceData& src)
 {
+    ForgetLayout();
     SplType = src.SplType;
     Location = src.Location;
     ShowLocOnDwg = src.ShowLocOnDwg;
@@ -269,7 +296,7 @@ void TEPSpliceData::Normalize()
 {
     if (EPPlateWid != 0)
         return;
-    const TStlSection* sec = SectionAt(GetStlSecIdx());
+    TStlSection* sec = SectionAt(GetStlSecIdx());
     if (!sec)
         return;
     const double D = sec->Depth, B = sec->Width, T = sec->FlangeT, d = sec->DBF;
@@ -288,13 +315,31 @@ void TEPSpliceData::Normalize()
     }
     EPBoltPairs = (EPPlateHt - 2 * EPBolt1Down) / EPBoltVPitch + 1;
     EPBolt2Down = EPPlateHt - EPBolt1Down - (EPBoltPairs - 2) * EPBoltVPitch;
+    NoteLayout(sec->Name());
     SetStlSecIdx(SectionIndexOf(QStringLiteral("305 x 165 x 40 UB")));
+}
+
+const std::array<int TEPSpliceData::*, 8>& TEPSpliceData::LayoutFields()
+{
+    static const std::array<int TEPSpliceData::*, 8> fields{
+        &TEPSpliceData::EPPlateHt,   &TEPSpliceData::EPPlateWid,   &TEPSpliceData::EPPlateThk,
+        &TEPSpliceData::EPBoltPairs, &TEPSpliceData::EPBoltHPitch, &TEPSpliceData::EPBoltVPitch,
+        &TEPSpliceData::EPBolt1Down, &TEPSpliceData::EPBolt2Down};
+    return fields;
+}
+
+void TEPSpliceData::NoteLayout(const QString& section)
+{
+    for (int TEPSpliceData::*f : LayoutFields())
+        NoteLaidOut(this->*f, section);
 }
 
 void TEPSpliceData::Process(QString& line)
 {
     if (!isSpliceLine(line))
         return;
+    // The file gives the dimensions: none is the program's own any more.
+    ForgetLayout();
     if (!ProcessCommon(line)) {
         const std::optional<int> read = fileValue(Owner, line, kEPFields);
         if (!read) {
@@ -322,11 +367,6 @@ void TEPSpliceData::Process(QString& line)
             EPBolt2Down = v;
     }
     line.clear();
-}
-
-void TEPSpliceData::AcceptEditedValues()
-{
-    acceptAll(Owner, kEPFields);
 }
 
 QString TEPSpliceData::AsReadText(char a, char b, int value) const
@@ -394,7 +434,7 @@ void TFPSpliceData::Normalize()
 {
     if (FPPlateWid != 0)
         return;
-    const TStlSection* sec = SectionAt(GetStlSecIdx());
+    TStlSection* sec = SectionAt(GetStlSecIdx());
     if (!sec)
         return;
     const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, d = sec->DBF;
@@ -424,12 +464,32 @@ void TFPSpliceData::Normalize()
     // Rounded half to even.
     FPBoltPairs = static_cast<int>(
         std::nearbyint(static_cast<double>(FPPlateLen - FPBolt1Pitch - 4 * FPBoltLPitch) / FPBoltLPitch));
+    NoteLayout(sec->Name());
+}
+
+const std::array<int TFPSpliceData::*, 13>& TFPSpliceData::LayoutFields()
+{
+    static const std::array<int TFPSpliceData::*, 13> fields{
+        &TFPSpliceData::FPPlateLen,    &TFPSpliceData::FPPlateWid,    &TFPSpliceData::FPPlateThk,
+        &TFPSpliceData::FPBoltPairs,   &TFPSpliceData::FPBolt1Pitch,  &TFPSpliceData::FPBoltLPitch,
+        &TFPSpliceData::FPBoltHPitch,  &TFPSpliceData::FPWPWid,       &TFPSpliceData::FPWPHt,
+        &TFPSpliceData::FPWPThk,       &TFPSpliceData::FPWPBoltPairs, &TFPSpliceData::FPWPBoltHPitch,
+        &TFPSpliceData::FPWPBoltVPitch};
+    return fields;
+}
+
+void TFPSpliceData::NoteLayout(const QString& section)
+{
+    for (int TFPSpliceData::*f : LayoutFields())
+        NoteLaidOut(this->*f, section);
 }
 
 void TFPSpliceData::Process(QString& line)
 {
     if (!isSpliceLine(line))
         return;
+    // The file gives the dimensions: none is the program's own any more.
+    ForgetLayout();
     if (!ProcessCommon(line)) {
         const std::optional<int> read = fileValue(Owner, line, kFPFields);
         if (!read) {
@@ -469,11 +529,6 @@ void TFPSpliceData::Process(QString& line)
             FPWPThk = v;
     }
     line.clear();
-}
-
-void TFPSpliceData::AcceptEditedValues()
-{
-    acceptAll(Owner, kFPFields);
 }
 
 QString TFPSpliceData::AsReadText(char a, char b, int value) const

@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace vt
 {
 
@@ -64,9 +68,21 @@ public:
     virtual void Normalize() = 0;
     // Reads one project-file "c" line; a line that is the splice's is emptied.
     virtual void Process(QString& line) = 0;
-    // The editor gave every dimension again: a stand-alone splice forgets the values it refused
-    // when its project file was read.
-    virtual void AcceptEditedValues() {}
+    // --- dimensions laid out by the program ---
+    // A dimension the program filled in (a default of a new splice, the detailing check's default
+    // for a dimension of 0, the editor's completion of a missing value) is remembered with the
+    // section it was laid out for. While it still holds that value the engineer never set it, and
+    // when the section changes it is laid out again for the new one; a value the engineer gave (or
+    // a project file gave) is kept, and the detailing check reports it when it no longer suits.
+    // Remembers `field`'s present value as laid out for `section` (a layout for another section
+    // is forgotten first).
+    void NoteLaidOut(int& field, const QString& section);
+    // The section is `section` now: when the layout was made for another one, every dimension
+    // still holding its laid-out value becomes 0 (to be laid out again) and the layout is
+    // forgotten. True when any dimension was cleared.
+    bool ClearLaidOutFor(const QString& section);
+    // Forgets the layout (a project file gives the dimensions).
+    void ForgetLayout();
 
     // "S275" or "S355"; "8.8" or "10.9".
     QString BeamGradeName() const;
@@ -75,6 +91,10 @@ public:
     // a stand-alone record zeroes span, positions and actions only.
     void GetSpanBMSF();
     bool IsBeamOwned() const { return SplType == sptBeamEndPlate || SplType == sptBeamFlangePlate; }
+
+private:
+    QString laidOutFor_;
+    std::vector<std::pair<int*, int>> laidOut_;
 
 protected:
     // The keys both records read (unique id, bolt and beam grade, location, section, positions,
@@ -113,12 +133,16 @@ public:
     // Copies the inputs of another end-plate record (not its item number, owner, span, actions,
     // plate grade or weld sizes).
     void Assign(TEPSpliceData& src);
-    void AcceptEditedValues() override;
     // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
     QString AsReadText(char a, char b, int value) const;
 
     // Distance of row k (1-based) below the top of the plate.
     int RowDown(int k) const;
+
+    // The dimensions the detailing check gives a default when they are 0 (all but the diameter).
+    static const std::array<int TEPSpliceData::*, 8>& LayoutFields();
+    // Remembers every one of them as laid out for `section`.
+    void NoteLayout(const QString& section);
 };
 
 class TFPSpliceData : public TBaseSpliceData
@@ -150,7 +174,11 @@ public:
 
     // Copies the inputs of another flange-plate record; the section only from a stand-alone one.
     void Assign(TFPSpliceData& src);
-    void AcceptEditedValues() override;
+
+    // The dimensions the detailing check gives a default when they are 0 (all but the diameters).
+    static const std::array<int TFPSpliceData::*, 13>& LayoutFields();
+    // Remembers every one of them as laid out for `section`.
+    void NoteLayout(const QString& section);
     // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
     QString AsReadText(char a, char b, int value) const;
 };

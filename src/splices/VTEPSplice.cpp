@@ -105,7 +105,7 @@ TVTEPSpliceItem::TVTEPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco
 
 void TVTEPSpliceItem::SetDefaultDimensions()
 {
-    const TStlSection* sec = StlSec();
+    TStlSection* sec = StlSec();
     if (!sec)
         return;
     TEPSpliceData& d = Data();
@@ -127,6 +127,8 @@ void TVTEPSpliceItem::SetDefaultDimensions()
     }
     d.EPBolt2Down = y;
     d.EPBoltPairs = n;
+    // Laid out by the program: a new section lays them out again until the engineer sets them.
+    d.NoteLayout(sec->Name());
 }
 
 std::unique_ptr<TBaseItem> TVTEPSpliceItem::CreateCopy() const

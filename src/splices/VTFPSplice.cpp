@@ -109,7 +109,7 @@ TVTFPSpliceItem::TVTFPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco
 
 void TVTFPSpliceItem::SetDefaultDimensions()
 {
-    const TStlSection* sec = StlSec();
+    TStlSection* sec = StlSec();
     if (!sec)
         return;
     TFPSpliceData& d = Data();
@@ -127,6 +127,8 @@ void TVTFPSpliceItem::SetDefaultDimensions()
     d.FPWPBoltPairs = 2;
     d.FPWPBoltDiam = 16;
     d.FPWPBoltHPitch = d.FPWPBoltVPitch = d.FPWPWid / 2;
+    // Laid out by the program: a new section lays them out again until the engineer sets them.
+    d.NoteLayout(sec->Name());
 }
 
 std::unique_ptr<TBaseItem> TVTFPSpliceItem::CreateCopy() const

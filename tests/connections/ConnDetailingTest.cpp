@@ -28,6 +28,38 @@ TEST_F(ConnTest, BoltDiameterSnapsToStandardSizesWithTheirHoles)
     }
 }
 
+// A plate or cleats that no longer fit after the supported beam's section changes are kept as
+// given and the detailing check fails naming why, for every kind (the 160 mm plate of the first
+// case): 178x102x19 UB, d = 146.8 < 160; 457x191x67 UB, 0.6 x 453.4 = 272 > 160.
+TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
+{
+    const struct {
+        const char* section;
+        const char* line;
+    } cases[] = {
+        {"178x102x19 UB", "Plate/cleats cannot be accommodated between beam fillets (limit = 147mm)"},
+        {"457x191x67 UB", "Plate/cleat length is less than 0.6 x beam depth (272mm)"},
+    };
+    std::vector<std::unique_ptr<TBaseConnect>> kinds;
+    kinds.push_back(Cleats());
+    kinds.push_back(Fin());
+    kinds.push_back(EndPlateCase());
+    for (auto& c : kinds) {
+        ASSERT_TRUE(c->Check()) << int(c->Data.What);
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::to_string(int(c->Data.What)) + " " + k.section);
+            c->Data.SupportedSecName = QString::fromLatin1(k.section);
+            EXPECT_FALSE(c->Check());
+            EXPECT_EQ(c->Data.PlateLen, 160);
+            EXPECT_EQ(c->Ult[1], kUltDetailing);
+            EXPECT_TRUE(c->DispLines.contains(QString::fromLatin1(k.line)))
+                << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        }
+        c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        EXPECT_TRUE(c->Check());
+    }
+}
+
 TEST_F(ConnTest, LeastNotchLengthIsEven)
 {
     // I section B 146.1, t 6.3: Trunc(139.8/2 + 6) = 75; + 1 - 10 = 66; + 1 - 11 = 65 -> 66.

@@ -7,6 +7,7 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
 #include "platform/CompoundFile.h"
+#include "platform/script/ScriptEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_F(NotesLibraryTest, DeletingTheLastOfFiveLeavesItsStreamAndReadsFour)
     DeleteLibraryNote(4);
     DeleteLibraryNote(9); // beyond the last: nothing
     SaveNotesLibrary();
-    EXPECT_EQ(Stream(path, "4"), QByteArray("text 4 \r\n")); // re-flowed: the final line break became a blank
+    EXPECT_EQ(Stream(path, "4"), QByteArray("text 4\r\n")); // the stream left over keeps the note as written
     EXPECT_EQ(Stream(path, "Titles"), QByteArray("Note 0\r\nNote 1\r\nNote 2\r\nNote 3\r\n"));
     LoadNotesLibrary();
     EXPECT_EQ(LibraryNoteCount(), 4);
@@ -173,30 +174,72 @@ TEST_F(NotesLibraryTest, EncodingsAreKeptAndNothingIsLost)
     EXPECT_EQ(Stream(path, "Titles"), utf16);
 }
 
-TEST_F(NotesLibraryTest, ReflowJoinsParagraphsUnlessMarkupIsPresent)
+// A note added or saved keeps its lines as written, through the file and back: paragraphs, single
+// line breaks, double blanks and markup alike (only trailing blanks go on reading). Joining the
+// lines once turned a two-line script into one comment line that ran as nothing.
+TEST_F(NotesLibraryTest, SavedNotesKeepTheirLinesAsWritten)
 {
     struct Case {
         const char* source;
         QStringList in;
-        QStringList out;
+        QStringList read; // as read back from the file
     } cases[] = {
-        // The worked example: two blanks, one word, an empty line, one word.
-        {"paragraph example", {"two  words", "three", "", "four"}, {"two words three", "", "four "}},
-        {"runs of four blanks", {"a    b"}, {"a b "}},
-        {"two paragraphs of two lines", {"a", "b", "", "c", "d"}, {"a b", "", "c d "}},
-        {"markup code keeps the lines", {"<b>Note</b>", "a  b"}, {"<b>Note</b>", "a  b"}},
+        {"paragraph with a blank line",
+         {"two  words", "three", "", "four"},
+         {"two  words", "three", "", "four"}},
+        {"two lines, no blank between", {"a", "b"}, {"a", "b"}},
+        {"trailing blanks are trimmed on reading", {"a  ", "b "}, {"a", "b"}},
+        {"markup code", {"<b>Note</b>", "a  b"}, {"<b>Note</b>", "a  b"}},
+        {"two-line script",
+         {"// loads from the floor above", "Output.Add('Floor load 5 kN/m');"},
+         {"// loads from the floor above", "Output.Add('Floor load 5 kN/m');"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReflowNoteLines(c.in), c.out) << c.source;
-
     const QString path = Path("lib.qxvt");
     Config().stdNotesFile = path;
-    SetLibraryNote(-1, "Para", TNoteText({"two  words", "three", "", "four"}));
+    for (const Case& c : cases) {
+        SetLibraryNote(-1, QString::fromLatin1(c.source), TNoteText(c.in));
+        EXPECT_EQ(GetNotesList().Note(GetNotesList().Count() - 1).Lines(), c.in) << c.source;
+    }
     SaveNotesLibrary();
     LoadNotesLibrary();
+    ASSERT_EQ(GetNotesList().Count(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        QStringList lines;
+        EXPECT_EQ(GetLibraryNote(i, lines), QString::fromLatin1(cases[i].source));
+        EXPECT_EQ(lines, cases[i].read) << cases[i].source;
+    }
+    // Saving an existing note again (the dialog's "Save changes") keeps its lines too.
+    SetLibraryNote(1, "two lines", TNoteText({"a", "b"}));
+    EXPECT_EQ(GetNotesList().Note(1).Lines(), QStringList({"a", "b"}));
+}
+
+// The script note read back is still a script, offered with the scripts, and runs line by line:
+// its second line is code, not the tail of the comment on the first.
+TEST_F(NotesLibraryTest, AScriptNoteStaysAScriptThatRuns)
+{
+    const QStringList script{"// two lines", "Output.Add('ran');"};
+    Config().stdNotesFile = Path("lib.qxvt");
+    SetLibraryNote(-1, "Plain", TNoteText({"A note", "on two lines"}));
+    SetLibraryNote(-1, "Script", TNoteText(script));
+    SaveNotesLibrary();
+    LoadNotesLibrary();
+    ASSERT_EQ(GetNotesList().Count(), 2);
+    EXPECT_EQ(GetNotesList().Note(0).Format(), NoteFormat::nfText);
+    EXPECT_EQ(GetNotesList().Note(1).Format(), NoteFormat::nfPascal);
+    QStringList titles;
+    QList<int> indexes;
+    FillNoteTitles(titles, indexes, {NoteFormat::nfPascal});
+    EXPECT_EQ(titles, QStringList({"Script"}));
     QStringList lines;
-    GetLibraryNote(0, lines);
-    EXPECT_EQ(lines, QStringList({"two words three", "", "four"})); // the reader trims the blank
+    GetLibraryNote(1, lines);
+    ASSERT_EQ(lines, script);
+    script::ScriptEngine engine;
+    QStringList output;
+    engine.addStandardClasses();
+    engine.addObject(QStringLiteral("Output"), &output);
+    engine.setSource(lines);
+    engine.execute();
+    EXPECT_EQ(output, QStringList({"ran"}));
 }
 
 TEST_F(NotesLibraryTest, ScriptNotesAreOfferedOnlyWithTheScriptFormat)

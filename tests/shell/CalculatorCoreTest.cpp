@@ -120,6 +120,27 @@ TEST_F(CalculatorCoreTest, EqualsAndVatTable)
     }
 }
 
+// A letter typed after the text before the caret: taken when it spells (after whole names) the
+// start of a function name the evaluator knows, or is "x" (times).
+TEST_F(CalculatorCoreTest, LettersTakenOnlyAsPartOfAFunctionName)
+{
+    const struct {
+        const char* before;
+        char letter;
+        bool taken;
+    } cases[] = {
+        {"", 'a', true},     {"a", 'b', false},      {"a", 'r', true},     {"arc", 'c', true},
+        {"arcc", 'o', true}, {"arccos", 'x', true},  {"2x", 's', true},    {"2xs", 'q', true},
+        {"2xsq", 'r', true}, {"2xsqrt", 'q', false}, {"sin", 's', true},   {"sin30", 'c', true},
+        {"p", 'I', true},    {"pi", 'e', false},     {"", 'm', false},     {"", 'v', false},
+        {"12", 'k', false},  {"Arcsin", 'c', true},  {"Arcsi", 'N', true}, {"tan", 'a', true},
+        {"(", 'c', true},    {"1+", '#', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcLetterTyped(QString::fromLatin1(c.before), QLatin1Char(c.letter)), c.taken)
+            << c.before << " + " << c.letter;
+}
+
 TEST_F(CalculatorCoreTest, VatRateTakenOnlyInsideItsRange)
 {
     CalculatorCore calc;

@@ -104,9 +104,11 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
 
     EPSpliceInput narrow = in;
-    narrow.plateWid = 140; // 25 < 27.5
+    narrow.plateWid = 140; // 25 < 27.5; and narrower than the 165 mm flange, whose line follows the height's
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
-    EXPECT_EQ(nt.at(10), QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+    ASSERT_EQ(nt.size(), 14);
+    EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) >= section width (165 mm)  <e>FAIL<->"));
+    EXPECT_EQ(nt.at(11), QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
 }
 
 TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)

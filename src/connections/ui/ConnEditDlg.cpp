@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -181,6 +182,7 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
         FillList(lbSupport, Msg::wmListColumnsBefore, 0, FirstSectionName(QLatin1Char('C')));
         FillStdNotesCombo(coStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
     });
+    buildNumberFields();
     wireChanges();
     const int h = SettingInt(cfgConnEditHeight);
     resize(560, std::max(h, 640));
@@ -246,11 +248,11 @@ void TConnEditDlg::wireChanges()
         connect(c, &QCheckBox::toggled, this, changed);
     connect(rgPrintOp, &QButtonGroup::idToggled, this, changed);
     for (ConnSpin* s : {aseTopCl, aseNDT, aseNDB, aseNotchLen, aseEndCl, aseCleatLen})
-        connect(s, &QSpinBox::valueChanged, this, changed);
+        connect(s, &WholeNumberBox::textChanged, this, changed);
     for (ConnSpin* s :
          {aseBoltNo, aseBoltOffset, aseBoltPitch, aseEndPlateLen, aseEndPlateWid, aseEndPlateThk,
           aseEndPlateWeldSize, aseFinPlateLen, aseFinPlateWid, aseFinPlateThk, aseFinPlateWeldSize})
-        connect(s, &QSpinBox::valueChanged, this, [this, s, changed] {
+        connect(s, &WholeNumberBox::textChanged, this, [this, s, changed] {
             s->checkNotZero();
             aseBoltPitch->setEnabled(aseBoltNo->value() > 1);
             changed();
@@ -283,6 +285,9 @@ void TConnEditDlg::SetItemId(int item)
         return;
     guarded(QStringLiteral("SetItemId error: "), [this, item] {
         if (fChanged && fItemId > 0 && Data && commitQuestion()) {
+            // A field that cannot be applied keeps the editor on its item, the text shown.
+            if (refuseFields())
+                return;
             Scatter();
             SendToMain(Msg::wmItemChanged, fItemId);
         }
@@ -369,6 +374,7 @@ void TConnEditDlg::Gather()
         // A load read from the file that is not a number is shown as read, for correction.
         aeUserLoad->setText(d.ConnLoadUnread.isEmpty() ? ConnLoadText(d.ConnLoad)
                                                        : d.ConnLoadUnread.trimmed());
+        loadGathered_ = aeUserLoad->text();
         coUserSec1Grade->setCurrentIndex(d.SupportedSecGrade == TStlGrade::S355 ? 1 : 0);
         coUserSec2Grade->setCurrentIndex(d.SupportSecGrade == TStlGrade::S355 ? 1 : 0);
         edLocation->setText(d.Location);
@@ -395,20 +401,9 @@ void TConnEditDlg::Gather()
                     break;
                 }
             coAngleThk->setCurrentIndex(thk);
-            aseCleatLen->setValue(d.PlateLen);
-        } else {
-            const bool ep = d.What == EndPlate;
-            (ep ? aseEndPlateLen : aseFinPlateLen)->setValue(d.PlateLen);
-            (ep ? aseEndPlateWid : aseFinPlateWid)->setValue(d.PlateWid);
-            (ep ? aseEndPlateThk : aseFinPlateThk)->setValue(d.PlateThk);
-            (ep ? aseEndPlateWeldSize : aseFinPlateWeldSize)->setValue(d.WeldSize);
         }
-        aseTopCl->setValue(d.TopCl);
-        aseNDT->setValue(d.NDT);
-        aseNDB->setValue(d.NDB);
-        aseNotchLen->setValue(d.NL);
-        aseBoltNo->setValue(d.Bolt.No);
-        aseBoltPitch->setValue(d.Bolt.Pitch);
+        // Every number as the data holds it (a value refused in the project file as read).
+        gatherNumberFields();
         aseBoltPitch->setEnabled(d.Bolt.No > 1);
         // The size the calculation uses: a stored size in the list shows as itself.
         const int diam = coBoltDiam->findText(QStringLiteral("M") + QString::number(d.Bolt.Diam));
@@ -416,8 +411,6 @@ void TConnEditDlg::Gather()
             diam >= 0
                 ? diam
                 : coBoltDiam->findText(QStringLiteral("M") + QString::number(BoltSizeUsed(d.Bolt.Diam))));
-        aseBoltOffset->setValue(d.Offset);
-        aseEndCl->setValue(d.EndCl);
         if (QAbstractButton* b = rgPrintOp->button(static_cast<int>(d.PrintOp)))
             b->setChecked(true);
         cbShowDetails->setChecked(d.ShowDetails);
@@ -461,60 +454,42 @@ void TConnEditDlg::Scatter()
     const double load = entered.ok ? entered.value : 0.0;
     d.ConnLoad = std::isfinite(load) && load > 0 ? static_cast<float>(load) : 0.0f;
     d.ConnLoadUnread.clear();
-    d.Refused.clear(); // every whole-number field is given again by the spin boxes below
     d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.Location = edLocation->text();
     d.ShowLocOnDwg = cbShowLocOnDwg->isChecked();
-    if (d.What == WebCleat) {
-        d.PlateLen = aseCleatLen->value();
+    if (d.What != EndPlate && d.What != FinPlate) {
         d.PlateWid = coAngleSize->currentText().section(QLatin1Char(' '), 0, 0).toInt();
         d.PlateThk = coAngleThk->currentText().section(QLatin1Char(' '), 0, 0).toInt();
-    } else {
-        const bool ep = d.What == EndPlate;
-        d.PlateLen = (ep ? aseEndPlateLen : aseFinPlateLen)->value();
-        d.PlateThk = (ep ? aseEndPlateThk : aseFinPlateThk)->value();
-        d.PlateWid = (ep ? aseEndPlateWid : aseFinPlateWid)->value();
-        d.WeldSize = (ep ? aseEndPlateWeldSize : aseFinPlateWeldSize)->value();
     }
-    d.TopCl = aseTopCl->value();
-    d.NDT = aseNDT->value();
-    d.NDB = aseNDB->value();
-    d.NL = aseNotchLen->value();
-    d.Bolt.No = static_cast<std::uint16_t>(aseBoltNo->value());
-    d.Bolt.Pitch = static_cast<std::uint16_t>(aseBoltPitch->value());
+    // The numbers typed (Apply has checked them); a field left as gathered keeps the data's value.
+    scatterNumberFields();
     d.Bolt.Diam = static_cast<std::uint16_t>(coBoltDiam->currentText().mid(1, 2).toInt());
-    d.Offset = aseBoltOffset->value();
-    d.EndCl = aseEndCl->value();
     d.Notes =
         memNotes->toPlainText().isEmpty() ? QStringList{} : memNotes->toPlainText().split(QLatin1Char('\n'));
     d.ShowDetails = cbShowDetails->isChecked();
     d.PrintOp = static_cast<TConnPrintOp>(std::max(0, rgPrintOp->checkedId()));
     d.Bolt.Grade =
         acoBoltGrade->currentText() == QLatin1String("10.9") ? TBoltGrade::bg109 : TBoltGrade::bg88;
+    // Every value refused in the project file has been given again: by a field Apply checked, or
+    // by the bolt and angle lists.
+    d.Refused.clear();
     SetChanged(false);
     PostToMain(Msg::wmPrjMgrUpdate, 586);
 }
 
-void TConnEditDlg::Apply()
+bool TConnEditDlg::Apply()
 {
-    // An entered load that cannot be read applies nothing: the field is named, keeps its text and
-    // takes the focus.
-    if (aeUserLoad->isEnabled()) {
-        if (const QString why = ConnLoadEntryProblem(aeUserLoad->text()); !why.isEmpty()) {
-            Prompts().messageDlgCentred(
-                QStringLiteral("Invalid load entered. Load carried by connection \"") +
-                    aeUserLoad->text().trimmed() + QStringLiteral("\": ") + why,
-                MsgDlgType::Warning, pbOk, 0);
-            aeUserLoad->setFocus();
-            return;
-        }
-    }
+    // A value that cannot be used applies nothing: the field is named with its range, keeps its
+    // text and takes the focus.
+    if (refuseFields())
+        return false;
     Scatter();
     SendToMain(Msg::wmItemChanged, fItemId);
     Gather();
     PostToMain(Msg::wmPrjMgrUpdate, 0);
     PostToMain(Msg::wmProjectChanged, 831);
+    return true;
 }
 
 void TConnEditDlg::SetChanged(bool flag)
@@ -669,7 +644,7 @@ void TConnEditDlg::UpdateDataLabels()
     }
     if (beamWeb) {
         const int least = std::max(m1_, m2_);
-        aseNDT->setMinimum(least);
+        aseNDT->setMinimum(least, QStringLiteral("the least notch depth for these members"));
         aseNDT->setToolTip(QStringLiteral("Min required notch depth = ") + QString::number(least) +
                            QStringLiteral("mm"));
         L = L + m1_ - m2_;
@@ -711,6 +686,9 @@ void ConnPreview::paintEvent(QPaintEvent*)
 void TConnEditDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // On its monitor, buttons included (a 640-pixel editor under the toolbar of a 800-pixel screen
+    // would hide Apply and Close).
+    ui::FitFormToMonitor(this, parentWidget());
     QTimer::singleShot(0, this, [this] {
         RedrawPreview();
         UpdateDataLabels();
@@ -722,6 +700,11 @@ void TConnEditDlg::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     if (isVisible() && fItemId > 0)
         QTimer::singleShot(0, this, [this] { RedrawPreview(); });
+}
+
+void TConnEditDlg::reject()
+{
+    close();
 }
 
 void TConnEditDlg::closeEvent(QCloseEvent* e)
@@ -736,6 +719,11 @@ void TConnEditDlg::closeEvent(QCloseEvent* e)
             return;
         }
         if (a == mrYes) {
+            // Apply on closing refuses as Apply does: the editor stays open on the field.
+            if (refuseFields()) {
+                e->ignore();
+                return;
+            }
             Scatter();
             SendToMain(Msg::wmItemChanged, fItemId);
         }

@@ -9,11 +9,13 @@
 // One item editor is open at a time (the editor registry).
 
 #include "core/ui/ItemEditors.h"
+#include "core/ui/WholeNumberBox.h"
+#include "project/ItemTypes.h"
 
 #include <QDialog>
-#include <QSpinBox>
 
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,14 +34,14 @@ namespace vt
 
 class TConnData;
 
-// A spin edit of whole millimetres: a click on its arrows leaves the value on the nearest multiple
-// of its step (halves to even) unless it sits at a limit; a value of 0 can be marked red on yellow.
-class ConnSpin : public QSpinBox
+// A spin edit of whole millimetres (or a count): what is typed stays until Apply checks it; a click
+// on its arrows leaves the value on the nearest multiple of its step (halves to even) unless it
+// sits at a limit; a value of 0 can be marked red on yellow.
+class ConnSpin : public WholeNumberBox
 {
     Q_OBJECT
 public:
-    ConnSpin(int step, int lower, int upper, QWidget* parent = nullptr);
-    void stepBy(int steps) override;
+    ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent = nullptr);
     void setZeroMark(bool on) { zeroMark_ = on; }
     bool zeroMark() const { return zeroMark_; }
     bool zeroMarked() const { return marked_; }
@@ -85,7 +87,14 @@ public:
     void SetItemId(int item);
     void Gather();
     void Scatter();
-    void Apply();
+    // Apply: nothing is applied while a field holds a value that cannot be used (the field is
+    // named with its allowed range, keeps its text and takes the focus). False when refused.
+    bool Apply();
+    // The first field Apply would refuse, as the message names it; empty when there is none.
+    QString FirstFieldProblem();
+    // The whole-number fields of the item's pages, in page order: the name Apply refuses each by,
+    // its box.
+    std::vector<std::pair<QString, ConnSpin*>> NumberFields() const;
     void Undo() { Gather(); }
     void UpdateDataLabels();
     void RedrawPreview();
@@ -97,6 +106,7 @@ public:
     QListWidget* SupportedList() const { return lbSupported; }
     QListWidget* SupportList() const { return lbSupport; }
     QLineEdit* LoadEdit() const { return aeUserLoad; }
+    QLineEdit* LocationEdit() const { return edLocation; }
     QRadioButton* R1Button() const { return rbR1; }
     QRadioButton* R2Button() const { return rbR2; }
     QRadioButton* BeamWebButton() const { return rbBeamWeb; }
@@ -109,7 +119,20 @@ public:
     QComboBox* BoltDiam() const { return coBoltDiam; }
     QComboBox* AngleSize() const { return coAngleSize; }
     QComboBox* AngleThk() const { return coAngleThk; }
+    ConnSpin* TopClearance() const { return aseTopCl; }
     ConnSpin* NotchDepthTop() const { return aseNDT; }
+    ConnSpin* NotchDepthBottom() const { return aseNDB; }
+    ConnSpin* NotchLength() const { return aseNotchLen; }
+    ConnSpin* BoltOffset() const { return aseBoltOffset; }
+    ConnSpin* CleatLength() const { return aseCleatLen; }
+    ConnSpin* EndPlateLength() const { return aseEndPlateLen; }
+    ConnSpin* EndPlateWidth() const { return aseEndPlateWid; }
+    ConnSpin* EndPlateThickness() const { return aseEndPlateThk; }
+    ConnSpin* EndPlateWeld() const { return aseEndPlateWeldSize; }
+    ConnSpin* FinPlateLength() const { return aseFinPlateLen; }
+    ConnSpin* FinPlateWidth() const { return aseFinPlateWid; }
+    ConnSpin* FinPlateThickness() const { return aseFinPlateThk; }
+    ConnSpin* FinPlateWeld() const { return aseFinPlateWeldSize; }
     ConnSpin* EndClearance() const { return aseEndCl; }
     ConnSpin* BoltNo() const { return aseBoltNo; }
     ConnSpin* BoltPitch() const { return aseBoltPitch; }
@@ -124,6 +147,8 @@ public:
     int M2() const { return m2_; }
 
 protected:
+    // Escape closes as Close does, with the question when something is unapplied.
+    void reject() override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -143,8 +168,34 @@ private:
     void notesLibrary(bool replace);
     void largeNotes();
     bool commitQuestion();
+    // The whole-number fields: each with the name Apply refuses it by, the project-file key a
+    // refused value is kept under, the kind whose page holds it (Nul: every kind) and its value in
+    // the data. A field whose text is as gathered keeps the data's value (a value the project
+    // file gave outside the box's range stays as it is); a field showing a value refused in the
+    // project file must be corrected before Apply.
+    struct NumberField {
+        ConnSpin* box = nullptr;
+        QString name;
+        QString key;
+        TItemTypes kind = Nul;
+        std::function<int(const TConnData&)> get;
+        std::function<void(TConnData&, int)> set;
+        QString gathered;
+        bool refused = false;
+    };
+    void buildNumberFields();
+    bool fieldInUse(const NumberField& f) const;
+    static bool fieldTouched(const NumberField& f);
+    QString fieldName(const NumberField& f) const;
+    void gatherNumberFields();
+    void scatterNumberFields();
+    // The first refusal: the message, and the widget to focus (null: none).
+    QString firstRefusal(QWidget*& field);
+    bool refuseFields();
 
     TConnData* Data = nullptr;
+    std::vector<NumberField> numberFields_;
+    QString loadGathered_; // the load text as gathered
     int fItemId = -1;
     bool fChanged = false;
     bool gathering_ = false;

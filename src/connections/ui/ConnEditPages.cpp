@@ -22,30 +22,19 @@
 namespace vt
 {
 
-ConnSpin::ConnSpin(int step, int lower, int upper, QWidget* parent) : QSpinBox(parent)
+ConnSpin::ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent)
+    : WholeNumberBox(step, lower, upper, unit, parent)
 {
-    setRange(lower, upper);
-    setSingleStep(step);
-    setAccelerated(true);
-}
-
-void ConnSpin::stepBy(int steps)
-{
-    QSpinBox::stepBy(steps);
-    const int v = value();
-    const int inc = singleStep();
-    if (inc > 1 && v != minimum() && v != maximum()) {
-        const int rounded = static_cast<int>(std::nearbyint(static_cast<double>(v) / inc)) * inc;
-        setValue(std::clamp(rounded, minimum(), maximum()));
-    }
+    setRoundSteps(true);
 }
 
 void ConnSpin::checkNotZero()
 {
     if (!zeroMark_)
         return;
-    marked_ = value() == 0;
-    setStyleSheet(marked_ ? QStringLiteral("QSpinBox { border: 1px solid red; background: yellow; }")
+    const std::optional<int> v = number();
+    marked_ = v && *v == 0;
+    setStyleSheet(marked_ ? QStringLiteral("QAbstractSpinBox { border: 1px solid red; background: yellow; }")
                           : QString());
 }
 
@@ -178,19 +167,18 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
             g->addWidget(extra, row, 2);
         ++row;
     };
-    aseTopCl = new ConnSpin(10, 0, 999, page);
+    aseTopCl = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
     add("Top of beam - top of plate or cleat:", aseTopCl);
-    aseNDT = new ConnSpin(10, 0, 999, page);
+    aseNDT = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
     add("Notch depth (top):", aseNDT);
-    aseNDB = new ConnSpin(10, 0, 999, page);
+    aseNDB = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
     add("(bottom):", aseNDB);
-    aseNotchLen = new ConnSpin(25, 0, 999, page);
+    aseNotchLen = new ConnSpin(25, 0, 999, QStringLiteral("mm"), page);
     add("Notch length:", aseNotchLen);
 
     auto* bolts = new QHBoxLayout;
     bolts->addWidget(Label("Use", page));
-    aseBoltNo = new ConnSpin(1, 1, 15, page);
-    aseBoltNo->setMinimum(0); // a 0 typed in is marked, not refused
+    aseBoltNo = new ConnSpin(1, 0, 15, QString(), page); // a 0 is marked, not refused
     bolts->addWidget(aseBoltNo);
     bolts->addWidget(Label("No sets of", page));
     coBoltDiam = new QComboBox(page);
@@ -204,16 +192,16 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     bolts->addSpacing(5);
     bolts->addWidget(acoBoltGrade);
     bolts->addWidget(Label("bolts at", page));
-    aseBoltPitch = new ConnSpin(5, 0, 990, page);
+    aseBoltPitch = new ConnSpin(5, 0, 990, QStringLiteral("mm"), page);
     bolts->addWidget(aseBoltPitch);
     bolts->addWidget(Label("mm c/s", page));
     bolts->addStretch(1);
     g->addLayout(bolts, row++, 0, 1, 3);
     lBoltOffset = Label("Bolt centres - face of support:", page);
-    aseBoltOffset = new ConnSpin(5, 0, 999, page);
+    aseBoltOffset = new ConnSpin(5, 0, 999, QStringLiteral("mm"), page);
     g->addWidget(lBoltOffset, row, 0);
     g->addWidget(aseBoltOffset, row++, 1);
-    aseEndCl = new ConnSpin(5, 0, 999, page);
+    aseEndCl = new ConnSpin(5, 0, 999, QStringLiteral("mm"), page);
     add("Beam end - face of support:", aseEndCl);
 
     Notebook1 = new QStackedWidget(page);
@@ -230,7 +218,7 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     coAngleThk = new QComboBox(cleat);
     cg->addWidget(coAngleThk, 0, 3);
     cg->addWidget(Label("Angle cleat length:", cleat), 1, 0);
-    aseCleatLen = new ConnSpin(10, 0, 9999, cleat);
+    aseCleatLen = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), cleat);
     cg->addWidget(aseCleatLen, 1, 1);
     Notebook1->addWidget(cleat);
     // End plate and fin plate.
@@ -238,12 +226,12 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
                                   int widStep) {
         auto* w = new QWidget(Notebook1);
         auto* pg = new QGridLayout(w);
-        len = new ConnSpin(10, 0, 9999, w);
-        wid = new ConnSpin(widStep, 0, 9999, w);
-        // Plate thickness and weld leg 0 to 100 mm, as the project-file reader takes them: a spin
-        // box holds no text it cannot read and no value outside its range.
-        thk = new ConnSpin(1, 0, 100, w);
-        weld = new ConnSpin(1, 0, 100, w);
+        len = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), w);
+        wid = new ConnSpin(widStep, 0, 9999, QStringLiteral("mm"), w);
+        // Plate thickness and weld leg 0 to 100 mm, as the project-file reader takes them; a text
+        // that is not a number within the range is refused by Apply, never cut to fit.
+        thk = new ConnSpin(1, 0, 100, QStringLiteral("mm"), w);
+        weld = new ConnSpin(1, 0, 100, QStringLiteral("mm"), w);
         int r = 0;
         for (auto [text, spin] : {std::pair{"Plate length:", len}, std::pair{"Width:", wid},
                                   std::pair{"Thickness:", thk}, std::pair{"Weld size:", weld}}) {

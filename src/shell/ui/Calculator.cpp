@@ -243,10 +243,11 @@ void TCalculator::decPlClicked(int id)
 void TCalculator::showKeysMessage()
 {
     Prompts().messageDlgCentred(
-        QStringLiteral("Calculator keys: Enter or = works out the expression; S, C and T give sin, cos "
-                       "and tan (degrees), A makes the next one its inverse; R recalls the highlighted "
-                       "result, # its expression, M clears the register; V adds VAT. \"~x1,y1,x2,y2,x\" "
-                       "interpolates, \"++0.2\" sets the VAT rate. Esc closes."),
+        QStringLiteral("Calculator keys: Enter or = works out the expression; letters type the functions "
+                       "sin, cos, tan (degrees), arcsin, arccos, arctan, sqrt and pi, and x multiplies (any "
+                       "other letter is ignored); # recalls the highlighted expression; Up and Down move in "
+                       "the register. \"~x1,y1,x2,y2,x\" interpolates, \"++0.2\" sets the VAT rate. Esc "
+                       "closes."),
         MsgDlgType::Information, pbOk, kCalculatorHelpContext);
 }
 
@@ -258,8 +259,10 @@ bool TCalculator::eventFilter(QObject* watched, QEvent* event)
     const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const QString text = ke->text();
     const QChar ch = text.size() == 1 ? text.at(0).toUpper() : QChar();
-    const bool letterKey = mods == Qt::NoModifier && (ch == u'#' || QStringLiteral("ACMRSTV").contains(ch) ||
-                                                      (ch == u'=' && watched == edExpression_));
+    // Letters spell function names in the expression; they never press buttons.
+    const bool letter = mods == Qt::NoModifier && ch.isLetter() && ch.unicode() < 128;
+    const bool letterKey =
+        mods == Qt::NoModifier && (letter || ch == u'#' || (ch == u'=' && watched == edExpression_));
     if (event->type() == QEvent::ShortcutOverride) {
         // These keys are the calculator's, before any shortcut of the program.
         if (letterKey || (ke->key() == Qt::Key_F11 && mods == Qt::NoModifier)) {
@@ -289,41 +292,29 @@ bool TCalculator::eventFilter(QObject* watched, QEvent* event)
     }
     if (!letterKey)
         return QDialog::eventFilter(watched, event);
+    if (letter) {
+        // At the caret when the expression has the focus, else at its end; a letter that is not
+        // part of a function name (or "x") is ignored.
+        const bool inEdit = watched == edExpression_;
+        const int at = !inEdit                            ? int(edExpression_->text().size())
+                       : edExpression_->hasSelectedText() ? edExpression_->selectionStart()
+                                                          : edExpression_->cursorPosition();
+        if (CalcLetterTyped(edExpression_->text().left(at), ch)) {
+            if (!inEdit)
+                edExpression_->setCursorPosition(at);
+            edExpression_->insert(QString(ch.toLower()));
+        }
+        edExpression_->setFocus();
+        return true;
+    }
     auto press = [this](const char* caption) {
         if (QPushButton* b = button(QString::fromLatin1(caption)))
             b->click();
     };
-    switch (ch.unicode()) {
-    case u'#':
+    if (ch == u'#')
         press("#");
-        break;
-    case u'=':
+    else if (ch == u'=')
         press("=");
-        break;
-    case u'A':
-        press("Arc");
-        break;
-    case u'C':
-        press("Cos");
-        break;
-    case u'M':
-        press("CM");
-        break;
-    case u'R':
-        press("RM");
-        break;
-    case u'S':
-        press("Sin");
-        break;
-    case u'T':
-        press("Tan");
-        break;
-    case u'V':
-        press("VAT");
-        break;
-    default:
-        break;
-    }
     return true;
 }
 

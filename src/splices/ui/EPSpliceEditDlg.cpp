@@ -10,10 +10,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -60,7 +61,7 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
     acoSplEPBoltDiam = new QComboBox(this);
     grid_->addWidget(acoSplEPBoltDiam, row_++, 3);
     addLabel(QStringLiteral("Bolt pairs:"), row_, 0);
-    aseSplEPBoltPairs = SpliceSpin(this, 10, 1); // the detailing rule allows up to 10 pairs
+    aseSplEPBoltPairs = SpliceSpin(this, 99, 1, QString());
     grid_->addWidget(aseSplEPBoltPairs, row_, 1);
     addLabel(QStringLiteral("Bolt grade:"), row_, 2);
     acoSplBoltGrade = new QComboBox(this);
@@ -75,10 +76,22 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
     addLabel(QStringLiteral("Vertical pitch:"), row_, 0);
     aseSplEPBoltVPitch = SpliceSpin(this, 999, 10);
     grid_->addWidget(aseSplEPBoltVPitch, row_++, 1);
-    finishFrame({aseSplEPHt, aseSplEPWid, aseSplEPThk, aseSplEPBoltHPitch, aseSplEPBoltPairs,
-                 aseSplEPBolt1Down, aseSplEPBolt2Down, aseSplEPBoltVPitch},
-                {acoSplBoltGrade});
-    connectDiameter(acoSplEPBoltDiam, &diamTouched_);
+    // In the order of the editor.
+    const auto field = [this](WholeNumberBox* box, const char* name, const char* key,
+                              int TEPSpliceData::*member) {
+        addNumberField(box, QString::fromLatin1(name), key,
+                       [this, member]() -> int& { return Data->*member; });
+    };
+    field(aseSplEPHt, "End plate height", "ceh", &TEPSpliceData::EPPlateHt);
+    field(aseSplEPWid, "End plate width", "cew", &TEPSpliceData::EPPlateWid);
+    field(aseSplEPThk, "End plate thickness", "cet", &TEPSpliceData::EPPlateThk);
+    field(aseSplEPBoltHPitch, "End plate horizontal bolt pitch", "che", &TEPSpliceData::EPBoltHPitch);
+    field(aseSplEPBoltPairs, "End plate bolt pairs", "cne", &TEPSpliceData::EPBoltPairs);
+    field(aseSplEPBolt1Down, "Top of plate to first bolt pair", "co1", &TEPSpliceData::EPBolt1Down);
+    field(aseSplEPBolt2Down, "Top of plate to second bolt pair", "co2", &TEPSpliceData::EPBolt2Down);
+    field(aseSplEPBoltVPitch, "End plate vertical bolt pitch", "cve", &TEPSpliceData::EPBoltVPitch);
+    finishFrame({acoSplBoltGrade});
+    connectDiameter(acoSplEPBoltDiam, &diamTouched_, "cde");
     currentEditor() = this;
 }
 
@@ -92,14 +105,6 @@ void TVTEPSpliceEditDlg::gatherFields()
 {
     const TEPSpliceData& d = *Data;
     acoSplBoltGrade->setCurrentIndex(d.BoltGrade == TBoltGrade::bg109 ? 1 : 0);
-    aseSplEPHt->setValue(d.EPPlateHt);
-    aseSplEPWid->setValue(d.EPPlateWid);
-    aseSplEPThk->setValue(d.EPPlateThk);
-    aseSplEPBoltHPitch->setValue(d.EPBoltHPitch);
-    aseSplEPBoltPairs->setValue(d.EPBoltPairs);
-    aseSplEPBolt1Down->setValue(d.EPBolt1Down);
-    aseSplEPBolt2Down->setValue(d.EPBolt2Down);
-    aseSplEPBoltVPitch->setValue(d.EPBoltVPitch);
     acoSplEPBoltDiam->clear();
     acoSplEPBoltDiam->addItems(SpliceBoltDiameters(d.EPBoltDiam));
     SelectText(acoSplEPBoltDiam, QString::number(d.EPBoltDiam));
@@ -107,8 +112,12 @@ void TVTEPSpliceEditDlg::gatherFields()
 
 void TVTEPSpliceEditDlg::afterGather()
 {
-    if (Data && complete()) {
+    std::vector<int TEPSpliceData::*> filled;
+    if (Data && complete(filled)) {
         Scatter();
+        // Laid out by the program: a new section lays them out again until the engineer sets them.
+        for (int TEPSpliceData::*f : filled)
+            Data->NoteLaidOut(Data->*f, TSec->Name());
         SendToMain(Msg::wmItemChanged, fItemId);
         Gather();
         return;
@@ -116,26 +125,42 @@ void TVTEPSpliceEditDlg::afterGather()
     stSplUpdateDwg->clear();
 }
 
-// The missing end-plate values from the section; true when any was filled.
-bool TVTEPSpliceEditDlg::complete()
+// The missing end-plate values from the section; true when any was filled. Only a value that is
+// missing (0, or no diameter) is filled: a value the engineer gave is designed as given, and the
+// detailing check reports it when it does not suit the section.
+bool TVTEPSpliceEditDlg::complete(std::vector<int TEPSpliceData::*>& filled)
 {
     if (!TSec || !Data)
         return false;
     bool changed = false;
     const double D = TSec->Depth, B = TSec->Width, T = TSec->FlangeT;
     gathering_ = true;
-    const auto raise = [&changed](QSpinBox* s, int value) {
-        if (s->value() != value) {
-            s->setValue(value);
-            changed = true;
-        }
+    const auto missing = [](const WholeNumberBox* s) {
+        const std::optional<int> v = s->number();
+        return v && *v <= 0;
     };
-    if (aseSplEPHt->value() < CeilTo(D, 10))
-        raise(aseSplEPHt, CeilTo(D, 10));
-    if (aseSplEPWid->value() < CeilTo(B, 5))
-        raise(aseSplEPWid, CeilTo(B, 5));
-    if (aseSplEPThk->value() == 0)
-        raise(aseSplEPThk, RoundUpPlateThickness(static_cast<float>(T)));
+    const auto fill = [this, &changed, &filled](WholeNumberBox* s, int value) {
+        completeField(s, value);
+        changed = true;
+        const std::pair<WholeNumberBox*, int TEPSpliceData::*> members[] = {
+            {aseSplEPHt, &TEPSpliceData::EPPlateHt},
+            {aseSplEPWid, &TEPSpliceData::EPPlateWid},
+            {aseSplEPThk, &TEPSpliceData::EPPlateThk},
+            {aseSplEPBoltHPitch, &TEPSpliceData::EPBoltHPitch},
+            {aseSplEPBoltPairs, &TEPSpliceData::EPBoltPairs},
+            {aseSplEPBolt1Down, &TEPSpliceData::EPBolt1Down},
+            {aseSplEPBolt2Down, &TEPSpliceData::EPBolt2Down},
+            {aseSplEPBoltVPitch, &TEPSpliceData::EPBoltVPitch}};
+        for (const auto& [box, member] : members)
+            if (box == s)
+                filled.push_back(member);
+    };
+    if (missing(aseSplEPHt))
+        fill(aseSplEPHt, CeilTo(D, 10));
+    if (missing(aseSplEPWid))
+        fill(aseSplEPWid, CeilTo(B, 5));
+    if (missing(aseSplEPThk))
+        fill(aseSplEPThk, RoundUpPlateThickness(static_cast<float>(T)));
     if (acoSplEPBoltDiam->currentIndex() < 0) {
         Data->EPBoltDiam = D >= 300 ? 20 : 16;
         SelectText(acoSplEPBoltDiam, QString::number(Data->EPBoltDiam));
@@ -143,25 +168,28 @@ bool TVTEPSpliceEditDlg::complete()
         changed = true;
     }
     const int diam = Data->EPBoltDiam;
-    if (aseSplEPBoltHPitch->value() <= 0)
-        raise(aseSplEPBoltHPitch, CeilTo(aseSplEPWid->value() / 2.0, 10));
-    if (aseSplEPBolt1Down->value() <= 0)
-        raise(aseSplEPBolt1Down, CeilTo(2.0 * diam + T, 10));
-    if (aseSplEPBoltVPitch->value() <= 0)
-        raise(aseSplEPBoltVPitch, CeilTo(diam / 4.0 * 10.0, 10));
-    int n = 2;
-    if (aseSplEPBolt2Down->value() <= 0) {
+    if (missing(aseSplEPBoltHPitch))
+        fill(aseSplEPBoltHPitch, CeilTo(aseSplEPWid->value() / 2.0, 10));
+    if (missing(aseSplEPBolt1Down))
+        fill(aseSplEPBolt1Down, CeilTo(2.0 * diam + T, 10));
+    if (missing(aseSplEPBoltVPitch))
+        fill(aseSplEPBoltVPitch, CeilTo(diam / 4.0 * 10.0, 10));
+    // The second row and the rows below it: the pairs follow a second row that was missing.
+    if (missing(aseSplEPBolt2Down)) {
         const int height = aseSplEPHt->value();
         const int pitch = aseSplEPBoltVPitch->value();
+        int n = 2;
         int y = height - aseSplEPBolt1Down->value();
         while (pitch > 0 && y > height / 2 + pitch) {
             y -= pitch;
             ++n;
         }
-        raise(aseSplEPBolt2Down, y);
+        fill(aseSplEPBolt2Down, y);
+        if (aseSplEPBoltPairs->number().value_or(n) < n)
+            fill(aseSplEPBoltPairs, n);
+    } else if (missing(aseSplEPBoltPairs)) {
+        fill(aseSplEPBoltPairs, 2);
     }
-    if (Data->EPBoltPairs < n)
-        raise(aseSplEPBoltPairs, std::min(n, aseSplEPBoltPairs->maximum()));
     gathering_ = false;
     return changed;
 }
@@ -170,14 +198,6 @@ void TVTEPSpliceEditDlg::scatterFields()
 {
     TEPSpliceData& d = *Data;
     d.BoltGrade = acoSplBoltGrade->currentIndex() == 1 ? TBoltGrade::bg109 : TBoltGrade::bg88;
-    d.EPPlateHt = aseSplEPHt->value();
-    d.EPPlateWid = aseSplEPWid->value();
-    d.EPPlateThk = aseSplEPThk->value();
-    d.EPBoltHPitch = aseSplEPBoltHPitch->value();
-    d.EPBoltPairs = aseSplEPBoltPairs->value();
-    d.EPBolt1Down = aseSplEPBolt1Down->value();
-    d.EPBolt2Down = aseSplEPBolt2Down->value();
-    d.EPBoltVPitch = aseSplEPBoltVPitch->value();
     // A diameter the user did not touch stays as it is.
     if (diamTouched_ && acoSplEPBoltDiam->currentIndex() >= 0)
         d.EPBoltDiam = acoSplEPBoltDiam->currentText().toInt();

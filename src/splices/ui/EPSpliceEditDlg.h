@@ -5,12 +5,13 @@
 // the flange-plate editor). Opening it on a record with missing plate or bolt values completes them
 // from the section and commits the result at once.
 
+#include "splices/SpliceData.h"
 #include "splices/ui/SpliceEditDlg.h"
+
+#include <vector>
 
 namespace vt
 {
-
-class TEPSpliceData;
 
 class TVTEPSpliceEditDlg : public TSpliceEditDlg
 {
@@ -21,15 +22,15 @@ public:
     EditorKind Kind() const override { return EditorKind::EPSplice; }
 
     // The controls, for tests.
-    QSpinBox* PlateHt() const { return aseSplEPHt; }
-    QSpinBox* PlateWid() const { return aseSplEPWid; }
-    QSpinBox* PlateThk() const { return aseSplEPThk; }
-    QSpinBox* HPitch() const { return aseSplEPBoltHPitch; }
+    WholeNumberBox* PlateHt() const { return aseSplEPHt; }
+    WholeNumberBox* PlateWid() const { return aseSplEPWid; }
+    WholeNumberBox* PlateThk() const { return aseSplEPThk; }
+    WholeNumberBox* HPitch() const { return aseSplEPBoltHPitch; }
     QComboBox* BoltDiam() const { return acoSplEPBoltDiam; }
-    QSpinBox* BoltPairs() const { return aseSplEPBoltPairs; }
-    QSpinBox* Bolt1Down() const { return aseSplEPBolt1Down; }
-    QSpinBox* Bolt2Down() const { return aseSplEPBolt2Down; }
-    QSpinBox* VPitch() const { return aseSplEPBoltVPitch; }
+    WholeNumberBox* BoltPairs() const { return aseSplEPBoltPairs; }
+    WholeNumberBox* Bolt1Down() const { return aseSplEPBolt1Down; }
+    WholeNumberBox* Bolt2Down() const { return aseSplEPBolt2Down; }
+    WholeNumberBox* VPitch() const { return aseSplEPBoltVPitch; }
     QComboBox* BoltGrade() const { return acoSplBoltGrade; }
 
 protected:
@@ -39,18 +40,19 @@ protected:
     void afterGather() override;
 
 private:
-    bool complete();
+    // The missing values from the section; the record fields filled are added to `filled`.
+    bool complete(std::vector<int TEPSpliceData::*>& filled);
 
     TEPSpliceData* Data = nullptr;
-    QSpinBox* aseSplEPHt = nullptr;
-    QSpinBox* aseSplEPWid = nullptr;
-    QSpinBox* aseSplEPThk = nullptr;
-    QSpinBox* aseSplEPBoltHPitch = nullptr;
+    WholeNumberBox* aseSplEPHt = nullptr;
+    WholeNumberBox* aseSplEPWid = nullptr;
+    WholeNumberBox* aseSplEPThk = nullptr;
+    WholeNumberBox* aseSplEPBoltHPitch = nullptr;
     QComboBox* acoSplEPBoltDiam = nullptr;
-    QSpinBox* aseSplEPBoltPairs = nullptr;
-    QSpinBox* aseSplEPBolt1Down = nullptr;
-    QSpinBox* aseSplEPBolt2Down = nullptr;
-    QSpinBox* aseSplEPBoltVPitch = nullptr;
+    WholeNumberBox* aseSplEPBoltPairs = nullptr;
+    WholeNumberBox* aseSplEPBolt1Down = nullptr;
+    WholeNumberBox* aseSplEPBolt2Down = nullptr;
+    WholeNumberBox* aseSplEPBoltVPitch = nullptr;
     QComboBox* acoSplBoltGrade = nullptr;
 };
 

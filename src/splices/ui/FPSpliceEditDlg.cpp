@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QSpinBox>
 
 namespace vt
 {
@@ -35,6 +34,7 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     : TSpliceEditDlg(parent, QStringLiteral("TVTFPSpliceEditDlg"), QStringLiteral("FLANGE PLATE SPLICE"),
                      cfgFPSpliceEditHeight, 0)
 {
+    const QString pairs; // a count, no unit
     addLabel(QStringLiteral("Flange plates: Length mm:"), row_, 0);
     aseSplFPLen = SpliceSpin(this, 999, 10);
     grid_->addWidget(aseSplFPLen, row_, 1);
@@ -48,7 +48,7 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     acoSplFPBoltDiam = new QComboBox(this);
     grid_->addWidget(acoSplFPBoltDiam, row_, 1);
     addLabel(QStringLiteral("Pairs per flange:"), row_, 2);
-    aseSplFPBoltPairs = SpliceSpin(this, 99, 1);
+    aseSplFPBoltPairs = SpliceSpin(this, 99, 1, pairs);
     grid_->addWidget(aseSplFPBoltPairs, row_++, 3);
     addLabel(QStringLiteral("Cross pitch:"), row_, 0);
     aseSplFPBoltHPitch = SpliceSpin(this, 999, 10);
@@ -72,7 +72,7 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     acoSplFPWPBoltDiam = new QComboBox(this);
     grid_->addWidget(acoSplFPWPBoltDiam, row_, 1);
     addLabel(QStringLiteral("Bolt pairs:"), row_, 2);
-    aseSplFPWPBoltPairs = SpliceSpin(this, 99, 1);
+    aseSplFPWPBoltPairs = SpliceSpin(this, 99, 1, pairs);
     grid_->addWidget(aseSplFPWPBoltPairs, row_++, 3);
     addLabel(QStringLiteral("Pitch H:"), row_, 0);
     aseSplFPWPHPitch = SpliceSpin(this, 999, 5);
@@ -80,12 +80,29 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     addLabel(QStringLiteral("V:"), row_, 2);
     aseSplFPWPVPitch = SpliceSpin(this, 999, 5);
     grid_->addWidget(aseSplFPWPVPitch, row_++, 3);
-    finishFrame({aseSplFPLen, aseSplFPWid, aseSplFPThk, aseSplFPBoltPairs, aseSplFPBoltHPitch,
-                 aseSplFPBolt1out, aseSplFPBoltLPitch, aseSplFPWPWid, aseSplFPWPHt, aseSplFPWPThk,
-                 aseSplFPWPBoltPairs, aseSplFPWPHPitch, aseSplFPWPVPitch},
-                {});
-    connectDiameter(acoSplFPBoltDiam, &diamTouched_);
-    connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_);
+    // In the order of the editor.
+    const auto field = [this](WholeNumberBox* box, const char* name, const char* key,
+                              int TFPSpliceData::*member) {
+        addNumberField(box, QString::fromLatin1(name), key,
+                       [this, member]() -> int& { return Data->*member; });
+    };
+    field(aseSplFPLen, "Flange plate length", "cfl", &TFPSpliceData::FPPlateLen);
+    field(aseSplFPWid, "Flange plate width", "cfb", &TFPSpliceData::FPPlateWid);
+    field(aseSplFPThk, "Flange plate thickness", "cft", &TFPSpliceData::FPPlateThk);
+    field(aseSplFPBoltPairs, "Bolt pairs per flange", "cnf", &TFPSpliceData::FPBoltPairs);
+    field(aseSplFPBoltHPitch, "Flange plate cross pitch", "chf", &TFPSpliceData::FPBoltHPitch);
+    field(aseSplFPBolt1out, "Distance between the bolt pairs nearest the splice", "cof",
+          &TFPSpliceData::FPBolt1Pitch);
+    field(aseSplFPBoltLPitch, "Flange plate longitudinal pitch", "cvf", &TFPSpliceData::FPBoltLPitch);
+    field(aseSplFPWPWid, "Web plate width", "cwb", &TFPSpliceData::FPWPWid);
+    field(aseSplFPWPHt, "Web plate height", "cwh", &TFPSpliceData::FPWPHt);
+    field(aseSplFPWPThk, "Web plate thickness", "cwt", &TFPSpliceData::FPWPThk);
+    field(aseSplFPWPBoltPairs, "Web plate bolt pairs", "cnw", &TFPSpliceData::FPWPBoltPairs);
+    field(aseSplFPWPHPitch, "Web plate horizontal bolt pitch", "chw", &TFPSpliceData::FPWPBoltHPitch);
+    field(aseSplFPWPVPitch, "Web plate vertical bolt pitch", "cvw", &TFPSpliceData::FPWPBoltVPitch);
+    finishFrame({});
+    connectDiameter(acoSplFPBoltDiam, &diamTouched_, "cdf");
+    connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_, "cdw");
     currentFPEditor() = this;
 }
 
@@ -98,19 +115,6 @@ TBaseSpliceData* TVTFPSpliceEditDlg::fetchData()
 void TVTFPSpliceEditDlg::gatherFields()
 {
     const TFPSpliceData& d = *Data;
-    aseSplFPLen->setValue(d.FPPlateLen);
-    aseSplFPWid->setValue(d.FPPlateWid);
-    aseSplFPThk->setValue(d.FPPlateThk);
-    aseSplFPBoltPairs->setValue(d.FPBoltPairs);
-    aseSplFPBoltHPitch->setValue(d.FPBoltHPitch);
-    aseSplFPBolt1out->setValue(d.FPBolt1Pitch);
-    aseSplFPBoltLPitch->setValue(d.FPBoltLPitch);
-    aseSplFPWPWid->setValue(d.FPWPWid);
-    aseSplFPWPHt->setValue(d.FPWPHt);
-    aseSplFPWPThk->setValue(d.FPWPThk);
-    aseSplFPWPBoltPairs->setValue(d.FPWPBoltPairs);
-    aseSplFPWPHPitch->setValue(d.FPWPBoltHPitch);
-    aseSplFPWPVPitch->setValue(d.FPWPBoltVPitch);
     FillDiameters(acoSplFPBoltDiam, d.FPBoltDiam);
     FillDiameters(acoSplFPWPBoltDiam, d.FPWPBoltDiam);
 }
@@ -118,19 +122,6 @@ void TVTFPSpliceEditDlg::gatherFields()
 void TVTFPSpliceEditDlg::scatterFields()
 {
     TFPSpliceData& d = *Data;
-    d.FPPlateLen = aseSplFPLen->value();
-    d.FPPlateWid = aseSplFPWid->value();
-    d.FPPlateThk = aseSplFPThk->value();
-    d.FPBoltPairs = aseSplFPBoltPairs->value();
-    d.FPBoltHPitch = aseSplFPBoltHPitch->value();
-    d.FPBolt1Pitch = aseSplFPBolt1out->value();
-    d.FPBoltLPitch = aseSplFPBoltLPitch->value();
-    d.FPWPWid = aseSplFPWPWid->value();
-    d.FPWPHt = aseSplFPWPHt->value();
-    d.FPWPThk = aseSplFPWPThk->value();
-    d.FPWPBoltPairs = aseSplFPWPBoltPairs->value();
-    d.FPWPBoltHPitch = aseSplFPWPHPitch->value();
-    d.FPWPBoltVPitch = aseSplFPWPVPitch->value();
     // A diameter the user did not touch stays as it is.
     if (diamTouched_ && acoSplFPBoltDiam->currentIndex() >= 0)
         d.FPBoltDiam = acoSplFPBoltDiam->currentText().toInt();

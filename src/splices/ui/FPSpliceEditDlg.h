@@ -21,12 +21,20 @@ public:
     EditorKind Kind() const override { return EditorKind::FPSplice; }
 
     // The controls, for tests.
-    QSpinBox* PlateLen() const { return aseSplFPLen; }
-    QSpinBox* PlateWid() const { return aseSplFPWid; }
-    QSpinBox* PlateThk() const { return aseSplFPThk; }
+    WholeNumberBox* PlateLen() const { return aseSplFPLen; }
+    WholeNumberBox* PlateWid() const { return aseSplFPWid; }
+    WholeNumberBox* PlateThk() const { return aseSplFPThk; }
     QComboBox* BoltDiam() const { return acoSplFPBoltDiam; }
-    QSpinBox* BoltPairs() const { return aseSplFPBoltPairs; }
-    QSpinBox* WebPlateThk() const { return aseSplFPWPThk; }
+    WholeNumberBox* BoltPairs() const { return aseSplFPBoltPairs; }
+    WholeNumberBox* CrossPitch() const { return aseSplFPBoltHPitch; }
+    WholeNumberBox* InnerPitch() const { return aseSplFPBolt1out; }
+    WholeNumberBox* LongPitch() const { return aseSplFPBoltLPitch; }
+    WholeNumberBox* WebPlateWid() const { return aseSplFPWPWid; }
+    WholeNumberBox* WebPlateHt() const { return aseSplFPWPHt; }
+    WholeNumberBox* WebPlateThk() const { return aseSplFPWPThk; }
+    WholeNumberBox* WebBoltPairs() const { return aseSplFPWPBoltPairs; }
+    WholeNumberBox* WebHPitch() const { return aseSplFPWPHPitch; }
+    WholeNumberBox* WebVPitch() const { return aseSplFPWPVPitch; }
     QComboBox* WebBoltDiam() const { return acoSplFPWPBoltDiam; }
 
 protected:
@@ -39,21 +47,21 @@ protected:
 private:
     TFPSpliceData* Data = nullptr;
     bool wpDiamTouched_ = false;
-    QSpinBox* aseSplFPLen = nullptr;
-    QSpinBox* aseSplFPWid = nullptr;
-    QSpinBox* aseSplFPThk = nullptr;
+    WholeNumberBox* aseSplFPLen = nullptr;
+    WholeNumberBox* aseSplFPWid = nullptr;
+    WholeNumberBox* aseSplFPThk = nullptr;
     QComboBox* acoSplFPBoltDiam = nullptr;
-    QSpinBox* aseSplFPBoltPairs = nullptr;
-    QSpinBox* aseSplFPBoltHPitch = nullptr;
-    QSpinBox* aseSplFPBolt1out = nullptr;
-    QSpinBox* aseSplFPBoltLPitch = nullptr;
-    QSpinBox* aseSplFPWPWid = nullptr;
-    QSpinBox* aseSplFPWPHt = nullptr;
-    QSpinBox* aseSplFPWPThk = nullptr;
+    WholeNumberBox* aseSplFPBoltPairs = nullptr;
+    WholeNumberBox* aseSplFPBoltHPitch = nullptr;
+    WholeNumberBox* aseSplFPBolt1out = nullptr;
+    WholeNumberBox* aseSplFPBoltLPitch = nullptr;
+    WholeNumberBox* aseSplFPWPWid = nullptr;
+    WholeNumberBox* aseSplFPWPHt = nullptr;
+    WholeNumberBox* aseSplFPWPThk = nullptr;
     QComboBox* acoSplFPWPBoltDiam = nullptr;
-    QSpinBox* aseSplFPWPBoltPairs = nullptr;
-    QSpinBox* aseSplFPWPHPitch = nullptr;
-    QSpinBox* aseSplFPWPVPitch = nullptr;
+    WholeNumberBox* aseSplFPWPBoltPairs = nullptr;
+    WholeNumberBox* aseSplFPWPHPitch = nullptr;
+    WholeNumberBox* aseSplFPWPVPitch = nullptr;
 };
 
 // The open flange-plate splice editor, or null.

@@ -15,6 +15,7 @@
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "project/ui/SectionPicker.h"
+#include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
 #include "splices/SpliceDraw.h"
 
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -71,12 +71,9 @@ QStringList SpliceBoltDiameters(int current)
     return list;
 }
 
-QSpinBox* SpliceSpin(QWidget* parent, int upper, int step)
+WholeNumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit)
 {
-    auto* s = new QSpinBox(parent);
-    s->setRange(0, upper);
-    s->setSingleStep(step);
-    return s;
+    return new WholeNumberBox(step, 1, upper, unit, parent);
 }
 
 void SplicePreview::paintEvent(QPaintEvent*)
@@ -137,8 +134,18 @@ void TSpliceEditDlg::addLabel(const QString& text, int r, int c)
     grid_->addWidget(new QLabel(text, this), r, c, Qt::AlignRight);
 }
 
-void TSpliceEditDlg::finishFrame(std::initializer_list<QSpinBox*> spins,
-                                 std::initializer_list<QComboBox*> combos)
+void TSpliceEditDlg::addNumberField(WholeNumberBox* box, const QString& name, const char* key,
+                                    std::function<int&()> value)
+{
+    NumberField f;
+    f.box = box;
+    f.name = name;
+    f.key = QString::fromLatin1(key);
+    f.value = std::move(value);
+    numberFields_.push_back(std::move(f));
+}
+
+void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
 {
     frame_->addLayout(grid_);
 
@@ -192,8 +199,8 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QSpinBox*> spins,
         if (!gathering_)
             SetDataChanged(true);
     };
-    for (QSpinBox* s : spins)
-        connect(s, &QSpinBox::valueChanged, this, changed);
+    for (const NumberField& f : numberFields_)
+        connect(f.box, &WholeNumberBox::textChanged, this, changed);
     connect(acoStlGrade, &QComboBox::currentIndexChanged, this, changed);
     for (QComboBox* c : combos)
         connect(c, &QComboBox::currentIndexChanged, this, changed);
@@ -221,8 +228,9 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QSpinBox*> spins,
     edLocation->setFocus();
 }
 
-void TSpliceEditDlg::connectDiameter(QComboBox* combo, bool* touched)
+void TSpliceEditDlg::connectDiameter(QComboBox* combo, bool* touched, const char* key)
 {
+    diameters_.push_back({combo, touched, QString::fromLatin1(key)});
     connect(combo, &QComboBox::currentIndexChanged, this, [this, touched] {
         if (gathering_)
             return;
@@ -252,6 +260,96 @@ void TSpliceEditDlg::SetDataChanged(bool value)
     dataChangedShown(value);
 }
 
+std::vector<std::pair<QString, WholeNumberBox*>> TSpliceEditDlg::NumberFields() const
+{
+    std::vector<std::pair<QString, WholeNumberBox*>> list;
+    for (const NumberField& f : numberFields_)
+        list.emplace_back(f.name, f.box);
+    return list;
+}
+
+bool TSpliceEditDlg::fieldTouched(const NumberField& f)
+{
+    return f.box->text().trimmed() != f.gathered.trimmed();
+}
+
+void TSpliceEditDlg::gatherNumberFields()
+{
+    const TCalcItem* item = data_ ? data_->Owner : nullptr;
+    for (NumberField& f : numberFields_) {
+        QString text = QString::number(f.value());
+        f.refused = false;
+        // A value refused in the project file is shown as read, for correction.
+        if (const TCalcItem::RefusedValue* r = item ? item->RefusedValueOf(f.key) : nullptr) {
+            text = r->text.trimmed();
+            f.refused = true;
+        }
+        f.box->setText(text);
+        f.gathered = text;
+    }
+}
+
+void TSpliceEditDlg::completeField(WholeNumberBox* box, int value)
+{
+    for (NumberField& f : numberFields_)
+        if (f.box == box && !f.refused) {
+            box->setValue(value);
+            return;
+        }
+}
+
+const TSpliceEditDlg::NumberField* TSpliceEditDlg::firstRefused(QString& message) const
+{
+    for (const NumberField& f : numberFields_) {
+        if (!f.refused && !fieldTouched(f))
+            continue;
+        if (const QString why = f.box->problem(); !why.isEmpty()) {
+            message =
+                QStringLiteral("Invalid value entered. ") + WholeNumberMessage(f.name, f.box->text(), why);
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+QString TSpliceEditDlg::FirstFieldProblem() const
+{
+    QString message;
+    firstRefused(message);
+    return message;
+}
+
+bool TSpliceEditDlg::refuseFields()
+{
+    QString message;
+    const NumberField* f = firstRefused(message);
+    if (!f)
+        return false;
+    Prompts().messageDlgCentred(message, MsgDlgType::Warning, pbOk, kSpliceHelpContext);
+    f->box->setFocus();
+    f->box->selectAll();
+    return true;
+}
+
+void TSpliceEditDlg::scatterNumberFields()
+{
+    TCalcItem* item = data_ ? data_->Owner : nullptr;
+    for (const NumberField& f : numberFields_) {
+        if (!f.refused && !fieldTouched(f))
+            continue;
+        const std::optional<int> v = f.box->number();
+        if (!v || !f.box->problem().isEmpty())
+            continue; // refused by Apply; kept as it is
+        f.value() = *v;
+        // The value given replaces one refused in the project file.
+        if (item)
+            item->AcceptFileValue(f.key);
+    }
+    for (const DiameterField& d : diameters_)
+        if (*d.touched && item)
+            item->AcceptFileValue(d.key);
+}
+
 void TSpliceEditDlg::showDims()
 {
     aebSecName->setText(TSec ? TSec->LongName() : QString());
@@ -276,6 +374,9 @@ bool TSpliceEditDlg::askAndCommit()
     if (a == mrCancel)
         return false;
     if (a == mrYes) {
+        // Apply on closing refuses as Apply does: the editor stays on the field.
+        if (refuseFields())
+            return false;
         Scatter();
         SendToMain(Msg::wmItemChanged, fItemId);
     }
@@ -312,6 +413,7 @@ void TSpliceEditDlg::Gather()
             edLocation->setText(data_->Location);
             acoStlGrade->setCurrentIndex(data_->BeamGrade == TStlGrade::S355 ? 1 : 0);
             gatherFields();
+            gatherNumberFields();
             memSplNotes->setPlainText(data_->Notes.join(QLatin1Char('\n')));
         }
     } catch (...) {
@@ -336,8 +438,9 @@ void TSpliceEditDlg::Scatter()
         d.BeamGrade = TStlGrade::S275;
     else if (acoStlGrade->currentIndex() == 1)
         d.BeamGrade = TStlGrade::S355;
+    // The numbers typed (Apply has checked them); a field left as gathered keeps the record's value.
+    scatterNumberFields();
     scatterFields();
-    d.AcceptEditedValues(); // the dimensions given here replace any refused in the project file
     const QString notes = memSplNotes->toPlainText();
     d.Notes = notes.isEmpty() ? QStringList{} : notes.split(QLatin1Char('\n'));
     if (TSec) {
@@ -352,12 +455,18 @@ void TSpliceEditDlg::Scatter()
     clearTouched();
 }
 
-void TSpliceEditDlg::Apply()
+bool TSpliceEditDlg::Apply()
 {
+    // A value that cannot be used applies nothing.
+    if (refuseFields())
+        return false;
     Scatter();
     SendToMain(Msg::wmItemChanged, fItemId);
     SendToMain(Msg::wmShowItem, fItemId, 0);
     Gather();
+    // The project manager's line names the section and the verdict as they are now.
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    return true;
 }
 
 void TSpliceEditDlg::SelectSection()
@@ -407,6 +516,11 @@ void TSpliceEditDlg::exitSizeMove()
         return;
     fLastMonitorNo = monitor;
     ui::FitFormToMonitor(this, parentWidget());
+}
+
+void TSpliceEditDlg::reject()
+{
+    close();
 }
 
 void TSpliceEditDlg::closeEvent(QCloseEvent* e)

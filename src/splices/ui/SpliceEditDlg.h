@@ -7,11 +7,13 @@
 // item). One item editor is open at a time (the editor registry).
 
 #include "core/ui/ItemEditors.h"
+#include "core/ui/WholeNumberBox.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -19,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -66,7 +67,11 @@ public:
     void SetItemId(int item);
     void Gather();
     void Scatter();
-    void Apply();
+    // Apply: nothing is applied while a field holds a value that cannot be used (the field is
+    // named with its allowed range, keeps its text and takes the focus). False when refused.
+    bool Apply();
+    // The first field Apply would refuse, as the message names it; empty when there is none.
+    QString FirstFieldProblem() const;
     void Undo() { Gather(); }
     void SelectSection();
     bool DataChanged() const { return FDataChanged; }
@@ -82,6 +87,8 @@ public:
     QPushButton* UndoButton() const { return btUndo; }
     QPushButton* SectionButton() const { return btSection; }
     QPushButton* EditorButton() const { return btEditor; }
+    // The whole-number fields in the order of the editor: the name Apply refuses each by, its box.
+    std::vector<std::pair<QString, WholeNumberBox*>> NumberFields() const;
 
 protected:
     // Builds the section, grade and location rows; the editor then adds its own rows to grid_ from
@@ -89,13 +96,25 @@ protected:
     // is kept in `heightSetting`, at least `minHeight` (0: the laid-out height).
     TSpliceEditDlg(QWidget* parent, const QString& objectName, const QString& kindCaption, int heightSetting,
                    int minHeight);
-    // The preview, notes and buttons under the fields; `fields` mark the data changed.
-    void finishFrame(std::initializer_list<QSpinBox*> spins, std::initializer_list<QComboBox*> combos);
+    // The preview, notes and buttons under the fields; the number fields and `combos` mark the
+    // data changed.
+    void finishFrame(std::initializer_list<QComboBox*> combos);
+    // A whole-number field of the record: the name Apply refuses it by, the project-file key a
+    // refused value is kept under, and the record's value. A field whose text is as gathered keeps
+    // the record's value (a value the project file gave beyond the box's range stays as it is); a
+    // field showing a value refused in the project file must be corrected before Apply.
+    void addNumberField(WholeNumberBox* box, const QString& name, const char* key,
+                        std::function<int&()> value);
     // A right-aligned label in the field grid.
     void addLabel(const QString& text, int r, int c);
-    // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept).
-    void connectDiameter(QComboBox* combo, bool* touched);
+    // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept);
+    // `key` is the project-file key of the diameter, accepted again when the user gives one.
+    void connectDiameter(QComboBox* combo, bool* touched, const char* key);
+    // Shows a number in a field as if gathered (the completion of missing values).
+    void completeField(WholeNumberBox* box, int value);
     void guarded(const QString& title, const QString& context, const std::function<void()>& fn);
+    // Escape closes as Close does, with the question when something is unapplied.
+    void reject() override;
     void closeEvent(QCloseEvent* e) override;
     // Shown, activated or moved: fitted to its monitor when that is another than last time.
     void showEvent(QShowEvent* e) override;
@@ -128,11 +147,31 @@ protected:
     SplicePreview* imgSplice = nullptr;
 
 private:
+    struct NumberField {
+        WholeNumberBox* box = nullptr;
+        QString name;
+        QString key;
+        std::function<int&()> value;
+        QString gathered;
+        bool refused = false;
+    };
+    struct DiameterField {
+        QComboBox* combo = nullptr;
+        bool* touched = nullptr;
+        QString key;
+    };
+    static bool fieldTouched(const NumberField& f);
+    void gatherNumberFields();
+    void scatterNumberFields();
+    const NumberField* firstRefused(QString& message) const;
+    bool refuseFields();
     void showDims();
     bool askAndCommit(); // the close question; false on Cancel
     void exitSizeMove();
     int fLastMonitorNo = -1;
 
+    std::vector<NumberField> numberFields_;
+    std::vector<DiameterField> diameters_;
     QString kindCaption_;
     int heightSetting_;
     int minHeight_;
@@ -167,8 +206,9 @@ void SetSpliceEditConfirm(SpliceEditConfirm confirm);
 // Asks that question (the replacement when one is installed).
 int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext);
 
-// A whole-millimetre box from 0 to `upper` in steps of `step`.
-QSpinBox* SpliceSpin(QWidget* parent, int upper, int step);
+// A whole-number box of mm (`unit` empty: a count) from 1 to `upper`, in steps of `step`: a 0 is
+// refused, as the splice's checks would replace it by a default of their own.
+WholeNumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit = QStringLiteral("mm"));
 
 // The bolt diameters offered, with `current` as an entry of its own when it is not one of them
 // (and above 0).

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,17 +31,33 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <deque>
+#include <ostream>
 
 #include <gtest/gtest.h>
+
+// Readable texts in the test messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace vt;
 
 namespace
 {
+
+// Escape as the keyboard delivers it to the editor's focused field.
+void PressEscape(QWidget* dialog)
+{
+    QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &release);
+}
 
 class EditDlgLoadedMainWin : public MainWin
 {
@@ -170,10 +187,9 @@ TEST_F(ConnEditor, ApplyWithoutAnEditKeepsTheData)
 }
 
 // A whole number refused when the project file was read fails the connection and is saved as
-// read. The editor's spin boxes hold only whole numbers within the reader's ranges (typed text
-// that is not a number never becomes their value), so Apply gives every field again and the
-// connection is checked once more.
-TEST_F(ConnEditor, ApplyReplacesAValueRefusedInTheFile)
+// read. The editor shows it as read, in its own field: Apply refuses it (naming the field) until it
+// is corrected, and the corrected value is applied and checked.
+TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
 {
     for (TBaseConnect* c : {a, b}) {
         c->RefuseFileValue(QStringLiteral("fn"), QStringLiteral("number of bolts"), QStringLiteral("four"),
@@ -186,15 +202,198 @@ TEST_F(ConnEditor, ApplyReplacesAValueRefusedInTheFile)
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
         TConnEditDlg* d = Edit(c);
         ASSERT_NE(d, nullptr);
-        for (QSpinBox* s : d->findChildren<QSpinBox*>()) {
-            EXPECT_GE(s->minimum(), 0) << qPrintable(s->objectName());
-            EXPECT_LE(s->maximum(), 10000) << qPrintable(s->objectName());
-        }
-        d->Apply();
+        EXPECT_EQ(d->BoltNo()->text(), QStringLiteral("four"));
+        const std::size_t shown = prompts.shown.size();
+        EXPECT_FALSE(d->Apply());
+        ASSERT_EQ(prompts.shown.size(), shown + 1);
+        EXPECT_EQ(prompts.shown.back().text,
+                  QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a whole number "
+                                 "(allowed: 0 to 15)"));
+        EXPECT_TRUE(c->HasRefusedValues());
+        EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
+        d->BoltNo()->setText(QStringLiteral("3"));
+        EXPECT_TRUE(d->Apply());
         EXPECT_FALSE(c->HasRefusedValues());
-        EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=") + QString::number(c->Data.Bolt.No)));
+        EXPECT_EQ(c->Data.Bolt.No, 3);
+        EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=3")));
         EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(c->PrjMgrLine());
     }
+}
+
+// Every whole-number field of each kind's pages: an empty text, letters, a negative, one past the
+// limit and one with more digits than the limit are refused with the field named and its range;
+// the text stays in the field, which takes the focus, and nothing of the page reaches the item
+// (another field changed with it is not applied either). A value within the range is applied.
+TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
+{
+    TBaseConnect* fin = Add(FinPlate);
+    for (TBaseConnect* c : {a, b, fin}) {
+        const QString before = SaveLines(c);
+        TConnEditDlg* d = Edit(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->ItemId(), c->Id());
+        const auto fields = d->NumberFields();
+        ASSERT_GE(fields.size(), 9u);
+        for (const auto& [name, box] : fields) {
+            const int hi = box->maximum();
+            const QString texts[] = {QString(), QStringLiteral("abc"), QStringLiteral("-5"),
+                                     QString::number(hi + 1), QString::number(hi) + QStringLiteral("9")};
+            for (const QString& text : texts) {
+                SCOPED_TRACE((c->Data.What == WebCleat   ? "cleat "
+                              : c->Data.What == EndPlate ? "end plate "
+                                                         : "fin plate ") +
+                             name.toStdString() + " \"" + text.toStdString() + "\"");
+                d->Undo();
+                d->LocationEdit()->setText(QStringLiteral("changed with it")); // not applied either
+                box->setText(text);
+                const std::size_t shown = prompts.shown.size();
+                EXPECT_FALSE(d->Apply());
+                ASSERT_EQ(prompts.shown.size(), shown + 1);
+                const QString message = prompts.shown.back().text;
+                EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
+                                               QStringLiteral(" \"") + text + QStringLiteral("\": ")))
+                    << message.toStdString();
+                EXPECT_TRUE(message.endsWith(
+                    QStringLiteral(" to %1%2)")
+                        .arg(hi)
+                        .arg(box->range().unit.isEmpty() ? QString() : QStringLiteral(" mm"))))
+                    << message.toStdString();
+                EXPECT_EQ(box->text(), text);
+                EXPECT_EQ(d->focusWidget(), box);
+                EXPECT_TRUE(d->Changed());
+                EXPECT_EQ(SaveLines(c), before);
+            }
+        }
+        // Within the range: applied as typed (the fin plate width of 99999 once became 9999).
+        d->Undo();
+        fields.back().second->setText(QStringLiteral("7"));
+        EXPECT_TRUE(d->Apply());
+        EXPECT_EQ(d->FirstFieldProblem(), QString());
+        EXPECT_EQ(fields.back().second->text(), QStringLiteral("7"));
+        d->close();
+        QApplication::processEvents();
+    }
+    // The fin plate width of the issue: 99999 is refused, not cut to 9999.
+    TConnEditDlg* d = Edit(fin);
+    ASSERT_NE(d, nullptr);
+    d->FinPlateWidth()->setText(QStringLiteral("99999"));
+    EXPECT_EQ(d->FinPlateWidth()->text(), QStringLiteral("99999"));
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(
+        prompts.shown.back().text,
+        QStringLiteral("Invalid value entered. Fin plate width \"99999\": more than 9999 mm (allowed: 0 to "
+                       "9999 mm)"));
+    EXPECT_EQ(fin->Data.PlateWid, 150);
+    d->FinPlateWidth()->setText(QStringLiteral("12345"));
+    EXPECT_FALSE(d->Apply());
+    d->FinPlateWidth()->setText(QStringLiteral("120"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(fin->Data.PlateWid, 120);
+}
+
+// The load typed for a section given by name: cleared, letters, a negative, past 1,000,000 kN or
+// with more digits than that are refused naming the field and its range; the text stays and
+// nothing is applied. 0 asks for the connection's capacity and is applied.
+TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
+{
+    const QString before = SaveLines(a);
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->LoadEdit()->isEnabled());
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "a value is needed (allowed: 0 to 1000000 kN; 0 determines the capacity)"},
+        {"abc", "not a number (allowed: 0 to 1000000 kN)"},
+        {"-5", "negative (allowed: 0 to 1000000 kN)"},
+        {"1000001", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
+        {"99999999", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        d->Undo();
+        d->LoadEdit()->setText(QString::fromLatin1(c.text));
+        d->LoadEdit()->textEdited(d->LoadEdit()->text());
+        EXPECT_FALSE(d->Apply());
+        EXPECT_EQ(prompts.shown.back().text,
+                  QStringLiteral("Invalid load entered. Load carried by connection \"") +
+                      QString::fromLatin1(c.text) + QStringLiteral("\": ") + QString::fromLatin1(c.reason));
+        EXPECT_EQ(d->LoadEdit()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(d->focusWidget(), d->LoadEdit());
+        EXPECT_EQ(SaveLines(a), before);
+    }
+    d->LoadEdit()->setText(QStringLiteral("0"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.ConnLoad, 0.0f);
+}
+
+// A value the project file gave outside the box's range (the top clearance measured the other way)
+// is kept when the field is left alone, and the notch depth below the least for a beam-web support
+// is refused with the members' figure.
+TEST_F(ConnEditor, UntouchedValuesStayAndTheNotchLimitComesFromTheMembers)
+{
+    a->Data.TopCl = -20;
+    a->Data.ConnTo = cnBeamWeb;
+    a->Data.SupportSecName = QStringLiteral("406 x 178 x 54 UB");
+    a->Data.EndCl = 10;
+    a->Data.NDT = 30;
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->TopClearance()->text(), QStringLiteral("-20"));
+    d->EndClearance()->setText(QStringLiteral("12"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.TopCl, -20);
+    EXPECT_EQ(a->Data.EndCl, 12);
+    // m1 18, m2 11 (BeamWebSupportSetsTheNotchLimitAndMaximumLength): the least depth is 18 mm.
+    d->NotchDepthTop()->setText(QStringLiteral("16"));
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(prompts.shown.back().text,
+              QStringLiteral(
+                  "Invalid value entered. Notch depth (top) \"16\": less than 18 mm (allowed: 18 to 999 mm, "
+                  "the least notch depth for these members)"));
+    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("16"));
+    EXPECT_EQ(d->Pages()->currentIndex(), 1);
+    d->NotchDepthTop()->setText(QStringLiteral("18"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_GE(a->Data.NDT, 18);
+}
+
+// Escape is Close: with nothing unapplied it closes at once; with changes it asks, and Cancel
+// keeps the editor and its text.
+TEST_F(ConnEditor, EscapeClosesAsCloseDoes)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->BoltPitch()->setText(QStringLiteral("75"));
+    confirmAnswers.push_back(mrCancel);
+    PressEscape(d);
+    QApplication::processEvents();
+    EXPECT_EQ(confirms, QStringList{QStringLiteral("Item 1: Connection data has changed")});
+    EXPECT_EQ(CurrentConnEditor(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->BoltPitch()->text(), QStringLiteral("75"));
+    // Apply answered with a value that cannot be used: refused, the editor stays.
+    d->BoltPitch()->setText(QStringLiteral("7x5"));
+    confirmAnswers.push_back(mrYes);
+    PressEscape(d);
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentConnEditor(), d);
+    EXPECT_EQ(a->Data.Bolt.Pitch, 70);
+    d->BoltPitch()->setText(QStringLiteral("75"));
+    confirmAnswers.push_back(mrYes);
+    PressEscape(d);
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentConnEditor(), nullptr);
+    EXPECT_EQ(a->Data.Bolt.Pitch, 75);
+    // Nothing unapplied: no question.
+    d = Edit(b);
+    ASSERT_NE(d, nullptr);
+    const int asked = confirms.size();
+    PressEscape(d);
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentConnEditor(), nullptr);
+    EXPECT_EQ(confirms.size(), asked);
 }
 
 TEST_F(ConnEditor, AngleListsFollowTheSizeAndTheWidth)

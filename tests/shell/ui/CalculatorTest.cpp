@@ -1,7 +1,7 @@
 // The calculator window on the offscreen platform: F11 (Misc > Calculator) opens its one
-// instance, the letter keys press their buttons, closing only hides it, its place and decimal
-// places go back into the configuration, and a PNG of it (screenshots/calculator.png under the
-// build folder) shows the arrangement.
+// instance, letters typed spell function names (others are ignored), closing only hides it, its place and
+// decimal places go back into the configuration, and a PNG of it (screenshots/calculator.png under the build
+// folder) shows the arrangement.
 #include "shell/ui/Calculator.h"
 
 #include "core/Config.h"
@@ -113,50 +113,60 @@ TEST_F(CalculatorWindow, F11OpensTheOneInstanceAndCloseOnlyHidesIt)
     calc->close();
 }
 
-TEST_F(CalculatorWindow, LetterKeysPressTheirButtons)
+// Letters typed spell the evaluator's function names; any other letter is ignored and no letter
+// presses a button ("abc" once became "bArccos": A toggled Arc, C pressed Cos).
+TEST_F(CalculatorWindow, LettersSpellFunctionNamesAndOthersAreIgnored)
 {
     MainWin win(env);
     ui::TCalculator* calc = ui::ShowCalculator(&win);
     QLineEdit* edit = calc->expressionEdit();
-    // "s" presses Sin and is consumed, so "sin" typed by hand gives "sinin"; other letters and
-    // digits are typed normally.
-    TypeText(edit, QStringLiteral("sin"));
-    EXPECT_EQ(edit->text(), QStringLiteral("sinin"));
-    calc->button(QStringLiteral("C"))->click();
-    TypeText(edit, QStringLiteral("2x"));
-    TypeText(edit, QStringLiteral("S"));
-    TypeText(edit, QStringLiteral("30"));
-    EXPECT_EQ(edit->text(), QStringLiteral("2xsin30"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"abc", "a"},           // only the start of "arc..." is a name
+        {"sin", "sin"},         // typed by hand as it reads
+        {"2xSIN30", "2xsin30"}, // x multiplies; capitals go in as lower case
+        {"arctan1", "arctan1"},
+        {"sqrt(16)+pi", "sqrt(16)+pi"},
+        {"3mv4", "34"},           // M and V are neither names nor commands
+        {"pie2", "pi2"},          // no name goes on from "pi" with "e"
+        {"sinsin30", "sinsin30"}, // a whole name, then the next one
+        {"kn5", "5"},
+    };
+    for (const auto& c : cases) {
+        calc->button(QStringLiteral("C"))->click();
+        TypeText(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_FALSE(calc->core().arcDown()) << c.typed;
+        EXPECT_EQ(calc->registerList()->count(), 0) << c.typed;
+    }
+    // A letter typed in the middle continues the name at the caret.
+    edit->setText(QStringLiteral("2x30"));
+    edit->setCursorPosition(2);
+    TypeText(edit, QStringLiteral("tan"));
+    EXPECT_EQ(edit->text(), QStringLiteral("2xtan30"));
+
     // "=" typed in the expression presses "=": 2 x sin 30 degrees = 1.
-    TypeText(edit, QStringLiteral("="));
+    calc->button(QStringLiteral("C"))->click();
+    TypeText(edit, QStringLiteral("2xsin30="));
     ASSERT_EQ(calc->registerList()->count(), 1);
     EXPECT_EQ(calc->registerList()->item(0)->text(), QStringLiteral("2xsin30 = 1.00"));
     EXPECT_TRUE(edit->text().isEmpty());
-    // A toggles Arc (the caption turns bold), then T gives the inverse tangent.
-    TypeText(edit, QStringLiteral("a"));
-    EXPECT_TRUE(calc->core().arcDown());
-    EXPECT_TRUE(calc->button(QStringLiteral("Arc"))->font().bold());
-    TypeText(edit, QStringLiteral("t1"));
+    // The Arc button still gives the inverse function.
+    calc->button(QStringLiteral("Arc"))->click();
+    calc->button(QStringLiteral("Tan"))->click();
+    TypeText(edit, QStringLiteral("1"));
     EXPECT_EQ(edit->text(), QStringLiteral("Arctan1"));
-    EXPECT_FALSE(calc->button(QStringLiteral("Arc"))->font().bold());
     Type(edit, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(calc->registerList()->count(), 2);
     EXPECT_EQ(calc->registerList()->item(1)->text(), QStringLiteral("Arctan1 = 45.00"));
-    // Up, then R recalls that line's result and "#" its expression.
+    // Up, then "#" recalls that line's expression.
     Type(edit, Qt::Key_Up, QString());
     EXPECT_EQ(calc->registerList()->currentRow(), 0);
-    TypeText(edit, QStringLiteral("r"));
-    EXPECT_EQ(edit->text(), QStringLiteral("1.00"));
     TypeText(edit, QStringLiteral("#"));
     EXPECT_EQ(edit->text(), QStringLiteral("2xsin30"));
-    // V adds VAT on 100: 100, VAT 20.00, total 120.00.
-    edit->setText(QStringLiteral("100"));
-    TypeText(edit, QStringLiteral("v"));
-    ASSERT_EQ(calc->registerList()->count(), 5);
-    EXPECT_EQ(calc->registerList()->item(4)->text(), QStringLiteral("Total 100+20.00 = 120.00"));
-    // M clears the register; F11 says what the keys do; Esc closes.
-    TypeText(edit, QStringLiteral("m"));
-    EXPECT_EQ(calc->registerList()->count(), 0);
+    // F11 says what the keys do; Esc closes.
     Type(edit, Qt::Key_F11, QString());
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].helpContext, ui::kCalculatorHelpContext);

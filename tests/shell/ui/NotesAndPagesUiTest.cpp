@@ -113,7 +113,7 @@ TEST_F(NotesUi, LibraryDialogEditsNotesAndLoadNames)
     dlg.Button("Save changes")->click();
     QStringList lines;
     GetLibraryNote(1, lines);
-    EXPECT_EQ(lines, QStringList{"Offices 3.0 kN/m2 plus partitions "});
+    EXPECT_EQ(lines, (QStringList{"Offices  3.0 kN/m2", "plus partitions"})); // kept as written
     dlg.TitleEdit()->setText("Steel grade");
     dlg.Memo()->setPlainText("S355 throughout");
     dlg.Button("Add as new note")->click();

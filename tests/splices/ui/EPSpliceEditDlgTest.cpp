@@ -35,12 +35,13 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <deque>
 #include <memory>
@@ -51,6 +52,17 @@ using namespace vt;
 
 namespace
 {
+
+// Escape as the keyboard delivers it to the editor's focused field.
+void PressEscape(QWidget* dialog)
+{
+    QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &release);
+    QApplication::processEvents();
+}
 
 class EPSpliceEditor : public ::testing::Test
 {
@@ -189,9 +201,9 @@ TEST_F(EPSpliceEditor, AnEditedPlateAndBoltReachTheItemAndItsReport)
 }
 
 // A dimension refused when the project file was read fails the splice naming it and is saved as
-// read; the editor's spin boxes hold only whole numbers within the reader's ranges, so Apply gives
-// every dimension again and the splice is checked once more.
-TEST_F(EPSpliceEditor, ApplyReplacesADimensionRefusedInTheFile)
+// read. The editor shows it as read in its field: Apply refuses it (naming the field) until it is
+// corrected; the corrected value is applied and the splice is checked once more.
+TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
 {
     ep->RefuseFileValue(QStringLiteral("ceh"), QStringLiteral("end plate height"), QStringLiteral("3l0"),
                         QStringLiteral("is not a whole number"));
@@ -205,17 +217,187 @@ TEST_F(EPSpliceEditor, ApplyReplacesADimensionRefusedInTheFile)
 
     TVTEPSpliceEditDlg* d = Edit();
     ASSERT_NE(d, nullptr);
-    for (QSpinBox* s : d->findChildren<QSpinBox*>()) {
-        EXPECT_GE(s->minimum(), 0) << qPrintable(s->objectName());
-        EXPECT_LE(s->maximum(), 10000) << qPrintable(s->objectName());
-    }
+    EXPECT_EQ(d->PlateHt()->text(), QStringLiteral("3l0"));
     d->PlateThk()->setValue(ep->Data().EPPlateThk + 1);
-    d->ApplyButton()->click();
-    QApplication::processEvents();
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(
+        prompts.shown.back().text,
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a whole number (allowed: 1 to "
+                       "999 mm)"));
+    EXPECT_TRUE(ep->HasUnreadInput());
+    EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
+    d->PlateHt()->setText(QStringLiteral("320"));
+    EXPECT_TRUE(d->Apply());
     EXPECT_FALSE(ep->HasUnreadInput());
-    EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=") +
-                                     QString::number(ep->Data().EPPlateHt) + QLatin1Char('\n')));
+    EXPECT_EQ(ep->Data().EPPlateHt, 320);
+    EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=320\n")));
     EXPECT_FALSE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Input cannot be read")));
+}
+
+// Every whole-number field of both splice editors: an empty text, letters, a negative, 0 (the
+// checks would replace it by a default of their own), one past the limit and one with more digits
+// than the limit are refused with the field named and its range; the text stays, the field takes
+// the focus, and neither the item nor its saved lines change.
+TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
+{
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    for (bool flangePlate : {false, true}) {
+        TSpliceEditDlg* d = flangePlate ? static_cast<TSpliceEditDlg*>(EditFPSplice(fp->Id()))
+                                        : static_cast<TSpliceEditDlg*>(Edit());
+        QApplication::processEvents();
+        ASSERT_NE(d, nullptr);
+        const auto lines = [&] {
+            QStringList ts;
+            (flangePlate ? static_cast<TBaseItem*>(fp) : static_cast<TBaseItem*>(ep))->AddSaveLines(ts);
+            return ts.join(QLatin1Char('\n'));
+        };
+        const QString before = lines();
+        const auto fields = d->NumberFields();
+        ASSERT_EQ(fields.size(), flangePlate ? 13u : 8u);
+        for (const auto& [name, box] : fields) {
+            const int hi = box->maximum();
+            const QString unit = box->range().unit.isEmpty() ? QString() : QStringLiteral(" mm");
+            for (const QString& text :
+                 {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("0"),
+                  QString::number(hi + 1), QString::number(hi) + QStringLiteral("9")}) {
+                SCOPED_TRACE(name.toStdString() + " \"" + text.toStdString() + "\"");
+                d->Undo();
+                d->LocationEdit()->setText(QStringLiteral("changed with it")); // not applied either
+                box->setText(text);
+                const std::size_t shown = prompts.shown.size();
+                EXPECT_FALSE(d->Apply());
+                ASSERT_EQ(prompts.shown.size(), shown + 1);
+                const QString message = prompts.shown.back().text;
+                EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
+                                               QStringLiteral(" \"") + text + QStringLiteral("\": ")))
+                    << message.toStdString();
+                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 1 to %1%2)").arg(hi).arg(unit)))
+                    << message.toStdString();
+                EXPECT_EQ(box->text(), text);
+                EXPECT_EQ(d->focusWidget(), box);
+                EXPECT_TRUE(d->DataChanged());
+                EXPECT_EQ(lines(), before);
+            }
+        }
+        d->Undo();
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
+// Values of the issue: an end plate 200 high on the 303.4 mm deep 305x165x40 UB is designed as
+// typed and fails its height rule (it no longer jumps back to 310); a flange plate thickness of 0
+// is refused (it no longer becomes 12).
+TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    d->PlateHt()->setText(QStringLiteral("200"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(ep->Data().EPPlateHt, 200);
+    EXPECT_EQ(d->PlateHt()->text(), QStringLiteral("200")) << "the completion keeps a value that was given";
+    EXPECT_FALSE(d->DataChanged());
+    const QString report = ep->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Check plate height (200 mm) >= section depth (303 mm)  <e>FAIL<->")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Splice fails for reasons shown above")));
+    // Opening the editor again keeps it.
+    d->close();
+    QApplication::processEvents();
+    d = Edit();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->PlateHt()->text(), QStringLiteral("200"));
+    EXPECT_EQ(ep->Data().EPPlateHt, 200);
+    d->close();
+    QApplication::processEvents();
+
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    const int thk = fp->Data().FPPlateThk;
+    TVTFPSpliceEditDlg* f = EditFPSplice(fp->Id());
+    QApplication::processEvents();
+    ASSERT_NE(f, nullptr);
+    f->PlateThk()->setText(QStringLiteral("0"));
+    EXPECT_FALSE(f->Apply());
+    EXPECT_EQ(
+        prompts.shown.back().text,
+        QStringLiteral(
+            "Invalid value entered. Flange plate thickness \"0\": less than 1 mm (allowed: 1 to 99 mm)"));
+    EXPECT_EQ(fp->Data().FPPlateThk, thk);
+    EXPECT_EQ(f->PlateThk()->text(), QStringLiteral("0"));
+}
+
+// A new section chosen in the editor: the plate the program laid out for the old section (never
+// set by the engineer) is laid out again for the new one on Apply; the 305x165x40 UB plate of 310 x
+// 165 does not stay under the 171.5 mm flange of a 356x171x51 UB. A width the engineer typed in the
+// same Apply is kept, and the report says that it does not fit.
+TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
+{
+    auto* fresh = dynamic_cast<TVTEPSpliceItem*>(GetItemList().CreateItem(EPSplice));
+    ASSERT_NE(fresh, nullptr);
+    for (const bool typeWidth : {false, true}) {
+        SCOPED_TRACE(typeWidth ? "width typed" : "nothing typed");
+        auto* s = typeWidth ? dynamic_cast<TVTEPSpliceItem*>(GetItemList().CreateItem(EPSplice)) : fresh;
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->Data().EPPlateHt, 310);
+        ASSERT_EQ(s->Data().EPPlateWid, 165);
+        TVTEPSpliceEditDlg* d = EditEPSplice(s->Id());
+        QApplication::processEvents();
+        ASSERT_NE(d, nullptr);
+        SetSectionPickerDriver([](TStlCheckDlg& dlg) {
+            QTreeWidget* list = dlg.SectionList();
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->text(0).startsWith(QStringLiteral("356 x 171 x 51")))
+                    dlg.ClickSectionRow(i);
+            dlg.OkButton()->click();
+        });
+        d->SectionButton()->click();
+        SetSectionPickerDriver({});
+        ASSERT_TRUE(d->SectionEdit()->text().contains(QStringLiteral("356")))
+            << d->SectionEdit()->text().toStdString();
+        if (typeWidth)
+            d->PlateWid()->setText(QStringLiteral("170"));
+        EXPECT_TRUE(d->Apply());
+        const QString report = s->PrintLines.join(QLatin1Char('\n'));
+        EXPECT_EQ(s->Data().EPPlateHt, 360);
+        EXPECT_EQ(s->Data().EPPlateWid, typeWidth ? 170 : 180);
+        EXPECT_EQ(d->PlateWid()->text(), QString::number(s->Data().EPPlateWid));
+        EXPECT_EQ(report.contains(
+                      QStringLiteral("Check plate width (170 mm) >= section width (171 mm)  <e>FAIL<->")),
+                  typeWidth)
+            << report.toStdString();
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
+// Escape is Close in both editors: nothing unapplied closes at once; with changes the question,
+// Cancel keeps the editor and its text.
+TEST_F(EPSpliceEditor, EscapeClosesAsCloseDoes)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int ht = ep->Data().EPPlateHt;
+    d->PlateHt()->setText(QString::number(ht + 10));
+    answers.push_back(mrCancel);
+    PressEscape(d);
+    EXPECT_EQ(confirms, QStringList{QStringLiteral("Item 14: Splice data has changed")});
+    EXPECT_EQ(CurrentEPSpliceEditor(), d);
+    EXPECT_EQ(d->PlateHt()->text(), QString::number(ht + 10));
+    answers.push_back(mrNo);
+    PressEscape(d);
+    EXPECT_EQ(CurrentEPSpliceEditor(), nullptr);
+    EXPECT_EQ(ep->Data().EPPlateHt, ht);
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    TVTFPSpliceEditDlg* f = EditFPSplice(fp->Id());
+    QApplication::processEvents();
+    ASSERT_NE(f, nullptr);
+    PressEscape(f);
+    EXPECT_EQ(CurrentFPSpliceEditor(), nullptr);
+    EXPECT_EQ(confirms.size(), 2);
 }
 
 TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)

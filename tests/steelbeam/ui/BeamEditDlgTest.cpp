@@ -524,6 +524,48 @@ TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
     EXPECT_TRUE(dlg->Model().Changed(bpLoads));
 }
 
+// "Pascal script" chosen for empty notes stays chosen through the script editor's OK for a script
+// that stops on its budget ("while true do;", which nothing in its text marks as a script), through
+// Apply, and the editor whose script stopped in the Output tab closes at the first Close (the
+// error is shown once, already).
+TEST_F(BeamEditDlgTest, ChosenScriptKindSurvivesAStoppedScriptAndCloseClosesAtOnce)
+{
+    TVTBeamEditDlg* dlg = open(1, 0);
+    ASSERT_NE(dlg, nullptr);
+    dlg->LoadNotes()->clear();
+    dlg->NotesFormatBox()->setCurrentIndex(1);
+    emit dlg->NotesFormatBox()->activated(1);
+    bool stopped = false;
+    QTimer::singleShot(0, [&stopped] {
+        TScriptEditor* ed = CurrentScriptEditor();
+        ASSERT_NE(ed, nullptr);
+        ed->Memo()->insertPlainText(QStringLiteral("while true do;"));
+        stopped = !ed->TestScript();
+        ed->OKButton()->click();
+    });
+    dlg->NotesEditorButton()->click();
+    settle();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(dlg->LoadNotes()->toPlainText(), QStringLiteral("while true do;"));
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    EXPECT_EQ(dlg->Model().Loads().NoteFormat, nfPascal);
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(beam(1)->Loads().NoteFormat(), nfPascal);
+    EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
+    const std::size_t before = prompts.shown.size();
+    dlg->NotesTabs()->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(prompts.shown.size(), before + 1);
+    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Script error"));
+    QPointer<TVTBeamEditDlg> guard(dlg);
+    dlg->close();
+    settle();
+    EXPECT_EQ(CurrentBeamEditor(), nullptr);
+    EXPECT_EQ(prompts.shown.size(), before + 1) << "nothing more is asked or shown on closing";
+    EXPECT_TRUE(!guard || !guard->isVisible());
+}
+
 // Edit from a beam's window opens the editor at the page of that window.
 TEST(BeamEditPageForWindow, FollowsTheActiveWindow)
 {
