@@ -18,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -68,6 +66,19 @@ constexpr int kLoadsHelpCopyOff = 100017;
 const char* const kHelpProperty = "HelpContext";
 
 } // namespace
+
+void TVTBeamEditDlg::readPageControls()
+{
+    commitCellEdit();
+    if (model_.Page() == bpSteel)
+        readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
+    if (model_.Page() == bpSplices)
+        readSpliceControls();
+}
 
 void TVTBeamEditDlg::commitCellEdit()
 {
@@ -268,14 +279,18 @@ void TVTBeamEditDlg::showModelPage()
 
 bool TVTBeamEditDlg::SetItemId(int id)
 {
-    commitCellEdit();
+    readPageControls();
     try {
+        model_.ForgetRefusal();
         const bool ok = model_.SetItemId(id);
         fillLoadControls();
         if (model_.HasSteelData())
             fillSteelControls();
         showModelPage();
         focusPageControl();
+        // A page of the item left that could not be written keeps it, with the field refused in focus.
+        if (!ok)
+            focusRefusedField();
         return ok;
     } catch (const std::exception& e) {
         ShowTaskMessage(QStringLiteral("Edit error"), QStringLiteral("Error setting beam Id to %1").arg(id),
@@ -296,15 +311,8 @@ void TVTBeamEditDlg::ClickTab(int page)
 {
     if (page == model_.Page())
         return;
-    commitCellEdit();
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
+    readPageControls();
+    model_.ForgetRefusal();
     const int before = model_.Page();
     if (model_.ChangePage(page) || model_.Page() != before) {
         // Shown (or refused for the steel page instead): the page's topic and its first control.
@@ -315,21 +323,14 @@ void TVTBeamEditDlg::ClickTab(int page)
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
+        focusRefusedField();
     }
 }
 
 void TVTBeamEditDlg::applyClicked()
 {
-    commitCellEdit();
+    readPageControls();
     btClose_->setEnabled(false);
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
@@ -469,19 +470,21 @@ void TVTBeamEditDlg::RefreshSteelData()
     updateButtons();
 }
 
+void TVTBeamEditDlg::reject()
+{
+    // Escape is Close: the same question when something is unapplied.
+    close();
+}
+
 void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
 {
-    commitCellEdit();
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
+    readPageControls();
+    model_.ForgetRefusal();
     if (!model_.CloseQuery()) {
+        // Cancel, or Apply refused a field: the editor stays with the text typed.
         event->ignore();
+        focusRefusedField();
+        updateButtons();
         return;
     }
     SendToMain(Msg::wmBringMainToFront);
