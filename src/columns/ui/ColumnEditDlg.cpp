@@ -596,6 +596,14 @@ void TQXVTStanchEditDlg::focusRefusedField()
     }
     if (target)
         FocusControl(target);
+    // The text refused is selected: typing replaces it, the arrow keys keep it for correction.
+    QPointer<QWidget> selected(target);
+    QTimer::singleShot(0, this, [selected] {
+        if (auto* edit = qobject_cast<QLineEdit*>(selected.data()))
+            edit->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(selected.data()); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    });
 }
 
 void TQXVTStanchEditDlg::reject()

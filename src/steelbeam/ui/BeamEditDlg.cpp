@@ -14,6 +14,7 @@
 #include "project/ui/SectionPicker.h"
 #include "steelbeam/BeamEditChecks.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -453,6 +454,13 @@ void TVTBeamEditDlg::focusRefusedField()
         }
     }
     w->setFocus();
+    // The text refused is selected: typing replaces it, the arrow keys keep it for correction.
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
+        box->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
     if (f.page == bpLoads && f.row > 0)
         grid_->setCurrentCell(f.row - 1, f.col);
 }

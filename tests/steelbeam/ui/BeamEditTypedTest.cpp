@@ -217,6 +217,11 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
               QStringLiteral(
                   "Invalid value entered. Opening width \"9000\": more than 812 mm (allowed: 0 to 812 mm, "
                   "2 D of 406x178x60 UB, stiffened)"));
+    // The box refused holds the focus with its text selected: typing replaces it.
+    EXPECT_TRUE(dlg->focusWidget() == dlg->HoleWidthBox() ||
+                dlg->HoleWidthBox()->isAncestorOf(dlg->focusWidget()));
+    ASSERT_NE(dlg->HoleWidthBox()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(dlg->HoleWidthBox()->findChild<QLineEdit*>()->selectedText(), QStringLiteral("9000"));
     dlg->HoleWidthBox()->setText(QStringLiteral("600"));
     dlg->HoleHeightBox()->setText(QStringLiteral("400"));
     dlg->ApplyButton()->click();
