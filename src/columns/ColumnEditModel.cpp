@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TypedNumber.h"
 #include "core/UserPrompts.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <tuple>
 
 namespace vt
@@ -146,13 +148,18 @@ bool ColumnEditModel::SetItemId(int id)
 {
     if (id == itemId_)
         return true;
+    refusal_ = {};
     if (changed_ && itemId_ > 0) {
         const int r = confirm(Caption(),
                               QStringLiteral("Item ") + QString::number(itemId_) +
                                   QStringLiteral(" has changed: commit changes?"),
                               pbYes | pbNo);
-        if (r == mrYes && Scatter())
+        if (r == mrYes) {
+            // Edits that cannot be applied keep the editor on this item with the text typed.
+            if (!Scatter())
+                return false;
             SendToMain(Msg::wmItemChanged, itemId_);
+        }
     }
     changed_ = false;
     itemId_ = id;
@@ -205,6 +212,8 @@ bool ColumnEditModel::Gather()
         f.Length = refusedOrText(itemId_, "alb", FloatToStr2or3Dec(loads->Lengthm()));
         f.LexXP = loads->EffLenXPMajor();
         f.LeyXP = loads->EffLenXPMinor();
+        f.LexEmptyWhenRead = f.LexXP.trimmed().isEmpty();
+        f.LeyEmptyWhenRead = f.LeyXP.trimmed().isEmpty();
         f.Above = loads->ExtendsAbove;
         f.LenAbove = FloatToStr2or3Dec(loads->LenAbove);
         if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
@@ -322,12 +331,24 @@ bool ColumnEditModel::Scatter()
             data->SetStlSecIdx(idx);
     }
     data->SetBase(f_.Base);
-    data->SetBaseB(ParseIntStr(f_.BaseB));
-    data->SetBaseD(ParseIntStr(f_.BaseD));
-    data->SetBaseT(ParseIntStr(f_.BaseT));
-    // The sizes given here replace any refused in the project file.
-    if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
-        for (const char* key : {"ax", "ay", "at", "alb", "ala", "af"})
+    // The plate sizes are written when they are whole numbers (always so with a base plate: Apply
+    // refused any other); without one, a size that is not is left as it was, never read as 0.
+    auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_));
+    const std::tuple<const QString*, void (TColumnData::*)(int), const char*> sizes[] = {
+        {&f_.BaseB, &TColumnData::SetBaseB, "ax"},
+        {&f_.BaseD, &TColumnData::SetBaseD, "ay"},
+        {&f_.BaseT, &TColumnData::SetBaseT, "at"}};
+    for (const auto& [text, set, key] : sizes) {
+        const TypedNumber n = ReadTypedNumber(*text, true);
+        if (!n.ok || n.value > std::numeric_limits<int>::max())
+            continue;
+        (data->*set)(static_cast<int>(n.value));
+        // The size given here replaces any refused in the project file.
+        if (item)
+            item->AcceptFileValue(QString::fromLatin1(key));
+    }
+    if (item)
+        for (const char* key : {"alb", "ala", "af"})
             item->AcceptFileValue(QString::fromLatin1(key));
     data->Basefcu = f_.Fcu;
     changed_ = false;
@@ -358,13 +379,12 @@ QString exprProblem(const QString& text, ColumnQuantity q)
 // Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column.
 QString lengthProblem(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t == QLatin1String("-") || !IsPlainNumber(t))
-        return QStringLiteral("not a number");
-    const double v = ParseFloatStr(t);
-    if (v < 0)
+    const TypedNumber n = ReadTypedNumber(text, false);
+    if (!n.ok)
+        return n.why;
+    if (n.value < 0)
         return QStringLiteral("cannot be negative");
-    return ColumnRangeProblem(ColumnQuantity::Length, v);
+    return ColumnRangeProblem(ColumnQuantity::Length, n.value);
 }
 
 } // namespace
@@ -400,8 +420,12 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         } else if (const QString why = exprProblem(load, ColumnQuantity::Load); !why.isEmpty()) {
             return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, why, load};
         }
+        // A load at a face needs its offset (an empty one would be read as 0).
         const QString offset = row.Offset.trimmed();
-        if (row.IsFace() && !offset.isEmpty())
+        if (row.IsFace() && offset.isEmpty())
+            return {cpLoads, name + QStringLiteral(", Offset"),   r,
+                    5,       QStringLiteral("a value is needed"), offset};
+        if (row.IsFace())
             if (const QString why = exprProblem(offset, ColumnQuantity::Offset); !why.isEmpty())
                 return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};
     }
@@ -411,13 +435,18 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         if (const QString why = lengthProblem(f_.LenAbove); !why.isEmpty())
             return {cpLoads, QStringLiteral("Length above"), -1, 0, why, f_.LenAbove.trimmed()};
     const QString length = FloatToStrDP(3, false, static_cast<float>(ParseFloatStr(f_.Length)));
-    for (const auto& [text, field] : {std::pair{f_.LexXP, QStringLiteral("Major axis effective length")},
-                                      std::pair{f_.LeyXP, QStringLiteral("Minor axis effective length")}})
+    for (const auto& [text, field, emptyWhenRead] :
+         {std::tuple{f_.LexXP, QStringLiteral("Major axis effective length"), f_.LexEmptyWhenRead},
+          std::tuple{f_.LeyXP, QStringLiteral("Minor axis effective length"), f_.LeyEmptyWhenRead}}) {
+        // Cleared by the engineer: refused, never read as 0.
+        if (text.trimmed().isEmpty() && !emptyWhenRead)
+            return {cpLoads, field, -1, 0, QStringLiteral("a value is needed (0.85L, 1.0L, ...)"), QString()};
         if (!text.trimmed().isEmpty())
             if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('L'), length),
                                                 ColumnQuantity::EffectiveLength);
                 !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
+    }
     for (const auto& [text, field] : {std::pair{f_.MxxXP, QStringLiteral("Additional moment Mxx")},
                                       std::pair{f_.MyyXP, QStringLiteral("Additional moment Myy")}})
         if (!text.trimmed().isEmpty())
@@ -432,14 +461,19 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
             {f_.BaseT, QStringLiteral("Base plate thickness"), kMaxBasePlateThk}};
         for (const auto& [text, field, hi] : sizes) {
             const QString t = text.trimmed();
-            bool digits = !t.isEmpty();
-            for (QChar c : t)
-                digits = digits && c.isDigit();
-            if (!t.isEmpty() && !digits)
-                return {cpBase, field, -1, 0, QStringLiteral("not a whole number of mm"), t};
-            // Digits only: more than 5 of them are beyond any range (and any int).
-            if (!t.isEmpty() && (t.size() > 5 || t.toInt() > hi))
-                return {cpBase, field, -1, 0, QStringLiteral("outside 0 to %1 mm").arg(hi), t};
+            // 0 asks the calculation for the least size; empty is no size.
+            const TypedNumber n = ReadTypedNumber(t, true);
+            if (!n.ok)
+                return {cpBase,
+                        field,
+                        -1,
+                        0,
+                        n.why == QLatin1String("a value is needed")
+                            ? QStringLiteral("a value is needed (0 for the least size needed)")
+                            : n.why + QStringLiteral(" of mm"),
+                        t};
+            if (const QString why = RangeReason(n.value, 0, hi, QStringLiteral("mm")); !why.isEmpty())
+                return {cpBase, field, -1, 0, why, t};
         }
     }
     return {};
@@ -461,11 +495,16 @@ bool ColumnEditModel::CloseQuery()
 {
     if (!changed_)
         return true;
+    refusal_ = {};
     const int r = confirm(Caption(), QStringLiteral("Column data has changed"), pbYes | pbNo | pbCancel);
     if (r == mrCancel || r == 0)
         return false;
-    if (r == mrYes && Scatter())
+    if (r == mrYes) {
+        // Edits that cannot be applied keep the editor open with the text typed.
+        if (!Scatter())
+            return false;
         SendToMain(Msg::wmItemChanged, itemId_);
+    }
     changed_ = false;
     return true;
 }

@@ -44,6 +44,9 @@ struct ColumnEditFields {
     QString Length = QStringLiteral("0.00");
     QString LexXP = QStringLiteral("0.85L");
     QString LeyXP = QStringLiteral("0.85L");
+    // The effective lengths were empty when the page was read: only then is an empty one taken
+    // (read as 0); one the engineer cleared is refused.
+    bool LexEmptyWhenRead = false, LeyEmptyWhenRead = false;
     bool Above = false;
     QString LenAbove = QStringLiteral("0.00");
     QString MxxXP, MyyXP, MomDesc;
@@ -102,7 +105,8 @@ public:
     QString PageCaption(int page) const;
     static int PageHelp(int page) { return 100027 + page; }
 
-    // Binds the editor to item id; unapplied edits of the current item are asked about first.
+    // Binds the editor to item id; unapplied edits of the current item are asked about first. False,
+    // with the editor kept on its item and the edits, when they cannot be applied (a field refused).
     bool SetItemId(int id);
     bool Gather();
     bool Scatter();
@@ -120,11 +124,14 @@ public:
     // The first field of the pages that cannot be read: a load or offset the evaluator refuses or
     // that is empty where the load needs it, a reaction brought forward that names no earlier item,
     // a length that is not a number above 0, an effective length or moment the evaluator refuses
-    // ("L" the length, "W" the design load), a base plate size that is not a whole number.
+    // ("L" the length, "W" the design load), an effective length cleared, a base plate size that is
+    // empty or not a whole number of mm within its range. Numbers take any number of digits: the
+    // value is checked, never the length of the text.
     FieldRefusal FirstUnreadableField() const;
     const FieldRefusal& LastRefusal() const { return refusal_; }
     void Undo() { Gather(); }
-    // The closing query: true when the editor may close.
+    // The closing query: true when the editor may close (false on Cancel, and when the edits
+    // cannot be applied: the field refused keeps its text).
     bool CloseQuery();
 
     // --- the load grid ---

@@ -518,6 +518,8 @@ QString SpanRefusalText(const QString& text)
 {
     const QString base = QStringLiteral("Invalid span entered");
     QString t = text.trimmed();
+    if (t.isEmpty())
+        return base + QStringLiteral(": a value is needed (0 for a cantilever)");
     t.replace(CurrentNumberLocale().decimalSeparator, QLatin1Char('.'));
     bool isNumber = false;
     const double v = t.toDouble(&isNumber);
@@ -530,8 +532,9 @@ bool CheckSpanText(QString& text, double* spanM)
 {
     const QChar dec = CurrentNumberLocale().decimalSeparator;
     QString t = text.trimmed();
+    // An empty span is no span: never read as 0 (a cantilever), which would move every load.
     if (t.isEmpty())
-        t = QStringLiteral("0");
+        return false;
     if (t.startsWith(dec))
         t.prepend(QLatin1Char('0'));
     if (t.endsWith(dec))

@@ -113,12 +113,13 @@ QString SpanBoxText(double spanM);
 QString SpanKeyStep(const QString& text, int key, bool* handled);
 // The up-down: +/-0.1 after rounding to 0.1, never below 0, up to 3 decimals.
 QString SpanArrowStep(const QString& text, bool up);
-// Leaving the box: blank "0", a leading or trailing decimal separator completed; true with the
-// text rewritten (at least one decimal) when it is a number from 0 up to kMaxSpan_m (the bound
-// the project-file reader puts on a span), false otherwise.
+// Leaving the box or applying the page: a leading or trailing decimal separator completed; true
+// with the text rewritten (at least one decimal) when it is a number from 0 (a cantilever) up to
+// kMaxSpan_m (the bound the project-file reader puts on a span), false otherwise, an empty text
+// included (it is refused, never read as 0).
 bool CheckSpanText(QString& text, double* spanM = nullptr);
 // The message of a span text CheckSpanText refuses: "Invalid span entered", with the reason when
-// it is a number beyond the range ("Invalid span entered: the span is over 1000 m").
+// it is a number beyond the range ("Invalid span entered: the span is over 1000 m") or empty.
 QString SpanRefusalText(const QString& text);
 
 } // namespace vt

@@ -272,7 +272,10 @@ bool ProjectSessionControl::OpenFile(const QString& path)
 
 bool ProjectSessionControl::OpenSteps(QString path)
 {
+    // An editor kept open (Cancel) keeps its project: it is bound to its items.
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return false;
     host_.CloseDiagramWindows();
 
     const SaveChoice choice = AskSaveChanges(false);
@@ -396,8 +399,13 @@ bool ProjectSessionControl::Save()
         saving_ = false;
     });
 
-    if (!autosaving_)
+    if (!autosaving_) {
+        // An editor holding unapplied changes asks first: Apply saves them, Abandon saves without
+        // them, Cancel (or changes it cannot apply) saves nothing.
         host_.CloseEditors();
+        if (host_.EditorKeptOpen())
+            return false;
+    }
     clock_.Restart(session_);
 
     if (session_.FileName.toUpper().contains(QStringLiteral("NONAME."))) {
@@ -436,6 +444,8 @@ bool ProjectSessionControl::SaveAs()
 {
     host_.RebuildReopenMenu();
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return false;
     const QString oldName = session_.FileName;
     const QString ext = DefaultPrjExtension();
 
@@ -517,6 +527,8 @@ void ProjectSessionControl::NewProject()
         host_.HistoryInsert(session_.FileName))
         host_.RebuildReopenMenu();
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return;
     const SaveChoice choice = AskSaveChanges(true);
     if (choice == SaveChoice::Cancelled || choice == SaveChoice::StillModified)
         return;
@@ -564,6 +576,8 @@ void ProjectSessionControl::CloseProject()
 {
     Transition transition(*this);
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return;
     const SaveChoice choice = AskSaveChanges(false);
     if (choice == SaveChoice::Cancelled || choice == SaveChoice::StillModified)
         return;
@@ -642,11 +656,21 @@ bool ProjectSessionControl::CloseQuery()
         // A failure has been shown; the question below still comes.
         if (!Save())
             clock_.Restart(session_);
+        // Cancel at an editor's question keeps the program open with the editor.
+        if (host_.EditorKeptOpen()) {
+            host_.StartTimerHandler();
+            return false;
+        }
     }
 
     flags_.ExitPending = true;
     host_.CloseDiagramWindows();
     host_.CloseEditors();
+    if (host_.EditorKeptOpen()) {
+        flags_.ExitPending = false;
+        host_.StartTimerHandler();
+        return false;
+    }
     host_.DeactivateEmbeddedObjects();
 
     if (SettingFlag(cfgExitPrompt)) {

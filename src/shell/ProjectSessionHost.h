@@ -37,6 +37,9 @@ public:
     virtual void SetApplicationTitle(const QString&) {}
     virtual void SetConnectionToggleEnabled(bool) {}
     virtual void CloseEditors() {}
+    // After CloseEditors: an item editor is still open, its question about unapplied changes
+    // cancelled (or its changes refused): what was to follow (a save, opening, closing) stops.
+    virtual bool EditorKeptOpen() const { return false; }
     virtual void CloseDiagramWindows() {}
     virtual void CloseItemWindows() {}
     virtual void CloseReportViewers() {}

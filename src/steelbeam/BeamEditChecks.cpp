@@ -1,6 +1,7 @@
 #include "steelbeam/BeamEditChecks.h"
 
 #include "core/Evaluator.h"
+#include "core/TypedNumber.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
 #include "steelbeam/BeamSteelData.h"
@@ -24,30 +25,48 @@ PageFieldProblem problem(const QString& key, const QString& field, const QString
     return PageFieldProblem{key, field, text.trimmed(), reason};
 }
 
-QString rangeReason(double v, double lo, double hi, const QString& unit)
+QString rangeReason(double v, double lo, double hi, const QString& unit, const QString& source = {})
 {
-    if (!std::isfinite(v))
-        return QStringLiteral("not a number");
-    if (v < lo)
-        return QStringLiteral("less than %1 %2").arg(lo).arg(unit).trimmed();
-    if (v > hi)
-        return QStringLiteral("more than %1 %2").arg(hi).arg(unit).trimmed();
-    return {};
+    return RangeReason(v, lo, hi, unit, source);
 }
 
-// A whole-number field held by the page (a spin box): its range.
-PageFieldProblem intField(const QString& key, const QString& field, int v, int lo, int hi,
-                          const QString& unit)
+// A number box of the page: its text as typed when the editor gave it (empty, letters or a number
+// that is not whole are refused as such), else the value the page holds; then its range.
+PageFieldProblem numberField(const TypedTexts& typed, const QString& key, const QString& field, double v,
+                             bool whole, double lo, double hi, const QString& unit,
+                             const QString& source = {})
 {
-    const QString why = rangeReason(v, lo, hi, unit);
-    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, QString::number(v), why);
+    QString text = whole ? QString::number(v, 'f', 0) : QString::number(v);
+    if (const auto it = typed.constFind(key); it != typed.constEnd()) {
+        const TypedNumber n = ReadTypedNumber(*it, whole);
+        if (!n.ok)
+            return problem(key, field, *it, n.why);
+        v = n.value;
+        text = *it;
+    }
+    const QString why = rangeReason(v, lo, hi, unit, source);
+    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, text, why);
 }
 
-PageFieldProblem floatField(const QString& key, const QString& field, double v, double lo, double hi,
-                            const QString& unit)
+PageFieldProblem intField(const TypedTexts& typed, const QString& key, const QString& field, int v, int lo,
+                          int hi, const QString& unit, const QString& source = {})
 {
-    const QString why = rangeReason(v, lo, hi, unit);
-    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, QString::number(v), why);
+    return numberField(typed, key, field, v, true, lo, hi, unit, source);
+}
+
+PageFieldProblem floatField(const TypedTexts& typed, const QString& key, const QString& field, double v,
+                            double lo, double hi, const QString& unit, const QString& source = {})
+{
+    return numberField(typed, key, field, v, false, lo, hi, unit, source);
+}
+
+// A text the project file keeps to `chars` characters: a longer one would not come back as typed.
+PageFieldProblem lengthField(const QString& key, const QString& field, const QString& text, int chars)
+{
+    if (text.trimmed().size() <= chars)
+        return {};
+    return problem(key, field, text,
+                   QStringLiteral("longer than %1 characters (the most the project file keeps)").arg(chars));
 }
 
 // An effective-length text with "L" (and "D") put in as the calculation puts them in.
@@ -70,14 +89,15 @@ QString effLengthProbe(QString t, bool cantilever)
 
 // A text read as an expression: its problem, else the value's range problem.
 PageFieldProblem exprField(const QString& key, const QString& field, const QString& text,
-                           const QString& probe, double lo, double hi, const QString& unit, bool loOpen)
+                           const QString& probe, double lo, double hi, const QString& unit, bool loOpen,
+                           const QString& source = {})
 {
     if (const QString why = ExprTextProblem(probe); !why.isEmpty())
         return problem(key, field, text, why);
     const double v = ExprTextValue(probe);
     if (loOpen && v <= lo)
         return problem(key, field, text, QStringLiteral("must be more than %1").arg(lo));
-    const QString why = rangeReason(v, lo, hi, unit);
+    const QString why = rangeReason(v, lo, hi, unit, source);
     return why.isEmpty() ? PageFieldProblem{} : problem(key, field, text, why);
 }
 
@@ -123,7 +143,12 @@ double ExprTextValue(const QString& text)
     return TryEvaluateExpression(text.trimmed()).value;
 }
 
-std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM)
+namespace
+{
+
+// lengths: texts longer than the project file keeps are refused (the page's texts; a record read
+// from a file holds none).
+std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double spanM, bool lengths)
 {
     EvalNoDialogScope noDialog;
     std::vector<PageFieldProblem> out;
@@ -131,16 +156,31 @@ std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, d
         if (p.Refused())
             out.push_back(std::move(p));
     };
+    // An empty text takes its default only where it was read empty; one the engineer cleared is
+    // refused (the default is never put in its place without a word).
+    const auto cleared = [&f](const char* key, const QString& text) {
+        return text.trimmed().isEmpty() && !f.EmptyWhenRead.contains(QString::fromLatin1(key));
+    };
+    const QString needed = QStringLiteral("a value is needed");
     // Cantilever effective lengths ("2.5L"; empty takes 2.5L; 0 is full restraint).
     const QString cantNames[2] = {QStringLiteral("R1 cantilever effective length"),
                                   QStringLiteral("R2 cantilever effective length")};
     const QString* cant[2] = {&f.CantR1EffL, &f.CantR2EffL};
+    const char* cantKeys[2] = {"CantEffL1", "CantEffL2"};
     for (int i = 0; i < 2; ++i) {
         const QString& t = *cant[i];
+        const QString key = QString::fromLatin1(cantKeys[i]);
+        if (cleared(cantKeys[i], t)) {
+            add(problem(key, cantNames[i], t, needed + QStringLiteral(" (2.5L is usual)")));
+            continue;
+        }
         if (t.trimmed().isEmpty())
             continue;
-        add(exprField(QStringLiteral("CantEffL%1").arg(i + 1), cantNames[i], t, effLengthProbe(t, true), 0.0,
-                      kMaxLoadReach_m, {}, false));
+        if (PageFieldProblem p = lengthField(key, cantNames[i], t, kCantEffLChars); lengths && p.Refused()) {
+            add(std::move(p));
+            continue;
+        }
+        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), 0.0, kMaxLoadReach_m, {}, false));
     }
     // Restraint positions: on the span.
     if (f.Restraint == srcSome && f.PositionsEnabled) {
@@ -148,28 +188,49 @@ std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, d
             const QString& t = f.RestPos[static_cast<std::size_t>(i)];
             if (t.trimmed().isEmpty() || t == kChecksNA)
                 continue;
-            const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
-            add(exprField(QStringLiteral("RestPos%1").arg(i), QStringLiteral("Restraint position %1").arg(i),
-                          t, t, 0.0, hi, QStringLiteral("m (the span)"), false));
+            const QString key = QStringLiteral("RestPos%1").arg(i);
+            const QString name = QStringLiteral("Restraint position %1").arg(i);
+            if (PageFieldProblem p = lengthField(key, name, t, kRestPosChars); lengths && p.Refused()) {
+                add(std::move(p));
+                continue;
+            }
+            const bool spanKnown = spanM > 0.0;
+            add(exprField(key, name, t, t, 0.0, spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
+                          false, spanKnown ? QStringLiteral("the span") : QString()));
         }
     }
     // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
-    if (f.Restraint == srcUser && !f.UserEffL.trimmed().isEmpty())
-        add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                      effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"), true));
+    if (f.Restraint == srcUser) {
+        if (cleared("UserEffL", f.UserEffL))
+            add(problem(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
+                        needed + QStringLiteral(" (1.0L is the span)")));
+        else if (!f.UserEffL.trimmed().isEmpty())
+            add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
+                          effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"),
+                          true));
+    }
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {
         const QString* text;
         const char* key;
         const char* name;
-    } defl[] = {{&f.SpanMaxDef, "SpanMaxDef", "Span deflection limit"},
-                {&f.CantR1MaxDef, "CantMaxDef1", "R1 cantilever deflection limit"},
-                {&f.CantR2MaxDef, "CantMaxDef2", "R2 cantilever deflection limit"}};
+        const char* usual;
+    } defl[] = {{&f.SpanMaxDef, "SpanMaxDef", "Span deflection limit", "L/360"},
+                {&f.CantR1MaxDef, "CantMaxDef1", "R1 cantilever deflection limit", "L/180"},
+                {&f.CantR2MaxDef, "CantMaxDef2", "R2 cantilever deflection limit", "L/180"}};
     for (const auto& d : defl) {
         const QString t = d.text->trimmed();
+        const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
+        if (cleared(d.key, t)) {
+            add(problem(key, name, t, needed + QStringLiteral(" (%1 is usual)").arg(QLatin1String(d.usual))));
+            continue;
+        }
         if (t.isEmpty())
             continue;
-        const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
+        if (PageFieldProblem p = lengthField(key, name, t, kDeflLimitChars); lengths && p.Refused()) {
+            add(std::move(p));
+            continue;
+        }
         QString probe = t;
         probe.replace(QLatin1Char('l'), QLatin1Char('L'));
         probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
@@ -182,9 +243,17 @@ std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, d
     return out;
 }
 
+} // namespace
+
+std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM)
+{
+    return steelExprProblems(f, spanM, true);
+}
+
 std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM)
 {
-    // The fields as the page holds them, without the rest of the page (section, notes, memos).
+    // The fields as the page holds them, without the rest of the page (section, notes, memos). An
+    // empty text of the data takes its default: it is read empty.
     SteelPageFields f;
     f.CantR1EffL = d.CantR1EffLXP;
     f.CantR2EffL = d.CantR2EffLXP;
@@ -196,7 +265,9 @@ std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, dou
     f.SpanMaxDef = d.SpanMaxDefXP;
     f.CantR1MaxDef = d.CantR1MaxDefXP;
     f.CantR2MaxDef = d.CantR2MaxDefXP;
-    return SteelExprFieldProblems(f, spanM);
+    for (const char* key : {"CantEffL1", "CantEffL2", "UserEffL", "SpanMaxDef", "CantMaxDef1", "CantMaxDef2"})
+        f.EmptyWhenRead.insert(QString::fromLatin1(key));
+    return steelExprProblems(f, spanM, false);
 }
 
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
@@ -204,18 +275,46 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
     EvalNoDialogScope noDialog;
     const QString mm = QStringLiteral("mm");
     if (PageFieldProblem p = firstOf({
-            intField(QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
+            intField(f.Typed, QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
                      kMaxDimension_mm, mm),
-            intField(QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
+            intField(f.Typed, QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
                      kMaxDimension_mm, mm),
         });
         p.Refused())
         return p;
     if (std::vector<PageFieldProblem> expr = SteelExprFieldProblems(f, spanM); !expr.empty())
         return expr.front();
-    return intField(QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
+    return intField(f.Typed, QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
                     QStringLiteral("%"));
 }
+
+namespace
+{
+
+// A bearing length: 0 (the calculation puts in the least length it needs) or from the overall width
+// of the beam's members up to the largest bearing.
+PageFieldProblem bearingLength(const TypedTexts& typed, const QString& key, const QString& field, int len,
+                               int minLen)
+{
+    if (PageFieldProblem p = intField(typed, key, field, len, 0, kMaxBearingSizeMm, QStringLiteral("mm"));
+        p.Refused())
+        return p;
+    double v = len;
+    QString text = QString::number(len);
+    if (const auto it = typed.constFind(key); it != typed.constEnd()) {
+        v = ReadTypedNumber(*it, true).value;
+        text = *it;
+    }
+    if (v == 0.0 || minLen <= 0 || v >= minLen)
+        return {};
+    return problem(key, field, text,
+                   QStringLiteral("less than %1 mm, the overall width of the beam (allowed: 0 for the least "
+                                  "length needed, or %1 to %2 mm)")
+                       .arg(minLen)
+                       .arg(kMaxBearingSizeMm));
+}
+
+} // namespace
 
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId)
 {
@@ -228,16 +327,17 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
         if (e.MasonryEnabled()) {
             const bool plate = e.Type == 3;
             if (PageFieldProblem p = firstOf({
-                    floatField(k + QStringLiteral("Masonry"), r + QStringLiteral(" masonry strength"),
-                               e.Masonry, 0.0, kMasonryMax, QStringLiteral("N/mm2")),
-                    intField(k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid, 0,
-                             kMaxBearingSizeMm, mm),
-                    intField(k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"), e.Len, 0,
-                             kMaxBearingSizeMm, mm),
+                    floatField(f.Typed, k + QStringLiteral("Masonry"),
+                               r + QStringLiteral(" masonry strength"), e.Masonry, kMasonryMin, kMasonryMax,
+                               QStringLiteral("N/mm2")),
+                    intField(f.Typed, k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid,
+                             kMinBearingWidthMm, kMaxBearingSizeMm, mm),
+                    bearingLength(f.Typed, k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"),
+                                  e.Len, e.LenMin),
                     intField(
-                        k + QStringLiteral("Plate"),
+                        f.Typed, k + QStringLiteral("Plate"),
                         r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),
-                        e.Plate, 0, plate ? 50 : kMaxBearingHeightMm, mm),
+                        e.Plate, 0, plate ? kMaxBearingPlateMm : kMaxBearingHeightMm, mm),
                 });
                 p.Refused())
                 return p;
@@ -285,11 +385,17 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         return {};
     EvalNoDialogScope noDialog;
     const QString mm = QStringLiteral("mm");
+    const bool spanKnown = spanM > 0.0;
+    // The sizes the section takes (the limits shown on the page), else the physical range.
+    const bool limits = f.HasLimits && f.WidthMax > 0 && f.HeightMax > 0;
     if (PageFieldProblem p = firstOf({
-            floatField(QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
-                       spanM > 0.0 ? spanM : kMaxLoadReach_m, QStringLiteral("m (the span)")),
-            intField(QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len, 0, kMaxDimension_mm, mm),
-            intField(QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht, 0, kMaxDimension_mm, mm),
+            floatField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
+                       spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
+                       spanKnown ? QStringLiteral("the span") : QString()),
+            intField(f.Typed, QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len, 0,
+                     limits ? f.WidthMax : kMaxDimension_mm, mm, limits ? f.WidthSource : QString()),
+            intField(f.Typed, QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht, 0,
+                     limits ? f.HeightMax : kMaxDimension_mm, mm, limits ? f.HeightSource : QString()),
         });
         p.Refused())
         return p;
@@ -305,11 +411,15 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
 {
     if (f.Type == spNone)
         return {};
-    const double hi = spanM > 0.0 ? spanM : kMaxLoadReach_m;
-    const QString m = QStringLiteral("m (the span)");
+    const bool spanKnown = spanM > 0.0;
+    const double hi = spanKnown ? spanM : kMaxLoadReach_m;
+    const QString m = QStringLiteral("m");
+    const QString source = spanKnown ? QStringLiteral("the span") : QString();
     if (PageFieldProblem p = firstOf({
-            floatField(QStringLiteral("Pos1"), QStringLiteral("Splice position 1"), f.Pos1, 0.0, hi, m),
-            floatField(QStringLiteral("Pos2"), QStringLiteral("Splice position 2"), f.Pos2, 0.0, hi, m),
+            floatField(f.Typed, QStringLiteral("Pos1"), QStringLiteral("Splice position 1"), f.Pos1, 0.0, hi,
+                       m, source),
+            floatField(f.Typed, QStringLiteral("Pos2"), QStringLiteral("Splice position 2"), f.Pos2, 0.0, hi,
+                       m, source),
         });
         p.Refused())
         return p;
@@ -320,8 +430,9 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
         const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
         if (d.max == 0)
             continue; // a diameter is chosen from the list (one not in it is shown as 16)
+        const bool count = key.contains(QLatin1String("Pairs"));
         if (PageFieldProblem p =
-                intField(key, name, v, 0, d.max, d.max == kMaxBoltPairs ? QString() : QStringLiteral("mm"));
+                intField(f.Typed, key, name, v, 0, d.max, count ? QString() : QStringLiteral("mm"));
             p.Refused())
             return p;
     }
@@ -330,11 +441,11 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
 
 const std::vector<SpliceFieldDef>& SpliceFieldDefs()
 {
-    const int D = kMaxDimension_mm, P = kMaxBoltPairs;
+    const int D = kMaxDimension_mm, T = kMaxSplicePlateThk_mm, P = kMaxBoltPairs;
     static const std::vector<SpliceFieldDef> defs{
         {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, D},
         {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, D},
-        {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk, D},
+        {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk, T},
         {spEndPlate, "EPBolt1Down", "Top of plate to first bolt pair", &SplicePageFields::EPBolt1Down, D},
         {spEndPlate, "EPBolt2Down", "Top of plate to second bolt pair", &SplicePageFields::EPBolt2Down, D},
         {spEndPlate, "EPBoltPairs", "End plate bolt pairs", &SplicePageFields::EPBoltPairs, P},
@@ -343,7 +454,7 @@ const std::vector<SpliceFieldDef>& SpliceFieldDefs()
         {spEndPlate, "EPBoltDiam", "End plate bolt diameter", &SplicePageFields::EPBoltDiam, 0},
         {spFlangePlate, "FPPlateLen", "Flange plate length", &SplicePageFields::FPPlateLen, D},
         {spFlangePlate, "FPPlateWid", "Flange plate width", &SplicePageFields::FPPlateWid, D},
-        {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk, D},
+        {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk, T},
         {spFlangePlate, "FPBoltPairs", "Bolt pairs per flange", &SplicePageFields::FPBoltPairs, P},
         {spFlangePlate, "FPBolt1Pitch", "Distance between the bolt pairs nearest the splice",
          &SplicePageFields::FPBolt1Pitch, D},
@@ -353,7 +464,7 @@ const std::vector<SpliceFieldDef>& SpliceFieldDefs()
         {spFlangePlate, "FPBoltDiam", "Flange plate bolt diameter", &SplicePageFields::FPBoltDiam, 0},
         {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, D},
         {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, D},
-        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, D},
+        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, T},
         {spFlangePlate, "FPWPBoltPairs", "Web plate bolt pairs", &SplicePageFields::FPWPBoltPairs, P},
         {spFlangePlate, "FPWPBoltHPitch", "Web plate horizontal bolt pitch",
          &SplicePageFields::FPWPBoltHPitch, D},

@@ -5,18 +5,30 @@
 // outside its physical range. A refused page writes nothing; the editor names the field and the
 // reason, puts the focus on it and keeps the typed text.
 //
-// Physical ranges (a value beyond them is a slip of the keyboard or a damaged value, never a
-// member anybody builds):
-//   section widths, opening sizes and level, splice plate and bolt dimensions   0 .. 10,000 mm
-//   bearing widths and lengths 0 .. 5,000 mm, padstone height 0 .. 500 mm (as the project-file
-//   reader has them), bearing plate thickness 0 .. 50 mm (the page's own range)
-//   masonry design strength                     0 .. 19.999 N/mm2
+// A number box's text as typed (SteelPageFields::Typed and the others) is read strictly: empty,
+// letters and a whole-number field's decimals are refused as such, never read as 0 or rounded; the
+// message gives the range allowed. An expression text the page defaults when empty ("2.5L",
+// "L/360", "1.0L") takes the default only where it was read empty; cleared by the engineer it is
+// refused. A text the project file keeps to a few characters is refused when longer.
+//
+// Ranges (a value beyond them is a slip of the keyboard or a damaged value, never a member anybody
+// builds; they hold what the project-file readers hold, or less where the calculation cannot use a
+// value the reader keeps):
+//   section widths, opening level, splice plate and bolt dimensions   0 .. 10,000 mm
+//   splice plate thicknesses                    0 .. 100 mm
+//   opening width and height                    0 .. the section's limits shown on the page (2 D;
+//                                               the larger of min(d, 0.6 D) and min(d - 50, 0.7 D))
+//   bearing widths 25 .. 5,000 mm; lengths 0 (the least length needed) or the overall width of the
+//   beam's members .. 5,000 mm; padstone height 0 .. 500 mm; bearing plate thickness 0 .. 50 mm
+//   masonry design strength                     0.01 .. 20 N/mm2
 //   flag percentage                             0 .. 100 %
 //   restraint positions, opening and splice positions: on the span, 0 .. L m
 //   effective lengths and deflection limits      a number more than 0 (an effective length may be
 //                                               0 on a cantilever: full restraint)
 //   bearing additional loads (kN)               at most 1,000,000 kN in size, as any load
 //   bolt pairs                                  0 .. 100 (bolt diameters are chosen from a list)
+//   text lengths the project file keeps: restraint positions 6, cantilever effective lengths 14,
+//   deflection limits 8 characters
 
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/OpeningsEditPage.h"
@@ -31,7 +43,11 @@ namespace vt
 {
 
 inline constexpr int kMaxDimension_mm = 10000;
+inline constexpr int kMaxSplicePlateThk_mm = 100;
 inline constexpr int kMaxBoltPairs = 100;
+inline constexpr int kRestPosChars = 6;
+inline constexpr int kCantEffLChars = 14;
+inline constexpr int kDeflLimitChars = 8;
 
 struct PageFieldProblem {
     QString key;    // the field's name in the page (e.g. "MinW", "R2.AddDead", "EPPlateThk")

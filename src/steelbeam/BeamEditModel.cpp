@@ -338,23 +338,14 @@ bool BeamEditModel::SetItemId(int id)
     if (id == itemId_)
         return true;
     if (itemId_ > 0) {
-        // Every page with unapplied changes, in the closing order; Cancel keeps this item.
+        // Every page with unapplied changes, in the closing order; Cancel, or a page that cannot
+        // be written, keeps this item and its edits.
         bool written = false;
-        for (int page : {bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}) {
-            if (!Changed(page))
-                continue;
-            const int answer = confirmPage(page);
-            if (answer == mrCancel)
-                return false;
-            if (answer == mrYes) {
-                if (!scatter(page))
-                    return false;
-                written = true;
-            }
-            SetChanged(page, false);
-        }
+        const bool asked = askPages({bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}, false, written);
         if (written)
             SendToMain(Msg::wmItemChanged, itemId_);
+        if (!asked)
+            return false;
     }
     itemId_ = id;
     hole_ = OpeningPageFields{};
@@ -421,22 +412,11 @@ bool BeamEditModel::ChangePage(int page)
         return false;
     }
     bool written = false;
-    for (int p : {bpLoads, bpSteel, bpBearings, bpOpenings, bpSplices}) {
-        if (!Changed(p))
-            continue;
-        const int answer = confirmPage(p);
-        if (answer == mrCancel)
-            return false;
-        if (answer == mrYes) {
-            if (!scatter(p))
-                return false;
-            written = true;
-        } else {
-            gather(p);
-        }
-    }
+    const bool left = askPages({bpLoads, bpSteel, bpBearings, bpOpenings, bpSplices}, true, written);
     if (written)
         SendToMain(Msg::wmItemChanged, itemId_);
+    if (!left)
+        return false;
     page_ = page;
     gather(page);
     if (page == bpOpenings || page == bpSplices)
@@ -489,25 +469,35 @@ void BeamEditModel::Undo()
     gather(page_);
 }
 
-bool BeamEditModel::CloseQuery()
+bool BeamEditModel::askPages(std::initializer_list<int> order, bool regather, bool& written)
 {
-    bool written = false;
-    for (int page : {bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}) {
+    for (int page : order) {
         if (!Changed(page))
             continue;
         const int answer = confirmPage(page);
         if (answer == mrCancel)
             return false;
         if (answer == mrYes) {
+            // A page that cannot be written stops here: its refusal names the field.
             if (!scatter(page))
                 return false;
             written = true;
+        } else if (regather) {
+            gather(page);
         }
         SetChanged(page, false);
     }
+    return true;
+}
+
+bool BeamEditModel::CloseQuery()
+{
+    bool written = false;
+    const bool asked = askPages({bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}, false, written);
+    // The pages written are recalculated even when a later one keeps the editor open.
     if (written)
         PostToMain(Msg::wmItemChanged, itemId_);
-    return true;
+    return asked;
 }
 
 bool BeamEditModel::CanClose() const

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 namespace vt
 {
@@ -141,6 +142,7 @@ public:
         QString key;
     };
     const FieldRefusal& LastRefusal() const { return refusal_; }
+    void ForgetRefusal() { refusal_ = {}; }
     void Undo();
     // The closing query: true when the editor may close.
     bool CloseQuery();
@@ -159,6 +161,10 @@ private:
     double itemSpan() const;
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
+    // Asks about each page of `order` that holds changes: Yes writes it, No abandons it (read
+    // again from the item when `regather`), Cancel stops. False when cancelled or when a page
+    // could not be written (its field refused); `written` tells whether a page was written.
+    bool askPages(std::initializer_list<int> order, bool regather, bool& written);
     bool scatter(int page);
     bool gather(int page);
 

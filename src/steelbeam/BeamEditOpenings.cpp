@@ -78,6 +78,7 @@ bool BeamEditModel::HoleGather()
     hole_.Selected = count == 0 ? -1 : remembered >= 0 && remembered < count ? remembered : 0;
     hole_.HasData = false;
     hole_.Shown = nullptr;
+    hole_.Typed.clear();
     if (hole_.Selected >= 0) {
         const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, itemId_, hole_.Selected);
         if (r != 0 && r != -1) {
@@ -155,6 +156,11 @@ void BeamEditModel::ShowHoleLimits()
     hole_.PositionHint = h.PositionHint;
     hole_.WidthMax = h.WidthMax();
     hole_.HeightMax = h.HeightMax();
+    const QString name = sec->Name();
+    hole_.WidthSource = QStringLiteral("2 D of ") + name + QStringLiteral(", stiffened");
+    hole_.HeightSource = h.StiffHt >= h.UnstiffHt ? QStringLiteral("the smaller of d - 50 and 0.7 D of ") +
+                                                        name + QStringLiteral(", stiffened")
+                                                  : QStringLiteral("the smaller of d and 0.6 D of ") + name;
     hole_.HasLimits = true;
 }
 

@@ -51,6 +51,11 @@ void applyTypeRules(BearingEndFields& e)
 
 } // namespace
 
+QString BearingKey(int end, const char* what)
+{
+    return QStringLiteral("R%1.").arg(end == 2 ? 2 : 1) + QString::fromLatin1(what);
+}
+
 QString LengthResetHint(int minLen)
 {
     return QStringLiteral("Double click to reset to section width (") + QString::number(minLen) +
@@ -68,8 +73,8 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
         e.LenMin = d.MinLen;
         e.Len = std::max(d.BearLen[i], d.MinLen);
         e.LenHint = e.Len != e.LenMin ? LengthResetHint(e.LenMin) : QString();
-        e.Masonry =
-            std::clamp(static_cast<double>(d.MasonryStress[i]), 0.0, static_cast<double>(kMasonryMax));
+        // Shown as held, whatever its range: Apply names a value it cannot take.
+        e.Masonry = static_cast<double>(d.MasonryStress[i]);
         e.OldMasonry = e.Masonry;
         const QString& code = d.MasRef[i];
         if (e.Masonry > 0.1 && MasonryCodeValid(code) &&
@@ -104,7 +109,7 @@ void BearScatterFields(const BearingPageFields& f, TBearingData& d)
     for (std::size_t i = 0; i < 2; ++i) {
         const BearingEndFields& e = f.End[i];
         d.BTyp[i] = static_cast<std::uint8_t>(e.Type >= 0 && e.Type <= 3 ? e.Type : 0);
-        d.MasonryStress[i] = static_cast<float>(std::clamp(e.Masonry, 0.0, static_cast<double>(kMasonryMax)));
+        d.MasonryStress[i] = static_cast<float>(e.Masonry);
         d.BearLen[i] = e.Len;
         d.BearWid[i] = e.Wid;
         d.BearHt[i] = e.Plate;
@@ -125,7 +130,10 @@ void ChooseBearType(BearingPageFields& f, int end, int type)
 {
     BearingEndFields& e = f.at(end);
     e.Type = type >= 0 && type <= 3 ? type : 0;
+    const int plate = e.Plate;
     applyTypeRules(e);
+    if (e.Plate != plate)
+        f.Typed.remove(BearingKey(end, "Plate"));
     if (e.Type != kBearPadstone)
         e.Unreinf = false;
 }
@@ -144,10 +152,9 @@ void MasonryCodeChosen(BearingPageFields& f, int end, const QString& code)
     BearingEndFields& e = f.at(end);
     if (!MasonryCodeValid(code))
         return;
-    e.Masonry =
-        std::clamp(static_cast<double>(LocalDesignStrength(code)), 0.0, static_cast<double>(kMasonryMax));
     // The box shows three decimals: the value it will hold.
-    e.Masonry = std::round(e.Masonry * 1000.0) / 1000.0;
+    e.Masonry = std::round(static_cast<double>(LocalDesignStrength(code)) * 1000.0) / 1000.0;
+    f.Typed.remove(BearingKey(end, "Masonry"));
     e.OldMasonry = e.Masonry;
     setGreen(e, code);
 }
@@ -164,6 +171,14 @@ void CopyBearingToR2(BearingPageFields& f)
     r2.MasonryHint = r1.MasonryHint;
     if (r2.Type == kBearPadstone)
         r2.Unreinf = r1.Unreinf;
+    // R2 takes what R1's boxes hold, as typed.
+    for (const char* what : {"Masonry", "Wid"}) {
+        const auto typed = f.Typed.constFind(BearingKey(1, what));
+        if (typed != f.Typed.constEnd())
+            f.Typed.insert(BearingKey(2, what), *typed);
+        else
+            f.Typed.remove(BearingKey(2, what));
+    }
     ResetBearingEnd(f, 2);
 }
 
@@ -172,6 +187,8 @@ void ResetBearingEnd(BearingPageFields& f, int end)
     BearingEndFields& e = f.at(end);
     e.Len = 0;
     e.Plate = 0;
+    f.Typed.remove(BearingKey(end, "Len"));
+    f.Typed.remove(BearingKey(end, "Plate"));
 }
 
 void DetailsChanged(BearingPageFields& f, int end)

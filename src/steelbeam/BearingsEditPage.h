@@ -6,6 +6,8 @@
 // into a TBearingData, and the rules of the page (what each type enables, the plate box's label
 // and range, the masonry box's green state, copying R1 to R2, the brought-forward load texts).
 
+#include "core/TypedNumber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,15 +52,27 @@ struct BearingPageFields {
     std::array<BearingEndFields, 2> End; // R1, R2
     QString Reactions;
     QString SectionText; // "Section: ..." (filled by the steel page)
+    // The number boxes as typed, by BearingKey ("R1.Masonry", "R2.Wid", ...).
+    TypedTexts Typed;
     bool CopyToR2Enabled() const { return End[1].MasonryEnabled(); }
     BearingEndFields& at(int end) { return End[end == 2 ? 1 : 0]; }
 };
 
-inline constexpr float kMasonryMax = 19.999f;
+// The masonry strength taken (N/mm2): the project-file reader's range; below 0.01 the bearing
+// calculation cannot use it.
+inline constexpr float kMasonryMax = 20.0f;
+inline constexpr double kMasonryMin = 0.01;
+// The narrowest bearing the calculation takes (mm).
+inline constexpr int kMinBearingWidthMm = 25;
+// A bearing plate's thickness (mm).
+inline constexpr int kMaxBearingPlateMm = 50;
 // The largest bearing width or length, and padstone height, taken (mm): the project-file reader
 // and the editor hold the same ranges.
 inline constexpr int kMaxBearingSizeMm = 5000;
 inline constexpr int kMaxBearingHeightMm = 500;
+
+// The key of an end's field in the page's typed texts and refusals: "R1.Wid" for (1, "Wid").
+QString BearingKey(int end, const char* what);
 
 // The page filled from the record.
 void BearGatherFields(const TBearingData& d, BearingPageFields& f);

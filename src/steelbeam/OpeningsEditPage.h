@@ -5,6 +5,8 @@
 // distances from supports and point loads), and where the list's selection goes after a delete or
 // a move.
 
+#include "core/TypedNumber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,10 @@ struct OpeningPageFields {
     QString SecDims;
     QString UnstiffText, StiffText, WidthHint, HeightHint, PositionHint;
     int WidthMax = 999, HeightMax = 999;
+    // Where the two limits come from, for a message naming them ("2 D of 406x178x60 UB").
+    QString WidthSource, HeightSource;
+    // The number boxes as typed ("X1", "Len", "Ht").
+    TypedTexts Typed;
 };
 
 // D, d, t in mm, the span in m.

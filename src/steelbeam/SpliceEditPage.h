@@ -5,6 +5,8 @@
 // records belong to the splices library, above this one: it installs the pair of functions that
 // copy a beam's splice record into the fields and back (SetSplicePageIO).
 
+#include "core/TypedNumber.h"
+
 #include <QString>
 
 #include <array>
@@ -41,6 +43,8 @@ struct SplicePageFields {
     QString SecDims;      // "B = ..  D = ..  T = ..  t = ..  dbf = .."
     QString NoSpliceNote;
     QString DrawNote;
+    // The number boxes as typed ("Pos1", "Pos2" and the keys of SpliceFieldDefs).
+    TypedTexts Typed;
     bool Offered = true; // the section is a single symmetric I-section
     double SpanMax = 99.99;
     // The red marker: a type chosen and the first position exactly 0.

@@ -156,6 +156,13 @@ void StlGatherFields(const TBeamSteelData& d, SteelPageFields& f)
     f.FullPb = d.PrintFullPbCalc;
     f.Details = d.ShowDetails;
     f.Notes = d.Notes;
+    // A text read empty takes its default on Apply when it is still empty then.
+    const std::pair<const char*, const QString*> defaulted[] = {
+        {"CantEffL1", &f.CantR1EffL},  {"CantEffL2", &f.CantR2EffL},     {"UserEffL", &f.UserEffL},
+        {"SpanMaxDef", &f.SpanMaxDef}, {"CantMaxDef1", &f.CantR1MaxDef}, {"CantMaxDef2", &f.CantR2MaxDef}};
+    for (const auto& [key, text] : defaulted)
+        if (text->trimmed().isEmpty())
+            f.EmptyWhenRead.insert(QString::fromLatin1(key));
 }
 
 void StlScatterFields(const SteelPageFields& f, TBeamSteelData& d, QString* flashText)

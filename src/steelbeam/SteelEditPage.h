@@ -6,11 +6,14 @@
 // BS 5950-1:2000 Table 13 (A to G) shown in the two support memos, and the texts stored when a
 // box is left empty.
 
+#include "core/TypedNumber.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <QSet>
 
 #include <array>
 
@@ -42,6 +45,12 @@ struct SteelPageFields {
     bool WebCheckR1 = false, WebCheckR2 = false;
     bool FullPb = false, Details = true;
     QStringList Notes;
+    // The number boxes as typed ("MinW", "MaxW", "FlagIf").
+    TypedTexts Typed;
+    // The texts that take a default when left empty ("CantEffL1", "CantEffL2", "UserEffL",
+    // "SpanMaxDef", "CantMaxDef1", "CantMaxDef2") that were empty when the page was read: only
+    // these take their default; one the engineer cleared is refused.
+    QSet<QString> EmptyWhenRead;
 };
 
 // The section-type letters offered (setting cfgSteelSecTypes; the default letters, written back,

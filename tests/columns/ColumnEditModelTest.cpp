@@ -413,6 +413,84 @@ TEST_F(ColumnEditModelTest, ClosingAndSwitchingAskAboutEdits)
     EXPECT_EQ(model.Fields().Location, QStringLiteral("C2"));
 }
 
+// Yes to "commit changes?" with edits that cannot be applied: the field is refused and named, the
+// editor keeps its item and the text typed (closing and switching alike); nothing reaches the item.
+TEST_F(ColumnEditModelTest, RefusedEditsKeepTheEditorOnItsItem)
+{
+    ASSERT_TRUE(model.SetItemId(col->Id()));
+    model.Fields().Location = QStringLiteral("moved");
+    model.Fields().Length = QStringLiteral("abc");
+    model.SetChanged();
+    answers = {mrYes};
+    EXPECT_FALSE(model.CloseQuery());
+    EXPECT_EQ(model.LastRefusal().field, QStringLiteral("Length"));
+    EXPECT_TRUE(model.Changed());
+    EXPECT_EQ(model.Fields().Length, QStringLiteral("abc"));
+    EXPECT_EQ(col->Loads->Location, QStringLiteral("C1 grid A/1"));
+
+    TVTStanchion* other = addColumn(QStringLiteral("C2"), 3.0f, "1.0L");
+    answers = {mrYes};
+    EXPECT_FALSE(model.SetItemId(other->Id()));
+    EXPECT_EQ(model.ItemId(), col->Id());
+    EXPECT_EQ(model.Fields().Length, QStringLiteral("abc"));
+    EXPECT_EQ(model.Fields().Location, QStringLiteral("moved"));
+    EXPECT_FLOAT_EQ(col->Loads->Lengthm(), 3.5f);
+    EXPECT_EQ(changedCount, 0);
+    // No (abandon) switches without writing.
+    answers = {mrNo};
+    EXPECT_TRUE(model.SetItemId(other->Id()));
+    EXPECT_EQ(col->Loads->Location, QStringLiteral("C1 grid A/1"));
+}
+
+// A field the engineer empties is refused where the program would put a value in its place: a face
+// load's offset (read as 0), an effective length (read as 0), a base plate size (read as 0, the least
+// size). An effective length that was empty when the column was read is taken as it stands.
+TEST_F(ColumnEditModelTest, EmptiedFieldsAreRefused)
+{
+    const struct {
+        const char* what;
+        std::function<void(ColumnEditModel&)> set;
+        const char* field;
+    } cases[] = {
+        {"face offset emptied",
+         [](ColumnEditModel& m) {
+             m.PositionKey(0, u'2');
+             m.Row(0).Offset.clear();
+         },
+         "load row 1, Offset"},
+        {"major effective length emptied", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral(" "); },
+         "Major axis effective length"},
+        {"minor effective length emptied", [](ColumnEditModel& m) { m.Fields().LeyXP.clear(); },
+         "Minor axis effective length"},
+        {"base plate B emptied",
+         [](ColumnEditModel& m) {
+             m.Fields().Base = true;
+             m.Fields().BaseB.clear();
+         },
+         "Base plate B"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(model.SetItemId(col->Id())) << c.what;
+        model.Undo();
+        c.set(model);
+        model.SetChanged();
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << c.what;
+        EXPECT_EQ(model.LastRefusal().field, QString::fromLatin1(c.field)) << c.what;
+        EXPECT_TRUE(model.LastRefusal().reason.startsWith(QStringLiteral("a value is needed"))) << c.what;
+        EXPECT_EQ(changedCount, 0) << c.what;
+    }
+    // A column whose effective length is empty as read keeps it through Apply.
+    model.Undo();
+    col->Loads->SetEffLenXPMinor(QString());
+    ASSERT_TRUE(model.Gather());
+    ASSERT_TRUE(model.Fields().LeyXP.isEmpty());
+    model.Fields().Location = QStringLiteral("C1 moved");
+    model.SetChanged();
+    EXPECT_TRUE(model.Apply()) << qPrintable(model.LastRefusal().reason);
+    EXPECT_TRUE(col->Loads->EffLenXPMinor().isEmpty());
+}
+
 // Apply recalculates: 1.4 x 100 + 1.6 x 50 = 220 kN, then with 200 kN dead more 1.4 x 300 + 80 =
 // 500 kN; the sum of stress ratios grows with the load and the panel follows. Reset gives the
 // calculation's minimum plate.

@@ -195,7 +195,8 @@ TEST_F(LoadGridTest, SpanKeys)
     }
     EXPECT_EQ(SpanArrowStep(QStringLiteral("5.0"), true), QStringLiteral("5.1"));
     EXPECT_EQ(SpanArrowStep(QStringLiteral("0.0"), false), QStringLiteral("0.0"));
-    for (const char* bad : {"-3", "abc", "3m", "1.2.3"}) {
+    // An empty span is refused as "-3" is: never read as 0, which makes the beam a cantilever.
+    for (const char* bad : {"-3", "abc", "3m", "1.2.3", "", " "}) {
         QString t = QString::fromLatin1(bad);
         EXPECT_FALSE(CheckSpanText(t)) << bad;
         EXPECT_EQ(t, QString::fromLatin1(bad));
@@ -205,8 +206,8 @@ TEST_F(LoadGridTest, SpanKeys)
     EXPECT_TRUE(CheckSpanText(t, &v));
     EXPECT_EQ(t, QStringLiteral("0.5"));
     EXPECT_DOUBLE_EQ(v, 0.5);
-    t = QStringLiteral(" ");
-    EXPECT_TRUE(CheckSpanText(t));
+    t = QStringLiteral("0");
+    EXPECT_TRUE(CheckSpanText(t)); // a span typed 0 is the cantilever
     EXPECT_EQ(t, QStringLiteral("0.0"));
     t = QStringLiteral("6");
     EXPECT_TRUE(CheckSpanText(t));

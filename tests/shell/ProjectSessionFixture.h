@@ -155,6 +155,9 @@ public:
     void SetToolbarEnabled(bool on) override { toolbarEnabled = on; }
     void SetSaveActionEnabled(bool on) override { saveEnabled = on; }
     void CloseEditors() override { ++editorsClosed; }
+    // An editor that stays open when asked to close (its question cancelled).
+    bool EditorKeptOpen() const override { return editorKeptOpen; }
+    bool editorKeptOpen = false;
     void PrjMgrRebuildList() override
     {
         if (onPrjMgrRebuild)

@@ -337,6 +337,57 @@ TEST_F(ProjectSessionTest, SaveWritesTheProjectAndClearsModified)
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Job.~t7"))));
 }
 
+// An editor kept open when the editors are closed (Cancel at its question about unapplied changes,
+// or changes it could not apply) stops what needed it closed: Save and Save As write nothing, the
+// project is neither opened over, closed nor replaced, the program does not exit. An autosave
+// closes no editor and saves.
+TEST_F(ProjectSessionTest, AnEditorKeptOpenStopsSavingOpeningAndClosing)
+{
+    const QString p = openSavedProject(QStringLiteral("Job.vt7"));
+    const QString other = path(QStringLiteral("Other.vt7"));
+    ASSERT_TRUE(list.SaveFile(other));
+    info.Field[2] = QStringLiteral("Second field");
+    control.SetModified(true);
+    const QByteArray onDisk = bytesOf(p);
+    host.editorKeptOpen = true;
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } steps[] = {
+        {"save", [this] { EXPECT_FALSE(control.Save()); }},
+        {"save as", [this] { EXPECT_FALSE(control.SaveAs()); }},
+        {"open", [this, other] { control.OpenFile(other); }},
+        {"new", [this] { control.NewProject(); }},
+        {"close", [this] { control.CloseProject(); }},
+        {"exit", [this] { EXPECT_FALSE(control.CloseQuery()); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        const int closedBefore = host.editorsClosed;
+        s.run();
+        EXPECT_GT(host.editorsClosed, closedBefore) << "the editors were asked to close";
+        EXPECT_EQ(bytesOf(p), onDisk);
+        EXPECT_EQ(session.FileName, p);
+        EXPECT_TRUE(session.Modified);
+        EXPECT_EQ(info.Field[2], QStringLiteral("Second field"));
+        EXPECT_FALSE(flags.ExitPending);
+        EXPECT_EQ(host.preparedToClose, 0);
+    }
+    EXPECT_TRUE(prompts.fileDialogs.empty()) << "Save As asked for no name";
+    // The editor closes: Save writes.
+    host.editorKeptOpen = false;
+    EXPECT_TRUE(control.Save());
+    EXPECT_TRUE(bytesOf(p).contains("Second field"));
+    // An autosave with the editor open: nothing is asked of the editors, the project is saved.
+    host.editorKeptOpen = true;
+    info.Field[2] = QStringLiteral("Autosaved");
+    control.SetModified(true);
+    const int closedBefore = host.editorsClosed;
+    control.FocusLost(false);
+    EXPECT_EQ(host.editorsClosed, closedBefore);
+    EXPECT_TRUE(bytesOf(p).contains("Autosaved"));
+}
+
 TEST_F(ProjectSessionTest, AFailedSaveLeavesTheProjectModifiedAndTheFilesAlone)
 {
     const QString p = openSavedProject(QStringLiteral("Job.vt7"));

@@ -132,7 +132,53 @@ const FieldCase kCheckCases[] = {
      "CantEffL2", "less than 0"},
     {"cantilever length 0 (full restraint) taken", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("0"); },
      1, "", ""},
-    {"cantilever length empty takes 2.5L", [](S& s, B&, O&, P&) { s.CantR1EffL.clear(); }, 1, "", ""},
+    {"cantilever length read empty takes 2.5L",
+     [](S& s, B&, O&, P&) {
+         s.CantR1EffL.clear();
+         s.EmptyWhenRead.insert(QStringLiteral("CantEffL1"));
+     },
+     1, "", ""},
+    {"cantilever length cleared refused", [](S& s, B&, O&, P&) { s.CantR1EffL.clear(); }, 1, "CantEffL1",
+     "a value is needed"},
+    {"span deflection cleared refused", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral(" "); }, 1,
+     "SpanMaxDef", "a value is needed"},
+    {"span deflection read empty takes L/360",
+     [](S& s, B&, O&, P&) {
+         s.SpanMaxDef.clear();
+         s.EmptyWhenRead.insert(QStringLiteral("SpanMaxDef"));
+     },
+     1, "", ""},
+    {"user length cleared refused",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.UserEffL.clear();
+     },
+     1, "UserEffL", "a value is needed"},
+    {"user length read empty takes 1.0L",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcUser);
+         s.EmptyWhenRead.insert(QStringLiteral("UserEffL"));
+     },
+     1, "", ""},
+    // Texts the project file keeps to a few characters: a longer one would come back cut.
+    {"cantilever length of 15 characters", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("2.5L+0.00000001"); },
+     1, "CantEffL1", "longer than 14 characters"},
+    {"cantilever length 0.85L (5 characters) taken", [](S& s, B&, O&, P&) { s.CantR2EffL = QStringLiteral("0.85L"); },
+     1, "", ""},
+    {"span deflection of 9 characters", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("L/360+1.5"); }, 1,
+     "SpanMaxDef", "longer than 8 characters"},
+    {"restraint position of 7 characters",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("2.12345");
+     },
+     1, "RestPos1", "longer than 6 characters"},
+    {"restraint position negative",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("-1");
+     },
+     1, "RestPos1", "less than 0 m (allowed: 0 to 6 m, the span)"},
     {"span deflection letters", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("abc"); }, 1,
      "SpanMaxDef", "not a number"},
     {"span deflection zero", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("L/0"); }, 1, "SpanMaxDef",
@@ -194,6 +240,25 @@ const FieldCase kCheckCases[] = {
     {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "more than"},
     {"bearing width beyond 5 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 5001; }, 2, "R2.Wid", "5000 mm"},
     {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "less than 0"},
+    // A length below the beam's overall width is raised to it by the calculation: refused, naming it.
+    {"bearing length under the beam's width",
+     [](S&, B& b, O&, P&) {
+         b.End[0].LenMin = 178;
+         b.End[0].Len = 150;
+     },
+     2, "R1.Len", "less than 178 mm, the overall width of the beam"},
+    {"bearing length 0 (the least length) taken",
+     [](S&, B& b, O&, P&) {
+         b.End[0].LenMin = 178;
+         b.End[0].Len = 0;
+     },
+     2, "", ""},
+    {"bearing width under 25 mm (set to 100 by the calculation)", [](S&, B& b, O&, P&) { b.End[1].Wid = 10; },
+     2, "R2.Wid", "less than 25 mm"},
+    {"masonry 0 (set to 0.7 by the calculation)", [](S&, B& b, O&, P&) { b.End[0].Masonry = 0; }, 2,
+     "R1.Masonry", "less than 0.01 N/mm2"},
+    {"masonry 20 N/mm2 (as the project file takes it) taken", [](S&, B& b, O&, P&) { b.End[0].Masonry = 20; },
+     2, "", ""},
     {"padstone over 500 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 501; }, 2, "R2.Plate", "500 mm"},
     {"plate over 50 mm",
      [](S&, B& b, O&, P&) {
@@ -227,6 +292,25 @@ const FieldCase kCheckCases[] = {
     // Openings page.
     {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1", "more than 6 m"},
     {"opening width beyond 10 m", [](S&, B&, O& o, P&) { o.Len = 12000; }, 3, "Len", "10000 mm"},
+    // The section's limits, shown on the page, hold the sizes and are named.
+    {"opening width beyond the section's",
+     [](S&, B&, O& o, P&) {
+         o.HasLimits = true;
+         o.WidthMax = 812;
+         o.HeightMax = 284;
+         o.WidthSource = QStringLiteral("2 D of 406x178x60 UB, stiffened");
+         o.Len = 9000;
+     },
+     3, "Len", "more than 812 mm (allowed: 0 to 812 mm, 2 D of 406x178x60 UB, stiffened)"},
+    {"opening height beyond the section's",
+     [](S&, B&, O& o, P&) {
+         o.HasLimits = true;
+         o.WidthMax = 812;
+         o.HeightMax = 284;
+         o.HeightSource = QStringLiteral("the smaller of d - 50 and 0.7 D of 406x178x60 UB, stiffened");
+         o.Ht = 400;
+     },
+     3, "Ht", "more than 284 mm (allowed: 0 to 284 mm, the smaller of d - 50 and 0.7 D"},
     {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "less than 0"},
     {"opening level letters", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("top"); }, 3, "VPos",
      "not a number"},
@@ -239,8 +323,8 @@ const FieldCase kCheckCases[] = {
     // Splices page.
     {"splice beyond the span", [](S&, B&, O&, P& s) { s.Pos1 = 7.0; }, 4, "Pos1", "more than 6 m"},
     {"second splice negative", [](S&, B&, O&, P& s) { s.Pos2 = -1.0; }, 4, "Pos2", "less than 0"},
-    {"end plate thickness beyond 10 m", [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk",
-     "10000 mm"},
+    {"end plate thickness beyond 100 mm (the project file's range)",
+     [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk", "more than 100 mm"},
     {"end plate bolt pairs over 100", [](S&, B&, O&, P& s) { s.EPBoltPairs = 1000; }, 4, "EPBoltPairs",
      "more than 100"},
     {"flange plate fields not used for an end plate", [](S&, B&, O&, P& s) { s.FPPlateLen = -5; }, 4, "", ""},
@@ -353,6 +437,122 @@ TEST(BeamEditChecksBase, StoredSteelDataHeldToThePagesChecks)
             EXPECT_EQ(page.text, found.front().text);
         }
     }
+}
+
+// Every number box of the steel, bearings, openings and splices pages, typed as an engineer may
+// type it: empty, letters, a negative, a value past its limit and one with more digits than the
+// limit has. Each is refused under the field's key, naming the field and quoting the text as typed;
+// a number within the range is taken.
+struct NumberField {
+    int page;      // 1 steel, 2 bearings, 3 openings, 4 splices
+    QString key;   // the field's key in the page's typed texts
+    double lo, hi; // its range on the 6 m beam of Pages
+    bool whole;    // a whole-number field
+    QString name;  // the field as the message names it (a part)
+};
+
+std::vector<NumberField> numberFields()
+{
+    std::vector<NumberField> out{
+        {1, QStringLiteral("MinW"), 0, 10000, true, QStringLiteral("Minimum section width")},
+        {1, QStringLiteral("MaxW"), 0, 10000, true, QStringLiteral("Maximum section width")},
+        {1, QStringLiteral("FlagIf"), 0, 100, true, QStringLiteral("Flag percentage")},
+        {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position")},
+        {3, QStringLiteral("Len"), 0, 10000, true, QStringLiteral("Opening width")},
+        {3, QStringLiteral("Ht"), 0, 10000, true, QStringLiteral("Opening height")},
+        {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1")},
+        {4, QStringLiteral("Pos2"), 0, 6, false, QStringLiteral("Splice position 2")},
+    };
+    for (int end = 1; end <= 2; ++end) {
+        const QString r = QStringLiteral("R%1 ").arg(end);
+        out.push_back(
+            {2, BearingKey(end, "Masonry"), 0.01, 20, false, r + QStringLiteral("masonry strength")});
+        out.push_back({2, BearingKey(end, "Wid"), 25, 5000, true, r + QStringLiteral("bearing width")});
+        out.push_back({2, BearingKey(end, "Len"), 0, 5000, true, r + QStringLiteral("bearing length")});
+        out.push_back({2, BearingKey(end, "Plate"), 0, 500, true, r + QStringLiteral("padstone height")});
+    }
+    for (const SpliceFieldDef& d : SpliceFieldDefs())
+        if (d.max > 0)
+            out.push_back(
+                {4, QString::fromLatin1(d.key), 0, double(d.max), true, QString::fromLatin1(d.name)});
+    return out;
+}
+
+TypedTexts& typedOf(Pages& p, int page)
+{
+    return page == 1 ? p.steel.Typed : page == 2 ? p.bear.Typed : page == 3 ? p.hole.Typed : p.splice.Typed;
+}
+
+PageFieldProblem checkTyped(const NumberField& f, const QString& text)
+{
+    Pages p;
+    if (f.page == 4) {
+        for (const SpliceFieldDef& d : SpliceFieldDefs())
+            if (QString::fromLatin1(d.key) == f.key)
+                p.splice.Type = d.type;
+    }
+    typedOf(p, f.page).insert(f.key, text);
+    return check(p, f.page);
+}
+
+TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
+{
+    SetNumberLocale(NumberLocale::english());
+    for (const NumberField& f : numberFields()) {
+        SCOPED_TRACE(qPrintable(f.key));
+        // More digits than the limit has: the value is checked, not the length of the text.
+        const QString longer = QString(QString::number(qint64(f.hi)).size() + 2, QLatin1Char('9'));
+        const QString past = f.whole ? QString::number(qint64(f.hi) + 1) : QString::number(f.hi + 0.5);
+        const struct {
+            QString text;
+            const char* reason;
+        } bad[] = {{QString(), "a value is needed"},
+                   {QStringLiteral("abc"), "not a number"},
+                   {QStringLiteral("-1"), "less than"},
+                   {past, "more than"},
+                   {longer, "more than"},
+                   {QStringLiteral("12x"), "not a number"}};
+        for (const auto& b : bad) {
+            const PageFieldProblem r = checkTyped(f, b.text);
+            EXPECT_EQ(r.key, f.key) << qPrintable(b.text);
+            EXPECT_TRUE(r.reason.startsWith(QLatin1String(b.reason))) << qPrintable(r.Message());
+            EXPECT_TRUE(r.Message().startsWith(r.field + QStringLiteral(" \"") + b.text.trimmed() + u'"'))
+                << qPrintable(r.Message());
+            EXPECT_TRUE(
+                r.field.contains(f.name, Qt::CaseInsensitive) ||
+                (f.key.endsWith(QLatin1String("Plate")) && r.field.contains(QLatin1String("padstone"))))
+                << qPrintable(r.field);
+            // A value out of range names the range allowed.
+            if (QString::fromLatin1(b.reason) == QLatin1String("more than") ||
+                QString::fromLatin1(b.reason) == QLatin1String("less than")) {
+                EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
+            }
+        }
+        // A whole-number field refuses decimals (never rounds them).
+        if (f.whole) {
+            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason, QStringLiteral("not a whole number"));
+        }
+        // The edges of the range are taken.
+        for (const double v : {f.lo, f.hi}) {
+            const QString text = f.whole ? QString::number(qint64(v)) : QString::number(v);
+            EXPECT_FALSE(checkTyped(f, text).Refused())
+                << qPrintable(text) << ": " << qPrintable(checkTyped(f, text).Message());
+        }
+    }
+}
+
+// The typed text is what is checked, whatever the field holds: the field keeps its last value
+// when the text is not one it can hold.
+TEST(BeamEditChecksTyped, TheTextTypedIsChecked)
+{
+    SetNumberLocale(NumberLocale::english());
+    Pages p;
+    p.steel.FlagIf = 95;
+    p.steel.Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("150"));
+    EXPECT_EQ(FirstSteelFieldProblem(p.steel, 6).Message(),
+              QStringLiteral("Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
+    p.steel.Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("95"));
+    EXPECT_FALSE(FirstSteelFieldProblem(p.steel, 6).Refused());
 }
 
 } // namespace

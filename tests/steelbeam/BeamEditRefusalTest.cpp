@@ -11,6 +11,9 @@
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/BearingsEditPage.h"
+
+#include <QCoreApplication>
 
 namespace vt
 {
@@ -102,8 +105,10 @@ TEST_F(BeamEditRefusal, OpeningsPageWritesNothing)
     OpeningPageFields& f = model.Openings();
     f.X1 = 8.0;
     model.HoleEdited();
-    expectRefused(bpOpenings, "X1",
-                  QStringLiteral("Invalid value entered. Opening position \"8\": more than 7 m (the span)"));
+    expectRefused(
+        bpOpenings, "X1",
+        QStringLiteral(
+            "Invalid value entered. Opening position \"8\": more than 7 m (allowed: 0 to 7 m, the span)"));
     EXPECT_EQ(lines(11, "ox"), before);
     // Clicking another opening does not write or drop the edits either: the shown one stays.
     model.HoleSelect(1);
@@ -130,16 +135,82 @@ TEST_F(BeamEditRefusal, SplicesPageWritesNothing)
     ASSERT_EQ(f.Type, spEndPlate);
     f.EPPlateThk = 99999999;
     model.SpliceEdited();
-    expectRefused(
-        bpSplices, "EPPlateThk",
-        QStringLiteral("Invalid value entered. End plate thickness \"99999999\": more than 10000 mm"));
+    expectRefused(bpSplices, "EPPlateThk",
+                  QStringLiteral("Invalid value entered. End plate thickness \"99999999\": more than 100 mm "
+                                 "(allowed: 0 to 100 mm)"));
     f.EPPlateThk = 15;
     f.Pos1 = 9.0;
-    expectRefused(bpSplices, "Pos1",
-                  QStringLiteral("Invalid value entered. Splice position 1 \"9\": more than 8 m (the span)"));
+    expectRefused(
+        bpSplices, "Pos1",
+        QStringLiteral(
+            "Invalid value entered. Splice position 1 \"9\": more than 8 m (allowed: 0 to 8 m, the span)"));
     QStringList after;
     beam(16)->AddSaveLines(after);
     EXPECT_EQ(after, before);
+}
+
+// Closing (or switching the item) with Yes while a page holds a value the program cannot use: the
+// page is refused with the field named and keeps its text, the editor stays; a page written before
+// it in the same question is recalculated all the same.
+TEST_F(BeamEditRefusal, ClosingWithARefusedPageKeepsTheEditor)
+{
+    int itemChanged = 0;
+    link.setHandler(Msg::wmItemChanged, [&itemChanged](MsgParam, MsgParam) -> MsgResult {
+        ++itemChanged;
+        return 0;
+    });
+    ASSERT_TRUE(model.SetItemId(4));
+    ASSERT_TRUE(model.ChangePage(bpSteel));
+    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    const int flagBefore = d->FlagIf;
+    // The steel page (asked first) is good, the bearings page is not.
+    model.Steel().Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("88"));
+    model.Steel().FlagIf = 88;
+    model.SetChanged(bpSteel, true);
+    model.Bearings().End[0].Type = 2;
+    model.Bearings().Typed.insert(BearingKey(1, "Wid"), QStringLiteral("abc"));
+    model.SetChanged(bpBearings, true);
+    prompts.answers = {mrYes, mrYes};
+    prompts.shown.clear();
+    EXPECT_FALSE(model.CloseQuery());
+    EXPECT_TRUE(shownDialog(QStringLiteral("Invalid value entered. R1 bearing width \"abc\": not a number")));
+    EXPECT_EQ(model.LastRefusal().key, QStringLiteral("R1.Wid"));
+    EXPECT_TRUE(model.Changed(bpBearings));
+    EXPECT_EQ(model.Bearings().Typed.value(BearingKey(1, "Wid")), QStringLiteral("abc"));
+    EXPECT_FALSE(model.Changed(bpSteel));
+    EXPECT_EQ(beam(4)->SteelSide()->SteelData()->FlagIf, 88);
+    EXPECT_NE(flagBefore, 88);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(itemChanged, 1) << "the steel page written is recalculated";
+
+    // Switching to another beam: the same refusal keeps the item.
+    prompts.answers = {mrYes};
+    EXPECT_FALSE(model.SetItemId(5));
+    EXPECT_EQ(model.ItemId(), 4);
+    EXPECT_TRUE(model.Changed(bpBearings));
+    link.removeHandler(Msg::wmItemChanged);
+}
+
+// A span emptied is refused as "-3" is: the beam keeps its span (never a 0 m cantilever) and its
+// loads as they are; a span typed 0 is the cantilever.
+TEST_F(BeamEditRefusal, EmptySpanIsRefused)
+{
+    ASSERT_TRUE(model.SetItemId(1));
+    const QStringList before = lines(1, "");
+    for (const char* span : {"", "  "}) {
+        model.Loads().Span = QString::fromLatin1(span);
+        model.SetChanged(bpLoads, true);
+        prompts.shown.clear();
+        EXPECT_FALSE(model.Apply()) << span;
+        EXPECT_TRUE(
+            shownDialog(QStringLiteral("Invalid span entered: a value is needed (0 for a cantilever)")));
+        EXPECT_EQ(model.LastRefusal().field, QStringLiteral("span"));
+        EXPECT_EQ(lines(1, ""), before);
+        EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
+    }
+    model.Loads().Span = QStringLiteral("0");
+    EXPECT_TRUE(model.Apply());
+    EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 0.0);
 }
 
 // The span and the load cells take what the project-file reader takes: a span up to 1000 m, load

@@ -101,6 +101,8 @@ TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : QDialog(parent)
 
 TQXVTStanchEditDlg::~TQXVTStanchEditDlg()
 {
+    // The focus moves while the widgets below are destroyed: the form no longer follows it.
+    disconnect(qApp, nullptr, this, nullptr);
     Editors().Closed(this);
 }
 
@@ -329,7 +331,7 @@ QWidget* TQXVTStanchEditDlg::buildBasePage()
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromLatin1(names[i]), pnBaseFields_);
         auto* edit = new QLineEdit(pnBaseFields_);
-        edit->setMaxLength(6);
+        edit->setObjectName(QStringLiteral("enBase%1").arg(QLatin1Char("BDT"[i])));
         edit->setFixedWidth(72);
         label->setBuddy(edit);
         auto* min = new QLabel(pnBaseFields_);
@@ -386,6 +388,11 @@ bool TQXVTStanchEditDlg::SetItemId(int id)
     commitCellEdit();
     try {
         const bool ok = model_.SetItemId(id);
+        if (!ok && !model_.LastRefusal().field.isEmpty()) {
+            // The edits of the item shown could not be applied: it stays, with the field in focus.
+            focusRefusedField();
+            return false;
+        }
         fillControls();
         setWindowTitle(model_.PageCaption(page_));
         return ok;
@@ -551,36 +558,58 @@ void TQXVTStanchEditDlg::ApplyClicked()
             grid_->setCurrentCell(free < 0 ? model_.RowCount() - 1 : free, 1);
         }
         raise();
-    } else if (const ColumnEditModel::FieldRefusal& f = model_.LastRefusal(); !f.field.isEmpty()) {
-        // The field refused keeps its text and takes the focus for correction.
-        if (page_ != f.page)
-            ClickTab(f.page);
-        QWidget* target = nullptr;
-        if (f.row >= 0) {
-            grid_->setCurrentCell(f.row, f.col);
-            target = grid_;
-        } else if (f.field == QLatin1String("Length")) {
-            target = aseLength_;
-        } else if (f.field == QLatin1String("Length above")) {
-            target = enLengthAbove_;
-        } else if (f.field.startsWith(QLatin1String("Major"))) {
-            target = coLexXP_;
-        } else if (f.field.startsWith(QLatin1String("Minor"))) {
-            target = coLeyXP_;
-        } else if (f.field.endsWith(QLatin1String("Mxx"))) {
-            target = aeMxxXP_;
-        } else if (f.field.endsWith(QLatin1String("Myy"))) {
-            target = aeMyyXP_;
-        } else if (f.field.startsWith(QLatin1String("Base plate"))) {
-            target = enBase_[f.field.endsWith(QLatin1String("B"))   ? 0
-                             : f.field.endsWith(QLatin1String("D")) ? 1
-                                                                    : 2];
-        }
-        if (target)
-            FocusControl(target);
+    } else {
+        focusRefusedField();
     }
     btClose_->setEnabled(true);
     updateButtons();
+}
+
+void TQXVTStanchEditDlg::focusRefusedField()
+{
+    const ColumnEditModel::FieldRefusal& f = model_.LastRefusal();
+    if (f.field.isEmpty())
+        return;
+    // The field refused keeps its text and takes the focus for correction.
+    if (page_ != f.page)
+        ClickTab(f.page);
+    QWidget* target = nullptr;
+    if (f.row >= 0) {
+        grid_->setCurrentCell(f.row, f.col);
+        target = grid_;
+    } else if (f.field == QLatin1String("Length")) {
+        target = aseLength_;
+    } else if (f.field == QLatin1String("Length above")) {
+        target = enLengthAbove_;
+    } else if (f.field.startsWith(QLatin1String("Major"))) {
+        target = coLexXP_;
+    } else if (f.field.startsWith(QLatin1String("Minor"))) {
+        target = coLeyXP_;
+    } else if (f.field.endsWith(QLatin1String("Mxx"))) {
+        target = aeMxxXP_;
+    } else if (f.field.endsWith(QLatin1String("Myy"))) {
+        target = aeMyyXP_;
+    } else if (f.field.startsWith(QLatin1String("Base plate"))) {
+        target = enBase_[f.field.endsWith(QLatin1String("B"))   ? 0
+                         : f.field.endsWith(QLatin1String("D")) ? 1
+                                                                : 2];
+    }
+    if (target)
+        FocusControl(target);
+    // The text refused is selected: typing replaces it, the arrow keys keep it for correction.
+    QPointer<QWidget> selected(target);
+    QTimer::singleShot(0, this, [selected] {
+        if (auto* edit = qobject_cast<QLineEdit*>(selected.data()))
+            edit->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(selected.data()); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    });
+}
+
+void TQXVTStanchEditDlg::reject()
+{
+    // Escape is Close: the question about unapplied edits comes first.
+    close();
 }
 
 void TQXVTStanchEditDlg::UndoClicked()
@@ -598,7 +627,10 @@ void TQXVTStanchEditDlg::closeEvent(QCloseEvent* event)
     SetSettingInt(cfgStanchionEditLeft, x());
     SetSettingInt(cfgStanchionEditHeight, height());
     if (!model_.CloseQuery()) {
+        // Cancel, or Apply refused a field: the editor stays with the text typed.
         event->ignore();
+        focusRefusedField();
+        updateButtons();
         return;
     }
     ResetTabEnabledFlags();

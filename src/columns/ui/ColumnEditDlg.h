@@ -116,6 +116,9 @@ public:
     void UndoClicked();
     void CheckButtonClicked();
 
+    // Escape: Close (the question about unapplied edits comes first).
+    void reject() override;
+
 signals:
     void helpRequested(int helpContext);
 
@@ -145,6 +148,8 @@ private:
     void updateSelectControls();
     void showPanel();
     void markChanged();
+    // The field the model refused last: its page shown, the focus on it, the text as typed.
+    void focusRefusedField();
     void commitCellEdit();
     void exitSizeMove();
 

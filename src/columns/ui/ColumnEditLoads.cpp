@@ -34,7 +34,9 @@ namespace vt
 namespace
 {
 
-const int kMaxChars[kColumnGridColumns] = {0, 2, 2, 20, 24, 4};
+// The position, duration and description cells are held to their lengths; the load and offset
+// cells take any length: what they hold is checked on Apply, never cut.
+const int kMaxChars[kColumnGridColumns] = {0, 2, 2, 20, 0, 0};
 const char* const kHeadings[kColumnGridColumns] = {"", "Pos", "Dur", "Desc", "Load kN", "Offset"};
 
 QColor noEditColour(int row)
@@ -83,7 +85,8 @@ QWidget* ColumnLoadDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         editor = box;
     } else {
         auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(col > 0 && col < kColumnGridColumns ? kMaxChars[col] : 24);
+        if (col > 0 && col < kColumnGridColumns && kMaxChars[col] > 0)
+            edit->setMaxLength(kMaxChars[col]);
         editor = edit;
     }
     openEditor = editor;
@@ -138,7 +141,6 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     edLocation_->setMaxLength(60);
     aseLength_ = new QLineEdit(page);
     aseLength_->setObjectName(QStringLiteral("aseLength"));
-    aseLength_->setMaxLength(8);
     aseLength_->setFixedWidth(64);
     const QStringList effChoices = {QStringLiteral("0"),     QStringLiteral("0.5L"), QStringLiteral("0.7L"),
                                     QStringLiteral("0.85L"), QStringLiteral("1.0L"), QStringLiteral("1.2L"),
@@ -152,6 +154,7 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     }
     cbAbove_ = new QCheckBox(QStringLiteral("Continues above:"), page);
     enLengthAbove_ = new QLineEdit(page);
+    enLengthAbove_->setObjectName(QStringLiteral("enLengthAbove"));
     enLengthAbove_->setFixedWidth(64);
     enLengthAbove_->setEnabled(false);
 

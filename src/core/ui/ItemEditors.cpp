@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace vt
@@ -54,7 +55,12 @@ ItemEditor* OpenEditors::Last() const
 void OpenEditors::Close(EditorKind kind)
 {
     if (ItemEditor* e = Find(kind)) {
+        QPointer<QWidget> form = e->Form();
         e->CloseEditor();
+        // An editor that stays open (its question about unapplied changes cancelled, or changes
+        // it could not apply) stays on the list: what asked for the close sees it still open.
+        if (form && form->isVisible())
+            return;
         Closed(e);
     }
 }

@@ -17,6 +17,7 @@
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/ItemEditors.h"
 #include "project/Catalogue.h"
 #include "project/ui/ImportForm.h"
 #include "shell/ui/CatalogueWin.h"
@@ -63,6 +64,7 @@ public:
     // where it kept the old file's name beside the new one after Save As.
     void SetApplicationTitle(const QString& title) override { win_.setWindowIconText(title); }
     void CloseEditors() override { win_.PortRef().CloseEditors(); }
+    bool EditorKeptOpen() const override { return Editors().AnyOpen(); }
     void SetCatalogueFileMask(const QString& mask) override { vt::SetCatalogueFileMask(mask); }
     void PrjMgrRebuildList() override
     {

@@ -14,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,9 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace vt
 {
@@ -39,7 +39,7 @@ QString endName(int end, const char* what)
 }
 
 // Money green: the masonry box holds the strength of its masonry code.
-void paintMasonry(QDoubleSpinBox* box, bool green)
+void paintMasonry(NumberBox* box, bool green)
 {
     QPalette p = box->palette();
     if (green) {
@@ -94,11 +94,12 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     }
     grid->addWidget(typeBox, 0, 0, 5, 1);
 
-    c.Masonry = new QDoubleSpinBox(panel);
+    c.Masonry = new NumberBox(panel);
     c.Masonry->setObjectName(endName(end, "enMasonry"));
     c.Masonry->setDecimals(3);
     c.Masonry->setRange(0, kMasonryMax);
     c.Masonry->setSingleStep(0.1);
+    c.Masonry->setPageStep(1.0);
     c.MasonryCalc = new QToolButton(panel);
     c.MasonryCalc->setText(QStringLiteral("..."));
     c.MasonryCalc->setToolTip(QStringLiteral("Masonry strength wizard"));
@@ -109,14 +110,14 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     grid->addWidget(new QLabel(QStringLiteral("Masonry strength:"), panel), 0, 1);
     grid->addLayout(masonryRow, 0, 2);
 
-    c.Wid = new QSpinBox(panel);
+    c.Wid = new NumberBox(panel);
     c.Wid->setObjectName(endName(end, "enBearWid"));
     c.Wid->setRange(0, 999);
     c.Wid->setSingleStep(5);
     grid->addWidget(new QLabel(QStringLiteral("Width (A) along beam:"), panel), 1, 1);
     grid->addWidget(c.Wid, 1, 2);
 
-    c.Len = new QSpinBox(panel);
+    c.Len = new NumberBox(panel);
     c.Len->setObjectName(endName(end, "enBearLen"));
     c.Len->setRange(0, 99999);
     c.Len->setSingleStep(25);
@@ -126,7 +127,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     grid->addWidget(c.Len, 2, 2);
     grid->addWidget(c.MinLen, 2, 3);
 
-    c.Plate = new QSpinBox(panel);
+    c.Plate = new NumberBox(panel);
     c.Plate->setObjectName(endName(end, "enBearPlate"));
     c.Plate->setRange(0, 999);
     c.PlateLabel = new QLabel(QStringLiteral("Padstone height:"), panel);
@@ -209,9 +210,8 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     });
     for (QLineEdit* e : {c.AddDesc, c.AddDead, c.AddLive})
         connect(e, &QLineEdit::textEdited, this, [this] { bearEdited(); });
-    for (QSpinBox* s : {c.Wid, c.Len, c.Plate})
-        connect(s, &QSpinBox::valueChanged, this, [this] { bearEdited(); });
-    connect(c.Masonry, &QDoubleSpinBox::valueChanged, this, [this] { bearEdited(); });
+    for (NumberBox* s : {c.Masonry, c.Wid, c.Len, c.Plate})
+        connect(s, &NumberBox::valueChanged, this, [this] { bearEdited(); });
     connect(c.Unreinf, &QCheckBox::toggled, this, [this] { bearEdited(); });
     connect(c.Details, &QPlainTextEdit::textChanged, this, [this] { bearEdited(); });
     auto note = [this, end](bool append) {
@@ -261,12 +261,12 @@ void TVTBeamEditDlg::fillBearControls()
         BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
         const BearingEndFields& e = f.at(end);
         c.Type->button(e.Type)->setChecked(true);
-        c.Masonry->setValue(e.Masonry);
+        ShowBoxValue(c.Masonry, f.Typed, BearingKey(end, "Masonry"), e.Masonry);
         c.Masonry->setToolTip(e.MasonryHint);
         paintMasonry(c.Masonry, e.MasonryGreen);
-        c.Wid->setValue(e.Wid);
+        ShowBoxValue(c.Wid, f.Typed, BearingKey(end, "Wid"), e.Wid);
         c.Len->setMinimum(e.LenMin);
-        c.Len->setValue(e.Len);
+        ShowBoxValue(c.Len, f.Typed, BearingKey(end, "Len"), e.Len);
         c.Len->setToolTip(e.LenHint);
         c.Unreinf->setChecked(e.Unreinf);
         c.Details->setPlainText(e.Details.join(QLatin1Char('\n')));
@@ -297,7 +297,8 @@ void TVTBeamEditDlg::showBearEnd(int end)
     c.PlateLabel->setText(e.PlateLabel);
     c.Plate->setRange(0, e.PlateMax);
     c.Plate->setSingleStep(e.PlateStep);
-    c.Plate->setValue(e.Plate);
+    c.Plate->setPageStep(e.PlatePage);
+    ShowBoxValue(c.Plate, model_.Bearings().Typed, BearingKey(end, "Plate"), e.Plate);
     c.MinThk->setToolTip(e.MinThkHint);
     const bool add = c.IncAdd->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(c.AddDesc), static_cast<QWidget*>(c.AddDead),
@@ -314,10 +315,15 @@ void TVTBeamEditDlg::readBearControls()
         const BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
         BearingEndFields& e = f.at(end);
         e.Type = std::max(0, c.Type->checkedId());
-        MasonryLeft(f, end, c.Masonry->value()); // a value typed and not yet left
-        e.Wid = c.Wid->value();
-        e.Len = c.Len->value();
-        e.Plate = c.Plate->value();
+        // The boxes as typed: a text that is no number keeps the field's value and is refused on
+        // Apply with the text.
+        double masonry = e.Masonry;
+        TakeBoxText(c.Masonry, f.Typed, BearingKey(end, "Masonry"), masonry);
+        if (std::isfinite(c.Masonry->value()))
+            MasonryLeft(f, end, masonry); // a value typed and not yet left
+        TakeBoxText(c.Wid, f.Typed, BearingKey(end, "Wid"), e.Wid);
+        TakeBoxText(c.Len, f.Typed, BearingKey(end, "Len"), e.Len);
+        TakeBoxText(c.Plate, f.Typed, BearingKey(end, "Plate"), e.Plate);
         e.Unreinf = c.Unreinf->isChecked() && e.UnreinfEnabled();
         const QString text = c.Details->toPlainText();
         e.Details = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
@@ -354,6 +360,7 @@ void TVTBeamEditDlg::masonryCalcClicked(int end)
     const bool was = filling_;
     filling_ = true;
     c.Masonry->setValue(e.Masonry);
+    model_.Bearings().Typed.remove(BearingKey(end, "Masonry"));
     filling_ = was;
     c.Masonry->setToolTip(e.MasonryHint);
     paintMasonry(c.Masonry, e.MasonryGreen);
@@ -401,7 +408,12 @@ void TVTBeamEditDlg::bearRecalcClicked(int end)
 void TVTBeamEditDlg::BearBoxDoubleClicked(int end, bool plate)
 {
     BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
-    (plate ? c.Plate : c.Len)->setValue(0);
+    // The plate to 0 (the calculation puts in what it needs); the length to the section width, as
+    // its hint says (the least length the calculation takes).
+    if (plate)
+        c.Plate->setValue(0);
+    else
+        c.Len->setValue(c.Len->minimum());
     markChanged(bpBearings);
 }
 
@@ -415,8 +427,9 @@ bool TVTBeamEditDlg::bearEventFilter(QObject* watched, QEvent* event)
         if (within(c.Masonry)) {
             BearingEndFields& e = model_.Bearings().at(end);
             if (event->type() == QEvent::FocusIn) {
-                e.OldMasonry = c.Masonry->value();
-            } else if (event->type() == QEvent::FocusOut) {
+                if (std::isfinite(c.Masonry->value()))
+                    e.OldMasonry = c.Masonry->value();
+            } else if (event->type() == QEvent::FocusOut && std::isfinite(c.Masonry->value())) {
                 const bool green = e.MasonryGreen;
                 MasonryLeft(model_.Bearings(), end, c.Masonry->value());
                 if (green && !e.MasonryGreen) {

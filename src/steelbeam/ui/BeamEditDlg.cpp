@@ -14,11 +14,11 @@
 #include "project/ui/SectionPicker.h"
 #include "steelbeam/BeamEditChecks.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -68,6 +67,19 @@ constexpr int kLoadsHelpCopyOff = 100017;
 const char* const kHelpProperty = "HelpContext";
 
 } // namespace
+
+void TVTBeamEditDlg::readPageControls()
+{
+    commitCellEdit();
+    if (model_.Page() == bpSteel)
+        readSteelControls();
+    if (model_.Page() == bpBearings)
+        readBearControls();
+    if (model_.Page() == bpOpenings)
+        readHoleControls();
+    if (model_.Page() == bpSplices)
+        readSpliceControls();
+}
 
 void TVTBeamEditDlg::commitCellEdit()
 {
@@ -268,14 +280,18 @@ void TVTBeamEditDlg::showModelPage()
 
 bool TVTBeamEditDlg::SetItemId(int id)
 {
-    commitCellEdit();
+    readPageControls();
     try {
+        model_.ForgetRefusal();
         const bool ok = model_.SetItemId(id);
         fillLoadControls();
         if (model_.HasSteelData())
             fillSteelControls();
         showModelPage();
         focusPageControl();
+        // A page of the item left that could not be written keeps it, with the field refused in focus.
+        if (!ok)
+            focusRefusedField();
         return ok;
     } catch (const std::exception& e) {
         ShowTaskMessage(QStringLiteral("Edit error"), QStringLiteral("Error setting beam Id to %1").arg(id),
@@ -296,15 +312,8 @@ void TVTBeamEditDlg::ClickTab(int page)
 {
     if (page == model_.Page())
         return;
-    commitCellEdit();
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
+    readPageControls();
+    model_.ForgetRefusal();
     const int before = model_.Page();
     if (model_.ChangePage(page) || model_.Page() != before) {
         // Shown (or refused for the steel page instead): the page's topic and its first control.
@@ -315,21 +324,14 @@ void TVTBeamEditDlg::ClickTab(int page)
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
+        focusRefusedField();
     }
 }
 
 void TVTBeamEditDlg::applyClicked()
 {
-    commitCellEdit();
+    readPageControls();
     btClose_->setEnabled(false);
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
     const bool ok = model_.Apply();
     if (ok) {
         if (model_.Page() == bpLoads) {
@@ -452,6 +454,13 @@ void TVTBeamEditDlg::focusRefusedField()
         }
     }
     w->setFocus();
+    // The text refused is selected: typing replaces it, the arrow keys keep it for correction.
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
+        box->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
     if (f.page == bpLoads && f.row > 0)
         grid_->setCurrentCell(f.row - 1, f.col);
 }
@@ -469,19 +478,21 @@ void TVTBeamEditDlg::RefreshSteelData()
     updateButtons();
 }
 
+void TVTBeamEditDlg::reject()
+{
+    // Escape is Close: the same question when something is unapplied.
+    close();
+}
+
 void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
 {
-    commitCellEdit();
-    if (model_.Page() == bpSteel)
-        readSteelControls();
-    if (model_.Page() == bpBearings)
-        readBearControls();
-    if (model_.Page() == bpOpenings)
-        readHoleControls();
-    if (model_.Page() == bpSplices)
-        readSpliceControls();
+    readPageControls();
+    model_.ForgetRefusal();
     if (!model_.CloseQuery()) {
+        // Cancel, or Apply refused a field: the editor stays with the text typed.
         event->ignore();
+        focusRefusedField();
+        updateButtons();
         return;
     }
     SendToMain(Msg::wmBringMainToFront);

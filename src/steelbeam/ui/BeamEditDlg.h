@@ -11,6 +11,7 @@
 // the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
 #include "core/ui/ItemEditors.h"
+#include "core/ui/NumberBox.h"
 #include "platform/script/ScriptEngine.h"
 #include "steelbeam/BeamEditModel.h"
 
@@ -24,7 +25,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +32,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 class QTableWidget;
@@ -106,8 +105,8 @@ public:
     QPushButton* NotesEditorButton() const { return btLoadEditor_; }
 
     // Steel page controls.
-    QSpinBox* MinWBox() const { return enStlMinW_; }
-    QSpinBox* MaxWBox() const { return enStlMaxW_; }
+    NumberBox* MinWBox() const { return enStlMinW_; }
+    NumberBox* MaxWBox() const { return enStlMaxW_; }
     QGroupBox* ConsiderGroup() const { return gbConsider_; }
     QPushButton* SectionButton() const { return btStlCheck_; }
     QRadioButton* CheckRadio() const { return rbStlCheck_; }
@@ -125,11 +124,11 @@ public:
     // Bearings page controls of an end (1 or 2).
     struct BearEndControls {
         QButtonGroup* Type = nullptr;
-        QDoubleSpinBox* Masonry = nullptr;
+        NumberBox* Masonry = nullptr;
         QToolButton* MasonryCalc = nullptr;
-        QSpinBox* Wid = nullptr;
-        QSpinBox* Len = nullptr;
-        QSpinBox* Plate = nullptr;
+        NumberBox* Wid = nullptr;
+        NumberBox* Len = nullptr;
+        NumberBox* Plate = nullptr;
         QLabel* PlateLabel = nullptr;
         QCheckBox* Unreinf = nullptr;
         QLabel* MinLen = nullptr;
@@ -162,16 +161,16 @@ public:
     {
         return btHole_[static_cast<std::size_t>(i)];
     } // Add, Delete, Up, Down
-    QDoubleSpinBox* HoleX1Box() const { return enHoleX1_; }
-    QSpinBox* HoleWidthBox() const { return enHoleWidth_; }
-    QSpinBox* HoleHeightBox() const { return enHoleHeight_; }
+    NumberBox* HoleX1Box() const { return enHoleX1_; }
+    NumberBox* HoleWidthBox() const { return enHoleWidth_; }
+    NumberBox* HoleHeightBox() const { return enHoleHeight_; }
     QLineEdit* HoleVPosEdit() const { return edHoleVPos_; }
     QLabel* HoleFailLabel() const { return stHoleFailMsg_; }
     QLabel* HolePicture() const { return imgHoles_; }
     QLabel* HoleLimitLabel(bool stiffened) const { return stiffened ? lHoleMaxStiff_ : lHoleMaxUnstiff_; }
     // Splices page controls.
     QButtonGroup* SpliceTypeGroup() const { return rgSplType_; }
-    QDoubleSpinBox* SplicePosBox(int i) const { return aseSplPos_[static_cast<std::size_t>(i)]; }
+    NumberBox* SplicePosBox(int i) const { return aseSplPos_[static_cast<std::size_t>(i)]; }
     QLabel* SpliceBMSFLabel(int i) const { return stSplBMSF_[static_cast<std::size_t>(i)]; }
     QLabel* SpliceMarker() const { return shSplicePos_; }
     QComboBox* SpliceEPDiamBox() const { return acoSplEPBoltDiam_; }
@@ -181,6 +180,9 @@ public:
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void AddLoadClicked(QChar letter, bool live);
+
+    // Escape: Close (the question about unapplied pages comes first).
+    void reject() override;
 
 signals:
     void helpRequested(int helpContext);
@@ -195,6 +197,8 @@ private:
     // Frame.
     void buildFrame();
     void commitCellEdit();
+    // The shown page's controls into the model (the others are read when they are left).
+    void readPageControls();
     void exitSizeMove();
     void showModelPage();
     void updateButtons();
@@ -309,8 +313,8 @@ private:
     QComboBox* acoLoadStdNotes_ = nullptr;
     QPushButton* btLoadEditor_ = nullptr;
 
-    QSpinBox* enStlMinW_ = nullptr;
-    QSpinBox* enStlMaxW_ = nullptr;
+    NumberBox* enStlMinW_ = nullptr;
+    NumberBox* enStlMaxW_ = nullptr;
     QGroupBox* gbSecTypes_ = nullptr;
     QList<QCheckBox*> cbStlUse_;
     QGroupBox* gbConsider_ = nullptr;
@@ -337,7 +341,7 @@ private:
     QComboBox* coStlCantR2MaxDef_ = nullptr;
     QCheckBox* cbCheckWebR1_ = nullptr;
     QCheckBox* cbCheckWebR2_ = nullptr;
-    QSpinBox* enStlFlag_ = nullptr;
+    NumberBox* enStlFlag_ = nullptr;
     QCheckBox* cbStlFullPb_ = nullptr;
     QCheckBox* cbStlDetails_ = nullptr;
     QPlainTextEdit* memStlNotes_ = nullptr;
@@ -351,9 +355,9 @@ private:
 
     QListWidget* lbHoleList_ = nullptr;
     std::array<QPushButton*, 4> btHole_{};
-    QDoubleSpinBox* enHoleX1_ = nullptr;
-    QSpinBox* enHoleWidth_ = nullptr;
-    QSpinBox* enHoleHeight_ = nullptr;
+    NumberBox* enHoleX1_ = nullptr;
+    NumberBox* enHoleWidth_ = nullptr;
+    NumberBox* enHoleHeight_ = nullptr;
     QLineEdit* edHoleVPos_ = nullptr;
     QGroupBox* gbOpenStiff_ = nullptr;
     QCheckBox* cbStiffBothSides_ = nullptr;
@@ -368,7 +372,7 @@ private:
     QLabel* lHoleMaxUnstiff_ = nullptr;
     QLabel* lHoleMaxStiff_ = nullptr;
     QButtonGroup* rgSplType_ = nullptr;
-    std::array<QDoubleSpinBox*, 2> aseSplPos_{};
+    std::array<NumberBox*, 2> aseSplPos_{};
     std::array<QLabel*, 2> stSplBMSF_{};
     QLabel* shSplicePos_ = nullptr;
     QLabel* stSplSecName_ = nullptr;
@@ -379,7 +383,7 @@ private:
     QLabel* stSplUpdateDwg_ = nullptr;
     QLabel* imgSplice_ = nullptr;
     QComboBox* acoSplEPBoltDiam_ = nullptr;
-    std::vector<std::pair<QSpinBox*, int SplicePageFields::*>> splSpins_;
+    std::vector<std::pair<NumberBox*, int SplicePageFields::*>> splSpins_;
     std::vector<std::pair<QComboBox*, int SplicePageFields::*>> splDiams_;
     int lastSpliceDrawHeight_ = 0;
 };

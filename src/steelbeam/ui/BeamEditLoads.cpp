@@ -48,7 +48,10 @@ namespace vt
 namespace
 {
 
-const int kMaxChars[kLoadGridColumns] = {0, 2, 2, 24, 24, 14, 24, 14};
+// The type, duration and description cells are held to their lengths (a description longer than
+// 24 characters would not come back from the project file); the value and position cells take
+// any length: what they hold is checked on Apply, never cut.
+const int kMaxChars[kLoadGridColumns] = {0, 2, 2, 24, 0, 0, 0, 0};
 
 // Cell editors: the description column offers the standard loads; the others are plain texts of
 // the column's length.
@@ -77,7 +80,8 @@ public:
             return box;
         }
         auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(col >= 0 && col < kLoadGridColumns && kMaxChars[col] > 0 ? kMaxChars[col] : 24);
+        if (col >= 0 && col < kLoadGridColumns && kMaxChars[col] > 0)
+            edit->setMaxLength(kMaxChars[col]);
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -125,7 +129,6 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     edBeamLocation_->setMaxLength(60);
     edSpan_ = new QLineEdit(QStringLiteral("0.00"), page);
     edSpan_->setObjectName(QStringLiteral("edSpan"));
-    edSpan_->setMaxLength(6);
     edSpan_->setFixedWidth(64);
     edSpan_->installEventFilter(this);
     udSpanUp_ = new QToolButton(page);
@@ -598,6 +601,10 @@ void TVTBeamEditDlg::spanLeft()
 {
     QString t = edSpan_->text();
     if (!CheckSpanText(t)) {
+        // Left for Apply or Close: they refuse the span themselves (one message, not two).
+        const QWidget* next = QApplication::focusWidget();
+        if (next == btApply_ || next == btClose_)
+            return;
         Prompts().messageDlgCentred(SpanRefusalText(edSpan_->text()), MsgDlgType::Warning, pbOk, 0);
         QTimer::singleShot(0, edSpan_, [this] { edSpan_->setFocus(); });
         return;

@@ -10,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace vt
@@ -49,16 +47,24 @@ QWidget* TVTBeamEditDlg::buildOpeningsPage()
     top->addLayout(listCol, 1);
 
     auto* inputs = new QGridLayout;
-    enHoleX1_ = new QDoubleSpinBox(page);
+    enHoleX1_ = new NumberBox(page);
+    enHoleX1_->setObjectName(QStringLiteral("enHoleX1"));
     enHoleX1_->setDecimals(2);
     enHoleX1_->setRange(0, 99.99);
     enHoleX1_->setSingleStep(0.1);
-    enHoleWidth_ = new QSpinBox(page);
+    enHoleX1_->setPageStep(1.0);
+    enHoleWidth_ = new NumberBox(page);
+    enHoleWidth_->setObjectName(QStringLiteral("enHoleWidth"));
+    enHoleWidth_->setRange(0, 999);
     enHoleWidth_->setSingleStep(10);
-    enHoleHeight_ = new QSpinBox(page);
+    enHoleWidth_->setPageStep(50);
+    enHoleHeight_ = new NumberBox(page);
+    enHoleHeight_->setObjectName(QStringLiteral("enHoleHeight"));
+    enHoleHeight_->setRange(0, 999);
     enHoleHeight_->setSingleStep(5);
+    enHoleHeight_->setPageStep(25);
     edHoleVPos_ = new QLineEdit(page);
-    edHoleVPos_->setMaxLength(4);
+    edHoleVPos_->setObjectName(QStringLiteral("edHoleVPos"));
     edHoleVPos_->setToolTip(QStringLiteral("Enter '=' for vertically centered opening"));
     inputs->addWidget(new QLabel(QStringLiteral("To edge (m.)"), page), 0, 0);
     inputs->addWidget(enHoleX1_, 0, 1);
@@ -130,32 +136,30 @@ QWidget* TVTBeamEditDlg::buildOpeningsPage()
     imgHoles_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     lay->addWidget(imgHoles_, 1);
 
-    connect(btHole_[0], &QPushButton::clicked, this, [this] {
+    // The shown opening's edits are written before another opening is added, moved or shown; a
+    // field refused keeps it shown with the text typed and takes the focus.
+    auto holeOp = [this](const std::function<void()>& op) {
         readHoleControls();
-        model_.HoleAdd();
+        model_.ForgetRefusal();
+        op();
         fillHoleControls();
-    });
-    connect(btHole_[1], &QPushButton::clicked, this, [this] {
-        readHoleControls();
-        model_.HoleDelete();
-        fillHoleControls();
-    });
+        if (model_.LastRefusal().page == bpOpenings)
+            focusRefusedField();
+    };
+    connect(btHole_[0], &QPushButton::clicked, this,
+            [this, holeOp] { holeOp([this] { model_.HoleAdd(); }); });
+    connect(btHole_[1], &QPushButton::clicked, this,
+            [this, holeOp] { holeOp([this] { model_.HoleDelete(); }); });
     for (int i : {2, 3})
-        connect(btHole_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
-            readHoleControls();
-            model_.HoleMove(i == 2);
-            fillHoleControls();
-        });
-    connect(lbHoleList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        connect(btHole_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i, holeOp] { holeOp([this, i] { model_.HoleMove(i == 2); }); });
+    connect(lbHoleList_, &QListWidget::currentRowChanged, this, [this, holeOp](int row) {
         if (filling_ || row < 0)
             return;
-        readHoleControls();
-        model_.HoleSelect(row);
-        fillHoleControls();
+        holeOp([this, row] { model_.HoleSelect(row); });
     });
-    connect(enHoleX1_, &QDoubleSpinBox::valueChanged, this, [this] { holeEdited(); });
-    for (QSpinBox* s : {enHoleWidth_, enHoleHeight_})
-        connect(s, &QSpinBox::valueChanged, this, [this] { holeEdited(); });
+    for (NumberBox* s : {enHoleX1_, enHoleWidth_, enHoleHeight_})
+        connect(s, &NumberBox::valueChanged, this, [this] { holeEdited(); });
     connect(edHoleVPos_, &QLineEdit::textEdited, this, [this] { holeEdited(); });
     for (QCheckBox* c : {cbStiffBothSides_, cbOpenPrintNotes_, cbOpenPrintDiag_})
         connect(c, &QCheckBox::toggled, this, [this] { holeEdited(); });
@@ -185,9 +189,9 @@ void TVTBeamEditDlg::fillHoleControls()
             f.PositionHint.section(QLatin1Char('|'), 0, 0).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     if (f.HasData) {
-        enHoleX1_->setValue(f.X1);
-        enHoleWidth_->setValue(f.Len);
-        enHoleHeight_->setValue(f.Ht);
+        ShowBoxValue(enHoleX1_, f.Typed, QStringLiteral("X1"), f.X1);
+        ShowBoxValue(enHoleWidth_, f.Typed, QStringLiteral("Len"), f.Len);
+        ShowBoxValue(enHoleHeight_, f.Typed, QStringLiteral("Ht"), f.Ht);
         edHoleVPos_->setText(f.VPos);
         rgHoleStiffThk_->button(f.StiffThk)->setChecked(true);
         cbStiffBothSides_->setChecked(f.Both);
@@ -205,9 +209,9 @@ void TVTBeamEditDlg::readHoleControls()
 {
     OpeningPageFields& f = model_.Openings();
     if (f.HasData) {
-        f.X1 = enHoleX1_->value();
-        f.Len = enHoleWidth_->value();
-        f.Ht = enHoleHeight_->value();
+        TakeBoxText(enHoleX1_, f.Typed, QStringLiteral("X1"), f.X1);
+        TakeBoxText(enHoleWidth_, f.Typed, QStringLiteral("Len"), f.Len);
+        TakeBoxText(enHoleHeight_, f.Typed, QStringLiteral("Ht"), f.Ht);
         f.VPos = edHoleVPos_->text();
         f.StiffThk = std::max(0, rgHoleStiffThk_->checkedId());
         f.Both = cbStiffBothSides_->isChecked();

@@ -4,11 +4,11 @@
 
 #include "core/Canvas.h"
 #include "splices/SpliceDraw.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,10 +16,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 
@@ -63,6 +63,17 @@ const SpinDef kFPSpins[] = {
     {"V:", &SplicePageFields::FPWPBoltVPitch, 999, 1},
 };
 
+// The key of a splice field in the page's typed texts and refusals.
+QString spliceKey(int SplicePageFields::*member)
+{
+    for (const SpliceFieldDef& d : SpliceFieldDefs())
+        if (d.member == member)
+            return QString::fromLatin1(d.key);
+    return {};
+}
+
+const QString kPosKeys[2] = {QStringLiteral("Pos1"), QStringLiteral("Pos2")};
+
 QComboBox* diamBox(QWidget* parent)
 {
     auto* c = new QComboBox(parent);
@@ -95,9 +106,11 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
     auto* posGrid = new QGridLayout;
     posGrid->addWidget(new QLabel(QStringLiteral("Splice position(s) [0 if none]"), page), 0, 0, 1, 3);
     for (int i = 0; i < 2; ++i) {
-        auto* box = new QDoubleSpinBox(page);
+        auto* box = new NumberBox(page);
+        box->setObjectName(QStringLiteral("aseSpl%1xpos").arg(i + 1));
         box->setDecimals(2);
         box->setSingleStep(0.1);
+        box->setPageStep(1.0);
         box->setRange(0, 99.99);
         box->setToolTip(QStringLiteral("Splice position in m. from R1 (not from member end)"));
         aseSplPos_[static_cast<std::size_t>(i)] = box;
@@ -134,7 +147,8 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
     pcSpliceData_->setObjectName(QStringLiteral("pcSpliceData"));
     auto addSpins = [this](QWidget* tab, QGridLayout* g, const SpinDef* defs, int n, int cols) {
         for (int i = 0; i < n; ++i) {
-            auto* s = new QSpinBox(tab);
+            auto* s = new NumberBox(tab);
+            s->setObjectName(QStringLiteral("aseSpl") + spliceKey(defs[i].member));
             s->setRange(0, defs[i].max);
             s->setSingleStep(defs[i].step);
             splSpins_.emplace_back(s, defs[i].member);
@@ -193,8 +207,8 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
         updateButtons();
     });
     for (int i = 0; i < 2; ++i) {
-        QDoubleSpinBox* box = aseSplPos_[static_cast<std::size_t>(i)];
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, i] {
+        NumberBox* box = aseSplPos_[static_cast<std::size_t>(i)];
+        connect(box, &NumberBox::valueChanged, this, [this, i] {
             if (filling_)
                 return;
             readSpliceControls();
@@ -202,15 +216,20 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
             stSplBMSF_[static_cast<std::size_t>(i)]->clear();
             spliceEdited();
         });
-        connect(box, &QDoubleSpinBox::editingFinished, this, [this, i] {
+        connect(box, &NumberBox::editingFinished, this, [this, i, box] {
             readSpliceControls();
+            // A text that is no position shows no moment or shear (Apply names it).
+            if (!std::isfinite(box->value())) {
+                stSplBMSF_[static_cast<std::size_t>(i)]->clear();
+                return;
+            }
             model_.SplicePositionLeft(i + 1);
             stSplBMSF_[static_cast<std::size_t>(i)]->setText(i == 0 ? model_.Splices().BMSF1
                                                                     : model_.Splices().BMSF2);
         });
     }
     for (const auto& s : splSpins_)
-        connect(s.first, &QSpinBox::valueChanged, this, [this] { spliceEdited(); });
+        connect(s.first, &NumberBox::valueChanged, this, [this] { spliceEdited(); });
     for (const auto& d : splDiams_)
         connect(d.first, &QComboBox::currentIndexChanged, this, [this] { spliceEdited(); });
     connect(acoSplBoltGrade_, &QComboBox::currentIndexChanged, this, [this] { spliceEdited(); });
@@ -227,13 +246,13 @@ void TVTBeamEditDlg::fillSpliceControls()
     rgSplType_->button(f.Type)->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         aseSplPos_[static_cast<std::size_t>(i)]->setMaximum(f.SpanMax > 0 ? f.SpanMax : 99.99);
-        aseSplPos_[static_cast<std::size_t>(i)]->setValue(i == 0 ? f.Pos1 : f.Pos2);
+        ShowBoxValue(aseSplPos_[static_cast<std::size_t>(i)], f.Typed, kPosKeys[i], i == 0 ? f.Pos1 : f.Pos2);
     }
     stSplBMSF_[0]->setText(f.BMSF1);
     stSplBMSF_[1]->setText(f.BMSF2);
     acoSplBoltGrade_->setCurrentIndex(f.Grade109 ? 1 : 0);
     for (const auto& s : splSpins_)
-        s.first->setValue(f.*(s.second));
+        ShowBoxValue(s.first, f.Typed, spliceKey(s.second), f.*(s.second));
     for (const auto& d : splDiams_)
         d.first->setCurrentIndex(d.first->findData(SpliceListDiam(f.*(d.second))));
     stSplUpdateDwg_->setText(f.DrawNote);
@@ -246,11 +265,11 @@ void TVTBeamEditDlg::fillSpliceControls()
 void TVTBeamEditDlg::readSpliceControls()
 {
     SplicePageFields& f = model_.Splices();
-    f.Pos1 = aseSplPos_[0]->value();
-    f.Pos2 = aseSplPos_[1]->value();
+    TakeBoxText(aseSplPos_[0], f.Typed, kPosKeys[0], f.Pos1);
+    TakeBoxText(aseSplPos_[1], f.Typed, kPosKeys[1], f.Pos2);
     f.Grade109 = acoSplBoltGrade_->currentIndex() == 1;
     for (const auto& s : splSpins_)
-        f.*(s.second) = s.first->value();
+        TakeBoxText(s.first, f.Typed, spliceKey(s.second), f.*(s.second));
     for (const auto& d : splDiams_)
         f.*(d.second) = d.first->currentData().toInt();
 }
@@ -259,7 +278,7 @@ void TVTBeamEditDlg::showSpliceType()
 {
     const SplicePageFields& f = model_.Splices();
     const bool on = f.Type != spNone;
-    for (QDoubleSpinBox* b : aseSplPos_)
+    for (NumberBox* b : aseSplPos_)
         b->setEnabled(on);
     imgSplice_->setEnabled(on);
     pcSpliceData_->setCurrentIndex(f.Type == spEndPlate ? 0 : f.Type == spFlangePlate ? 1 : 2);

@@ -23,8 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,11 +31,14 @@ namespace vt
 namespace
 {
 
-QSpinBox* spin(QWidget* parent, int max, int step)
+// A whole-number box: the arrows step within 0..max; typing is checked on Apply.
+NumberBox* spin(QWidget* parent, int max, int step, int page)
 {
-    auto* s = new QSpinBox(parent);
+    auto* s = new NumberBox(parent);
     s->setRange(0, max);
     s->setSingleStep(step);
+    if (page > 0)
+        s->setPageStep(page);
     return s;
 }
 
@@ -76,9 +77,10 @@ QLineEdit* TVTBeamEditDlg::RestPosEdit(int i) const
 QWidget* TVTBeamEditDlg::buildSteelPage()
 {
     auto* page = new QWidget;
-    enStlMinW_ = spin(page, 999, 10);
+    enStlMinW_ = spin(page, 999, 10, 25);
     enStlMinW_->setObjectName(QStringLiteral("enStlMinW"));
-    enStlMaxW_ = spin(page, 999, 10);
+    enStlMaxW_ = spin(page, 999, 10, 25);
+    enStlMaxW_->setObjectName(QStringLiteral("enStlMaxW"));
     auto* widths = new QHBoxLayout;
     widths->addWidget(new QLabel(QStringLiteral("Consider O/A section widths (mm) of "), page));
     widths->addWidget(enStlMinW_);
@@ -156,13 +158,11 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     rl->addWidget(rbRestraint_[srcNone], 0, 1);
     rl->addWidget(rbRestraint_[srcSome], 1, 0);
     auto* positions = new QHBoxLayout;
-    // A position is empty, "N/A" or a number of at least 0 (m from R1).
-    const QRegularExpression posRule(QStringLiteral("^$|^N/A$|^[0-9]*[.,]?[0-9]*$"));
+    // A position is empty, "N/A" or a number on the span (m from R1); Apply names any other text.
     for (int i = 1; i <= 5; ++i) {
         auto* e = new QLineEdit(restraintBox);
-        e->setMaxLength(6);
+        e->setObjectName(QStringLiteral("esStlRestPos%1").arg(i));
         e->setFixedWidth(52);
-        e->setValidator(new QRegularExpressionValidator(posRule, e));
         esStlRestPos_[static_cast<std::size_t>(i)] = e;
         positions->addWidget(e);
         connect(e, &QLineEdit::textEdited, this, [this] { steelEdited(); });
@@ -171,7 +171,7 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     rl->addLayout(positions, 1, 1);
     rl->addWidget(rbRestraint_[srcUser], 2, 0);
     aeStlEffL_ = new QLineEdit(restraintBox);
-    aeStlEffL_->setMaxLength(8);
+    aeStlEffL_->setObjectName(QStringLiteral("aeStlEffL"));
     auto* effRow = new QHBoxLayout;
     effRow->addWidget(aeStlEffL_);
     effRow->addWidget(new QLabel(QStringLiteral(" (L=span; D=beam depth)"), restraintBox));
@@ -230,8 +230,12 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     coStlSpanMaxDef_ = new QComboBox(page);
     coStlCantR1MaxDef_ = new QComboBox(page);
     coStlCantR2MaxDef_ = new QComboBox(page);
+    aeStlCantR1EffL_->setObjectName(QStringLiteral("aeStlCantR1EffL"));
+    aeStlCantR2EffL_->setObjectName(QStringLiteral("aeStlCantR2EffL"));
+    coStlSpanMaxDef_->setObjectName(QStringLiteral("coStlSpanMaxDef"));
+    coStlCantR1MaxDef_->setObjectName(QStringLiteral("coStlCantR1MaxDef"));
+    coStlCantR2MaxDef_->setObjectName(QStringLiteral("coStlCantR2MaxDef"));
     for (QLineEdit* e : {aeStlCantR1EffL_, aeStlCantR2EffL_}) {
-        e->setMaxLength(4);
         e->setFixedWidth(48);
         connect(e, &QLineEdit::textEdited, this, [this] { steelEdited(); });
     }
@@ -261,7 +265,8 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     cbCheckWebR1_->setToolTip(QStringLiteral("Check web crushing and buckling at R1"));
     cbCheckWebR2_ = new QCheckBox(QStringLiteral("R2"), page);
     cbCheckWebR2_->setToolTip(QStringLiteral("Check web crushing and buckling at R2"));
-    enStlFlag_ = spin(page, 99, 1);
+    enStlFlag_ = spin(page, 99, 1, 0);
+    enStlFlag_->setObjectName(QStringLiteral("enStlFlag"));
     cbStlFullPb_ = new QCheckBox(QStringLiteral("Show pb calculation"), page);
     cbStlFullPb_->setToolTip(QStringLiteral("If unchecked, shows pb value but not how derived"));
     cbStlDetails_ = new QCheckBox(QStringLiteral("Show details"), page);
@@ -310,8 +315,8 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     layout->addLayout(notesBar);
     layout->addWidget(memStlNotes_, 1);
 
-    for (QSpinBox* s : {enStlMinW_, enStlMaxW_, enStlFlag_})
-        connect(s, &QSpinBox::valueChanged, this, [this] { steelEdited(); });
+    for (NumberBox* s : {enStlMinW_, enStlMaxW_, enStlFlag_})
+        connect(s, &NumberBox::valueChanged, this, [this] { steelEdited(); });
     for (QCheckBox* c : {cbCheckWebR1_, cbCheckWebR2_, cbStlFullPb_, cbStlDetails_})
         connect(c, &QCheckBox::toggled, this, [this] { steelEdited(); });
     for (QRadioButton* r : {rbStlCheck_, rbStlByWeight_, rbStlByDepth_})
@@ -343,8 +348,8 @@ void TVTBeamEditDlg::fillSteelControls()
 {
     filling_ = true;
     const SteelPageFields& f = model_.Steel();
-    enStlMinW_->setValue(f.MinW);
-    enStlMaxW_->setValue(f.MaxW);
+    ShowBoxValue(enStlMinW_, f.Typed, QStringLiteral("MinW"), f.MinW);
+    ShowBoxValue(enStlMaxW_, f.Typed, QStringLiteral("MaxW"), f.MaxW);
     aeStlCantR1EffL_->setText(f.CantR1EffL);
     aeStlCantR2EffL_->setText(f.CantR2EffL);
     cbStlDestab_->setChecked(f.Destab);
@@ -375,7 +380,7 @@ void TVTBeamEditDlg::fillSteelControls()
         box->setChecked(box->isEnabled() && f.Ticked.contains(box->property("letter").toString()));
     if (QAbstractButton* b = rgStlGrade_->button(f.Grade == TStlGrade::S355 ? 1 : 0))
         b->setChecked(true);
-    enStlFlag_->setValue(f.FlagIf);
+    ShowBoxValue(enStlFlag_, f.Typed, QStringLiteral("FlagIf"), f.FlagIf);
     cbCheckWebR1_->setChecked(f.WebCheckR1);
     cbCheckWebR2_->setChecked(f.WebCheckR2);
     cbStlFullPb_->setChecked(f.FullPb);
@@ -391,8 +396,8 @@ void TVTBeamEditDlg::readSteelControls()
     if (!model_.HasSteelData())
         return;
     SteelPageFields& f = model_.Steel();
-    f.MinW = enStlMinW_->value();
-    f.MaxW = enStlMaxW_->value();
+    TakeBoxText(enStlMinW_, f.Typed, QStringLiteral("MinW"), f.MinW);
+    TakeBoxText(enStlMaxW_, f.Typed, QStringLiteral("MaxW"), f.MaxW);
     f.CantR1EffL = aeStlCantR1EffL_->text();
     f.CantR2EffL = aeStlCantR2EffL_->text();
     f.Destab = cbStlDestab_->isChecked();
@@ -413,7 +418,7 @@ void TVTBeamEditDlg::readSteelControls()
         if (box->isEnabled() && box->isChecked())
             f.Ticked += box->property("letter").toString();
     f.Grade = rgStlGrade_->checkedId() == 1 ? TStlGrade::S355 : TStlGrade::S275;
-    f.FlagIf = enStlFlag_->value();
+    TakeBoxText(enStlFlag_, f.Typed, QStringLiteral("FlagIf"), f.FlagIf);
     f.WebCheckR1 = cbCheckWebR1_->isChecked();
     f.WebCheckR2 = cbCheckWebR2_->isChecked();
     f.FullPb = cbStlFullPb_->isChecked();

@@ -82,7 +82,7 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(w, &out);
     }
-    static bool green(QDoubleSpinBox* box)
+    static bool green(NumberBox* box)
     {
         return box->palette().color(QPalette::Base) == QColor(192, 220, 192);
     }
@@ -240,8 +240,7 @@ TEST_F(BeamEditBearingsTest, SplicesPage)
     // A taller dialog gives a taller picture, drawn anew at the picture's new height.
     dlg->resize(dlg->width(), dlg->height() + 120);
     settleBearings();
-    EXPECT_EQ(dlg->SplicePicture()->pixmap().height(),
-              std::max(dlg->SplicePicture()->height(), 120));
+    EXPECT_EQ(dlg->SplicePicture()->pixmap().height(), std::max(dlg->SplicePicture()->height(), 120));
 
     // Position 1 set to 0: the red marker, "N/A" when the box is left, Apply stores the lone
     // second position as the first.

@@ -1,0 +1,81 @@
+#include "core/TypedNumber.h"
+
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace vt
+{
+namespace
+{
+
+QString bound(double v)
+{
+    return FloatToStrTrim(3, false, v);
+}
+
+} // namespace
+
+TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale& loc)
+{
+    TypedNumber r;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        r.why = QStringLiteral("a value is needed");
+        return r;
+    }
+    const QChar sep = loc.decimalSeparator;
+    int digits = 0;
+    int seps = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == sep)
+            ++seps;
+        else if (!(c == u'-' && i == 0)) {
+            r.why = QStringLiteral("not a number");
+            return r;
+        }
+    }
+    if (digits == 0 || seps > 1) {
+        r.why = QStringLiteral("not a number");
+        return r;
+    }
+    QString dot = t;
+    dot.replace(sep, QLatin1Char('.'));
+    bool ok = false;
+    const double v = dot.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        r.why = QStringLiteral("not a number");
+        return r;
+    }
+    if (whole && v != std::floor(v)) {
+        r.why = QStringLiteral("not a whole number");
+        return r;
+    }
+    r.ok = true;
+    r.value = v == 0.0 ? 0.0 : v; // "-0" is 0
+    return r;
+}
+
+QString RangeText(double lo, double hi, const QString& unit)
+{
+    return QStringLiteral("%1 to %2 %3").arg(bound(lo), bound(hi), unit).trimmed();
+}
+
+QString RangeReason(double v, double lo, double hi, const QString& unit, const QString& source)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("not a number");
+    const QString allowed = QStringLiteral(" (allowed: ") + RangeText(lo, hi, unit) +
+                            (source.isEmpty() ? QString() : QStringLiteral(", ") + source) +
+                            QStringLiteral(")");
+    if (v < lo)
+        return (QStringLiteral("less than %1 %2").arg(bound(lo), unit).trimmed()) + allowed;
+    if (v > hi)
+        return (QStringLiteral("more than %1 %2").arg(bound(hi), unit).trimmed()) + allowed;
+    return {};
+}
+
+} // namespace vt

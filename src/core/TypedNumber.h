@@ -1,0 +1,39 @@
+#pragma once
+
+// A number typed into one of the editors' number boxes, read strictly: blanks around it, an
+// optional "-", digits with at most one decimal separator of the locale, nothing else. A text
+// that is empty, holds letters, a sign elsewhere, thousands separators or an exponent is no
+// number: it is refused with the field named, never read as 0 or cut to a number it starts with.
+// The range of each field is its caller's; RangeReason words a value outside it so that the
+// message names the range allowed.
+
+#include "core/NumberLocale.h"
+
+#include <QMap>
+#include <QString>
+
+namespace vt
+{
+
+struct TypedNumber {
+    bool ok = false;
+    double value = 0;
+    QString why; // "a value is needed", "not a number" or "not a whole number"; empty when ok
+};
+
+// The texts of a page's number boxes as the engineer typed them, by the field's key. The editor
+// sets them from its boxes before a page is checked and applied; a page read from its item holds
+// none, and code that sets a field's value drops the field's text.
+using TypedTexts = QMap<QString, QString>;
+
+// whole: the field takes whole numbers only ("12.5" is refused, never rounded).
+TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale& loc = CurrentNumberLocale());
+
+// Why v lies outside lo..hi: "more than 100 % (allowed: 0 to 100 %)"; with `source`, where a
+// bound comes from, "more than 6 m (allowed: 0 to 6 m, the span)"; "not a number" for NaN or an
+// infinity; empty when it lies inside. Bounds are shown with up to three decimals ("19.999").
+QString RangeReason(double v, double lo, double hi, const QString& unit, const QString& source = {});
+// The range as the messages show it: "0 to 100 %".
+QString RangeText(double lo, double hi, const QString& unit);
+
+} // namespace vt

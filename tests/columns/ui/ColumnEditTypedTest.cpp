@@ -1,0 +1,270 @@
+// Every number field of the column editor on the shipped sample's column (item 7), offscreen, typed
+// as an engineer may type it: empty, letters, a negative, a value past the field's range and one with
+// more digits than the range has. Apply refuses each with a message naming the field and quoting
+// the text, the focus goes to the field, the text stays as typed, and neither the column nor the
+// saved project changes. A number field takes any number of digits: its value is checked.
+
+#include "../../steelbeam/SampleEditFixture.h"
+
+#include "columns/ui/ColumnEditDlg.h"
+#include "columns/ui/ColumnLoadGrid.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace vt
+{
+namespace
+{
+
+using Shown = test::RecordingPrompts::Shown;
+constexpr int kColumnItem = 7;
+constexpr int kFaceRow = 2; // the sample's "#1R1D" load at face 1, offset 100
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void typeInto(QLineEdit* e, const QString& t)
+{
+    e->setText(t);
+    emit e->textEdited(t);
+}
+
+struct Bad {
+    QString text;
+    QString reason; // the start of the reason
+};
+
+struct FieldCase {
+    const char* what;
+    const char* field; // as the message names it
+    // Prepares the page (a tick, a tab) and types the text; the widget that must take the focus.
+    std::function<QWidget*(TQXVTStanchEditDlg&, const QString&)> type;
+    // The text the field shows after the refusal.
+    std::function<QString(TQXVTStanchEditDlg&)> shown;
+    std::vector<Bad> bad;
+};
+
+QWidget* typeBase(TQXVTStanchEditDlg& d, int i, const QString& t)
+{
+    d.ClickTab(cpBase);
+    if (!d.BaseplateGroup()->button(0)->isChecked())
+        d.BaseplateGroup()->button(0)->click();
+    typeInto(d.BaseEdit(i), t);
+    return d.BaseEdit(i);
+}
+
+QWidget* typeCell(TQXVTStanchEditDlg& d, int col, const QString& t)
+{
+    d.ClickTab(cpLoads);
+    d.Grid()->item(kFaceRow, col)->setText(t);
+    return d.Grid();
+}
+
+const std::vector<FieldCase>& cases()
+{
+    const std::vector<Bad> length = {{"", "a value is needed"},       {"abc", "not a number"},
+                                     {"-1", "cannot be negative"},    {"101", "outside 0 to 100 m"},
+                                     {"99999", "outside 0 to 100 m"}, {"3.6m", "not a number"}};
+    const std::vector<Bad> effective = {{"", "a value is needed"},
+                                        {"abc", "not a number"},
+                                        {"-1", "outside 0 to 500 m"},
+                                        {"501", "outside 0 to 500 m"},
+                                        {"9999999", "outside 0 to 500 m"}};
+    // An empty moment is no moment; a negative one is a moment the other way.
+    const std::vector<Bad> moment = {{"abc", "not a number"},
+                                     {"-2000000", "outside -1000000 to 1000000 kNm"},
+                                     {"1000001", "outside -1000000 to 1000000 kNm"},
+                                     {"999999999", "outside -1000000 to 1000000 kNm"}};
+    const auto plate = [](int hi) {
+        return std::vector<Bad>{{"", "a value is needed"},
+                                {"abc", "not a number"},
+                                {"-1", "less than 0 mm"},
+                                {QString::number(hi + 1), QStringLiteral("more than %1 mm").arg(hi)},
+                                {QString(QString::number(hi).size() + 2, QLatin1Char('9')),
+                                 QStringLiteral("more than %1 mm").arg(hi)},
+                                {"12.5", "not a whole number"}};
+    };
+    // A load may be negative (uplift) within its range; an offset too (either side).
+    const std::vector<Bad> load = {{"", "a value is needed"},
+                                   {"abc", "not a number"},
+                                   {"-2000000", "outside -1000000 to 1000000 kN"},
+                                   {"2000000", "outside -1000000 to 1000000 kN"},
+                                   {"999999999", "outside -1000000 to 1000000 kN"}};
+    const std::vector<Bad> offset = {{"", "a value is needed"},
+                                     {"abc", "not a number"},
+                                     {"-10001", "outside -10000 to 10000 mm"},
+                                     {"10001", "outside -10000 to 10000 mm"},
+                                     {"9999999", "outside -10000 to 10000 mm"}};
+    static const std::vector<FieldCase> all = {
+        {"length", "Length",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             typeInto(d.LengthEdit(), t);
+             return static_cast<QWidget*>(d.LengthEdit());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.LengthEdit()->text(); }, length},
+        {"length above", "Length above",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             if (!d.AboveBox()->isChecked())
+                 d.AboveBox()->click();
+             typeInto(d.LengthAboveEdit(), t);
+             return static_cast<QWidget*>(d.LengthAboveEdit());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.LengthAboveEdit()->text(); }, length},
+        {"major effective length", "Major axis effective length",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             d.LexBox()->setCurrentText(t);
+             return static_cast<QWidget*>(d.LexBox());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.LexBox()->currentText(); }, effective},
+        {"minor effective length", "Minor axis effective length",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             d.LeyBox()->setCurrentText(t);
+             return static_cast<QWidget*>(d.LeyBox());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.LeyBox()->currentText(); }, effective},
+        {"moment Mxx", "Additional moment Mxx",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             typeInto(d.MxxEdit(), t);
+             return static_cast<QWidget*>(d.MxxEdit());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.MxxEdit()->text(); }, moment},
+        {"moment Myy", "Additional moment Myy",
+         [](TQXVTStanchEditDlg& d, const QString& t) {
+             typeInto(d.MyyEdit(), t);
+             return static_cast<QWidget*>(d.MyyEdit());
+         },
+         [](TQXVTStanchEditDlg& d) { return d.MyyEdit()->text(); }, moment},
+        {"base plate B", "Base plate B",
+         [](TQXVTStanchEditDlg& d, const QString& t) { return typeBase(d, 0, t); },
+         [](TQXVTStanchEditDlg& d) { return d.BaseEdit(0)->text(); }, plate(10000)},
+        {"base plate D", "Base plate D",
+         [](TQXVTStanchEditDlg& d, const QString& t) { return typeBase(d, 1, t); },
+         [](TQXVTStanchEditDlg& d) { return d.BaseEdit(1)->text(); }, plate(10000)},
+        {"base plate thickness", "Base plate thickness",
+         [](TQXVTStanchEditDlg& d, const QString& t) { return typeBase(d, 2, t); },
+         [](TQXVTStanchEditDlg& d) { return d.BaseEdit(2)->text(); }, plate(200)},
+        {"load", "load row 3, Load kN",
+         [](TQXVTStanchEditDlg& d, const QString& t) { return typeCell(d, 4, t); },
+         [](TQXVTStanchEditDlg& d) { return d.Grid()->item(kFaceRow, 4)->text(); }, load},
+        {"offset", "load row 3, Offset",
+         [](TQXVTStanchEditDlg& d, const QString& t) { return typeCell(d, 5, t); },
+         [](TQXVTStanchEditDlg& d) { return d.Grid()->item(kFaceRow, 5)->text(); }, offset},
+    };
+    return all;
+}
+
+class ColumnEditTyped : public test::SampleEditProject
+{
+protected:
+    void TearDown() override
+    {
+        if (QPointer<TQXVTStanchEditDlg> dlg = CurrentColumnEditor()) {
+            dlg->Model().SetChanged(false);
+            dlg->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        test::SampleEditProject::TearDown();
+    }
+    TQXVTStanchEditDlg* open()
+    {
+        EditColumn(kColumnItem);
+        TQXVTStanchEditDlg* dlg = CurrentColumnEditor();
+        if (dlg) {
+            dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrNo); });
+            settle();
+        }
+        return dlg;
+    }
+    QByteArray saved()
+    {
+        const QString path = dir.filePath(QStringLiteral("saved.vt7"));
+        EXPECT_TRUE(items.SaveFile(path));
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList columnLines()
+    {
+        QStringList ts;
+        items.ItemId(kColumnItem)->AddSaveLines(ts);
+        return ts;
+    }
+    const Shown* lastDialog() const
+    {
+        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
+            if (it->kind == Shown::Dialog)
+                return &*it;
+        return nullptr;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ColumnEditTyped, EveryNumberFieldRefusesWhatItCannotTake)
+{
+    const QStringList linesBefore = columnLines();
+    const QByteArray projectBefore = saved();
+    for (const FieldCase& c : cases()) {
+        SCOPED_TRACE(c.what);
+        QPointer<TQXVTStanchEditDlg> dlg = open();
+        ASSERT_FALSE(dlg.isNull());
+        for (const Bad& b : c.bad) {
+            const QString text = b.text;
+            SCOPED_TRACE(qPrintable(b.text));
+            QWidget* field = c.type(*dlg, text);
+            ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+            prompts.shown.clear();
+            dlg->ApplyClicked();
+            settle();
+            const Shown* m = lastDialog();
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(m->text.startsWith(QStringLiteral("Invalid value entered. ") +
+                                           QString::fromLatin1(c.field) + QStringLiteral(" \"") + text +
+                                           QStringLiteral("\": ") + b.reason))
+                << qPrintable(m->text);
+            EXPECT_EQ(c.shown(*dlg), text) << "the text typed stays";
+            QWidget* focus = dlg->focusWidget();
+            EXPECT_TRUE(focus == field || field->isAncestorOf(focus))
+                << (focus ? qPrintable(focus->objectName()) : "none");
+            EXPECT_TRUE(dlg->Model().Changed());
+            EXPECT_EQ(columnLines(), linesBefore);
+        }
+        EXPECT_EQ(saved(), projectBefore);
+        dlg->UndoClicked();
+        dlg->close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A number typed with more digits than the old boxes held (a 5-digit offset, a 9-character length)
+// is taken whole when it lies in range.
+TEST_F(ColumnEditTyped, LongNumbersInRangeAreTaken)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    typeInto(dlg->LengthEdit(), QStringLiteral("3.6000001"));
+    typeCell(*dlg, 5, QStringLiteral("125.75"));
+    dlg->ApplyClicked();
+    settle();
+    EXPECT_FALSE(dlg->Model().Changed());
+    EXPECT_EQ(dlg->Grid()->item(kFaceRow, 5)->text(), QStringLiteral("125.75"));
+    QStringList lines = columnLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("alo [offset]=125.75"))) << qPrintable(lines.join(u'\n'));
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,277 @@
+// Every number box of the beam editor's Steel, Bearings, Openings and Splices pages, and the span,
+// typed as an engineer may type it on the shipped sample, offscreen: empty, letters, a negative, a
+// value past the field's limit and one with more digits than the limit has. Apply refuses each with
+// a message naming the field and quoting the text (the range allowed for a value outside it, the
+// section's figure where the limit is the section's), the focus goes to the box, the text stays as
+// typed, and neither the item nor the saved project changes.
+
+#include "../SampleEditFixture.h"
+
+#include "project/ItemList.h"
+#include "steelbeam/BearingData.h"
+#include "steelbeam/WebOpening.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace vt
+{
+namespace
+{
+
+using Shown = test::RecordingPrompts::Shown;
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct BoxCase {
+    int item;
+    int page;
+    const char* box;  // the box's object name
+    const char* name; // the field as the message names it
+    double limit;     // the largest value the field takes on that beam
+    bool whole;
+    const char* limitText; // what the message says of a value past the limit
+};
+
+// Beam 4: steel beam, 7 m; beam 11: 406x178x60 UB, 7 m, with openings (2 D = 812 mm, heights to 284 mm);
+// beam 16: 406x178x60 UB, 8 m, with an end-plate splice.
+const BoxCase kBoxes[] = {
+    {4, bpSteel, "enStlMinW", "Minimum section width", 10000, true, "(allowed: 0 to 10000 mm)"},
+    {4, bpSteel, "enStlMaxW", "Maximum section width", 10000, true, "(allowed: 0 to 10000 mm)"},
+    {4, bpSteel, "enStlFlag", "Flag percentage", 100, true, "(allowed: 0 to 100 %)"},
+    {4, bpBearings, "enMasonry1", "R1 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
+    {4, bpBearings, "enBearWid1", "R1 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
+    {4, bpBearings, "enBearLen1", "R1 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
+    {4, bpBearings, "enBearPlate1", "R1 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {4, bpBearings, "enMasonry2", "R2 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
+    {4, bpBearings, "enBearWid2", "R2 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
+    {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
+    {4, bpBearings, "enBearPlate2", "R2 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)"},
+    {11, bpOpenings, "enHoleWidth", "Opening width", 812, true,
+     "(allowed: 0 to 812 mm, 2 D of 406x178x60 UB"},
+    {11, bpOpenings, "enHoleHeight", "Opening height", 284, true,
+     "(allowed: 0 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB"},
+    {16, bpSplices, "aseSpl1xpos", "Splice position 1", 8, false, "(allowed: 0 to 8 m, the span)"},
+    {16, bpSplices, "aseSpl2xpos", "Splice position 2", 8, false, "(allowed: 0 to 8 m, the span)"},
+    {16, bpSplices, "aseSplEPPlateHt", "End plate height", 10000, true, "(allowed: 0 to 10000 mm)"},
+    {16, bpSplices, "aseSplEPPlateWid", "End plate width", 10000, true, "(allowed: 0 to 10000 mm)"},
+    {16, bpSplices, "aseSplEPPlateThk", "End plate thickness", 100, true, "(allowed: 0 to 100 mm)"},
+    {16, bpSplices, "aseSplEPBolt1Down", "Top of plate to first bolt pair", 10000, true,
+     "(allowed: 0 to 10000 mm)"},
+    {16, bpSplices, "aseSplEPBolt2Down", "Top of plate to second bolt pair", 10000, true,
+     "(allowed: 0 to 10000 mm)"},
+    {16, bpSplices, "aseSplEPBoltPairs", "End plate bolt pairs", 100, true, "(allowed: 0 to 100)"},
+    {16, bpSplices, "aseSplEPBoltHPitch", "End plate horizontal bolt pitch", 10000, true,
+     "(allowed: 0 to 10000 mm)"},
+    {16, bpSplices, "aseSplEPBoltVPitch", "End plate vertical bolt pitch", 10000, true,
+     "(allowed: 0 to 10000 mm)"},
+};
+
+class BeamEditTyped : public test::SampleEditProject
+{
+protected:
+    void TearDown() override
+    {
+        if (QPointer<TVTBeamEditDlg> dlg = CurrentBeamEditor()) {
+            for (int p = 0; p < kBeamEditPageCount; ++p)
+                dlg->Model().SetChanged(p, false);
+            dlg->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        test::SampleEditProject::TearDown();
+    }
+    TVTBeamEditDlg* open(int id, int page)
+    {
+        TVTBeamEditDlg* dlg = EditBeam(id, 0);
+        if (!dlg)
+            return nullptr;
+        dlg->Model().SetConfirm([](const QString&, const QString& m, int h) {
+            return Prompts().messageDlgCentred(m, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, h);
+        });
+        settle();
+        dlg->ClickTab(page);
+        settle();
+        dlg->activateWindow();
+        return dlg;
+    }
+    QByteArray saved()
+    {
+        const QString path = dir.filePath(QStringLiteral("saved.vt7"));
+        EXPECT_TRUE(items.SaveFile(path));
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList itemLines(int id)
+    {
+        QStringList ts;
+        items.ItemId(id)->AddSaveLines(ts);
+        return ts;
+    }
+    const Shown* lastDialog() const
+    {
+        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
+            if (it->kind == Shown::Dialog)
+                return &*it;
+        return nullptr;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
+{
+    const QByteArray before = saved();
+    for (const BoxCase& c : kBoxes) {
+        SCOPED_TRACE(c.box);
+        TVTBeamEditDlg* dlg = open(c.item, c.page);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_EQ(dlg->Model().Page(), c.page);
+        if (c.page == bpBearings) {
+            // Both ends padstones, so that every size is used, each holding a size it takes (the
+            // calculation may propose a padstone higher than a project file keeps).
+            for (int end : {1, 2}) {
+                const TVTBeamEditDlg::BearEndControls& e = dlg->BearEnd(end);
+                e.Type->button(kBearPadstone)->click();
+                e.Masonry->setText(QStringLiteral("2.5"));
+                e.Wid->setText(QStringLiteral("215"));
+                e.Len->setText(QStringLiteral("450"));
+                e.Plate->setText(QStringLiteral("300"));
+            }
+        }
+        auto* box = dlg->findChild<NumberBox*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        const QStringList itemBefore = itemLines(c.item);
+        const QByteArray projectBefore = saved();
+        const QString limit = c.whole ? QString::number(qint64(c.limit)) : QString::number(c.limit);
+        const QString past = c.whole ? QString::number(qint64(c.limit) + 1) : QString::number(c.limit + 0.5);
+        const QString longer(limit.size() + 2, QLatin1Char('9'));
+        const struct {
+            QString text;
+            QString reason;
+        } bad[] = {{QString(), QStringLiteral("a value is needed")},
+                   {QStringLiteral("abc"), QStringLiteral("not a number")},
+                   {QStringLiteral("-1"), QStringLiteral("less than")},
+                   {past, QStringLiteral("more than ") + limit},
+                   {longer, QStringLiteral("more than ") + limit}};
+        for (const auto& b : bad) {
+            SCOPED_TRACE(qPrintable(b.text));
+            box->setText(b.text);
+            ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+            prompts.shown.clear();
+            dlg->ApplyButton()->click();
+            settle();
+            const Shown* m = lastDialog();
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.name) + QStringLiteral(" \"") + b.text + u'"'))
+                << qPrintable(m->text);
+            EXPECT_TRUE(m->text.contains(b.reason)) << qPrintable(m->text);
+            if (b.reason.startsWith(QLatin1String("more than"))) {
+                EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.limitText))) << qPrintable(m->text);
+            }
+            EXPECT_EQ(box->text(), b.text) << "the text typed stays";
+            EXPECT_TRUE(dlg->focusWidget() == box || box->isAncestorOf(dlg->focusWidget()));
+            EXPECT_TRUE(dlg->Model().Changed(c.page));
+            EXPECT_EQ(itemLines(c.item), itemBefore);
+        }
+        EXPECT_EQ(saved(), projectBefore) << "nothing of the page reached the project";
+        dlg->UndoButton()->click();
+        dlg->close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    (void)before;
+}
+
+// The cases: an opening 9000 wide and 400 high, a flag of 150 %: kept as typed, refused
+// naming the limit (the section's for the opening), never cut to 90, 40 or 15.
+TEST_F(BeamEditTyped, DigitsAreNeverCut)
+{
+    TVTBeamEditDlg* dlg = open(11, bpOpenings);
+    ASSERT_NE(dlg, nullptr);
+    const THolePosData* d = nullptr;
+    const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, 11, 0);
+    ASSERT_NE(r, 0);
+    d = ResultAsObject<THolePosData>(r);
+    const int lenBefore = d->Len;
+    dlg->HoleWidthBox()->setText(QStringLiteral("9000"));
+    EXPECT_EQ(dlg->HoleWidthBox()->text(), QStringLiteral("9000"));
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(d->Len, lenBefore);
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_EQ(lastDialog()->text,
+              QStringLiteral(
+                  "Invalid value entered. Opening width \"9000\": more than 812 mm (allowed: 0 to 812 mm, "
+                  "2 D of 406x178x60 UB, stiffened)"));
+    // The box refused holds the focus with its text selected: typing replaces it.
+    EXPECT_TRUE(dlg->focusWidget() == dlg->HoleWidthBox() ||
+                dlg->HoleWidthBox()->isAncestorOf(dlg->focusWidget()));
+    ASSERT_NE(dlg->HoleWidthBox()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(dlg->HoleWidthBox()->findChild<QLineEdit*>()->selectedText(), QStringLiteral("9000"));
+    dlg->HoleWidthBox()->setText(QStringLiteral("600"));
+    dlg->HoleHeightBox()->setText(QStringLiteral("400"));
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(dlg->HoleHeightBox()->text(), QStringLiteral("400"));
+    EXPECT_TRUE(lastDialog()->text.contains(QStringLiteral("Opening height \"400\": more than 284 mm")));
+    dlg->HoleHeightBox()->setText(QStringLiteral("250"));
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_FALSE(dlg->Model().Changed(bpOpenings));
+    EXPECT_EQ(d->Len, 600);
+    EXPECT_EQ(d->Ht, 250);
+
+    dlg->ClickTab(bpSteel);
+    settle();
+    auto* flag = dlg->findChild<NumberBox*>(QStringLiteral("enStlFlag"));
+    ASSERT_NE(flag, nullptr);
+    flag->setText(QStringLiteral("150"));
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(flag->text(), QStringLiteral("150"));
+    EXPECT_EQ(lastDialog()->text,
+              QStringLiteral(
+                  "Invalid value entered. Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
+    EXPECT_NE(beam(11)->SteelSide()->SteelData()->FlagIf, 15);
+}
+
+// An empty span is refused as "-3" is, naming it; the beam keeps its span and loads. A span typed
+// 0 is the cantilever.
+TEST_F(BeamEditTyped, EmptySpanRefused)
+{
+    TVTBeamEditDlg* dlg = open(1, bpLoads);
+    ASSERT_NE(dlg, nullptr);
+    const QStringList before = itemLines(1);
+    for (const char* text : {"", "-3"}) {
+        SCOPED_TRACE(text);
+        dlg->SpanEdit()->setText(QString::fromLatin1(text));
+        emit dlg->SpanEdit()->textEdited(QString::fromLatin1(text));
+        ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+        prompts.shown.clear();
+        dlg->ApplyButton()->click();
+        settle();
+        ASSERT_NE(lastDialog(), nullptr);
+        EXPECT_TRUE(lastDialog()->text.startsWith(QStringLiteral("Invalid span entered")))
+            << qPrintable(lastDialog()->text);
+        EXPECT_EQ(dlg->SpanEdit()->text(), QString::fromLatin1(text));
+        EXPECT_EQ(itemLines(1), before);
+        EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
+    }
+}
+
+} // namespace
+} // namespace vt
