@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
+#include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -152,8 +154,9 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     auto* details = new QWidget(tabs_);
     buildMembersPage(members);
     buildDetailsPage(details);
-    tabs_->addTab(members, QStringLiteral("Members"));
-    tabs_->addTab(details, QStringLiteral("Details"));
+    // The pages scroll when the screen is too low for them, so that the buttons stay on the screen.
+    tabs_->addTab(ui::ScrollablePage(members), QStringLiteral("Members"));
+    tabs_->addTab(ui::ScrollablePage(details), QStringLiteral("Details"));
     v->addWidget(tabs_, 1);
     auto* buttons = new QHBoxLayout;
     btUndo = new QPushButton(QStringLiteral("Undo"), this);
@@ -183,8 +186,8 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     });
     wireChanges();
     const int h = SettingInt(cfgConnEditHeight);
-    resize(560, std::max(h, 640));
-    move(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop));
+    ui::PlaceWindow(this,
+                    QRect(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop), 560, std::max(h, 640)));
     SetChanged(false);
     btApply->setEnabled(false);
     btUndo->setEnabled(false);
@@ -763,7 +766,8 @@ TConnEditDlg* EditConn(int item)
         SendToMain(Msg::wmShowItem, item, 0);
         TConnEditDlg* dlg = CurrentConnEditor();
         if (!dlg) {
-            dlg = new TConnEditDlg(nullptr);
+            // Owned by the main window, so that it stays in front of it.
+            dlg = new TConnEditDlg(ui::ProgramMainWindow());
             Editors().Open(dlg);
             dlg->show();
         }

@@ -107,13 +107,13 @@ TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
         area->addSubWindow(this);
     const TItemRect& r = splice.DwgWinRect();
     if (r.right > r.left && r.bottom > r.top)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     else
         resize(640, 440);
     // Each time it becomes the active window it is pulled onto the part of its monitor that the
     // document area shows (bounds stored on another screen layout may lie off it); a maximised
     // window keeps its bounds.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::FitChildToMonitor(this); });
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::PlaceWindow(this); });
 }
 
 QImage TSpliceDwgForm::Picture()
