@@ -104,6 +104,12 @@ TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
         connect(a, &QAction::triggered, this, [this] { CopyToClipboard(); });
     for (QAction* a : {mnSaveAsJPG, puSaveAsJPG})
         connect(a, &QAction::triggered, this, [this] { SaveAsJpeg(); });
+    // Alt+E edits the drawing's connection, as it does in the connection's report window.
+    auto* edit = new QAction(QStringLiteral("Edit"), this);
+    edit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(edit);
+    connect(edit, &QAction::triggered, this, [] { SendToMain(Msg::wmEditActiveItem); });
     connect(puChangeColors, &QAction::triggered, this, [this] {
         SendToMain(Msg::wmEditDrawingColours);
         fShownErrors.clear();

@@ -876,6 +876,9 @@ void MainActions::connectEffects()
         runGuarded(QStringLiteral("Add script page error: "), QStringLiteral("Error"), [this] {
             children_.CloseEditors();
             SelectLastInPrjMgr();
+            // The item list makes no script page: said, as the other entries this version lacks.
+            Prompts().flashMessage(QStringLiteral("Script Page"),
+                                   QStringLiteral("Not available in this version"), 0);
         });
     });
     on("acProjectTileAll", [this] { children_.TileAll(); });

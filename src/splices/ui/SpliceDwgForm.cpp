@@ -102,6 +102,13 @@ TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
     setProperty("vtItemMenu", QVariant::fromValue<QObject*>(fMenu));
     fPopup = new QMenu(this);
     fill(fPopup);
+    // The menu's Edit answers Alt+E, as the report windows' Edit does.
+    for (QAction* a : fMenu->actions())
+        if (a->text() == QLatin1String("Edit")) {
+            a->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
 
     if (area)
         area->addSubWindow(this);
