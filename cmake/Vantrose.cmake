@@ -96,7 +96,12 @@ endfunction()
 # core (QCoreApplication, the default), gui (QGuiApplication: fonts, images) or widgets (QApplication).
 # gui and widgets tests run on the offscreen platform, so no display is needed.
 function(vantrose_test name)
-  cmake_parse_arguments(ARG "" "APP" "SOURCES;LIBS" ${ARGN})
+  # PLATFORM: the Qt platform the test runs on (default "offscreen"), e.g. the offscreen platform
+  # with a screen configuration file.
+  cmake_parse_arguments(ARG "" "APP;PLATFORM" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
@@ -110,7 +115,7 @@ function(vantrose_test name)
     VANTROSE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   vantrose_warnings(${name})
   vantrose_precompile(${name} SOURCES ${ARG_SOURCES} EXTRA <gtest/gtest.h>)
-  set(env "QT_QPA_PLATFORM=offscreen")
+  set(env "QT_QPA_PLATFORM=${ARG_PLATFORM}")
   if(VANTROSE_SANITIZE)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
                     "ASAN_OPTIONS=detect_leaks=1")
@@ -120,6 +125,16 @@ function(vantrose_test name)
   # own output names any failing case (ctest --output-on-failure).
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+endfunction()
+
+# Runs a test executable made by vantrose_test once more, as the test <name>_<suffix>, on another
+# Qt platform (e.g. the offscreen platform with another screen configuration).
+function(vantrose_test_on_platform name suffix platform)
+  get_test_property(${name} ENVIRONMENT env)
+  list(FILTER env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  list(APPEND env "QT_QPA_PLATFORM=${platform}")
+  add_test(NAME ${name}_${suffix} COMMAND ${name})
+  set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
 endfunction()
 
 # Fails the configure when a headless library links Qt6::Widgets, directly or through another library.

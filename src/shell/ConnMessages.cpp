@@ -49,15 +49,25 @@ void RegisterConnMessages(MainLink& link, DataContext& ctx)
         if (!conn)
             return MsgResult{0};
         const int n = beam ? conn->Data.BeamNo : conn->Data.SupportNo;
-        if (n > 0)
+        if (n > 0 && ItemByNumberParam(ctx.Items, n)) {
             link.dispatch(Msg::wmShowItem, n, 0);
+            return MsgResult{0};
+        }
+        // A member given by its section only has no report to show: said, not ignored.
+        const QString member = beam ? QStringLiteral("The supported beam") : QStringLiteral("The support");
+        const QString section = (beam ? conn->Data.SupportedSecName : conn->Data.SupportSecName).trimmed();
+        QString what;
+        if (n > 0)
+            what = member + QStringLiteral(" (item ") + QString::number(n) +
+                   QStringLiteral(") is not in this project");
+        else if (!section.isEmpty())
+            what = member + QStringLiteral(" is a section (") + section +
+                   QStringLiteral("), not an item of this project");
         else
-            // A member given by its section only has no report to show: said, not ignored.
-            Prompts().flashMessage(beam ? QStringLiteral("Show supported beam")
-                                        : QStringLiteral("Show support"),
-                                   beam ? QStringLiteral("The supported beam is not an item of this project")
-                                        : QStringLiteral("The support is not an item of this project"),
-                                   0);
+            what = member + QStringLiteral(" is not an item of this project");
+        Prompts().flashMessage(beam ? QStringLiteral("Show supported beam")
+                                    : QStringLiteral("Show supporting beam/column"),
+                               what, 0);
         return MsgResult{0};
     };
     RegisterGuarded(link, Msg::wmShowConnBeam, 0,

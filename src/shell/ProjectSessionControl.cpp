@@ -498,6 +498,9 @@ bool ProjectSessionControl::SaveAs()
         clock_.Restart(session_);
         declined_ = false;
         SetModified(false);
+        // File > Reopen lists the project under its new name at once.
+        if (host_.HistoryInsert(path))
+            host_.RebuildReopenMenu();
         return true;
     }
     TaskMessageArgs q;
@@ -509,6 +512,8 @@ bool ProjectSessionControl::SaveAs()
     if (Prompts().taskMessage(q) == mrYes) {
         SetProjectFileName(path);
         clock_.Restart(session_);
+        // File > Reopen lists the project under its new name at once.
+        host_.HistoryInsert(path);
         host_.RebuildReopenMenu();
         declined_ = false;
         SetModified(false);

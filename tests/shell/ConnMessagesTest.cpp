@@ -86,13 +86,37 @@ TEST_F(ConnMessages, SupportedBeamAndSupportOfTheActiveConnection)
     SendToMain(Msg::wmDrawActiveConn);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Connection drawing"));
-    // By section name (number 0): no report to show, and the user is told so.
-    conn->Data.BeamNo = 0;
-    prompts.shown.clear();
-    SendToMain(Msg::wmShowConnBeam);
-    EXPECT_EQ(beam->disps, 1);
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("The supported beam is not an item of this project"));
+    // By section name (number 0), or by a number no item has: no report to show, and the user is
+    // told why.
+    struct Row {
+        Msg msg;
+        int number;
+        const char* section;
+        const char* title;
+        const char* text;
+    };
+    const Row rows[] = {
+        {Msg::wmShowConnBeam, 0, "", "Show supported beam",
+         "The supported beam is not an item of this project"},
+        {Msg::wmShowConnBeam, 0, "457x191x67 UB", "Show supported beam",
+         "The supported beam is a section (457x191x67 UB), not an item of this project"},
+        {Msg::wmShowConnSupport, 0, "203x203x46 UC", "Show supporting beam/column",
+         "The support is a section (203x203x46 UC), not an item of this project"},
+        {Msg::wmShowConnSupport, 9, "", "Show supporting beam/column",
+         "The support (item 9) is not in this project"},
+    };
+    for (const Row& r : rows) {
+        const bool isBeam = r.msg == Msg::wmShowConnBeam;
+        (isBeam ? conn->Data.BeamNo : conn->Data.SupportNo) = r.number;
+        (isBeam ? conn->Data.SupportedSecName : conn->Data.SupportSecName) = QString::fromLatin1(r.section);
+        prompts.shown.clear();
+        SendToMain(r.msg);
+        EXPECT_EQ(beam->disps, 1);
+        EXPECT_EQ(column->disps, 1);
+        ASSERT_EQ(prompts.shown.size(), 1u) << r.text;
+        EXPECT_EQ(prompts.shown[0].title, QString::fromLatin1(r.title));
+        EXPECT_EQ(prompts.shown[0].text, QString::fromLatin1(r.text));
+    }
     // The active window is not a connection's: nothing happens.
     port.activeTag = beam->WinNo();
     SendToMain(Msg::wmShowConnSupport);

@@ -492,6 +492,10 @@ TEST_F(ProjectSessionTest, SaveAsRenameQuestion)
             << r.target;
         EXPECT_EQ(session.FileName, r.renamed ? target : p) << r.target;
         EXPECT_EQ(session.Modified, r.answer == mrNo) << r.target;
+        // File > Reopen lists the project under the name it now has, at once; a copy is not listed.
+        ASSERT_FALSE(host.history.isEmpty()) << r.target;
+        EXPECT_EQ(host.history.front(), session.FileName) << r.target;
+        EXPECT_EQ(host.history.contains(target), target == session.FileName) << r.target;
         QFile::remove(path(QStringLiteral("Copy.vt7")));
         control.SetModified(false);
     }

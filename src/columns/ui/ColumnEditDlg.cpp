@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -115,9 +116,9 @@ void TQXVTStanchEditDlg::buildFrame()
         tabs_->addTab(QString::fromLatin1(caption));
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl"));
-    pages_->addWidget(buildLoadsPage());
-    pages_->addWidget(buildSectionPage());
-    pages_->addWidget(buildBasePage());
+    // Each page scrolls when the screen is too low for it, so that the buttons stay on the screen.
+    for (QWidget* page : {buildLoadsPage(), buildSectionPage(), buildBasePage()})
+        pages_->addWidget(ui::ScrollablePage(page));
 
     btClose_ = new QPushButton(QStringLiteral("Close"), this);
     btUndo_ = new QPushButton(QStringLiteral("&Undo"), this);
@@ -534,6 +535,9 @@ void TQXVTStanchEditDlg::ClickTab(int page)
     } else {
         FocusControl(rgAddBaseplate_->button(0));
     }
+    // Another page keeps the editor where it is, unless the page has taken it off the screen.
+    if (isVisible())
+        ui::PlaceWindow(this, std::nullopt, parentWidget());
 }
 
 void TQXVTStanchEditDlg::FocusControl(QWidget* control)
@@ -642,12 +646,17 @@ void TQXVTStanchEditDlg::closeEvent(QCloseEvent* event)
 void TQXVTStanchEditDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Width fixed at the page layouts' need; the height at least the loads page's.
+    // Width fixed at the page layouts' need; the height at least the loads page's, but no more than
+    // the screen has room for (the pages then scroll).
     const QSize need = sizeHint();
     setFixedWidth(std::max(need.width(), 520));
-    setMinimumHeight(need.height());
-    if (const QScreen* s = screen())
+    int least = need.height();
+    if (const QScreen* s = ui::FormMonitor(this)) {
+        const int room = s->availableGeometry().height() - 20 - (frameGeometry().height() - height());
+        least = std::max(minimumSizeHint().height(), std::min(least, room));
         setMaximumHeight(std::max(need.height(), s->availableGeometry().height() - (y() + 70)));
+    }
+    setMinimumHeight(least);
     // The pictures in the style's button face, the section navy on a light face, else yellow.
     const QColor face = palette().color(QPalette::Button);
     for (TOVSteelCrossSection* x : {xsec_, baseXSec_}) {
@@ -695,7 +704,7 @@ void TQXVTStanchEditDlg::exitSizeMove()
     const int monitor = ui::FormMonitorIndex(this);
     if (monitor != lastMonitorNo_) {
         lastMonitorNo_ = monitor;
-        ui::FitFormToMonitor(this, parentWidget());
+        ui::PlaceWindow(this, std::nullopt, parentWidget());
     }
     autosizeColumns();
 }
@@ -722,10 +731,9 @@ bool EditColumn(int id)
     const bool made = !dlg;
     if (!dlg) {
         dlg = new TQXVTStanchEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
-        dlg->move(SettingInt(cfgStanchionEditLeft), SettingInt(cfgStanchionEditTop));
         const int h = SettingInt(cfgStanchionEditHeight);
-        if (h > 0)
-            dlg->resize(dlg->width(), h);
+        ui::PlaceWindow(dlg, QRect(SettingInt(cfgStanchionEditLeft), SettingInt(cfgStanchionEditTop),
+                                   dlg->width(), h > 0 ? h : dlg->height()));
         Editors().Open(dlg);
         dlg->show();
     }

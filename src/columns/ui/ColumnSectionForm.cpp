@@ -60,6 +60,12 @@ TColumnSectionForm::TColumnSectionForm(QMdiArea* area, const TBaseStanchion& col
     setProperty("vtItemMenu", QVariant::fromValue<QObject*>(fMenu));
     fPopup = new QMenu(this);
     fill(fPopup);
+    // Alt+E edits the drawing's column, as it does in the column's report window.
+    auto* edit = new QAction(QStringLiteral("Edit"), this);
+    edit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(edit);
+    connect(edit, &QAction::triggered, this, [] { SendToMain(Msg::wmEditActiveItem); });
 
     if (area)
         area->addSubWindow(this);

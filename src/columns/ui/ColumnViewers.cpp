@@ -3,6 +3,7 @@
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnSectionForm.h"
 #include "core/ViewerCore.h"
+#include "core/ui/FormPlacement.h"
 #include "project/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -111,7 +112,7 @@ void ColumnViewers::showReport(TBaseStanchion& column, bool bringToFront, bool e
     v->AssocObj = &column;
     const TItemRect& r = column.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
-        v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(v, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     fill(*v, column);
     v->show();
     if (bringToFront) {

@@ -104,6 +104,12 @@ TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
         connect(a, &QAction::triggered, this, [this] { CopyToClipboard(); });
     for (QAction* a : {mnSaveAsJPG, puSaveAsJPG})
         connect(a, &QAction::triggered, this, [this] { SaveAsJpeg(); });
+    // Alt+E edits the drawing's connection, as it does in the connection's report window.
+    auto* edit = new QAction(QStringLiteral("Edit"), this);
+    edit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(edit);
+    connect(edit, &QAction::triggered, this, [] { SendToMain(Msg::wmEditActiveItem); });
     connect(puChangeColors, &QAction::triggered, this, [this] {
         SendToMain(Msg::wmEditDrawingColours);
         fShownErrors.clear();
@@ -114,13 +120,13 @@ TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
         area->addSubWindow(this);
     const TItemRect& r = conn.DwgWinRect();
     if (r.right > r.left && r.bottom > r.top)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     else
         resize(640, 440);
     // Each time it becomes the active window it is pulled onto the part of its monitor that the
     // document area shows (bounds stored on another screen layout may lie off it); a maximised
     // window keeps its bounds.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::FitChildToMonitor(this); });
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::PlaceWindow(this); });
 }
 
 QImage TConnDwgForm::Picture()

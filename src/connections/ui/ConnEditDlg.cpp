@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -153,8 +154,9 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     auto* details = new QWidget(tabs_);
     buildMembersPage(members);
     buildDetailsPage(details);
-    tabs_->addTab(members, QStringLiteral("Members"));
-    tabs_->addTab(details, QStringLiteral("Details"));
+    // The pages scroll when the screen is too low for them, so that the buttons stay on the screen.
+    tabs_->addTab(ui::ScrollablePage(members), QStringLiteral("Members"));
+    tabs_->addTab(ui::ScrollablePage(details), QStringLiteral("Details"));
     v->addWidget(tabs_, 1);
     auto* buttons = new QHBoxLayout;
     btUndo = new QPushButton(QStringLiteral("Undo"), this);
@@ -185,8 +187,8 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     buildNumberFields();
     wireChanges();
     const int h = SettingInt(cfgConnEditHeight);
-    resize(560, std::max(h, 640));
-    move(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop));
+    ui::PlaceWindow(this,
+                    QRect(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop), 560, std::max(h, 640)));
     SetChanged(false);
     btApply->setEnabled(false);
     btUndo->setEnabled(false);
@@ -688,7 +690,7 @@ void TConnEditDlg::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // On its monitor, buttons included (a 640-pixel editor under the toolbar of a 800-pixel screen
     // would hide Apply and Close).
-    ui::FitFormToMonitor(this, parentWidget());
+    ui::PlaceWindow(this, std::nullopt, parentWidget());
     QTimer::singleShot(0, this, [this] {
         RedrawPreview();
         UpdateDataLabels();
@@ -751,7 +753,8 @@ TConnEditDlg* EditConn(int item)
         SendToMain(Msg::wmShowItem, item, 0);
         TConnEditDlg* dlg = CurrentConnEditor();
         if (!dlg) {
-            dlg = new TConnEditDlg(nullptr);
+            // Owned by the main window, so that it stays in front of it.
+            dlg = new TConnEditDlg(ui::ProgramMainWindow());
             Editors().Open(dlg);
             dlg->show();
         }

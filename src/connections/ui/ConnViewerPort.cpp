@@ -4,6 +4,7 @@
 #include "connections/ui/ConnEditDlg.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/FormPlacement.h"
 #include "project/ui/Viewer.h"
 
 #include <QMdiArea>
@@ -77,7 +78,7 @@ void ConnViewerPort::showReport(TBaseConnect& conn, bool bringToFront, bool wasN
         f->Refresh(conn);
     const TItemRect& r = conn.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
-        v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(v, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     if (bringToFront) {
         if (v->isMinimized())
             v->showNormal();

@@ -128,7 +128,7 @@ void TCal::moveEvent(QMoveEvent* event)
     if (fitting_ || !isVisible())
         return;
     fitting_ = true;
-    FitFormToMonitor(this, main_);
+    PlaceWindow(this, std::nullopt, main_);
     fitting_ = false;
 }
 

@@ -4,11 +4,17 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -87,31 +93,154 @@ QScreen* screenNear(const QPoint& p)
 }
 } // namespace
 
-void FitFormToMonitor(QWidget* form, const QWidget* mainWindow)
+QRect PlaceInside(const QRect& window, const QRect& fitted, const QRect& area, const QSize& least,
+                  Qt::WindowStates state)
 {
-    if (!form)
-        return;
+    if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) || area.isEmpty() || area.contains(window))
+        return window;
+    QRect r = fitted;
+    r.setSize(r.size().expandedTo(least));
+    // Back inside from the edge it reaches past; against the first edge when larger than the area.
+    const auto pull = [](int pos, int length, int first, int span) {
+        return length >= span ? first : std::clamp(pos, first, first + span - length);
+    };
+    r.moveLeft(pull(r.left(), r.width(), area.left(), area.width()));
+    r.moveTop(pull(r.top(), r.height(), area.top(), area.height()));
+    return r;
+}
+
+QWidget* ProgramMainWindow()
+{
+    QWidget* hidden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<QMainWindow*>(w))
+            continue;
+        if (w->isVisible())
+            return w;
+        if (!hidden)
+            hidden = w;
+    }
+    return hidden;
+}
+
+namespace
+{
+
+// An editor page that scrolls: it asks for the page's own least size while the screen has room
+// for it; placed on a lower screen, its least height is lowered (not below `least_`) and the
+// page scrolls instead.
+class PageScrollArea : public QScrollArea
+{
+public:
+    PageScrollArea(QWidget* page, int leastHeight) : QScrollArea(page->parentWidget()), least_(leastHeight)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(page);
+        setObjectName(page->objectName().isEmpty() ? QString()
+                                                   : page->objectName() + QStringLiteral("Scroll"));
+    }
+    // The page's own size, not the scroll area's capped hint.
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint())
+                        : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::minimumSizeHint();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return {pageLeast().width() + bar, std::min(pageLeast().height(), cap_)};
+    }
+    // Gives up `excess` pixels of its least height, down to its own least.
+    void Lower(int excess)
+    {
+        const int now = std::min(pageLeast().height(), cap_);
+        cap_ = std::max(least_, now - excess);
+        updateGeometry();
+    }
+
+private:
+    QSize pageLeast() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+
+    int least_;
+    int cap_ = std::numeric_limits<int>::max();
+};
+
+} // namespace
+
+namespace
+{
+
+void placeForm(QWidget* form, const QWidget* mainWindow)
+{
+    if (QLayout* layout = form->layout())
+        layout->activate();
     const QRect frame = form->frameGeometry();
     QScreen* screen = screenNear(QPoint(frame.left() + frame.width() + 2, frame.top() + frame.height() + 2));
     if (!screen)
         return;
+    const QWidget* main = mainWindow ? mainWindow : ProgramMainWindow();
     FormFit fit;
     fit.form = frame;
     fit.maximised = form->isMaximized();
     fit.sizeable = form->minimumSize() != form->maximumSize();
-    fit.isMain = mainWindow == form;
-    if (mainWindow && mainWindow != form)
-        fit.mainForm = mainWindow->frameGeometry();
+    fit.isMain = main == form;
+    if (main && main != form && main->isVisible())
+        fit.mainForm = main->frameGeometry();
     fit.monitor = screen->geometry();
     fit.workArea = screen->availableGeometry();
-    const QRect placed = FitFormToMonitor(fit);
-    if (placed == frame)
-        return;
     // The frame adds its borders to the client size.
     const QSize border = frame.size() - form->size();
+    // A form too tall for the work area (the fitting rule leaves 20 pixels) whose pages scroll
+    // lowers them to the room there is.
+    const int room = fit.workArea.height() - 20 - border.height();
+    const int least =
+        std::max(form->minimumHeight(), form->layout() ? form->layout()->totalMinimumSize().height() : 0);
+    if (!fit.maximised && least > room) {
+        const QList<QScrollArea*> pages = form->findChildren<QScrollArea*>();
+        const int excess = least - room;
+        bool lowered = false;
+        for (QScrollArea* a : pages)
+            if (auto* page = dynamic_cast<PageScrollArea*>(a)) {
+                page->Lower(excess);
+                lowered = true;
+            }
+        if (lowered && form->layout()) {
+            form->layout()->invalidate();
+            form->layout()->activate();
+        }
+    }
+    const QRect placed = PlaceInside(frame, FitFormToMonitor(fit), fit.workArea, form->minimumSize() + border,
+                                     form->windowState());
+    if (placed == frame)
+        return;
     if (placed.size() != frame.size())
         form->resize(placed.size() - border);
     form->move(placed.topLeft());
+}
+
+} // namespace
+
+void PlaceWindow(QWidget* window, const std::optional<QRect>& bounds, const QWidget* mainWindow)
+{
+    if (!window)
+        return;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window); child && child->mdiArea()) {
+        if (bounds)
+            child->setGeometry(*bounds);
+        FitChildToMonitor(child);
+        return;
+    }
+    if (!window->isWindow())
+        return;
+    if (bounds) {
+        window->move(bounds->topLeft());
+        window->resize(bounds->size());
+    }
+    placeForm(window, mainWindow);
 }
 
 QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible)
@@ -133,7 +262,8 @@ QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QR
 void FitChildToMonitor(QMdiSubWindow* child, const std::optional<QRect>& workArea)
 {
     QMdiArea* area = child ? child->mdiArea() : nullptr;
-    if (!area)
+    // A hidden document area has no place on the screen yet: its children are placed when shown.
+    if (!area || !area->isVisible())
         return;
     const QWidget* port = area->viewport();
     const QPoint origin = port->mapToGlobal(QPoint(0, 0));
@@ -149,8 +279,10 @@ void FitChildToMonitor(QMdiSubWindow* child, const std::optional<QRect>& workAre
     }
     // The part of the work area the document area shows, in the area's coordinates.
     const QRect visible = work.intersected(QRect(origin, port->size())).translated(-origin);
-    const QRect placed = FitChildToVisibleArea(child->geometry(), child->windowState(), visible);
-    if (placed != child->geometry())
+    const QRect g = child->geometry();
+    const QRect placed = PlaceInside(g, FitChildToVisibleArea(g, child->windowState(), visible), visible,
+                                     child->minimumSize(), child->windowState());
+    if (placed != g)
         child->setGeometry(placed);
 }
 
@@ -172,6 +304,62 @@ int FullScreenHeight()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry().height() : 0;
+}
+
+namespace
+{
+
+class PlacementFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (qobject_cast<QMdiSubWindow*>(w)) {
+            PlaceWindow(w);
+            return false;
+        }
+        // The main window places itself (from its stored bounds at the start, again on another
+        // monitor).
+        if (!w->isWindow() || qobject_cast<QMainWindow*>(w))
+            return false;
+        switch (w->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+        case Qt::SubWindow:
+            return false;
+        default:
+            PlaceWindow(w);
+            // Once more when it is on the screen: its frame is known then, and its own show
+            // handler may have changed its size.
+            QTimer::singleShot(0, w, [w] { PlaceWindow(w); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallWindowPlacement(QObject* owner)
+{
+    static QPointer<PlacementFilter> filter;
+    if (filter || !qApp)
+        return;
+    // Gone with its owner; the application forgets a filter that has gone.
+    filter = new PlacementFilter(owner ? owner : qApp);
+    qApp->installEventFilter(filter);
+}
+
+QScrollArea* ScrollablePage(QWidget* page, int leastHeight)
+{
+    return page ? new PageScrollArea(page, leastHeight) : nullptr;
 }
 
 void SetStyleFormFont(QWidget* form, const QFont& dialogFont)

@@ -9,6 +9,8 @@
 #include <optional>
 
 class QMdiSubWindow;
+class QObject;
+class QScrollArea;
 class QScreen;
 class QWidget;
 
@@ -42,17 +44,50 @@ int NearestMonitor(const QList<QRect>& monitors, const QPoint& point);
 // down. A maximised or minimised child keeps its bounds, and so does every child when nothing of
 // the area is visible.
 QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible);
-// Fits a child window of the document area to its monitor: the work area of the screen nearest
-// to the child's centre, or `workArea` (global coordinates) when given.
+// Places a child window of the document area on its monitor (PlaceInside): the work area of the
+// screen nearest to the child's centre, or `workArea` (global coordinates) when given.
 void FitChildToMonitor(QMdiSubWindow* child, const std::optional<QRect>& workArea = std::nullopt);
 
-// Fits a shown form to the monitor nearest to the point 2 pixels beyond its bottom-right corner.
-void FitFormToMonitor(QWidget* form, const QWidget* mainWindow = nullptr);
+// Where a window goes when the program opens it, shows it again or changes its size, so that it
+// lies whole inside the area it may use (`area`: a form's monitor work area; for a child window of
+// the document area the part of the work area that the document area shows, in the area's
+// coordinates). A window already whole inside keeps its place and size. Any other is fitted by the
+// rules above (`fitted`, worked out by FitFormToMonitor or FitChildToVisibleArea), never smaller
+// than `least`, its least size; a window that still reaches past an edge is moved back inside, and
+// one larger than the area is put against the area's left or top edge, so that its caption and
+// the start of its rows stay on the screen. A maximised or minimised window keeps its bounds.
+QRect PlaceInside(const QRect& window, const QRect& fitted, const QRect& area, const QSize& least,
+                  Qt::WindowStates state = Qt::WindowNoState);
+
+// The one placement of the program's windows: every editor, dialog, report, drawing and diagram
+// window goes through it when it opens, is shown again from stored bounds, or changes its size.
+// `bounds` (when given) are taken first: a child window's geometry in its document area, a
+// form's position (frame) and client size. Then the window is placed by PlaceInside: a child
+// window of the document area on the part of its monitor's work area that the area shows, any
+// other window on the work area of its monitor (the one nearest to the point 2 pixels beyond its
+// bottom-right corner), centred across on `mainWindow` (else the program's main window) by the
+// fitting rule.
+void PlaceWindow(QWidget* window, const std::optional<QRect>& bounds = std::nullopt,
+                 const QWidget* mainWindow = nullptr);
+// The program's main window: the top-level main window, when there is one.
+QWidget* ProgramMainWindow();
+// Every window of the program is placed (PlaceWindow) as it is shown: message boxes, file and
+// print dialogs and the program's own forms and child windows alike. Installed once on the
+// application by the main window (`owner`), for the owner's life; the main window itself (placed
+// from its stored bounds), menus, tool tips and pop-up lists are left alone.
+void InstallWindowPlacement(QObject* owner);
 // The screen nearest to the form's centre, and its index in the screen list (0 when not found).
 QScreen* FormMonitor(const QWidget* form);
 int FormMonitorIndex(const QWidget* form);
 // The height of a maximised window's area on the primary screen.
 int FullScreenHeight();
+
+// An editor page inside a frameless scroll area. It asks for the page's own size and least size
+// while the screen has room for them; when the editor is placed (PlaceWindow) on a screen too low
+// for it, the page's least height is lowered, down to `leastHeight`, the editor fits the screen and
+// the page scrolls, instead of the editor's buttons falling off the screen. The page keeps its
+// least width (with room for the scroll bar), so that it never scrolls across.
+QScrollArea* ScrollablePage(QWidget* page, int leastHeight = 120);
 
 // The form stops taking its parent's font and takes the dialog font (setting 4085).
 void SetStyleFormFont(QWidget* form, const QFont& dialogFont);

@@ -8,6 +8,7 @@
 #include "core/ui/TaskDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -95,7 +96,22 @@ QWidget* QtUserPrompts::dialogOwner() const
     // the dialog stays in front of the main window while the message shows.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal;
+    // So does a message asked from an item editor (a window of its own in front of the main
+    // window): when the message closes, the editor is in front and active again.
+    if (QWidget* active = QApplication::activeWindow();
+        active && active != main_ && active->isVisible() && qobject_cast<QDialog*>(active))
+        return active;
     return owner();
+}
+
+void QtUserPrompts::backToOwner(QWidget* owner) const
+{
+    // The window the message belonged to comes back to the front (a window manager may have
+    // put the main window over it when the message closed).
+    if (!owner || owner == main_ || !owner->isVisible())
+        return;
+    owner->raise();
+    owner->activateWindow();
 }
 
 QWidget* QtUserPrompts::owner() const
@@ -109,7 +125,10 @@ int QtUserPrompts::runModal(QDialog& dialog)
 {
     if (beforeModal_)
         beforeModal_(&dialog);
-    return dialog.exec();
+    const QPointer<QWidget> owner = dialog.parentWidget();
+    const int result = dialog.exec();
+    backToOwner(owner);
+    return result;
 }
 
 bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
@@ -194,7 +213,9 @@ int QtUserPrompts::messageDlgCentred(const QString& text, MsgDlgType type, Promp
     }
     if (beforeModal_)
         beforeModal_(box.get());
+    const QPointer<QWidget> owner = box->parentWidget();
     box->exec();
+    backToOwner(owner);
     if (!guard) {
         box.release(); // went with its owner
         return mrCancel;

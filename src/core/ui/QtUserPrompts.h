@@ -69,6 +69,8 @@ private:
     // The owner of a dialog: the modal dialog in front, else owner().
     QWidget* dialogOwner() const;
     int runModal(QDialog& dialog);
+    // After a message: the editor it was asked from back in front.
+    void backToOwner(QWidget* owner) const;
 
     QPointer<QWidget> main_;
     QPointer<FlashMessage> flash_;

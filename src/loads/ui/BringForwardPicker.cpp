@@ -261,7 +261,7 @@ void TBFBeamDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Prepare();
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
-        move(main->frameGeometry().center() - rect().center());
+        ui::PlaceWindow(this, QRect(main->frameGeometry().center() - rect().center(), size()), main);
 }
 
 bool TBFBeamDialog::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/FormPlacement.h"
 #include "loads/BMSFDiag.h"
 #include "loads/ChartPlacement.h"
 #include "loads/DiagramOptions.h"
@@ -126,7 +127,7 @@ TChartForm::TChartForm(QMdiArea* area, int tag, int otherCommand, int leftId, in
 
     if (area)
         area->addSubWindow(this);
-    setGeometry(pl.rect);
+    ui::PlaceWindow(this, pl.rect);
 }
 
 TChartForm::~TChartForm()

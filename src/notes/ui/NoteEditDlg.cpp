@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/TextUtils.h"
 #include "core/ui/ColourTabBar.h"
+#include "core/ui/FormPlacement.h"
 #include "notes/ui/TextEditor.h"
 #include "platform/CompoundFile.h"
 
@@ -87,8 +88,7 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent)
     // Position and height of the last run; the width follows the note page's button row.
     const int w = std::max(sizeHint().width(), 560);
     const int h = std::max(SettingInt(cfgLibraryHeight), sizeHint().height());
-    resize(w, h);
-    move(SettingInt(cfgLibraryLeft), SettingInt(cfgLibraryTop));
+    ui::PlaceWindow(this, QRect(SettingInt(cfgLibraryLeft), SettingInt(cfgLibraryTop), w, h));
 }
 
 void TNoteEditDlg::buildLoadNamesPage(QWidget* page)

@@ -222,9 +222,9 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent)
         ui::SetDefaultButtons(this);
 
     // Position and size as last closed; the output area's height and the outline's width.
-    setGeometry(SettingInt(cfgScriptEditorLeft), SettingInt(cfgScriptEditorTop),
-                std::max(525, SettingInt(cfgScriptEditorWidth)),
-                std::max(500, SettingInt(cfgScriptEditorHeight)));
+    ui::PlaceWindow(this, QRect(SettingInt(cfgScriptEditorLeft), SettingInt(cfgScriptEditorTop),
+                                std::max(525, SettingInt(cfgScriptEditorWidth)),
+                                std::max(500, SettingInt(cfgScriptEditorHeight))));
     const int outputHeight = std::max(60, SettingInt(cfgScriptEditorOutputHeight));
     vSplit_->setSizes({std::max(100, height() - outputHeight), outputHeight});
     const int outlineWidth = std::max(40, SettingInt(cfgScriptEditorLeftPanelWidth));
@@ -578,7 +578,7 @@ void TScriptEditor::showEvent(QShowEvent* event)
     ShowVars();
     btOK_->setEnabled(false);
     btClose_->setText(QStringLiteral("Close"));
-    ui::FitFormToMonitor(this);
+    ui::PlaceWindow(this);
 }
 
 void TScriptEditor::changeEvent(QEvent* event)

@@ -192,8 +192,8 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     fillNotes();
 
     // Position and size as last closed, fitted to the monitor.
-    setGeometry(SettingInt(cfgEditorLeft), SettingInt(cfgEditorTop), SettingInt(cfgEditorWidth),
-                SettingInt(cfgEditorHeight));
+    ui::PlaceWindow(this, QRect(SettingInt(cfgEditorLeft), SettingInt(cfgEditorTop),
+                                SettingInt(cfgEditorWidth), SettingInt(cfgEditorHeight)));
 }
 
 TTextEditor::~TTextEditor() = default;
@@ -331,7 +331,7 @@ void TTextEditor::StartModal(const QString& caption, const QString& text)
 void TTextEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ui::FitFormToMonitor(this);
+    ui::PlaceWindow(this);
 }
 
 void TTextEditor::closeEvent(QCloseEvent* event)
@@ -394,7 +394,8 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
         return nullptr;
     TTextEditor* editor = CurrentTextEditor();
     if (!editor) {
-        editor = new TTextEditor;
+        // Owned by the main window, so that it stays in front of it.
+        editor = new TTextEditor(ui::ProgramMainWindow());
         editor->setAttribute(Qt::WA_DeleteOnClose);
         g_modeless = editor;
     }

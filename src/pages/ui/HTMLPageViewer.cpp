@@ -109,7 +109,7 @@ THTMLPageViewer::THTMLPageViewer(QWidget* parent) : QMdiSubWindow(parent)
     // The main window shows this menu in its menu bar while the window is active.
     setProperty("vtItemMenu", QVariant::fromValue<QObject*>(pageMenu_));
 
-    setGeometry(lastRect());
+    ui::PlaceWindow(this, lastRect());
 }
 
 void THTMLPageViewer::LoadFromStr(const QString& source)

@@ -3,6 +3,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
+#include "core/ui/FormPlacement.h"
 #include "pages/DocumentCopies.h"
 #include "project/ui/ChildWindowsView.h"
 
@@ -125,7 +126,7 @@ TOleItemForm::TOleItemForm(TOLEItem& page, QMdiArea* area) : QMdiSubWindow(nullp
     area->addSubWindow(this);
     const TItemRect& r = page.WinRect();
     if (r.right > r.left && r.bottom > r.top)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     else
         resize(480, 360);
     page.NoteFormOpened();

@@ -2,6 +2,7 @@
 
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/FormPlacement.h"
 #include "notes/ui/TextEditor.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "project/ui/Viewer.h"
@@ -52,7 +53,7 @@ void AddTextMenus(TViewer& v, const TTextPage& page)
 void PlaceAt(QMdiSubWindow* w, const TItemRect& r)
 {
     if (w->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
-        w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(w, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 
 void StoreRect(TTextPage& page, QMdiSubWindow* w)

@@ -97,9 +97,17 @@ void ProposePrintFileName(QPrinter& printer, const QString& fileName)
 {
     const QString last = printer.outputFileName();
     printer.setDocName(QFileInfo(fileName).completeBaseName());
-    if (last.isEmpty())
-        return;
-    printer.setOutputFileName(QDir(QFileInfo(last).absolutePath()).filePath(fileName));
+    QString folder;
+    if (!last.isEmpty()) {
+        folder = QFileInfo(last).absolutePath();
+    } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Nothing written yet in this run: the project's own folder, not the dialog's guess.
+        const QString project = ProjectFilePath();
+        if (!project.isEmpty())
+            folder = QFileInfo(project).absolutePath();
+    }
+    if (!folder.isEmpty())
+        printer.setOutputFileName(QDir(folder).filePath(fileName));
 }
 
 int PrintReportLines(QPrinter& printer, const QStringList& lines, const QString& title)

@@ -32,8 +32,9 @@ void PrinterSetup(QWidget* parent);
 
 // Before the print dialog: what the print proposes as its PDF file, named after what is printed
 // (fileName, from PrintFileName), never the last file written. A printer last used for a file keeps
-// writing a file, in the folder of the last one, under the new name; otherwise the name is the
-// document name the dialog offers for "Print to File (PDF)".
+// writing a file, in the folder of the last one, under the new name; a printer that writes PDF
+// files and has written none yet (a new start) proposes the name in the project's folder; a real
+// printer keeps the document name the dialog offers for "Print to File (PDF)".
 void ProposePrintFileName(QPrinter& printer, const QString& fileName);
 
 // Prints marked-up report lines on the printer, breaking pages between lines; the number of

@@ -86,6 +86,13 @@ bool IsChartWindow(const QMdiSubWindow* w)
     return kindOf(w) == QLatin1String("Diagram");
 }
 
+bool IsDrawingWindow(const QMdiSubWindow* w)
+{
+    const QString kind = kindOf(w);
+    return kind == QLatin1String("ConnDrawing") || kind == QLatin1String("SpliceDrawing") ||
+           kind == QLatin1String("ColumnDrawing");
+}
+
 QStringList ViewerLines(const QMdiSubWindow* w)
 {
     if (const TViewer* v = asViewer(w))

@@ -24,6 +24,8 @@ void SetChildContent(QMdiSubWindow* w, int content);
 bool IsReportViewer(const QMdiSubWindow* w);
 bool IsEmbeddedDocWindow(const QMdiSubWindow* w);
 bool IsChartWindow(const QMdiSubWindow* w);
+// A connection, splice or column drawing window.
+bool IsDrawingWindow(const QMdiSubWindow* w);
 // The report lines of a report viewer (with their markup); empty for other windows.
 QStringList ViewerLines(const QMdiSubWindow* w);
 void ExpandViewer(QMdiSubWindow* w);

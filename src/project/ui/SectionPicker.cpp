@@ -188,8 +188,8 @@ TStlCheckDlg::TStlCheckDlg(QWidget* parent) : QDialog(parent)
     setFixedWidth(kClientWidth);
     setMinimumHeight(kMinHeight);
     setMaximumHeight(kMaxHeight);
-    resize(kClientWidth, std::clamp(SettingInt(cfgStlChkHeight), kMinHeight, kMaxHeight));
-    move(SettingInt(cfgStlChkLeft), SettingInt(cfgStlChkTop));
+    ui::PlaceWindow(this, QRect(SettingInt(cfgStlChkLeft), SettingInt(cfgStlChkTop), kClientWidth,
+                                std::clamp(SettingInt(cfgStlChkHeight), kMinHeight, kMaxHeight)));
 
     QString s = GetSettingStr(cfgSteelSecTypes);
     if (s.size() < 2) {
@@ -490,7 +490,7 @@ void TStlCheckDlg::exitSizeMove()
     const int monitor = ui::FormMonitorIndex(this);
     if (monitor != fLastMonitorNo_) {
         fLastMonitorNo_ = monitor;
-        ui::FitFormToMonitor(this, parentWidget());
+        ui::PlaceWindow(this, std::nullopt, parentWidget());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ViewerText.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
 #include "platform/Cp1252.h"
 #include "project/ProjectReader.h"
@@ -146,7 +147,7 @@ TViewer::TViewer(QMdiArea* area) : QMdiSubWindow(nullptr)
     if (area)
         area->addSubWindow(this);
     const ViewerRect r = ViewerDefaultRect();
-    setGeometry(std::max(0, r.left), std::max(0, r.top), r.width, r.height);
+    ui::PlaceWindow(this, QRect(std::max(0, r.left), std::max(0, r.top), r.width, r.height));
     QFont f = body_->font();
     ApplySettingFont(cfgNormalFont, &f);
     body_->setFont(f);

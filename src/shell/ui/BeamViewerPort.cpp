@@ -1,6 +1,7 @@
 #include "shell/ui/BeamViewerPort.h"
 
 #include "core/ViewerCore.h"
+#include "core/ui/FormPlacement.h"
 #include "loads/ui/ChartForm.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
@@ -61,7 +62,7 @@ void BeamViewerPort::showLoads(TBeam& beam, bool show)
     v->AddLines(&beam.DispLines, true, true);
     const TItemRect& r = beam.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
-        v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(v, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     if (show) {
         if (v->isMinimized())
             v->showNormal();

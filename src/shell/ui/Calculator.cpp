@@ -375,7 +375,7 @@ void TCalculator::fitToMonitor()
         return;
     fLastMonitorNo = monitor;
     fitting_ = true;
-    FitFormToMonitor(this, main_);
+    PlaceWindow(this, std::nullopt, main_);
     fitting_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
+#include "core/ui/FormPlacement.h"
 #include "platform/Cp1252.h"
 #include "printing/ui/Printing.h"
 #include "project/Catalogue.h"
@@ -327,7 +328,7 @@ TCatViewer* ShowProjectCatalogue(ChildWindows& cw, bool ask)
     QMainWindow* win = cw.Window();
     QPointer<TCatViewer> viewer = new TCatViewer;
     cw.Area()->addSubWindow(viewer);
-    viewer->setGeometry(20, 30, win->width() / 2, win->height() - 130);
+    ui::PlaceWindow(viewer, QRect(20, 30, win->width() / 2, win->height() - 130));
     viewer->LoadHTML(CatalogueWaitPage());
     viewer->show();
     cw.Area()->setActiveSubWindow(viewer);

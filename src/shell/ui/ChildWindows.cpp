@@ -7,8 +7,8 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
-#include "loads/Beam.h"
 #include "core/UserPrompts.h"
+#include "loads/Beam.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "project/ItemList.h"
 #include "shell/ActionRules.h"
@@ -332,6 +332,16 @@ void ChildWindows::SplitterMoved()
     }
 }
 
+void ChildWindows::ApplyPrjMgrWidth()
+{
+    if (!splitter_)
+        return;
+    const int w = std::max(0, SettingInt(cfgPrjMgrDockWidth));
+    splitter_->setSizes({w, std::max(0, splitter_->width() - w - splitter_->handleWidth())});
+    PrjMgr().FitPanelToItems();
+    FitWindowsToArea(area_);
+}
+
 ProjectManagerView& ChildWindows::PrjMgr() const
 {
     return *prjMgr_;
@@ -428,15 +438,33 @@ void ChildWindows::TileAll()
                 if (TBaseItem* item = items_.GetItem(i))
                     item->DeleteAllWindows();
 
+        // The open drawing windows of the group's items take a place each, after their item's
+        // report, so that none is left at its old place behind the tiled windows.
+        std::vector<QList<QMdiSubWindow*>> drawings(static_cast<std::size_t>(std::max(0, m)));
+        for (QMdiSubWindow* w : Children()) {
+            if (!IsDrawingWindow(w) || w->isHidden())
+                continue;
+            const TBaseItem* item = items_.ItemWithWinNo(ChildTag(w));
+            const int pos = item ? items_.IndexOf(item) : -1;
+            if (pos >= g.first && pos <= g.last)
+                drawings[static_cast<std::size_t>(pos - g.first)] << w;
+        }
+        std::vector<int> slotOf(drawings.size());
+        int places = 0;
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            slotOf[i] = places;
+            places += 1 + static_cast<int>(drawings[i].size());
+        }
+
         stage = 7;
-        const TileColumns cols = ChooseTileColumns(m, g.fresh);
+        const TileColumns cols = ChooseTileColumns(places, g.fresh);
         if (cols.resetsCycle)
             tile_.LastTileTime = 0;
         stage = 8;
         // The MDI area is exactly the work area beside the project manager.
         const int W = area_->viewport()->width();
         const int H = area_->viewport()->height();
-        const std::vector<TileRect> rects = TileLayout(cols, m, W, H);
+        const std::vector<TileRect> rects = TileLayout(cols, places, W, H);
         if (tileColour_)
             tileColour_();
 
@@ -447,12 +475,20 @@ void ChildWindows::TileAll()
             TBaseItem* item = items_.GetItem(g.first + i);
             if (!item)
                 continue;
-            const TileRect& r = rects[static_cast<std::size_t>(i)];
+            const std::size_t slot = static_cast<std::size_t>(slotOf[static_cast<std::size_t>(i)]);
+            const TileRect& r = rects[slot];
             item->SetWinRect(TItemRect{r.left, r.top, r.right, r.bottom});
             item->Disp(true);
             if (QMdiSubWindow* w = FindItemWindow(item->WinNo())) {
                 w->showNormal();
                 w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            }
+            const QList<QMdiSubWindow*>& own = drawings[static_cast<std::size_t>(i)];
+            for (qsizetype k = 0; k < own.size(); ++k) {
+                const TileRect& d = rects[slot + 1 + static_cast<std::size_t>(k)];
+                own[k]->showNormal();
+                own[k]->setGeometry(d.left, d.top, d.right - d.left, d.bottom - d.top);
+                own[k]->raise();
             }
             if (m > 15)
                 SendToMain(Msg::wmSetProgress, m - i, m);

@@ -88,6 +88,9 @@ public:
     // The splitter's moved handler: a pane 100 pixels wide or less hides the project manager and
     // leaves a 3-pixel strip; a wider one stores the width and shows the pane.
     void SplitterMoved();
+    // The project manager's panel at its width (cfgPrjMgrDockWidth), or, while that is the start
+    // value, as wide as its item lines need; the windows beside it narrowed to the room left.
+    void ApplyPrjMgrWidth();
 
     // Tile All for cfgTileCount windows a press (the clamped count is stored).
     void TileAll();

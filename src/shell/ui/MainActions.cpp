@@ -833,13 +833,10 @@ void MainActions::connectEffects()
     // Project.
     on("acProjectManager", [this] {
         runGuarded(QStringLiteral("Project Manager select item error: "), QStringLiteral("Error"), [this] {
-            QSplitter* sp = children_.Splitter();
-            const int w = SettingInt(cfgPrjMgrDockWidth);
-            if (sp)
-                sp->setSizes({w, std::max(0, sp->width() - w)});
             ProjectManagerView& pm = children_.PrjMgr();
             if (QWidget* pane = pm.Widget())
                 pane->show();
+            children_.ApplyPrjMgrWidth();
             if (children_.HasChildren())
                 if (TBaseItem* item = children_.ActiveItem(); item && pm.Exists()) {
                     pm.SetCream();
@@ -879,6 +876,9 @@ void MainActions::connectEffects()
         runGuarded(QStringLiteral("Add script page error: "), QStringLiteral("Error"), [this] {
             children_.CloseEditors();
             SelectLastInPrjMgr();
+            // The item list makes no script page: said, as the other entries this version lacks.
+            Prompts().flashMessage(QStringLiteral("Script Page"),
+                                   QStringLiteral("Not available in this version"), 0);
         });
     });
     on("acProjectTileAll", [this] { children_.TileAll(); });
@@ -1006,18 +1006,16 @@ void MainActions::connectEffects()
     on("acConfigUserSetup", [this] {
         runGuarded(QStringLiteral("User setup error: "), QStringLiteral("Error"), [this] { userSetup(); });
     });
-    on("acConfigFonts", [this] {
-        RunConfigFonts(win_, toolbar_, children_, [](int context) { ShowHelp(context); });
-    });
+    on("acConfigFonts",
+       [this] { RunConfigFonts(win_, toolbar_, children_, [](int context) { ShowHelp(context); }); });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
                    [] { ui::ShowConnColours([](int context) { ShowHelp(context); }); });
     });
     on("acConfigColors", [this] {
         // Help does what F1 does while no help viewer is installed.
-        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"), [this] {
-            ConfigWindowColours(children_, [](int context) { ShowHelp(context); });
-        });
+        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"),
+                   [this] { ConfigWindowColours(children_, [](int context) { ShowHelp(context); }); });
     });
 }
 

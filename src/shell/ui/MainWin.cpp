@@ -119,8 +119,8 @@ void AskUserInitialsIfNeeded()
     SetSettingInt(cfgUserStatus, status);
     ReloadUserHistory();
 }
-void RestoreTopMosts() {}      // top-most windows
-void NormalizeTopMosts() {}    // top-most windows
+void RestoreTopMosts() {}   // top-most windows
+void NormalizeTopMosts() {} // top-most windows
 
 // The active child window's item menu in the menu bar and its item's project-manager line (marks
 // included) in the status bar's hint panel.
@@ -348,6 +348,8 @@ void MainWin::FormCreate()
     MainFlags& flags = Flags();
     flags.StartingUp = true;
     flags.ClosingNow = false;
+    // Every window the program shows opens whole on the screen.
+    ui::InstallWindowPlacement(this);
 
     if (env_.useSettingsFiles) {
         InstallConfigShellHooks();
@@ -637,17 +639,8 @@ void MainWin::StartUp()
     SetSettingFlag(4004, true); // reserved flag that the start-up switches on
 
     // Window geometry from the settings, fitted to the screen.
-    setGeometry(SettingInt(cfgMainLeft), SettingInt(cfgMainTop), SettingInt(cfgMainWidth),
-                SettingInt(cfgMainHeight));
-    if (QScreen* screen = this->screen()) {
-        const QRect avail = screen->availableGeometry();
-        QRect r = geometry();
-        r.setWidth(std::min(r.width(), avail.width()));
-        r.setHeight(std::min(r.height(), avail.height()));
-        r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() - r.width() + 1));
-        r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() - r.height() + 1));
-        setGeometry(r);
-    }
+    ui::PlaceWindow(this, QRect(SettingInt(cfgMainLeft), SettingInt(cfgMainTop), SettingInt(cfgMainWidth),
+                                SettingInt(cfgMainHeight)));
     if (SettingFlag(cfgMainMaximized))
         showMaximized();
 
@@ -797,7 +790,7 @@ void MainWin::ExitSizeMove()
 
     const int monitor = ui::FormMonitorIndex(this);
     if (monitor != lastMonitor_) {
-        ui::FitFormToMonitor(this);
+        ui::PlaceWindow(this);
         lastMonitor_ = monitor;
         QFont f = statusBar()->font();
         const int client = statusBar()->contentsRect().height();

@@ -331,7 +331,7 @@ void TProjectManager::RefreshList()
     btPaste_->setEnabled(!name.isEmpty());
     NextSel = SelIndex();
     busy_ = false;
-    fitPanelToItems();
+    FitPanelToItems();
 }
 
 int TProjectManager::WidthForItems() const
@@ -351,7 +351,7 @@ int TProjectManager::WidthForItems() const
 // The pane opens wide enough for its item lines while its width is the start value: a width the
 // user drags the splitter to is kept (cfgPrjMgrDockWidth, saved with the window settings) and
 // taken as it is at the next start. The pane never takes more than two fifths of the window.
-void TProjectManager::fitPanelToItems()
+void TProjectManager::FitPanelToItems()
 {
     if (SettingInt(cfgPrjMgrDockWidth) != kStartDockWidth)
         return;

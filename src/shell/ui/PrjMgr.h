@@ -81,6 +81,9 @@ public:
     void ListMouseDown(int row);
     void ListEnterKey();
     void ListCtrlC();
+    // While the panel's width is the start value, the panel opens wide enough for the item lines
+    // (at most two fifths of the window); a width the user has chosen is kept.
+    void FitPanelToItems();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,7 +94,6 @@ private:
     explicit TProjectManager(QWidget* host);
 
     void listClickRules();
-    void fitPanelToItems();
     void listExit();
     void setListFonts();
     void toggleButtonPanel();

@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
-class PrjMgrView : public ProjectManagerView {
+class PrjMgrView : public ProjectManagerView
+{
 public:
     bool Exists() const override { return ProjectManagerExists(); }
     QWidget* Widget() const override { return ProjectManagerExists() ? GetProjectManager() : nullptr; }
@@ -22,6 +25,11 @@ public:
         if (ProjectManagerExists())
             GetProjectManager()->BusyTiling = on;
     }
+    void FitPanelToItems() override
+    {
+        if (ProjectManagerExists())
+            GetProjectManager()->FitPanelToItems();
+    }
     void SetCream() override
     {
         if (ProjectManagerExists())
@@ -31,6 +39,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<ProjectManagerView> MakeProjectManagerView() { return std::make_unique<PrjMgrView>(); }
+std::unique_ptr<ProjectManagerView> MakeProjectManagerView()
+{
+    return std::make_unique<PrjMgrView>();
+}
 
 } // namespace vt

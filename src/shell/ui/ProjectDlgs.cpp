@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/TextUtils.h"
 #include "core/ui/DialogGlyphs.h"
+#include "core/ui/FormPlacement.h"
 #include "project/ItemTypes.h"
 #include "shell/ProjectSessionControl.h"
 
@@ -364,8 +365,11 @@ bool QtProjectPrompts::EditProjectDetails(TPRJInfo& info, QStringList& notes, QS
     // An empty Started is filled even when the dialog is cancelled.
     if (info.Started.isEmpty())
         info.Started = dlg.StartedEdit()->text();
-    if (SettingInt(cfgPrjInfLeft) > 0 || SettingInt(cfgPrjInfTop) > 0)
-        dlg.move(SettingInt(cfgPrjInfLeft), SettingInt(cfgPrjInfTop));
+    if (SettingInt(cfgPrjInfLeft) > 0 || SettingInt(cfgPrjInfTop) > 0) {
+        dlg.adjustSize();
+        ui::PlaceWindow(&dlg, QRect(QPoint(SettingInt(cfgPrjInfLeft), SettingInt(cfgPrjInfTop)), dlg.size()),
+                        parent_);
+    }
     const bool ok = dlg.exec() == QDialog::Accepted;
     SetSettingInt(cfgPrjInfLeft, dlg.x());
     SetSettingInt(cfgPrjInfTop, dlg.y());

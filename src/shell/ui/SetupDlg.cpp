@@ -680,9 +680,11 @@ int ShowUserSetup(QWidget* parent, QMdiArea* area, const std::function<void(int 
     // Centred on the main window at its laid-out size, then kept on the monitor: before it is
     // shown the dialog has no size of its own, and the fit alone left its buttons off the screen.
     dialog.adjustSize();
-    if (parent)
-        dialog.move(parent->frameGeometry().center() - dialog.rect().center());
-    FitFormToMonitor(&dialog, parent);
+    PlaceWindow(&dialog,
+                parent ? std::optional<QRect>(
+                             QRect(parent->frameGeometry().center() - dialog.rect().center(), dialog.size()))
+                       : std::nullopt,
+                parent);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
         StoreSetupValues(dialog.values());

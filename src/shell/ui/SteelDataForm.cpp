@@ -217,9 +217,10 @@ void TSteelDataForm::showEvent(QShowEvent* e)
     placed_ = true;
     SelSecIndex = 1;
     FillGrid();
-    move(SettingInt(cfgStlDataViewerLeft), SettingInt(cfgStlDataViewerTop));
-    resize(SettingInt(cfgStlDataViewerWidth), SettingInt(cfgStlDataViewerHeight));
-    FitFormToMonitor(this, mainForm_);
+    PlaceWindow(this,
+                QRect(SettingInt(cfgStlDataViewerLeft), SettingInt(cfgStlDataViewerTop),
+                      SettingInt(cfgStlDataViewerWidth), SettingInt(cfgStlDataViewerHeight)),
+                mainForm_);
     fLastMonitorNo = FormMonitorIndex(this);
     SizeColumns();
 }
@@ -242,7 +243,7 @@ void TSteelDataForm::moveEnded()
     const int monitor = FormMonitorIndex(this);
     if (monitor != fLastMonitorNo) {
         fLastMonitorNo = monitor;
-        FitFormToMonitor(this, mainForm_);
+        PlaceWindow(this, std::nullopt, mainForm_);
     }
 }
 

@@ -15,7 +15,6 @@
 
 #include <QFont>
 #include <QMainWindow>
-#include <QSplitter>
 
 #include <algorithm>
 
@@ -59,10 +58,7 @@ void MainActions::userSetup()
     }
 
     // 11. Panel width, dialog font, Reopen menu.
-    if (auto* splitter = win_->findChild<QSplitter*>()) {
-        const int panel = std::max(0, SettingInt(cfgPrjMgrDockWidth));
-        splitter->setSizes({panel, std::max(0, win_->width() - panel)});
-    }
+    children_.ApplyPrjMgrWidth();
     QFont f = win_->font();
     ApplySettingFont(cfgDialogFont, &f);
     win_->setFont(f);

@@ -40,6 +40,8 @@ public:
     virtual void SetBusyTiling(bool on) { (void)on; }
     // Cream ground while it follows the active window.
     virtual void SetCream() {}
+    // The panel as wide as the item lines need while its width is the start value.
+    virtual void FitPanelToItems() {}
 };
 
 // Registers the window handlers on the main window's link.

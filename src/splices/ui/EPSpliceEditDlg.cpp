@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
+#include "core/ui/FormPlacement.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/SpliceData.h"
@@ -211,7 +212,8 @@ TVTEPSpliceEditDlg* CurrentEPSpliceEditor()
 TVTEPSpliceEditDlg* EditEPSplice(int item)
 {
     return static_cast<TVTEPSpliceEditDlg*>(OpenSpliceEditor(
-        EditorKind::EPSplice, item, CurrentEPSpliceEditor(), [] { return new TVTEPSpliceEditDlg(nullptr); },
+        EditorKind::EPSplice, item, CurrentEPSpliceEditor(),
+        [] { return new TVTEPSpliceEditDlg(ui::ProgramMainWindow()); },
         QStringLiteral("EditEPSplice error: ")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
+#include "core/ui/FormPlacement.h"
 #include "splices/SpliceData.h"
 
 #include <QComboBox>
@@ -149,7 +150,8 @@ TVTFPSpliceEditDlg* CurrentFPSpliceEditor()
 TVTFPSpliceEditDlg* EditFPSplice(int item)
 {
     return static_cast<TVTFPSpliceEditDlg*>(OpenSpliceEditor(
-        EditorKind::FPSplice, item, CurrentFPSpliceEditor(), [] { return new TVTFPSpliceEditDlg(nullptr); },
+        EditorKind::FPSplice, item, CurrentFPSpliceEditor(),
+        [] { return new TVTFPSpliceEditDlg(ui::ProgramMainWindow()); },
         QStringLiteral("EditFPSplice error: ")));
 }
 

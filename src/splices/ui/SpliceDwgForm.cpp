@@ -102,18 +102,25 @@ TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
     setProperty("vtItemMenu", QVariant::fromValue<QObject*>(fMenu));
     fPopup = new QMenu(this);
     fill(fPopup);
+    // The menu's Edit answers Alt+E, as the report windows' Edit does.
+    for (QAction* a : fMenu->actions())
+        if (a->text() == QLatin1String("Edit")) {
+            a->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
 
     if (area)
         area->addSubWindow(this);
     const TItemRect& r = splice.DwgWinRect();
     if (r.right > r.left && r.bottom > r.top)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     else
         resize(640, 440);
     // Each time it becomes the active window it is pulled onto the part of its monitor that the
     // document area shows (bounds stored on another screen layout may lie off it); a maximised
     // window keeps its bounds.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::FitChildToMonitor(this); });
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::PlaceWindow(this); });
 }
 
 QImage TSpliceDwgForm::Picture()

@@ -221,8 +221,8 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
 
     FillStdNotesCombo(acoSplStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
     const int minHeight = minHeight_ > 0 ? minHeight_ : sizeHint().height();
-    resize(sizeHint().width(), std::max(SettingInt(heightSetting_), minHeight));
-    move(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop));
+    ui::PlaceWindow(this, QRect(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop),
+                                sizeHint().width(), std::max(SettingInt(heightSetting_), minHeight)));
     btApply->setEnabled(false);
     btUndo->setEnabled(false);
     edLocation->setFocus();
@@ -515,7 +515,7 @@ void TSpliceEditDlg::exitSizeMove()
     if (monitor == fLastMonitorNo)
         return;
     fLastMonitorNo = monitor;
-    ui::FitFormToMonitor(this, parentWidget());
+    ui::PlaceWindow(this, std::nullopt, parentWidget());
 }
 
 void TSpliceEditDlg::reject()

@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/ViewerCore.h"
+#include "core/ui/FormPlacement.h"
 #include "project/ui/Viewer.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/FPSpliceEditDlg.h"
@@ -82,7 +83,7 @@ void SpliceViewers::showReport(TBaseSplice& splice, bool bringToFront, bool expa
     }
     const TItemRect& r = splice.WinRect();
     if (v->windowState() == Qt::WindowNoState && r.right > r.left && r.bottom > r.top)
-        v->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ui::PlaceWindow(v, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     fill(*v, splice);
     v->show();
     if (bringToFront) {

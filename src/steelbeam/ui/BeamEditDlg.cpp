@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -119,11 +121,10 @@ void TVTBeamEditDlg::buildFrame()
         tabs_->addTab(QString::fromLatin1(caption));
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl"));
-    pages_->addWidget(buildLoadsPage());
-    pages_->addWidget(buildSteelPage());
-    pages_->addWidget(buildBearingsPage());
-    pages_->addWidget(buildOpeningsPage());
-    pages_->addWidget(buildSplicesPage());
+    // Each page scrolls when the screen is too low for it, so that the buttons stay on the screen.
+    for (QWidget* page :
+         {buildLoadsPage(), buildSteelPage(), buildBearingsPage(), buildOpeningsPage(), buildSplicesPage()})
+        pages_->addWidget(ui::ScrollablePage(page));
     for (int i = 0; i < kBeamEditPageCount; ++i)
         pages_->widget(i)->setProperty(kHelpProperty, kPageHelpTab[i]);
 
@@ -321,6 +322,9 @@ void TVTBeamEditDlg::ClickTab(int page)
         pages_->currentWidget()->setProperty(kHelpProperty, kPageHelpTab[model_.Page()]);
         lastSpliceDrawHeight_ = 0;
         focusPageControl();
+        // Another page keeps the editor where it is, unless the page has taken it off the screen.
+        if (isVisible())
+            ui::PlaceWindow(this, std::nullopt, parentWidget());
     } else {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(model_.Page());
@@ -552,7 +556,24 @@ void TVTBeamEditDlg::exitSizeMove()
     const int monitor = ui::FormMonitorIndex(this);
     if (monitor != lastMonitorNo_) {
         lastMonitorNo_ = monitor;
-        ui::FitFormToMonitor(this, parentWidget());
+        ui::PlaceWindow(this, std::nullopt, parentWidget());
+    }
+    // Higher than the work area: the loads panel takes 4/10 of the work area's height, the window
+    // starts 1/24 of it down and takes 11/12 of it (its pages scroll when they need more).
+    if (const QScreen* screen = ui::FormMonitor(this)) {
+        const QRect work = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.height() > work.height()) {
+            if (loadSplitter_ && loadSplitter_->sizes().size() == 2) {
+                const int upper = work.height() * 4 / 10;
+                const int total = loadSplitter_->sizes().constFirst() + loadSplitter_->sizes().constLast();
+                loadSplitter_->setSizes({upper, std::max(0, total - upper)});
+            }
+            const int border = frame.height() - height();
+            resize(width(), work.height() * 11 / 12 - border);
+            move(frame.left(), work.top() + work.height() / 24);
+            ui::PlaceWindow(this, std::nullopt, parentWidget());
+        }
     }
     autosizeLoadColumns();
 }
@@ -572,8 +593,10 @@ TVTBeamEditDlg* EditBeam(int id, int page)
     if (!dlg) {
         dlg = new TVTBeamEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
         const int h = SettingInt(cfgBeamEditHeight);
-        dlg->resize(kDesignWidth, h > 300 ? h : 640);
-        dlg->move(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop));
+        ui::PlaceWindow(
+            dlg,
+            QRect(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop), kDesignWidth, h > 300 ? h : 640),
+            dlg->parentWidget());
     }
     Editors().Open(dlg);
     dlg->Model().SetInitialPage(page);

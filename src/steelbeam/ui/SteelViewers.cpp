@@ -8,6 +8,7 @@
 
 #include "core/MainLink.h"
 #include "core/ViewerCore.h"
+#include "core/ui/FormPlacement.h"
 #include "project/ui/ChildWindowsView.h"
 #include "project/ui/Viewer.h"
 
@@ -80,7 +81,8 @@ void SteelViewers::showSteelView(const SteelViewContent& c)
     }
     v->SetTag(c.tag);
     if (v->windowState() == Qt::WindowNoState && c.rect.right > c.rect.left && c.rect.bottom > c.rect.top)
-        v->setGeometry(c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
+        ui::PlaceWindow(
+            v, QRect(c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top));
     v->SetColorNo(c.colorNo);
     v->Content = c.webOpenings ? vcWebHoles : c.steelTimberView ? vcStlABeam : vcStlBeam;
     v->setWindowTitle(c.caption);

@@ -63,6 +63,87 @@ TEST(FitFormToMonitor, Table)
         EXPECT_EQ(FitFormToMonitor(c.fit), c.expected) << c.what;
 }
 
+// The two screens the program is tried on: 1280 x 800 and 1600 x 1000, no panels.
+const QRect kSmall(0, 0, 1280, 800);
+const QRect kLarge(0, 0, 1600, 1000);
+
+TEST(PlaceInside, FormsOnBothScreens)
+{
+    struct Case {
+        const char* what;
+        QRect area;
+        QRect form;
+        bool sizeable;
+        QSize least;
+        Qt::WindowStates state;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"inside: kept", kSmall, QRect(100, 100, 600, 500), true, QSize(200, 200), Qt::WindowNoState,
+         QRect(100, 100, 600, 500)},
+        {"inside near the top (the fitting rule would centre it): kept", kSmall, QRect(300, 5, 400, 300),
+         true, QSize(), Qt::WindowNoState, QRect(300, 5, 400, 300)},
+        // The connection editor at its stored top 160: 160 + 719 > 800, centred down: (800 - 719) / 2.
+        {"editor below the bottom: centred down", kSmall, QRect(512, 160, 560, 719), true, QSize(560, 300),
+         Qt::WindowNoState, QRect(512, 40, 560, 719)},
+        {"the same editor on the large screen: kept", kLarge, QRect(512, 160, 560, 719), true,
+         QSize(560, 300), Qt::WindowNoState, QRect(512, 160, 560, 719)},
+        // 900 high: lowered to 800 - 20 = 780, centred down to 10; it cannot go below its least
+        // height of 850, so it stands against the top.
+        {"least height above the screen: against the top", kSmall, QRect(640, 200, 640, 900), true,
+         QSize(640, 850), Qt::WindowNoState, QRect(640, 0, 640, 850)},
+        // Sizeable and free to shrink: 780 high, top (800 - 780) / 2 = 10.
+        {"too tall and free to shrink: work area less 20", kSmall, QRect(640, 200, 640, 900), true,
+         QSize(640, 300), Qt::WindowNoState, QRect(640, 10, 640, 780)},
+        {"fixed size taller than the screen: against the top", kSmall, QRect(100, 100, 300, 900), false,
+         QSize(300, 900), Qt::WindowNoState, QRect(100, 0, 300, 900)},
+        // Off the right edge, no main window: centred across, (1280 - 800) / 2 = 240.
+        {"off the right edge: centred across", kSmall, QRect(1000, 100, 800, 400), true, QSize(200, 100),
+         Qt::WindowNoState, QRect(240, 100, 800, 400)},
+        // Left of the screen and 1000 wide on the small screen: centred at 140.
+        {"left of the screen: centred across", kSmall, QRect(-300, 100, 1000, 400), true, QSize(),
+         Qt::WindowNoState, QRect(140, 100, 1000, 400)},
+        {"maximised: left alone", kSmall, QRect(-4, -4, 1288, 808), true, QSize(), Qt::WindowMaximized,
+         QRect(-4, -4, 1288, 808)},
+    };
+    for (const Case& c : cases) {
+        const FormFit fit{c.form, c.sizeable, bool(c.state & Qt::WindowMaximized), false, std::nullopt,
+                          c.area, c.area};
+        const QRect placed = PlaceInside(c.form, FitFormToMonitor(fit), c.area, c.least, c.state);
+        EXPECT_EQ(placed, c.expected) << c.what;
+        if (!(c.state & Qt::WindowMaximized) && c.least.height() <= c.area.height()) {
+            EXPECT_TRUE(c.area.contains(placed)) << c.what;
+        }
+    }
+}
+
+TEST(PlaceInside, ChildWindowsOfTheDocumentArea)
+{
+    // The part of the screen the document area shows: 1280 x 800 less the project manager pane,
+    // menu, tool and status bars.
+    const QRect visible(0, 0, 1086, 610);
+    struct Case {
+        const char* what;
+        QRect child;
+        QSize least;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"inside: kept", QRect(10, 10, 500, 300), QSize(), QRect(10, 10, 500, 300)},
+        // Wider than the area (a web-openings report): narrowed to 1086 - 10, kept at its left.
+        {"wider than the area: narrowed", QRect(0, 20, 1300, 500), QSize(100, 100), QRect(0, 20, 1076, 500)},
+        // Below the bottom: centred down, (610 - 300) / 2 = 155.
+        {"below the bottom: centred down", QRect(100, 500, 400, 300), QSize(), QRect(100, 155, 400, 300)},
+        {"least width above the area: against the left", QRect(50, 20, 1200, 300), QSize(1100, 100),
+         QRect(0, 20, 1100, 300)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceInside(c.child, FitChildToVisibleArea(c.child, Qt::WindowNoState, visible), visible,
+                              c.least),
+                  c.expected)
+            << c.what;
+}
+
 TEST(NearestMonitor, ContainingElseNearest)
 {
     const QList<QRect> monitors = {kMon, kLeftMon};

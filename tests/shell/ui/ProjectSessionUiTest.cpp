@@ -10,6 +10,7 @@
 #include "project/ItemTypes.h"
 #include "shell/ProjectSession.h"
 #include "shell/ProjectSessionControl.h"
+#include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
 #include "shell/ui/ProjectDlgs.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -49,6 +51,7 @@ TEST(ProjectSessionUi, OpensTheSampleProjectAndSavesItUnderANewName)
     const QByteArray original = bytesOf(copy);
 
     Settings() = SettingsStore{};
+    SetSettingInt(cfgHistoryCount, 10); // File > Reopen lists ten projects
     Flags() = MainFlags{};
     test::FakeClock clock;
     test::RecordingPrompts prompts;
@@ -73,6 +76,11 @@ TEST(ProjectSessionUi, OpensTheSampleProjectAndSavesItUnderANewName)
     EXPECT_TRUE(win.windowTitle().contains(QStringLiteral("Renamed.vt7")));
     EXPECT_EQ(ProjectFileKind(renamed), 4);
     EXPECT_EQ(bytesOf(copy), original) << "the opened file is left as it was";
+    // File > Reopen lists the project under its new name at once, above the name it had.
+    const QList<QAction*> reopen = win.Actions().ReopenMenu()->actions();
+    ASSERT_GE(reopen.size(), 2);
+    EXPECT_EQ(reopen[0]->toolTip(), renamed);
+    EXPECT_EQ(reopen[1]->toolTip(), copy);
 
     // The new file reads back with the same items.
     win.ProjectCtl().OpenFile(renamed);

@@ -730,7 +730,9 @@ TEST_F(WindowMenus, MaximiseRestoreAndStatusBar)
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(win->StatusPanel(0)->text().startsWith(QStringLiteral("5: ")))
         << win->StatusPanel(0)->text().toStdString();
-    const QRect place(30, 40, 420, 310);
+    // A place inside the document area (a window beyond it would be pulled back in on restoring).
+    const QRect place(30, 40, 260, 250);
+    ASSERT_TRUE(QRect(QPoint(0, 0), win->MdiArea()->viewport()->size()).contains(place));
     v->setGeometry(place);
     settle();
     v->showMaximized();

@@ -1,0 +1,589 @@
+// Every kind of window the program places, opened on the shipped sample project in the main window
+// as the program builds it, must lie whole on the screen: the item editors with their buttons, the
+// report, drawing and diagram windows inside the document area, and the dialogs. CTest runs these
+// cases twice, on the offscreen platform with a 1280 x 800 screen and with a 1600 x 1000 one
+// (tests/data/shell/screen-*.json; by hand: QT_QPA_PLATFORM=offscreen:configfile=<that file>).
+//
+// Each window is opened twice: at the places a new user's settings give it, and at stored places
+// that lie off the screen (a taller editor than the screen, bounds kept from a larger screen).
+// Also: an editor keeps its place when it changes page and stays in front after its own warning,
+// the project manager pane keeps its width through dialogs, and Tile All arranges drawing windows.
+
+#include "columns/ui/ColumnEditDlg.h"
+#include "columns/ui/ColumnViewers.h"
+#include "connections/BaseConnect.h"
+#include "connections/ui/ConnDwgForm.h"
+#include "connections/ui/ConnEditDlg.h"
+#include "connections/ui/ConnViewerPort.h"
+#include "core/MainFlags.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "core/ViewerCore.h"
+#include "core/ui/ColourTabBar.h"
+#include "core/ui/QtUserPrompts.h"
+#include "fakes/FakeClock.h"
+#include "fakes/ShippedSample.h"
+#include "loads/Beam.h"
+#include "notes/ui/TextEditor.h"
+#include "pages/ui/TextPageWindows.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ui/ChildWindowsView.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/ChildWindows.h"
+#include "shell/ui/MainActions.h"
+#include "shell/ui/MainWin.h"
+#include "splices/ui/EPSpliceEditDlg.h"
+#include "splices/ui/FPSpliceEditDlg.h"
+#include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/BeamEditDlg.h"
+#include "steelbeam/ui/SteelViewers.h"
+
+#include "../ui/SectionsMainWin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vt;
+
+namespace
+{
+
+QString Rect(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Every modal dialog that opens is looked at once it is on the screen (its frame, owner and
+// title kept) and then closed: accepted when its title is in `accept`, else cancelled.
+class ModalWatcher : public QObject
+{
+public:
+    struct Seen {
+        QString title;
+        QString className;
+        QRect frame;
+        QWidget* owner = nullptr;
+    };
+    ModalWatcher()
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            seen.push_back({w->windowTitle(), QString::fromLatin1(w->metaObject()->className()),
+                            w->frameGeometry(), w->parentWidget()});
+            auto* d = qobject_cast<QDialog*>(w);
+            if (!d)
+                w->close();
+            else if (accept.contains(w->windowTitle()))
+                d->accept();
+            else
+                d->done(QDialog::Rejected);
+        });
+        timer_.start();
+    }
+    std::vector<Seen> seen;
+    QStringList accept;
+
+private:
+    QTimer timer_;
+};
+
+// A push button outside the editor's scrolling pages (Apply, Close, OK, Help...).
+QList<QPushButton*> FrameButtons(QWidget* form)
+{
+    QList<QPushButton*> out;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(form))
+            continue;
+        bool inPage = false;
+        for (QWidget* p = b->parentWidget(); p && p != form; p = p->parentWidget())
+            if (qobject_cast<QScrollArea*>(p))
+                inPage = true;
+        if (!inPage)
+            out << b;
+    }
+    return out;
+}
+
+class WindowPlacement : public ::testing::Test
+{
+public:
+    WindowPlacement()
+    {
+        screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ok = dir.isValid();
+        copy = dir.filePath(QStringLiteral("Sample.vt7"));
+        ok = ok && test::CopyShippedSample(copy);
+        // A new user's settings on this screen, as the program sets them at its start.
+        Settings() = SettingsStore{};
+        const ScreenSize size{screen.width(), screen.height()};
+        Settings().setLoadTimeStartValues(size);
+        Settings().setUnitStartValues(size);
+        // The project manager's width as the settings files give it when they hold none.
+        SetSettingInt(cfgPrjMgrDockWidth, 140);
+        Flags() = MainFlags{};
+        SetSettingInt(cfgTileCount, 12);
+        SetPrompts(&prompts);
+        RegisterProgramKinds(ItemKinds());
+        test::UseShippedSteelBeams();
+        SetDefaultColumnData();
+        MainWinEnv env;
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        env.screen = size;
+        win = std::make_unique<test::SectionsMainWin>(env);
+        prompts.setMainWindow(win.get());
+        QMdiArea* area = win->MdiArea();
+        beams = std::make_unique<BeamViewerPort>(area);
+        SetBeamWindowPort(beams.get());
+        RegisterSteelBeamWindows(area);
+        conns = std::make_unique<ConnViewerPort>(area);
+        SetConnWindowPort(conns.get());
+        RegisterColumnWindows(area);
+        RegisterSpliceWindows(area);
+        pages = std::make_unique<TextPageViewerPort>(area);
+        SetTextPageWindowPort(pages.get());
+        win->show();
+        settle();
+        win->ProjectCtl().OpenFile(copy);
+        settle();
+    }
+    ~WindowPlacement() override
+    {
+        win->Children().CloseEditors();
+        win->Children().CloseAll();
+        settle();
+        SetTextPageWindowPort(nullptr);
+        RegisterSpliceWindows(nullptr);
+        RegisterColumnWindows(nullptr);
+        SetConnWindowPort(nullptr);
+        RegisterSteelBeamWindows(nullptr);
+        SetBeamWindowPort(nullptr);
+        GetItemList().ZapItems();
+        prompts.setMainWindow(nullptr);
+        win.reset();
+        FreeDefaultColumnData();
+        SetPrompts(nullptr);
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QApplication::processEvents();
+    }
+
+    TBaseItem* item(int id) const { return GetItemList().GetItem(id - 1); }
+    QMdiSubWindow* active() const { return win->Children().Active(); }
+    QRect viewport() const { return QRect(QPoint(0, 0), win->MdiArea()->viewport()->size()); }
+
+    // The window lies whole on the screen: a form's frame; a child window inside the document
+    // area, and so on the screen.
+    void expectWhole(QWidget* w, const QString& what) const
+    {
+        ASSERT_NE(w, nullptr) << what.toStdString();
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
+            EXPECT_TRUE(viewport().contains(child->geometry()))
+                << what.toStdString() << ": " << Rect(child->geometry()).toStdString() << " in the area "
+                << Rect(viewport()).toStdString();
+            const QPoint origin = win->MdiArea()->viewport()->mapToGlobal(child->geometry().topLeft());
+            EXPECT_TRUE(screen.contains(QRect(origin, child->size()))) << what.toStdString();
+            return;
+        }
+        EXPECT_TRUE(screen.contains(w->frameGeometry()))
+            << what.toStdString() << ": " << Rect(w->frameGeometry()).toStdString() << " on the screen "
+            << Rect(screen).toStdString();
+    }
+
+    // An editor whole on the screen, and its buttons (Apply, Close...) on the screen too.
+    void expectEditorWhole(QWidget* editor, const QString& what) const
+    {
+        ASSERT_NE(editor, nullptr) << what.toStdString();
+        expectWhole(editor, what);
+        const QList<QPushButton*> buttons = FrameButtons(editor);
+        EXPECT_FALSE(buttons.isEmpty()) << what.toStdString();
+        for (QPushButton* b : buttons) {
+            const QRect g(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(screen.contains(g)) << what.toStdString() << ": button " << b->text().toStdString()
+                                            << " at " << Rect(g).toStdString();
+        }
+    }
+
+    // Opens the editor of an item from its report window.
+    void edit(int id)
+    {
+        item(id)->Disp(true);
+        settle();
+        win->Actions().Action(QStringLiteral("acItemEdit"))->trigger();
+        settle();
+    }
+
+    void closeEditors()
+    {
+        win->Children().CloseEditors();
+        settle();
+    }
+
+    QRect screen;
+    QTemporaryDir dir;
+    QString copy;
+    bool ok = false;
+    test::FakeClock clock;
+    ui::QtUserPrompts prompts;
+    ModalWatcher modals;
+    std::unique_ptr<test::SectionsMainWin> win;
+    std::unique_ptr<BeamViewerPort> beams;
+    std::unique_ptr<ConnViewerPort> conns;
+    std::unique_ptr<TextPageViewerPort> pages;
+};
+
+struct EditorKind {
+    const char* name;
+    int item;
+    std::function<QWidget*()> editor;
+    // The stored places that take the editor off the screen.
+    std::function<void(const QRect& screen)> storeOffScreen;
+};
+
+std::vector<EditorKind> EditorKinds()
+{
+    const auto tall = [](int left, int top, int height) {
+        return [=](const QRect& s) {
+            SetSettingInt(left, s.width() - 200);
+            SetSettingInt(top, s.height() / 2);
+            if (height)
+                SetSettingInt(height, s.height() + 200);
+        };
+    };
+    return {
+        {"beam editor, loads-only beam 1", 1, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         tall(cfgBeamEditLeft, cfgBeamEditTop, cfgBeamEditHeight)},
+        {"beam editor, spliced steel beam 16", 16, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         tall(cfgBeamEditLeft, cfgBeamEditTop, cfgBeamEditHeight)},
+        {"column editor, column 7", 7, [] { return static_cast<QWidget*>(CurrentColumnEditor()); },
+         tall(cfgStanchionEditLeft, cfgStanchionEditTop, cfgStanchionEditHeight)},
+        {"connection editor, angle cleats 8", 8, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         tall(cfgConnEditLeft, cfgConnEditTop, cfgConnEditHeight)},
+        {"connection editor, fin plate 9", 9, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         tall(cfgConnEditLeft, cfgConnEditTop, cfgConnEditHeight)},
+        {"connection editor, end plate 10", 10, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         tall(cfgConnEditLeft, cfgConnEditTop, cfgConnEditHeight)},
+        {"end-plate splice editor 14", 14, [] { return static_cast<QWidget*>(CurrentEPSpliceEditor()); },
+         tall(cfgSpliceEditLeft, cfgSpliceEditTop, cfgEPSpliceEditHeight)},
+        {"flange-plate splice editor 15", 15, [] { return static_cast<QWidget*>(CurrentFPSpliceEditor()); },
+         tall(cfgSpliceEditLeft, cfgSpliceEditTop, cfgFPSpliceEditHeight)},
+        {"text editor, project text 12", 12, [] { return static_cast<QWidget*>(CurrentTextEditor()); },
+         [](const QRect& s) {
+             SetSettingInt(cfgEditorLeft, s.width() - 100);
+             SetSettingInt(cfgEditorTop, s.height() - 100);
+             SetSettingInt(cfgEditorWidth, s.width() + 100);
+             SetSettingInt(cfgEditorHeight, s.height() + 100);
+         }},
+    };
+}
+
+TEST_F(WindowPlacement, EditorsOpenWholeWithTheirButtonsOnTheScreen)
+{
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
+    for (const EditorKind& k : EditorKinds()) {
+        for (const bool offScreen : {false, true}) {
+            const QString what = QString::fromLatin1(k.name) +
+                                 (offScreen ? QStringLiteral(" (stored off the screen)") : QString());
+            SCOPED_TRACE(what.toStdString());
+            if (offScreen)
+                k.storeOffScreen(screen);
+            edit(k.item);
+            QWidget* editor = k.editor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->isVisible());
+            expectEditorWhole(editor, what);
+            closeEditors();
+        }
+    }
+}
+
+TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
+{
+    ASSERT_TRUE(ok);
+    struct Paged {
+        const char* name;
+        int item;
+        std::function<QWidget*()> editor;
+        std::function<int()> pages;
+        std::function<void(int)> showPage;
+    };
+    const Paged kinds[] = {
+        {"beam editor", 16, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"column editor", 7, [] { return static_cast<QWidget*>(CurrentColumnEditor()); },
+         [] { return CurrentColumnEditor()->Tabs()->count(); },
+         [](int p) { CurrentColumnEditor()->ClickTab(p); }},
+        {"connection editor", 8, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         [] { return CurrentConnEditor()->Pages()->count(); },
+         [](int p) { CurrentConnEditor()->Pages()->setCurrentIndex(p); }},
+    };
+    for (const Paged& k : kinds) {
+        SCOPED_TRACE(k.name);
+        edit(k.item);
+        QWidget* editor = k.editor();
+        ASSERT_NE(editor, nullptr);
+        const QRect placed = editor->frameGeometry();
+        EXPECT_TRUE(screen.contains(placed)) << Rect(placed).toStdString();
+        // Through every page and back to the first.
+        const int n = k.pages();
+        for (int p = 1; p <= n; ++p) {
+            k.showPage(p % n);
+            settle();
+            EXPECT_EQ(editor->frameGeometry(), placed) << "page " << p % n;
+        }
+        closeEditors();
+    }
+}
+
+// A warning of an editor belongs to the editor: when it closes, the editor is the active window,
+// in front of the main window.
+TEST_F(WindowPlacement, EditorStaysInFrontAfterItsWarning)
+{
+    ASSERT_TRUE(ok);
+    edit(9);
+    TConnEditDlg* editor = CurrentConnEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), win.get()) << "owned by the main window, so kept in front of it";
+    editor->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), editor);
+    // The supported beam given by its section: the load is typed, here as text that is no load.
+    editor->SupportedList()->setCurrentRow(0);
+    settle();
+    ASSERT_TRUE(editor->LoadEdit()->isEnabled());
+    editor->LoadEdit()->setText(QStringLiteral("abc"));
+    emit editor->LoadEdit()->textEdited(editor->LoadEdit()->text());
+    ASSERT_TRUE(editor->ApplyButton()->isEnabled());
+    modals.seen.clear();
+    editor->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(modals.seen.size(), 1u);
+    EXPECT_TRUE(modals.seen[0].title.contains(QStringLiteral("Warning")));
+    EXPECT_EQ(modals.seen[0].owner, editor);
+    EXPECT_TRUE(screen.contains(modals.seen[0].frame)) << Rect(modals.seen[0].frame).toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    closeEditors();
+}
+
+struct ItemWindowKind {
+    const char* name;
+    std::function<void(WindowPlacement&)> open;
+};
+
+TEST_F(WindowPlacement, ReportDrawingAndDiagramWindowsOpenInsideTheWindowArea)
+{
+    ASSERT_TRUE(ok);
+    const QRect area = viewport();
+    // Bounds kept from a larger screen: beyond the area's right and bottom edges, and larger.
+    const TItemRect big{area.width() - 150, area.height() - 80, 2 * area.width(), 2 * area.height()};
+    const auto show = [this](int id) { return [id](WindowPlacement& t) { t.item(id)->Disp(true); }; };
+    const ItemWindowKind kinds[] = {
+        {"loads-only beam 1", show(1)},
+        {"steel beam 4", show(4)},
+        {"column 7", show(7)},
+        {"connection 8", show(8)},
+        {"end-plate splice 14", show(14)},
+        {"project text 12", show(12)},
+        {"web openings of beam 11",
+         [area](WindowPlacement& t) {
+             // A new report window without bounds of its own takes the default ones.
+             ViewerDefaultRect() = ViewerRect{20, 20, area.width() + 300, area.height() - 40};
+             t.item(11)->Disp(true);
+             settle();
+             SendToMain(Msg::wmShowBeamOpenings);
+         }},
+        {"connection drawing 8",
+         [big](WindowPlacement& t) {
+             t.item(8)->SetDwgWinRect(big);
+             t.item(8)->Disp(true);
+             settle();
+             SendToMain(Msg::wmDrawActiveConn);
+         }},
+        {"splice drawing 14",
+         [big](WindowPlacement& t) {
+             t.item(14)->SetDwgWinRect(big);
+             t.item(14)->Disp(true);
+             settle();
+             t.win->Actions().Action(QStringLiteral("acItemSplice"))->trigger();
+         }},
+        {"loading diagram of beam 1",
+         [area](WindowPlacement& t) {
+             SetSettingInt(cfgLoadDiagLeft, area.width() - 50);
+             SetSettingInt(cfgLoadDiagTop, area.height() - 50);
+             SetSettingInt(cfgLoadDiagWidth, area.width() + 200);
+             SetSettingInt(cfgLoadDiagHeight, area.height() + 200);
+             dynamic_cast<TBeam*>(t.item(1))->ShowLoadDiagram();
+         }},
+        {"BM and SF diagram of beam 1",
+         [area](WindowPlacement& t) {
+             SetSettingInt(cfgBMSFDiagLeft, area.width() - 50);
+             SetSettingInt(cfgBMSFDiagTop, area.height() - 50);
+             SetSettingInt(cfgBMSFDiagWidth, area.width() + 200);
+             SetSettingInt(cfgBMSFDiagHeight, area.height() + 200);
+             dynamic_cast<TBeam*>(t.item(1))->ShowBMSFDiagram();
+         }},
+        {"project summary",
+         [](WindowPlacement& t) { t.win->Actions().Action(QStringLiteral("acProjectSummary"))->trigger(); }},
+    };
+    for (const ItemWindowKind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        win->Children().CloseAll();
+        settle();
+        for (int id = 1; id <= GetItemList().ItemCount(); ++id)
+            if (id != 11)
+                item(id)->SetWinRect(big);
+        k.open(*this);
+        settle();
+        QMdiSubWindow* w = active();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        expectWhole(w, QString::fromLatin1(k.name));
+    }
+}
+
+TEST_F(WindowPlacement, DialogsOpenWhole)
+{
+    ASSERT_TRUE(ok);
+    // Stored places off the screen where a dialog keeps one.
+    SetSettingInt(cfgPrjInfLeft, screen.width() - 40);
+    SetSettingInt(cfgPrjInfTop, screen.height() - 40);
+    SetSettingInt(cfgLibraryLeft, screen.width() - 40);
+    SetSettingInt(cfgLibraryTop, screen.height() - 40);
+    SetSettingInt(cfgStlChkLeft, screen.width() - 40);
+    SetSettingInt(cfgStlChkTop, screen.height() - 40);
+    const char* const modal[] = {
+        "acProjectInfo",           "acConfigUserSetup",   "acConfigFonts",   "acConfigColors",
+        "acConfigBMSFDiagOps",     "acConfigConnDwgOps",  "acConfigLibrary", "acConfigPrjFieldNames",
+        "acConfigCopyAllocations", "acProjectImportItem", "acHelpAbout"};
+    for (const char* name : modal) {
+        SCOPED_TRACE(name);
+        modals.seen.clear();
+        QAction* a = win->Actions().Action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        settle();
+        ASSERT_FALSE(modals.seen.empty()) << "no dialog opened";
+        for (const ModalWatcher::Seen& s : modals.seen) {
+            EXPECT_TRUE(screen.contains(s.frame))
+                << s.className.toStdString() << " \"" << s.title.toStdString() << "\" at "
+                << Rect(s.frame).toStdString();
+        }
+    }
+    // The steel check of a beam: its section list.
+    modals.seen.clear();
+    item(4)->Disp(true);
+    settle();
+    win->Actions().Action(QStringLiteral("acItemSteelCheck"))->trigger();
+    settle();
+    ASSERT_FALSE(modals.seen.empty()) << "steel check";
+    EXPECT_TRUE(screen.contains(modals.seen.front().frame)) << Rect(modals.seen.front().frame).toStdString();
+
+    // Windows of their own that stay open: the calculator, the calendar, the steel section data.
+    SetSettingInt(cfgStlDataViewerLeft, screen.width() - 40);
+    SetSettingInt(cfgStlDataViewerTop, screen.height() - 40);
+    for (const char* name : {"acMiscCalc", "acMiscCalendar", "acMiscShowStlSecData"}) {
+        SCOPED_TRACE(name);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        win->Actions().Action(QString::fromLatin1(name))->trigger();
+        settle();
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w) && w->isWindow() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                opened = w;
+        if (!opened)
+            opened = QApplication::activeWindow();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_NE(opened, win.get());
+        expectWhole(opened, QString::fromLatin1(name));
+        opened->close();
+        settle();
+    }
+}
+
+// Configuration > Information and User Setup > OK leave the project manager pane as wide as it was
+// (it had widened to show its item lines).
+TEST_F(WindowPlacement, ProjectManagerKeepsItsWidthThroughDialogs)
+{
+    ASSERT_TRUE(ok);
+    QWidget* panel = win->PrjMgrPanel();
+    const int opened = panel->width();
+    ASSERT_GT(opened, 160) << "the pane widens for the sample's item lines";
+    win->Actions().Action(QStringLiteral("acConfigInfo"))->trigger();
+    settle();
+    EXPECT_EQ(panel->width(), opened) << "Information";
+    win->Children().CloseActive();
+    settle();
+    EXPECT_EQ(panel->width(), opened) << "Information closed";
+    modals.accept = {QStringLiteral(" User Setup"), QStringLiteral("User Setup")};
+    modals.seen.clear();
+    win->Actions().Action(QStringLiteral("acConfigUserSetup"))->trigger();
+    settle();
+    ASSERT_FALSE(modals.seen.empty());
+    EXPECT_EQ(panel->width(), opened) << "User Setup > OK";
+    win->Actions().Action(QStringLiteral("acProjectManager"))->trigger();
+    settle();
+    EXPECT_EQ(panel->width(), opened) << "Project > Project Manager";
+}
+
+// Tile All gives an open drawing window a place of its own beside its item's report, instead of
+// leaving it behind the tiled windows at its old place.
+TEST_F(WindowPlacement, TileAllArrangesDrawingWindows)
+{
+    ASSERT_TRUE(ok);
+    item(8)->Disp(true);
+    settle();
+    SendToMain(Msg::wmDrawActiveConn);
+    settle();
+    QMdiSubWindow* drawing = active();
+    ASSERT_TRUE(IsDrawingWindow(drawing));
+    drawing->setGeometry(30, 40, 300, 200);
+    win->Actions().Action(QStringLiteral("acProjectTileAll"))->trigger();
+    settle();
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* w : win->MdiArea()->subWindowList())
+        if (w->isVisible())
+            shown << w;
+    ASSERT_TRUE(shown.contains(drawing));
+    EXPECT_NE(drawing->geometry(), QRect(30, 40, 300, 200));
+    for (QMdiSubWindow* w : shown) {
+        expectWhole(w, w->windowTitle());
+        for (QMdiSubWindow* other : shown) {
+            if (other != w) {
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << w->windowTitle().toStdString() << " overlaps " << other->windowTitle().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// Menu entries and keys that used to do nothing, on the shipped sample project in the main
+// window as the program builds it (every item kind and window port), on the offscreen platform:
+// each either works or tells the user why it cannot.
+
+#include "columns/ui/ColumnViewers.h"
+#include "connections/BaseConnect.h"
+#include "connections/ui/ConnDwgForm.h"
+#include "connections/ui/ConnEditDlg.h"
+#include "connections/ui/ConnViewerPort.h"
+#include "core/MainFlags.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
+#include "pages/ui/TextPageWindows.h"
+#include "printing/ui/Printing.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ui/ChildWindowsView.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ui/BeamViewerPort.h"
+#include "shell/ui/ChildWindows.h"
+#include "shell/ui/MainActions.h"
+#include "shell/ui/MainWin.h"
+#include "splices/ui/EPSpliceEditDlg.h"
+#include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/SteelViewers.h"
+
+#include "SectionsMainWin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vt;
+
+namespace
+{
+
+// Accepts every print dialog (the printer writes a PDF file) and cancels any other dialog.
+class ModalAnswerer : public QObject
+{
+public:
+    ModalAnswerer()
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* p = qobject_cast<QPrintDialog*>(w))
+                p->accept();
+            else if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+class MenuEntries : public ::testing::Test
+{
+protected:
+    MenuEntries()
+    {
+        ok = dir.isValid();
+        copy = dir.filePath(QStringLiteral("Sample.vt7"));
+        ok = ok && test::CopyShippedSample(copy);
+        Settings() = SettingsStore{};
+        Settings().setLoadTimeStartValues(ScreenSize{1400, 1000});
+        Settings().setUnitStartValues(ScreenSize{1400, 1000});
+        Flags() = MainFlags{};
+        // Every item kind for these cases; the kinds registered before are put back after them
+        // (later cases of this program expect the beam kinds only).
+        savedKinds = ItemKinds();
+        RegisterProgramKinds(ItemKinds());
+        test::UseShippedSteelBeams();
+        SetDefaultColumnData();
+        MainWinEnv env;
+        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
+        win = std::make_unique<test::SectionsMainWin>(env);
+        QMdiArea* area = win->MdiArea();
+        beams = std::make_unique<BeamViewerPort>(area);
+        SetBeamWindowPort(beams.get());
+        RegisterSteelBeamWindows(area);
+        conns = std::make_unique<ConnViewerPort>(area);
+        SetConnWindowPort(conns.get());
+        RegisterColumnWindows(area);
+        RegisterSpliceWindows(area);
+        pages = std::make_unique<TextPageViewerPort>(area);
+        SetTextPageWindowPort(pages.get());
+        win->show();
+        win->ProjectCtl().OpenFile(copy);
+        settle();
+    }
+    ~MenuEntries() override
+    {
+        win->Children().CloseEditors();
+        win->Children().CloseAll();
+        settle();
+        SetTextPageWindowPort(nullptr);
+        RegisterSpliceWindows(nullptr);
+        RegisterColumnWindows(nullptr);
+        SetConnWindowPort(nullptr);
+        RegisterSteelBeamWindows(nullptr);
+        SetBeamWindowPort(nullptr);
+        GetItemList().ZapItems();
+        win.reset();
+        FreeDefaultColumnData();
+        ItemKinds() = savedKinds;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    }
+
+    TBaseItem* item(int id) const { return GetItemList().GetItem(id - 1); }
+    QMdiSubWindow* active() const { return win->Children().Active(); }
+
+    // Back to the project as opened: no child window, no editor.
+    void reset()
+    {
+        win->Children().CloseEditors();
+        settle();
+        win->Children().CloseAll();
+        settle();
+    }
+
+    ItemKindRegistry savedKinds;
+    QTemporaryDir dir;
+    QString copy;
+    bool ok = false;
+    test::FakeClock clock;
+    test::RecordingPrompts prompts;
+    ModalAnswerer modals;
+    std::unique_ptr<test::SectionsMainWin> win;
+    std::unique_ptr<BeamViewerPort> beams;
+    std::unique_ptr<ConnViewerPort> conns;
+    std::unique_ptr<TextPageViewerPort> pages;
+};
+
+} // namespace
+
+namespace
+{
+
+// Project > "... Script Page": the item list makes no script page, and the entry says so, as the
+// other entries this version lacks do, instead of doing nothing.
+TEST_F(MenuEntries, ScriptPageEntrySaysItIsNotAvailable)
+{
+    ASSERT_TRUE(ok);
+    const int items = GetItemList().ItemCount();
+    prompts.shown.clear();
+    win->Actions().Action(QStringLiteral("acProjectAddScriptPage"))->trigger();
+    settle();
+    EXPECT_EQ(GetItemList().ItemCount(), items);
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().kind, test::RecordingPrompts::Shown::Flash);
+    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Script Page"));
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Not available in this version"));
+}
+
+// Alt+E in a drawing window edits the drawing's item, as it does in the item's report window.
+TEST_F(MenuEntries, AltEInADrawingWindowEditsItsItem)
+{
+    ASSERT_TRUE(ok);
+    struct Row {
+        const char* name;
+        int item;
+        std::function<void()> open;
+        std::function<int()> editedItem;
+    };
+    const Row rows[] = {
+        {"connection drawing", 8, [] { SendToMain(Msg::wmDrawActiveConn); },
+         [] { return CurrentConnEditor() ? CurrentConnEditor()->ItemId() : 0; }},
+        {"splice drawing", 14, [this] { win->Actions().Action(QStringLiteral("acItemSplice"))->trigger(); },
+         [] { return CurrentEPSpliceEditor() ? CurrentEPSpliceEditor()->ItemId() : 0; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        reset();
+        item(r.item)->Disp(true);
+        settle();
+        r.open();
+        settle();
+        QMdiSubWindow* w = active();
+        ASSERT_TRUE(IsDrawingWindow(w));
+        QAction* key = nullptr;
+        for (QAction* a : w->actions())
+            if (a->shortcut() == QKeySequence(QStringLiteral("Alt+E")))
+                key = a;
+        ASSERT_NE(key, nullptr) << "no Alt+E in the window";
+        EXPECT_EQ(key->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+        key->trigger();
+        settle();
+        EXPECT_EQ(r.editedItem(), r.item);
+    }
+}
+
+// "Show supporting beam/column" of a connection whose support is given by its section says so.
+TEST_F(MenuEntries, ShowSupportOfASectionSaysItIsASection)
+{
+    ASSERT_TRUE(ok);
+    auto* conn = dynamic_cast<TBaseConnect*>(item(8));
+    ASSERT_NE(conn, nullptr);
+    ASSERT_EQ(conn->Data.SupportNo, 0);
+    ASSERT_FALSE(conn->Data.SupportSecName.trimmed().isEmpty());
+    reset();
+    conn->Disp(true);
+    settle();
+    SendToMain(Msg::wmDrawActiveConn);
+    settle();
+    auto* drawing = qobject_cast<TConnDwgForm*>(active());
+    ASSERT_NE(drawing, nullptr);
+    for (QMenu* menu : {drawing->DrawingMenu(), drawing->PopupMenu()}) {
+        QAction* show = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Show supporting beam/column"))
+                show = a;
+        ASSERT_NE(show, nullptr);
+        prompts.shown.clear();
+        show->trigger();
+        settle();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].kind, test::RecordingPrompts::Shown::Flash);
+        EXPECT_EQ(prompts.shown[0].text, QStringLiteral("The support is a section (") +
+                                             conn->Data.SupportSecName.trimmed() +
+                                             QStringLiteral("), not an item of this project"));
+        EXPECT_EQ(active(), drawing) << "no other window shown";
+    }
+}
+
+// After a restart (no file written by this run) a report window's Print proposes a PDF file in the
+// project's folder, not in the home folder.
+TEST_F(MenuEntries, PrintProposesTheProjectFolderAfterAStart)
+{
+    ASSERT_TRUE(ok);
+    reset();
+    ProgramPrinter().setOutputFileName(QString());
+    ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(ProgramPrinter().outputFileName().isEmpty());
+    item(4)->Disp(true);
+    settle();
+    win->Actions().Action(QStringLiteral("acFilePrint"))->trigger();
+    settle();
+    const QFileInfo written(ProgramPrinter().outputFileName());
+    EXPECT_EQ(written.absolutePath(), QFileInfo(copy).absolutePath());
+    EXPECT_GT(written.size(), 1000);
+}
+
+} // namespace
