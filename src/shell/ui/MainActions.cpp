@@ -19,6 +19,7 @@
 #include "pages/OLEItem.h"
 #include "pages/TextPage.h"
 #include "pages/ui/HTMLPageViewer.h"
+#include "printing/ui/PrintChoicesDlg.h"
 #include "printing/ui/Printing.h"
 #include "project/ItemList.h"
 #include "shell/Themes.h"
@@ -757,6 +758,11 @@ void MainActions::editActiveItem()
     if (!children_.HasChildren())
         return;
     QMdiSubWindow* active = children_.Active();
+    // The "Print Project" list's Edit adds and removes what Print Project prints.
+    if (IsReportViewer(active) && ChildContent(active) == vcPrtPrj) {
+        EditPrintChoices(items_, win_);
+        return;
+    }
     TBaseItem* item = nullptr;
     if (IsReportViewer(active)) {
         item = children_.ActiveItem();
@@ -1006,18 +1012,16 @@ void MainActions::connectEffects()
     on("acConfigUserSetup", [this] {
         runGuarded(QStringLiteral("User setup error: "), QStringLiteral("Error"), [this] { userSetup(); });
     });
-    on("acConfigFonts", [this] {
-        RunConfigFonts(win_, toolbar_, children_, [](int context) { ShowHelp(context); });
-    });
+    on("acConfigFonts",
+       [this] { RunConfigFonts(win_, toolbar_, children_, [](int context) { ShowHelp(context); }); });
     on("acConfigConnDwgOps", [this] {
         runGuarded(QStringLiteral("Change connection colours error: "), QStringLiteral("Error"),
                    [] { ui::ShowConnColours([](int context) { ShowHelp(context); }); });
     });
     on("acConfigColors", [this] {
         // Help does what F1 does while no help viewer is installed.
-        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"), [this] {
-            ConfigWindowColours(children_, [](int context) { ShowHelp(context); });
-        });
+        runGuarded(QStringLiteral("Window colours error: "), QStringLiteral("Error"),
+                   [this] { ConfigWindowColours(children_, [](int context) { ShowHelp(context); }); });
     });
 }
 
