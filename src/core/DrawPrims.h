@@ -19,8 +19,9 @@
 namespace vt
 {
 
-// Where drawing colour k comes from: a function of the setting id 4054 + k. The settings store
-// installs its accessor at start-up; until then the start values of the fourteen settings answer.
+// Where drawing colour k comes from: a function of the setting id 4054 + k. The program installs
+// the settings store's accessor at start-up (UseDrawingColourSettings, Settings.h); until then the
+// start values of the fourteen settings answer.
 using DrawingColourSource = std::function<Colour(int settingId)>;
 void SetDrawingColourSource(DrawingColourSource source);
 // The start value of drawing-colour setting id 4055..4068 (0 for any other id).

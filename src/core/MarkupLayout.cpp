@@ -102,6 +102,7 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
     m_checkpoints.reserve(static_cast<std::size_t>(n / kCheckpointEvery + 1));
     TArrayTabs tabs{};
     int longest = 0;
+    int widest = 0; // pixels: the widest plain text of a line that does not wrap (viewer)
     int y = viewer ? m_metrics.textHeight + 2 : m_metrics.textHeight;
 
     // Rows of a "<@>" line: its plain text wrapped in the font its codes pick.
@@ -174,7 +175,11 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
                 y += wrappedHeight(i, text, indent);
             } else {
                 y += m_metrics.lineSpace;
-                longest = std::max(longest, static_cast<int>(style.plain(line).size()));
+                const QString plain = style.plain(line);
+                longest = std::max(longest, static_cast<int>(plain.size()));
+                if (viewer)
+                    widest = std::max(widest,
+                                      QFontMetrics(WrapFont(text, style), device).horizontalAdvance(plain));
             }
             break;
         }
@@ -183,7 +188,13 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
     m_finalTabs = tabs;
     m_finalY = y;
     m_longestLine = longest;
-    m_horizontalExtent = RoundPixel(longest * m_metrics.charWidth);
+    m_countedExtent = RoundPixel(longest * m_metrics.charWidth);
+    m_horizontalExtent = m_countedExtent;
+    // The extent counts characters of an average width; a line of wide letters (capitals) reaches
+    // further. When the widest line's text passes the counted extent by more than a character, the
+    // extent is that text's width, so that the window can scroll to the line's end.
+    if (widest > m_countedExtent + RoundPixel(m_metrics.charWidth))
+        m_horizontalExtent = widest;
     m_contentHeight = viewer ? y - m_metrics.blankLine : y;
 }
 

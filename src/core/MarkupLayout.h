@@ -1,7 +1,9 @@
 #pragma once
 
 // Layout of marked-up report lines: the baseline y of every line, the line spacing and blank-line
-// height, the character width, the longest line and the content height. Computed once per change
+// height, the character width, the longest line (and the horizontal extent the window scrolls
+// over: the longest line's characters at the average width, or, in the report viewer, the widest
+// line's text when it reaches more than a character further) and the content height. Computed once per change
 // of the text, fonts or width on any paint device (a QImage in tests); painting then starts at any
 // line without laying out the lines above it (MarkupPainter.h).
 //
@@ -83,6 +85,8 @@ public:
     int finalY() const { return m_finalY; }
     int longestLine() const { return m_longestLine; }
     int horizontalExtent() const { return m_horizontalExtent; }
+    // The longest line's characters at the average width: what centred text is centred across.
+    int countedExtent() const { return m_countedExtent; }
     // Viewer: the final y less one blank-line height; pane: the final y.
     int contentHeight() const { return m_contentHeight; }
     int clientWidth() const { return m_clientWidth; }
@@ -106,6 +110,7 @@ private:
     int m_finalY = 0;
     int m_longestLine = 0;
     int m_horizontalExtent = 0;
+    int m_countedExtent = 0;
     int m_contentHeight = 0;
     int m_clientWidth = 0;
 };

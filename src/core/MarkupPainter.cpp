@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace vt
 {
@@ -57,6 +58,10 @@ public:
     std::vector<MarkupPaintNotice> notices;
 
     void drawLine(QString text, int baseline);
+    // Nothing is drawn from now on: the lines are only measured.
+    void measureOnly() { m_measure = true; }
+    // The right end of the printing characters of the line last drawn, or nullopt when it drew none.
+    std::optional<int> textRight() const { return m_hasText ? std::optional<int>(m_lineEnd) : std::nullopt; }
 
 private:
     void drawTokens(const std::vector<MarkupToken>& tokens);
@@ -254,7 +259,7 @@ void LineDrawer::startRun()
     }
     const int width = m_runIndex < m_runWidths.size() ? m_runWidths[m_runIndex] : 0;
     const int extent =
-        m_viewer ? m_layout.horizontalExtent() : RoundPixel(m_layout.longestLine() * m_m.charWidth);
+        m_viewer ? m_layout.countedExtent() : RoundPixel(m_layout.longestLine() * m_m.charWidth);
     const int W = std::min(m_vp.clientWidth, extent);
     m_x = (m_viewer ? m_origin : 0) + (W - width) / 2;
 }
@@ -612,6 +617,19 @@ MarkupPaintResult PaintMarkup(QPainter& painter, const QStringList& lines, const
     result.notices = std::move(drawer.notices);
     painter.restore();
     return result;
+}
+
+int MarkupLineRight(QPainter& painter, const QString& line, const MarkupLayout& layout,
+                    const MarkupStyle& style, const TArrayTabs& tabs)
+{
+    MarkupViewport vp;
+    vp.clientWidth = layout.clientWidth();
+    vp.fillGround = false;
+    LineDrawer drawer(painter, layout, style, vp);
+    drawer.measureOnly();
+    drawer.tabs = tabs;
+    drawer.drawLine(line, 0);
+    return drawer.textRight().value_or(0);
 }
 
 } // namespace vt

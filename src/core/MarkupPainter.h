@@ -39,4 +39,11 @@ struct MarkupPaintResult {
 MarkupPaintResult PaintMarkup(QPainter& painter, const QStringList& lines, const MarkupLayout& layout,
                               const MarkupStyle& style, const MarkupViewport& viewport);
 
+// How far right the text of one line reaches when PaintMarkup draws it unscrolled with the stops
+// `tabs` in force: the right end of its last printing character (a root sign counts), in pixels of
+// the painter's device from the client area's left edge; 0 when the line draws no text. Nothing
+// is drawn. `line` is the text drawn (a prefixed line without its two prefix characters).
+int MarkupLineRight(QPainter& painter, const QString& line, const MarkupLayout& layout,
+                    const MarkupStyle& style, const TArrayTabs& tabs);
+
 } // namespace vt

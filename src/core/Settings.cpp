@@ -4,6 +4,7 @@
 
 #include "core/Colours.h"
 #include "core/ConnColours.h"
+#include "core/DrawPrims.h"
 
 #include <QFont>
 
@@ -405,6 +406,12 @@ int SettingColor(int id)
 {
     return Settings().colour(id);
 }
+
+void UseDrawingColourSettings()
+{
+    SetDrawingColourSource([](int id) { return static_cast<Colour>(SettingColor(id)); });
+}
+
 void SetSettingColor(int id, int value)
 {
     Settings().setColour(id, value);

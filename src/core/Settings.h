@@ -114,6 +114,10 @@ void SetSettingInt(int id, int value);
 QString GetSettingStr(int id);
 void SetSettingStr(int id, const QString& value);
 QString MultSectPrefix(int members);
+// From now on the engineering drawings of connections and splices take their fill colours from
+// the store (DrawingColour, DrawPrims.h), so a colour changed in the colour dialog reaches every
+// drawing on screen and on paper. The program and the report tool call it at start-up.
+void UseDrawingColourSettings();
 
 // The font-description text of a font: name, size in points, "B", "I", "U" for the styles present,
 // and the colour in decimal ("Arial,10,BI,0").

@@ -15,7 +15,7 @@ namespace vt
 namespace
 {
 
-constexpr int kPrintOptionBits = 10; // options 1 .. 512
+constexpr int kPrintOptionBits = 10;  // options 1 .. 512
 constexpr int kColumnCalcOption = 64; // a column's calculation sheet
 
 bool IsColumn(const TBaseItem* item)
@@ -98,9 +98,11 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
         QStringList lines;
         if (s.firstOfItem && !s.caption.isEmpty())
             lines << QStringLiteral("<h>") + s.caption << QString();
+        const int htmlFrom = IsHtmlSource(s.lines) ? static_cast<int>(lines.size()) : -1;
         lines << s.lines;
         ReportBlock b = IsBeamDiagramSheet(s) ? ItemReportBlock(s.itemId, lines) : ReportBlock{};
         b.lines = lines;
+        b.htmlFrom = htmlFrom;
         b.newPage = true;
         if (s.columnSection) {
             b.itemId = s.itemId;

@@ -44,7 +44,8 @@ std::vector<PrintSheet> ProjectPrintSheets(TItemList& items);
 
 // The sheets as pages: each sheet from a new page; an item's first sheet starts with its caption;
 // a beam's loads and steel sheets carry its loading and BM/SF diagrams where its print flags say;
-// a column's calculation sheet ends with its cross-section picture.
+// a column's calculation sheet ends with its cross-section picture; an HTML page's sheet prints
+// the page rendered below the caption.
 std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets);
 
 // What a report window's Print prints: the window's lines (`content` its content kind, `item` the

@@ -4,6 +4,7 @@
 #include "columns/BaseColumn.h"
 #include "connections/ConnDraw.h"
 #include "core/MainLink.h"
+#include "core/MarkupFit.h"
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -87,6 +88,33 @@ constexpr QChar kConnDrawingMark(22);
 constexpr QChar kDocPageMark(14);
 constexpr QChar kDocSheetMark(15);
 
+// For each fitted line, the end (one past the last fitted line) of the block of lines kept on one
+// page that starts there, or 0. A line that begins with the character 31 followed by the character
+// whose code is n starts a block: of n lines from it, or, when the line holds nothing more (a blank
+// control line), of itself and the n lines after it. `given` are the lines before fitting and
+// `source` maps each fitted line to the line it came from: a block's lines are counted in the given
+// lines and take all their fitted rows along.
+std::vector<int> KeptBlockEnds(const QStringList& given, const std::vector<int>& source)
+{
+    const int n = static_cast<int>(source.size());
+    std::vector<int> ends(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int g = source[static_cast<std::size_t>(i)];
+        if (i > 0 && source[static_cast<std::size_t>(i - 1)] == g)
+            continue; // a further row of a line
+        const QString& line = given.at(g);
+        if (line.size() < 2 || line.at(0).unicode() != 0x1F)
+            continue;
+        const int count = static_cast<int>(line.at(1).unicode());
+        const int lastGiven = line.size() == 2 ? g + count : g + count - 1;
+        int end = i + 1;
+        while (end < n && source[static_cast<std::size_t>(end)] <= lastGiven)
+            ++end;
+        ends[static_cast<std::size_t>(i)] = end;
+    }
+    return ends;
+}
+
 class PagePrinter
 {
 public:
@@ -122,6 +150,11 @@ public:
         if (b.newPage && (fY > 0 || fBlockOnPage))
             NewPage();
         fBlockOnPage = true;
+        if (b.htmlFrom >= 0 && b.htmlFrom <= b.lines.size()) {
+            Lines(b.lines.mid(0, b.htmlFrom));
+            Html(b.lines.mid(b.htmlFrom).join(QLatin1Char('\n')));
+            return;
+        }
         if (IsHtmlSource(b.lines)) {
             Html(b.lines.join(QLatin1Char('\n')));
             return;
@@ -184,22 +217,38 @@ private:
         fPageH = std::max(1, area.height());
     }
 
-    void Lines(const QStringList& lines)
+    void Lines(const QStringList& given)
     {
-        if (lines.isEmpty())
+        if (given.isEmpty())
             return;
+        // Lines wider than the page are broken into rows that fit: nothing is cut at the margin.
+        const FittedMarkupLines fitted = FitMarkupLines(fPainter, given, fStyle, fPageW);
+        const QStringList& lines = fitted.lines;
         MarkupLayout layout;
         layout.compute(lines, fStyle, &fDevice, fPageW);
         const int top = layout.metrics().textHeight + 2; // the first line's baseline, as on the screen
         const int n = layout.lineCount();
         const auto& lineY = layout.lineY();
+        const std::vector<int> keepEnd = KeptBlockEnds(given, fitted.source);
+        const auto y = [&lineY](int i) { return lineY[static_cast<std::size_t>(i)]; };
+        // Whether lines b..e-1 fit on a page of their own.
+        const auto fitsAPage = [&](int b, int e) { return y(e - 1) - y(b) + top + fDescent <= fPageH; };
         int s = 0;
         while (s < n) {
             const int avail = fPageH - fY;
-            const int vScroll = lineY[static_cast<std::size_t>(s)] - top;
+            const int vScroll = y(s) - top;
             int e = s;
-            while (e < n && lineY[static_cast<std::size_t>(e)] - vScroll + fDescent <= avail)
+            while (e < n && y(e) - vScroll + fDescent <= avail)
                 ++e;
+            // A block of lines kept together that the page's foot would cut, and that fits on a page
+            // of its own, starts the next page.
+            for (int b = s; b < e; ++b) {
+                const int end = keepEnd[static_cast<std::size_t>(b)];
+                if (end > e && fitsAPage(b, end) && (b > s || fY > 0)) {
+                    e = b;
+                    break;
+                }
+            }
             if (e == s) {
                 if (fY > 0) {
                     NewPage();

@@ -14,8 +14,11 @@
 // may end with the column's cross-section picture to scale, as large as a diagram of the options
 // record, below the column's lines. Every picture and
 // drawing stands inside the page's report area (within the heading's border, below the heading),
-// never over a line of text. A block whose lines are an HTML page's source prints the page as a
-// browser shows it, broken between its rows of text.
+// never over a line of text. A block whose lines are an HTML page's source (or end with one, below
+// a caption) prints the page as a browser shows it, broken between its rows of text. A line wider
+// than the page is broken into rows that fit (core/MarkupFit.h). A line of the character 31 and a
+// count starts a block of that many lines that is kept on one page: when the page's foot would
+// cut it and it fits on a page of its own, it starts the next page.
 //
 // With a page heading, every page starts with the heading across the printable width (its texts'
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines
@@ -45,11 +48,14 @@ std::array<MarkupFont, 6>& PrinterFonts();
 
 struct ReportBlock {
     QStringList lines;
-    int itemId = 0;           // the beam whose diagrams follow the lines (0 for none)
-    bool loadDiagram = false; // print the loading diagram after the lines
-    bool bmsfDiagram = false; // print the BM and SF diagram after the lines
-    bool newPage = false;     // start on a fresh page unless no block has started on this one
+    int itemId = 0;             // the beam whose diagrams follow the lines (0 for none)
+    bool loadDiagram = false;   // print the loading diagram after the lines
+    bool bmsfDiagram = false;   // print the BM and SF diagram after the lines
+    bool newPage = false;       // start on a fresh page unless no block has started on this one
     bool columnSection = false; // print column itemId's cross-section picture after the lines
+    // The lines from this index on are an HTML page's source, printed as the rendered page below
+    // the lines before it (-1: none; a block whose first line begins with "<HTML>" is a page too).
+    int htmlFrom = -1;
 };
 
 // The block of item `itemId` with its lines: the diagram flags are the beam's print flags

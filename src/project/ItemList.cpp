@@ -537,6 +537,19 @@ void TItemList::RefreshPrtPrjList()
     }
 }
 
+QString PrtPrjItemLine(TBaseItem& item)
+{
+    const QString head = item.PrjMgrLine();
+    qsizetype i = 0;
+    while (i < head.size() && head.at(i) == QLatin1Char('!'))
+        ++i;
+    while (i < head.size() && head.at(i) == QLatin1Char('?'))
+        ++i;
+    while (i < head.size() && head.at(i).unicode() <= u' ')
+        ++i;
+    return head.mid(i);
+}
+
 QStringList TItemList::PrtPrjListLines()
 {
     Renumber();
@@ -549,16 +562,7 @@ QStringList TItemList::PrtPrjListLines()
     for (const auto& item : items_) {
         if (item->PrtPrjOps <= 0)
             continue;
-        lines << QString();
-        QString head = item->PrjMgrLine();
-        qsizetype i = 0;
-        while (i < head.size() && head.at(i) == QLatin1Char('!'))
-            ++i;
-        while (i < head.size() && head.at(i) == QLatin1Char('?'))
-            ++i;
-        while (i < head.size() && head.at(i).unicode() <= u' ')
-            ++i;
-        lines << head.mid(i);
+        lines << QString() << PrtPrjItemLine(*item);
         // What the list counts is what prints: the options the item also offers.
         const int printed = item->PrtPrjOps & item->ValidPrtOps();
         for (int bit = 0; bit <= 9; ++bit) {

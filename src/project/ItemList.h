@@ -157,5 +157,8 @@ TItemList& GetItemList();
 void ItemsFreeOnClose();
 // Number of items of the program's project; 0 when it does not exist.
 int ItemCount();
+// An item's line in the "Print Project" list: its project-manager line without the leading "!",
+// then "?" marks and leading blanks.
+QString PrtPrjItemLine(TBaseItem& item);
 
 } // namespace vt

@@ -150,6 +150,7 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
             return MsgResult{-1};
         item->PrtPrjOps = static_cast<int>(l);
         MarkChanged(ctx);
+        ctx.Items.RefreshPrtPrjList(); // an open "Print Project" list shows the sheets now marked
         return l;
     });
     // The low byte of LParam is the new kind; a byte that is no kind changes nothing and answers 0.

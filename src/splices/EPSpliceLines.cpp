@@ -225,7 +225,9 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], 0) : sep;
     };
     for (int k = 1; k <= rt.rows; ++k) {
-        out << QString();
+        // The row, its groups with the rows below and the rule after them stay on one page: a blank
+        // control line that keeps the lines after it together.
+        out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
         out << sep + I(k) + sep + F(rt.Leff[k][k], 0) + sep + modes(k, k) + web(k, k, k > 1) + sep + sep +
                    F(rt.Pr[k][k], 1) +
                    (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());

@@ -4,6 +4,7 @@
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
+#include "project/MsgCalls.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
@@ -462,6 +463,13 @@ bool BeamEditModel::Apply()
     PostToMain(Msg::wmProjectChanged);
     PostToMain(Msg::wmPrjMgrUpdate);
     return true;
+}
+
+void BeamEditModel::addPrintOption(int option)
+{
+    const int options = ItemPrtPrjOps(itemId_);
+    if (!(options & option))
+        SetItemPrtPrjOps(itemId_, options | option);
 }
 
 void BeamEditModel::Undo()

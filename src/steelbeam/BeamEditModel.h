@@ -100,7 +100,8 @@ public:
     bool StlBearGather();
     bool StlBearScatter();
     // The openings page (BeamEditOpenings.cpp). Add, Delete and the moves act on the item at
-    // once; the inputs wait for Apply. Clicking another opening writes the shown one's edits.
+    // once; the inputs wait for Apply. Clicking another opening writes the shown one's edits. The
+    // beam's first opening adds the web-openings print option (16).
     bool HoleGather();
     bool HoleScatter();
     // Apply of the page: written, the item recalculated (which orders the openings by position)
@@ -116,7 +117,8 @@ public:
     void HoleEdited();
 
     // The splices page (BeamEditSplices.cpp): everything waits for Apply; the scatter stores the
-    // positions normalised and makes or drops the beam's splice.
+    // positions normalised and makes or drops the beam's splice; a beam that becomes spliced gains
+    // the splices print option (32).
     bool SpliceGather();
     bool SpliceScatter();
     bool SpliceApply();
@@ -159,6 +161,9 @@ private:
     // The page's first unreadable field refused: the refusal noted and the message shown.
     bool refuseField(int page, const PageFieldProblem& p);
     double itemSpan() const;
+    // The beam gained something to print (its first web opening, 16; a splice, 32): the option is
+    // added to its print options, as Print Project then prints it.
+    void addPrintOption(int option);
     static double ParseFloatSpan(const QString& text);
     int confirmPage(int page);
     // Asks about each page of `order` that holds changes: Yes writes it, No abandons it (read

@@ -178,8 +178,11 @@ void BeamEditModel::HoleAdd()
     // The shown opening keeps its edits; edits that cannot be read keep it shown.
     if (Changed(bpOpenings) && !HoleScatter())
         return;
+    const bool hadOpenings = SendToMain(Msg::wmGetOpeningCount, itemId_) > 0;
     SendToMain(Msg::wmAddBeamOpening, itemId_);
     refillHoleList();
+    if (!hadOpenings && !hole_.List.isEmpty())
+        addPrintOption(16);
     hole_.Selected = static_cast<int>(hole_.List.size()) - 1;
     HoleGather();
     PostToMain(Msg::wmProjectChanged);

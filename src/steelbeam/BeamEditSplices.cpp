@@ -96,8 +96,11 @@ bool BeamEditModel::SpliceScatter()
     if (refuseField(bpSplices, FirstSpliceFieldProblem(splice_, itemSpan())))
         return false;
     NormaliseSplicePositions(splice_.Type, splice_.Pos1, splice_.Pos2);
+    const bool wasSpliced = SendToMain(Msg::wmGetItemSplice, itemId_) != 0;
     if (!access.scatter(itemId_, splice_))
         return false;
+    if (!wasSpliced && SendToMain(Msg::wmGetItemSplice, itemId_) != 0)
+        addPrintOption(32);
     SetChanged(bpSplices, false);
     return true;
 }

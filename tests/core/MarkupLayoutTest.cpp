@@ -203,6 +203,29 @@ TEST_F(MarkupLayoutFixture, LongestLineAndHorizontalExtent)
     }
 }
 
+// A line of wide letters reaches further than its characters at the average width: the extent the
+// window scrolls over is then the line's own width, so its end can be brought into view; in the
+// bold font of "<e>" the bold width counts.
+TEST_F(MarkupLayoutFixture, WideLettersWidenTheExtentToTheLinesWidth)
+{
+    const QString capitals = QString(QStringLiteral("WIDE MEMBERS ")).repeated(12);
+    struct Case {
+        QString line;
+        QFont font;
+    } const cases[] = {
+        {capitals, style.font(MarkupFontSlot::Normal).font},
+        {"<e>" + capitals, style.font(MarkupFontSlot::Emphasis).font},
+    };
+    for (const Case& c : cases) {
+        const int width = QFontMetrics(c.font, &image).horizontalAdvance(capitals);
+        ASSERT_GT(width, std::nearbyint(capitals.size() * charWidth) + charWidth) << "wide letters";
+        MarkupLayout layout;
+        layout.compute({"x", c.line, "short"}, style, &image, 600);
+        EXPECT_EQ(layout.longestLine(), capitals.size());
+        EXPECT_EQ(layout.horizontalExtent(), width) << qPrintable(c.line.left(8));
+    }
+}
+
 TEST_F(MarkupLayoutFixture, TabStopsBeforeAnyLineFollowTheLinesAbove)
 {
     QStringList lines;

@@ -9,6 +9,9 @@
 #include "columns/BaseColumn.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
+#include "connections/ConnDraw.h"
+#include "core/ConnColours.h"
+#include "core/DrawPrims.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -31,6 +34,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
+#include "splices/SpliceDraw.h"
 #include "splices/SpliceMessages.h"
 
 #include <QBuffer>
@@ -38,6 +42,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+
+#include <functional>
 
 #include "PdfText.h"
 
@@ -345,6 +351,206 @@ TEST_F(PrintedPages, HtmlPagePrintsAsTheRenderedPage)
         found += w.size() >= 4 && all.contains(w) ? 1 : 0;
     EXPECT_GT(found, 0) << qPrintable(doc.toPlainText());
     pages({b}, placed, QStringLiteral("html"));
+}
+
+// Item 13 as Print Project prints it: its caption, then the page rendered (before, the caption in
+// front of the source made the sheet print its tags).
+TEST_F(PrintedPages, HtmlSheetOfPrintProjectPrintsRenderedBelowItsCaption)
+{
+    TBaseItem* page = items.ItemId(13);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PrintSheet> sheets = ItemPrintSheets(*page, 256);
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<ReportBlock> blocks = PrintSheetBlocks(sheets);
+    ASSERT_EQ(blocks.size(), 1u);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        ASSERT_GE(PrintReportPages(writer, blocks, PDFChartOps(), &heading, &placed), 1);
+    }
+    const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
+    for (const char* tag : {"<html", "<head", "<title", "<body", "<h2", "<p>", "</"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(tag), Qt::CaseInsensitive)) << tag;
+    EXPECT_TRUE(all.contains(QString(sheets.front().caption).remove(QLatin1Char(' '))));
+    EXPECT_TRUE(all.contains(QStringLiteral("Sitecontacts")));
+    // The caption's line stands above the page's first row of text.
+    const std::vector<PagePlacement> text = ofKind(placed, Kind::Text);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.front().text, sheets.front().caption);
+    EXPECT_LE(text.front().rect.bottom(), text[1].rect.top());
+}
+
+// A project text line wider than the page, and an indented one, print whole: broken into rows
+// within the report area, the indented one's rows indented alike, every word on the paper.
+TEST_F(PrintedPages, LongTextLinesPrintWholeWithinTheMargins)
+{
+    const QString longLine = QStringLiteral(
+        "Site note: all welds to the stiffeners are 8 mm fillet welds both sides, continuous, with "
+        "the top flange weld ground flush where the precast units bear on it; the fabricator "
+        "submits the welding procedure for approval and records the electrode batch for every "
+        "beam of the grid before delivery to Zebrafinch");
+    const QString indented = QStringLiteral(
+        "        Indented: the padstones under grid D are to be bedded in 1:3 mortar on the inner "
+        "leaf and left to cure for seven days before the beam is set on them, packed level "
+        "with steel shims no thicker than ten millimetres Kittiwake");
+    ReportBlock b;
+    b.lines = QStringList{QStringLiteral("<h>12: PROJECT TEXT"), QString(), longLine, indented,
+                          QStringLiteral("Last line")};
+    b.newPage = true;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<PagePlacement> placed;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        ASSERT_GE(PrintReportPages(writer, {b}, PDFChartOps(), &heading, &placed), 1);
+    }
+    const QStringList texts = test::TextsOfPdf(buffer.data());
+    const auto printed = [&texts](QString s) {
+        s.remove(QLatin1Char(' '));
+        return std::any_of(texts.begin(), texts.end(), [&s](const QString& t) { return t.contains(s); });
+    };
+    EXPECT_TRUE(printed(longLine)) << "the long line, every word in order";
+    EXPECT_TRUE(printed(indented)) << "the indented line, every word in order";
+    // Rows of text, each inside the page's report area.
+    const std::vector<PagePlacement> text = ofKind(placed, Kind::Text);
+    int rowsOfLong = 0, rowsOfIndented = 0;
+    for (const PagePlacement& p : text) {
+        rowsOfLong += longLine.contains(p.text) ? 1 : 0;
+        rowsOfIndented += indented.contains(p.text) ? 1 : 0;
+    }
+    EXPECT_GE(rowsOfLong, 2) << "the long line wraps";
+    EXPECT_GE(rowsOfIndented, 2) << "the indented line wraps";
+    EXPECT_EQ(text.back().text, QStringLiteral("Last line"));
+
+    // On a picture of the page: every row ends short of the report area's right edge, where a line
+    // cut by the margin would run up to it.
+    std::vector<PagePlacement> onImage;
+    const std::vector<QImage> images =
+        ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), &heading, &onImage);
+    ASSERT_FALSE(images.empty());
+    images.front().save(QStringLiteral(VANTROSE_BINARY_DIR "/report-pages/printed-long-lines.png"));
+    const std::vector<PagePlacement> rows = ofKind(onImage, Kind::Text);
+    ASSERT_FALSE(rows.empty());
+    const int areaRight = rows.front().rect.right();
+    std::vector<int> indentedLefts;
+    for (const PagePlacement& row : rows) {
+        int inkLeft = row.rect.right(), inkRight = -1;
+        for (int y = row.rect.top(); y <= row.rect.bottom(); ++y)
+            for (int x = row.rect.left(); x <= row.rect.right(); ++x)
+                if (qGray(images.front().pixel(x, y)) < 100) {
+                    inkRight = std::max(inkRight, x);
+                    inkLeft = std::min(inkLeft, x);
+                }
+        EXPECT_LT(inkRight, areaRight - 1) << "row \"" << row.text.toStdString() << "\" runs to the edge";
+        if (indented.contains(row.text))
+            indentedLefts.push_back(inkLeft);
+    }
+    // Every row of the indented line starts at its indent (letters differ by a pixel or two).
+    ASSERT_GE(indentedLefts.size(), 2u);
+    for (int left : indentedLefts)
+        EXPECT_NEAR(left, indentedLefts.front(), 3);
+    EXPECT_GT(indentedLefts.front(), rows.front().rect.left() + 20) << "indented, not at the margin";
+}
+
+// The end-plate splice's "Row capacity" table: wherever the page breaks, row 2 stays on the page of
+// its "[1+2]" group and difference lines. The sheet is printed after 0 to 80 lines of filler, so
+// the page's foot passes every line of the table.
+TEST_F(PrintedPages, RowCapacityRowsStayTogetherWhereverThePageBreaks)
+{
+    TBaseItem* splice = items.ItemId(14);
+    ASSERT_NE(splice, nullptr);
+    const QStringList lines = splice->GetPrintLines(32);
+    ASSERT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("[1+2]-1")));
+    // Whether row 2 and its group lines printed on one page, for n lines of filler; with the keep
+    // marks of the table taken out when `unmarked`.
+    const auto together = [&](int n, bool unmarked) {
+        ReportBlock b;
+        for (int i = 0; i < n; ++i)
+            b.lines << QStringLiteral("Filler line %1").arg(i + 1);
+        for (const QString& line : lines)
+            b.lines << (unmarked && line.size() == 2 && line.at(0).unicode() == 31 ? QString() : line);
+        std::vector<PagePlacement> placed;
+        ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), nullptr, &placed);
+        const std::vector<PagePlacement> text = ofKind(placed, Kind::Text);
+        for (std::size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i].text.startsWith(QStringLiteral("[1+2]")) &&
+                !text[i].text.startsWith(QStringLiteral("[1+2]-")))
+                return text[i - 1].page == text[i].page && text[i + 1].page == text[i].page &&
+                       text[i + 1].text.startsWith(QStringLiteral("[1+2]-1"));
+        ADD_FAILURE() << "no [1+2] group line printed";
+        return false;
+    };
+    int splitUnmarked = 0;
+    for (int n = 0; n <= 80; ++n) {
+        EXPECT_TRUE(together(n, false)) << n << " filler lines";
+        splitUnmarked += together(n, true) ? 0 : 1;
+    }
+    EXPECT_GT(splitUnmarked, 0) << "without its keep marks the table does break inside a row's block";
+}
+
+// Pixels of a picture with a colour: channels further apart than anti-aliased grey ever is.
+int ColouredPixels(const QImage& img, const QRect& within = QRect())
+{
+    const QRect r = within.isNull() ? img.rect() : within.intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            const int spread =
+                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+            n += spread > 24 ? 1 : 0;
+        }
+    return n;
+}
+
+// Configuration > Connection Drawing Colours, "Mono defaults": every connection and splice drawing
+// is drawn in greys on the screen's pictures and on the printed page (before, the drawings kept
+// their colours whatever the settings held).
+TEST_F(PrintedPages, MonoDrawingColoursReachEveryConnectionAndSpliceDrawing)
+{
+    UseDrawingColourSettings();
+    struct Restore {
+        ~Restore() { SetDrawingColourSource(nullptr); }
+    } restore;
+    struct Drawing {
+        const char* what;
+        std::function<QImage()> picture;
+    };
+    const Drawing drawings[] = {
+        {"angle cleats (item 8)", [] { return ConnDrawingImage(8, QSize(800, 520)); }},
+        {"fin plate (item 9)", [] { return ConnDrawingImage(9, QSize(800, 520)); }},
+        {"end plate (item 10)", [] { return ConnDrawingImage(10, QSize(800, 520)); }},
+        {"end-plate splice (item 14)", [] { return SpliceDiagramBitmap(14, 800, 520); }},
+        {"flange-plate splice (item 15)", [] { return SpliceDiagramBitmap(15, 800, 520); }},
+        {"beam 16's splice", [] { return SpliceDiagramBitmap(16, 800, 520); }},
+    };
+    StoreConnColours(ConnColourDefaults());
+    for (const Drawing& d : drawings)
+        EXPECT_GT(ColouredPixels(d.picture()), 1000) << d.what << " in the colour defaults";
+    StoreConnColours(ConnMonoColours());
+    for (const Drawing& d : drawings) {
+        const QImage img = d.picture();
+        ASSERT_FALSE(img.isNull()) << d.what;
+        EXPECT_EQ(ColouredPixels(img), 0) << d.what << " in the mono set";
+    }
+    // On the printed page: the connection's drawing where its report marks it.
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> images = pages({printBlock(9)}, placed, QStringLiteral("mono"));
+    const std::vector<PagePlacement> dwg = ofKind(placed, Kind::ConnDrawing);
+    ASSERT_EQ(dwg.size(), 1u);
+    ASSERT_LE(static_cast<std::size_t>(dwg.front().page), images.size());
+    const QImage& page = images[static_cast<std::size_t>(dwg.front().page - 1)];
+    EXPECT_EQ(ColouredPixels(page, dwg.front().rect), 0);
+    StoreConnColours(ConnColourDefaults());
+    EXPECT_GT(ColouredPixels(pages({printBlock(9)}, placed,
+                                   QStringLiteral("colour"))[static_cast<std::size_t>(dwg.front().page - 1)],
+                             dwg.front().rect),
+              1000);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace vt
 {
@@ -102,6 +103,16 @@ TEST_F(ProjectPrint, PdfPagesHoldEverySheet)
     for (const PrintSheet& s : sheets) {
         if (s.firstOfItem) {
             EXPECT_TRUE(onPages(s.caption)) << qPrintable(s.caption);
+        }
+        // An HTML page prints rendered: its words, not its tags.
+        if (IsHtmlSource(s.lines)) {
+            QTextDocument doc;
+            doc.setHtml(s.lines.join(QLatin1Char('\n')));
+            const QStringList words = doc.toPlainText().simplified().split(QLatin1Char(' '));
+            ASSERT_FALSE(words.isEmpty());
+            EXPECT_TRUE(onPages(words.first())) << "item " << s.itemId << ": " << qPrintable(words.first());
+            EXPECT_FALSE(onPages(s.lines.first().trimmed())) << "item " << s.itemId << " prints its tags";
+            continue;
         }
         // The first text run of the first lines that hold one, in one font.
         int found = 0;

@@ -12,9 +12,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vt
 {
@@ -74,6 +77,70 @@ TEST(ReportToolPdf, HeadingFieldsFromTheSettingsOnTheProgramsPage)
     // The pictures: the web openings' drawing and the embedded-document page's picture (item 17),
     // not its caption alone.
     EXPECT_GE(bytes.count("/Subtype /Image"), 2) << "the embedded page prints its picture";
+}
+
+// What the engineer wrote reaches the PDF as the tool prints it, read back with pdftotext: the
+// HTML page is rendered (no tag on the paper), a project text line of about 300 characters and an
+// indented one are printed whole up to their last words, and the web openings sheet of the beam
+// marked for it is there.
+TEST(ReportToolPdf, HtmlRenderedLongLinesWholeOpeningsSheetPrinted)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QFile sample(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray project = sample.readAll();
+    const QByteArray longLine =
+        "Site note: all welds to the stiffeners are 8 mm fillet welds both sides, continuous, with the "
+        "top flange weld ground flush where the precast units bear on it; the fabricator submits the "
+        "welding procedure for approval and records the electrode batch for every beam of the grid "
+        "before delivery to Zebrafinch";
+    ASSERT_GE(longLine.size(), 300);
+    const QByteArray indented =
+        "        Indented: the padstones under grid D are to be bedded in 1:3 mortar on the "
+        "inner leaf and left to cure for seven days before the beam is set on them, "
+        "packed level with steel shims no thicker than ten millimetres Kittiwake";
+    // Project text item 12 with its lines not linked, so the lines print as written.
+    const qsizetype item12 = project.indexOf("Item 12=");
+    ASSERT_GT(item12, 0);
+    const qsizetype notes = project.indexOf("\"<s>Design notes\"\r\n", item12);
+    ASSERT_GT(notes, item12);
+    project.insert(notes + qsizetype(std::strlen("\"<s>Design notes\"\r\n")),
+                   "\"" + longLine + "\"\r\n\"" + indented + "\"\r\n");
+    const qsizetype link = project.indexOf("ul [link lines]=Y", item12);
+    ASSERT_GT(link, item12);
+    project.replace(link, qsizetype(std::strlen("ul [link lines]=Y")), "ul [link lines]=N");
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString path = out.filePath(QStringLiteral("notes.vt7"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(project);
+    }
+    const QString pdf = out.filePath(QStringLiteral("notes.pdf"));
+    QProcess run;
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+              {path, QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(run.waitForFinished(300000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QProcess text;
+    text.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    const QString flat = all.simplified();
+
+    for (const char* tag : {"<html", "<head", "<title", "<body", "<h2", "<p>", "</"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(tag), Qt::CaseInsensitive)) << tag;
+    EXPECT_TRUE(flat.contains(QStringLiteral("Site contacts"))) << "the HTML page's text, rendered";
+    EXPECT_TRUE(flat.contains(QString::fromLatin1(longLine).simplified())) << "the long line whole";
+    EXPECT_TRUE(flat.contains(QString::fromLatin1(indented).simplified())) << "the indented line whole";
+    // The web openings sheet of beam 11 (its print options include it): the openings' check.
+    EXPECT_TRUE(flat.contains(QStringLiteral("WEB OPENINGS"), Qt::CaseInsensitive) ||
+                flat.contains(QStringLiteral("Opening 1"), Qt::CaseInsensitive))
+        << "the openings sheet";
 }
 
 } // namespace

@@ -161,6 +161,22 @@ TEST_F(ProjectMessages, PrintOptionsAnswerMinusOneForNoChange)
     EXPECT_EQ(beam->PrtPrjOps, 3);
     EXPECT_TRUE(session.Modified);
     EXPECT_EQ(port.calls, (std::vector<QString>{"modified 1"}));
+
+    // An open "Print Project" list (window 17) shows the options stored.
+    struct ListWindow : ItemWindowPort {
+        std::vector<QStringList> shown;
+        void showPrtPrjList(const QStringList& lines) override { shown.push_back(lines); }
+    } listWindow;
+    SetItemWindowPort(&listWindow);
+    link.setHandler(Msg::wmFindItemWindow,
+                    [](MsgParam, MsgParam l) -> MsgResult { return l == 17 ? 1700 : 0; });
+    EXPECT_EQ(SendToMain(Msg::wmSetPrintPrjOps, 1, 4), 4);
+    ASSERT_EQ(listWindow.shown.size(), 1u);
+    EXPECT_EQ(listWindow.shown.front(), items.PrtPrjListLines());
+    EXPECT_EQ(SendToMain(Msg::wmSetPrintPrjOps, 1, 4), -1);
+    EXPECT_EQ(listWindow.shown.size(), 1u) << "nothing changed, nothing shown again";
+    link.removeHandler(Msg::wmFindItemWindow);
+    SetItemWindowPort(nullptr);
 }
 
 TEST_F(ProjectMessages, ProjectFieldsAndNames)

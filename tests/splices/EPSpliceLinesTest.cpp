@@ -205,6 +205,11 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
     EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>258<!>3,989<!>420<!>378<!>549<!><!><!>378"));
     EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
     EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
+    // Each row's block stays on one printed page: a blank control line keeps together the row, its
+    // groups with the rows below and the rule after them (row 1: 3 lines; row 2: 6 lines).
+    EXPECT_EQ(out.at(first + 2), QString(QChar(31)) + QChar(3));
+    EXPECT_EQ(out.at(first + 6), QString(QChar(31)) + QChar(6));
+    EXPECT_EQ(out.at(first + 6 + 6), QStringLiteral("<¨>"));
 
     EPSpliceInput two = in;
     two.pairs = 2;

@@ -108,6 +108,34 @@ TEST_F(OpeningsEditModelTest, ListLimitsAndEditing)
     EXPECT_TRUE(f.PositionHint.startsWith(QStringLiteral("Openings should be positioned\rat least ")));
 }
 
+// A beam's first web opening adds the openings print option, so Print Project prints the opening's
+// check; a further opening leaves the options as the engineer set them.
+TEST_F(OpeningsEditModelTest, FirstOpeningAddsTheOpeningsPrintOption)
+{
+    ASSERT_EQ(beam(4)->HoleCount(), 0);
+    ASSERT_EQ(beam(4)->PrtPrjOps, 4);
+    ASSERT_TRUE(model.SetItemId(4));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    model.HoleAdd();
+    ASSERT_EQ(beam(4)->HoleCount(), 1);
+    EXPECT_EQ(beam(4)->PrtPrjOps, 4 | 16);
+    EXPECT_TRUE(beam(4)->ValidPrtOps() & 16);
+
+    beam(4)->PrtPrjOps = 4;
+    model.HoleAdd();
+    ASSERT_EQ(beam(4)->HoleCount(), 2);
+    EXPECT_EQ(beam(4)->PrtPrjOps, 4);
+
+    // Beam 11 has its openings already.
+    beam(11)->PrtPrjOps = 4;
+    BeamEditModel other;
+    ASSERT_TRUE(other.SetItemId(11));
+    ASSERT_TRUE(other.ChangePage(bpOpenings));
+    other.HoleAdd();
+    EXPECT_EQ(beam(11)->HoleCount(), 3);
+    EXPECT_EQ(beam(11)->PrtPrjOps, 4);
+}
+
 TEST_F(OpeningsEditModelTest, TwinMembersAreRefused)
 {
     ASSERT_TRUE(model.SetItemId(4));

@@ -162,6 +162,27 @@ TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
     EXPECT_EQ(f.FPBoltDiam, 16);
 }
 
+// A beam that becomes spliced in the editor gains the splices print option, so Print Project prints
+// its splice; a beam already spliced keeps the options the engineer left it.
+TEST_F(SpliceEditModelTest, BecomingSplicedAddsTheSplicesPrintOption)
+{
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    ASSERT_TRUE(apply(0, 0));
+    ASSERT_EQ(SendToMain(Msg::wmGetItemSplice, 16), 0);
+    beam(16)->PrtPrjOps = 4;
+    model.SpliceTypeChosen(spEndPlate);
+    ASSERT_TRUE(apply(2.5, 5.5));
+    ASSERT_NE(SendToMain(Msg::wmGetItemSplice, 16), 0);
+    EXPECT_EQ(beam(16)->PrtPrjOps, 4 | 32);
+    EXPECT_TRUE(beam(16)->ValidPrtOps() & 32);
+
+    // Spliced already: moving the splice adds nothing.
+    beam(16)->PrtPrjOps = 4;
+    ASSERT_TRUE(apply(3.0, 0));
+    EXPECT_EQ(beam(16)->PrtPrjOps, 4);
+}
+
 // A beam that fails only in its splice closes its report with the splice's reason, however the
 // splice came in: applied on the editor's Splices page, read back from the project file, or
 // recalculated along the chain after an earlier item changed; the report tool prints the same.

@@ -168,6 +168,7 @@ void ReadUserSettings()
         screen = {s->size().width(), s->size().height()};
     const QString programDir = QCoreApplication::applicationDirPath();
     vt::Settings().setUnitStartValues(screen);
+    vt::UseDrawingColourSettings();
     vt::Settings().setInitConfigStartValues(screen, programDir);
     vt::InitHeadings();
     vt::CreateChartFonts();

@@ -7,6 +7,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/PickerStyleMenu.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -253,8 +254,13 @@ int ShowConnColours(const std::function<void(int helpContext)>& openHelp)
         QObject::connect(&dialog, &TConnColorDialog::helpRequested, &dialog,
                          [&openHelp](int context) { openHelp(context); });
     const int result = dialog.exec();
-    if (result == QDialog::Accepted)
+    if (result == QDialog::Accepted) {
         dialog.storeSettings();
+        // The drawings on the screen (drawing windows, editors' previews) are drawn again in the
+        // colours and font just stored.
+        for (QWidget* w : QApplication::allWidgets())
+            w->update();
+    }
     return result;
 }
 

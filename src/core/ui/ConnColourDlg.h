@@ -100,7 +100,8 @@ private:
 
 // The dialog cycle of the drawing-options action and of wmEditDrawingColours: cuts a drawing font
 // above 14 points to 14 (stored), shows the dialog modally and stores its values on OK. The Help
-// button calls openHelp with the dialog's help context; without it the button is disabled.
+// button calls openHelp with the dialog's help context; without it the button is disabled. After
+// OK every open window is repainted, so the drawings on the screen take the new colours at once.
 // Returns the dialog's result (QDialog::Accepted or Rejected).
 int ShowConnColours(const std::function<void(int helpContext)>& openHelp = {});
 

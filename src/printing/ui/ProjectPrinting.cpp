@@ -39,6 +39,10 @@ void ProjectItemWindows::showPrtPrjList(const QStringList& lines)
         viewer = new TViewer(children_.Area());
         viewer->SetMenuName(QStringLiteral("Prin&t"));
         viewer->AddMenuLine(QStringLiteral("-"), QString(), QString(), 0, 0, -1);
+        viewer->AddPopupLine(QStringLiteral("-"), 0, -1);
+        viewer->AddMenuLine(QStringLiteral("Add/remov&e items"), QStringLiteral("Alt+E"), QString(), 0, 2084,
+                            15);
+        viewer->AddPopupLine(QStringLiteral("Add/remove items"), 2084, 15);
         viewer->AddMenuLine(QStringLiteral("&Print ..."), QStringLiteral("Alt+P"), QString(), 0, 2290, 17);
     }
     viewer->setWindowTitle(QStringLiteral("Print Project"));

@@ -19,6 +19,7 @@
 #include "pages/OLEItem.h"
 #include "pages/TextPage.h"
 #include "pages/ui/HTMLPageViewer.h"
+#include "printing/ui/PrintChoicesDlg.h"
 #include "printing/ui/Printing.h"
 #include "project/ItemList.h"
 #include "shell/Themes.h"
@@ -757,6 +758,11 @@ void MainActions::editActiveItem()
     if (!children_.HasChildren())
         return;
     QMdiSubWindow* active = children_.Active();
+    // The "Print Project" list's Edit adds and removes what Print Project prints.
+    if (IsReportViewer(active) && ChildContent(active) == vcPrtPrj) {
+        EditPrintChoices(items_, win_);
+        return;
+    }
     TBaseItem* item = nullptr;
     if (IsReportViewer(active)) {
         item = children_.ActiveItem();

@@ -42,6 +42,7 @@ MainWinEnv StartProgramParts(const QStringList& arguments)
     const ScreenSize screen = primaryScreenSize();
     Settings().setLoadTimeStartValues(screen);
     Settings().setUnitStartValues(screen);
+    UseDrawingColourSettings();
 
     QApplication::setApplicationName(QStringLiteral("Vantrose"));
     // The program's own picture on its windows: the steel section of the toolbar.

@@ -4,7 +4,10 @@
 // files at all) must open the named project, not an empty window; it is closed as File > Exit
 // closes it, and a second start from the settings files the first one wrote must show the same.
 // No start reads or writes the settings of the machine the test runs on.
+#include "core/DrawPrims.h"
 #include "core/MainFlags.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
 #include "core/ui/HintList.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
@@ -202,6 +205,12 @@ TEST(StartUpChild, OpensTheNamedProjectAndExits)
             },
             30000);
         EXPECT_EQ(win.FileName(), project);
+        // The connection and splice drawings take their colours from the settings, where the
+        // drawing colour dialog stores them.
+        const int first = SettingColor(DrawingColourId(1));
+        SetSettingColor(DrawingColourId(1), 0x606060);
+        EXPECT_EQ(DrawingColour(1), 0x606060);
+        SetSettingColor(DrawingColourId(1), first);
         EXPECT_EQ(GetItemList().ItemCount(), expected.items);
         EXPECT_EQ(loadsWindowCount(win), expected.beams);
         EXPECT_EQ(projectManagerLines(), expected.items);

@@ -102,7 +102,9 @@ TEST_F(ViewerTest, NarrowReportHidesTheHorizontalPanelAndAWideOneShowsTheLongest
     TViewer* v = makeViewer(600, 400);
     const double cw = charWidth(v);
 
-    const QStringList wide{QStringLiteral("short"), QString(300, QLatin1Char('x'))};
+    // 300 characters of the average width: the extent is the characters at that width.
+    const QStringList wide{QStringLiteral("short"),
+                           QString(QStringLiteral("1234567890eettaaooiinshrl")).repeated(12)};
     v->AddLines(&wide, true, true);
     EXPECT_TRUE(v->HorzPanelVisible());
     EXPECT_EQ(v->LongestLine(), 300);
@@ -110,6 +112,18 @@ TEST_F(ViewerTest, NarrowReportHidesTheHorizontalPanelAndAWideOneShowsTheLongest
     EXPECT_EQ(v->HorzBar().maximum, extent + RoundPixel(cw));
     v->SetHorzPosition(150);
     EXPECT_EQ(v->HorzBar().position, 150);
+
+    // 300 letters wider than the average ("x"): the line's own width, so that its end comes into
+    // view (the bar's last position and the client width reach past it).
+    const QStringList wideLetters{QStringLiteral("short"), QString(300, QLatin1Char('x'))};
+    v->AddLines(&wideLetters, true, true);
+    EXPECT_EQ(v->LongestLine(), 300);
+    QFont normal;
+    ApplySettingFont(cfgNormalFont, &normal);
+    const int width = QFontMetrics(normal, v->ClientArea()).horizontalAdvance(wideLetters.last());
+    ASSERT_GT(width, extent + RoundPixel(cw)) << "the letters are wider than the average";
+    EXPECT_EQ(v->HorzBar().maximum, width + RoundPixel(cw));
+    EXPECT_GE(v->HorzBar().lastPosition() + v->ClientArea()->width(), 5 + width);
 
     const QStringList narrow{QStringLiteral("short"), QStringLiteral("lines only")};
     v->AddLines(&narrow, true, true);
