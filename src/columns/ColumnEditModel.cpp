@@ -16,6 +16,7 @@
 #include "project/CalcItem.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 #include <QRegularExpression>
@@ -144,6 +145,7 @@ QString ColumnEditModel::PageCaption(int page) const
 
 bool ColumnEditModel::SetItemId(int id)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (id == itemId_)
         return true;
     if (changed_ && itemId_ > 0) {
@@ -447,6 +449,7 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
 
 bool ColumnEditModel::Apply()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (!Scatter())
         return false;
     SendToMain(Msg::wmItemChanged, itemId_);
@@ -459,6 +462,7 @@ bool ColumnEditModel::Apply()
 
 bool ColumnEditModel::CloseQuery()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (!changed_)
         return true;
     const int r = confirm(Caption(), QStringLiteral("Column data has changed"), pbYes | pbNo | pbCancel);

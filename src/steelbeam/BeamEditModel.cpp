@@ -4,6 +4,7 @@
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
+#include "project/ProjectReader.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
@@ -335,6 +336,7 @@ bool BeamEditModel::StlBearScatter()
 
 bool BeamEditModel::SetItemId(int id)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (id == itemId_)
         return true;
     if (itemId_ > 0) {
@@ -401,6 +403,7 @@ void BeamEditModel::ShowPage(int page)
 
 bool BeamEditModel::ChangePage(int page)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (page == page_)
         return true;
     if (loads_.What == whLdOnlyBeam && page != bpLoads) {
@@ -453,6 +456,7 @@ bool BeamEditModel::ChangePage(int page)
 
 bool BeamEditModel::Apply()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (itemId_ < 1 || !PageBuilt(page_))
         return false;
     if (page_ == bpLoads) {
@@ -491,6 +495,7 @@ void BeamEditModel::Undo()
 
 bool BeamEditModel::CloseQuery()
 {
+    const NoticePass notices; // one Apply tells each notice once
     bool written = false;
     for (int page : {bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}) {
         if (!Changed(page))
