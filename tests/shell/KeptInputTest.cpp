@@ -387,6 +387,27 @@ TEST_P(UnusableInput, ItemFailsAndNothingIsRewritten)
 
 INSTANTIATE_TEST_SUITE_P(SpansAndSections, UnusableInput, ::testing::ValuesIn(kUnusable));
 
+// A file written before references were kept as entered may carry them marked "? ": such a text
+// reads as it always did (not looked up, the item failing until it is corrected) and is written
+// back as read.
+TEST_F(KeptInput, OlderMarkedReferencesReadAsBefore)
+{
+    QString text = WithItemLine(Decoded(kShipped), 3, QStringLiteral("ld1w1 [load]=#1R2D"),
+                                QStringLiteral("ld1w1 [load]=? #1R2D"));
+    text = WithItemLine(text, 7, QStringLiteral("ald [dead]=#1R1D"), QStringLiteral("ald [dead]=? #1R1D"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(open(write(QStringLiteral("older.vt7"), text)));
+    EXPECT_EQ(failMsg(3),
+              QStringLiteral("Member fails: Load 1 (Beam 1 R2): value marked \"?\" is not read: correct it"));
+    EXPECT_EQ(failMsg(7), QStringLiteral("Member fails: Load 3 (Beam Grid A R1) \"#1R1D\": brought-forward "
+                                         "reaction not available"));
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QMap<int, QStringList> after = ItemBlocks(Decoded(saved));
+    EXPECT_EQ(after.value(3), ItemBlocks(text).value(3));
+    EXPECT_EQ(after.value(7), ItemBlocks(text).value(7));
+}
+
 // The same through the report tool: read and saved with the span empty, then the span put back in
 // the saved file, the project prints exactly what the sample prints.
 TEST_F(KeptInput, SpanPutBackPrintsWhatTheSamplePrints)
