@@ -146,12 +146,16 @@ void TBaseStanchion::ShowNotices()
 {
     const std::vector<TaskMessageArgs> pending = std::move(fNotices);
     fNotices.clear();
-    // While a project is read, the notices wait to be shown once after the read.
-    for (const TaskMessageArgs& a : pending)
+    // While a project is read, the notices wait to be shown once after the read. Each is told
+    // once per read, Apply or recalculation however many times the column is worked out in it.
+    for (const TaskMessageArgs& a : pending) {
+        if (!FirstNoticeOfRead(Id(), a.title + QLatin1Char('|') + a.text))
+            continue;
         if (ProjectLoading())
             NoteReadNotice(a);
         else
             Prompts().taskMessage(a);
+    }
 }
 
 QString MaxIntStr(int a, int b)

@@ -17,6 +17,7 @@
 #include "project/CalcItem.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
 #include <QRegularExpression>
@@ -146,6 +147,7 @@ QString ColumnEditModel::PageCaption(int page) const
 
 bool ColumnEditModel::SetItemId(int id)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (id == itemId_)
         return true;
     refusal_ = {};
@@ -481,6 +483,7 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
 
 bool ColumnEditModel::Apply()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (!Scatter())
         return false;
     SendToMain(Msg::wmItemChanged, itemId_);
@@ -493,6 +496,7 @@ bool ColumnEditModel::Apply()
 
 bool ColumnEditModel::CloseQuery()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (!changed_)
         return true;
     refusal_ = {};

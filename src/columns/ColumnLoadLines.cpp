@@ -127,6 +127,9 @@ void TColLoadList::AddLoadLines(QStringList& lines)
             QString ref = l->LoadXP().mid(1).trimmed();
             lines << QStringLiteral("<e>Load ") + QString::number(i + 1) + QStringLiteral(": reaction ") +
                          ref + QStringLiteral(" not found; taken as 0.0001 kN<->");
+        } else if (l->IsActive() && !l->Unavailable.isEmpty()) {
+            lines << QStringLiteral("<e>Load ") + QString::number(i + 1) + QStringLiteral(": ") +
+                         l->Unavailable + QStringLiteral("<->");
         }
     }
 }

@@ -229,6 +229,7 @@ void TBaseColLoad::evalLoad()
         fData.ActsAt = QLatin1Char('-');
     fData.ActsAt = fData.ActsAt.toUpper();
     InputRefused = false;
+    Unavailable.clear();
     float unf = 0.0f;
     if (!IsActive()) {
         fData.ActsAt = QLatin1Char('-');
@@ -244,12 +245,23 @@ void TBaseColLoad::evalLoad()
                                           QString::number(Owner->GetLoadIndex(this) + 1),
                                       fData.LoadXP, QStringLiteral("brought-forward reaction ") + outside);
             InputRefused = true;
-        } else if (!r.ok || !std::isfinite(r.value)) {
+        } else if (!r.ok) {
+            // Not a reference at all: marked for the engineer to correct.
             if (Owner && Owner->Notify)
                 Owner->Notify(QStringLiteral("B/F load data error"),
                               QStringLiteral("Invalid load expression ") + fData.LoadXP,
                               QStringLiteral("Item ") + QString::number(Owner->OwnerId));
             fData.LoadXP = QStringLiteral("? ") + fData.LoadXP;
+            unf = kPlaceholderkN;
+        } else if (!std::isfinite(r.value)) {
+            // The text stays as written and the column fails with the reason until the item named
+            // gives its reaction. A reference to no usable item is told; one to an item that is not
+            // designed is not (that item tells its own reason).
+            if (!r.waiting && Owner && Owner->Notify)
+                Owner->Notify(QStringLiteral("B/F load data error"),
+                              QStringLiteral("Invalid load expression ") + fData.LoadXP,
+                              QStringLiteral("Item ") + QString::number(Owner->OwnerId));
+            Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;
         } else {
             unf = float(r.value);

@@ -79,6 +79,9 @@ public:
     bool Edited = true;
     // The evaluator refused the load text (no dialog to correct it): the value reads 0.
     bool InputRefused = false;
+    // A brought-forward reference that reads but gives no value now: why ("reaction #1R1D not
+    // available: item 1 is not designed"); empty otherwise. The text is kept as written.
+    QString Unavailable;
 
 private:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

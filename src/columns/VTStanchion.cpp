@@ -85,13 +85,17 @@ bool TVTStanchion::Calc(bool CheckAll)
     }
     // A reaction brought forward from an item that is gone or fails to calculate is no load: no
     // capacity is checked against the column's loads without it.
-    for (int i = 0; i < Loads->Count(); ++i)
-        if (TBaseColLoad* l = Loads->At(i); l->IsUnresolvedRef())
-            NoteUnreadInput(
-                QStringLiteral("Load %1").arg(i + 1) +
-                    (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName())) +
-                    QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
-                QStringLiteral("brought-forward reaction not available"));
+    for (int i = 0; i < Loads->Count(); ++i) {
+        TBaseColLoad* l = Loads->At(i);
+        const QString name =
+            QStringLiteral("Load %1").arg(i + 1) +
+            (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName()));
+        if (l->IsUnresolvedRef())
+            NoteUnreadInput(name + QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
+                            QStringLiteral("brought-forward reaction not available"));
+        else if (l->IsActive() && !l->Unavailable.isEmpty())
+            NoteUnreadInput(name, l->Unavailable);
+    }
     if (HasUnreadInput())
         return stopAtUnreadInput();
     if (!fQuiet) {

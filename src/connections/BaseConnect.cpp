@@ -77,6 +77,22 @@ TStlGrade GradeReply(int item)
     return SendToMain(Msg::wmGetItemSteelGrade, item) == 1 ? TStlGrade::S355 : TStlGrade::S275;
 }
 
+// Why a member item of the project gives no section now, or empty when it gives one (or is no
+// member at all). A beam or column that cannot be worked out gives no reaction; its section then
+// is not one it was designed with.
+QString MemberWithoutSection(int item, TStlSection*& sec)
+{
+    const auto kind = static_cast<int>(SendToMain(Msg::wmGetItemType, item));
+    const bool member = kind == whLdOnlyBeam || kind == whStlBeam || kind == whStlTimBeam || kind == whStlCol;
+    if (!member)
+        return {};
+    if (!std::isfinite(SendToMainFloat(Msg::wmGetItemR1Total, item))) {
+        sec = nullptr;
+        return QStringLiteral("item %1 is not designed").arg(item);
+    }
+    return sec ? QString() : QStringLiteral("item %1 has no section").arg(item);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -215,7 +231,12 @@ void TBaseConnect::GetBeam()
         }
     } else {
         sec = SectionReply(Msg::wmGetItemSteelSection, Data.BeamNo);
-        if (sec) {
+        if (const QString why = MemberWithoutSection(Data.BeamNo, sec); !why.isEmpty()) {
+            // The beam is there but gives no section now: the link and the section last taken
+            // are kept, and the connection fails naming the beam until it gives one again.
+            waitingFor_ = QStringLiteral("supported beam: ") + why;
+            sec = FindSection(Data.SupportedSecName);
+        } else if (sec) {
             Data.SupportedSecName = sec->Name();
             Data.SupportedSecGrade = GradeReply(Data.BeamNo);
         } else {
@@ -269,7 +290,13 @@ void TBaseConnect::GetSupport()
         SupStlGrade = Data.SupportSecGrade;
     } else {
         sec = SectionReply(Msg::wmGetItemSteelSection, Data.SupportNo);
-        if (sec) {
+        if (const QString why = MemberWithoutSection(Data.SupportNo, sec); !why.isEmpty()) {
+            // As for the supported beam: the link and the section last taken are kept.
+            if (waitingFor_.isEmpty())
+                waitingFor_ = QStringLiteral("supporting member: ") + why;
+            sec = FindSection(Data.SupportSecName);
+            SupStlGrade = Data.SupportSecGrade;
+        } else if (sec) {
             Data.SupportSecName = sec->Name();
             SupStlGrade = GradeReply(Data.SupportNo);
             Data.SupportSecGrade = SupStlGrade;
@@ -330,6 +357,11 @@ QString TBaseConnect::UnreadLoadInput() const
 
 QString TBaseConnect::UnreadLoadFailMsg() const
 {
+    if (!waitingFor_.isEmpty()) {
+        QString text = waitingFor_;
+        text[0] = text.at(0).toUpper();
+        return QStringLiteral("Member fails: ") + text;
+    }
     if (!Data.Refused.empty()) {
         QString text = RefusedValuesText();
         text[0] = text.at(0).toUpper();
@@ -462,8 +494,22 @@ bool TBaseConnect::StartCheck()
     detailingFailed_ = false;
     FlagModes.clear();
     SetEdited(false);
+    waitingFor_.clear();
     GetBeam();
     GetSupport();
+    if (!waitingFor_.isEmpty()) {
+        // Nothing is checked against a member that has no section now.
+        UltLoad = 0;
+        undetermined_ = true;
+        PrintLines.clear();
+        DispLines.clear();
+        PrintLines << QStringLiteral("<e>") + DescriptionLine();
+        AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
+        AddSpacedLine(QStringLiteral("<e>Input cannot be read:<-> ") + waitingFor_);
+        AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));
+        AddSpacedLine(QStringLiteral("<e><@>") + UnreadLoadFailMsg());
+        return false;
+    }
     if (!BeamStlSec || !SupStlSec) {
         UltLoad = 0;
         undetermined_ = true;

@@ -191,7 +191,12 @@ public:
     // A whole-number field of the project file that is not a plain whole number or is out of its
     // physical range is refused too: kept as read, saved back unchanged, and the connection fails
     // naming it until the editor gives the values again.
-    bool LoadUnread() const { return loadUnread_ || loadMissing_ || !Data.Refused.empty(); }
+    // A supported beam or supporting member of the project that gives no section now (it is not
+    // designed, or no section suits it) fails the connection the same way.
+    bool LoadUnread() const
+    {
+        return loadUnread_ || loadMissing_ || !Data.Refused.empty() || !waitingFor_.isEmpty();
+    }
 
     // --- whole-number values of the project file that were refused (kept in Data) ---
     using RefusedValue = TConnRefusedValue;
@@ -311,6 +316,7 @@ private:
 
     bool loadMissing_ = false;
     bool loadUnread_ = false; // the entered load is not a number
+    QString waitingFor_;      // the member item that gives no section now, and why
     bool undetermined_ = false;
     bool detailingFailed_ = false;
 };

@@ -796,12 +796,21 @@ void TBeam::Process(QString& Line)
     if (Line.left(2).toLower() == QLatin1String("l:")) {
         const QString text = PrjValueText(Line);
         const std::optional<double> span = PrjFileNumber(text);
-        if (span && *span <= kMaxFileSpan_m) {
+        if (span && *span >= 0.0 && *span <= kMaxFileSpan_m) {
             Loads().SetSpan(*span);
         } else {
-            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
-                            span ? QStringLiteral("is over %1 m").arg(kMaxFileSpan_m)
-                                 : QStringLiteral("is not a number in the file's own form"));
+            // An empty or negative span is refused as the editor refuses it: it is not read as 0
+            // (a cantilever), which would make every load of the beam a cantilever's.
+            QString why;
+            if (text.trimmed().isEmpty())
+                why = QStringLiteral("is empty: Invalid span entered");
+            else if (span && *span < 0.0)
+                why = QStringLiteral("is negative: Invalid span entered");
+            else if (span)
+                why = QStringLiteral("is over %1 m").arg(kMaxFileSpan_m);
+            else
+                why = QStringLiteral("is not a number in the file's own form");
+            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text, why);
             // Not known: the loads that follow are read and kept as a beam's, as written.
             Loads().SetSpanUnknown();
         }

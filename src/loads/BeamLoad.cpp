@@ -204,7 +204,7 @@ void TCustomBeamLoad::Redo()
         LoadTaskMessage(QStringLiteral("Invalid load expression"),
                         fData.LdName + QStringLiteral(": # (B/F) only valid for point loads"), ItemFooter());
     }
-    if (fTyp == aPL && fData.FromXP.trimmed().isEmpty()) {
+    if (fTyp == aPL && fData.FromXP.trimmed().isEmpty() && BlankStartTakesDefault()) {
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
@@ -303,6 +303,11 @@ void TCustomBeamLoad::EvalPointInputs(bool storeSuffix)
     fData.Ld2XP.clear();
     fLdRoC = 0.0;
     if (fData.FromXP.trimmed().isEmpty()) {
+        if (!BlankStartTakesDefault()) {
+            fFrom = fThru = 0.0;
+            fLd1Val = fLd2Val = 0.0;
+            return;
+        }
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
@@ -312,6 +317,14 @@ void TCustomBeamLoad::EvalPointInputs(bool storeSuffix)
     fThru = fFrom;
     EvalPointValue(storeSuffix);
     fLd2Val = fLd1Val;
+}
+
+bool TCustomBeamLoad::BlankStartTakesDefault()
+{
+    if (fStartUntouched)
+        return true;
+    fInvalidReason = QStringLiteral("start position not entered");
+    return false;
 }
 
 void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
@@ -343,12 +356,24 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         xp = ref;
     QString probe = ref;
     const ReactionRefResult r = ReactionRefValue(probe, OwnerId());
-    if (!r.ok || !std::isfinite(r.value)) {
+    if (!r.ok) {
+        // Not a reference at all: marked for the engineer to correct.
         LoadTaskMessage(QStringLiteral("Point load data error"),
                         QStringLiteral("Invalid load expression ") + xp, ItemFooter());
-        xp = (r.ok ? QStringLiteral("? ") : QStringLiteral("?")) + xp;
+        xp.prepend(QLatin1Char('?'));
         fLd1Val = 0.0;
         fInvalidReason = QStringLiteral("brought-forward reaction not available");
+        return;
+    }
+    if (!std::isfinite(r.value)) {
+        // The text stays as written: the load is taken again as soon as the item named gives its
+        // reaction. A reference to no usable item is told; one to an item that is not designed
+        // is not (that item tells its own reason), and this load fails with the reason.
+        if (!r.waiting)
+            LoadTaskMessage(QStringLiteral("Point load data error"),
+                            QStringLiteral("Invalid load expression ") + xp, ItemFooter());
+        fLd1Val = 0.0;
+        fInvalidReason = ReactionMissingText(ref, r.missing);
         return;
     }
     if (!LoadValueInRange(r.value)) {

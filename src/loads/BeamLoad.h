@@ -73,6 +73,11 @@ public:
     virtual void SetDur(TLoadDur d);
     void SetDurXP(const QString& code);
     void SetLdName(const QString& name);
+    // A load read from a project file whose start-position line is absent: a blank start there is
+    // one the engineer never touched, and takes the default ("L/2 ?" for a point load, "0 ?" on a
+    // cantilever) with its message. A start given blank (a line present but empty, or an entered
+    // record) is never replaced: the load fails, "start position not entered".
+    void SetStartUntouched(bool untouched) { fStartUntouched = untouched; }
 
     TCustomBeamLoadList* OwnerList() const { return fOwnerList; }
     int OwnerId() const;
@@ -304,9 +309,12 @@ protected:
     void SwapPositionsIfReversed();
     QString ItemFooter() const;
     void EvalPointValue(bool storeSuffix);
-    // A point load's inputs: no second value, a blank position becomes "L/2 ?" with a message,
-    // one position, one value.
+    // A point load's inputs: no second value, a blank position becomes "L/2 ?" with a message
+    // when it was never touched (else the load fails), one position, one value.
     void EvalPointInputs(bool storeSuffix);
+    // A blank start position: true when it may take the default (see SetStartUntouched);
+    // otherwise the load is marked failing and false.
+    bool BlankStartTakesDefault();
     void MakeTableTexts();
     double factorFor(TEquation eq) const;
 
@@ -326,6 +334,7 @@ protected:
     double fSlopeR1 = 0.0, fSlopeR2 = 0.0;
     std::array<QString, 10> fTxt;
     QString fInvalidReason;
+    bool fStartUntouched = false;
     TCustomBeamLoadList* fOwnerList;
 };
 

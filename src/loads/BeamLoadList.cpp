@@ -24,7 +24,7 @@ TCustomBeamLoad* TBeamLoadList::Load(int x) const
     return fLoads[static_cast<size_t>(x)].get();
 }
 
-TCustomBeamLoad* TBeamLoadList::makeLoad(const TBeamLoadRec& rec, bool cantOnly)
+TCustomBeamLoad* TBeamLoadList::makeLoad(const TBeamLoadRec& rec, bool cantOnly, bool entered)
 {
     const QChar c = rec.TypChr.toUpper();
     if (c == QLatin1Char('O')) {
@@ -52,20 +52,18 @@ TCustomBeamLoad* TBeamLoadList::makeLoad(const TBeamLoadRec& rec, bool cantOnly)
     if (c == QLatin1Char('V'))
         return new TCantLoadVL(rec, this);
     if (c == QLatin1Char('U')) {
-        // "L" is 0 on a cantilever: the row is kept as a part load waiting for its positions.
-        LoadFlash(QStringLiteral("Please enter UDL on cantilever as a part UDL"));
-        TBeamLoadRec r = rec;
-        r.TypChr = QLatin1Char('R');
-        r.FromXP = QStringLiteral("0 ?");
-        r.ThruXP.clear();
-        return new TCantLoadRL(r, this);
+        // "L" is 0 on a cantilever: the load is kept as entered, and fails, until it is entered
+        // as a part UDL or the member has a span again.
+        if (entered)
+            LoadFlash(QStringLiteral("Please enter UDL on cantilever as a part UDL"));
+        return new TCantLoadRL(rec, this);
     }
     return nullptr;
 }
 
 TCustomBeamLoad* TBeamLoadList::AddLoad(const TBeamLoadRec& rec)
 {
-    TCustomBeamLoad* ld = makeLoad(rec, !(fSpan > 0.0) && !std::isnan(fSpan));
+    TCustomBeamLoad* ld = makeLoad(rec, !(fSpan > 0.0) && !std::isnan(fSpan), true);
     if (!ld)
         return nullptr;
     ld->SetEdited(true);
@@ -376,6 +374,9 @@ TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
 // Puts the own-weight load over the whole member: from the left tip (or 0) to the right tip (or L).
 void TBeamLoadList::placeOWLoad()
 {
+    // A span that could not be read gives no extents: the own weight keeps its positions as read.
+    if (std::isnan(fSpan))
+        return;
     for (auto& ld : fLoads) {
         if (!ld->GetIsOWLoad())
             continue;

@@ -233,7 +233,9 @@ public:
     QStringList InvalidLoadLines();
 
 private:
-    TCustomBeamLoad* makeLoad(const TBeamLoadRec& rec, bool cantOnly);
+    // `entered`: the load is being entered (AddLoad), so a full-span UDL on a member without span
+    // is told; a load only made again for a changed span is not.
+    TCustomBeamLoad* makeLoad(const TBeamLoadRec& rec, bool cantOnly, bool entered = false);
     void sortByType();
     void placeOWLoad();
     TValPos cantMax(bool left, bool moment, bool factored);

@@ -426,4 +426,10 @@ double ItemListReactionSource::reaction(int item, int reactionNo, ReactionKind k
     return static_cast<double>(ResultAsFloat(BeamMessage(fItems, id, item, 0)));
 }
 
+ReactionItem ItemListReactionSource::itemKind(int item)
+{
+    const TBaseItem* it = fItems.ItemId(item);
+    return it ? ReactionItemOfType(it->What()) : ReactionItem::None;
+}
+
 } // namespace vt

@@ -12,6 +12,16 @@ QString CantileverPositionsReason()
     return QStringLiteral("enter positions for cantilever loads");
 }
 
+QString NegativeCantileverPositionReason()
+{
+    return QStringLiteral("negative load positions not valid for cantilevers");
+}
+
+QString CantileverUdlReason()
+{
+    return QStringLiteral("enter a UDL on a cantilever as a part UDL");
+}
+
 double TCantLoadBase::BMat(double p, TEquation eq)
 {
     ensure();
@@ -39,6 +49,8 @@ double TCantLoadBase::ReactR1(TEquation eq)
 bool TCantLoadBase::CheckBlankPositions(const QString& kindText)
 {
     if (fData.FromXP.trimmed().isEmpty()) {
+        if (!BlankStartTakesDefault())
+            return false;
         fData.FromXP = QStringLiteral("0 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName + QStringLiteral(": ") + kindText +
@@ -56,25 +68,26 @@ bool TCantLoadBase::CheckBlankPositions(const QString& kindText)
     return true;
 }
 
-void TCantLoadBase::RefuseNegativePositions(bool endToZero)
+// A negative position lies on no cantilever that has only a root at 0: the load fails with the
+// reason and counts nowhere. Its texts stay as entered, so that the load is whole again as soon as
+// the member has a span (on which it lies on the left cantilever).
+void TCantLoadBase::RefuseNegativePositions()
 {
     if (fFrom < 0.0 || std::isnan(fFrom)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName +
                             QStringLiteral(":  negative load start positions not valid for cantilevers"),
                         ItemFooter());
-        fData.FromXP = QStringLiteral("? 0");
         fFrom = 0.0;
-        fInvalidReason = QStringLiteral("invalid load position");
+        fInvalidReason = NegativeCantileverPositionReason();
     }
     if (fThru < 0.0 || std::isnan(fThru)) {
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName +
                             QStringLiteral(": negative load end positions not valid for cantilevers"),
                         ItemFooter());
-        fData.ThruXP = endToZero ? QStringLiteral("? 0") : QStringLiteral("? ") + fData.ThruXP;
         fThru = 0.0;
-        fInvalidReason = QStringLiteral("invalid load position");
+        fInvalidReason = NegativeCantileverPositionReason();
     }
 }
 
@@ -86,6 +99,10 @@ void TCantLoadRL::EvalInputs()
     fLdWhereActs = waOnCant;
     fFrom = fThru = 0.0;
     fLd1Val = fLd2Val = 0.0;
+    if (fData.TypChr == QLatin1Char('U')) {
+        fInvalidReason = CantileverUdlReason();
+        return;
+    }
     if (!CheckBlankPositions(QStringLiteral("Part UDL")))
         return;
     fFrom = EvalFromXP();
@@ -97,7 +114,7 @@ void TCantLoadRL::EvalInputs()
     fLd1Val = EvalValue(fData.Ld1XP);
     fLd2Val = fLd1Val;
     fData.Ld2XP = QStringLiteral(" ");
-    RefuseNegativePositions(false);
+    RefuseNegativePositions();
 }
 
 void TCantLoadRL::CalcParts()
@@ -133,8 +150,8 @@ void TCantLoadVL::EvalInputs()
     if (fData.Ld2XP.isEmpty())
         fData.Ld2XP = QStringLiteral(" ");
     fLd2Val = EvalValue(fData.Ld2XP);
-    RefuseNegativePositions(true);
-    if (fThru < fFrom) {
+    RefuseNegativePositions();
+    if (fInvalidReason.isEmpty() && fThru < fFrom) {
         LoadTaskMessage(QStringLiteral("Invalid load position corrected"),
                         fData.LdName + QStringLiteral(": Start position (") + fData.FromXP +
                             QStringLiteral(") cannot be greater than end position (") + fData.ThruXP +
@@ -180,10 +197,9 @@ void TCantLoadPL::CalcParts()
                         fData.LdName +
                             QStringLiteral(":  negative load start positions not valid for cantilevers"),
                         ItemFooter());
-        fData.FromXP = QStringLiteral("? 0");
         fFrom = fThru = 0.0;
-        fInvalidReason = QStringLiteral("invalid load position");
-        return; // counts nowhere until the position is entered again
+        fInvalidReason = NegativeCantileverPositionReason();
+        return; // counts nowhere until the position is entered again, or the member has a span
     }
     fParts[pRH] = LoadPart::Point(fFrom, fLd1Val);
 }

@@ -102,7 +102,7 @@ bool IsLoadLetter(QChar c)
 
 void TBeamLoadList::AddSaveLines(QStringList& ts) const
 {
-    const bool simpleSpan = (fSpan > 0.0 || std::isnan(fSpan)) && fLHCantLen == 0.0 && fRHCantLen == 0.0;
+    const bool simpleSpan = fSpan > 0.0 && fLHCantLen == 0.0 && fRHCantLen == 0.0;
     int n = 0;
     for (const auto& up : fLoads) {
         const TCustomBeamLoad& ld = *up;
@@ -113,10 +113,14 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         const QString ldn = QStringLiteral("ld") + QString::number(n);
         const QString dur = ld.Dur() == duDead ? QStringLiteral("D") : QStringLiteral("L");
         ts << QString();
-        if (ld.GetIsOWLoad())
-            ts << ldn + (simpleSpan ? QStringLiteral("U") : QStringLiteral("R")) + dur +
+        if (ld.GetIsOWLoad()) {
+            // Over a span that could not be read the own weight keeps the form its positions show.
+            const bool full = std::isnan(fSpan) ? ld.FromXP().trimmed() == QLatin1String("0") &&
+                                                      ld.ThruXP().trimmed() == QLatin1String("L")
+                                                : simpleSpan;
+            ts << ldn + (full ? QStringLiteral("U") : QStringLiteral("R")) + dur +
                       QStringLiteral(" [ow load]");
-        else
+        } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
         ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
         ts << ldn +
@@ -174,16 +178,14 @@ void TBeamLoadList::Process(QString& lcm)
                          : new TCantLoadRL(rec, this);
             break;
         default: // 'U'
-            if (hasSpan) {
-                ld = new TBeamLoadUDL(rec, this);
-            } else {
-                // On a member without span a uniform load is a part load; its x1/x2 lines follow.
-                rec.TypChr = QLatin1Char('R');
-                ld = new TCantLoadRL(rec, this);
-            }
+            // On a member without span a full-span UDL has no length: it is kept as written and
+            // fails until it is entered as a part UDL (or the member is given a span).
+            ld = hasSpan ? static_cast<TCustomBeamLoad*>(new TBeamLoadUDL(rec, this))
+                         : new TCantLoadRL(rec, this);
             break;
         }
         ld->SetEdited(true);
+        ld->SetStartUntouched(true); // until its start-position line is read
         fLoads.emplace_back(ld);
         lcm.clear();
         return;
@@ -223,10 +225,21 @@ void TBeamLoadList::Process(QString& lcm)
         else if (c1 == QLatin1Char('2'))
             ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
     } else {
-        if (c1 == QLatin1Char('1'))
+        if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U') &&
+            (c1 == QLatin1Char('1') || c1 == QLatin1Char('2'))) {
+            // A uniform load that carries its own positions on a member without span is the part
+            // UDL an older file wrote that way.
+            TBeamLoadRec r = ld.Data();
+            r.TypChr = QLatin1Char('R');
+            r.FromXP.clear();
+            r.ThruXP.clear();
+            ld.SetData(r);
+        }
+        if (c1 == QLatin1Char('1')) {
+            ld.SetStartUntouched(false);
             ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
                                            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
-        else if (c1 == QLatin1Char('2'))
+        } else if (c1 == QLatin1Char('2'))
             ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
                                            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
     }

@@ -1,6 +1,7 @@
 #include "loads/ReactionSource.h"
 
 #include "core/MainLink.h"
+#include "project/ItemTypes.h"
 
 #include <cmath>
 
@@ -71,6 +72,31 @@ double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind
     return static_cast<double>(SendToMainFloat(id, item, 0));
 }
 
+ReactionItem MainWindowReactionSource::itemKind(int item)
+{
+    if (!MainLink::current())
+        return ReactionItem::BeamOrColumn;
+    return ReactionItemOfType(static_cast<int>(SendToMain(Msg::wmGetItemType, item, 0)));
+}
+
+ReactionItem ReactionItemOfType(int itemType)
+{
+    switch (itemType) {
+    case Nul:
+        return ReactionItem::None;
+    case whLdOnlyBeam:
+    case whStlBeam:
+    case whTimBeam:
+    case whStlTimBeam:
+    case whRCBeam:
+    case whStlCol:
+    case whTimPost:
+        return ReactionItem::BeamOrColumn;
+    default:
+        return itemType > Nul && itemType < kItemTypeCount ? ReactionItem::Other : ReactionItem::None;
+    }
+}
+
 ReactionSource& Reactions()
 {
     return g_source ? *g_source : g_mainSource;
@@ -85,16 +111,47 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
 {
     ReactionRefResult res;
     const ReactionRef ref = ParseReactionRef(text);
-    // Loads come only from earlier items (list order is dependency order).
-    if (!ref.valid || (ownerId > 0 && ref.item >= ownerId)) {
+    if (!ref.valid) {
         text.prepend(QLatin1Char('?'));
         return res;
     }
-    res.value = Reactions().reaction(ref.item, ref.reaction, ref.kind);
     res.ok = true;
+    const QString item = QString::number(ref.item);
+    // Loads come only from earlier items (list order is dependency order): a later item's
+    // reaction is not asked for, so no recalculation runs in a circle.
+    if (ownerId > 0 && ref.item >= ownerId) {
+        res.value = std::nan("");
+        // (While a project is read the later items are not there yet: whether one exists is not
+        // asked, so the reason is the same during and after the read.)
+        if (ref.item == ownerId)
+            res.missing = QStringLiteral("item %1 cannot take its own reaction").arg(item);
+        else
+            res.missing = QStringLiteral("item %1 comes after item %2").arg(item).arg(ownerId);
+        return res;
+    }
+    res.value = Reactions().reaction(ref.item, ref.reaction, ref.kind);
     if (g_recorder)
         g_recorder->push_back(ReactionAsked{ref.item, ref.reaction, ref.kind, res.value});
+    if (!std::isfinite(res.value)) {
+        switch (Reactions().itemKind(ref.item)) {
+        case ReactionItem::None:
+            res.missing = QStringLiteral("there is no item %1").arg(item);
+            break;
+        case ReactionItem::Other:
+            res.missing = QStringLiteral("item %1 is not a beam or column").arg(item);
+            break;
+        case ReactionItem::BeamOrColumn:
+            res.missing = QStringLiteral("item %1 is not designed").arg(item);
+            res.waiting = true;
+            break;
+        }
+    }
     return res;
+}
+
+QString ReactionMissingText(const QString& ref, const QString& missing)
+{
+    return QStringLiteral("reaction %1 not available: %2").arg(ref.trimmed(), missing);
 }
 
 ReactionRecorder::ReactionRecorder(std::vector<ReactionAsked>& asked) : fPrevious(g_recorder)

@@ -5,6 +5,8 @@
 // its reactions answer as missing, so the items taking them fail in turn) and nothing it half
 // computed is passed on as a result.
 
+#include "project/ProjectReader.h"
+
 #include <QString>
 
 namespace vt
@@ -17,7 +19,8 @@ class TBaseItem;
 void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle);
 
 // While one is open (an editor's Apply and the chain recalculation it starts, a whole refresh),
-// the same error of the same item is shown once however many passes meet it.
+// the same error of the same item is shown once however many passes meet it, and so is every
+// other notice the items tell through FirstNoticeOfRead (it holds a NoticePass).
 class RefreshErrorScope
 {
 public:
@@ -25,6 +28,9 @@ public:
     ~RefreshErrorScope();
     RefreshErrorScope(const RefreshErrorScope&) = delete;
     RefreshErrorScope& operator=(const RefreshErrorScope&) = delete;
+
+private:
+    NoticePass notices_;
 };
 
 } // namespace vt

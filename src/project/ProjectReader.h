@@ -98,10 +98,24 @@ void NoteReadNotice(const TaskMessageArgs& notice);
 // once, however many recalculation passes meet it: a design beam that finds no suitable section
 // selects while its lines are read and again when the project is refreshed, and shows its box
 // once. True the first time (itemId, problem) is met in the current read; always true outside one.
+// The same holds for one recalculation pass outside a read: while a NoticePass is open (an
+// editor's Apply with the chain recalculation it starts, a refresh of the whole project) each
+// problem of an item is told once, however many times the item is worked out in it.
 bool FirstNoticeOfRead(int itemId, const QString& problem);
 // True from the start of a read until EndReadNotices.
 bool ReadNoticesOpen();
 void EndReadNotices();
+
+// One Apply, one recalculation: notices told once (see FirstNoticeOfRead). Passes nest; the
+// outermost one forgets what was told when it closes.
+class NoticePass
+{
+public:
+    NoticePass();
+    ~NoticePass();
+    NoticePass(const NoticePass&) = delete;
+    NoticePass& operator=(const NoticePass&) = delete;
+};
 
 // Reads one project line (two or more characters beginning with "j") and consumes it.
 void ReadProjectJLine(QString& line);

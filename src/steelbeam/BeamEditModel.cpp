@@ -5,6 +5,7 @@
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "project/MsgCalls.h"
+#include "project/ProjectReader.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
@@ -336,6 +337,7 @@ bool BeamEditModel::StlBearScatter()
 
 bool BeamEditModel::SetItemId(int id)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (id == itemId_)
         return true;
     if (itemId_ > 0) {
@@ -393,6 +395,7 @@ void BeamEditModel::ShowPage(int page)
 
 bool BeamEditModel::ChangePage(int page)
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (page == page_)
         return true;
     if (loads_.What == whLdOnlyBeam && page != bpLoads) {
@@ -434,6 +437,7 @@ bool BeamEditModel::ChangePage(int page)
 
 bool BeamEditModel::Apply()
 {
+    const NoticePass notices; // one Apply tells each notice once
     if (itemId_ < 1 || !PageBuilt(page_))
         return false;
     if (page_ == bpLoads) {
@@ -500,6 +504,7 @@ bool BeamEditModel::askPages(std::initializer_list<int> order, bool regather, bo
 
 bool BeamEditModel::CloseQuery()
 {
+    const NoticePass notices; // one Apply tells each notice once
     bool written = false;
     const bool asked = askPages({bpSteel, bpBearings, bpLoads, bpOpenings, bpSplices}, false, written);
     // The pages written are recalculated even when a later one keeps the editor open.

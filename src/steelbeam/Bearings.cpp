@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
+#include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/SteelUtils.h"
@@ -40,55 +41,31 @@ bool markedBad(const QString& xp)
     return FirstChar(xp) == QLatin1Char('?');
 }
 
-// A "#nRm" reference must name R in position 3 to 5 and an earlier item; otherwise it is marked
-// with "?" (the first seven characters kept), with a message for an item number out of range.
-void preCheckAddLoadRef(QString& xp, int ownerId)
-{
-    const qsizetype p = xp.indexOf(QLatin1Char('R')) + 1; // 1-based, 0 when none
-    if (p < 3 || p > 5) {
-        xp = (QStringLiteral("?") + xp).left(7);
-        return;
-    }
-    const int item = StrToIntOrZero(xp.mid(1, p - 2));
-    if (item < 1 || item >= ownerId) {
-        ShowTaskMessage(QStringLiteral("Bearing additional load error"),
-                        QStringLiteral("Invalid load expression ") + xp);
-        xp = (QStringLiteral("?") + xp).left(7);
-    }
-}
-
 void bfLoadError(int ownerId, const QString& xp)
 {
-    ShowTaskMessage(
+    LoadTaskMessage(
         QStringLiteral("B/F load error"),
         QStringLiteral("Item ") + QString::number(ownerId) + QStringLiteral(" invalid load expression"), xp);
 }
 
-// Evaluates one additional-load expression (dead or live), marking it when it is in error.
-float evalAddLoad(QString& xp, int ownerId, bool dead)
+// Evaluates one additional-load expression (dead or live). A text that is not a reaction
+// reference is marked "?" (kept whole) for the engineer to correct; a reference that reads but
+// gives no value now is kept as written and counts 0, and the beam fails naming it until the
+// item named gives its reaction.
+float evalAddLoad(QString& xp, int ownerId)
 {
-    if (FirstChar(xp) == QLatin1Char('#'))
-        preCheckAddLoadRef(xp, ownerId);
     if (FirstChar(xp) == QLatin1Char('#')) {
-        QString ref = xp;
-        const ReactionRefResult r = ReactionRefValue(ref, ownerId);
-        if (dead) {
-            // A reference that cannot be read gives 0 and stays as entered.
-            if (std::isnan(r.value)) {
-                bfLoadError(ownerId, xp);
-                xp = QStringLiteral("? ") + xp;
-                return 0.0f;
-            }
-            return r.ok ? static_cast<float>(r.value) : 0.0f;
-        }
-        if (markedBad(ref)) {
-            xp = ref;
-            bfLoadError(ownerId, xp);
+        QString probe = xp;
+        const ReactionRefResult r = ReactionRefValue(probe, ownerId);
+        if (!r.ok) {
+            // The beam fails naming it; the mark stops it being read until it is corrected.
+            xp = probe;
             return 0.0f;
         }
-        if (std::isnan(r.value)) {
-            bfLoadError(ownerId, xp);
-            xp = QStringLiteral("? ") + xp;
+        if (!std::isfinite(r.value)) {
+            // An item that is not designed tells its own reason.
+            if (!r.waiting)
+                bfLoadError(ownerId, xp);
             return 0.0f;
         }
         return static_cast<float>(r.value);
@@ -241,8 +218,8 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true);
-            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false);
+            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId);
+            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId);
             stage = 3;
         }
         factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];

@@ -45,8 +45,10 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
             } else if (xp.startsWith(QLatin1Char('#'))) {
                 QString ref = xp;
                 const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);
-                if (!r.ok || !std::isfinite(r.value))
-                    reason = QStringLiteral("brought-forward reaction not available");
+                if (!r.ok)
+                    reason = QStringLiteral("not a reaction reference");
+                else if (!std::isfinite(r.value))
+                    reason = ReactionMissingText(xp, r.missing);
             } else if (!TryEvaluateExpression(xp).ok) {
                 reason = QStringLiteral("invalid load expression");
             }

@@ -5,6 +5,7 @@
 #include "ColumnTestSupport.h"
 
 #include "loads/ReactionSource.h"
+#include "project/ProjectReader.h"
 #include "project/StlSection.h"
 
 #include <QRegularExpression>
@@ -98,10 +99,15 @@ class NoReactions : public ReactionSource
 public:
     NoReactions() { SetReactions(this); }
     ~NoReactions() override { SetReactions(nullptr); }
-    double reaction(int, int, ReactionKind) override { return std::nan(""); }
+    double reaction(int, int, ReactionKind) override { return given; }
+    ReactionItem itemKind(int) override { return kind; }
+    double given = std::nan("");
+    ReactionItem kind = ReactionItem::BeamOrColumn;
 };
 
-TEST_F(ColumnFaultsTest, UnresolvedBroughtForwardLoadFailsUntilCorrected)
+// Item 2 gives no reaction: the column fails naming it and keeps the text, and designs as soon as
+// item 2 gives it.
+TEST_F(ColumnFaultsTest, UnavailableBroughtForwardLoadFailsUntilTheItemGivesIt)
 {
     NoReactions none;
     auto col =
@@ -110,20 +116,41 @@ TEST_F(ColumnFaultsTest, UnresolvedBroughtForwardLoadFailsUntilCorrected)
     // A load that is not there: the design stops, failing with the reason.
     EXPECT_TRUE(col->FailModes.contains(fmUnreadInput));
     EXPECT_EQ(col->FailMsg(0),
-              QStringLiteral("Member fails: Load 2 \"#2R1\": brought-forward reaction not available"));
+              QStringLiteral("Member fails: Load 2: reaction #2R1 not available: item 2 is not designed"));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression")));
-    EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("? #2R1"));
-    EXPECT_TRUE(col->PrintLines.contains(
-        QStringLiteral("<e>Load 2: reaction #2R1 not found; taken as 0.0001 kN<->")));
-    EXPECT_TRUE(
-        col->DispLines.contains(QStringLiteral("<e>Load 2: reaction #2R1 not found; taken as 0.0001 kN<->")));
-    // One message, shown once at the end of the calculation.
+    EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("#2R1"));
+    for (const QStringList* lines : {&col->PrintLines, &col->DispLines})
+        EXPECT_TRUE(lines->contains(
+            QStringLiteral("<e>Load 2: reaction #2R1 not available: item 2 is not designed<->")));
+    // Item 2 tells its own reason: no box here.
+    EXPECT_TRUE(prompts.shown.empty());
+    // Item 2 designed: 40 kN brought forward, the text as entered.
+    none.given = 40.0;
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_FLOAT_EQ(col->TotLoadUnf(), 140.0f);
+    EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("#2R1"));
+}
+
+// A reference to an item that is not there is told, once in one recalculation pass however many
+// times the column is worked out in it, and the text is kept for the engineer to correct.
+TEST_F(ColumnFaultsTest, ReferenceToNoItemIsToldOncePerPass)
+{
+    NoReactions none;
+    none.kind = ReactionItem::None;
+    auto col =
+        column("203x203x46 UC", TStlGrade::S275, 3, "L", "L", {{'A', duDead, "100"}, {'A', duDead, "#2R1"}});
+    {
+        const NoticePass pass;
+        EXPECT_FALSE(col->Calc(true));
+        EXPECT_FALSE(col->Calc(true));
+    }
+    EXPECT_EQ(col->FailMsg(0),
+              QStringLiteral("Member fails: Load 2: reaction #2R1 not available: there is no item 2"));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("B/F load data error"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Invalid load expression #2R1"));
     EXPECT_EQ(prompts.shown[0].footer, QStringLiteral("Item 5"));
-    // Recalculated: still failing, no second message.
-    EXPECT_FALSE(col->Calc(true));
-    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("#2R1"));
     // Corrected by the engineer.
     col->Loads->At(1)->SetLoadXP(QStringLiteral("20"));
     EXPECT_TRUE(col->Calc(true));

@@ -225,7 +225,7 @@ TEST(ColumnLoadsTest, ReferencesToOtherItems)
     EXPECT_EQ(list.OwnerId, 21);
 }
 
-TEST(ColumnLoadsTest, BroughtForwardLoadsAndTheUnresolvedPlaceholder)
+TEST(ColumnLoadsTest, BroughtForwardLoadsAndTheUnavailablePlaceholder)
 {
     FakeReactions reactions;
     TColLoadList list;
@@ -235,22 +235,30 @@ TEST(ColumnLoadsTest, BroughtForwardLoadsAndTheUnresolvedPlaceholder)
         notices << title + QLatin1Char('|') + text + QLatin1Char('|') + footer;
     };
     TBaseColLoad* dead = add(list, 'A', duDead, "#3R1D");
-    TBaseColLoad* bad = add(list, 'A', duLive, "#4R1");
+    TBaseColLoad* waiting = add(list, 'A', duLive, "#4R1");
+    TBaseColLoad* bad = add(list, 'A', duLive, "#4X1");
     EXPECT_FLOAT_EQ(dead->GetLoadkN(eqNoFactor), 60.0f);
+    // Item 4 gives no reaction now: the text stays, the load is the placeholder and says why.
+    EXPECT_FLOAT_EQ(waiting->GetLoadkN(eqNoFactor), 0.0001f);
+    EXPECT_EQ(waiting->LoadXP(), QStringLiteral("#4R1"));
+    EXPECT_FALSE(waiting->IsUnresolvedRef());
+    EXPECT_EQ(waiting->Unavailable, QStringLiteral("reaction #4R1 not available: item 4 is not designed"));
+    // A text that is no reference is marked for correction and told.
     EXPECT_FLOAT_EQ(bad->GetLoadkN(eqNoFactor), 0.0001f);
-    EXPECT_EQ(bad->LoadXP(), QStringLiteral("? #4R1"));
+    EXPECT_EQ(bad->LoadXP(), QStringLiteral("? #4X1"));
     EXPECT_TRUE(bad->IsUnresolvedRef());
     EXPECT_EQ(notices,
-              QStringList{QStringLiteral("B/F load data error|Invalid load expression #4R1|Item 9")});
-    // Once marked the text is not looked up again.
+              QStringList{QStringLiteral("B/F load data error|Invalid load expression #4X1|Item 9")});
+    // Once marked the text is not looked up again; the waiting one is, and tells nothing.
     list.MarkAllChanged();
     EXPECT_FLOAT_EQ(bad->GetLoadkN(eqNoFactor), 0.0001f);
+    EXPECT_FLOAT_EQ(waiting->GetLoadkN(eqNoFactor), 0.0001f);
     EXPECT_EQ(notices.size(), 1);
 
     TDurValueArray v;
     list.FillReacts(1, v);
     EXPECT_NEAR(v.GetDurVal(duDead), 60.0f, 1e-4f);
-    EXPECT_NEAR(v.GetDurVal(duLive), 0.0001f, 1e-7f);
+    EXPECT_NEAR(v.GetDurVal(duLive), 0.0002f, 1e-7f);
 }
 
 // Widths 3,3,6,6,7,7... grown by the cells, W4 + 2, the gap (90 - 69)/10 = 2 added from W2 on.

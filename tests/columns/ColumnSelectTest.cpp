@@ -5,6 +5,7 @@
 
 #include "core/Evaluator.h"
 #include "fakes/FakeClock.h"
+#include "loads/ReactionSource.h"
 #include "project/StlSection.h"
 
 #include <cmath>
@@ -115,8 +116,15 @@ TEST_F(ColumnSelectTest, MissingInputKeepsTheSection)
 // is shown once, after the selection.
 TEST_F(ColumnSelectTest, MessagesWaitForTheEndOfTheSelection)
 {
+    // Item 1 is before item 3 but is not there: a reference the engineer must correct.
+    struct NoItems : ReactionSource {
+        NoItems() { SetReactions(this); }
+        ~NoItems() override { SetReactions(nullptr); }
+        double reaction(int, int, ReactionKind) override { return std::nan(""); }
+        ReactionItem itemKind(int) override { return ReactionItem::None; }
+    } none;
     auto c = designed("C", "600");
-    addLoad(*c, {'A', duDead, "#1R1"}); // item 1 is before item 3 but nobody answers
+    addLoad(*c, {'A', duDead, "#1R1"});
     c->AutoSelect();
     EXPECT_GT(c->quick.size(), 0u);
     int boxes = 0;

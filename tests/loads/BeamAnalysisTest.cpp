@@ -1,8 +1,8 @@
 // Beam load analysis against textbook formulas (each row names its formula) and the regression
 // regression checks of faults fixed in the analysis. Deflections are EI x deflection (kN m^3).
 
-#include "fakes/RecordingPrompts.h"
 #include "LoadRecSupport.h"
+#include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // w = 10, L = 6: R = wL/2 = 30, M = wL^2/8 = 45, 5wL^4/384 = 168.75, wL^3/24 = 90
         SpanCase{"UDL wL/2, wL^2/8, 5wL^4/384", 6, LoadRow('U', duDead, "10"), 30, 30, 3, 45, 168.75, 90, 90},
         // part UDL 10 kN/m 1..4: R1 = 30*3.5/6; max at 1 + 17.5/10; midspan by integrating Pa(3L^2-4a^2)/48
-        SpanCase{"part UDL statics, Macaulay", 6, LoadRow('R', duDead, "10", "1", "4"), 17.5, 12.5, 2.75, 32.8125,
-                 116.0416667, kNaN, kNaN},
+        SpanCase{"part UDL statics, Macaulay", 6, LoadRow('R', duDead, "10", "1", "4"), 17.5, 12.5, 2.75,
+                 32.8125, 116.0416667, kNaN, kNaN},
         // P = 10 at a = 2, L = 6: Pb/L, Pab/L, Pa(3L^2-4a^2)/48, Pab(L+b)/6L, Pab(L+a)/6L
         SpanCase{"point load Pab/L", 6, LoadRow('P', duDead, "10", "2"), 10.0 * 4 / 6, 10.0 * 2 / 6, 2,
                  10.0 * 2 * 4 / 6, 10.0 * 2 * (108 - 16) / 48, 10.0 * 2 * 4 * 10 / 36, 10.0 * 2 * 4 * 8 / 36},
@@ -200,10 +200,10 @@ TEST_P(CantileverOnly, RootAndTip)
 INSTANTIATE_TEST_SUITE_P(
     Textbook, CantileverOnly,
     ::testing::Values(CantOnlyCase{"UDL wL^4/8", LoadRow('R', duDead, "4", "0", "3"), 12, -18, 40.5},
-                      CantOnlyCase{"part UDL w(3L^4-4a^3L+a^4)/24", LoadRow('R', duDead, "4", "1", "3"), 8, -16,
-                                   4.0 / 24 * (243 - 12 + 1)},
-                      CantOnlyCase{"triangle to tip 11wL^4/120", LoadRow('V', duDead, "0", "0", "3", "6"), 9, -18,
-                                   11.0 * 6 * 81 / 120},
+                      CantOnlyCase{"part UDL w(3L^4-4a^3L+a^4)/24", LoadRow('R', duDead, "4", "1", "3"), 8,
+                                   -16, 4.0 / 24 * (243 - 12 + 1)},
+                      CantOnlyCase{"triangle to tip 11wL^4/120", LoadRow('V', duDead, "0", "0", "3", "6"), 9,
+                                   -18, 11.0 * 6 * 81 / 120},
                       CantOnlyCase{"point load Pa^3/3", LoadRow('P', duDead, "10", "2"), 10, -20, 80.0 / 3}));
 
 TEST(CantileverOnlyFault, LiveLoadKeptInReactions)
@@ -231,10 +231,59 @@ TEST(CantileverOnlyFault, UdlWithoutPositionsStaysAndIsMarkedInvalid)
     b.redo();
     ASSERT_EQ(b.list.Count(), 2);
     EXPECT_TRUE(u->IsInvalid());
-    EXPECT_EQ(u->InvalidReason(), QStringLiteral("enter positions for cantilever loads"));
+    EXPECT_EQ(u->InvalidReason(), QStringLiteral("enter a UDL on a cantilever as a part UDL"));
     EXPECT_EQ(b.prompts.count(test::RecordingPrompts::Shown::Flash), 1);
     EXPECT_NEAR(b.list.ReactR1(eqNoFactor), 10.0, 1e-12);
     EXPECT_EQ(b.list.InvalidLoadLines().size(), 1);
+    // Kept as it was entered: a full-span UDL, which it is again once the member has a span.
+    const TBeamLoadRec kept = u->DataRec();
+    EXPECT_EQ(kept.TypChr, QLatin1Char('U'));
+    EXPECT_EQ(kept.FromXP, QStringLiteral("0"));
+    EXPECT_EQ(kept.ThruXP, QStringLiteral("L"));
+    EXPECT_EQ(kept.Ld1XP, QStringLiteral("4"));
+    ASSERT_TRUE(b.list.SetSpan(6.0));
+    b.redo();
+    EXPECT_TRUE(b.list.InvalidLoadLines().isEmpty());
+    // 4 kN/m over 6 m and 10 kN at 2 m: R1 = 12 + 10 x 4 / 6 = 18.667 kN.
+    EXPECT_NEAR(b.list.ReactR1(eqNoFactor), 12.0 + 40.0 / 6.0, 1e-9);
+    for (int i = 0; i < b.list.Count(); ++i) {
+        if (b.list.Load(i)->TypChar() == QLatin1Char('U')) {
+            EXPECT_FALSE(b.list.Load(i)->IsCantileverKind());
+        }
+    }
+}
+
+// A negative position lies on no cantilever of span 0: the load fails naming it and counts
+// nowhere, and its texts stay as entered, so that with a span it is the left-cantilever load it
+// describes. (Part UDL of 4 kN/m from -1 to 2 on a 6 m span: 12 kN at 0.5 m, R1 = 12 x 5.5 / 6.)
+TEST(CantileverOnlyFault, NegativePositionsKeptAndFailing)
+{
+    const struct {
+        const char* what;
+        TBeamLoadRec row;
+        double r1OnSpan; // unfactored R1 once the span is 6 m
+    } rows[] = {
+        {"part UDL", LoadRow('R', duDead, "4", "-1", "2"), 12.0 * 5.5 / 6.0},
+        {"varying load", LoadRow('V', duDead, "4", "-1", "2", "4"), 12.0 * 5.5 / 6.0},
+        {"point load", LoadRow('P', duDead, "10", "-1"), 10.0 * 7.0 / 6.0},
+    };
+    for (const auto& r : rows) {
+        Beam b(0);
+        TCustomBeamLoad* ld = b.add(r.row);
+        b.redo();
+        EXPECT_EQ(ld->InvalidReason(), QStringLiteral("negative load positions not valid for cantilevers"))
+            << r.what;
+        EXPECT_EQ(ld->DataRec().FromXP, r.row.FromXP) << r.what;
+        EXPECT_EQ(ld->DataRec().ThruXP, r.row.TypChr == QLatin1Char('P') ? QString() : r.row.ThruXP)
+            << r.what;
+        EXPECT_EQ(b.list.ReactR1(eqNoFactor), 0.0) << r.what;
+        ASSERT_TRUE(b.list.SetSpan(6.0));
+        b.redo();
+        ASSERT_EQ(b.list.Count(), 1);
+        EXPECT_FALSE(b.list.Load(0)->IsInvalid())
+            << r.what << ": " << b.list.Load(0)->InvalidReason().toStdString();
+        EXPECT_NEAR(b.list.R1UnfAllLoads(), r.r1OnSpan, 1e-9) << r.what;
+    }
 }
 
 // ---- regression checks --------------------------------------------------------------------------------
@@ -285,7 +334,15 @@ public:
     double reaction(int item, int r, ReactionKind k) override
     {
         asked.push_back({item, r, k});
-        return item == 4 ? std::nan("") : 10.0 * item + r + (k == ReactionKind::Dead ? 0.5 : 0.25);
+        return item == 4 || item == 3 || item == 1 ? std::nan("")
+                                                   : 10.0 * item + r + (k == ReactionKind::Dead ? 0.5 : 0.25);
+    }
+    // Item 1 is a text page, item 3 a beam that is not designed, item 4 and 8 are not there.
+    ReactionItem itemKind(int item) override
+    {
+        return item == 1                ? ReactionItem::Other
+               : item == 4 || item == 8 ? ReactionItem::None
+                                        : ReactionItem::BeamOrColumn;
     }
     struct Ask {
         int item, r;
@@ -308,18 +365,74 @@ TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
     EXPECT_NEAR(dead->Ld1Val(), 21.5, 1e-9);
     EXPECT_EQ(live->Ld1XP(), QStringLiteral("#2R1L"));
     EXPECT_NEAR(live->Ld1Val(), 21.25, 1e-9);
-    EXPECT_TRUE(self->Ld1XP().startsWith(QLatin1Char('?')));
+    // A reference that reads keeps its text whatever stops it: the load fails with the reason.
+    EXPECT_EQ(self->Ld1XP(), QStringLiteral("#5R1D"));
     EXPECT_EQ(self->Ld1Val(), 0.0);
-    EXPECT_TRUE(later->Ld1XP().startsWith(QLatin1Char('?')));
-    EXPECT_EQ(gone->Ld1XP(), QStringLiteral("? #4R2D"));
+    EXPECT_EQ(self->InvalidReason(),
+              QStringLiteral("reaction #5R1D not available: item 5 cannot take its own reaction"));
+    EXPECT_EQ(later->Ld1XP(), QStringLiteral("#7R2D"));
+    EXPECT_EQ(later->InvalidReason(),
+              QStringLiteral("reaction #7R2D not available: item 7 comes after item 5"));
+    EXPECT_EQ(gone->Ld1XP(), QStringLiteral("#4R2D"));
     EXPECT_EQ(gone->Ld1Val(), 0.0);
+    EXPECT_EQ(gone->InvalidReason(), QStringLiteral("reaction #4R2D not available: there is no item 4"));
     for (const auto& a : src.asked)
         EXPECT_LT(a.item, 5);
-    // Marked texts are read as 0 again without asking.
+    // No reaction counts that is not there.
+    EXPECT_NEAR(b.list.R1UnfAllDeadLoads(), 21.5 / 2, 1e-9);
+    // Every reference that reads is asked again at the next recalculation (the item named may give
+    // its reaction by then); later items and the item itself are never asked.
     const size_t n = src.asked.size();
     b.list.MarkAllChanged();
     b.redo();
-    EXPECT_EQ(src.asked.size(), n + 2);
+    EXPECT_EQ(src.asked.size(), n + 3);
+}
+
+// The value of a reference text: a text that is no reference is marked "?" for correction; one
+// that reads keeps its text and says why the value is missing.
+TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
+{
+    FakeReactions src;
+    struct Row {
+        const char* text;
+        int owner;
+        const char* after; // the text afterwards
+        bool ok;
+        double value; // NaN: missing
+        const char* missing;
+        bool waiting;
+    } rows[] = {
+        {"#2R1D", 5, "#2R1D", true, 21.5, "", false},
+        {"#3R2L", 5, "#3R2L", true, NAN, "item 3 is not designed", true},
+        {"#1R1", 5, "#1R1", true, NAN, "item 1 is not a beam or column", false},
+        {"#4R1", 5, "#4R1", true, NAN, "there is no item 4", false},
+        {"#7R1", 5, "#7R1", true, NAN, "item 7 comes after item 5", false},
+        {"#8R1", 5, "#8R1", true, NAN, "item 8 comes after item 5", false}, // whether or not it is there
+        {"#5R2", 5, "#5R2", true, NAN, "item 5 cannot take its own reaction", false},
+        {"#R1", 5, "?#R1", false, 0.0, "", false},
+        {"#2R3", 5, "?#2R3", false, 0.0, "", false},
+        {"#0R1", 5, "?#0R1", false, 0.0, "", false},
+        {"2R1", 5, "?2R1", false, 0.0, "", false},
+    };
+    for (const Row& r : rows) {
+        QString text = QString::fromLatin1(r.text);
+        const size_t asked = src.asked.size();
+        const ReactionRefResult v = ReactionRefValue(text, r.owner);
+        EXPECT_EQ(text, QString::fromLatin1(r.after)) << r.text;
+        EXPECT_EQ(v.ok, r.ok) << r.text;
+        if (std::isnan(r.value)) {
+            EXPECT_TRUE(std::isnan(v.value)) << r.text;
+        } else {
+            EXPECT_NEAR(v.value, r.value, 1e-9) << r.text;
+        }
+        EXPECT_EQ(v.missing, QString::fromLatin1(r.missing)) << r.text;
+        EXPECT_EQ(v.waiting, r.waiting) << r.text;
+        // Only earlier items are asked for their reactions.
+        const int item = ParseReactionRef(QString::fromLatin1(r.text)).item;
+        EXPECT_EQ(src.asked.size(), asked + (r.ok && item < r.owner ? 1u : 0u)) << r.text;
+    }
+    EXPECT_EQ(ReactionMissingText(QStringLiteral(" #3R2L "), QStringLiteral("item 3 is not designed")),
+              QStringLiteral("reaction #3R2L not available: item 3 is not designed"));
 }
 
 TEST(SpanInput, NegativeSpanRefusedAndReported)

@@ -350,9 +350,20 @@ TEST(BeamProjectReactions, SelfLaterAndMissingReferencesAreInputErrors)
         EXPECT_TRUE(std::isfinite(b->R1FactMax()));
         EXPECT_TRUE(std::isfinite(b->R1UnfAllDeadLoads()));
         EXPECT_EQ(b->R1UnfAllDeadLoads(), 0.0f);
-        for (int i = 0; i < b->Loads().Count(); ++i)
-            EXPECT_TRUE(b->Loads().Load(i)->Ld1XP().startsWith(QLatin1Char('?')))
-                << b->Loads().Load(i)->Ld1XP().toStdString();
+    }
+    // Each load fails naming why; every text stays as entered.
+    const struct {
+        TCustomBeamLoad* load;
+        const char* text;
+        const char* reason;
+    } rows[] = {
+        {b1->Loads().Load(0), "#1R1D", "reaction #1R1D not available: item 1 cannot take its own reaction"},
+        {b3->Loads().Load(0), "#2R1D", "reaction #2R1D not available: item 2 is not a beam or column"},
+        {b3->Loads().Load(1), "#4R1D", "reaction #4R1D not available: item 4 comes after item 3"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.load->Ld1XP(), QString::fromLatin1(r.text));
+        EXPECT_EQ(r.load->InvalidReason(), QString::fromLatin1(r.reason)) << r.text;
     }
 }
 
@@ -367,6 +378,9 @@ TEST(BeamProjectReactions, ItemListSourceAnswersWithoutAMainWindow)
     EXPECT_NEAR(src.reaction(1, 1, ReactionKind::Total), 8.4, 1e-5);
     EXPECT_TRUE(std::isnan(src.reaction(page->Id(), 1, ReactionKind::Dead)));
     EXPECT_TRUE(std::isnan(src.reaction(9, 1, ReactionKind::Live)));
+    EXPECT_EQ(src.itemKind(1), ReactionItem::BeamOrColumn);
+    EXPECT_EQ(src.itemKind(page->Id()), ReactionItem::Other);
+    EXPECT_EQ(src.itemKind(9), ReactionItem::None);
 }
 
 } // namespace

@@ -377,5 +377,139 @@ TEST(LoadLines, SpanCrossingZeroRemakesEveryLoadAsTheNewShapesKind)
     EXPECT_EQ(typeid(*l.Load(1)), typeid(TCantLoadPL));
 }
 
+// A full-span UDL read on a member of span 0 has no length there: it is kept as the UDL it was
+// written as (no message, it fails when worked out) and is written back the same. A uniform load
+// that carries its own positions is the part UDL an older file wrote that way.
+TEST(LoadLines, UdlOnMemberWithoutSpanKeptAsWritten)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(0.0);
+    const QStringList udl{QString(), QStringLiteral("ld1UD [new load]"),
+                          QStringLiteral("ld1de [load desc]=Floor"), QStringLiteral("ld1w1 [load]=10"),
+                          QString()};
+    EXPECT_TRUE(Read(l, udl).isEmpty());
+    ASSERT_EQ(l.Count(), 1);
+    l.RedoAll();
+    EXPECT_EQ(l.Load(0)->InvalidReason(), QStringLiteral("enter a UDL on a cantilever as a part UDL"));
+    EXPECT_EQ(Write(l), udl);
+    EXPECT_TRUE(prompts.shown.empty());
+
+    TBeamLoadList older;
+    older.SetSpan(0.0);
+    Read(older, {QStringLiteral("ld1UD [new load]"), QStringLiteral("ld1w1 [load]=4"),
+                 QStringLiteral("ld1x1 [start pos]=0"), QStringLiteral("ld1x2 [end pos]=3")});
+    older.RedoAll();
+    ASSERT_EQ(older.Count(), 1);
+    EXPECT_EQ(older.Load(0)->TypChar(), QLatin1Char('R'));
+    EXPECT_FALSE(older.Load(0)->IsInvalid()) << older.Load(0)->InvalidReason().toStdString();
+    // 4 kN/m over 3 m: the root carries 12 kN.
+    EXPECT_NEAR(older.ReactR1(eqNoFactor), 12.0, 1e-9);
+}
+
+// A span that could not be read gives no extents: the own weight keeps the positions and the
+// header it was read with.
+TEST(LoadLines, OwnWeightOverUnknownSpanKeptAsRead)
+{
+    test::RecordingPrompts prompts;
+    for (const char* head : {"ld1RD [ow load]", "ld1UD [ow load]"}) {
+        const bool full = QString::fromLatin1(head).startsWith(QLatin1String("ld1U"));
+        const QStringList lines{QString(),
+                                QString::fromLatin1(head),
+                                QStringLiteral("ld1de [load desc]=o.w."),
+                                QStringLiteral("ld1w1 [load]=0.25"),
+                                QStringLiteral("ld1x1 [start pos]=0"),
+                                full ? QStringLiteral("ld1x2 [end pos]=L")
+                                     : QStringLiteral("ld1x2 [end pos]=7.500"),
+                                QString(),
+                                QStringLiteral("ld2PD [new load]"),
+                                QStringLiteral("ld2de [load desc]=Parapet"),
+                                QStringLiteral("ld2w1 [load]=4"),
+                                QStringLiteral("ld2x1 [start pos]=7.5"),
+                                QString()};
+        TBeamLoadList l;
+        l.SetSpanUnknown();
+        EXPECT_TRUE(Read(l, lines).isEmpty());
+        l.OWLoad(true);
+        l.RedoAll();
+        EXPECT_EQ(Write(l), lines) << head;
+    }
+}
+
+// A start position the engineer never touched (its line is absent from the file) takes the
+// default with its message; one given blank (the line present but empty, or a record entered
+// with it blank) is never replaced: the load fails and the blank is written back.
+TEST(LoadLines, BlankStartTakesTheDefaultOnlyWhenUntouched)
+{
+    struct Row {
+        const char* what;
+        double span;
+        QStringList lines;
+        const char* startAfter;
+        const char* reason; // empty: the load is analysed
+        int messages;
+    } rows[] = {
+        {"point load, no start line",
+         6.0,
+         {QStringLiteral("ld1PD [new load]"), QStringLiteral("ld1w1 [load]=10")},
+         "L/2 ?",
+         "",
+         1},
+        {"point load, start line empty",
+         6.0,
+         {QStringLiteral("ld1PD [new load]"), QStringLiteral("ld1w1 [load]=10"),
+          QStringLiteral("ld1x1 [start pos]=")},
+         "",
+         "start position not entered",
+         0},
+        {"cantilever point load, start line empty",
+         0.0,
+         {QStringLiteral("ld1PD [new load]"), QStringLiteral("ld1w1 [load]=10"),
+          QStringLiteral("ld1x1 [start pos]=")},
+         "",
+         "start position not entered",
+         0},
+        {"cantilever part UDL, no start line",
+         0.0,
+         {QStringLiteral("ld1RD [new load]"), QStringLiteral("ld1w1 [load]=4"),
+          QStringLiteral("ld1x2 [end pos]=3")},
+         "0 ?",
+         "",
+         1},
+        {"cantilever part UDL, start line empty",
+         0.0,
+         {QStringLiteral("ld1RD [new load]"), QStringLiteral("ld1w1 [load]=4"),
+          QStringLiteral("ld1x1 [start pos]="), QStringLiteral("ld1x2 [end pos]=3")},
+         "",
+         "start position not entered",
+         0},
+    };
+    for (const Row& r : rows) {
+        test::RecordingPrompts prompts;
+        TBeamLoadList l;
+        l.SetSpan(r.span);
+        Read(l, r.lines);
+        l.RedoAll();
+        ASSERT_EQ(l.Count(), 1) << r.what;
+        EXPECT_EQ(l.Load(0)->FromXP(), QString::fromLatin1(r.startAfter)) << r.what;
+        EXPECT_EQ(l.Load(0)->InvalidReason(), QString::fromLatin1(r.reason)) << r.what;
+        EXPECT_EQ(static_cast<int>(prompts.shown.size()), r.messages) << r.what;
+        if (!*r.reason) {
+            EXPECT_NEAR(l.ReactR1(eqNoFactor), r.span > 0.0 ? 5.0 : 12.0, 1e-9) << r.what;
+        } else {
+            EXPECT_TRUE(Write(l).contains(QStringLiteral("ld1x1 [start pos]="))) << r.what;
+        }
+    }
+    // An entered record with the position left blank is refused the same way.
+    test::RecordingPrompts prompts;
+    TBeamLoadList entered;
+    entered.SetSpan(6.0);
+    TCustomBeamLoad* p = entered.AddLoad(Rec('P', duDead, "Post", "10", ""));
+    entered.RedoAll();
+    EXPECT_EQ(p->FromXP(), QString());
+    EXPECT_EQ(p->InvalidReason(), QStringLiteral("start position not entered"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
 } // namespace
 } // namespace vt

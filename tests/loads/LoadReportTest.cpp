@@ -347,15 +347,15 @@ TEST(LoadReport, NotesAndQaIdAndInvalidLoads)
     EXPECT_EQ(r.print.at(p - 1), QString());
     EXPECT_TRUE(r.display.mid(d).contains(QStringLiteral("<n><@>Second note")));
 
-    // A part load on a cantilever without its end position cannot be analysed: the report says so.
+    // A full-span UDL on a member without span cannot be analysed: the report says so.
     Report c(0);
     c.add(Rec('P', duDead, "Tip", "10", "2")).add(Rec('U', duDead, "Unplaced", "5"));
     c.run();
     const QStringList bad = c.display.filter(QStringLiteral("invalid"));
     ASSERT_EQ(bad.size(), 1) << qPrintable(c.display.join('\n'));
-    // (the list keeps its loads sorted by kind: the part load comes first)
+    // (the list keeps its loads sorted by kind: the UDL comes first)
     EXPECT_EQ(bad.first(),
-              QStringLiteral("<e>Load 1 (Unplaced): invalid - enter positions for cantilever loads<->"));
+              QStringLiteral("<e>Load 1 (Unplaced): invalid - enter a UDL on a cantilever as a part UDL<->"));
 }
 
 // Decimals of a moment printed with its shear: the mean magnitude decides.

@@ -32,9 +32,9 @@
 
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +87,10 @@ protected:
         link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
             return ObjectResult(items.ItemId(static_cast<int>(w)));
         });
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            const TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : Nul;
+        });
         SteelCatalogue().Clear();
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
         SteelCatalogue().LoadSteelDataFile(sections);
@@ -128,7 +132,8 @@ protected:
     // line is not in the sample or the file does not read.
     bool readSampleWith(int n, const char* from, const char* to)
     {
-        const QString text = WithItemLine(ReadSample(), n, QString::fromLatin1(from), QString::fromLatin1(to));
+        const QString text =
+            WithItemLine(ReadSample(), n, QString::fromLatin1(from), QString::fromLatin1(to));
         return !text.isEmpty() && !readText(text).isEmpty();
     }
     // Item n's caption and project-manager line carry the failing mark.
@@ -252,7 +257,7 @@ const UnreadCase kCases[] = {
      3,
      "ld1w1 [load]=#1R2D",
      "ld1w1 [load]=#9R2D",
-     "Member fails: Load 1 (Beam 1 R2): value marked \"?\" is not read: correct it",
+     "Member fails: Load 1 (Beam 1 R2): reaction #9R2D not available: item 9 comes after item 3",
      {}},
     {"steel check beam, load value",
      4,
@@ -271,7 +276,7 @@ const UnreadCase kCases[] = {
      7,
      "ald [dead]=#1R1D",
      "ald [dead]=#8R1D",
-     "Member fails: Load 3 (Beam Grid A R1) \"#8R1D\": brought-forward reaction not available",
+     "Member fails: Load 3 (Beam Grid A R1): reaction #8R1D not available: item 8 comes after item 7",
      {}},
     {"span of a beam", 1, "L: [span]=6.000", "L: [span]=6,0", "Member fails: Span \"6,0\"", {3, 7}},
     // A column's expressions beyond their physical range are refused like unreadable ones.
@@ -466,7 +471,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         {"ol [length]=400", "ol [length]=4OO", "opening 1 length (mm) \"4OO\": is not a whole number"},
         {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 0 to 10000"},
         {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
-        {"ox [xpos]=2.500", "ox [xpos]=1e9", "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
+        {"ox [xpos]=2.500", "ox [xpos]=1e9",
+         "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
@@ -476,7 +482,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << r.to;
         EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << r.to << ": no capacity is checked";
         const QString sheet = item(11)->GetPrintLines(16).join(QLatin1Char('\n'));
-        EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n" << qPrintable(sheet);
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n"
+                                                                            << qPrintable(sheet);
         expectSavedAsRead(r.to);
     }
 }
@@ -488,7 +495,8 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     ASSERT_TRUE(readSampleWith(16, "ceh [End plate ht]=420", "ceh [End plate ht]=42O"));
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
-    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number"))) << qPrintable(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number")))
+        << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
     const QString sheet = item(16)->GetPrintLines(32).join(QLatin1Char('\n'));
@@ -560,10 +568,12 @@ TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
         ASSERT_FALSE(qaResults.isEmpty());
         for (const QString& l : qaResults) {
             const QString value = l.section(QLatin1Char(','), 2);
-            EXPECT_EQ(value == QStringLiteral("not analysed") || value == QStringLiteral("not designed"), r.unread)
+            EXPECT_EQ(value == QStringLiteral("not analysed") || value == QStringLiteral("not designed"),
+                      r.unread)
                 << qPrintable(l);
         }
-        EXPECT_TRUE(qa.contains(QStringLiteral("%1,Beam span,7.000").arg(beam->UniqueId()))) << qPrintable(qa.join('\n'));
+        EXPECT_TRUE(qa.contains(QStringLiteral("%1,Beam span,7.000").arg(beam->UniqueId())))
+            << qPrintable(qa.join('\n'));
         const bool diagramsDrawn = !bmsf.DataList[0].Points().empty() && !bmsf.DataList[1].Points().empty() &&
                                    !beam->AllPoints().Points().empty() &&
                                    !loadDiag.DataList[0].Points().empty();

@@ -7,6 +7,7 @@
 #include "core/NumberLocale.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/ReactionSource.h"
+#include "project/ItemTypes.h"
 #include "project/StlSection.h"
 #include "steelbeam/BearingData.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace vt::test
 {
@@ -82,6 +84,11 @@ protected:
         link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
             return w == kItem ? ObjectResult(beam.section) : 0;
         });
+        // This beam and the earlier beams named in otherTotals or notDesigned; no other item.
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            const int n = static_cast<int>(w);
+            return n == kItem || otherTotals.count(n) || notDesigned.count(n) ? whStlBeam : Nul;
+        });
     }
     void TearDown() override
     {
@@ -111,6 +118,7 @@ protected:
     std::unique_ptr<TStlSection> section;
     FakeBeam beam;
     std::map<int, float> otherTotals; // item -> factored R1 (R2 is half of it)
+    std::set<int> notDesigned;        // earlier beams that give no reaction
 };
 
 } // namespace vt::test

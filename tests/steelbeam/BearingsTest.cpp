@@ -1,5 +1,6 @@
 #include "BearingsFixture.h"
 
+#include "project/ProjectReader.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/Masonry.h"
 
@@ -199,33 +200,53 @@ TEST_F(BearingsTest, AdditionalLoads)
     EXPECT_TRUE(
         printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 2x5 = 10.0 kN   Live: 0.00 kN")));
 
-    // Item 12 comes after this beam (item 7): one message and the expression marked.
+    // Item 12 comes after this beam (item 7) and is not there: the message names the expression,
+    // which is kept as entered and counts nothing.
     prompts.shown.clear();
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#12R1");
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("?#12R1"));
+    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#12R1"));
     EXPECT_EQ(bearings.Data.AddLoadDead[0], 0.0f);
     ASSERT_EQ(count(RecordingPrompts::Shown::Task), 1);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Bearing additional load error"));
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Invalid load expression #12R1"));
-    // The next recalculation takes it as 0 without a new message.
-    bearings.Redo();
-    EXPECT_EQ(count(RecordingPrompts::Shown::Task), 1);
-    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("?#12R1"));
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("B/F load error"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Item 7 invalid load expression"));
+    EXPECT_EQ(prompts.shown[0].footer, QStringLiteral("#12R1"));
+    // Told once in one recalculation pass, however many times the bearings are worked out in it.
+    {
+        const NoticePass pass;
+        bearings.Redo();
+        bearings.Redo();
+    }
+    EXPECT_EQ(count(RecordingPrompts::Shown::Task), 2);
+    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#12R1"));
 
-    // R in the wrong place: marked without a message.
+    // R in the wrong place: not a reference; marked (kept whole) without a message, the beam
+    // failing names it.
     bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#R1");
     bearings.Redo();
     EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("?#R1"));
+    EXPECT_EQ(count(RecordingPrompts::Shown::Task), 3); // the #12R1 above again
+    bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#1234R1");
+    bearings.Data.AddLoadDeadXP[0] = QStringLiteral("0");
+    prompts.shown.clear();
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("#1234R1")); // a reference; nothing cut
     EXPECT_EQ(count(RecordingPrompts::Shown::Task), 1);
 
-    // An earlier item that gives no reaction: "B/F load error" and "? " in front.
+    // An earlier beam that is not designed gives no reaction: no message (it tells its own), the
+    // text kept, nothing counted; its reaction is taken as soon as it gives one.
+    notDesigned.insert(5);
+    prompts.shown.clear();
+    bearings.Data.AddLoadLiveXP[0] = QStringLiteral("0");
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#5R2");
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("? #5R2"));
-    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("B/F load error"));
-    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Item 7 invalid load expression"));
-    EXPECT_EQ(prompts.shown.back().footer, QStringLiteral("#5R2"));
+    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#5R2"));
+    EXPECT_EQ(bearings.Data.AddLoadDead[0], 0.0f);
+    EXPECT_TRUE(prompts.shown.empty());
+    otherTotals[5] = 30.0f;
+    bearings.Redo();
+    EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 15.0f); // R2 is half of R1 here
+    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#5R2"));
 }
 
 TEST_F(BearingsTest, InputCorrections)

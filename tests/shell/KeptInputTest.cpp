@@ -1,0 +1,547 @@
+// A value that cannot be used in one item never rewrites what was entered, in that item or in the
+// items that take its reactions. The shipped sample with beam 1's span emptied reads, fails beam 1
+// with "Invalid span entered", fails beam 3 and column 7 (which take beam 1's reactions) with the
+// reason, and saves every item block as it was written: the full UDLs stay full UDLs and every
+// "#1R..." reference keeps its text. Once beam 1 has its span again the project prints what the
+// sample prints. One read, one Apply or one recalculation tells each notice once.
+#include "columns/BaseColumn.h"
+#include "columns/ColumnLoads.h"
+#include "core/MainFlags.h"
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "fakes/TempHome.h"
+#include "loads/Beam.h"
+#include "loads/BeamLoadList.h"
+#include "platform/Cp1252.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/MessageHandlers.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSession.h"
+#include "steelbeam/BeamEditModel.h"
+#include "steelbeam/BeamSplice.h"
+#include "steelbeam/BeamSteelData.h"
+#include "steelbeam/StlBeam.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace
+{
+
+const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7");
+const QString kShippedSide = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE");
+const QString kTool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+
+QString Decoded(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+}
+
+// The text with `from` replaced by `to` inside item `item`'s block only; empty when the block does
+// not hold `from`.
+QString WithItemLine(QString text, int item, const QString& from, const QString& to)
+{
+    const QString head = QStringLiteral("\r\nItem %1=").arg(item);
+    const qsizetype start = text.indexOf(head);
+    if (start < 0)
+        return {};
+    qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + head.size());
+    if (end < 0)
+        end = text.size();
+    const qsizetype at = text.indexOf(from, start);
+    if (at < 0 || at + from.size() > end)
+        return {};
+    return text.replace(at, from.size(), to);
+}
+
+// The item blocks of a project text by item number: the lines from "Item n=" up to the next item
+// or the end-of-file line.
+QMap<int, QStringList> ItemBlocks(const QString& text)
+{
+    QMap<int, QStringList> blocks;
+    int current = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QStringLiteral("Item "))) {
+            current = line.mid(5, line.indexOf(QLatin1Char('=')) - 5).toInt();
+        } else if (line.startsWith(QStringLiteral("- END OF FILE"))) {
+            current = 0;
+        }
+        if (current > 0)
+            blocks[current] << line;
+    }
+    return blocks;
+}
+
+class KeptInput : public SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        const ScreenSize screen{1280, 800};
+        Settings().setLoadTimeStartValues(screen);
+        Settings().setUnitStartValues(screen);
+        SetNumberLocale(NumberLocale::english());
+        SetSampleNames(clock);
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        FreeDefaultBeamSteelData();
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterDataHandlers(link, ctx);
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        EndReadNotices();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        ClearMsgStr();
+        FreeDefaultBeamSteelData();
+        SteelCatalogue().Clear();
+        PRJInfo() = TPRJInfo{};
+        SetBeamSpliceFactory({});
+        SavedSettingsTest::TearDown();
+    }
+    // The text written as a project file `name` in the temporary folder, with the sample's side
+    // file of embedded documents beside it; the path, or empty when it could not be written.
+    QString write(const QString& name, const QString& text)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(EncodeCp1252(text).bytes);
+        f.close();
+        const QString side = dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".OLE"));
+        QFile::remove(side);
+        if (!QFile::copy(kShippedSide, side))
+            return {};
+        return path;
+    }
+    // Reads the project as the program opens it: the lines, then every item refreshed in order.
+    bool open(const QString& path)
+    {
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        session.FileName = path;
+        items.SetListRefreshSuspended(true);
+        if (!items.ReadProjectFile(path))
+            return false;
+        ProcessCommandLines(items);
+        items.SetListRefreshSuspended(false);
+        items.RefreshAll();
+        return true;
+    }
+    TBeam* beam(int n) const { return dynamic_cast<TBeam*>(items.ItemId(n)); }
+    TBaseStanchion* column(int n) const { return dynamic_cast<TBaseStanchion*>(items.ItemId(n)); }
+    // What the item's window shows (a steel beam: its steel view).
+    QStringList shownLines(int n) const
+    {
+        TBeam* b = beam(n);
+        if (b && b->What() == whStlBeam)
+            return b->StlBeam()->DispLines;
+        return items.ItemId(n)->DispLines;
+    }
+    QString failMsg(int n) const
+    {
+        TBeam* b = beam(n);
+        if (b && b->What() == whStlBeam)
+            return b->StlBeam()->FailMsg(0);
+        return dynamic_cast<TCalcItem*>(items.ItemId(n))->FailMsg(0);
+    }
+    // The last line the item's window shows, as plain text.
+    QString closingLine(int n) const
+    {
+        QStringList lines = shownLines(n);
+        if (lines.isEmpty())
+            lines = items.ItemId(n)->PrintLines;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (const QString t = MarkupToPlainText(lines.at(i)).trimmed(); !t.isEmpty())
+                return t;
+        return {};
+    }
+    // Every item's shown and printed lines, in list order.
+    QStringList everyReport() const
+    {
+        QStringList all;
+        for (int n = 1; n <= items.ItemCount(); ++n) {
+            all << QStringLiteral("== %1").arg(n) << shownLines(n) << QStringLiteral("-- print")
+                << items.ItemId(n)->PrintLines;
+        }
+        return all;
+    }
+    int shown(const QString& title) const
+    {
+        int k = 0;
+        for (const auto& s : prompts.shown)
+            k += s.title == title ? 1 : 0;
+        return k;
+    }
+    // Prompts shown more than once (title and text), one line each.
+    QStringList repeated() const
+    {
+        QMap<QString, int> seen;
+        for (const auto& s : prompts.shown)
+            ++seen[s.title + QLatin1Char('|') + s.text + QLatin1Char('|') + s.footer];
+        QStringList twice;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            if (it.value() > 1)
+                twice << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());
+        return twice;
+    }
+    // Runs the report tool; its standard output, or a failure.
+    static ::testing::AssertionResult runTool(const QStringList& args, QString& out)
+    {
+        QProcess run;
+        run.start(kTool, args);
+        if (!run.waitForFinished(180000))
+            return ::testing::AssertionFailure() << "the report tool did not finish";
+        if (run.exitCode() != 0)
+            return ::testing::AssertionFailure() << run.readAllStandardError().constData();
+        out = QString::fromUtf8(run.readAllStandardOutput());
+        return ::testing::AssertionSuccess();
+    }
+    QString emptySpanSample() const
+    {
+        return WithItemLine(Decoded(kShipped), 1, QStringLiteral("L: [span]=6.000"),
+                            QStringLiteral("L: [span]="));
+    }
+
+    QTemporaryDir dir;
+    TempHome home;
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainLink link;
+    MainFlags flags;
+    MainWindowPort port;
+    ProjectSession session;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    DataContext ctx{items, &SteelCatalogue(), PRJInfo(), session, port, flags};
+};
+
+// Read with beam 1's span empty: beam 1 is refused as a typed "-3" is, beams 3 and column 7 fail
+// naming the reactions they wait for, and saving writes every item block as it was read.
+TEST_F(KeptInput, EmptySpanKeepsEveryLoadAndReferenceAsWritten)
+{
+    const QString text = emptySpanSample();
+    ASSERT_FALSE(text.isEmpty());
+    const QString path = write(QStringLiteral("empty-span.vt7"), text);
+    ASSERT_TRUE(open(path));
+
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Span \"\" is empty: Invalid span entered"));
+    EXPECT_TRUE(std::isnan(beam(1)->Loads().Span()));
+    EXPECT_EQ(
+        failMsg(3),
+        QStringLiteral("Member fails: Load 1 (Beam 1 R2): reaction #1R2D not available: item 1 is not "
+                       "designed; Load 2 (Beam 1 R2): reaction #1R2L not available: item 1 is not designed"));
+    EXPECT_EQ(
+        failMsg(7),
+        QStringLiteral("Member fails: Load 3 (Beam Grid A R1): reaction #1R1D not available: item 1 is "
+                       "not designed; Load 4 (Beam Grid A R1): reaction #1R1L not available: item 1 is not "
+                       "designed"));
+    for (int n : {1, 3, 7})
+        EXPECT_TRUE(items.ItemId(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+    // The column's report names each reaction it waits for.
+    const QStringList col = column(7)->DispLines;
+    EXPECT_TRUE(
+        col.contains(QStringLiteral("<e>Load 3: reaction #1R1D not available: item 1 is not designed<->")))
+        << qPrintable(col.join('\n'));
+    // The texts in the items are as written.
+    EXPECT_EQ(beam(3)->Loads().Load(0)->Ld1XP(), QStringLiteral("#1R2D"));
+    EXPECT_EQ(beam(3)->Loads().Load(1)->Ld1XP(), QStringLiteral("#1R2L"));
+    EXPECT_EQ(column(7)->Loads->At(2)->LoadXP(), QStringLiteral("#1R1D"));
+    EXPECT_EQ(column(7)->Loads->At(3)->LoadXP(), QStringLiteral("#1R1L"));
+    EXPECT_EQ(beam(1)->Loads().Load(0)->TypChar(), QLatin1Char('U'));
+
+    // One notice: the span refused. No item waiting on beam 1 raises a box of its own.
+    EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
+    EXPECT_EQ(shown(QStringLiteral("Point load data error")), 0);
+    EXPECT_EQ(shown(QStringLiteral("B/F load data error")), 0);
+    int spanNotices = 0;
+    for (const auto& s : prompts.shown)
+        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) ? 1 : 0;
+    EXPECT_EQ(spanNotices, 1);
+
+    // Saved by the project writer: every item block line for line as read.
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QMap<int, QStringList> before = ItemBlocks(text);
+    const QMap<int, QStringList> after = ItemBlocks(Decoded(saved));
+    ASSERT_EQ(after.keys(), before.keys());
+    for (int n : before.keys())
+        EXPECT_EQ(after.value(n), before.value(n)) << "item " << n;
+    EXPECT_FALSE(Decoded(saved).contains(QStringLiteral("? #"))) << "a reference was marked";
+}
+
+// Values that leave an item unable to be worked out, each read and saved: the items named in
+// `kept` (0: every item) are written back line for line as read, and the item fails with the
+// reason.
+struct UnusableCase {
+    const char* what;
+    int item;
+    const char* from;
+    const char* to;
+    const char* reason; // in the item's fail message
+    std::vector<int> kept;
+    int follower;               // an item that takes its reaction or section
+    const char* followerReason; // in the follower's closing line
+};
+
+const UnusableCase kUnusable[] = {
+    {"negative span of a loads-only beam",
+     1,
+     "L: [span]=6.000",
+     "L: [span]=-3",
+     "Invalid span entered",
+     {0},
+     7,
+     "reaction #1R1D not available: item 1 is not designed"},
+    // A span of 0 is a cantilever: its full-span UDLs have no length on it and fail, kept as UDLs.
+    {"span 0 of a loads-only beam",
+     1,
+     "L: [span]=6.000",
+     "L: [span]=0.000",
+     "enter a UDL on a cantilever as a part UDL",
+     {0},
+     3,
+     "reaction #1R2D not available: item 1 is not designed"},
+    // A design beam with a right cantilever, its own weight and a point load at the tip; the fin
+    // plate connection 9 takes its reaction and section.
+    {"empty span of a steel design beam",
+     5,
+     "L: [span]=6.000",
+     "L: [span]=",
+     "Invalid span entered",
+     {0},
+     9,
+     "Member fails: Supported beam: item 5 is not designed"},
+    // No section suits (widths up to 1 mm): the connection keeps its link to the beam and the
+    // section it last took (the beam's own weight is the program's, from its section).
+    {"steel design beam that finds no section",
+     5,
+     "b\u00F3 [max width]=500",
+     "b\u00F3 [max width]=1",
+     "No suitable section",
+     {9},
+     9,
+     "Member fails: Supported beam: item 5 has no section"},
+};
+
+class UnusableInput : public KeptInput, public ::testing::WithParamInterface<UnusableCase>
+{
+};
+
+TEST_P(UnusableInput, ItemFailsAndNothingIsRewritten)
+{
+    const UnusableCase& c = GetParam();
+    const QString text =
+        WithItemLine(Decoded(kShipped), c.item, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+    ASSERT_FALSE(text.isEmpty()) << c.what;
+    ASSERT_TRUE(open(write(QStringLiteral("case.vt7"), text))) << c.what;
+    EXPECT_TRUE(failMsg(c.item).contains(QString::fromUtf8(c.reason), Qt::CaseInsensitive))
+        << c.what << ": " << qPrintable(failMsg(c.item));
+    EXPECT_TRUE(repeated().isEmpty()) << c.what << ": " << qPrintable(repeated().join('\n'));
+    EXPECT_TRUE(items.ItemId(c.follower)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << c.what;
+    EXPECT_TRUE(closingLine(c.follower).contains(QString::fromUtf8(c.followerReason)))
+        << c.what << ": " << qPrintable(closingLine(c.follower));
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QMap<int, QStringList> before = ItemBlocks(text);
+    const QMap<int, QStringList> after = ItemBlocks(Decoded(saved));
+    ASSERT_EQ(after.keys(), before.keys()) << c.what;
+    const QList<int> kept =
+        c.kept == std::vector<int>{0} ? before.keys() : QList<int>(c.kept.begin(), c.kept.end());
+    for (int n : kept)
+        EXPECT_EQ(after.value(n), before.value(n)) << c.what << ": item " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(SpansAndSections, UnusableInput, ::testing::ValuesIn(kUnusable));
+
+// A file written before references were kept as entered may carry them marked "? ": such a text
+// reads as it always did (not looked up, the item failing until it is corrected) and is written
+// back as read.
+TEST_F(KeptInput, OlderMarkedReferencesReadAsBefore)
+{
+    QString text = WithItemLine(Decoded(kShipped), 3, QStringLiteral("ld1w1 [load]=#1R2D"),
+                                QStringLiteral("ld1w1 [load]=? #1R2D"));
+    text = WithItemLine(text, 7, QStringLiteral("ald [dead]=#1R1D"), QStringLiteral("ald [dead]=? #1R1D"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(open(write(QStringLiteral("older.vt7"), text)));
+    EXPECT_EQ(failMsg(3),
+              QStringLiteral("Member fails: Load 1 (Beam 1 R2): value marked \"?\" is not read: correct it"));
+    EXPECT_EQ(failMsg(7), QStringLiteral("Member fails: Load 3 (Beam Grid A R1) \"#1R1D\": brought-forward "
+                                         "reaction not available"));
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QMap<int, QStringList> after = ItemBlocks(Decoded(saved));
+    EXPECT_EQ(after.value(3), ItemBlocks(text).value(3));
+    EXPECT_EQ(after.value(7), ItemBlocks(text).value(7));
+}
+
+// The same through the report tool: read and saved with the span empty, then the span put back in
+// the saved file, the project prints exactly what the sample prints.
+TEST_F(KeptInput, SpanPutBackPrintsWhatTheSamplePrints)
+{
+    const QString sample = write(QStringLiteral("sample.vt7"), Decoded(kShipped));
+    const QString emptied = write(QStringLiteral("emptied.vt7"), emptySpanSample());
+    ASSERT_FALSE(sample.isEmpty());
+    ASSERT_FALSE(emptied.isEmpty());
+    QString expected, ignored, mendedOut;
+    ASSERT_TRUE(runTool({sample}, expected));
+    const QString resaved = dir.filePath(QStringLiteral("resaved.vt7"));
+    ASSERT_TRUE(runTool({emptied, QStringLiteral("--save"), resaved}, ignored));
+    EXPECT_TRUE(ignored.contains(QStringLiteral("reaction #1R1D not available: item 1 is not designed")));
+    const QMap<int, QStringList> resavedBlocks = ItemBlocks(Decoded(resaved));
+    const QMap<int, QStringList> emptiedBlocks = ItemBlocks(emptySpanSample());
+    for (int n : emptiedBlocks.keys())
+        EXPECT_EQ(resavedBlocks.value(n), emptiedBlocks.value(n)) << "item " << n;
+
+    const QString mended = write(QStringLiteral("mended.vt7"),
+                                 WithItemLine(Decoded(resaved), 1, QStringLiteral("L: [span]=\r\n"),
+                                              QStringLiteral("L: [span]=6.000\r\n")));
+    ASSERT_FALSE(mended.isEmpty());
+    ASSERT_TRUE(runTool({mended}, mendedOut));
+    EXPECT_EQ(mendedOut, expected);
+}
+
+// In the program: the span given back to beam 1 (as its editor's Apply gives it) makes every item
+// what it is in the sample, reports and all.
+TEST_F(KeptInput, SpanGivenBackMendsTheItemsThatWaited)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    const QStringList expected = everyReport();
+    ASSERT_TRUE(open(write(QStringLiteral("emptied.vt7"), emptySpanSample())));
+    ASSERT_TRUE(failMsg(7).contains(QStringLiteral("item 1 is not designed")));
+    SendToMain(Msg::wmSetBeamSpan, 1, FloatResult(6.0f));
+    SendToMain(Msg::wmItemChanged, 1);
+    EXPECT_EQ(everyReport(), expected);
+    for (int n = 1; n <= items.ItemCount(); ++n)
+        EXPECT_FALSE(items.ItemId(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+}
+
+// The chain: beam 1 made undesignable, column 7 fails with the reason and keeps its texts; beam 1
+// mended, column 7 designs again with the same figures as before.
+TEST_F(KeptInput, ColumnWaitsForBeamAndDesignsAgainWhenItIsMended)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    const QStringList shownBefore = column(7)->DispLines;
+    const QStringList printBefore = column(7)->PrintLines;
+    const float loadBefore = column(7)->TotLoadUnf();
+    ASSERT_GT(loadBefore, 240.0f); // 150 + 90 from above and beam 1's R1
+
+    TCustomBeamLoad* floorDead = beam(1)->Loads().Load(0);
+    ASSERT_EQ(floorDead->LdName(), QStringLiteral("Floor dead"));
+    floorDead->SetLd1XP(QStringLiteral("abc"));
+    prompts.shown.clear();
+    SendToMain(Msg::wmItemChanged, 1);
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load 1 (Floor dead): invalid load expression"));
+    EXPECT_EQ(
+        failMsg(7),
+        QStringLiteral("Member fails: Load 3 (Beam Grid A R1): reaction #1R1D not available: item 1 is "
+                       "not designed; Load 4 (Beam Grid A R1): reaction #1R1L not available: item 1 is not "
+                       "designed"));
+    EXPECT_TRUE(column(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    EXPECT_EQ(column(7)->Loads->At(2)->LoadXP(), QStringLiteral("#1R1D"));
+    EXPECT_EQ(column(7)->Loads->At(3)->LoadXP(), QStringLiteral("#1R1L"));
+    EXPECT_EQ(shown(QStringLiteral("B/F load data error")), 0);
+    EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
+    // Saved meanwhile, the column's references are written as entered.
+    const QString saved = dir.filePath(QStringLiteral("waiting.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QStringList colBlock = ItemBlocks(Decoded(saved)).value(7);
+    EXPECT_TRUE(colBlock.contains(QStringLiteral("ald [dead]=#1R1D")));
+    EXPECT_TRUE(colBlock.contains(QStringLiteral("all [live]=#1R1L")));
+
+    floorDead = beam(1)->Loads().Load(0);
+    floorDead->SetLd1XP(QStringLiteral("10"));
+    SendToMain(Msg::wmItemChanged, 1);
+    EXPECT_EQ(failMsg(7), QString());
+    EXPECT_FLOAT_EQ(column(7)->TotLoadUnf(), loadBefore);
+    EXPECT_EQ(column(7)->DispLines, shownBefore);
+    EXPECT_EQ(column(7)->PrintLines, printBefore);
+}
+
+// One Apply tells each notice once: a 60 m span on the design beam 5 finds no section, and its
+// box is shown once although the Apply works the beam out several times (its own refresh, the
+// chain from it, the whole project).
+TEST_F(KeptInput, OneApplyShowsEachNoticeOnce)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(5));
+    model.ShowPage(bpLoads);
+    model.Loads().Span = QStringLiteral("60");
+    model.SetChanged(bpLoads, true);
+    prompts.shown.clear();
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(shown(QStringLiteral("No suitable section found")), 1);
+    EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
+    EXPECT_TRUE(failMsg(5).contains(QStringLiteral("No suitable section"), Qt::CaseInsensitive))
+        << qPrintable(failMsg(5));
+}
+
+// A span typed as 0 makes beam 1 the cantilever it then is: its full-span UDLs have no length on
+// it, so they fail and say so once, but stay the UDLs they were; with the span typed back the
+// project is the sample again.
+TEST_F(KeptInput, ZeroSpanKeepsTheUdlsAndTellsOnce)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    const QStringList expected = everyReport();
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(1));
+    model.Loads().Span = QStringLiteral("0");
+    model.SetChanged(bpLoads, true);
+    prompts.shown.clear();
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(shown(QStringLiteral("Please enter UDL on cantilever as a part UDL")), 1);
+    EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
+    EXPECT_EQ(failMsg(1),
+              QStringLiteral("Member fails: Load 1 (Floor dead): enter a UDL on a cantilever as a part "
+                             "UDL; Load 2 (Floor live): enter a UDL on a cantilever as a part UDL"));
+    EXPECT_TRUE(failMsg(3).contains(QStringLiteral("reaction #1R2D not available: item 1 is not designed")));
+    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("reaction #1R1D not available: item 1 is not designed")));
+    const TLoadGrid& g = model.Loads().Grid;
+    for (int r : {1, 2}) {
+        EXPECT_EQ(g.Cell(1, r), QStringLiteral("U")) << r;
+        EXPECT_EQ(g.Cell(5, r), QStringLiteral("0")) << r;
+        EXPECT_EQ(g.Cell(7, r), QStringLiteral("L")) << r;
+    }
+    EXPECT_EQ(g.Cell(4, 1), QStringLiteral("10"));
+
+    model.Loads().Span = QStringLiteral("6");
+    model.SetChanged(bpLoads, true);
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(everyReport(), expected);
+}
+
+} // namespace
