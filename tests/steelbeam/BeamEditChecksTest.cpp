@@ -6,6 +6,8 @@
 #include "core/NumberLocale.h"
 #include "steelbeam/BeamSteelData.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -522,15 +524,17 @@ TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
                 r.field.contains(f.name, Qt::CaseInsensitive) ||
                 (f.key.endsWith(QLatin1String("Plate")) && r.field.contains(QLatin1String("padstone"))))
                 << qPrintable(r.field);
-            // A value out of range names the range allowed.
-            if (QString::fromLatin1(b.reason) == QLatin1String("more than") ||
-                QString::fromLatin1(b.reason) == QLatin1String("less than")) {
-                EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
-            }
+            // Every refusal names the range allowed, a text that is no number as well.
+            EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
         }
         // A whole-number field refuses decimals (never rounds them).
         if (f.whole) {
-            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason, QStringLiteral("not a whole number"));
+            const QString reason = checkTyped(f, QStringLiteral("12.5")).reason;
+            EXPECT_TRUE(reason.contains(
+                QRegularExpression(QStringLiteral("^not a whole number \\(allowed: %1 to %2[ )]")
+                                       .arg(qint64(f.lo))
+                                       .arg(qint64(f.hi)))))
+                << qPrintable(reason);
         }
         // The edges of the range are taken.
         for (const double v : {f.lo, f.hi}) {
