@@ -124,7 +124,8 @@ QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QStrin
 }
 
 // Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
-// padstone height or plate thickness 0 to 500 mm, masonry strength 0 to 20 N/mm2.
+// padstone height or plate thickness 0 to 5,000 mm (the heights the calculation gives a padstone of
+// such a length), masonry strength 0 to 20 N/mm2.
 constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
 constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
 constexpr double kMaxFileMasonry = 20.0;

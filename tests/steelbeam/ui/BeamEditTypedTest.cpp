@@ -55,11 +55,11 @@ const BoxCase kBoxes[] = {
     {4, bpBearings, "enMasonry1", "R1 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
     {4, bpBearings, "enBearWid1", "R1 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
     {4, bpBearings, "enBearLen1", "R1 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate1", "R1 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {4, bpBearings, "enBearPlate1", "R1 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
     {4, bpBearings, "enMasonry2", "R2 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
     {4, bpBearings, "enBearWid2", "R2 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
     {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate2", "R2 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
     {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)"},
     {11, bpOpenings, "enHoleWidth", "Opening width", 812, true,
      "(allowed: 0 to 812 mm, 2 D of 406x178x60 UB"},
@@ -140,8 +140,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         ASSERT_NE(dlg, nullptr);
         ASSERT_EQ(dlg->Model().Page(), c.page);
         if (c.page == bpBearings) {
-            // Both ends padstones, so that every size is used, each holding a size it takes (the
-            // calculation may propose a padstone higher than a project file keeps).
+            // Both ends padstones, so that every size is used, each holding a size it takes.
             for (int end : {1, 2}) {
                 const TVTBeamEditDlg::BearEndControls& e = dlg->BearEnd(end);
                 e.Type->button(kBearPadstone)->click();
