@@ -179,6 +179,14 @@ TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
         r1.Unreinf = true;
         model.SetChanged(bpBearings, true);
         ASSERT_TRUE(model.Apply()) << qPrintable(model.LastRefusal().field);
+        // The page shows the raised padstone; applied again with a note, it is taken as it is.
+        EXPECT_EQ(model.Bearings().End[0].Plate, 750);
+        model.Bearings().End[0].Details = QStringList{QStringLiteral("Padstone cast in situ")};
+        model.Bearings().Typed.insert(BearingKey(1, "Plate"), QStringLiteral("750"));
+        model.SetChanged(bpBearings, true);
+        prompts.shown.clear();
+        EXPECT_TRUE(model.Apply()) << qPrintable(prompts.shown.empty() ? QString()
+                                                                       : prompts.shown.back().text);
     }
     TBearings* b = bearings();
     ASSERT_NE(b, nullptr);
