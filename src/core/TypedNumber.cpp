@@ -33,7 +33,7 @@ TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale&
             ++digits;
         else if (c == sep)
             ++seps;
-        else if (!(c == u'-' && i == 0)) {
+        else if (!((c == u'-' || c == u'+') && i == 0)) {
             r.why = QStringLiteral("not a number");
             return r;
         }
@@ -42,7 +42,7 @@ TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale&
         r.why = QStringLiteral("not a number");
         return r;
     }
-    QString dot = t;
+    QString dot = t.startsWith(u'+') ? t.mid(1) : t;
     dot.replace(sep, QLatin1Char('.'));
     bool ok = false;
     const double v = dot.toDouble(&ok);
@@ -64,18 +64,36 @@ QString RangeText(double lo, double hi, const QString& unit)
     return QStringLiteral("%1 to %2 %3").arg(bound(lo), bound(hi), unit).trimmed();
 }
 
+QString AllowedText(double lo, double hi, const QString& unit, const QString& source)
+{
+    return QStringLiteral(" (allowed: ") + RangeText(lo, hi, unit) +
+           (source.isEmpty() ? QString() : QStringLiteral(", ") + source) + QStringLiteral(")");
+}
+
 QString RangeReason(double v, double lo, double hi, const QString& unit, const QString& source)
 {
     if (!std::isfinite(v))
         return QStringLiteral("not a number");
-    const QString allowed = QStringLiteral(" (allowed: ") + RangeText(lo, hi, unit) +
-                            (source.isEmpty() ? QString() : QStringLiteral(", ") + source) +
-                            QStringLiteral(")");
+    const QString allowed = AllowedText(lo, hi, unit, source);
     if (v < lo)
         return (QStringLiteral("less than %1 %2").arg(bound(lo), unit).trimmed()) + allowed;
     if (v > hi)
         return (QStringLiteral("more than %1 %2").arg(bound(hi), unit).trimmed()) + allowed;
     return {};
+}
+
+QString TypedNumberProblem(const QString& text, bool whole, double lo, double hi, const QString& unit,
+                           const QString& source, const NumberLocale& loc)
+{
+    const TypedNumber n = ReadTypedNumber(text, whole, loc);
+    if (!n.ok)
+        return n.why + AllowedText(lo, hi, unit, source);
+    return RangeReason(n.value, lo, hi, unit, source);
+}
+
+QString TypedFieldMessage(const QString& field, const QString& text, const QString& reason)
+{
+    return field + QStringLiteral(" \"") + text.trimmed() + QStringLiteral("\": ") + reason;
 }
 
 } // namespace vt

@@ -31,21 +31,19 @@ QString rangeReason(double v, double lo, double hi, const QString& unit, const Q
 }
 
 // A number box of the page: its text as typed when the editor gave it (empty, letters or a number
-// that is not whole are refused as such), else the value the page holds; then its range.
+// that is not whole are refused as such), else the value the page holds; then its range. Every
+// refusal names the range allowed.
 PageFieldProblem numberField(const TypedTexts& typed, const QString& key, const QString& field, double v,
                              bool whole, double lo, double hi, const QString& unit,
                              const QString& source = {})
 {
-    QString text = whole ? QString::number(v, 'f', 0) : QString::number(v);
     if (const auto it = typed.constFind(key); it != typed.constEnd()) {
-        const TypedNumber n = ReadTypedNumber(*it, whole);
-        if (!n.ok)
-            return problem(key, field, *it, n.why);
-        v = n.value;
-        text = *it;
+        const QString why = TypedNumberProblem(*it, whole, lo, hi, unit, source);
+        return why.isEmpty() ? PageFieldProblem{} : problem(key, field, *it, why);
     }
     const QString why = rangeReason(v, lo, hi, unit, source);
-    return why.isEmpty() ? PageFieldProblem{} : problem(key, field, text, why);
+    return why.isEmpty() ? PageFieldProblem{}
+                         : problem(key, field, whole ? QString::number(v, 'f', 0) : QString::number(v), why);
 }
 
 PageFieldProblem intField(const TypedTexts& typed, const QString& key, const QString& field, int v, int lo,
@@ -113,7 +111,7 @@ PageFieldProblem firstOf(std::initializer_list<PageFieldProblem> list)
 
 QString PageFieldProblem::Message() const
 {
-    return field + QStringLiteral(" \"") + text + QStringLiteral("\": ") + reason;
+    return TypedFieldMessage(field, text, reason);
 }
 
 QString ExprTextProblem(const QString& text)

@@ -89,7 +89,8 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
         const auto asRead = [&](const char* key, const QString& value) {
             return d.Refused.AsRead(B + QLatin1String(key), value);
         };
-        ts << B + QStringLiteral("s [masonry strength]=") + asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
+        ts << B + QStringLiteral("s [masonry strength]=") +
+                  asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
         ts << B + QStringLiteral("w [width[=") + asRead("w", QString::number(d.BearWid[e]));
         ts << B + QStringLiteral("l [length]=") + asRead("l", QString::number(d.BearLen[e]));
         if (d.BTyp[e] == kBearPadstone) {
@@ -124,7 +125,8 @@ QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QStrin
 }
 
 // Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
-// padstone height or plate thickness 0 to 500 mm, masonry strength 0 to 20 N/mm2.
+// padstone height or plate thickness 0 to 5,000 mm (the heights the calculation gives a padstone of
+// such a length), masonry strength 0 to 20 N/mm2.
 constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
 constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
 constexpr double kMaxFileMasonry = 20.0;
@@ -276,8 +278,8 @@ void TBaseStlBeam::Process(QString& Line)
                                .arg(OwnerId)
                                .arg(what));
     };
-    const auto readSteelWhole = [&](const QString& key, const QString& field, int& target, const QString& text,
-                                    int hi, const QString& unit) {
+    const auto readSteelWhole = [&](const QString& key, const QString& field, int& target,
+                                    const QString& text, int hi, const QString& unit) {
         const QString why = ReadFileWhole(target, text, 0, hi, unit);
         if (why.isEmpty()) {
             d.Refused.Drop(key);
@@ -294,7 +296,8 @@ void TBaseStlBeam::Process(QString& Line)
         d.Multi = c2.unicode() - u'1';
         break;
     case u'?':
-        readSteelWhole(QStringLiteral("b?"), QStringLiteral("flag percentage"), d.FlagIf, v, 100, QStringLiteral("%"));
+        readSteelWhole(QStringLiteral("b?"), QStringLiteral("flag percentage"), d.FlagIf, v, 100,
+                       QStringLiteral("%"));
         break;
     case u'c':
         AutoSelect();

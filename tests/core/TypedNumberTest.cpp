@@ -29,6 +29,8 @@ TEST(TypedNumber, TextsReadOrRefused)
         {"-3", true, true, -3, ""},
         {"0", true, true, 0, ""},
         {"-0", true, true, 0, ""},
+        {"+5", true, true, 5, ""},
+        {" +2.5 ", false, true, 2.5, ""},
         {"2.5", false, true, 2.5, ""},
         {".5", false, true, 0.5, ""},
         {"9000", true, true, 9000, ""},
@@ -42,6 +44,9 @@ TEST(TypedNumber, TextsReadOrRefused)
         {"1,000", true, false, 0, "not a number"},
         {"3-", true, false, 0, "not a number"},
         {"-", true, false, 0, "not a number"},
+        {"+", true, false, 0, "not a number"},
+        {"+-5", true, false, 0, "not a number"},
+        {"5+", true, false, 0, "not a number"},
         {".", false, false, 0, "not a number"},
         {"12.5", true, false, 0, "not a whole number"}, // never rounded to 12 or 13
     };
@@ -78,6 +83,67 @@ TEST(TypedNumber, RangeReasonNamesTheRange)
     EXPECT_EQ(RangeReason(std::numeric_limits<double>::quiet_NaN(), 0, 1, QString()),
               QStringLiteral("not a number"));
     EXPECT_EQ(RangeReason(INFINITY, 0, 1, QString()), QStringLiteral("not a number"));
+}
+
+// What an editor's Apply says of a typed text: the reason, then always the range allowed, with
+// where a lower limit comes from when it is not the field's own.
+TEST(TypedNumber, ProblemNamesTheRangeAllowed)
+{
+    const NumberLocale en = NumberLocale::english();
+    struct Range {
+        bool whole;
+        double lo, hi;
+        const char* unit;
+        const char* source;
+    };
+    const Range mm{true, 0, 999, "mm", ""};
+    const Range rows{true, 1, 15, "", ""};
+    const Range notch{true, 18, 999, "mm", "the least notch depth for these members"};
+    const Range masonry{false, 0.01, 19.999, "N/mm2", ""};
+    const struct {
+        const char* text;
+        const Range& range;
+        const char* problem; // empty: taken
+    } cases[] = {
+        {"120", mm, ""},
+        {" 120 ", mm, ""},
+        {"0", mm, ""},
+        {"999", mm, ""},
+        {"+5", mm, ""},
+        {"12.0", mm, ""}, // the whole number 12
+        {"", mm, "a value is needed (allowed: 0 to 999 mm)"},
+        {"   ", mm, "a value is needed (allowed: 0 to 999 mm)"},
+        {"abc", mm, "not a number (allowed: 0 to 999 mm)"},
+        {"1 000", mm, "not a number (allowed: 0 to 999 mm)"},
+        {"-", mm, "not a number (allowed: 0 to 999 mm)"},
+        {"12.5", mm, "not a whole number (allowed: 0 to 999 mm)"}, // never rounded
+        {"-5", mm, "less than 0 mm (allowed: 0 to 999 mm)"},
+        {"1000", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
+        {"99999", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
+        // Digits beyond any int are a number past the limit, not "not a number".
+        {"99999999999999999999", mm, "more than 999 mm (allowed: 0 to 999 mm)"},
+        {"-99999999999999999999", mm, "less than 0 mm (allowed: 0 to 999 mm)"},
+        {"0", rows, "less than 1 (allowed: 1 to 15)"},
+        {"16", rows, "more than 15 (allowed: 1 to 15)"},
+        {"four", rows, "not a number (allowed: 1 to 15)"},
+        {"10", notch, "less than 18 mm (allowed: 18 to 999 mm, the least notch depth for these members)"},
+        {"", notch, "a value is needed (allowed: 18 to 999 mm, the least notch depth for these members)"},
+        {"18", notch, ""},
+        {"0.7", masonry, ""},
+        {"abc", masonry, "not a number (allowed: 0.01 to 19.999 N/mm2)"},
+        {"0", masonry, "less than 0.01 N/mm2 (allowed: 0.01 to 19.999 N/mm2)"},
+    };
+    for (const auto& c : cases) {
+        const Range& r = c.range;
+        EXPECT_EQ(TypedNumberProblem(QString::fromLatin1(c.text), r.whole, r.lo, r.hi,
+                                     QString::fromLatin1(r.unit), QString::fromLatin1(r.source), en),
+                  QString::fromLatin1(c.problem))
+            << c.text;
+    }
+    EXPECT_EQ(TypedFieldMessage(QStringLiteral("Fin plate width"), QStringLiteral(" 99999 "),
+                                TypedNumberProblem(QStringLiteral("99999"), true, 0, 9999,
+                                                   QStringLiteral("mm"), QString(), en)),
+              QStringLiteral("Fin plate width \"99999\": more than 9999 mm (allowed: 0 to 9999 mm)"));
 }
 
 } // namespace

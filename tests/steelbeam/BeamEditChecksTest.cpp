@@ -6,6 +6,8 @@
 #include "core/NumberLocale.h"
 #include "steelbeam/BeamSteelData.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -259,7 +261,9 @@ const FieldCase kCheckCases[] = {
      "R1.Masonry", "less than 0.01 N/mm2"},
     {"masonry 20 N/mm2 (as the project file takes it) taken", [](S&, B& b, O&, P&) { b.End[0].Masonry = 20; },
      2, "", ""},
-    {"padstone over 500 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 501; }, 2, "R2.Plate", "500 mm"},
+    {"padstone over 5000 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 5001; }, 2, "R2.Plate", "5000 mm"},
+    {"padstone of 750 mm (as the calculation raises one 1550 mm long) taken",
+     [](S&, B& b, O&, P&) { b.End[1].Plate = 750; }, 2, "", ""},
     {"plate over 50 mm",
      [](S&, B& b, O&, P&) {
          b.End[0].Type = 3;
@@ -469,7 +473,7 @@ std::vector<NumberField> numberFields()
             {2, BearingKey(end, "Masonry"), 0.01, 20, false, r + QStringLiteral("masonry strength")});
         out.push_back({2, BearingKey(end, "Wid"), 25, 5000, true, r + QStringLiteral("bearing width")});
         out.push_back({2, BearingKey(end, "Len"), 0, 5000, true, r + QStringLiteral("bearing length")});
-        out.push_back({2, BearingKey(end, "Plate"), 0, 500, true, r + QStringLiteral("padstone height")});
+        out.push_back({2, BearingKey(end, "Plate"), 0, 5000, true, r + QStringLiteral("padstone height")});
     }
     for (const SpliceFieldDef& d : SpliceFieldDefs())
         if (d.max > 0)
@@ -522,15 +526,17 @@ TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
                 r.field.contains(f.name, Qt::CaseInsensitive) ||
                 (f.key.endsWith(QLatin1String("Plate")) && r.field.contains(QLatin1String("padstone"))))
                 << qPrintable(r.field);
-            // A value out of range names the range allowed.
-            if (QString::fromLatin1(b.reason) == QLatin1String("more than") ||
-                QString::fromLatin1(b.reason) == QLatin1String("less than")) {
-                EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
-            }
+            // Every refusal names the range allowed, a text that is no number as well.
+            EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
         }
         // A whole-number field refuses decimals (never rounds them).
         if (f.whole) {
-            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason, QStringLiteral("not a whole number"));
+            const QString reason = checkTyped(f, QStringLiteral("12.5")).reason;
+            EXPECT_TRUE(reason.contains(
+                QRegularExpression(QStringLiteral("^not a whole number \\(allowed: %1 to %2[ )]")
+                                       .arg(qint64(f.lo))
+                                       .arg(qint64(f.hi)))))
+                << qPrintable(reason);
         }
         // The edges of the range are taken.
         for (const double v : {f.lo, f.hi}) {

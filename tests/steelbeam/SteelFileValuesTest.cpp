@@ -11,9 +11,14 @@
 #include "project/ProjectValues.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/BeamSteelData.h"
+#include "steelbeam/Bearings.h"
+#include "steelbeam/BearingsEditPage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
 
 namespace vt
 {
@@ -86,7 +91,7 @@ TEST_F(SteelFileValues, UnreadableValueFailsTheBeamAndIsSavedAsRead)
         {"bb1w ", "wide", "R1 bearing width", "is not a whole number"},
         {"bb1l ", "2147483648", "R1 bearing length", "is outside 0 to 5000 mm"},
         {"bb1p ", "45.5", "R1 padstone height or plate thickness", "is not a whole number"},
-        {"bb2p ", "501", "R2 padstone height or plate thickness", "is outside 0 to 500 mm"},
+        {"bb2p ", "5001", "R2 padstone height or plate thickness", "is outside 0 to 5000 mm"},
         {"bb2s ", "7,5", "R2 masonry strength", "is not a number"},
         {"bb1s ", "50000", "R1 masonry strength", "is outside 0 to 20 N/mm2"},
     };
@@ -141,6 +146,134 @@ TEST_F(SteelFileValues, EditorReplacesTheRefusedValue)
         if (l.startsWith(QStringLiteral("bb1w"))) {
             EXPECT_TRUE(l.endsWith(QStringLiteral("=100"))) << qPrintable(l);
         }
+    }
+}
+
+// An unreinforced padstone is raised to cover its projection beyond the stiff bearing, and the
+// project file must take it back. Beam 4 (457x191x67 UB: t = 8.5, r = 10.2, T = 12.7) with R1 a
+// padstone 100 mm wide on masonry of 0.7 N/mm2 (BS 5628-1 local design strength as entered):
+// required length = R1 x 1000 / (100 x 0.7), about 1529 mm for 107 kN, rounded up to 1550 mm (from
+// 230 mm in 50 mm steps); stiff bearing b1 = t + 1.6r + 2T = 50.22 mm; projection c = (1550 -
+// 50.22) / 2 = 749.89 mm; height 25 x ceil(749.89 / 25) = 750 mm. Saved, read again and saved, the
+// project gives the same bytes and the beam the same report, with nothing refused.
+TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
+{
+    const auto bearings = [] {
+        const MsgResult r = SendToMain(Msg::wmGetBeamBearings, 4);
+        return r == 0 || r == -1 ? nullptr : ResultAsObject<TBearings>(r);
+    };
+    const auto report = [this] {
+        auto* s = dynamic_cast<TCalcItem*>(beam(4)->StlBeam());
+        return s ? s->DispLines + s->PrintLines : QStringList();
+    };
+    {
+        BeamEditModel model;
+        ASSERT_TRUE(model.SetItemId(4));
+        ASSERT_TRUE(model.ChangePage(bpBearings));
+        ChooseBearType(model.Bearings(), 1, kBearPadstone);
+        BearingEndFields& r1 = model.Bearings().End[0];
+        r1.Masonry = 0.7;
+        r1.Wid = 100;
+        r1.Len = 0;
+        r1.Plate = 0;
+        r1.Unreinf = true;
+        model.SetChanged(bpBearings, true);
+        ASSERT_TRUE(model.Apply()) << qPrintable(model.LastRefusal().field);
+        // The page shows the raised padstone; applied again with a note, it is taken as it is.
+        EXPECT_EQ(model.Bearings().End[0].Plate, 750);
+        model.Bearings().End[0].Details = QStringList{QStringLiteral("Padstone cast in situ")};
+        model.Bearings().Typed.insert(BearingKey(1, "Plate"), QStringLiteral("750"));
+        model.SetChanged(bpBearings, true);
+        prompts.shown.clear();
+        EXPECT_TRUE(model.Apply()) << qPrintable(prompts.shown.empty() ? QString()
+                                                                       : prompts.shown.back().text);
+    }
+    TBearings* b = bearings();
+    ASSERT_NE(b, nullptr);
+    const TBearingData& d = b->Data;
+    ASSERT_NEAR(d.FactReact[0], 107.0f, 1.0f);
+    const int reqd = static_cast<int>(std::lround(d.FactReact[0] * 1000.0 / (100 * 0.7)));
+    EXPECT_EQ(d.ReqdLen[0], reqd);
+    EXPECT_EQ(d.BearLen[0], 1550);
+    EXPECT_NEAR(d.ReqdThk[0], (1550 - (8.5 + 1.6 * 10.2 + 2 * 12.7)) / 2, 0.01);
+    EXPECT_EQ(d.BearHt[0], 750);
+    const QStringList before = report();
+    ASSERT_TRUE(before.join(u'\n').contains(QStringLiteral("1550 x 100 x 750 mm Padstone")))
+        << qPrintable(before.join(u'\n'));
+
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    prompts.shown.clear();
+    ASSERT_TRUE(open(first));
+    for (const auto& shown : prompts.shown)
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Item 4"))) << qPrintable(shown.text);
+    auto* s = dynamic_cast<TCalcItem*>(beam(4)->StlBeam());
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->FailModes.contains(fmUnreadInput));
+    ASSERT_NE(bearings(), nullptr);
+    EXPECT_EQ(bearings()->Data.BearHt[0], 750);
+    EXPECT_EQ(bearings()->Data.BearLen[0], 1550);
+    EXPECT_EQ(report().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    ASSERT_TRUE(items.SaveFile(second));
+    QFile a(first), c(second);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll().toStdString(), c.readAll().toStdString());
+}
+
+// A padstone height or a plate thickness typed beyond what the page takes is refused naming the
+// range, and nothing of the page reaches the beam; a height the calculation can give is taken.
+TEST_F(SteelFileValues, BearingHeightTypedBeyondTheRangeIsRefused)
+{
+    const struct {
+        std::uint8_t type;
+        const char* typed;
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {kBearPadstone, "5001", "R1 padstone height \"5001\": more than 5000 mm (allowed: 0 to 5000 mm)"},
+        {kBearPadstone, "99999999",
+         "R1 padstone height \"99999999\": more than 5000 mm (allowed: 0 to 5000 mm)"},
+        {kBearPadstone, "-25", "R1 padstone height \"-25\": less than 0 mm (allowed: 0 to 5000 mm)"},
+        {kBearPlate, "51", "R1 plate thickness \"51\": more than 50 mm (allowed: 0 to 50 mm)"},
+        {kBearPadstone, "750", ""},
+        {kBearPadstone, "5000", ""},
+        {kBearPlate, "50", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QStringList itemBefore = [this] {
+            QStringList ts;
+            beam(4)->AddSaveLines(ts);
+            return ts;
+        }();
+        BeamEditModel model;
+        ASSERT_TRUE(model.SetItemId(4));
+        ASSERT_TRUE(model.ChangePage(bpBearings));
+        ChooseBearType(model.Bearings(), 1, c.type);
+        model.Bearings().End[0].Masonry = 0.7;
+        model.Bearings().End[0].Wid = 100;
+        model.Bearings().End[0].Len = 2000;
+        model.Bearings().Typed.insert(BearingKey(1, "Plate"), QString::fromLatin1(c.typed));
+        model.SetChanged(bpBearings, true);
+        prompts.shown.clear();
+        const bool applied = model.Apply();
+        QStringList itemAfter;
+        beam(4)->AddSaveLines(itemAfter);
+        if (*c.refusal) {
+            EXPECT_FALSE(applied);
+            ASSERT_FALSE(prompts.shown.empty());
+            EXPECT_EQ(prompts.shown.back().text.toStdString(),
+                      std::string("Invalid value entered. ") + c.refusal);
+            EXPECT_EQ(model.LastRefusal().key.toStdString(), "R1.Plate");
+            EXPECT_EQ(itemAfter.join(u'\n').toStdString(), itemBefore.join(u'\n').toStdString());
+        } else {
+            EXPECT_TRUE(applied) << qPrintable(prompts.shown.empty() ? QString() : prompts.shown.back().text);
+            EXPECT_NE(itemAfter, itemBefore);
+        }
+        // Back to the sample's bearings for the next case.
+        ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
     }
 }
 

@@ -250,13 +250,13 @@ void TConnEditDlg::wireChanges()
         connect(c, &QCheckBox::toggled, this, changed);
     connect(rgPrintOp, &QButtonGroup::idToggled, this, changed);
     for (ConnSpin* s : {aseTopCl, aseNDT, aseNDB, aseNotchLen, aseEndCl, aseCleatLen})
-        connect(s, &WholeNumberBox::textChanged, this, changed);
+        connect(s, &NumberBox::valueChanged, this, changed);
     for (ConnSpin* s :
          {aseBoltNo, aseBoltOffset, aseBoltPitch, aseEndPlateLen, aseEndPlateWid, aseEndPlateThk,
           aseEndPlateWeldSize, aseFinPlateLen, aseFinPlateWid, aseFinPlateThk, aseFinPlateWeldSize})
-        connect(s, &WholeNumberBox::textChanged, this, [this, s, changed] {
+        connect(s, &NumberBox::valueChanged, this, [this, s, changed] {
             s->checkNotZero();
-            aseBoltPitch->setEnabled(aseBoltNo->value() > 1);
+            aseBoltPitch->setEnabled(aseBoltNo->wholeNumber().value_or(0) > 1);
             changed();
         });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -639,7 +639,7 @@ void TConnEditDlg::UpdateDataLabels()
         // The support's clearance depth below its flange at the beam end: (D - d)/2 less the part
         // of the root radius r the end clearance leaves free.
         const double r = s->RootRad;
-        const double c = std::max(r - aseEndCl->value(), 0.0);
+        const double c = std::max(r - aseEndCl->wholeNumber().value_or(0), 0.0);
         m2_ = static_cast<int>(std::ceil(s->FlangeRad() - std::sqrt(std::max(r * r - c * c, 0.0)) - 1e-6));
     } else {
         lSupportName->clear();

@@ -9,7 +9,7 @@
 // One item editor is open at a time (the editor registry).
 
 #include "core/ui/ItemEditors.h"
-#include "core/ui/WholeNumberBox.h"
+#include "core/ui/NumberBox.h"
 #include "project/ItemTypes.h"
 
 #include <QDialog>
@@ -37,7 +37,7 @@ class TConnData;
 // A spin edit of whole millimetres (or a count): what is typed stays until Apply checks it; a click
 // on its arrows leaves the value on the nearest multiple of its step (halves to even) unless it
 // sits at a limit; a value of 0 can be marked red on yellow.
-class ConnSpin : public WholeNumberBox
+class ConnSpin : public NumberBox
 {
     Q_OBJECT
 public:

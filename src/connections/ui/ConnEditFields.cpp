@@ -149,7 +149,7 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
         if (const QString why = f.box->problem(); !why.isEmpty()) {
             field = f.box;
             return QStringLiteral("Invalid value entered. ") +
-                   WholeNumberMessage(fieldName(f), f.box->text(), why);
+                   TypedFieldMessage(fieldName(f), f.box->text(), why);
         }
     }
     return {};
@@ -199,7 +199,7 @@ void TConnEditDlg::scatterNumberFields()
         if (!fieldInUse(f) || (!f.refused && !fieldTouched(f)))
             continue;
         // Checked by Apply; a disabled field that cannot be read keeps the data's value.
-        if (const std::optional<int> v = f.box->number(); v && f.box->problem().isEmpty())
+        if (const std::optional<int> v = f.box->wholeNumber(); v && f.box->problem().isEmpty())
             f.set(d, *v);
     }
 }

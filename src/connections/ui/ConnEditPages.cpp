@@ -17,22 +17,27 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt
 {
 
-ConnSpin::ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent)
-    : WholeNumberBox(step, lower, upper, unit, parent)
+ConnSpin::ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent) : NumberBox(parent)
 {
+    setRange(lower, upper);
+    setSingleStep(std::max(step, 1));
+    setUnit(unit);
     setRoundSteps(true);
+    setAccelerated(true);
+    setValue(0);
 }
 
 void ConnSpin::checkNotZero()
 {
     if (!zeroMark_)
         return;
-    const std::optional<int> v = number();
+    const std::optional<int> v = wholeNumber();
     marked_ = v && *v == 0;
     setStyleSheet(marked_ ? QStringLiteral("QAbstractSpinBox { border: 1px solid red; background: yellow; }")
                           : QString());

@@ -29,6 +29,20 @@ void NumberBox::setRange(double minimum, double maximum)
 {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
+    minimumSource_.clear();
+    updateGeometry();
+}
+
+void NumberBox::setMinimum(double minimum, const QString& source)
+{
+    setRange(minimum, std::max(maximum_, minimum));
+    minimumSource_ = source;
+}
+
+void NumberBox::setMaximum(double maximum)
+{
+    maximum_ = maximum;
+    minimum_ = std::min(minimum_, maximum);
     updateGeometry();
 }
 
@@ -55,6 +69,19 @@ double NumberBox::value() const
     return n.ok ? n.value : std::numeric_limits<double>::quiet_NaN();
 }
 
+std::optional<int> NumberBox::wholeNumber() const
+{
+    const TypedNumber n = ReadTypedNumber(lineEdit()->text(), true);
+    if (!n.ok || n.value < std::numeric_limits<int>::min() || n.value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(n.value);
+}
+
+QString NumberBox::problem() const
+{
+    return TypedNumberProblem(lineEdit()->text(), decimals_ == 0, minimum_, maximum_, unit_, minimumSource_);
+}
+
 void NumberBox::setText(const QString& text)
 {
     if (lineEdit()->text() != text)
@@ -67,8 +94,11 @@ void NumberBox::stepBy(int steps)
     if (!std::isfinite(v))
         v = minimum_;
     const bool page = std::abs(steps) >= 10 && pageStep_ > 0;
-    v += page ? (steps > 0 ? pageStep_ : -pageStep_) : steps * singleStep_;
-    setValue(std::clamp(v, minimum_, maximum_));
+    v = std::clamp(v + (page ? (steps > 0 ? pageStep_ : -pageStep_) : steps * singleStep_), minimum_,
+                   maximum_);
+    if (roundSteps_ && singleStep_ > 0 && v != minimum_ && v != maximum_)
+        v = std::clamp(std::nearbyint(v / singleStep_) * singleStep_, minimum_, maximum_); // halves to even
+    setValue(v);
     lineEdit()->selectAll();
 }
 

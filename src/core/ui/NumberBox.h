@@ -2,13 +2,17 @@
 
 // The editors' number box: a spin box whose text is what the engineer typed. Any number of
 // digits, letters and an empty text are kept as typed; the arrows and the step keys move the
-// value within the box's range, but typing is not held to it. What is typed is read and checked
-// where the page is applied (ReadTypedNumber and the page's ranges), so that a value beyond its
-// range is refused with the field named instead of being cut to fewer digits, clamped or set back.
+// value within the box's range (with rounded steps, onto the nearest multiple of the step), but
+// typing is not held to it. What is typed is read and checked where the page is applied, against
+// the page's ranges (the beam editor's pages) or the box's own range, unit and the source of its
+// lower limit (problem()), so that a value beyond its range is refused with the field named
+// instead of being cut to fewer digits, clamped or set back.
 
 #include "core/TypedNumber.h"
 
 #include <QAbstractSpinBox>
+
+#include <optional>
 
 namespace vt
 {
@@ -22,22 +26,36 @@ public:
     // Decimals setValue shows (0: a whole number).
     void setDecimals(int decimals);
     int decimals() const { return decimals_; }
-    // The range the arrows and step keys keep to, and the width the box is laid out for.
+    // The range the arrows and step keys keep to, the width the box is laid out for, and the range
+    // problem() checks. A lower limit may name where it comes from ("the least notch depth for
+    // these members"); a new range, or a minimum set without one, is the box's own.
     void setRange(double minimum, double maximum);
-    void setMinimum(double minimum) { setRange(minimum, maximum_ < minimum ? minimum : maximum_); }
-    void setMaximum(double maximum) { setRange(minimum_ > maximum ? maximum : minimum_, maximum); }
+    void setMinimum(double minimum, const QString& source = {});
+    void setMaximum(double maximum);
     double minimum() const { return minimum_; }
     double maximum() const { return maximum_; }
+    const QString& minimumSource() const { return minimumSource_; }
+    // The unit the range is named in ("mm"; empty for a count).
+    void setUnit(const QString& unit) { unit_ = unit; }
+    const QString& unit() const { return unit_; }
     void setSingleStep(double step) { singleStep_ = step; }
     double singleStep() const { return singleStep_; }
     // The step of Page Up and Page Down (ten single steps unless set).
     void setPageStep(double step) { pageStep_ = step; }
+    // A step leaves the value on the nearest multiple of the single step (halves to even), unless
+    // it sits at a limit.
+    void setRoundSteps(bool on) { roundSteps_ = on; }
 
     // Shows the value with the box's decimals, or with as many more as it needs (never rounded to
     // a value it does not hold).
     void setValue(double value);
     // The value of the text; NaN when the text is not a number.
     double value() const;
+    // The whole number of the text when it is one (within the range of int); nothing otherwise.
+    std::optional<int> wholeNumber() const;
+    // Why the text cannot be applied against the box's range (whole numbers only when the box
+    // shows no decimals), ending with the range allowed; empty when it can.
+    QString problem() const;
     // Shows a text as typed (a text refused for correction).
     void setText(const QString& text);
 
@@ -61,6 +79,9 @@ private:
     double maximum_ = 99;
     double singleStep_ = 1;
     double pageStep_ = 0;
+    bool roundSteps_ = false;
+    QString unit_;
+    QString minimumSource_;
 };
 
 // The box's text into typed[key], and its value into `field` when the text is a number the field

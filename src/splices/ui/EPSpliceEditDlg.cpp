@@ -78,8 +78,7 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
     aseSplEPBoltVPitch = SpliceSpin(this, 999, 10);
     grid_->addWidget(aseSplEPBoltVPitch, row_++, 1);
     // In the order of the editor.
-    const auto field = [this](WholeNumberBox* box, const char* name, const char* key,
-                              int TEPSpliceData::*member) {
+    const auto field = [this](NumberBox* box, const char* name, const char* key, int TEPSpliceData::*member) {
         addNumberField(box, QString::fromLatin1(name), key,
                        [this, member]() -> int& { return Data->*member; });
     };
@@ -136,14 +135,14 @@ bool TVTEPSpliceEditDlg::complete(std::vector<int TEPSpliceData::*>& filled)
     bool changed = false;
     const double D = TSec->Depth, B = TSec->Width, T = TSec->FlangeT;
     gathering_ = true;
-    const auto missing = [](const WholeNumberBox* s) {
-        const std::optional<int> v = s->number();
+    const auto missing = [](const NumberBox* s) {
+        const std::optional<int> v = s->wholeNumber();
         return v && *v <= 0;
     };
-    const auto fill = [this, &changed, &filled](WholeNumberBox* s, int value) {
+    const auto fill = [this, &changed, &filled](NumberBox* s, int value) {
         completeField(s, value);
         changed = true;
-        const std::pair<WholeNumberBox*, int TEPSpliceData::*> members[] = {
+        const std::pair<NumberBox*, int TEPSpliceData::*> members[] = {
             {aseSplEPHt, &TEPSpliceData::EPPlateHt},
             {aseSplEPWid, &TEPSpliceData::EPPlateWid},
             {aseSplEPThk, &TEPSpliceData::EPPlateThk},
@@ -170,23 +169,23 @@ bool TVTEPSpliceEditDlg::complete(std::vector<int TEPSpliceData::*>& filled)
     }
     const int diam = Data->EPBoltDiam;
     if (missing(aseSplEPBoltHPitch))
-        fill(aseSplEPBoltHPitch, CeilTo(aseSplEPWid->value() / 2.0, 10));
+        fill(aseSplEPBoltHPitch, CeilTo(aseSplEPWid->wholeNumber().value_or(0) / 2.0, 10));
     if (missing(aseSplEPBolt1Down))
         fill(aseSplEPBolt1Down, CeilTo(2.0 * diam + T, 10));
     if (missing(aseSplEPBoltVPitch))
         fill(aseSplEPBoltVPitch, CeilTo(diam / 4.0 * 10.0, 10));
     // The second row and the rows below it: the pairs follow a second row that was missing.
     if (missing(aseSplEPBolt2Down)) {
-        const int height = aseSplEPHt->value();
-        const int pitch = aseSplEPBoltVPitch->value();
+        const int height = aseSplEPHt->wholeNumber().value_or(0);
+        const int pitch = aseSplEPBoltVPitch->wholeNumber().value_or(0);
         int n = 2;
-        int y = height - aseSplEPBolt1Down->value();
+        int y = height - aseSplEPBolt1Down->wholeNumber().value_or(0);
         while (pitch > 0 && y > height / 2 + pitch) {
             y -= pitch;
             ++n;
         }
         fill(aseSplEPBolt2Down, y);
-        if (aseSplEPBoltPairs->number().value_or(n) < n)
+        if (aseSplEPBoltPairs->wholeNumber().value_or(n) < n)
             fill(aseSplEPBoltPairs, n);
     } else if (missing(aseSplEPBoltPairs)) {
         fill(aseSplEPBoltPairs, 2);

@@ -22,15 +22,15 @@ public:
     EditorKind Kind() const override { return EditorKind::EPSplice; }
 
     // The controls, for tests.
-    WholeNumberBox* PlateHt() const { return aseSplEPHt; }
-    WholeNumberBox* PlateWid() const { return aseSplEPWid; }
-    WholeNumberBox* PlateThk() const { return aseSplEPThk; }
-    WholeNumberBox* HPitch() const { return aseSplEPBoltHPitch; }
+    NumberBox* PlateHt() const { return aseSplEPHt; }
+    NumberBox* PlateWid() const { return aseSplEPWid; }
+    NumberBox* PlateThk() const { return aseSplEPThk; }
+    NumberBox* HPitch() const { return aseSplEPBoltHPitch; }
     QComboBox* BoltDiam() const { return acoSplEPBoltDiam; }
-    WholeNumberBox* BoltPairs() const { return aseSplEPBoltPairs; }
-    WholeNumberBox* Bolt1Down() const { return aseSplEPBolt1Down; }
-    WholeNumberBox* Bolt2Down() const { return aseSplEPBolt2Down; }
-    WholeNumberBox* VPitch() const { return aseSplEPBoltVPitch; }
+    NumberBox* BoltPairs() const { return aseSplEPBoltPairs; }
+    NumberBox* Bolt1Down() const { return aseSplEPBolt1Down; }
+    NumberBox* Bolt2Down() const { return aseSplEPBolt2Down; }
+    NumberBox* VPitch() const { return aseSplEPBoltVPitch; }
     QComboBox* BoltGrade() const { return acoSplBoltGrade; }
 
 protected:
@@ -44,15 +44,15 @@ private:
     bool complete(std::vector<int TEPSpliceData::*>& filled);
 
     TEPSpliceData* Data = nullptr;
-    WholeNumberBox* aseSplEPHt = nullptr;
-    WholeNumberBox* aseSplEPWid = nullptr;
-    WholeNumberBox* aseSplEPThk = nullptr;
-    WholeNumberBox* aseSplEPBoltHPitch = nullptr;
+    NumberBox* aseSplEPHt = nullptr;
+    NumberBox* aseSplEPWid = nullptr;
+    NumberBox* aseSplEPThk = nullptr;
+    NumberBox* aseSplEPBoltHPitch = nullptr;
     QComboBox* acoSplEPBoltDiam = nullptr;
-    WholeNumberBox* aseSplEPBoltPairs = nullptr;
-    WholeNumberBox* aseSplEPBolt1Down = nullptr;
-    WholeNumberBox* aseSplEPBolt2Down = nullptr;
-    WholeNumberBox* aseSplEPBoltVPitch = nullptr;
+    NumberBox* aseSplEPBoltPairs = nullptr;
+    NumberBox* aseSplEPBolt1Down = nullptr;
+    NumberBox* aseSplEPBolt2Down = nullptr;
+    NumberBox* aseSplEPBoltVPitch = nullptr;
     QComboBox* acoSplBoltGrade = nullptr;
 };
 

@@ -82,8 +82,7 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     aseSplFPWPVPitch = SpliceSpin(this, 999, 5);
     grid_->addWidget(aseSplFPWPVPitch, row_++, 3);
     // In the order of the editor.
-    const auto field = [this](WholeNumberBox* box, const char* name, const char* key,
-                              int TFPSpliceData::*member) {
+    const auto field = [this](NumberBox* box, const char* name, const char* key, int TFPSpliceData::*member) {
         addNumberField(box, QString::fromLatin1(name), key,
                        [this, member]() -> int& { return Data->*member; });
     };

@@ -21,20 +21,20 @@ public:
     EditorKind Kind() const override { return EditorKind::FPSplice; }
 
     // The controls, for tests.
-    WholeNumberBox* PlateLen() const { return aseSplFPLen; }
-    WholeNumberBox* PlateWid() const { return aseSplFPWid; }
-    WholeNumberBox* PlateThk() const { return aseSplFPThk; }
+    NumberBox* PlateLen() const { return aseSplFPLen; }
+    NumberBox* PlateWid() const { return aseSplFPWid; }
+    NumberBox* PlateThk() const { return aseSplFPThk; }
     QComboBox* BoltDiam() const { return acoSplFPBoltDiam; }
-    WholeNumberBox* BoltPairs() const { return aseSplFPBoltPairs; }
-    WholeNumberBox* CrossPitch() const { return aseSplFPBoltHPitch; }
-    WholeNumberBox* InnerPitch() const { return aseSplFPBolt1out; }
-    WholeNumberBox* LongPitch() const { return aseSplFPBoltLPitch; }
-    WholeNumberBox* WebPlateWid() const { return aseSplFPWPWid; }
-    WholeNumberBox* WebPlateHt() const { return aseSplFPWPHt; }
-    WholeNumberBox* WebPlateThk() const { return aseSplFPWPThk; }
-    WholeNumberBox* WebBoltPairs() const { return aseSplFPWPBoltPairs; }
-    WholeNumberBox* WebHPitch() const { return aseSplFPWPHPitch; }
-    WholeNumberBox* WebVPitch() const { return aseSplFPWPVPitch; }
+    NumberBox* BoltPairs() const { return aseSplFPBoltPairs; }
+    NumberBox* CrossPitch() const { return aseSplFPBoltHPitch; }
+    NumberBox* InnerPitch() const { return aseSplFPBolt1out; }
+    NumberBox* LongPitch() const { return aseSplFPBoltLPitch; }
+    NumberBox* WebPlateWid() const { return aseSplFPWPWid; }
+    NumberBox* WebPlateHt() const { return aseSplFPWPHt; }
+    NumberBox* WebPlateThk() const { return aseSplFPWPThk; }
+    NumberBox* WebBoltPairs() const { return aseSplFPWPBoltPairs; }
+    NumberBox* WebHPitch() const { return aseSplFPWPHPitch; }
+    NumberBox* WebVPitch() const { return aseSplFPWPVPitch; }
     QComboBox* WebBoltDiam() const { return acoSplFPWPBoltDiam; }
 
 protected:
@@ -47,21 +47,21 @@ protected:
 private:
     TFPSpliceData* Data = nullptr;
     bool wpDiamTouched_ = false;
-    WholeNumberBox* aseSplFPLen = nullptr;
-    WholeNumberBox* aseSplFPWid = nullptr;
-    WholeNumberBox* aseSplFPThk = nullptr;
+    NumberBox* aseSplFPLen = nullptr;
+    NumberBox* aseSplFPWid = nullptr;
+    NumberBox* aseSplFPThk = nullptr;
     QComboBox* acoSplFPBoltDiam = nullptr;
-    WholeNumberBox* aseSplFPBoltPairs = nullptr;
-    WholeNumberBox* aseSplFPBoltHPitch = nullptr;
-    WholeNumberBox* aseSplFPBolt1out = nullptr;
-    WholeNumberBox* aseSplFPBoltLPitch = nullptr;
-    WholeNumberBox* aseSplFPWPWid = nullptr;
-    WholeNumberBox* aseSplFPWPHt = nullptr;
-    WholeNumberBox* aseSplFPWPThk = nullptr;
+    NumberBox* aseSplFPBoltPairs = nullptr;
+    NumberBox* aseSplFPBoltHPitch = nullptr;
+    NumberBox* aseSplFPBolt1out = nullptr;
+    NumberBox* aseSplFPBoltLPitch = nullptr;
+    NumberBox* aseSplFPWPWid = nullptr;
+    NumberBox* aseSplFPWPHt = nullptr;
+    NumberBox* aseSplFPWPThk = nullptr;
     QComboBox* acoSplFPWPBoltDiam = nullptr;
-    WholeNumberBox* aseSplFPWPBoltPairs = nullptr;
-    WholeNumberBox* aseSplFPWPHPitch = nullptr;
-    WholeNumberBox* aseSplFPWPVPitch = nullptr;
+    NumberBox* aseSplFPWPBoltPairs = nullptr;
+    NumberBox* aseSplFPWPHPitch = nullptr;
+    NumberBox* aseSplFPWPVPitch = nullptr;
 };
 
 // The open flange-plate splice editor, or null.

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -71,9 +72,15 @@ QStringList SpliceBoltDiameters(int current)
     return list;
 }
 
-WholeNumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit)
+NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit)
 {
-    return new WholeNumberBox(step, 1, upper, unit, parent);
+    auto* box = new NumberBox(parent);
+    box->setRange(1, upper);
+    box->setSingleStep(std::max(step, 1));
+    box->setUnit(unit);
+    box->setAccelerated(true);
+    box->setValue(0);
+    return box;
 }
 
 void SplicePreview::paintEvent(QPaintEvent*)
@@ -134,7 +141,7 @@ void TSpliceEditDlg::addLabel(const QString& text, int r, int c)
     grid_->addWidget(new QLabel(text, this), r, c, Qt::AlignRight);
 }
 
-void TSpliceEditDlg::addNumberField(WholeNumberBox* box, const QString& name, const char* key,
+void TSpliceEditDlg::addNumberField(NumberBox* box, const QString& name, const char* key,
                                     std::function<int&()> value)
 {
     NumberField f;
@@ -200,7 +207,7 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
             SetDataChanged(true);
     };
     for (const NumberField& f : numberFields_)
-        connect(f.box, &WholeNumberBox::textChanged, this, changed);
+        connect(f.box, &NumberBox::valueChanged, this, changed);
     connect(acoStlGrade, &QComboBox::currentIndexChanged, this, changed);
     for (QComboBox* c : combos)
         connect(c, &QComboBox::currentIndexChanged, this, changed);
@@ -260,9 +267,9 @@ void TSpliceEditDlg::SetDataChanged(bool value)
     dataChangedShown(value);
 }
 
-std::vector<std::pair<QString, WholeNumberBox*>> TSpliceEditDlg::NumberFields() const
+std::vector<std::pair<QString, NumberBox*>> TSpliceEditDlg::NumberFields() const
 {
-    std::vector<std::pair<QString, WholeNumberBox*>> list;
+    std::vector<std::pair<QString, NumberBox*>> list;
     for (const NumberField& f : numberFields_)
         list.emplace_back(f.name, f.box);
     return list;
@@ -289,7 +296,7 @@ void TSpliceEditDlg::gatherNumberFields()
     }
 }
 
-void TSpliceEditDlg::completeField(WholeNumberBox* box, int value)
+void TSpliceEditDlg::completeField(NumberBox* box, int value)
 {
     for (NumberField& f : numberFields_)
         if (f.box == box && !f.refused) {
@@ -305,7 +312,7 @@ const TSpliceEditDlg::NumberField* TSpliceEditDlg::firstRefused(QString& message
             continue;
         if (const QString why = f.box->problem(); !why.isEmpty()) {
             message =
-                QStringLiteral("Invalid value entered. ") + WholeNumberMessage(f.name, f.box->text(), why);
+                QStringLiteral("Invalid value entered. ") + TypedFieldMessage(f.name, f.box->text(), why);
             return &f;
         }
     }
@@ -337,7 +344,7 @@ void TSpliceEditDlg::scatterNumberFields()
     for (const NumberField& f : numberFields_) {
         if (!f.refused && !fieldTouched(f))
             continue;
-        const std::optional<int> v = f.box->number();
+        const std::optional<int> v = f.box->wholeNumber();
         if (!v || !f.box->problem().isEmpty())
             continue; // refused by Apply; kept as it is
         f.value() = *v;

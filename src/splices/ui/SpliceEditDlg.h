@@ -7,7 +7,7 @@
 // item). One item editor is open at a time (the editor registry).
 
 #include "core/ui/ItemEditors.h"
-#include "core/ui/WholeNumberBox.h"
+#include "core/ui/NumberBox.h"
 
 #include <QDialog>
 
@@ -88,7 +88,7 @@ public:
     QPushButton* SectionButton() const { return btSection; }
     QPushButton* EditorButton() const { return btEditor; }
     // The whole-number fields in the order of the editor: the name Apply refuses each by, its box.
-    std::vector<std::pair<QString, WholeNumberBox*>> NumberFields() const;
+    std::vector<std::pair<QString, NumberBox*>> NumberFields() const;
 
 protected:
     // Builds the section, grade and location rows; the editor then adds its own rows to grid_ from
@@ -103,15 +103,14 @@ protected:
     // refused value is kept under, and the record's value. A field whose text is as gathered keeps
     // the record's value (a value the project file gave beyond the box's range stays as it is); a
     // field showing a value refused in the project file must be corrected before Apply.
-    void addNumberField(WholeNumberBox* box, const QString& name, const char* key,
-                        std::function<int&()> value);
+    void addNumberField(NumberBox* box, const QString& name, const char* key, std::function<int&()> value);
     // A right-aligned label in the field grid.
     void addLabel(const QString& text, int r, int c);
     // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept);
     // `key` is the project-file key of the diameter, accepted again when the user gives one.
     void connectDiameter(QComboBox* combo, bool* touched, const char* key);
     // Shows a number in a field as if gathered (the completion of missing values).
-    void completeField(WholeNumberBox* box, int value);
+    void completeField(NumberBox* box, int value);
     void guarded(const QString& title, const QString& context, const std::function<void()>& fn);
     // Escape closes as Close does, with the question when something is unapplied.
     void reject() override;
@@ -148,7 +147,7 @@ protected:
 
 private:
     struct NumberField {
-        WholeNumberBox* box = nullptr;
+        NumberBox* box = nullptr;
         QString name;
         QString key;
         std::function<int&()> value;
@@ -208,7 +207,7 @@ int AskSpliceEditConfirm(const QString& caption, const QString& message, int hel
 
 // A whole-number box of mm (`unit` empty: a count) from 1 to `upper`, in steps of `step`: a 0 is
 // refused, as the splice's checks would replace it by a default of their own.
-WholeNumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit = QStringLiteral("mm"));
+NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit = QStringLiteral("mm"));
 
 // The bolt diameters offered, with `current` as an entry of its own when it is not one of them
 // (and above 0).

@@ -207,7 +207,7 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         EXPECT_FALSE(d->Apply());
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().text,
-                  QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a whole number "
+                  QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a number "
                                  "(allowed: 0 to 15)"));
         EXPECT_TRUE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
@@ -256,7 +256,7 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.endsWith(
                     QStringLiteral(" to %1%2)")
                         .arg(hi)
-                        .arg(box->range().unit.isEmpty() ? QString() : QStringLiteral(" mm"))))
+                        .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);

@@ -222,8 +222,8 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a whole number (allowed: 1 to "
-                       "999 mm)"));
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 1 to 999 "
+                       "mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
     d->PlateHt()->setText(QStringLiteral("320"));
@@ -257,7 +257,7 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
         ASSERT_EQ(fields.size(), flangePlate ? 13u : 8u);
         for (const auto& [name, box] : fields) {
             const int hi = box->maximum();
-            const QString unit = box->range().unit.isEmpty() ? QString() : QStringLiteral(" mm");
+            const QString unit = box->unit().isEmpty() ? QString() : QStringLiteral(" mm");
             for (const QString& text :
                  {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("0"),
                   QString::number(hi + 1), QString::number(hi) + QStringLiteral("9")}) {

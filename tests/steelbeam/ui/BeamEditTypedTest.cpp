@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,11 +57,11 @@ const BoxCase kBoxes[] = {
     {4, bpBearings, "enMasonry1", "R1 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
     {4, bpBearings, "enBearWid1", "R1 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
     {4, bpBearings, "enBearLen1", "R1 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate1", "R1 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {4, bpBearings, "enBearPlate1", "R1 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
     {4, bpBearings, "enMasonry2", "R2 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
     {4, bpBearings, "enBearWid2", "R2 bearing width", 5000, true, "(allowed: 25 to 5000 mm)"},
     {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate2", "R2 padstone height", 500, true, "(allowed: 0 to 500 mm)"},
+    {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
     {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)"},
     {11, bpOpenings, "enHoleWidth", "Opening width", 812, true,
      "(allowed: 0 to 812 mm, 2 D of 406x178x60 UB"},
@@ -140,8 +142,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         ASSERT_NE(dlg, nullptr);
         ASSERT_EQ(dlg->Model().Page(), c.page);
         if (c.page == bpBearings) {
-            // Both ends padstones, so that every size is used, each holding a size it takes (the
-            // calculation may propose a padstone higher than a project file keeps).
+            // Both ends padstones, so that every size is used, each holding a size it takes.
             for (int end : {1, 2}) {
                 const TVTBeamEditDlg::BearEndControls& e = dlg->BearEnd(end);
                 e.Type->button(kBearPadstone)->click();
@@ -247,6 +248,47 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
               QStringLiteral(
                   "Invalid value entered. Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
     EXPECT_NE(beam(11)->SteelSide()->SteelData()->FlagIf, 15);
+}
+
+// Beam 4 with R1 an unreinforced padstone on 0.7 N/mm2 masonry: Apply raises it to 1550 x 100 x
+// 750 mm (projection (1550 - 50.22)/2 = 749.89 mm beyond the stiff bearing of the 457x191x67 UB).
+// The page shows that height, and applying the page again with a note takes it as it is; a height
+// past 5000 mm typed in its place is refused naming the range.
+TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
+{
+    TVTBeamEditDlg* dlg = open(4, bpBearings);
+    ASSERT_NE(dlg, nullptr);
+    const TVTBeamEditDlg::BearEndControls& r1 = dlg->BearEnd(1);
+    r1.Type->button(kBearPadstone)->click();
+    r1.Masonry->setText(QStringLiteral("0.7"));
+    r1.Wid->setText(QStringLiteral("100"));
+    r1.Unreinf->setChecked(true);
+    prompts.shown.clear();
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
+    EXPECT_EQ(r1.Len->text(), QStringLiteral("1550"));
+    EXPECT_EQ(r1.Plate->text(), QStringLiteral("750"));
+    dlg->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-raised-padstone.png"));
+    r1.Details->setPlainText(QStringLiteral("Padstone cast in situ"));
+    ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
+    dlg->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
+    EXPECT_FALSE(dlg->Model().Changed(bpBearings));
+    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1p [pad ht]=750")));
+    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1/=Padstone cast in situ")));
+
+    const QStringList before = itemLines(4);
+    r1.Plate->setText(QStringLiteral("5001"));
+    dlg->ApplyButton()->click();
+    settle();
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_EQ(lastDialog()->text,
+              QStringLiteral("Invalid value entered. R1 padstone height \"5001\": more than "
+                             "5000 mm (allowed: 0 to 5000 mm)"));
+    EXPECT_EQ(r1.Plate->text(), QStringLiteral("5001"));
+    EXPECT_EQ(itemLines(4), before);
 }
 
 // An empty span is refused as "-3" is, naming it; the beam keeps its span and loads. A span typed
