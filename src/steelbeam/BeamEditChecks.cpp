@@ -335,7 +335,7 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                     intField(
                         f.Typed, k + QStringLiteral("Plate"),
                         r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),
-                        e.Plate, 0, plate ? kMaxBearingPlateMm : kMaxBearingHeightMm, mm),
+                        e.Plate, 0, kMaxBearingHeightMm, mm),
                 });
                 p.Refused())
                 return p;

@@ -64,16 +64,15 @@ inline constexpr float kMasonryMax = 20.0f;
 inline constexpr double kMasonryMin = 0.01;
 // The narrowest bearing the calculation takes (mm).
 inline constexpr int kMinBearingWidthMm = 25;
-// A bearing plate's thickness as typed (mm).
-inline constexpr int kMaxBearingPlateMm = 50;
 // The largest bearing width or length taken (mm): the project-file reader and the editor hold the
 // same range.
 inline constexpr int kMaxBearingSizeMm = 5000;
 // The largest padstone height taken (mm), as read and as edited. An unreinforced padstone is
 // raised to cover its projection beyond the stiff bearing, at most about half the bearing's length,
 // in 25 mm steps: any height the calculation gives for a bearing the reader takes lies within it.
-// The project file keeps a plate's thickness under the same key, so the reader takes this range
-// for both.
+// A bearing plate's thickness is kept under the same key and held to the same range: the
+// calculation sizes a plate thicker than 50 mm to the next whole millimetre (69 mm on weak
+// masonry), so a page applied again must take what the calculation gave.
 inline constexpr int kMaxBearingHeightMm = kMaxBearingSizeMm;
 
 // The key of an end's field in the page's typed texts and refusals: "R1.Wid" for (1, "Wid").

@@ -264,12 +264,18 @@ const FieldCase kCheckCases[] = {
     {"padstone over 5000 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 5001; }, 2, "R2.Plate", "5000 mm"},
     {"padstone of 750 mm (as the calculation raises one 1550 mm long) taken",
      [](S&, B& b, O&, P&) { b.End[1].Plate = 750; }, 2, "", ""},
-    {"plate over 50 mm",
+    {"plate over 5000 mm",
      [](S&, B& b, O&, P&) {
          b.End[0].Type = 3;
-         b.End[0].Plate = 60;
+         b.End[0].Plate = 5001;
      },
-     2, "R1.Plate", "50 mm"},
+     2, "R1.Plate", "5000 mm"},
+    {"plate of 69 mm (as the calculation sizes one on 0.7 N/mm2 masonry) taken",
+     [](S&, B& b, O&, P&) {
+         b.End[0].Type = 3;
+         b.End[0].Plate = 69;
+     },
+     2, "", ""},
     {"sizes not used on an omitted end",
      [](S&, B& b, O&, P&) {
          b.End[0].Type = 0;

@@ -236,10 +236,11 @@ TEST_F(SteelFileValues, BearingHeightTypedBeyondTheRangeIsRefused)
         {kBearPadstone, "99999999",
          "R1 padstone height \"99999999\": more than 5000 mm (allowed: 0 to 5000 mm)"},
         {kBearPadstone, "-25", "R1 padstone height \"-25\": less than 0 mm (allowed: 0 to 5000 mm)"},
-        {kBearPlate, "51", "R1 plate thickness \"51\": more than 50 mm (allowed: 0 to 50 mm)"},
+        {kBearPlate, "5001", "R1 plate thickness \"5001\": more than 5000 mm (allowed: 0 to 5000 mm)"},
         {kBearPadstone, "750", ""},
         {kBearPadstone, "5000", ""},
         {kBearPlate, "50", ""},
+        {kBearPlate, "69", ""}, // as the calculation sizes a plate on 0.7 N/mm2 masonry
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
