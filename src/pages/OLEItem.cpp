@@ -625,6 +625,10 @@ void TOLEItem::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("xh [print heading]=") + (fPrintHeading ? QLatin1Char('Y') : QLatin1Char('N'));
     ts << QStringLiteral("xs [display size]=") + SizeModeText(fDispSzMode);
     ts << (fPrintArea == paPage ? QStringLiteral("xp [print]=Page") : QStringLiteral("xp [print]=Client"));
+    // The print choice for Print Project, only when it is not the default (a reader without the
+    // line takes the default).
+    if (PrtPrjOps != DefPrint())
+        ts << QStringLiteral("xo [print ops]=") + QString::number(PrtPrjOps);
     // The document itself goes into the side file with the save of every page (SaveOLEData).
 }
 
@@ -672,6 +676,11 @@ void TOLEItem::Process(QString& lcm)
         if (!Linked)
             ReadFromStore();
         UpdateCaption();
+        break;
+    case u'o':
+        // A value that is no whole number leaves the default.
+        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
+            PrtPrjOps = *v;
         break;
     case u'p':
         fPrintArea = PrjValueChar(line) == QLatin1Char('P') ? paPage : paClient;

@@ -68,6 +68,12 @@ void TBaseSplice::SetEdited(bool value)
     TSpliceCalcItem::SetEdited(value);
 }
 
+void TBaseSplice::AddPrintOpsLine(QStringList& ts) const
+{
+    if (PrtPrjOps != DefPrint())
+        ts << QStringLiteral("cpo [print ops]=") + QString::number(PrtPrjOps);
+}
+
 QString TBaseSplice::KindWord() const
 {
     const TSpliceType t = GetSpliceType();

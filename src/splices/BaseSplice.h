@@ -125,6 +125,10 @@ public:
     QString StlDimsLine();
     // "End plate" / "Flange plate" by kind.
     QString KindWord() const;
+    // A stand-alone splice's print choice for Print Project, "cpo [print ops]=", written only
+    // when it differs from the kind's default, so that a project whose splices print as they
+    // always did is written as before (a reader without the line takes the default).
+    void AddPrintOpsLine(QStringList& ts) const;
     // What the report window shows.
     SpliceReportContent ReportContent();
     // Shows the splice's drawing window.

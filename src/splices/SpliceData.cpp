@@ -229,6 +229,10 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
         xPos2 = PrjValueFloat(line);
     } else if (key1(line, '/')) {
         Notes << PrjValueFreeText(line);
+    } else if (key2(line, 'p', 'o')) {
+        // The stand-alone item's print choice; a value that is no whole number leaves the default.
+        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)); v && Owner)
+            Owner->PrtPrjOps = *v;
     } else {
         return false;
     }

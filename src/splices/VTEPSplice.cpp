@@ -50,6 +50,7 @@ void TVTEPSplice::AddSaveLines(QStringList& ts)
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
         ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
         ts << QStringLiteral("cg [Section grade]=") + d.BeamGradeName();
+        AddPrintOpsLine(ts);
     }
     ts << QStringLiteral("ct [Type]=End plate");
     if (type == sptBeamEndPlate) {

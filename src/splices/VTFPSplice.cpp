@@ -49,6 +49,7 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
         ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
         ts << QStringLiteral("cg [Section grade]=") + d.BeamGradeName();
+        AddPrintOpsLine(ts);
     }
     ts << QStringLiteral("ct [Type]=Flange plate");
     if (type == sptBeamFlangePlate) {

@@ -142,6 +142,12 @@ TEST_F(PrintChoicesTest, StoringSetsOnlyTheOfferedOptionsAndTheSummary)
     optionOf(c, 7, 1)->marked = true;
     optionOf(c, 7, 64)->marked = false;
     optionOf(c, 14, 32)->marked = false;
+    // The stand-alone flange-plate splice and the embedded-document page: their blocks keep the
+    // choice on a line of their own when it is not their default.
+    ASSERT_NE(optionOf(c, 15, 32), nullptr);
+    optionOf(c, 15, 32)->marked = false;
+    ASSERT_NE(optionOf(c, 17, 256), nullptr);
+    optionOf(c, 17, 256)->marked = false;
     session.Modified = false;
     ASSERT_TRUE(StorePrintChoices(items, c));
     EXPECT_TRUE(PRJInfo().PrtPrjIncSummary);
@@ -161,13 +167,23 @@ TEST_F(PrintChoicesTest, StoringSetsOnlyTheOfferedOptionsAndTheSummary)
     EXPECT_FALSE(StorePrintChoices(items, GatherPrintChoices(items)));
     EXPECT_FALSE(session.Modified);
 
-    // Saved and read: the summary flag and the column's choice.
+    // Saved and read: the summary flag and every item's choice, the splices' and the page's too.
     const QString path = home.path() + QStringLiteral("/summary.vt7");
     ASSERT_TRUE(items.SaveFile(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.count("cpo [print ops]=0\r\n"), 2) << "one line for each splice left out";
+    EXPECT_EQ(bytes.count("xo [print ops]=0\r\n"), 1);
     ASSERT_TRUE(open(path));
     EXPECT_TRUE(PRJInfo().PrtPrjIncSummary);
     EXPECT_EQ(items.ItemId(7)->PrtPrjOps, 1);
     EXPECT_EQ(items.ItemId(8)->PrtPrjOps, 1);
+    EXPECT_EQ(items.ItemId(14)->PrtPrjOps, 0);
+    EXPECT_EQ(items.ItemId(15)->PrtPrjOps, 0);
+    EXPECT_EQ(items.ItemId(17)->PrtPrjOps, 0);
+    for (const PrintSheet& s : ProjectPrintSheets(items))
+        EXPECT_TRUE(s.itemId != 14 && s.itemId != 15 && s.itemId != 17) << "item " << s.itemId;
 }
 
 } // namespace
