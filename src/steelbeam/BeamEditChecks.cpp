@@ -144,9 +144,9 @@ double ExprTextValue(const QString& text)
 namespace
 {
 
-// lengths: texts longer than the project file keeps are refused (the page's texts; a record read
-// from a file holds none).
-std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double spanM, bool lengths)
+// Texts longer than the project file keeps are refused, typed or read (the reader keeps a text as
+// written rather than cut it to a different value).
+std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double spanM)
 {
     EvalNoDialogScope noDialog;
     std::vector<PageFieldProblem> out;
@@ -174,7 +174,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         }
         if (t.trimmed().isEmpty())
             continue;
-        if (PageFieldProblem p = lengthField(key, cantNames[i], t, kCantEffLChars); lengths && p.Refused()) {
+        if (PageFieldProblem p = lengthField(key, cantNames[i], t, kCantEffLChars); p.Refused()) {
             add(std::move(p));
             continue;
         }
@@ -188,7 +188,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
                 continue;
             const QString key = QStringLiteral("RestPos%1").arg(i);
             const QString name = QStringLiteral("Restraint position %1").arg(i);
-            if (PageFieldProblem p = lengthField(key, name, t, kRestPosChars); lengths && p.Refused()) {
+            if (PageFieldProblem p = lengthField(key, name, t, kRestPosChars); p.Refused()) {
                 add(std::move(p));
                 continue;
             }
@@ -225,7 +225,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         }
         if (t.isEmpty())
             continue;
-        if (PageFieldProblem p = lengthField(key, name, t, kDeflLimitChars); lengths && p.Refused()) {
+        if (PageFieldProblem p = lengthField(key, name, t, kDeflLimitChars); p.Refused()) {
             add(std::move(p));
             continue;
         }
@@ -245,7 +245,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
 
 std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM)
 {
-    return steelExprProblems(f, spanM, true);
+    return steelExprProblems(f, spanM);
 }
 
 std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM)
@@ -265,7 +265,7 @@ std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, dou
     f.CantR2MaxDef = d.CantR2MaxDefXP;
     for (const char* key : {"CantEffL1", "CantEffL2", "UserEffL", "SpanMaxDef", "CantMaxDef1", "CantMaxDef2"})
         f.EmptyWhenRead.insert(QString::fromLatin1(key));
-    return steelExprProblems(f, spanM, false);
+    return steelExprProblems(f, spanM);
 }
 
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)

@@ -309,7 +309,7 @@ void TBaseStlBeam::Process(QString& Line)
         d.SpanEffLXP = v.left(14);
         break;
     case u'f':
-        (c3 == QLatin1Char('1') ? d.CantR1EffLXP : d.CantR2EffLXP) = v.left(14);
+        (c3 == QLatin1Char('1') ? d.CantR1EffLXP : d.CantR2EffLXP) = v;
         break;
     case u'g':
         d.StlGrade = line.contains(QLatin1Char('5')) ? TStlGrade::S355 : TStlGrade::S275;
@@ -337,7 +337,7 @@ void TBaseStlBeam::Process(QString& Line)
             if (i == 1)
                 d.RestXP[2].clear();
             d.RestCond = srcSome;
-            d.RestXP[static_cast<std::size_t>(i)] = v.left(6);
+            d.RestXP[static_cast<std::size_t>(i)] = v;
             break;
         }
         case u'f':
@@ -354,15 +354,15 @@ void TBaseStlBeam::Process(QString& Line)
         }
         break;
     case u'l':
-        d.SpanMaxDefXP = v.left(8);
+        d.SpanMaxDefXP = v;
         break;
     case u'm':
         if (c3 == QLatin1Char('s'))
             d.AutoAddMultiSecNote = vc == QLatin1Char('Y');
         else if (c3 == QLatin1Char('1'))
-            d.CantR1MaxDefXP = v.left(8);
+            d.CantR1MaxDefXP = v;
         else
-            d.CantR2MaxDefXP = v.left(8);
+            d.CantR2MaxDefXP = v;
         break;
     case u'n': {
         int idx = SectionIndexOf(v);

@@ -657,6 +657,17 @@ const SteelExprCase kSteelExprCases[] = {
     {"user effective length not finite", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=9^999", "bil[eff len]=9^999",
      "Member fails: The effective length \"9^999\": "},
+    // Longer than the file keeps: read whole and refused, never cut to a text of another value
+    // ("2.3456789" was read as "2.3456"; "L/360.0001" as "L/360.00").
+    {"restraint position longer than the file keeps", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=2.3456789",
+     "bi1[restraint 1]=2.3456789",
+     "Member fails: The restraint position 1 \"2.3456789\": longer than 6 characters"},
+    {"span deflection limit longer than the file keeps", 4, "bl [span max def]=L/360",
+     "bl [span max def]=L/360.0001", "bl [span max def]=L/360.0001",
+     "Member fails: The span deflection limit \"L/360.0001\": longer than 8 characters"},
+    {"cantilever effective length longer than the file keeps", 4, "bf1 [R1 cant eff len]=2.5L",
+     "bf1 [R1 cant eff len]=2.5L+0.00000001", "bf1 [R1 cant eff len]=2.5L+0.00000001",
+     "Member fails: The R1 cantilever effective length \"2.5L+0.00000001\": longer than 14 characters"},
 };
 
 class SteelExprCases : public UnreadInput, public ::testing::WithParamInterface<SteelExprCase>

@@ -270,12 +270,14 @@ TEST_F(SteelLines, ReaderTable)
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.CantR1EffLXP, QStringLiteral("1.5L"));
          }},
-        {"bl cut to 8, bf1 to 14, bi3 to 6",
+        // Longer than the file keeps (8, 14 and 6 characters): kept whole, never cut to a text of
+        // another value; the beam refuses them when it is designed (UnreadInput's table).
+        {"bl, bf1 and bi3 longer than the file keeps are kept whole",
          {"bl [span max def]=L/360+123456", "bf1 [x]=1234567890ABCDEFG", "bi3[x]=123456789"},
          [](const TBeamSteelData& d, const TBearingData&) {
-             EXPECT_EQ(d.SpanMaxDefXP, QStringLiteral("L/360+12"));
-             EXPECT_EQ(d.CantR1EffLXP, QStringLiteral("1234567890ABCD"));
-             EXPECT_EQ(d.RestXP[3], QStringLiteral("123456"));
+             EXPECT_EQ(d.SpanMaxDefXP, QStringLiteral("L/360+123456"));
+             EXPECT_EQ(d.CantR1EffLXP, QStringLiteral("1234567890ABCDEFG"));
+             EXPECT_EQ(d.RestXP[3], QStringLiteral("123456789"));
              EXPECT_EQ(d.RestCond, srcSome);
          }},
         {"bi1 into a beam with two restraints empties the second",
