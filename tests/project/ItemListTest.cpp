@@ -187,6 +187,27 @@ TEST_F(ItemList, AnItemMadeAfterARemovalTakesTheNextListNumber)
     }
 }
 
+// A renumbered item takes a new block of window numbers, and every window of its old block goes
+// with it (its report window, and the drawings and diagrams numbered after it), named by the
+// item's new number.
+TEST_F(ItemList, RenumberedItemsTakeTheirWindowsAlong)
+{
+    make(whStlBeam, "A");
+    make(whStlBeam, "B");
+    make(whStlCol, "C", {2});
+    port.open.insert(at(1)->WinNo()); // B's report window is open
+    const int oldB = at(1)->WinNo();
+    const int oldC = at(2)->WinNo();
+    list.CutItem(0);
+    ASSERT_EQ(labels(), (QStringList{"1:B", "2:C"}));
+    ASSERT_EQ(port.retags.size(), 1u);
+    EXPECT_EQ(port.retags[0], (std::pair<int, int>{oldB, at(0)->WinNo()}));
+    const std::vector<FakeWindowPort::BlockMove> expected{{oldB, at(0)->WinNo(), 1},
+                                                          {oldC, at(1)->WinNo(), 2}};
+    EXPECT_EQ(port.blockMoves, expected);
+    EXPECT_NE(at(0)->WinNo() / 20, oldB / 20);
+}
+
 // Deleting an item that later items take loads from used to go through; the next renumbering then
 // moved another item onto the deleted number, and the brought-forward references with it: item C
 // below took its load from item 2 and, after the delete, from itself.
