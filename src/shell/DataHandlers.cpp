@@ -178,6 +178,9 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         // The item may be gone after its own refresh: every later step goes by its number.
         ctx.Items.NoteLoadChange(n);
         ctx.Items.RefreshAll();
+        // The project manager's lines (section names, marks) follow the recalculation at once,
+        // whichever editor applied the change.
+        PostToMain(Msg::wmPrjMgrUpdate);
         return kNone;
     });
     // WParam 0 names the project's first beam; LParam is the script engine's scope.
@@ -205,6 +208,7 @@ void RegisterLines(MainLink& link, DataContext& ctx)
             ctx.Items.Renumber();
             AddPrjMgrLines(ctx.Items, *list, false);
         }
+        ctx.Port.PrjMgrLinesMade();
         return kNone;
     });
     for (Msg id : {Msg::wmGetPrjMgrLines, Msg::wmListAllItems})

@@ -46,6 +46,9 @@ public:
     virtual void CloseWindowsWithTag(int winNo) {}
     // Posts wmPrjMgrUpdate on to the project manager when it exists (LParam 0).
     virtual void ForwardPrjMgrUpdate(int code) {}
+    // The project manager's lines were made again (wmFillPrjMgrList): the status bar's line of
+    // the active window's item follows them.
+    virtual void PrjMgrLinesMade() {}
 
     // --- project state shown by the window ---
     // The project's modified flag changed: caption " *", status-bar hint, repaint.
