@@ -193,7 +193,11 @@ TEST_F(ConnEditor, ApplyReplacesAValueRefusedInTheFile)
         d->Apply();
         EXPECT_FALSE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=") + QString::number(c->Data.Bolt.No)));
-        EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(c->PrjMgrLine());
+        // Checked again on its bolts: the refusal is gone from the report, and the line is marked
+        // failing only when the connection's capacity is below its 152.5 kN.
+        EXPECT_FALSE(c->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"four\"")));
+        EXPECT_EQ(c->PrjMgrLine().startsWith(QStringLiteral("!!! ")), c->UltLoad < c->FactLoad)
+            << qPrintable(c->PrjMgrLine());
     }
 }
 
