@@ -81,6 +81,9 @@ MsgResult MoveItem(DataContext& ctx, MsgParam p, bool down)
         return 1;
 
     ctx.Port.CloseEditors();
+    // An editor kept open with its changes keeps the items where they are.
+    if (ctx.Port.EditorKeptOpen())
+        return 0;
     MsgResult reply = 1;
     if (b->UsesId(a->Id())) {
         if (down)
@@ -238,9 +241,12 @@ void RegisterClipboardAndOrder(MainLink& link, DataContext& ctx)
             ctx.Items.CopyItem(static_cast<int>(w));
         return kNone;
     });
-    // The project is marked changed also when nothing was cut.
+    // The project is marked changed also when nothing was cut, except when an editor was kept open
+    // with its changes: then nothing is cut.
     RegisterGuarded(link, Msg::wmCutItem, kNone, [&ctx](MsgParam w, MsgParam) {
         ctx.Port.CloseEditors();
+        if (ctx.Port.EditorKeptOpen())
+            return kNone;
         if (ItemAtParam(ctx.Items, w))
             ctx.Items.CutItem(static_cast<int>(w));
         MarkChanged(ctx);

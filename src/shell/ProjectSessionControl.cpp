@@ -273,6 +273,9 @@ bool ProjectSessionControl::OpenFile(const QString& path)
 bool ProjectSessionControl::OpenSteps(QString path)
 {
     host_.CloseEditors();
+    // An editor kept open with its changes keeps the project.
+    if (host_.EditorKeptOpen())
+        return false;
     host_.CloseDiagramWindows();
 
     const SaveChoice choice = AskSaveChanges(false);
@@ -517,6 +520,8 @@ void ProjectSessionControl::NewProject()
         host_.HistoryInsert(session_.FileName))
         host_.RebuildReopenMenu();
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return;
     const SaveChoice choice = AskSaveChanges(true);
     if (choice == SaveChoice::Cancelled || choice == SaveChoice::StillModified)
         return;
@@ -564,6 +569,8 @@ void ProjectSessionControl::CloseProject()
 {
     Transition transition(*this);
     host_.CloseEditors();
+    if (host_.EditorKeptOpen())
+        return;
     const SaveChoice choice = AskSaveChanges(false);
     if (choice == SaveChoice::Cancelled || choice == SaveChoice::StillModified)
         return;
@@ -647,6 +654,12 @@ bool ProjectSessionControl::CloseQuery()
     flags_.ExitPending = true;
     host_.CloseDiagramWindows();
     host_.CloseEditors();
+    // An editor kept open with its changes keeps the program open.
+    if (host_.EditorKeptOpen()) {
+        flags_.ExitPending = false;
+        host_.StartTimerHandler();
+        return false;
+    }
     host_.DeactivateEmbeddedObjects();
 
     if (SettingFlag(cfgExitPrompt)) {

@@ -37,6 +37,9 @@ public:
     virtual void SetApplicationTitle(const QString&) {}
     virtual void SetConnectionToggleEnabled(bool) {}
     virtual void CloseEditors() {}
+    // True when an editor is still open after CloseEditors (kept open with its changes by the
+    // user): the project must then stay as it is.
+    virtual bool EditorKeptOpen() const { return false; }
     virtual void CloseDiagramWindows() {}
     virtual void CloseItemWindows() {}
     virtual void CloseReportViewers() {}

@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace vt
@@ -54,8 +55,14 @@ ItemEditor* OpenEditors::Last() const
 void OpenEditors::Close(EditorKind kind)
 {
     if (ItemEditor* e = Find(kind)) {
+        // An editor holding changes asks about them first; one the user keeps open (Cancel) stays
+        // an open editor of its item.
+        QPointer<QWidget> form = e->Form();
         e->CloseEditor();
-        Closed(e);
+        if (form && form->isVisible())
+            return;
+        if (form)
+            Closed(e);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/ExceptionGuard.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
+#include "core/ui/ItemEditors.h"
 #include "core/ui/ThemeStyles.h"
 #include "loads/DiagramOptions.h"
 #include "notes/NotesLibrary.h"
@@ -187,6 +188,7 @@ public:
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }
+    bool EditorKeptOpen() const override { return Editors().AnyOpen(); }
     void ForwardPrjMgrUpdate(int code) override
     {
         PostToProjectManager(Msg::wmPrjMgrUpdate, code);

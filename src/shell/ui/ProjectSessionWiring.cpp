@@ -63,6 +63,7 @@ public:
     // where it kept the old file's name beside the new one after Save As.
     void SetApplicationTitle(const QString& title) override { win_.setWindowIconText(title); }
     void CloseEditors() override { win_.PortRef().CloseEditors(); }
+    bool EditorKeptOpen() const override { return win_.PortRef().EditorKeptOpen(); }
     void SetCatalogueFileMask(const QString& mask) override { vt::SetCatalogueFileMask(mask); }
     void PrjMgrRebuildList() override
     {
