@@ -127,8 +127,8 @@ public:
     // further check or its load is above 0.98 of its capacity.
     QString GetCaption() const override;
     QString ItemName() const override;
-    // "!! " when it fails, "? " when it needs a further check or its load is above 0.99 of its
-    // capacity, then the item number in 3 characters, ": " and ItemName.
+    // "!!! " when it fails (as its caption), "? " when it needs a further check or its load is
+    // above 0.99 of its capacity, then the item number in 3 characters, ": " and ItemName.
     QString PrjMgrLine() const override;
     // The print lines (recalculated first when there are none).
     QStringList GetPrintLines(int PrintWhat) const override;

@@ -99,11 +99,11 @@ QString TBaseConnect::PrjMgrLine() const
     // The line shows the current results: an edited connection is recalculated first.
     if (Edited())
         const_cast<TBaseConnect*>(this)->Check();
+    // A failing connection carries the mark its caption, its printout and every other kind's
+    // line carry.
     QString mark;
-    if (LoadUnread())
-        mark = QStringLiteral("!!! "); // no load was read: failing, as every kind marks it
-    else if (Fails())
-        mark = QStringLiteral("!! ");
+    if (LoadUnread() || Fails())
+        mark = QStringLiteral("!!! ");
     else if (NeedsFurtherCheck() || FactLoad > 0.99 * UltLoad)
         mark = QStringLiteral("? ");
     return mark + QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(": ") + ItemName();

@@ -409,6 +409,14 @@ void TOLEItem::UpdateCaption()
     OLEWindows().updateCaption(*this);
 }
 
+bool TOLEItem::Renumber(int OldId, int NewId)
+{
+    const bool mine = TBaseItem::Renumber(OldId, NewId);
+    if (mine)
+        UpdateCaption();
+    return mine;
+}
+
 void TOLEItem::RetagWin(int NewTag)
 {
     TBaseItem::RetagWin(NewTag);

@@ -174,6 +174,9 @@ public:
     void AddSummaryLines(QStringList& ts) override;
     void XMLSaveToNode(TXmlNode& Node) override;
     void UpdateCaption() override;
+    // The page's window shows its new number at once: the page does not show itself while the
+    // list renumbers.
+    bool Renumber(int OldId, int NewId) override;
     void RetagWin(int NewTag) override;
     void Disp(bool BTF) override;
     void Edit() override;

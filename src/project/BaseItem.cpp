@@ -225,9 +225,14 @@ void TBaseItem::RetagWin(int NewTag)
 {
     if (std::abs(NewTag) == fWinNo)
         return;
+    const int old = fWinNo;
     if (const MsgResult window = SendToMain(Msg::wmFindItemWindow, 0, fWinNo))
         ItemWindows().setWindowTag(window, NewTag);
     SetWinNo(NewTag);
+    // The item's other windows are found by numbers in the same block: they follow, or they would
+    // be left showing the item as it was.
+    if (old != 0)
+        ItemWindows().retagItemWindows(old, NewTag, fId);
 }
 
 void TBaseItem::XMLSaveToNode(TXmlNode& Node)

@@ -78,6 +78,10 @@ public:
     virtual ~ItemWindowPort() = default;
     virtual void setWindowTag(MsgResult window, int newTag) {}
     virtual void setWindowCaption(MsgResult window, const QString& caption) {}
+    // The item now numbered itemId took the window numbers from newWinNo on instead of those from
+    // oldWinNo on: every window still numbered in its old block (report, steel and analysis
+    // views, drawings, diagrams) moves to the same place in the new block and shows item itemId.
+    virtual void retagItemWindows(int oldWinNo, int newWinNo, int itemId) {}
     // The default position of the next report viewer (left, top, width, height).
     virtual void setNextViewerPos(int left, int top, int width, int height) {}
     // Frees every report viewer among the main window's child windows.

@@ -309,6 +309,8 @@ bool TItemList::FreeAndDelete(int Index)
             if (refuseRemovalOfUsed(*item, QStringLiteral("Cannot delete item ")))
                 return false;
             removeAt(Index);
+            // The items after it move up one place and the next new item follows the last one.
+            Renumber();
             return true;
         }
     } catch (const std::exception& e) {
@@ -344,8 +346,14 @@ void TItemList::renumberFrom(int k, int oldId, int newId)
 
 void TItemList::Renumber(const ProgressFn& progress)
 {
-    if (items_.empty() || renumbering_)
+    if (renumbering_)
         return;
+    // The next item made takes the number after the last item's: an item removed from the end
+    // (a cut, or a page whose file was not chosen) leaves no gap before it.
+    if (items_.empty()) {
+        itemCounter_ = 0;
+        return;
+    }
     FlagGuard guard(renumbering_);
     try {
         // 1. Unique ids made distinct; the first holder of an id keeps it.
@@ -363,8 +371,10 @@ void TItemList::Renumber(const ProgressFn& progress)
                 j = k;
                 break;
             }
-        if (j < 0)
+        if (j < 0) {
+            itemCounter_ = ItemCount();
             return;
+        }
 
         // 3. First pass: every item from j to numbers above every number in use, so that no
         // number is ever held by two items while references move.

@@ -78,13 +78,14 @@ public:
     QString ClipboardItemName() const { return clipName_; }
     void ClearItemClipboard();
     void FreeItemClipboard();
-    // Frees and removes the item at Index; refused, with the same box as a cut, while any other
-    // item uses it. True when the item went.
+    // Frees and removes the item at Index and renumbers the rest; refused, with the same box as a
+    // cut, while any other item uses it. True when the item went.
     bool FreeAndDelete(int Index);
     // Exchanges the items at two positions (the main window's Move Up and Move Down renumber
     // afterwards); false when either position is out of range.
     bool Exchange(int a, int b);
-    // Makes unique ids distinct and item numbers 1..n in list order; references follow.
+    // Makes unique ids distinct and item numbers 1..n in list order; references follow. The item
+    // counter ends at n, so that the next item made is numbered n + 1.
     void Renumber(const ProgressFn& progress = {});
     // Before every save and export: every item gets a unique id above 0, none repeated by the counter.
     void AssignItemIds();

@@ -81,6 +81,9 @@ MsgResult MoveItem(DataContext& ctx, MsgParam p, bool down)
         return 1;
 
     ctx.Port.CloseEditors();
+    // An editor kept open with its changes keeps the items where they are.
+    if (ctx.Port.EditorKeptOpen())
+        return 0;
     MsgResult reply = 1;
     if (b->UsesId(a->Id())) {
         if (down)
@@ -179,6 +182,9 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         // The item may be gone after its own refresh: every later step goes by its number.
         ctx.Items.NoteLoadChange(n);
         ctx.Items.RefreshAll();
+        // The project manager's lines (section names, marks) follow the recalculation at once,
+        // whichever editor applied the change.
+        PostToMain(Msg::wmPrjMgrUpdate);
         return kNone;
     });
     // WParam 0 names the project's first beam; LParam is the script engine's scope.
@@ -206,6 +212,7 @@ void RegisterLines(MainLink& link, DataContext& ctx)
             ctx.Items.Renumber();
             AddPrjMgrLines(ctx.Items, *list, false);
         }
+        ctx.Port.PrjMgrLinesMade();
         return kNone;
     });
     for (Msg id : {Msg::wmGetPrjMgrLines, Msg::wmListAllItems})
@@ -235,9 +242,12 @@ void RegisterClipboardAndOrder(MainLink& link, DataContext& ctx)
             ctx.Items.CopyItem(static_cast<int>(w));
         return kNone;
     });
-    // The project is marked changed also when nothing was cut.
+    // The project is marked changed also when nothing was cut, except when an editor was kept open
+    // with its changes: then nothing is cut.
     RegisterGuarded(link, Msg::wmCutItem, kNone, [&ctx](MsgParam w, MsgParam) {
         ctx.Port.CloseEditors();
+        if (ctx.Port.EditorKeptOpen())
+            return kNone;
         if (ItemAtParam(ctx.Items, w))
             ctx.Items.CutItem(static_cast<int>(w));
         MarkChanged(ctx);

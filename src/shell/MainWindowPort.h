@@ -42,10 +42,16 @@ public:
     // Closes every open item editor (beam, post, column, connection, steel check, text, end-plate
     // splice, flange-plate splice, in that order) and lets pending window messages run once.
     virtual void CloseEditors() {}
+    // True when an editor is still open after CloseEditors: the user kept it open with its changes
+    // (Cancel). Nothing may then remove or renumber items, or it would write into another item.
+    virtual bool EditorKeptOpen() const { return false; }
     // Frees every child window whose Tag equals winNo in absolute value (winNo > 0).
     virtual void CloseWindowsWithTag(int winNo) {}
     // Posts wmPrjMgrUpdate on to the project manager when it exists (LParam 0).
     virtual void ForwardPrjMgrUpdate(int code) {}
+    // The project manager's lines were made again (wmFillPrjMgrList): the status bar's line of
+    // the active window's item follows them.
+    virtual void PrjMgrLinesMade() {}
 
     // --- project state shown by the window ---
     // The project's modified flag changed: caption " *", status-bar hint, repaint.

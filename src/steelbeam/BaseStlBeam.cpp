@@ -170,9 +170,9 @@ void TStlBeamSide::ShowAnalysis(TCustomBeam& beam, const QStringList& lines)
 }
 void TStlBeamSide::UpdateView(const QStringList& beamDispLines)
 {
-    QStringList lines = beamDispLines;
-    lines += calc_.Data->ShowDetails ? calc_.PrintLines : calc_.DispLines;
-    SteelViews().updateSteelView(calc_.WinNo(), lines, calc_.GetCaption());
+    // After a recalculation the view shows what opening it would show (a flagged member's flag
+    // line included).
+    SteelViews().updateSteelView(calc_.WinNo(), calc_.SteelViewLines(beamDispLines), calc_.GetCaption());
 }
 
 // ---- construction --------------------------------------------------------------------------------------
@@ -428,9 +428,16 @@ std::vector<SteelMenuEntry> TBaseStlBeam::SteelViewPopupMenu() const
 
 QStringList TBaseStlBeam::SteelViewLines()
 {
-    QStringList lines = Data->ShowDetails ? PrintLines : DispLines;
-    lines.insert(0, QString());
-    SendToMain(Msg::wmInsertBeamDispLines, OwnerId, reinterpret_cast<MsgParam>(&lines));
+    QStringList beamLines;
+    SendToMain(Msg::wmInsertBeamDispLines, OwnerId, reinterpret_cast<MsgParam>(&beamLines));
+    return SteelViewLines(beamLines);
+}
+
+QStringList TBaseStlBeam::SteelViewLines(const QStringList& beamDispLines)
+{
+    QStringList lines = beamDispLines;
+    lines << QString();
+    lines += Data->ShowDetails ? PrintLines : DispLines;
     if (MemberFlagged()) {
         lines.insert(0, QString());
         lines.insert(0, QStringLiteral("<n>") + SteelFlagText());

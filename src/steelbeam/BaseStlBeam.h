@@ -181,8 +181,11 @@ public:
     // The menus of the steel view, as the window gets them when it is made.
     std::vector<SteelMenuEntry> SteelViewItemMenu() const;
     std::vector<SteelMenuEntry> SteelViewPopupMenu() const;
-    // The lines the steel view shows (with the beam's display lines on top) and its hint.
+    // The lines the steel view shows: a flagged member's flag line and a blank line, the beam's
+    // display lines, a blank line and the steel lines. The same whether the view is opened or
+    // refreshed after a recalculation.
     QStringList SteelViewLines();
+    QStringList SteelViewLines(const QStringList& beamDispLines);
     // The flag line of the steel view and its hint: "Further check required" when that is the
     // only flag (a splice asking for a further check), else FlagMsg at the flagging limit.
     QString SteelFlagText() const;

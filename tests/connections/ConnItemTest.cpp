@@ -32,7 +32,7 @@ TEST_F(ConnTest, CaptionAndProjectManagerMarks)
         {"load 97: below both margins", 97, false, "", ""},
         {"load 98.5: above 0.98, below 0.99", 98.5, false, "??? ", ""},
         {"load 99.5: above both margins", 99.5, false, "??? ", "? "},
-        {"load 101: fails", 101, false, "!!! ", "!! "},
+        {"load 101: fails, the same mark in both", 101, false, "!!! ", "!!! "},
         {"load 50 with a further check", 50, true, "??? ", "? "},
     };
     for (const MarkRow& row : rows) {
@@ -55,7 +55,7 @@ TEST_F(ConnTest, CaptionAndProjectManagerMarks)
     EXPECT_FALSE(one->Check());
     EXPECT_EQ(one->FactLoad, 0.0);
     EXPECT_TRUE(one->GetCaption().startsWith(QStringLiteral("!!! ")));
-    EXPECT_TRUE(one->PrjMgrLine().startsWith(QStringLiteral("!! ")));
+    EXPECT_TRUE(one->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
 
     auto cleats = Cleats();
     cleats->Data.BeamNo = 5;

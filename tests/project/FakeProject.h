@@ -121,6 +121,18 @@ public:
     {
         captions.push_back({static_cast<int>(window - 100000), caption});
     }
+    // Every move of an item's block of windows: old window number, new window number, item number.
+    struct BlockMove {
+        int oldWinNo;
+        int newWinNo;
+        int itemId;
+        bool operator==(const BlockMove&) const = default;
+    };
+    std::vector<BlockMove> blockMoves;
+    void retagItemWindows(int oldWinNo, int newWinNo, int itemId) override
+    {
+        blockMoves.push_back({oldWinNo, newWinNo, itemId});
+    }
     void setNextViewerPos(int left, int top, int width, int height) override
     {
         nextViewerPos = {left, top, width, height};

@@ -148,6 +148,66 @@ TEST_F(ItemList, EarlierItemsFollowAForwardReferenceOnRenumbering)
     EXPECT_EQ(at(0)->refs, std::vector<int>{2});
 }
 
+// An item removed from the list used to leave the item counter where it was: the next item made
+// took a number one past its place (Ctrl+U cancelled after item 17, then a connection: listed as
+// 18, numbered 19 in its windows and editor). Whatever leaves the list, the next item takes the
+// number after the last item's, and every item keeps its list position as its number.
+TEST_F(ItemList, AnItemMadeAfterARemovalTakesTheNextListNumber)
+{
+    struct Case {
+        const char* what;
+        int before;                             // items made first
+        std::function<void(TItemList&)> remove; // what leaves the list
+    };
+    const Case cases[] = {
+        {"the last item freed (a page whose file was not chosen)", 3,
+         [](TItemList& l) { l.FreeAndDelete(2); }},
+        {"the last item cut", 3, [](TItemList& l) { l.CutItem(2); }},
+        {"a middle item freed", 3, [](TItemList& l) { l.FreeAndDelete(1); }},
+        {"a middle item cut", 3, [](TItemList& l) { l.CutItem(1); }},
+        {"the only item cut", 1, [](TItemList& l) { l.CutItem(0); }},
+        {"the only item freed", 1, [](TItemList& l) { l.FreeAndDelete(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.ZapItems();
+        for (int i = 0; i < c.before; ++i)
+            make(whStlBeam, QString(QChar('A' + i)));
+        c.remove(list);
+        const int left = list.ItemCount();
+        ASSERT_EQ(left, c.before - 1);
+        FakeItem* added = make(whStlCol, "new");
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->Id(), left + 1);
+        EXPECT_EQ(list.ItemCounter(), left + 1);
+        for (int i = 0; i < list.ItemCount(); ++i)
+            EXPECT_EQ(at(i)->Id(), i + 1);
+        // Its windows are numbered in a block of their own.
+        EXPECT_EQ(list.ItemWithWinNo(added->WinNo()), added);
+    }
+}
+
+// A renumbered item takes a new block of window numbers, and every window of its old block goes
+// with it (its report window, and the drawings and diagrams numbered after it), named by the
+// item's new number.
+TEST_F(ItemList, RenumberedItemsTakeTheirWindowsAlong)
+{
+    make(whStlBeam, "A");
+    make(whStlBeam, "B");
+    make(whStlCol, "C", {2});
+    port.open.insert(at(1)->WinNo()); // B's report window is open
+    const int oldB = at(1)->WinNo();
+    const int oldC = at(2)->WinNo();
+    list.CutItem(0);
+    ASSERT_EQ(labels(), (QStringList{"1:B", "2:C"}));
+    ASSERT_EQ(port.retags.size(), 1u);
+    EXPECT_EQ(port.retags[0], (std::pair<int, int>{oldB, at(0)->WinNo()}));
+    const std::vector<FakeWindowPort::BlockMove> expected{{oldB, at(0)->WinNo(), 1},
+                                                          {oldC, at(1)->WinNo(), 2}};
+    EXPECT_EQ(port.blockMoves, expected);
+    EXPECT_NE(at(0)->WinNo() / 20, oldB / 20);
+}
+
 // Deleting an item that later items take loads from used to go through; the next renumbering then
 // moved another item onto the deleted number, and the brought-forward references with it: item C
 // below took its load from item 2 and, after the delete, from itself.

@@ -92,6 +92,15 @@ void TColumnSectionForm::Refresh(const TBaseStanchion& column)
     fClient->update();
 }
 
+void TColumnSectionForm::ItemRetagged(int newTag, int itemId)
+{
+    fTag = newTag;
+    setProperty("Tag", fTag);
+    if (itemId > 0)
+        fColumnNo = itemId;
+    fClient->update();
+}
+
 void TColumnSectionForm::contextMenuEvent(QContextMenuEvent* e)
 {
     fPopup->exec(e->globalPos());

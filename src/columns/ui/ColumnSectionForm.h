@@ -7,6 +7,8 @@
 // pop-up menu show the column's report and copy the picture to the clipboard. It follows the
 // column: every recalculation gives it the caption and the picture again.
 
+#include "core/ui/TaggedSubWindows.h"
+
 #include <QImage>
 #include <QMdiSubWindow>
 
@@ -18,7 +20,7 @@ namespace vt
 
 class TBaseStanchion;
 
-class TColumnSectionForm : public QMdiSubWindow
+class TColumnSectionForm : public QMdiSubWindow, public ui::RetaggedItemWindow
 {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     QImage Picture() const;
     // The column recalculated: its caption and picture again.
     void Refresh(const TBaseStanchion& column);
+    // The column was renumbered: the window draws it under its new number.
+    void ItemRetagged(int newTag, int itemId) override;
 
     QMenu* DrawingMenu() const { return fMenu; }
     QMenu* PopupMenu() const { return fPopup; }

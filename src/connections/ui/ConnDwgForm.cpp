@@ -244,6 +244,16 @@ void TConnDwgForm::contextMenuEvent(QContextMenuEvent* e)
     fPopup->exec(e->globalPos());
 }
 
+void TConnDwgForm::ItemRetagged(int newTag, int itemId)
+{
+    fTag = newTag;
+    setProperty("Tag", fTag);
+    if (itemId > 0)
+        fConnNo = itemId;
+    if (fClient)
+        fClient->update();
+}
+
 void TConnDwgForm::Refresh(const TBaseConnect& conn)
 {
     setWindowTitle(conn.GetCaption());

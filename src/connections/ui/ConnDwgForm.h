@@ -8,6 +8,8 @@
 // colours and font. Every resize and the close store its bounds as the item's drawing-window
 // rectangle through the main window.
 
+#include "core/ui/TaggedSubWindows.h"
+
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QStringList>
@@ -20,7 +22,7 @@ namespace vt
 
 class TBaseConnect;
 
-class TConnDwgForm : public QMdiSubWindow
+class TConnDwgForm : public QMdiSubWindow, public ui::RetaggedItemWindow
 {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
     Q_INVOKABLE void Expand();
     // After the connection recalculated: its caption (with its mark) again and a fresh picture.
     void Refresh(const TBaseConnect& conn);
+    // The connection was renumbered: the window draws it under its new number.
+    void ItemRetagged(int newTag, int itemId) override;
 
     QMenu* DrawingMenu() const { return fMenu; }
     QMenu* PopupMenu() const { return fPopup; }

@@ -55,13 +55,14 @@ ItemEditor* OpenEditors::Last() const
 void OpenEditors::Close(EditorKind kind)
 {
     if (ItemEditor* e = Find(kind)) {
+        // An editor holding changes asks about them first; one the user keeps open (Cancel) stays
+        // an open editor of its item.
         QPointer<QWidget> form = e->Form();
         e->CloseEditor();
-        // An editor that stays open (its question about unapplied changes cancelled, or changes
-        // it could not apply) stays on the list: what asked for the close sees it still open.
         if (form && form->isVisible())
             return;
-        Closed(e);
+        if (form)
+            Closed(e);
     }
 }
 

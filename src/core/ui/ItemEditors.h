@@ -45,7 +45,8 @@ public:
     // The last open editor; null when none.
     ItemEditor* Last() const;
     bool AnyOpen() const { return !open_.isEmpty(); }
-    // Closes the editor of the kind when one is open.
+    // Closes the editor of the kind when one is open. An editor the user keeps open (it holds
+    // changes and the question about them was cancelled) stays in the list.
     void Close(EditorKind kind);
     // One item editor at a time: closes the open editors of every kind but `keep`. An editor
     // holding unapplied changes is not closed: the user is warned, it is brought forward, and the

@@ -10,6 +10,17 @@
 namespace vt::ui
 {
 
+// An item window that keeps more of its item than its tag (the item's number, for drawing or
+// asking about it): told when its item's windows take another block of window numbers, because
+// the item was renumbered or moved.
+class RetaggedItemWindow
+{
+public:
+    virtual ~RetaggedItemWindow() = default;
+    // The window's tag becomes newTag and the item it shows is now numbered itemId.
+    virtual void ItemRetagged(int newTag, int itemId) = 0;
+};
+
 // The child window of kind W (a QMdiSubWindow with Tag()) whose tag is `tag`; null when none.
 template <class W> W* FindTaggedSubWindow(QMdiArea* area, int tag)
 {

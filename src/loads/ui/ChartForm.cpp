@@ -177,6 +177,17 @@ void TChartForm::SetChartId(int id)
     fCantOnly = fChart->CantOnly;
 }
 
+void TChartForm::ItemRetagged(int newTag, int itemId)
+{
+    fTag = newTag;
+    setProperty("Tag", fTag);
+    if (itemId > 0 && itemId != fChartId) {
+        SetChartId(itemId);
+        setWindowTitle(CaptionText());
+        fClient->update();
+    }
+}
+
 void TChartForm::Refit()
 {
     if (!fChart)

@@ -8,6 +8,7 @@
 // the item and the diagram, at the diagram size of the PDF options). A window closed at its normal
 // size stores its bounds for the next window of its kind.
 
+#include "core/ui/TaggedSubWindows.h"
 #include "loads/Chart.h"
 #include "loads/DiagramPictures.h"
 
@@ -26,7 +27,7 @@ class QTimer;
 namespace vt
 {
 
-class TChartForm : public QMdiSubWindow
+class TChartForm : public QMdiSubWindow, public ui::RetaggedItemWindow
 {
     Q_OBJECT
 public:
@@ -47,6 +48,8 @@ public:
 
     // The item's loads changed: the diagram is refilled and drawn again.
     void NoteLoadsChanged();
+    // The beam was renumbered: the window draws it, and names it, under its new number.
+    void ItemRetagged(int newTag, int itemId) override;
     // Refits the diagram to the client area (after a move or resize, and after activation).
     void Refit();
     // The picture on view, drawn afresh at the client size.

@@ -1,6 +1,7 @@
 #include "printing/ui/ProjectPrinting.h"
 
 #include "core/UserPrompts.h"
+#include "core/ui/TaggedSubWindows.h"
 #include "printing/ProjectPrint.h"
 #include "printing/ReportPaging.h"
 #include "printing/ui/Printing.h"
@@ -12,15 +13,74 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vt
 {
+
+namespace
+{
+
+// The open child window whose address a message answered; null when it is not open any more.
+QMdiSubWindow* openChild(const ChildWindowsView& children, MsgResult window)
+{
+    if (!window || !children.Area())
+        return nullptr;
+    for (QMdiSubWindow* w : children.Area()->subWindowList())
+        if (ObjectResult(w) == window)
+            return w;
+    return nullptr;
+}
+
+void retagChild(QMdiSubWindow* w, int newTag, int itemId)
+{
+    if (auto* follower = dynamic_cast<ui::RetaggedItemWindow*>(w))
+        follower->ItemRetagged(newTag, itemId);
+    else
+        SetChildTag(w, newTag);
+}
+
+} // namespace
+
+void ProjectItemWindows::setWindowTag(MsgResult window, int newTag)
+{
+    if (QMdiSubWindow* w = openChild(children_, window)) {
+        // The item the window shows keeps its number; only the window number changes.
+        const TBaseItem* item = GetItemList().ItemWithWinNo(ChildTag(w));
+        retagChild(w, newTag, item ? item->Id() : 0);
+    }
+}
+
+void ProjectItemWindows::setWindowCaption(MsgResult window, const QString& caption)
+{
+    if (QMdiSubWindow* w = openChild(children_, window))
+        w->setWindowTitle(caption);
+}
+
+void ProjectItemWindows::retagItemWindows(int oldWinNo, int newWinNo, int itemId)
+{
+    QMdiArea* area = children_.Area();
+    const int from = std::abs(oldWinNo);
+    const int to = std::abs(newWinNo);
+    // Numbers below 100 belong to the program's own windows; an item owns 20 from its number.
+    if (!area || from <= 99 || to <= 99 || from / 20 == to / 20)
+        return;
+    for (QMdiSubWindow* w : area->subWindowList()) {
+        const int tag = ChildTag(w);
+        const int t = std::abs(tag);
+        if (t < from || t / 20 != from / 20)
+            continue;
+        const int moved = to + (t - from);
+        retagChild(w, tag < 0 ? -moved : moved, itemId);
+    }
+}
 
 void ProjectItemWindows::closeAllReportViewers()
 {

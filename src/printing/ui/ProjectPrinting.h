@@ -18,12 +18,17 @@ namespace vt
 class ChildWindowsView;
 class TItemList;
 
-// The window side of the item list: the "Print Project" list window, and closing every report
-// window when the project is emptied.
+// The window side of the item list: an item's windows following its window number and caption,
+// the "Print Project" list window, and closing every report window when the project is emptied.
 class ProjectItemWindows : public ItemWindowPort
 {
 public:
     explicit ProjectItemWindows(ChildWindowsView& children) : children_(children) {}
+    // `window` is the child window answered by wmFindItemWindow; one that is no longer open is
+    // left alone.
+    void setWindowTag(MsgResult window, int newTag) override;
+    void setWindowCaption(MsgResult window, const QString& caption) override;
+    void retagItemWindows(int oldWinNo, int newWinNo, int itemId) override;
     void closeAllReportViewers() override;
     void showPrtPrjList(const QStringList& lines) override;
 

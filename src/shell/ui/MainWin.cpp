@@ -15,6 +15,7 @@
 #include "core/ui/ExceptionGuard.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
+#include "core/ui/ItemEditors.h"
 #include "core/ui/ThemeStyles.h"
 #include "loads/DiagramOptions.h"
 #include "notes/NotesLibrary.h"
@@ -122,15 +123,14 @@ void AskUserInitialsIfNeeded()
 void RestoreTopMosts() {}   // top-most windows
 void NormalizeTopMosts() {} // top-most windows
 
-// The active child window's item menu in the menu bar and its item's project-manager line (marks
-// included) in the status bar's hint panel.
-void ShowActiveChild(QMenuBar* bar, QLabel* hint, QMdiSubWindow* w)
+// The status bar's hint for a child window: its item's project-manager line as it is now (marks
+// included), the window's caption for a window of no item, nothing without a window.
+QString ChildHint(QMdiSubWindow* w)
 {
-    MergeViewerMenu(bar, w, 2);
-    if (!w || !hint)
-        return;
+    if (!w)
+        return {};
     const TBaseItem* item = ProgramItems().ItemWithWinNo(ChildTag(w));
-    hint->setText(item ? item->PrjMgrLine().trimmed() : w->windowTitle());
+    return item ? item->PrjMgrLine().trimmed() : w->windowTitle();
 }
 
 } // namespace
@@ -188,7 +188,14 @@ public:
     void CloseWindowsWithTag(int winNo) override { win_.children_->CloseWindowsWithTag(winNo); }
     bool EditRequested() const override { return win_.actions_->EditRequested(); }
     void CloseEditors() override { win_.children_->CloseEditors(); }
-    void ForwardPrjMgrUpdate(int code) override { PostToProjectManager(Msg::wmPrjMgrUpdate, code); }
+    bool EditorKeptOpen() const override { return Editors().AnyOpen(); }
+    void ForwardPrjMgrUpdate(int code) override
+    {
+        PostToProjectManager(Msg::wmPrjMgrUpdate, code);
+        // The status bar names the active window's item as the project manager does.
+        win_.ShowActiveHint();
+    }
+    void PrjMgrLinesMade() override { win_.ShowActiveHint(); }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RepaintMainWindow() override { win_.update(); }
@@ -264,8 +271,13 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     CreateActionsAndMenus();
     // The active report window's item menu stands before the Window menu, and the status bar's
     // hint line names the active window's item (its project-manager line, marks included).
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* w) { ShowActiveChild(menuBar(), StatusPanel(0), w); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        MergeViewerMenu(menuBar(), w, 2);
+        if (w)
+            SetStatusPanel(0, ChildHint(w));
+        else
+            ShowActiveHint();
+    });
 
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());
@@ -441,7 +453,19 @@ void MainWin::ShowProjectState()
     setWindowTitle(caption);
     statusBar()->setToolTip(session_.Modified ? QStringLiteral("Current project has not been saved")
                                               : QStringLiteral("Current project has been saved"));
+    ShowActiveHint();
     statusBar()->update();
+}
+
+void MainWin::ShowActiveHint()
+{
+    if (!mdiArea_)
+        return;
+    QMdiSubWindow* w =
+        mdiArea_->activeSubWindow() ? mdiArea_->activeSubWindow() : mdiArea_->currentSubWindow();
+    if (w && !mdiArea_->subWindowList().contains(w))
+        w = nullptr;
+    SetStatusPanel(0, ChildHint(w));
 }
 
 void MainWin::CloseProject()
@@ -604,7 +628,8 @@ void MainWin::FormActivate()
     // gave no activation signal: the status bar and the menu follow it now.
     if (QMdiSubWindow* w =
             mdiArea_->activeSubWindow() ? mdiArea_->activeSubWindow() : mdiArea_->currentSubWindow())
-        ShowActiveChild(menuBar(), StatusPanel(0), w);
+        MergeViewerMenu(menuBar(), w, 2);
+    ShowActiveHint();
 
     if (started_)
         link_.dispatch(Msg::wmExitSizeMove, 0, 0);

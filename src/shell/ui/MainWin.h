@@ -157,6 +157,9 @@ private:
     void SetProjectFileName(const QString& name);
     // Caption and status-bar hint from the project's name and modified state.
     void ShowProjectState();
+    // The status bar's hint panel: the active child window's item as it is now, nothing when no
+    // window is open.
+    void ShowActiveHint();
     void CloseProject();
     void FitStatusPanels();
     void SetStatusPanel(int index, const QString& text);

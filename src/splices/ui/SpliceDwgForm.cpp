@@ -221,6 +221,19 @@ void TSpliceDwgForm::Refresh(const TBaseSplice& splice)
         fClient->update();
 }
 
+void TSpliceDwgForm::ItemRetagged(int newTag, int itemId)
+{
+    fTag = newTag;
+    setProperty("Tag", fTag);
+    if (itemId > 0) {
+        fBeamNo = itemId;
+        setProperty("ItemId", fBeamNo);
+        setProperty("BeamNo", fBeamNo);
+    }
+    if (fClient && !fClosing)
+        fClient->update();
+}
+
 TSpliceDwgForm* FindSpliceDwgForm(QMdiArea* area, int tag)
 {
     return ui::FindTaggedSubWindow<TSpliceDwgForm>(area, tag);

@@ -9,6 +9,8 @@
 // save it as a JPEG file and change the drawing colours and font. Closing it tells the main window
 // (wmSpliceDwgClosed), which keeps its bounds.
 
+#include "core/ui/TaggedSubWindows.h"
+
 #include <QImage>
 #include <QMdiSubWindow>
 
@@ -20,7 +22,7 @@ namespace vt
 
 class TBaseSplice;
 
-class TSpliceDwgForm : public QMdiSubWindow
+class TSpliceDwgForm : public QMdiSubWindow, public ui::RetaggedItemWindow
 {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
     Q_INVOKABLE void Expand();
     // After the splice recalculated: its caption (with its mark) again and a fresh picture.
     void Refresh(const TBaseSplice& splice);
+    // The item was renumbered: the window draws its splice under the item's new number.
+    void ItemRetagged(int newTag, int itemId) override;
 
     QMenu* DrawingMenu() const { return fMenu; }
     QMenu* PopupMenu() const { return fPopup; }

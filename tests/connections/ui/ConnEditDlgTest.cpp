@@ -216,7 +216,11 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         EXPECT_FALSE(c->HasRefusedValues());
         EXPECT_EQ(c->Data.Bolt.No, 3);
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=3")));
-        EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(c->PrjMgrLine());
+        // Checked again on its bolts: the refusal is gone from the report, and the line is marked
+        // failing only when the connection's capacity is below its load.
+        EXPECT_FALSE(c->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"four\"")));
+        EXPECT_EQ(c->PrjMgrLine().startsWith(QStringLiteral("!!! ")), c->UltLoad < c->FactLoad)
+            << qPrintable(c->PrjMgrLine());
     }
 }
 
