@@ -3,6 +3,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <cmath>
@@ -30,14 +31,16 @@ void TVTStanchion::CheckMajorBending()
     QString text;
     if (semi) {
         MomCapX = py * seff / 1000.0f;
-        text = QStringLiteral("p<\\>y</>.S<\\>eff</> = ") + M(pyDes) + QStringLiteral(" x ") + M(seff);
+        text = QStringLiteral("p<\\>y</>.S<\\>eff</> = ") + M(pyDes) + QStringLiteral(" x ") +
+               SteelPropStr(seff);
     } else {
         MomCapX = py * s.SMajor / 1000.0f;
-        text = QStringLiteral("p<\\>y</>.S<\\>x</> = ") + M(pyDes) + QStringLiteral(" x ") + M(s.SMajor);
+        text = QStringLiteral("p<\\>y</>.S<\\>x</> = ") + M(pyDes) + QStringLiteral(" x ") +
+               SteelPropStr(s.SMajor);
     }
     if (!fQuiet)
         AddSpacedPrintLine(QStringLiteral("Moment capacity, M<\\>cx</> = ") + text +
-                           QStringLiteral("/1000 = ") + colfmt::D(MomCapX) + QStringLiteral(" kNm"));
+                           QStringLiteral("/1000 = ") + colfmt::M4(MomCapX) + QStringLiteral(" kNm"));
     if (s.IsHollow() && !fQuiet) {
         // 4.3.6.1: closed sections within the limits of Table 15 need no buckling check.
         if (s.IsCHS() || s.IsSHS())
@@ -66,26 +69,28 @@ void TVTStanchion::CheckMajorBending()
         return;
     PrintLines << QString()
                << QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = 0.5 x ") +
-                      colfmt::Fixed(GetLengthm(), 2) + QStringLiteral(" x 100/") + M(s.RadMinor) +
+                      colfmt::Fixed(GetLengthm(), 2) + QStringLiteral(" x 100/") + SteelPropStr(s.RadMinor) +
                       QStringLiteral(" = ") + M(Llt) + QStringLiteral(" <r>[§4.7.7]")
                << QString()
-               << QStringLiteral("Bending strength, p<\\>b</> = ") + colfmt::D(pb) +
+               << QStringLiteral("Bending strength, p<\\>b</> = ") + colfmt::M4(pb) +
                       QStringLiteral(" N/mm<2> (Table 16)");
     if (semi) {
         PrintLines << QString()
-                   << QStringLiteral("<!>P<\\>z</> = A<\\>g</>.p<\\>y</> = ") + M(s.CSA) +
+                   << QStringLiteral("<!>P<\\>z</> = A<\\>g</>.p<\\>y</> = ") + SteelPropStr(s.CSA) +
                           QStringLiteral(" x 100 x ") + M(pyDes) + QStringLiteral("/1000 = ") + M(Pz) +
                           QStringLiteral(" kN")
                    << QStringLiteral("<!>F<\\>c</>/P<\\>z</> = ") + colfmt::M4(F) + QLatin1Char('/') + M(Pz) +
-                          QStringLiteral(" = ") + M(F / Pz) + QStringLiteral(";  S<\\>eff</> = ") + M(seff) +
-                          QStringLiteral(" cm<3>");
-        text = QStringLiteral("p<\\>b</>.S<\\>eff</> = ") + colfmt::D(pb) + QStringLiteral(" x ") + M(seff);
+                          QStringLiteral(" = ") + M(F / Pz) + QStringLiteral(";  S<\\>eff</> = ") +
+                          SteelPropStr(seff) + QStringLiteral(" cm<3>");
+        text = QStringLiteral("p<\\>b</>.S<\\>eff</> = ") + colfmt::M4(pb) + QStringLiteral(" x ") +
+               SteelPropStr(seff);
     } else {
-        text = QStringLiteral("p<\\>b</>.S<\\>x</> = ") + colfmt::D(pb) + QStringLiteral(" x ") + M(s.SMajor);
+        text = QStringLiteral("p<\\>b</>.S<\\>x</> = ") + colfmt::M4(pb) + QStringLiteral(" x ") +
+               SteelPropStr(s.SMajor);
     }
     PrintLines << QString()
                << QStringLiteral("Buckling resistance moment, M<\\>bs</> = ") + text +
-                      QStringLiteral("/1000 = ") + colfmt::D(Mbs) + QStringLiteral(" kNm");
+                      QStringLiteral("/1000 = ") + colfmt::M4(Mbs) + QStringLiteral(" kNm");
 }
 
 void TVTStanchion::CheckMinorBending()
@@ -102,8 +107,8 @@ void TVTStanchion::CheckMinorBending()
         return;
     PrintLines << QString()
                << QStringLiteral("Moment capacity, M<\\>cy</> = p<\\>y</>.Z<\\>y</> = ") +
-                      colfmt::Fixed(pyDes, 0) + QStringLiteral(" x ") + M(s.Zy()) +
-                      QStringLiteral("/1000 = ") + colfmt::D(MomCapY) + QStringLiteral(" kNm");
+                      colfmt::Fixed(pyDes, 0) + QStringLiteral(" x ") + SteelPropStr(s.Zy()) +
+                      QStringLiteral("/1000 = ") + colfmt::M4(MomCapY) + QStringLiteral(" kNm");
 }
 
 void TVTStanchion::CheckCombined()
@@ -136,17 +141,18 @@ void TVTStanchion::CheckCombined()
     PrintLines << QStringLiteral("!-44,-50,52");
     DispLines << QStringLiteral("!-39,-45,47");
     PrintLines << QStringLiteral("<½>") << QString(QChar(31)) + QChar(5);
-    AddLine(QStringLiteral("<e>Summary:<-><!> =") + colfmt::R(F, pc) + QLatin1Char('/') + M(pc) +
+    AddLine(QStringLiteral("<e>Summary:<-><!> =") + colfmt::M4(F) + QLatin1Char('/') + colfmt::M4(pc) +
             QStringLiteral(" =") + QStringLiteral("<\\>c</>/P<\\>c</>F<!>") +
-            colfmt::Fixed(StressRatio[0], 3) + QStringLiteral("<!>[1]"));
+            colfmt::Fixed(StressRatio[0], 3) + QStringLiteral("<!>[1]") +
+            (StressRatio[0] > 1.0f ? QStringLiteral(" > 1 <e>FAIL<->") : QString()));
     if (StressRatio[1] != 0.0f)
-        AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + colfmt::R(mx, Mbs) + QLatin1Char('/') + M(Mbs) +
+        AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + colfmt::M4(mx) + QLatin1Char('/') + colfmt::M4(Mbs) +
                 QStringLiteral(" =") + QStringLiteral("<\\>bs</>/M<\\>x</>M<!>") +
                 colfmt::Fixed(StressRatio[1], 3) + QStringLiteral("<!>[2]"));
     else
         AddLine(QStringLiteral("<!> =<\\>bs</>/M<\\>x</>M<!>0.000<!>[2]"));
     if (StressRatio[2] != 0.0f)
-        AddLine(QStringLiteral("<!> =") + colfmt::R(my, MomCapY) + QLatin1Char('/') + M(MomCapY) +
+        AddLine(QStringLiteral("<!> =") + colfmt::M4(my) + QLatin1Char('/') + colfmt::M4(MomCapY) +
                 QStringLiteral(" =") + QStringLiteral("<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>") +
                 colfmt::Fixed(StressRatio[2], 3) + QStringLiteral("<!>[3]"));
     else

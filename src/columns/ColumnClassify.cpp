@@ -3,6 +3,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <array>
@@ -188,7 +189,7 @@ void TVTStanchion::addFlangeClassLines(int& flange)
     static const std::array<const char*, 4> cls{"): Class 1, plastic", "): Class 2, compact",
                                                 "): Class 3, semi-compact", "): Class 4, slender"};
     if (!fQuiet)
-        PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + colfmt::Fixed(s.b(), 1) +
+        PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + SteelPropStr(s.b()) +
                           QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) +
                           rel + kEps + QStringLiteral(" (") + M(limit) +
                           QLatin1String(cls[std::size_t(flange - 1)]);

@@ -3,6 +3,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -95,7 +96,10 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const float SL = s.SlenderLoad(g);
     const bool noMoments = NoNetMoments();
     const auto verdict = [&](float pc) {
-        return noMoments ? (F <= pc ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->")) : QString();
+        if (!noMoments)
+            return QString();
+        return F <= pc ? QStringLiteral(" OK")
+                       : QStringLiteral(" < F<\\>c</> = ") + colfmt::M4(F) + QStringLiteral(" kN <e>FAIL<->");
     };
     const auto mark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
 
@@ -111,39 +115,39 @@ void TVTStanchion::CheckCompression(bool CheckAll)
                               M(SR) + QStringLiteral("<`>(") + M(aeff) + QLatin1Char('/') + M(ag) +
                               QStringLiteral(") = ") + M(lGov) + QStringLiteral(" <r>[§4.7.4]")
                        << QString()
-                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + M(px.pc) +
+                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + SteelPropStr(px.pc) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(px.a, 1) + QLatin1Char(')') +
                               mark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + M(py.pc) +
+                       << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(py.a, 1) + QLatin1Char(')') +
                               mark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                              M(aeff) + QStringLiteral(" x 100 x ") + colfmt::Trimmed(pcDes, 1) +
-                              QStringLiteral("/1000 = ") + colfmt::DL(PcCompResist) + QStringLiteral(" kN") +
+                              SteelPropStr(aeff) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
+                              QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
                               verdict(PcCompResist)
                        << QString();
         } else {
             PrintLines << QString() << QStringLiteral("!21,-96")
-                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + M(px.pc) +
+                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + SteelPropStr(px.pc) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(px.a, 2) + QLatin1Char(')') +
                               mark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + M(py.pc) +
+                       << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(py.a, 2) + QLatin1Char(')') +
                               mark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>g</>.p<\\>c</> = ") +
-                              M(ag) + QStringLiteral(" x 100 x ") + colfmt::Trimmed(pcDes, 1) +
-                              QStringLiteral("/1000 = ") + colfmt::DL(PcCompResist) + QStringLiteral(" kN") +
+                              SteelPropStr(ag) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
+                              QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
                               verdict(PcCompResist);
         }
-        DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + colfmt::DL(PcCompResist) +
+        DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + colfmt::M4(PcCompResist) +
                          QStringLiteral(" kN") + verdict(PcCompResist);
     }
     fQAAxialCap = PcCompResist;
@@ -172,13 +176,14 @@ void TVTStanchion::CheckCompression(bool CheckAll)
                           M(aeff) + QLatin1Char('/') + M(ag) + QStringLiteral(") = ") + M(lx) +
                           QLatin1Char('/') + M(ly) + QStringLiteral("  (§4.7.4)")
                    << QString()
-                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") + M(px.pc) +
+                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") + SteelPropStr(px.pc) +
                           QStringLiteral(" N/mm<2>") + mark(maj)
-                   << QStringLiteral("<!>p<\\>cy</> = ") + M(py.pc) + QStringLiteral(" N/mm<2>") + mark(!maj)
+                   << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) + QStringLiteral(" N/mm<2>") +
+                          mark(!maj)
                    << QString()
                    << QStringLiteral("Revised compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                          M(aeff) + QStringLiteral(" x 100 x ") + colfmt::D(pcDes) +
-                          QStringLiteral("/1000 = ") + colfmt::DL(PcCompResist) + QStringLiteral(" kN") +
+                          SteelPropStr(aeff) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
+                          QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
                           (F <= PcCompResist ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"))
                    << QString();
     }

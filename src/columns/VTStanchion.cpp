@@ -2,6 +2,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -155,8 +156,16 @@ bool TVTStanchion::Calc(bool CheckAll)
             DesignBaseplate();
         AddNoteLines(&GetNotes());
     }
-    if (fNoSectionFound)
+    if (fNoSectionFound) {
         AddFailMode(fmNoSection);
+        if (!fQuiet) {
+            AddSpacedLine(
+                QStringLiteral("No suitable section found: no section of the types allowed passes every "
+                               "check;"));
+            AddLine(StlSec->LongName() +
+                    QStringLiteral(", the last tried, is shown with its checks <e>FAIL<->"));
+        }
+    }
     if (MemberFails() && !fQuiet)
         AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
     IsNew = false;
@@ -283,18 +292,20 @@ void TVTStanchion::AddSectLines()
     AddLine(QStringLiteral("Use <s>") + s.ExtendedName(Grade()));
     PrintLines << QStringLiteral("<½>") << QStringLiteral("!20");
     const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") +
-                         colfmt::Trimmed(s.CSA, 1) + QStringLiteral("cm<2>");
-    const QString moduli = QStringLiteral("  S<\\>x</> = ") + colfmt::M(s.SMajor) + QStringLiteral(" cm<3>") +
-                           QStringLiteral("  Z<\\>y</> = ") + colfmt::M(s.Zy()) + QStringLiteral(" cm<3>");
+                         SteelPropStr(s.CSA) + QStringLiteral("cm<2>");
+    const QString moduli = QStringLiteral("  S<\\>x</> = ") + SteelPropStr(s.SMajor) +
+                           QStringLiteral(" cm<3>") + QStringLiteral("  Z<\\>y</> = ") +
+                           SteelPropStr(s.Zy()) + QStringLiteral(" cm<3>");
     if (s.IsHollow()) {
         QString line =
-            area + QStringLiteral("  r<\\>y</> = ") + colfmt::M(s.RadMinor) + QStringLiteral(" cm");
+            area + QStringLiteral("  r<\\>y</> = ") + SteelPropStr(s.RadMinor) + QStringLiteral(" cm");
         if (HasNetMoments())
             line += moduli;
         PrintLines << line;
     } else {
         PrintLines << area + QStringLiteral("  T = ") + colfmt::Fixed(s.FlangeT, 1) +
-                          QStringLiteral("mm  r<\\>y</> = ") + colfmt::M(s.RadMinor) + QStringLiteral(" cm");
+                          QStringLiteral("mm  r<\\>y</> = ") + SteelPropStr(s.RadMinor) +
+                          QStringLiteral(" cm");
         if (HasNetMoments()) {
             QString line = QStringLiteral("<!>D = ") + colfmt::Fixed(s.Depth, 1) + QStringLiteral(" mm") +
                            QStringLiteral("  t = ") + colfmt::M(s.WebT) + QStringLiteral(" mm") + moduli;
@@ -322,7 +333,7 @@ void TVTStanchion::AddSlenderLines()
             t += xp + QStringLiteral(" = ");
         t += colfmt::Fixed(le, 2) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
              (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") + colfmt::M(le) +
-             QStringLiteral(" x 100/") + colfmt::M(r) + QStringLiteral(" = ") + colfmt::M(sr);
+             QStringLiteral(" x 100/") + SteelPropStr(r) + QStringLiteral(" = ") + colfmt::M(sr);
         const bool governs = major ? !(SRy > SRx) : SRx < SRy;
         if (governs)
             t += QStringLiteral("<*> ¬");

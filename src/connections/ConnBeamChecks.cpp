@@ -1,6 +1,7 @@
 // Checks 4 to 7 on the supported beam (SCI/BCSA P212; BS 5950-1 4.2.3 shear, 6.2.4 block shear).
 
 #include "connections/BaseConnect.h"
+#include "project/SteelUtils.h"
 
 #include "core/MainLink.h"
 #include "loads/LoadMessages.h"
@@ -12,6 +13,16 @@
 
 namespace vt
 {
+
+namespace
+{
+// The notch check's loads, moments and capacities: four figures, each value printed the same in
+// every line that uses it.
+QString Fig(double v)
+{
+    return ConnLoadStr(v);
+}
+} // namespace
 
 namespace
 {
@@ -143,7 +154,7 @@ double TBaseConnect::CheckNotchShearBending()
                                 QStringLiteral(") x ") + Fx(t, 1);
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
         QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                         areaText + QStringLiteral("/1000 = ") + ConnForceStr(PvN) + QStringLiteral(" kN");
+                         areaText + QStringLiteral("/1000 = ") + Fig(PvN) + QStringLiteral(" kN");
         if (F > 0)
             pvLine += QStringLiteral(" (F<\\>v</>") +
                       (F > 0.75 * PvN ? QStringLiteral(">") : QStringLiteral("<=")) +
@@ -160,16 +171,15 @@ double TBaseConnect::CheckNotchShearBending()
                             QStringLiteral(")/1000 = ");
         const QString mcnText =
             QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") + Fx(py, 0) +
-            QStringLiteral(" x ") + ConnDimStr(Zn) + QStringLiteral("/1000 = ") + ConnForceStr(McN) +
+            QStringLiteral(" x ") + SteelPropStr(Zn) + QStringLiteral("/1000 = ") + Fig(McN) +
             QStringLiteral(" kNm ");
         if (F > 0) {
             const double M = F * a;
-            PrintLines << QStringLiteral("Moment at notch = ") + ConnDimStr(F) + arm + ConnForceStr(M) +
+            PrintLines << QStringLiteral("Moment at notch = ") + Fig(F) + arm + Fig(M) +
                               QStringLiteral(" kNm ");
             PrintLines << mcnText + PassMark(McN, M);
-            const QString ratio = ConnDimStr(F) + QStringLiteral(" x") + ConnForceStr(McN) +
-                                  QStringLiteral("/") + ConnForceStr(M) + QStringLiteral(" = ") +
-                                  ConnForceStr(Vm) + QStringLiteral(" kN");
+            const QString ratio = Fig(F) + QStringLiteral(" x ") + Fig(McN) + QStringLiteral("/") + Fig(M) +
+                                  QStringLiteral(" = ") + Fig(Vm) + QStringLiteral(" kN");
             if (0.75 * PvN >= Vm) {
                 PrintLines << QStringLiteral(" Capacity at notch = ") + ratio;
             } else if (PvN > F) {
@@ -197,9 +207,9 @@ double TBaseConnect::CheckNotchShearBending()
             M = 0;
             McNr = McN;
         }
-        PrintLines << QStringLiteral("Reduce load capacity to ") + ConnForceStr(q) + QStringLiteral(" kN") +
+        PrintLines << QStringLiteral("Reduce load capacity to ") + Fig(q) + QStringLiteral(" kN") +
                           CapOKif(q) + kGovMark;
-        PrintLines << QStringLiteral("Resulting moment at notch = ") + ConnDimStr(q) + arm + ConnForceStr(M) +
+        PrintLines << QStringLiteral("Resulting moment at notch = ") + Fig(q) + arm + Fig(M) +
                           QStringLiteral(" kNm ");
         if (0.75 * PvN >= q) {
             PrintLines << mcnText + PassMark(McN, M);
@@ -207,8 +217,8 @@ double TBaseConnect::CheckNotchShearBending()
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              ConnDimStr(Zn) + QStringLiteral(" x <`>(1 - (") + ConnForceStr(q) +
-                              QStringLiteral("/") + ConnForceStr(PvN) + QStringLiteral(")<2>)/1000 = ") +
+                              SteelPropStr(Zn) + QStringLiteral(" x <`>(1 - (") + Fig(q) +
+                              QStringLiteral("/") + Fig(PvN) + QStringLiteral(")<2>)/1000 = ") +
                               ConnForceStr(McNr) + QStringLiteral(" kNm") + PassMark(McNr, M);
         } else {
             q = 0;

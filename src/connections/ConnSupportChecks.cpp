@@ -189,10 +189,10 @@ void TBaseConnect::CheckSupportLocalCapacity()
                           CapOKif(2 * Pvnet) + (Pv > Pvnet && npb > Pvnet ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral("Bearing capacity of supporting ") + ConnToDesc() +
                            QStringLiteral(" /bolt = ") + Num(d) + QStringLiteral(" x ") + Fx(ts, 1) +
-                           QStringLiteral(" x ") + Num(pbs) + QStringLiteral("/1000 = ") + ConnForceStr(pb) +
+                           QStringLiteral(" x ") + Num(pbs) + QStringLiteral("/1000 = ") + ConnLoadStr(pb) +
                            QStringLiteral(" kN"));
         PrintLines << QStringLiteral("Bearing capacity per bolt line = ") + Num(n) +
-                          QStringLiteral(" x 2 x ") + ConnForceStr(pb) + QStringLiteral(" = ") +
+                          QStringLiteral(" x 2 x ") + ConnLoadStr(pb) + QStringLiteral(" = ") +
                           ConnForceStr(2 * npb) + QStringLiteral(" kN") + CapOKif(2 * npb) +
                           (Pv > npb && Pvnet > npb ? kGovMark : QString());
         Ult[10] = 2 * std::max(0.0, std::min({Pv, Pvnet, npb}));

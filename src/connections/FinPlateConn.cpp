@@ -74,8 +74,10 @@ QString TVTFinPlateConn::CheckName(int x) const
     case 3:
         return QStringLiteral("Shear and bending capacity of fin plate at bolt line");
     case 4:
+        // Not "at net section": check 4 gives the least of the gross, net (and block) shear
+        // capacities, and that is the figure the summary row shows.
         return Data.ConnTo == cnBeamWeb ? QStringLiteral("Shear capacity of notched beam at bolt line")
-                                        : QStringLiteral("Strength of supported beam at net section");
+                                        : TBaseConnect::CheckName(4);
     case 8:
         return QStringLiteral("Weld size");
     default:
@@ -185,18 +187,18 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     if (F == 0) {
         PrintLines << QStringLiteral(
             "Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n  Horizontal load on top and bottom "
-            "bolts (from moment), F<\\>sm</> = <*>B<->.F<\\>v");
+            "bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v");
     } else {
         PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
                           ConnForceStr(F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
                           ConnDimStr(F / n) + QStringLiteral(" kN");
         PrintLines << QStringLiteral(
-            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>B<->.F<\\>v</>");
+            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
     }
-    PrintLines << QStringLiteral("  where <*>B<-> = 6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) +
+    PrintLines << QStringLiteral("  where <*>b<-> = 6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) +
                       QStringLiteral("/(") + Num(n) + QStringLiteral(" x ") + Num(n + 1) +
-                      QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnDimStr(beta) +
-                      QStringLiteral("   F<\\>sm</> = ") + ConnDimStr(beta) + QStringLiteral(" x ") +
+                      QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnLoadStr(beta) +
+                      QStringLiteral("   F<\\>sm</> = ") + ConnLoadStr(beta) + QStringLiteral(" x ") +
                       ConnForceStr(F) + QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
     if (F > 0)
         PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") + ConnDimStr(F / n) +
@@ -229,8 +231,8 @@ void TVTFinPlateConn::CheckFinBoltGroup()
         AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") + Fx(Pb, 1) +
                            QStringLiteral(" kN/bolt") + reason);
         AddSpacedPrintLine(QStringLiteral("Bolt group capacity (single line) = n.") + sym +
-                           QStringLiteral("/<`>(1 + (<*>B<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
-                           Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnDimStr(beta) +
+                           QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
+                           Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
                            QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") +
                            ConnForceStr(Ult[2]) + QStringLiteral(" kN") + CapOKif(Ult[2]));
     } else {

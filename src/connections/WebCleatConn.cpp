@@ -173,7 +173,7 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
     PrintLines << QString();
     const QString betaText = QStringLiteral("6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) +
                              QStringLiteral("/(") + Num(n) + QStringLiteral(" x ") + Num(n + 1) +
-                             QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnDimStr(beta);
+                             QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnLoadStr(beta);
     if (n == 1) {
         PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + ConnForceStr(F) +
                           QStringLiteral(" kN");
@@ -182,10 +182,10 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           ConnForceStr(F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
                           ConnDimStr(F / n) + QStringLiteral(" kN");
         PrintLines << QStringLiteral(
-            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>B<->.F<\\>v</>");
-        PrintLines << QStringLiteral("  where <*>B<-> = ") + betaText + QStringLiteral("   F<\\>sm</> = ") +
-                          ConnDimStr(beta) + QStringLiteral(" x ") + ConnForceStr(F) + QStringLiteral(" = ") +
-                          ConnDimStr(beta * F) + QStringLiteral(" kN");
+            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
+        PrintLines << QStringLiteral("  where <*>b<-> = ") + betaText + QStringLiteral("   F<\\>sm</> = ") +
+                          ConnLoadStr(beta) + QStringLiteral(" x ") + ConnForceStr(F) +
+                          QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
         if (F > 0)
             PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") +
                               ConnDimStr(F / n) + QStringLiteral("<2> + ") + ConnDimStr(beta * F) +
@@ -195,7 +195,7 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
     } else {
         PrintLines << QStringLiteral(
             "Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n  Horizontal load on top and bottom "
-            "bolts (from moment), F<\\>sm</> = <*>B<->.F<\\>v");
+            "bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v");
     }
     AddSpacedPrintLine(QStringLiteral("Bolt shear capacity, P<\\>s</>") +
                        (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") +
@@ -237,10 +237,10 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                            QStringLiteral(" kN/bolt") + reason);
         PrintLines << QString();
         if (F == 0)
-            PrintLines << QStringLiteral("<*>B<-> = ") + betaText;
+            PrintLines << QStringLiteral("<*>b<-> = ") + betaText;
         PrintLines << QStringLiteral("Bolt group capacity (single line) = n.") + sym +
-                          QStringLiteral("/<`>(1 + (<*>B<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
-                          Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnDimStr(beta) +
+                          QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
+                          Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
                           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + ConnForceStr(Ult[2]) +
                           QStringLiteral(" kN") + CapOKif(Ult[2]);
     } else if (n == 1) {

@@ -1,8 +1,12 @@
 #include "core/PlainText.h"
 
 #include "core/TextUtils.h"
+#include "platform/Cp1252.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace vt
@@ -93,25 +97,86 @@ bool resetsSymbol(QChar code)
     }
 }
 
-// The text of a line between its tab stops: at a right-aligned stop every run is drawn to the
-// left of the run before it, so the runs are put together last first.
+// The superscripts of the digit codes while the codes are taken out: characters no report writes,
+// each read as a text run of its own (so that a right-aligned column keeps "N/mm²" together as
+// the window draws it) and never read in the Symbol typeface ("<*>p<2>" is π², not π″).
+constexpr char16_t kSuperTwo = 0xFDD2;
+constexpr char16_t kSuperThree = 0xFDD3;
+constexpr char16_t kPowerDigit0 = 0xFDE0; // 0xFDE0 + d: "^d"
+
+bool isSuperscriptMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == kSuperTwo || u == kSuperThree || (u >= kPowerDigit0 && u <= kPowerDigit0 + 9);
+}
+
+QString superscriptText(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == kSuperTwo)
+        return QStringLiteral("\u00B2");
+    if (u == kSuperThree)
+        return QStringLiteral("\u00B3");
+    return QStringLiteral("^") + QChar(u'0' + (u - kPowerDigit0));
+}
+
+// The text of a line between its tab stops, placed in the columns the stops give (one character a
+// unit: the stops of a tab-stop line are in character widths). At a right-aligned stop every run
+// is drawn to the left of the run before it, so the runs are put together last first and the
+// field ends at the stop; at a left stop the field starts there, at a centred stop it is centred
+// on it. Every stop leaves at least one blank; a field longer than its room pushes the rest right.
 class FieldJoiner
 {
 public:
-    explicit FieldJoiner(TArrayTabs& tabs) : tabs_(tabs) {}
+    FieldJoiner(TArrayTabs& tabs, int indent) : tabs_(tabs), indent_(indent), out_(indent, QLatin1Char(' '))
+    {
+    }
 
-    void text(QChar c) { run_ += symbol_ ? SymbolFontToUnicode(c) : c; }
+    void text(QChar c)
+    {
+        if (isSuperscriptMark(c)) {
+            endRun();
+            runs_ << superscriptText(c);
+            return;
+        }
+        const QChar shown = symbol_ ? SymbolFontToUnicode(c) : c;
+        if (script_ == 1)
+            super_ += shown;
+        else
+            run_ += shown;
+    }
     void code(QChar c)
     {
         endRun();
         if (c == QLatin1Char('*') || c == QLatin1Char('$')) {
             symbol_ = true;
+        } else if (c == QLatin1Char('`') || c == QChar(0x00AC)) {
+            runs_ << QStringLiteral("\u221A"); // the square-root sign the window draws
         } else if (c == QLatin1Char('#')) {
-            nextField(true); // right-aligned a little before the stop
+            // Right-aligned a little (8 character widths) before the stop; the counter stays.
+            const TTabInfo& t = tabs_[static_cast<std::size_t>(std::min(counter_, kTabStopCount - 1))];
+            nextField(TTabAlign::TabRight, t.TabX - 8);
+        } else if (c == QLatin1Char('/')) {
+            // Closes a subscript, else opens a superscript ("</>0.25<\\>"): one level only.
+            if (script_ == -1) {
+                script_ = 0;
+            } else if (script_ == 0) {
+                script_ = 1;
+                super_.clear();
+            }
+        } else if (c == QLatin1Char('\\')) {
+            if (script_ == 1)
+                endSuperscript();
+            else if (script_ == 0)
+                script_ = -1;
         } else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
-            if (counter_ < kTabStopCount)
-                tabs_[static_cast<std::size_t>(counter_)].TabAlign =
-                    c == QLatin1Char('<') ? TTabAlign::TabRight : TTabAlign::TabLeft;
+            // A stop defined where the pen stands: the text so far is placed to find that place.
+            placeField();
+            if (counter_ < kTabStopCount) {
+                TTabInfo& t = tabs_[static_cast<std::size_t>(counter_)];
+                t.TabX = static_cast<int>(out_.size()) - indent_;
+                t.TabAlign = c == QLatin1Char('<') ? TTabAlign::TabRight : TTabAlign::TabLeft;
+            }
             ++counter_;
         } else if (resetsSymbol(c)) {
             symbol_ = false;
@@ -121,40 +186,88 @@ public:
     {
         const TTabInfo& t = tabs_[static_cast<std::size_t>(std::min(counter_, kTabStopCount - 1))];
         ++counter_;
-        nextField(t.TabAlign == TTabAlign::TabRight);
+        nextField(t.TabAlign, t.TabX);
     }
     QString result()
     {
-        endField();
+        if (script_ == 1)
+            endSuperscript();
+        placeField();
         return out_;
     }
 
 private:
+    enum class Place { Here, Left, Right, Centre };
+
     void endRun()
     {
         if (!run_.isEmpty())
             runs_ << run_;
         run_.clear();
     }
-    void endField()
+    // A raised number reads as a power: "²" and "³" as themselves, another number after "^"; a
+    // raised mark such as a footnote's "*" stays as it is.
+    void endSuperscript()
+    {
+        script_ = 0;
+        if (super_.isEmpty())
+            return;
+        endRun();
+        static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        runs_ << (super_ == QLatin1String("2")      ? QStringLiteral("\u00B2")
+                  : super_ == QLatin1String("3")    ? QStringLiteral("\u00B3")
+                  : number.match(super_).hasMatch() ? QStringLiteral("^") + super_
+                                                    : super_);
+        super_.clear();
+    }
+    void padTo(qsizetype column)
+    {
+        if (out_.size() < column)
+            out_ += QString(column - out_.size(), QLatin1Char(' '));
+    }
+    void placeField()
     {
         endRun();
-        if (right_)
+        if (place_ == Place::Right)
             std::reverse(runs_.begin(), runs_.end());
-        out_ += runs_.join(QString());
+        const QString field = runs_.join(QString());
         runs_.clear();
+        const qsizetype stop = indent_ + stopX_;
+        // A field with nothing in it draws nothing: it moves no later text.
+        switch (field.isEmpty() ? Place::Here : place_) {
+        case Place::Here:
+            break;
+        case Place::Left:
+            padTo(stop);
+            break;
+        case Place::Right:
+            padTo(stop - field.size());
+            break;
+        case Place::Centre:
+            padTo(stop - field.size() / 2);
+            break;
+        }
+        out_ += field;
+        place_ = Place::Here;
     }
-    void nextField(bool right)
+    void nextField(TTabAlign align, int x)
     {
-        endField();
+        placeField();
         out_ += QLatin1Char(' '); // every tab stop leaves at least one blank
-        right_ = right;
+        place_ = align == TTabAlign::TabRight    ? Place::Right
+                 : align == TTabAlign::TabCenter ? Place::Centre
+                                                 : Place::Left;
+        stopX_ = std::abs(x);
     }
 
     TArrayTabs& tabs_;
+    const int indent_;
     int counter_ = 0;
     bool symbol_ = false;
-    bool right_ = false;
+    Place place_ = Place::Here;
+    int stopX_ = 0;
+    int script_ = 0; // 1 in a superscript, -1 in a subscript
+    QString super_;  // the text of an open superscript
     QString run_;
     QStringList runs_;
     QString out_;
@@ -180,12 +293,20 @@ QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs)
     if (s.size() <= 2)
         return s;
 
-    s.replace(QLatin1String("<2>"), QStringLiteral("\u00B2"));
-    s.replace(QLatin1String("<3>"), QStringLiteral("\u00B3"));
+    // The whole line's indent, as the window takes it out before drawing: "<]>" from stop 0,
+    // else "<}>" from stop 1 (the codes themselves go with the others below).
+    int indent = 0;
+    if (LineHasCode(s, QLatin1Char(']')))
+        indent = std::abs(tabs[0].TabX);
+    else if (LineHasCode(s, QLatin1Char('}')))
+        indent = std::abs(tabs[1].TabX);
+
+    s.replace(QLatin1String("<2>"), QString(QChar(kSuperTwo)));
+    s.replace(QLatin1String("<3>"), QString(QChar(kSuperThree)));
     for (char d = '0'; d <= '9'; ++d) {
         const QString code = QStringLiteral("<") + QLatin1Char(d) + QLatin1Char('>');
         if (s.contains(code))
-            s.replace(code, QStringLiteral("^") + QLatin1Char(d));
+            s.replace(code, QString(QChar(kPowerDigit0 + (d - '0'))));
     }
 
     // A "<P>" hides the text after it up to the next code-like "<".
@@ -210,7 +331,7 @@ QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs)
                      before.begin() + static_cast<std::ptrdiff_t>(k) + 4);
         s.remove(i, 3);
     }
-    FieldJoiner joiner(tabs);
+    FieldJoiner joiner(tabs, indent);
     for (qsizetype i = 0; i <= s.size(); ++i) {
         for (QChar c : before[static_cast<std::size_t>(i)])
             joiner.code(c);
@@ -242,6 +363,67 @@ QStringList MarkupLinesToPlainText(const QStringList& lines)
         if (!line.isEmpty() && isPlaceMark(line.front()))
             continue;
         out << MarkupToPlainTextWithTabs(line, tabs);
+    }
+    return out;
+}
+
+QString PlainTextForAnsiFile(const QString& text)
+{
+    static const char* const greekLower[] = {
+        "alpha", "beta",   "gamma",   "delta", "epsilon", "zeta",    "eta",  "theta", "iota",
+        "kappa", "lambda", "mu",      "nu",    "xi",      "omicron", "pi",   "rho",   "sigma",
+        "sigma", "tau",    "upsilon", "phi",   "chi",     "psi",     "omega"};
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (Cp1252ByteFor(u) >= 0) {
+            out += c;
+            continue;
+        }
+        if (u >= 0x03B1 && u <= 0x03C9) {
+            out += QLatin1String(greekLower[u - 0x03B1]);
+        } else if (u >= 0x0391 && u <= 0x03A9 && u != 0x03A2) {
+            QString name = QLatin1String(greekLower[u - 0x0391]);
+            name[0] = name[0].toUpper();
+            out += name;
+        } else {
+            switch (u) {
+            case 0x221A:
+                out += QLatin1String("sqrt");
+                break;
+            case 0x2264:
+                out += QLatin1String("<=");
+                break;
+            case 0x2265:
+                out += QLatin1String(">=");
+                break;
+            case 0x2190:
+                out += QLatin1String("<-");
+                break;
+            case 0x2192:
+                out += QLatin1String("->");
+                break;
+            case 0x2212:
+                out += QLatin1Char('-');
+                break;
+            case 0x2260:
+                out += QLatin1String("<>");
+                break;
+            case 0x2248:
+                out += QLatin1Char('~');
+                break;
+            case 0x03D5: // the other phi
+                out += QLatin1String("phi");
+                break;
+            case 0x03D1: // the other theta
+                out += QLatin1String("theta");
+                break;
+            default:
+                out += c; // written as "?" by the encoder
+                break;
+            }
+        }
     }
     return out;
 }

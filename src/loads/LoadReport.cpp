@@ -483,13 +483,11 @@ void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStr
             addSpacedLine(QStringLiteral("<e>") + r.error + QStringLiteral("<->"));
             return;
         }
-        if (r.output.isEmpty())
+        const QStringList lines = ScriptOutputLines(r.output);
+        if (lines.isEmpty())
             return;
-        QStringList out = r.output;
-        QStringList merged;
-        MergeNotes(&out, &merged, 0, false);
-        print_ << QString() << merged;
-        display_ << QString() << merged;
+        print_ << QString() << lines;
+        display_ << QString() << lines;
         return;
     }
     // The printed and the shown report take the same merged lines: merged once.

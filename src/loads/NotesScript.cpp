@@ -1,8 +1,10 @@
 #include "loads/NotesScript.h"
 
+#include "core/PlainText.h"
 #include "loads/CustomBeam.h"
 #include "platform/script/ScriptBudget.h"
 #include "platform/script/ScriptEngine.h"
+#include "project/BaseItem.h"
 
 #include <QElapsedTimer>
 
@@ -83,6 +85,20 @@ QString ScriptStopMessage(const QString& message, int row, int col)
     if (row >= 1)
         text += QStringLiteral(" at line %1, column %2").arg(row).arg(std::max(col, 1));
     return text;
+}
+
+QStringList ScriptOutputLines(const QStringList& output)
+{
+    QStringList lines = output;
+    TrimNotes(lines);
+    if (LinesHaveMarkupCode(lines))
+        return lines;
+    for (QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            line = QStringLiteral("<n><@>") + line;
+        else
+            line.clear();
+    return lines;
 }
 
 QString ScriptStopMessage(const std::exception& e)

@@ -37,6 +37,12 @@ struct NotesScriptResult {
     QString error;      // ScriptStopMessage of a run that stopped
 };
 
+// The report lines of a script's "Output" list: each line the script wrote is one line of the
+// report, as the notes' Output tab shows it. When the script wrote markup codes its lines stand as
+// written; otherwise each non-empty line is in the note font, wrapped within the window when it is
+// wider. Blank lines at the end are dropped; nothing for an empty list.
+QStringList ScriptOutputLines(const QStringList& output);
+
 // The last report run of a beam's notes script, kept while its source and values stay the same.
 struct NotesScriptCache {
     bool valid = false;

@@ -1,5 +1,6 @@
 #include "project/QaFile.h"
 
+#include "core/PlainText.h"
 #include "core/UserPrompts.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
@@ -51,7 +52,10 @@ bool WriteQAFileTo(TItemList& list, const QString& projectFn, const QString& qaF
 {
     QString error;
     try {
-        const QStringList lines = QALines(list, projectFn);
+        // The file is Windows-1252: symbols it cannot hold are spelt out, not lost as "?".
+        QStringList lines = QALines(list, projectFn);
+        for (QString& line : lines)
+            line = PlainTextForAnsiFile(line);
         const AtomicSaveResult r = SaveBytesAtomically(qaFn, EncodeFileLines(lines).bytes, false);
         if (r.ok())
             return true;

@@ -322,6 +322,24 @@ QString SteelMagnitudeStr(double v)
     return SteelNumberStr(v, dec);
 }
 
+QString SteelPropStr(double v)
+{
+    if (!std::isfinite(v) || v == 0.0)
+        return SteelMagnitudeStr(v);
+    int whole = 1;
+    for (double a = std::fabs(v); a >= 10.0 && whole < 6; a /= 10.0)
+        ++whole;
+    QString s = SteelNumberStr(v, std::max(0, 5 - whole));
+    const QChar dec = CurrentNumberLocale().decimalSeparator;
+    if (s.contains(dec)) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(dec))
+            s.chop(1);
+    }
+    return s;
+}
+
 QString SteelSizeStr(double v)
 {
     const double a = std::fabs(v);

@@ -111,6 +111,12 @@ QString SteelNumberStr(double value, int decimals);
 // The magnitude format: "0.00" for zero, else ffNumber with 3 decimals below 1, 2 below 10,
 // 1 below 100, none from 100.
 QString SteelMagnitudeStr(double value);
+// A section property (Ix, Sx, Zx, A, r ...) as the section data hold it, or a strength that a
+// capacity is the product of: five significant figures, the trailing zeros of the decimals dropped,
+// with the locale's separators (1199.5 -> "1,199.5", 257.73 -> "257.73", 1471 -> "1,471"). The
+// line that states the value and every formula that uses it print it this one way, so that the
+// figures of a formula give its result.
+QString SteelPropStr(double value);
 // The size format: fixed, 3 decimals when |v| < 0.5, 2 below 25, 1 below 100, none from 100.
 QString SteelSizeStr(double value);
 // One decimal, then trailing zeros and a trailing separator removed; separator ".".

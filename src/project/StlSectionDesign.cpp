@@ -403,27 +403,32 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
 
         if (!workingLines)
             return static_cast<float>(pb);
+        // pE, phiLT and pb to one decimal in every line that uses them, so that the last line's
+        // figures give its result (the Mb line prints pb so too).
+        const auto P1 = [](double v) { return SteelFixedStr(v, 1); };
         fPbLines.clear();
-        fPbLines << QString()
-                 << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
-                                   "<`>(<*>f<-><\\>LT</><2> - p<\\>E</>.p<\\>y</>))  (B2.1)")
-                 << QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x ") + eText() + "/(" +
-                        SteelSizeStr(lam) + "<2>) = " + SteelSizeStr(pE) + "  (B2.1)"
-                 << QStringLiteral("Robertson constant, <*>a<-><\\>LT</> = 7.0  (B2.2)")
-                 << QStringLiteral("Limiting equivalent slenderness, <*>l<-><\\>L0</> = 0.4.<`>(<*>p<-><2>.E/p<\\>y</>) =  "
-                                   "0.4 x <`>(<*>p<-><2> x ") +
-                        eText() + "/" + SteelMagnitudeStr(py) + ") = " + SteelSizeStr(lamL0) + "  (B2.2)"
-                 << QStringLiteral("Perry factor, <*>h<-><\\>LT</> = <*>a<-><\\>LT</>(<*>l<-><\\>LT</> - "
-                                   "<*>l<-><\\>L0</>)/1000 (but >= 0) = ") +
-                        SteelFixedStr(kAlphaLT, 1) + " x (" + SteelMagnitudeStr(lam) + " - " +
-                        SteelMagnitudeStr(lamL0) + ")/1000 = " + SteelMagnitudeStr(etaRaw) +
-                        (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
-                 << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
-                        SteelMagnitudeStr(py) + " + (" + SteelMagnitudeStr(eta) + " + 1) x " + SteelMagnitudeStr(pE) +
-                        ")/2 = " + SteelMagnitudeStr(phi) + "  (B2.1)"
-                 << QStringLiteral("Bending strength, p<\\>b</> = ") + SteelSizeStr(pE) + " x " + SteelMagnitudeStr(py) +
-                        "/(" + SteelSizeStr(phi) + " + <`>(" + SteelSizeStr(phi) + "<2> - " + SteelSizeStr(pE) +
-                        " x " + SteelMagnitudeStr(py) + ")) = " + SteelSizeStr(pb) + " N/mm<2>";
+        fPbLines
+            << QString()
+            << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
+                              "<`>(<*>f<-><\\>LT</><2> - p<\\>E</>.p<\\>y</>))  (B2.1)")
+            << QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x ") + eText() +
+                   "/(" + SteelSizeStr(lam) + "<2>) = " + P1(pE) + "  (B2.1)"
+            << QStringLiteral("Robertson constant, <*>a<-><\\>LT</> = 7.0  (B2.2)")
+            << QStringLiteral(
+                   "Limiting equivalent slenderness, <*>l<-><\\>L0</> = 0.4.<`>(<*>p<-><2>.E/p<\\>y</>) =  "
+                   "0.4 x <`>(<*>p<-><2> x ") +
+                   eText() + "/" + SteelMagnitudeStr(py) + ") = " + SteelSizeStr(lamL0) + "  (B2.2)"
+            << QStringLiteral("Perry factor, <*>h<-><\\>LT</> = <*>a<-><\\>LT</>(<*>l<-><\\>LT</> - "
+                              "<*>l<-><\\>L0</>)/1000 (but >= 0) = ") +
+                   SteelFixedStr(kAlphaLT, 1) + " x (" + SteelMagnitudeStr(lam) + " - " +
+                   SteelMagnitudeStr(lamL0) + ")/1000 = " + SteelMagnitudeStr(etaRaw) +
+                   (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
+            << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
+                   SteelMagnitudeStr(py) + " + (" + SteelMagnitudeStr(eta) + " + 1) x " + P1(pE) +
+                   ")/2 = " + P1(phi) + "  (B2.1)"
+            << QStringLiteral("Bending strength, p<\\>b</> = ") + P1(pE) + " x " + SteelMagnitudeStr(py) +
+                   "/(" + P1(phi) + " + <`>(" + P1(phi) + "<2> - " + P1(pE) + " x " + SteelMagnitudeStr(py) +
+                   ")) = " + P1(pb) + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
         if (!workingLines)
@@ -501,7 +506,7 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
                                               " (<=%1<*>e<->: Class 3 semi-compact)", " (>%1<*>e<->: Slender)"};
     const float fk = fc == 1 ? kf.k1 : fc == 2 ? kf.k2 : kf.k3;
     ts << QStringLiteral(" (Table ") + (fIsHollow ? QStringLiteral("12") : QStringLiteral("11")) +
-              QStringLiteral(")<!>Flange: <!>b/T = ") + fixed1(bShown) + "/" + fixed1(tShown) + " = " +
+              QStringLiteral(")<!>Flange: <!>b/T = ") + SteelPropStr(bShown) + "/" + fixed1(tShown) + " = " +
               SteelMagnitudeStr(fRatio) + QString::fromLatin1(kFlangeText[fc]).arg(SteelTrimStr(fk));
     // Web.
     const Coeffs kw = webCoeffs();
@@ -517,10 +522,10 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
         ts << QStringLiteral("<!>For design purposes section classification is Class 2, compact");
     else if (worst == 3)
         ts << QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = ") +
-                  SteelFixedStr(GetBeamSxxEff(grade), 0) + " cm<3>";
+                  SteelPropStr(GetBeamSxxEff(grade)) + " cm<3>";
     else
         ts << QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = ") +
-                  SteelFixedStr(GetZxxEff(grade), 0) + " cm<3>";
+                  SteelPropStr(GetZxxEff(grade)) + " cm<3>";
 }
 
 QString TStlSection::GetDimLine()
@@ -543,10 +548,11 @@ QString TStlSection::GetInfoLine()
     if (!fIsHollow)
         s = QStringLiteral("D=") + fixed1(Depth) + " mm   B=" + fixed1(Width) + " mm   t=" + fixed1(WebT) +
             " mm   T=" + fixed1(FlangeT) + " mm   ";
-    s += QStringLiteral("I<\\>x</>=") + SteelMagnitudeStr(IMajor) + " cm<4>   r<\\>y</>=" +
-         SteelFixedStr(RadMinor, 2) + " cm   S<\\>x</>=" + SteelMagnitudeStr(SMajor) + " cm<3>   ";
+    s += QStringLiteral("I<\\>x</>=") + SteelPropStr(IMajor) +
+         " cm<4>   r<\\>y</>=" + SteelFixedStr(RadMinor, 2) + " cm   S<\\>x</>=" + SteelPropStr(SMajor) +
+         " cm<3>   ";
     if (SMajor >= 1.2f * ZMajor)
-        s += QStringLiteral("Z<\\>x</>=") + SteelMagnitudeStr(ZMajor) + " cm<3>   ";
+        s += QStringLiteral("Z<\\>x</>=") + SteelPropStr(ZMajor) + " cm<3>   ";
     if (fIsHollow) {
         s += QStringLiteral("A=") + SteelMagnitudeStr(CSA) + " cm<2>";
         s.replace(QLatin1String("="), QLatin1String(" = "));

@@ -3,6 +3,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "project/ProjectReader.h"
@@ -182,6 +183,35 @@ bool TBaseSplice::Recalc(bool CheckAll)
     return ok;
 }
 
+QStringList TBaseSplice::FailReasonLines() const
+{
+    QStringList out;
+    if (!MemberFails())
+        return out;
+    auto& self = const_cast<TBaseSplice&>(*this);
+    const TBaseSpliceData& d = self.SpliceData();
+    const QString fail = QStringLiteral(" <e>FAIL<->");
+    // Dimensions refused or a section that cannot be spliced: the failed detailing checks.
+    if (FailModes.contains(fmSpliceDims) || FailModes.contains(fmCannotHandle) ||
+        FailModes.contains(fmNoSection))
+        for (const QString& line : PrintLines) {
+            const QString plain = MarkupToPlainText(line).trimmed();
+            if ((plain.contains(QLatin1String("FAIL")) ||
+                 plain.startsWith(QLatin1String("Splice not checked"))) &&
+                !plain.startsWith(QLatin1String("Member fails")))
+                out << QStringLiteral("Splice: ") + plain;
+        }
+    if (FailModes.contains(fmSpliceBending))
+        out << QStringLiteral("Splice moment capacity = ") + splfmt::A(BMUlt) +
+                   QStringLiteral(" kNm < design moment = ") + splfmt::A(std::fabs(d.BMDes)) +
+                   QStringLiteral(" kNm") + fail;
+    if (FailModes.contains(fmSpliceShear))
+        out << QStringLiteral("Splice shear capacity = ") + splfmt::A(SFUlt) +
+                   QStringLiteral(" kN < design shear = ") + splfmt::A(std::fabs(d.SFDes)) +
+                   QStringLiteral(" kN") + fail;
+    return out;
+}
+
 QStringList TBaseSplice::GetPrintLines(int PrintWhat) const
 {
     (void)PrintWhat;
@@ -288,10 +318,9 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
         const QString loc = GetLocation();
         if (!loc.isEmpty())
             ts << QStringLiteral("<!>") + loc;
-        const float ref = std::max(BMUlt, SFUlt);
-        ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt, ref) +
-                  QStringLiteral(" kNm; Splice shear capacity =") + splfmt::A(SFUlt, ref) +
-                  QStringLiteral(" kN");
+        // Each capacity as the splice's report prints it (its own magnitude, not the larger's).
+        ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt) +
+                  QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) + QStringLiteral(" kN");
         fQASpliceSFCapac = splfmt::A(SFUlt);
         fQASpliceBMCapac = splfmt::A(BMUlt);
     }

@@ -110,6 +110,7 @@ public:
     void Disp(bool BTF) override;
     bool Recalc(bool CheckAll) override;
     void SetEdited(bool value) override;
+    QStringList FailReasonLines() const override;
     // The spliced section's grade (0 S275, 1 S355).
     int GetStlGrade() const override
     {

@@ -8,6 +8,7 @@
 #include "project/StlSection.h"
 #include "splices/EPSpliceCalc.h"
 #include "splices/EPSpliceLines.h"
+#include "splices/SpliceFormats.h"
 #include "splices/VTEPSplice.h"
 
 #include <array>
@@ -218,11 +219,15 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
                 sp.AddFailMode(fmSpliceBending);
             }
         } else if (cap.Mcap < d.BM2) {
-            sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient - <e>FAIL"));
+            sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
+                                  splfmt::A(cap.Mcap) + QStringLiteral(" kNm < design moment = ") +
+                                  splfmt::A(d.BM2, momentRef) + QStringLiteral(" kNm - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceBending);
         } else if (cap.sumFv < std::fabs(d.SF2)) {
-            sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient - <e>FAIL"));
+            sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
+                                  splfmt::A(cap.sumFv) + QStringLiteral(" kN < design shear = ") +
+                                  splfmt::A(std::fabs(d.SF2), shearRef) + QStringLiteral(" kN - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceShear);
         } else {

@@ -207,66 +207,67 @@ void TVTFPSplice::FPCheckFlangeBolts()
                            QStringLiteral(" mm<2>, p<\\>s</> = ") + splfmt::B(g.ps) +
                            QStringLiteral(" N/mm<2>, p<\\>bs</> = ") + BearingStrengthsText(grade) +
                            QStringLiteral(" <r>[Tables 30/32]"));
+        // Each bolt's resistance in four figures, as the group lines that multiply it print it.
         AddSpacedPrintLine(QStringLiteral("<!>Shear resistance per bolt: ") + splfmt::B(in.At) +
                            QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") +
-                           splfmt::B(g.Ps) + QStringLiteral(" kN "));
+                           splfmt::C(g.Ps) + QStringLiteral(" kN "));
         PrintLines << QStringLiteral("<!>Beam flange bearing resistance per bolt: ") +
                           splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
-                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + splfmt::B(g.Pbf) +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + splfmt::C(g.Pbf) +
                           QStringLiteral(" kN");
         if (g.Pbf > g.Pef)
             PrintLines << QStringLiteral(
                               "<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
                               splfmt::T(EndClrFlange) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
-                              splfmt::I(g.pbs) + QStringLiteral("/1000 = ") + splfmt::B(g.Pef) +
+                              splfmt::I(g.pbs) + QStringLiteral("/1000 = ") + splfmt::C(g.Pef) +
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
         const QString p460 = splfmt::F0(460);
         PrintLines << QStringLiteral("<!>Flange plate bearing resistance per bolt: ") +
                           splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
-                          p460 + QStringLiteral("/1000 = ") + splfmt::B(g.Pbp) + QStringLiteral(" kN");
+                          p460 + QStringLiteral("/1000 = ") + splfmt::C(g.Pbp) + QStringLiteral(" kN");
         if (g.Pbp > g.Pep)
             PrintLines << QStringLiteral(
                               "<!>Flange plate end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
                               splfmt::T(EndClrPlate) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
-                              p460 + QStringLiteral("/1000 = ") + splfmt::B(g.Pep) +
+                              p460 + QStringLiteral("/1000 = ") + splfmt::C(g.Pep) +
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
 
         AddSpacedPrintLine(QStringLiteral("<!>Beam flange bolt shear group resistance = 2 x ") + n +
-                           QStringLiteral(" x ") + splfmt::B(g.Ps) + QStringLiteral(" = ") + splfmt::A(g.Gs) +
+                           QStringLiteral(" x ") + splfmt::C(g.Ps) + QStringLiteral(" = ") + splfmt::A(g.Gs) +
                            QStringLiteral(" kN"));
         switch (g.caseF) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::B(g.Pbf) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + splfmt::C(g.Pbf) + QStringLiteral(" = ") +
                               splfmt::A(g.Gf) + QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Beam flange bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::B(g.Pef) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + splfmt::C(g.Pef) + QStringLiteral(" = ") +
                               splfmt::A(g.Gf) + QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + splfmt::B(g.Pbf) + QStringLiteral(" + 2 x ") +
-                              splfmt::B(g.Pef) + QStringLiteral(" = ") + splfmt::A(g.Gf) +
+                              QStringLiteral(" - 1) x ") + splfmt::C(g.Pbf) + QStringLiteral(" + 2 x ") +
+                              splfmt::C(g.Pef) + QStringLiteral(" = ") + splfmt::A(g.Gf) +
                               QStringLiteral(" kN");
             break;
         }
         switch (g.caseP) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::B(g.Pbp) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + splfmt::C(g.Pbp) + QStringLiteral(" = ") +
                               splfmt::A(g.Gp) + QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::B(g.Pep) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + splfmt::C(g.Pep) + QStringLiteral(" = ") +
                               splfmt::A(g.Gp) + QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + splfmt::B(g.Pbp) + QStringLiteral(" + 2 x ") +
-                              splfmt::B(g.Pep) + QStringLiteral(" = ") + splfmt::A(g.Gp) +
+                              QStringLiteral(" - 1) x ") + splfmt::C(g.Pbp) + QStringLiteral(" + 2 x ") +
+                              splfmt::C(g.Pep) + QStringLiteral(" = ") + splfmt::A(g.Gp) +
                               QStringLiteral(" kN");
             break;
         }

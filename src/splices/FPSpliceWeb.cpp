@@ -151,9 +151,11 @@ void TVTFPSplice::FPCheckWebBolts()
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
                                 QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
-        const QString root = RootSign() + QStringLiteral("(") + splfmt::A(g.v) + QStringLiteral("<2> + ") +
-                             splfmt::A(g.w) + QStringLiteral("<2>) = ") + splfmt::A(g.u) +
-                             QStringLiteral(" kN");
+        // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
+        // the capacity line divides by the figure printed.
+        const auto load = [V](double x) { return V > 0 ? splfmt::A(x) : splfmt::C(x); };
+        const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
+                             load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
         const float capacity = g.capacity;
         if (V > 0) {
             PrintLines << QString()
@@ -169,13 +171,13 @@ void TVTFPSplice::FPCheckWebBolts()
         } else {
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw +
-                              QStringLiteral(" = ") + splfmt::A(g.v) + QStringLiteral(" kN")
+                              QStringLiteral(" = ") + load(g.v) + QStringLiteral(" kN")
                        << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") +
                               splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) + QStringLiteral(" = ") +
-                              splfmt::A(g.w) + QStringLiteral(" kN")
+                              load(g.w) + QStringLiteral(" kN")
                        << QStringLiteral("<!>Net load per bolt per kN shear = ") + root;
             AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") + splfmt::A(g.Pw) +
-                               QStringLiteral("/") + splfmt::A(g.r1) + QStringLiteral(" = ") +
+                               QStringLiteral("/") + load(g.r1) + QStringLiteral(" = ") +
                                splfmt::A(capacity) + QStringLiteral(" kN"));
         }
         if (!(capacity >= SFUlt)) {

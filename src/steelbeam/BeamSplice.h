@@ -24,6 +24,9 @@ public:
     virtual void AssignSplice(TSpliceCalcItem& src) = 0;
     // Normalises a new beam splice's dimensions from its section.
     virtual void NormalizeData() = 0;
+    // The reasons the last check failed, one line each with its figures, for the beam's own
+    // report (the splice's lines are a sheet of their own); empty when it passes.
+    virtual QStringList FailReasonLines() const { return {}; }
 };
 
 // Makes the beam splice of a type (sptBeamEndPlate, sptBeamFlangePlate) for the beam whose

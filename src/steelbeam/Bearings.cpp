@@ -367,9 +367,9 @@ void TBearings::redoStages(int& stage)
         const bool ok = stress <= fm;
         if (!ok)
             fOK = false;
-        const QString stressText = BearingFixedMag(total[i]) + QStringLiteral(" x 1000/") +
+        const QString stressText = BearingFixedMag(total[i]) + QStringLiteral(" x 1000/(") +
                                    QString::number(len) + QStringLiteral(" x ") + QString::number(wid) +
-                                   QStringLiteral(" = ") + BearingFixed(2, stress) +
+                                   QStringLiteral(") = ") + BearingFixed(2, stress) +
                                    QStringLiteral(" N/mm<2>") + BearingVerdict(ok);
         e.H = QStringLiteral("Factored stress under padstone = ") + stressText;
         float c = (static_cast<float>(len) - b1) / 2.0f;
@@ -433,9 +433,9 @@ void TBearings::redoStages(int& stage)
         if (!plateOk)
             fOK = false;
         e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + BearingFixedMag(total[i]) +
-              QStringLiteral(" x 1000/") + QString::number(len) + QStringLiteral(" x ") +
-              QString::number(wid) + QStringLiteral(" = ") + BearingFixed(2, f) + QStringLiteral(" N/mm<2>") +
-              BearingVerdict(plateOk);
+              QStringLiteral(" x 1000/(") + QString::number(len) + QStringLiteral(" x ") +
+              QString::number(wid) + QStringLiteral(") = ") + BearingFixed(2, f) +
+              QStringLiteral(" N/mm<2>") + BearingVerdict(plateOk);
         e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
               QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +
               QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + BearingProp(D.ReqdThk[i]) +

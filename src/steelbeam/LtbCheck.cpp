@@ -3,6 +3,7 @@
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/RestraintTable.h"
 
@@ -26,6 +27,11 @@ QString V(double x)
 QString P(double x)
 {
     return SteelMagnitudeStr(x);
+}
+// The bending strength pb, one decimal, as the segment table and every line that uses it print it.
+QString Pb(double x)
+{
+    return FloatToStrDP(1, false, x);
 }
 QString LtbD(double x)
 {
@@ -383,7 +389,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             out.print(l);
     } else {
         out.blank();
-        out.print(QStringLiteral("Bending strength, p<\\>b</> = ") + V(s.BmPb[kc]) +
+        out.print(QStringLiteral("Bending strength, p<\\>b</> = ") + Pb(s.BmPb[kc]) +
                   QStringLiteral(" N/mm<2>"));
     }
     out.blank();
@@ -413,8 +419,9 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     } else {
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
-                  QStringLiteral(" = ") + V(s.BmPb[kc]) + QStringLiteral(" x ") + count(n) + P(cm.modulus) +
-                  QStringLiteral("/1000 = ") + LtbD(s.Mb[kc]) + QStringLiteral(" kNm") + K(ok));
+                  QStringLiteral(" = ") + Pb(s.BmPb[kc]) + QStringLiteral(" x ") + count(n) +
+                  SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") + LtbD(s.Mb[kc]) +
+                  QStringLiteral(" kNm") + K(ok));
         out.display(QStringLiteral("Buckling resistance moment = ") + V(s.Mb[kc]) + QStringLiteral(" kNm") +
                     K(ok));
     }
@@ -554,10 +561,10 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
              F(2, 1.0) + QStringLiteral(")"));
     out.blank();
     const bool ok = mb >= m;
-    const QString res = count(n) + P(cm.modulus) + QStringLiteral(" x ") + FloatToStrTrim(1, false, pb) +
+    const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + Pb(pb) +
                         QStringLiteral("/1000 = ") + V(mb) + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
-              QStringLiteral(" (p<\\>b</> = ") + LtbD(pb) + QStringLiteral(")") + K(ok));
+              QStringLiteral(" (p<\\>b</> = ") + Pb(pb) + QStringLiteral(")") + K(ok));
     out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + LtbD(mb) +
                 QStringLiteral(" kNm") + K(ok));
 }

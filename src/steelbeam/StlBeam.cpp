@@ -3,10 +3,13 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
+#include "steelbeam/SteelBeamText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -82,8 +85,21 @@ bool TStlBeam::Recalc(bool CheckAll)
 
 void TStlBeam::checkBrittleFracture(const TStlSection& sec)
 {
-    if (sec.FlangeT > BrittleFlangeLimit(Data->StlGrade))
-        AddFailMode(fmBrittle);
+    const float limit = BrittleFlangeLimit(Data->StlGrade);
+    if (!(sec.FlangeT > limit))
+        return;
+    AddFailMode(fmBrittle);
+    if (!fCheckAll)
+        return;
+    // BS 5950-1 2.4.4: t <= K.t1, with t1 from Table 4 for the sub-grade and the least service
+    // temperature; the program takes one limit per grade, so a thicker flange needs that check.
+    const QString part = sec.IsHollow() ? QStringLiteral("Wall t = ") : QStringLiteral("Flange T = ");
+    AddSpacedLine(part + FloatToStrTrim(1, false, sec.FlangeT) + QStringLiteral(" mm > ") +
+                  FloatToStrTrim(1, false, limit) + QStringLiteral(" mm: ") +
+                  QString::fromLatin1(StlGradeText(Data->StlGrade)) +
+                  QStringLiteral(" limit for brittle fracture (BS 5950-1 2.4.4): specify a tougher sub-grade "
+                                 "or check Table 4") +
+                  PassMark(false));
 }
 
 bool TStlBeam::recalcSteps(bool CheckAll)
@@ -101,8 +117,6 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     CBV.EI = static_cast<float>(n) * sec->IMajor * 205000.0f / 100000.0f;
     fPv = 0;
 
-    checkBrittleFracture(*sec);
-
     if (CheckAll) {
         PrintLines.clear();
         DispLines.clear();
@@ -112,6 +126,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         PrintLines << halfLine() << sec->InfoLine();
         sec->AddBeamClassLines(PrintLines, grade);
     }
+    checkBrittleFracture(*sec);
     // Cold-formed hollow sections (EN 10219) are made in S355 only.
     if (grade == TStlGrade::S275 && sec->IsCFHollow()) {
         AddFailMode(fmCannotHandle);
@@ -222,7 +237,22 @@ void TStlBeam::CloseWithFailLine()
     fClosingLines.clear();
     if (!MemberFails())
         return;
-    fClosingLines << halfLine() << QStringLiteral("<e>") + FailMsg(0);
+    fClosingLines << halfLine();
+    if (fNoneSuitable && FailModes.contains(fmNoSection))
+        if (TStlSection* sec = ThisStl())
+            fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
+                                 QStringLiteral(" section ") + QString::number(Data->MinW) +
+                                 QStringLiteral("-") + QString::number(Data->MaxW) +
+                                 QStringLiteral("mm wide passes every check;")
+                          << QStringLiteral("the heaviest allowed, ") + sec->LongName() +
+                                 QStringLiteral(", is shown with its checks") + PassMark(false);
+    // The openings' checks are a sheet of their own: what fails there is told here too, with its
+    // figures, above the member's verdict.
+    if (const TVTHoleList* holes = Holes(false))
+        fClosingLines << holes->FailReasonLines();
+    if (Splice && GetIfSpliced())
+        fClosingLines << Splice->FailReasonLines();
+    fClosingLines << QStringLiteral("<e>") + FailMsg(0);
     PrintLines << fClosingLines;
     DispLines << fClosingLines;
 }

@@ -4,6 +4,7 @@
 
 #include "core/MessageBoxes.h"
 #include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
@@ -106,19 +107,19 @@ float TStlBeam::MomCapacity(float F, float M)
             } else {
                 Mc = B;
                 T = QStringLiteral("= 1.2.p<\\>y</>.Z<\\>x</> = 1.2 x ") + F0(py) + QStringLiteral(" x ") +
-                    FloatToStrProp(sec.ZMajor) + nx + QStringLiteral("/1000");
+                    SteelPropStr(sec.ZMajor) + nx + QStringLiteral("/1000");
             }
         };
         if (compactClass(cls)) {
             SectionStr = QStringLiteral("compact");
-            compactOr12(py * sec.SMajor * nf / 1000.0f,
-                        QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) + QStringLiteral(" x ") +
-                            FloatToStrProp(sec.SMajor) + nx + QStringLiteral("/1000"));
+            compactOr12(py * sec.SMajor * nf / 1000.0f, QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) +
+                                                            QStringLiteral(" x ") + SteelPropStr(sec.SMajor) +
+                                                            nx + QStringLiteral("/1000"));
         } else if (cls == TSectClass::seSemiCompact) {
             SectionStr = QStringLiteral("semi-compact");
             const float sxEff = sec.GetBeamSxxEff(grade);
             compactOr12(py * sxEff * nf / 1000.0f, QStringLiteral("= p<\\>y</>.S<\\>x, eff</> = ") + F0(py) +
-                                                       QStringLiteral(" x ") + FloatToStrProp(sxEff) + nx +
+                                                       QStringLiteral(" x ") + SteelPropStr(sxEff) + nx +
                                                        QStringLiteral("/1000"));
         } else if (cls == TSectClass::seSlender) {
             SectionStr = QStringLiteral("slender");
@@ -134,7 +135,7 @@ float TStlBeam::MomCapacity(float F, float M)
             }
             Mc = py * zxEff * nf / 1000.0f;
             T = QStringLiteral("= p<\\>y</>.Z<\\>x,eff</> = ") + CapF1(py) + QStringLiteral(" x ") +
-                FloatToStrProp(zxEff) + nx + QStringLiteral("/1000");
+                SteelPropStr(zxEff) + nx + QStringLiteral("/1000");
         } else {
             SectionStr = QStringLiteral("unknown");
             if (fCheckAll)
@@ -237,28 +238,28 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
         if (plastic <= elastic) {
             result = plastic;
             line = H + QStringLiteral("S<\\>x</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-                   FloatToStrProp(sec.SMajor) + QStringLiteral(" - ") + D(rho) + tail +
+                   SteelPropStr(sec.SMajor) + QStringLiteral(" - ") + D(rho) + tail +
                    QStringLiteral(")/1000 = ") + D(result) + QStringLiteral(" kNm");
         } else {
             result = elastic;
             line = QStringLiteral("M<\\>c</> =") +
                    (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
                    QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + F0(py) +
-                   QStringLiteral(" x (") + FloatToStrProp(sec.ZMajor) + QStringLiteral(" - ") + D(rho) +
-                   tail + QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
+                   QStringLiteral(" x (") + SteelPropStr(sec.ZMajor) + QStringLiteral(" - ") + D(rho) + tail +
+                   QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
         }
     } else if (cls == TSectClass::seSemiCompact) {
         const float sxEff = sec.GetBeamSxxEff(grade);
         result = (sxEff - rho * Sv) * py * nf / 1000.0f;
         line = H + QStringLiteral("S<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-               FloatToStrProp(sxEff) + QStringLiteral(" - ") + D(rho) + tail + QStringLiteral(")/1000 = ") +
+               SteelPropStr(sxEff) + QStringLiteral(" - ") + D(rho) + tail + QStringLiteral(")/1000 = ") +
                D(result) + QStringLiteral(" kNm");
     } else if (cls == TSectClass::seSlender) {
         const float zxEff = sec.GetZxxEff(grade);
         result = (zxEff - rho * Sv / 1.5f) * py * nf / 1000.0f;
         line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-               FloatToStrProp(zxEff) + QStringLiteral(" - ") + D(rho) + tail +
-               QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
+               SteelPropStr(zxEff) + QStringLiteral(" - ") + D(rho) + tail + QStringLiteral("/1.5)/1000 = ") +
+               D(result) + QStringLiteral(" kNm");
     }
     if (Report && !line.isEmpty())
         PrintLines << line;

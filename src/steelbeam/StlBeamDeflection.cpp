@@ -7,6 +7,7 @@
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
@@ -86,7 +87,9 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         std::isnan(DefTotal) ? std::fabs(DefLive) : (std::fabs(DefLive) + std::fabs(DefTotal)) / 2.0;
     const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
     const bool dotLocale = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
-    const QString I = FloatToStrDP(0, dotLocale, sec.IMajor);
+    // Ix as the section's property line prints it (in a locale whose thousands separator is not
+    // ",", without separators, beside the "205,000" of E).
+    const QString I = dotLocale ? SteelPropStr(sec.IMajor) : FloatToStrDP(0, false, sec.IMajor);
     const QString figures =
         QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);

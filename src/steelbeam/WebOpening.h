@@ -104,6 +104,10 @@ public:
     void Assign(const TBaseHole* srch);
     void XMLSaveToNode(TXmlNode& Node) const;
     QString SummaryLine() const;
+    // The checks the opening fails, for the member's own report (the opening's lines are a sheet
+    // of their own): for each failing end a line naming the opening and the end, then one line a
+    // failure with its figures; empty when it passes.
+    QStringList FailReasonLines() const;
     // The opening's number in its list (from 1); 0 when not in a list.
     int Number() const;
 
@@ -180,6 +184,8 @@ public:
     bool Renumber(int OldId, int NewId);
     void CopyList(QStringList& ts);
     QString FailMsg(int HoleNo) const;
+    // Every opening's FailReasonLines, in list order.
+    QStringList FailReasonLines() const;
     // Every failure mode of any opening.
     TFailModes AllFailModes() const;
     void AddSummaryLines(QStringList& ts) const;

@@ -42,6 +42,12 @@ QString Fig3(double x)
 {
     return FloatToStrProp(x);
 }
+// The moment and shear at an opening's end: four figures, as the QA lines and every line that uses
+// them print them.
+QString Fig4(double x)
+{
+    return FloatToStr4Fig(x, true);
+}
 // " OK" when the condition holds or cannot be compared (a NaN), " <e>FAIL<->" otherwise.
 QString OkFail(double lhs, double rhs)
 {
@@ -116,8 +122,8 @@ void TVTHole::MakeLines()
 
     Lines << QString()
           << QStringLiteral("Moment at end of opening nearest R") +
-                 (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + Mag(Mmax) +
-                 QStringLiteral(" kNm   Shear = ") + Mag(Shear) + QStringLiteral(" kN")
+                 (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + Fig4(Mmax) +
+                 QStringLiteral(" kNm   Shear = ") + Fig4(Shear) + QStringLiteral(" kN")
           << QString();
     if (!Centered)
         Lines << QStringLiteral("Top of opening is ") + p.VPosXP + QStringLiteral("mm below top of beam");
@@ -173,7 +179,7 @@ void TVTHole::MakeLines()
     const double lever = D - xu.t - xu.b;
     Lines << QStringLiteral("Distance between centroids of sections<!>= ") + F1(lever) +
                  QStringLiteral(" mm");
-    Lines << QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = ") + Half(Mmax) +
+    Lines << QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = ") + Fig4(Mmax) +
                  QStringLiteral(" x 1000/") + FloatToStrTrim(1, false, lever) + QStringLiteral(" = ") +
                  Mag(Tax) + QStringLiteral(" kN");
     Lines << QString() << QStringLiteral("!18");
@@ -185,7 +191,7 @@ void TVTHole::MakeLines()
                  QStringLiteral(" + ") + F1(dw.b) + QLatin1Char('x') + Fig3(Te.b) + QStringLiteral(") x ") +
                  pyText + QStringLiteral("/1000 = ") + Half(Fy.b) + QStringLiteral(" kN") + OkFail(Fy.b, Tax);
     Lines << QString()
-          << tag(5) + QStringLiteral("Vierendeel moment = ") + Mag(Shear) + QStringLiteral(" x ") +
+          << tag(5) + QStringLiteral("Vierendeel moment = ") + Fig4(Shear) + QStringLiteral(" x ") +
                  QString::number(p.Len) + QStringLiteral("/1000 = ") + Mag(VmActual) + QStringLiteral(" kNm");
     Lines << QString();
     if (VmCapac >= VmActual && fStiffCount == 0) {
@@ -277,7 +283,7 @@ void TVTHole::addEndLines()
           << QStringLiteral("End of opening nearest ") + endName(gov.atR1) +
                  QStringLiteral(" governs: Vierendeel moment/capacity = ") + ratioText(gov) +
                  QStringLiteral("; at end nearest ") + endName(other.atR1) + QStringLiteral(" = ") +
-                 Mag(other.VmActual) + QLatin1Char('/') + Mag(other.VmCapac) + QStringLiteral(" kNm = ") +
+                 Fig4(other.VmActual) + QLatin1Char('/') + Fig4(other.VmCapac) + QStringLiteral(" kNm = ") +
                  ratioText(other);
     // Tee shear and tee axial force fail the opening at either end: the other end's failures.
     const bool shear = other.FailModes.contains(fmTeeShear);
@@ -285,8 +291,8 @@ void TVTHole::addEndLines()
     if (!shear && !axial)
         return;
     Lines << QStringLiteral("At end of opening nearest ") + endName(other.atR1) +
-                 QStringLiteral(": moment = ") + Mag(other.Mmax) + QStringLiteral(" kNm   Shear = ") +
-                 Mag(other.Shear) + QStringLiteral(" kN");
+                 QStringLiteral(": moment = ") + Fig4(other.Mmax) + QStringLiteral(" kNm   Shear = ") +
+                 Fig4(other.Shear) + QStringLiteral(" kN");
     const auto fail = QStringLiteral(" <e>FAIL<->");
     if (shear) {
         if (!(other.va.t <= other.vc.t))
@@ -308,6 +314,61 @@ void TVTHole::addEndLines()
                          QStringLiteral(" kN > lower section axial capacity, F<\\>yb</> = ") +
                          Half(other.Fy.b) + QStringLiteral(" kN") + fail;
     }
+}
+
+QStringList TBaseHole::FailReasonLines() const
+{
+    QStringList out;
+    if (FaiLModes.empty())
+        return out;
+    const QString head = QStringLiteral("Web opening ") + QString::number(Number()) + QStringLiteral(" (") +
+                         SummaryLine() + QStringLiteral(")");
+    const auto fail = QStringLiteral(" <e>FAIL<->");
+    // An opening that could not be checked: the reason its check gave, as it gave it.
+    if (FaiLModes.contains(fmCannotHandle)) {
+        QString why;
+        for (const QString& l : Lines)
+            if (!l.trimmed().isEmpty() && !l.contains(QLatin1String("Web opening ")))
+                why = l;
+        out << head + QStringLiteral(": ") + (why.isEmpty() ? QStringLiteral("not checked") : why) + fail;
+    }
+    // Each failing end: a line naming it, then each failure with its figures under it.
+    const QString indent = QStringLiteral("  ");
+    for (const TOpeningEnd& e : Ends) {
+        if (e.FailModes.empty())
+            continue;
+        out << head + QStringLiteral(", end nearest ") + endName(e.atR1) + QStringLiteral(":");
+        if (e.FailModes.contains(fmTeeShear)) {
+            if (!(e.va.t <= e.vc.t))
+                out << indent + QStringLiteral("Shear on upper section = ") + Mag(e.va.t) +
+                           QStringLiteral(" kN > shear capacity = ") + Mag(e.vc.t) + QStringLiteral(" kN") +
+                           fail;
+            if (!(e.va.b <= e.vc.b))
+                out << indent + QStringLiteral("Shear on lower section = ") + Mag(e.va.b) +
+                           QStringLiteral(" kN > shear capacity = ") + Mag(e.vc.b) + QStringLiteral(" kN") +
+                           fail;
+        }
+        if (e.FailModes.contains(fmTeeAxial)) {
+            if (!(e.Fy.t >= e.Tax))
+                out << indent + QStringLiteral("Axial force, T<\\>0</> = ") + Mag(e.Tax) +
+                           QStringLiteral(" kN > upper section axial capacity, F<\\>yt</> = ") +
+                           Half(e.Fy.t) + QStringLiteral(" kN") + fail;
+            if (!(e.Fy.b >= e.Tax))
+                out << indent + QStringLiteral("Axial force, T<\\>0</> = ") + Mag(e.Tax) +
+                           QStringLiteral(" kN > lower section axial capacity, F<\\>yb</> = ") +
+                           Half(e.Fy.b) + QStringLiteral(" kN") + fail;
+        }
+        if (e.FailModes.contains(fmVierendeel)) {
+            // As the opening's sheet prints them: the governing end's in its working lines, the
+            // other end's in the line that compares the two ends.
+            const bool governing = e.atR1 == atR1;
+            const auto v = [governing](double x) { return governing ? Mag(x) : Fig4(x); };
+            out << indent + QStringLiteral("Vierendeel moment = ") + v(e.VmActual) +
+                       QStringLiteral(" kNm > Vierendeel capacity, M<\\>v</> = ") + v(e.VmCapac) +
+                       QStringLiteral(" kNm") + fail;
+        }
+    }
+    return out;
 }
 
 } // namespace vt

@@ -189,6 +189,14 @@ QString TBaseHoleList::FailMsg(int HoleNo) const
     return QStringLiteral("Member fails: ") + parts.join(QStringLiteral(" and "));
 }
 
+QStringList TBaseHoleList::FailReasonLines() const
+{
+    QStringList out;
+    for (const auto& h : fHoles)
+        out << h->FailReasonLines();
+    return out;
+}
+
 TFailModes TBaseHoleList::AllFailModes() const
 {
     std::uint32_t bits = 0;

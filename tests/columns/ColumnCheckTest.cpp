@@ -154,7 +154,7 @@ TEST_F(ColumnCheckTest, SimpleColumnInteractionPasses)
     EXPECT_NEAR(col->SumStress, 0.988f, 0.005f);
     EXPECT_TRUE(col->MemberOK());
     EXPECT_TRUE(
-        hasLine(col->PrintLines, QStringLiteral("Bending strength, p<\\>b</> = 264 N/mm<2> (Table 16)")));
+        hasLine(col->PrintLines, QStringLiteral("Bending strength, p<\\>b</> = 264.3 N/mm<2> (Table 16)")));
     EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("Sum of stress ratios  [1] + [2] + [3] =")));
     EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("<o><-><!> OK")));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Member fails")));

@@ -406,7 +406,8 @@ TEST_F(ConnTest, HintAndDescriptions)
     f->Check();
     EXPECT_TRUE(f->DispLines.contains(
         QStringLiteral("<e>Use 160 x 90 x 8mm fin plate with 2No M20 8.8 bolts at 70 mm centres")));
-    EXPECT_EQ(f->CheckName(4), QStringLiteral("Strength of supported beam at net section"));
+    // Check 4 is the least of the gross and net shear capacities: its row is named for the check.
+    EXPECT_EQ(f->CheckName(4), QStringLiteral("Capacity of supported beam at bolt line"));
     EXPECT_TRUE(f->PrintLines.contains(QStringLiteral("<e>Check 9: <->N/A")));
 }
 

@@ -143,5 +143,39 @@ TEST(ReportToolPdf, HtmlRenderedLongLinesWholeOpeningsSheetPrinted)
         << "the openings sheet";
 }
 
+// On paper too, each line a notes script writes is a line: the PDF of a beam whose notes are three
+// WriteLn calls holds them on three lines, none run into the next.
+TEST(ReportToolPdf, ScriptOutputLinesStayLinesOnPaper)
+{
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(home.contains(QStringLiteral("vantrose-test-home")) ||
+                qEnvironmentVariableIsSet("VANTROSE_TEST_HOME"))
+        << "the test must not read the machine's settings";
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("script.pdf"));
+    QProcess run;
+    run.start(
+        QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+        {QStringLiteral(VANTROSE_TEST_DATA_DIR "/loads/script-notes.vt7"), QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(run.waitForFinished(300000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.trimmed();
+    const qsizetype at = lines.indexOf(QStringLiteral("Span = 6 m"));
+    ASSERT_GE(at, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_EQ(lines[at + 1], QStringLiteral("Factored R1 = 66 kN"));
+    EXPECT_EQ(lines[at + 2], QStringLiteral("Max BM = 99 kNm"));
+}
+
 } // namespace
 } // namespace vt

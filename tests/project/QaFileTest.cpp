@@ -37,6 +37,20 @@ TEST_F(QaFile, ItemLinesInListOrderAndWrittenOnce)
     EXPECT_EQ(ReadBytes(QAFileNameFor(fn)), first); // the first results stay on record
 }
 
+// The QA file is Windows-1252: a report symbol it cannot hold is spelt out, one it holds is written
+// as its byte, and no character becomes "?" or a byte of another encoding.
+TEST_F(QaFile, SymbolsTheCodePageLacksAreSpeltOut)
+{
+    AddPage(
+        QString::fromUtf8("\xCE\xB5 = \xE2\x88\x9A(275/355) \xE2\x89\xA4 0.88, 9 \xC2\xB5m, N/mm\xC2\xB2"));
+    const QString fn = PathOf(QStringLiteral("Symbols.vt7"));
+    ASSERT_TRUE(list.MakeQAFile(fn));
+    const QByteArray bytes = ReadBytes(QAFileNameFor(fn));
+    EXPECT_TRUE(bytes.endsWith("0901,1,epsilon = sqrt(275/355) <= 0.88, 9 \xB5m, N/mm\xB2,0\r\n"))
+        << bytes.constData();
+    EXPECT_FALSE(bytes.contains('?'));
+}
+
 TEST_F(QaFile, WriteErrorIsReportedAndTheSaveStillCounts)
 {
     const QString fn = PathOf(QStringLiteral("gone/Job.vt7"));

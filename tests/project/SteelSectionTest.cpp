@@ -34,7 +34,8 @@ const char* const k300x300x6_3 = "SHS,300,300,58,300,300,6.3,6.3,9.45,281.1,73.6
 TEST(StlSectionClassTest, PlasticUniversalBeam)
 {
     auto s = make(k533x210x92);
-    // b/T = 104.65/15.6 = 6.71 <= 9; d/t = 476.5/10.1 = 47.2 <= 80 (S275, eps = 1)
+    // b/T = 104.65/15.6 = 6.71 <= 9 (b printed as the data give it, to the figure that divides); d/t =
+    // 476.5/10.1 = 47.2 <= 80 (S275, eps = 1)
     EXPECT_EQ(s->FlangeClass(TStlGrade::S275), TSectClass::sePlastic);
     EXPECT_EQ(s->WebClass(TStlGrade::S275, 0.0f, false), TSectClass::sePlastic);
     EXPECT_EQ(s->BeamClass(TStlGrade::S275), TSectClass::sePlastic);
@@ -44,7 +45,9 @@ TEST(StlSectionClassTest, PlasticUniversalBeam)
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S275);
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[3], QStringLiteral(" (Table 11)<!>Flange: <!>b/T = 104.7/15.6 = 6.71 (<=9<*>e<->: Class 1 plastic)"));
+    EXPECT_EQ(
+        lines[3],
+        QStringLiteral(" (Table 11)<!>Flange: <!>b/T = 104.65/15.6 = 6.71 (<=9<*>e<->: Class 1 plastic)"));
     EXPECT_EQ(lines[5], QStringLiteral("<!>For design purposes section classification is Class 2, compact"));
 }
 
@@ -60,7 +63,9 @@ TEST(StlSectionClassTest, SemiCompactColumnFlange)
     EXPECT_NEAR(s->GetBeamSxxEff(TStlGrade::S275), 176.25, 0.02);
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S275);
-    EXPECT_EQ(lines.last(), QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = 176 cm<3>"));
+    EXPECT_EQ(
+        lines.last(),
+        QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = 176.25 cm<3>"));
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("(<=15<*>e<->: Class 3 semi-compact)"))) << lines[3].toStdString();
 }
 
@@ -77,7 +82,8 @@ TEST(StlSectionClassTest, SlenderHotFinishedSHS)
     EXPECT_NEAR(s->GetZxxEff(TStlGrade::S355), 611.4, 0.2);
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S355);
-    EXPECT_EQ(lines.last(), QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = 611 cm<3>"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = 611.4 cm<3>"));
     // Effective area under axial load: each wall keeps (40 eps + 3) t = 240.70 mm;
     // A - 4 x (300 - 240.70) x 6.3/100 = 73.6 - 14.94 = 58.66 cm2.
     EXPECT_NEAR(s->AEff(TStlGrade::S355), 58.66, 0.02);
@@ -183,7 +189,10 @@ TEST(StlSectionPbTest, WorkingLinesAndEdgeCases)
     EXPECT_NEAR(pb, 124.9, 0.05);
     const QStringList lines = s->pbLines();
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[2], QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(100<2>) = 202  (B2.1)"));
+    EXPECT_EQ(
+        lines[2],
+        QStringLiteral(
+            "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(100<2>) = 202.3  (B2.1)"));
     EXPECT_TRUE(lines[7].endsWith(QStringLiteral(" N/mm<2>")));
     // Below the limiting slenderness the Perry factor is negative and taken as 0.
     s->Pb(275.0f, 20.0f);

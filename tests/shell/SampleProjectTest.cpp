@@ -330,9 +330,10 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    // The tab-stop line prints nothing; the two columns read in their screen order.
-    EXPECT_TRUE(out.contains(
-        QStringLiteral("=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n Floor dead load 10 kN/m\n")));
+    // The tab-stop line prints nothing; the two columns read in their screen order, each in its
+    // column ("!4,-40": the label from 4, the value up to 40).
+    EXPECT_TRUE(out.contains(QStringLiteral(
+        "=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n    Floor dead load              10 kN/m\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 13: 13: PROJECT TEXT\n<html>\n")));

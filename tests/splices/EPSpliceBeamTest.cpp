@@ -116,7 +116,9 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     EXPECT_NEAR(d.BM2, 93.6f, 0.05f);
     const QStringList& ts = ep->PrintLines;
     EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary")));
-    EXPECT_TRUE(ts.contains(QStringLiteral("Moment capacity insufficient - <e>FAIL")));
+    EXPECT_TRUE(ts.contains(
+        QStringLiteral("Moment capacity insufficient: splice moment capacity = 83.5 kNm < design moment = "
+                       "93.6 kNm - <e>FAIL")));
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
     EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
     EXPECT_TRUE(steel(b)->FailMsg(0).contains(QStringLiteral("Splice moment resistance inadequate")));

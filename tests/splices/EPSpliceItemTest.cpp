@@ -107,8 +107,10 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
     EXPECT_TRUE(s.MemberOK());
     QStringList summary;
     s.AddSummaryLines(summary);
+    // The summary row gives each capacity as the report prints it: the moment capacity line's
+    // 83.5 kNm and the totals' 330.8 kN to its own precision.
     EXPECT_TRUE(summary.contains(
-        QStringLiteral("<!>Splice moment capacity = 84 kNm; Splice shear capacity =331 kN")));
+        QStringLiteral("<!>Splice moment capacity = 83.5 kNm; Splice shear capacity = 331 kN")));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -284,12 +286,13 @@ TEST_F(EPSpliceItem, SecondPositionVerdictsAndFailModes)
     } rows[] = {
         {"93.6 kNm > M_cap 83.55",
          {93.6f, 31.2f},
-         "Moment capacity insufficient - <e>FAIL",
+         "Moment capacity insufficient: splice moment capacity = 83.5 kNm < design moment = 93.6 kNm - "
+         "<e>FAIL",
          fmSpliceBending,
          "<e><@>Member fails: Splice moment resistance inadequate"},
         {"50 kNm within, 340 kN > 330.75",
          {50.0f, 340.0f},
-         "Shear capacity insufficient - <e>FAIL",
+         "Shear capacity insufficient: splice shear capacity = 331 kN < design shear = 340 kN - <e>FAIL",
          fmSpliceShear,
          "<e><@>Member fails: Splice shear resistance inadequate"},
     };

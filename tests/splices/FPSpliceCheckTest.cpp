@@ -333,10 +333,10 @@ TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)
         Has(p, QString::fromUtf8("<!>Beam flange net: 1.1 x 1,060 x 355/1000 = 414 kN <*> \u00AC<->  OK")));
     EXPECT_TRUE(Has(p, "Bolts:<!>M20 8.8, net CSA 245 mm<2>, p<\\>s</> = 375 N/mm<2>, p<\\>bs</> = 460/550 "
                        "N/mm<2> (S275/S355) <r>[Tables 30/32]"));
-    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 550/1000 = 110 kN"));
-    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.9 = 368 kN"));
-    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110 = 440 kN"));
-    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110 = 442 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 550/1000 = 110.0 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.88 = 368 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110.0 = 440 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110.4 = 442 kN"));
     EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 368 x 290.0/1000 = 107 kNm"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 107 kNm <->(bolt group (shear) governs) OK"));
     EXPECT_NEAR(s->BMUlt, 106.575, 0.01);
@@ -386,13 +386,13 @@ TEST_F(FPSpliceCheck, FlangeBoltGroupLines)
     s->Data().FPPlateLen = 480;
     ASSERT_TRUE(Run(*s));
     const QStringList& p = s->PrintLines;
-    EXPECT_TRUE(Has(p, "<!>Shear resistance per bolt: 245 x 375/1000 = 91.9 kN "));
-    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 460/1000 = 92.0 kN"));
-    EXPECT_TRUE(Has(p, "<!>Flange plate bearing resistance per bolt: 20 x 12 x 460/1000 = 110 kN"));
+    EXPECT_TRUE(Has(p, "<!>Shear resistance per bolt: 245 x 375/1000 = 91.88 kN "));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bearing resistance per bolt: 20 x 10.0 x 460/1000 = 92.00 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bearing resistance per bolt: 20 x 12 x 460/1000 = 110.4 kN"));
     EXPECT_FALSE(HasPart(p, "reduced as e<2d"));
-    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 3 x 91.9 = 551 kN"));
-    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 3 x 92.0 = 552 kN"));
-    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 3 x 110 = 662 kN"));
+    EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 3 x 91.88 = 551 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 3 x 92.00 = 552 kN"));
+    EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 3 x 110.4 = 662 kN"));
     EXPECT_FALSE(HasPart(p, "Long joint"));
 
     // End distance 30 on the flange (inmost rows 60 apart): 0.5 x 30 x 10 x 460 = 69 kN.
@@ -401,12 +401,12 @@ TEST_F(FPSpliceCheck, FlangeBoltGroupLines)
     ASSERT_TRUE(Run(*s));
     EXPECT_TRUE(Has(s->PrintLines,
                     "<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x 30 x 10.0 "
-                    "x 460/1000 = 69.0 kN <r>[\u00A76.3.3.3]"));
-    EXPECT_TRUE(Has(s->PrintLines, "<!>Beam flange bolt group resistance = 2 x 3 x 69.0 = 414 kN"));
+                    "x 460/1000 = 69.00 kN <r>[\u00A76.3.3.3]"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Beam flange bolt group resistance = 2 x 3 x 69.00 = 414 kN"));
     s->Data().BoltGrade = TBoltGrade::bg109;
     ASSERT_TRUE(Run(*s));
     EXPECT_TRUE(Has(s->PrintLines,
-                    "<!>Bolt bearing on flange group resistance = 2 x (3 - 1) x 92.0 + 2 x 69.0 = 506 kN"));
+                    "<!>Bolt bearing on flange group resistance = 2 x (3 - 1) x 92.00 + 2 x 69.00 = 506 kN"));
 }
 
 TEST_F(FPSpliceCheck, LongJointsReduceTheBoltShearGroup)
@@ -425,8 +425,8 @@ TEST_F(FPSpliceCheck, LongJointsReduceTheBoltShearGroup)
                     "<!>Long joint: bolt shear reduced by (5500 - 900)/5000 = 0.920 <r>[\u00A76.3.2.5]"));
     EXPECT_TRUE(Has(s->PrintLines, "<!>Reduced bolt shear group resistance = 0.920 x 1838 = 1691 kN"));
     // Bearing groups keep their full values: 20 x 92 = 1840, 20 x 110.4 = 2208.
-    EXPECT_TRUE(Has(s->PrintLines, "<!>Bolt bearing on flange group resistance = 2 x 10 x 92.0 = 1840 kN"));
-    EXPECT_TRUE(Has(s->PrintLines, "<!>Flange plate bolt group resistance = 2 x 10 x 110 = 2208 kN"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Bolt bearing on flange group resistance = 2 x 10 x 92.00 = 1840 kN"));
+    EXPECT_TRUE(Has(s->PrintLines, "<!>Flange plate bolt group resistance = 2 x 10 x 110.4 = 2208 kN"));
 
     // 4 pairs at 600: beta = 0.74, held at 0.75.
     d.FPBoltPairs = 4;
@@ -544,8 +544,8 @@ TEST_F(FPSpliceCheck, DefaultStandAloneSplice)
                        "(K<\\>e</> = 1.2; k = 2.5) <r>[6.2.4]"));
     EXPECT_EQ(s.fQASpliceBMCapac, "127.3");
     // Web bolts per kN: 44.16/0.7071 = 62.45 kN; no fail mode and no verdict line.
-    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/2 = 0.50 kN"));
-    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 44.2/0.71 = 62.5 kN"));
+    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/2 = 0.5000 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 44.2/0.7071 = 62.5 kN"));
     EXPECT_NEAR(s.SFUlt, 62.45, 0.01);
     EXPECT_EQ(s.fQASpliceSFCapac, "62.45");
     EXPECT_FALSE(HasPart(p, "Axial force in beam flanges"));
@@ -555,6 +555,10 @@ TEST_F(FPSpliceCheck, DefaultStandAloneSplice)
     EXPECT_TRUE(HasPart(p, "/12,174 cm<4>; I<\\>z</>: "));
     EXPECT_FALSE(s.MemberFlagged());
     EXPECT_EQ(p.last(), "<!><e>Splice shear capacity = 62.5 kN <->(bolt bearing on beam web governs)");
+    // The project summary's row gives the two capacities as these lines print them.
+    QStringList summary;
+    s.AddSummaryLines(summary);
+    EXPECT_EQ(summary.last(), "<!>Splice moment capacity = 127 kNm; Splice shear capacity = 62.5 kN");
 }
 
 TEST_F(FPSpliceCheck, StandAloneWithThinPlatesIsFlaggedNotFailed)
@@ -578,10 +582,10 @@ TEST_F(FPSpliceCheck, StandAloneWebLinesPerKilonewton)
     s->Data().SF1 = s->Data().SFDes = 0;
     ASSERT_TRUE(Run(*s));
     const QStringList& p = s->PrintLines;
-    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/3 = 0.333 kN"));
-    EXPECT_TRUE(Has(p, "<!>Moment load on outermost bolts per kN SF = 1.00 x 40/140 = 0.286 kN"));
-    EXPECT_TRUE(Has(p, "<!>Net load per bolt per kN shear = <`>(0.333<2> + 0.286<2>) = 0.439 kN"));
-    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 64.4/0.439 = 147 kN"));
+    EXPECT_TRUE(Has(p, "<!>Shear on outermost bolts per kN SF = 1.00/3 = 0.3333 kN"));
+    EXPECT_TRUE(Has(p, "<!>Moment load on outermost bolts per kN SF = 1.00 x 40/140 = 0.2857 kN"));
+    EXPECT_TRUE(Has(p, "<!>Net load per bolt per kN shear = <`>(0.3333<2> + 0.2857<2>) = 0.4390 kN"));
+    EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 64.4/0.4390 = 147 kN"));
     EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
 }
 

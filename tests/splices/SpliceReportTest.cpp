@@ -230,10 +230,11 @@ TEST_F(SpliceReport, SummaryLines)
     item.SFUlt = 212.7f;
     ts.clear();
     item.AddSummaryLines(ts);
-    EXPECT_EQ(ts, (QStringList{
-                      QString(), QStringLiteral("4<!>Flange plate splice in 305 x 165 x 40 UB"),
-                      QStringLiteral("<!>Ridge"),
-                      QStringLiteral("<!>Splice moment capacity = 152 kNm; Splice shear capacity =213 kN")}));
+    EXPECT_EQ(
+        ts,
+        (QStringList{QString(), QStringLiteral("4<!>Flange plate splice in 305 x 165 x 40 UB"),
+                     QStringLiteral("<!>Ridge"),
+                     QStringLiteral("<!>Splice moment capacity = 152 kNm; Splice shear capacity = 213 kN")}));
     EXPECT_EQ(item.fQASpliceBMCapac, QStringLiteral("152"));
     EXPECT_EQ(item.fQASpliceSFCapac, QStringLiteral("213"));
 }

@@ -54,7 +54,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     const QString g1 = QStringLiteral(
         "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)");
     const QString h1 =
-        QStringLiteral("Factored stress under padstone = 74.0 x 1000/440 x 215 = 0.78 N/mm<2> OK");
+        QStringLiteral("Factored stress under padstone = 74.0 x 1000/(440 x 215) = 0.78 N/mm<2> OK");
     const QString i1 = QStringLiteral(
         "N.B. Padstone height is less than projection (197mm): reinforcement required - not checked");
     const QString e2 = QStringLiteral("Factored reaction = 1.4 x 25.00 + 1.6 x 15.00 = 59.0 kN");
@@ -64,7 +64,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     const QString g2 = QStringLiteral("Local design strength (factored) = 7.007 x 1.25/3.1 = 2.83N/mm<2> "
                                       "<r>(BS5628-1:2005 Tables 2bc/2d)");
     const QString h2 =
-        tag(3) + QStringLiteral("Factored stress under plate = 59.0 x 1000/225 x 100 = 2.62 N/mm<2> OK");
+        tag(3) + QStringLiteral("Factored stress under plate = 59.0 x 1000/(225 x 100) = 2.62 N/mm<2> OK");
     const QString j2 =
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.7)/2 = 89.1mm");
     const QString k2 =
@@ -123,7 +123,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
 
     // The same report as plain text.
     EXPECT_EQ(MarkupToPlainText(h1),
-              QStringLiteral("Factored stress under padstone = 74.0 x 1000/440 x 215 = 0.78 "
+              QStringLiteral("Factored stress under padstone = 74.0 x 1000/(440 x 215) = 0.78 "
                              "N/mm\u00B2 OK"));
     EXPECT_TRUE(bearings.fOK);
     EXPECT_EQ(d.BearHt[1], 20);

@@ -59,8 +59,8 @@ TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
     EXPECT_FLOAT_EQ(d.UFReact[0], 40.0f);
     EXPECT_EQ(d.MinLen, 165);
     EXPECT_TRUE(bearings.fOK);
-    EXPECT_TRUE(
-        printHas(QStringLiteral("Factored stress under padstone = 60.0 x 1000/900 x 100 = 0.67 N/mm<2> OK")));
+    EXPECT_TRUE(printHas(
+        QStringLiteral("Factored stress under padstone = 60.0 x 1000/(900 x 100) = 0.67 N/mm<2> OK")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 20.00 + 1.6 x 20.00 = 60.0 kN")));
     EXPECT_TRUE(printHas(
         QStringLiteral("Local design strength of masonry (factored) = 0.700 N/mm<2> (User-entered value)")));
@@ -93,7 +93,7 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Min bearing length changed from 0mm to 165mm"));
     EXPECT_TRUE(printHas(
-        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/350 x 215 = 0.80 N/mm<2> OK")));
+        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.80 N/mm<2> OK")));
     EXPECT_TRUE(printHas(
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
     EXPECT_TRUE(printHas(
@@ -124,15 +124,15 @@ TEST_F(BearingsTest, StressVerdictAndFailure)
     padstone(1, 200, 100, 300, false);
     bearings.Redo();
     EXPECT_TRUE(printHas(
-        QStringLiteral("Factored stress under padstone = 14.01 x 1000/200 x 100 = 0.70 N/mm<2> OK")));
+        QStringLiteral("Factored stress under padstone = 14.01 x 1000/(200 x 100) = 0.70 N/mm<2> OK")));
     EXPECT_TRUE(bearings.fOK);
 
     // 14.028 kN: required 200.4 -> 200 mm; stress 0.7014 > 0.7: FAIL, and the beam fails.
     beam.worst1 = 14.028f;
     bearings.Data.BearLen[0] = 200;
     bearings.Redo();
-    EXPECT_TRUE(printHas(
-        QStringLiteral("Factored stress under padstone = 14.03 x 1000/200 x 100 = 0.70 N/mm<2> <e>FAIL<->")));
+    EXPECT_TRUE(printHas(QStringLiteral(
+        "Factored stress under padstone = 14.03 x 1000/(200 x 100) = 0.70 N/mm<2> <e>FAIL<->")));
     EXPECT_FALSE(bearings.fOK);
 }
 

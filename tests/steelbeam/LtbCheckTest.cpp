@@ -99,12 +99,12 @@ TEST(SpanBucklingTest, ReportLinesOfASingleSegment)
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum B.M. = 137 kNm <n>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Beam is laterally restrained at supports only")));
     EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 1.0L = 6.00 m.<r> [Table 13]")));
-    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108 N/mm<2>")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108.2 N/mm<2>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 137 kNm")));
     EXPECT_TRUE(
         h.printedStarting(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925")).size() > 0);
     const QString mb = h.printedStarting(
-        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108 x "));
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108.2 x "));
     EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 159 kNm OK"))) << mb.toStdString();
     EXPECT_TRUE(h.disp.contains(QStringLiteral("Buckling resistance moment = 159 kNm OK")));
     EXPECT_FALSE(h.fail.contains(fmBuckling));
@@ -121,7 +121,7 @@ TEST(SpanBucklingTest, SemiCompactAndTwinMembers)
     EXPECT_NEAR(h.seg.Mb[k1], 2 * 38.37, 0.1);
     const QString mb = h.printedStarting(
         QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x,eff</> = "));
-    EXPECT_TRUE(mb.contains(QStringLiteral(" x 2 x 176/1000 = "))) << mb.toStdString();
+    EXPECT_TRUE(mb.contains(QStringLiteral(" x 2 x 176.25/1000 = "))) << mb.toStdString();
 }
 
 TEST(SpanBucklingTest, FullRestraintChecksBendingOnly)
@@ -404,7 +404,7 @@ TEST(CantileverBucklingTest, TipLoadOn305UB)
     EXPECT_TRUE(h.printed(QStringLiteral("Root moment = 60.0 kNm")));
     const QString mb = h.printedStarting(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x "));
     ASSERT_FALSE(mb.isEmpty());
-    EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 79.5 kNm (p<\\>b</> = 128) OK"))) << mb.toStdString();
+    EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 79.5 kNm (p<\\>b</> = 127.6) OK"))) << mb.toStdString();
     EXPECT_FALSE(h.fail.contains(fmBuckling));
     EXPECT_FALSE(h.flag.contains(fmBuckling));
     // A cantilever alone has no cantilever heading.
@@ -451,7 +451,7 @@ TEST(CantileverBucklingTest, ClassThreeTakesBetaWAndSxEff)
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.2<!><*>b<-><\\>w</> = 0.968"))
                      .isEmpty());
     const QString mb = h.printedStarting(
-        QStringLiteral("Buckling resistance moment, M<\\>b</> = 176 x 217.7/1000 = 38.4 kNm"));
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = 176.25 x 217.7/1000 = 38.4 kNm"));
     EXPECT_FALSE(mb.isEmpty());
 }
 

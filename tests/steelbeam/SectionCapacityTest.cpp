@@ -39,7 +39,7 @@ TEST_F(SectionCapacity, MomentAndShearCapacityByClass)
          "plastic: 275 x 1470/1000; Pv 0.6 x 275 x 8.5 x 453.4/1000"},
         {"457x191x67 UB", TStlGrade::S355, 1, 521.85, 820.9, "= py.Sx = 355 x 1,470/1000",
          "plastic: 355 x 1470/1000; Pv 0.6 x 355 x 8.5 x 453.4/1000"},
-        {"152x152x23 UC", TStlGrade::S275, 1, 48.47, 145.85, "= py.Sx, eff = 275 x 176/1000",
+        {"152x152x23 UC", TStlGrade::S275, 1, 48.47, 145.85, "= py.Sx, eff = 275 x 176.25/1000",
          "semi-compact (b/T 11.2 > 10): 275 x Sx,eff 176.25/1000; Pv 0.6 x 275 x 5.8 x 152.4/1000"},
         {"305x165x40 UB", TStlGrade::S275, 2, 342.65, 600.7, "= py.Sx = 275 x 623 x 2/1000",
          "twin: 2 x 275 x 623/1000; Pv 2 x 0.6 x 275 x 6.0 x 303.4/1000"},

@@ -153,8 +153,9 @@ TEST(StlBeamLtbTest, GoldenBeamWithBothCantilevers)
     b.loads.RedoAll();
     b.calc->AutoSelect();
     EXPECT_NEAR(b.calc->Mcx, 171.3, 0.05); // the last cantilever's: 275 x 623/1000
-    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169/1000 = 105 kNm "
-                                         "(p<\\>b</> = 169) OK")));
+    // pb to one decimal, the same in the formula and beside it: 623 x 169.0/1000 = 105.3.
+    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169.0/1000 = 105 kNm "
+                                         "(p<\\>b</> = 169.0) OK")));
     ExpectGolden(b, "both-cantilevers-report.txt");
 }
 

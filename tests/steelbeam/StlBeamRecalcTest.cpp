@@ -178,10 +178,10 @@ TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
         EXPECT_GT(indexOf(p, QStringLiteral("Lateral-torsional buckling")),
                   indexOf(p, QStringLiteral("Moment capacity, Mc")))
             << q;
-        EXPECT_GE(
-            indexOf(p, QStringLiteral("Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
-                           (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
-            0)
+        EXPECT_GE(indexOf(p, QStringLiteral(
+                                 "Buckling resistance moment, Mb = pb.Sx = 108.2 x 1,470/1000 = 159 kNm") +
+                                 (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
+                  0)
             << q;
     }
 }

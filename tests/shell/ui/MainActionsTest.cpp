@@ -359,7 +359,8 @@ TEST_F(WindowsFixture, CopyFlashesOnlyWhenSomethingWasCopied)
 }
 
 // Copy as plain text reads as the window shows the report: a right-aligned column's label before
-// its value, the tab-stop line and a drawing's place gone, the Symbol typeface's arrow.
+// its value, ending at its stop (30 characters), the tab-stop line and a drawing's place gone, the
+// Symbol typeface's arrow.
 TEST_F(WindowsFixture, CopyAsPlainTextReadsAsTheWindow)
 {
     QMdiSubWindow* w = addChild(120);
@@ -369,7 +370,7 @@ TEST_F(WindowsFixture, CopyAsPlainTextReadsAsTheWindow)
     area->setActiveSubWindow(w);
     SendToMain(Msg::wmCopyViewerText);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral(" Total load: 90.0 kN\nBolt shear = 98.0 kN  \u2190\n"));
+              QStringLiteral("           Total load: 90.0 kN\nBolt shear = 98.0 kN  \u2190\n"));
 }
 
 TEST_F(WindowsFixture, CopyAsRichTextKeepsTheReportFonts)

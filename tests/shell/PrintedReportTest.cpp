@@ -1,0 +1,411 @@
+// The text form of the reports, as the headless report tool prints it: every formula follows from
+// its printed figures, every failure shows its working above the verdict, symbols keep their
+// Unicode characters and the lines a script writes stay lines.
+
+#include "PrintedFormula.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace vt::test
+{
+namespace
+{
+
+const QString kTool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+
+QString Shipped(const char* name)
+{
+    return QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/") + QString::fromLatin1(name);
+}
+QString TestData(const char* name)
+{
+    return QStringLiteral(VANTROSE_TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+// The plain-text reports of a project, one entry per line (with the "=== Item" lines).
+QStringList ReportOf(const QString& project)
+{
+    static std::map<QString, QStringList> done;
+    if (auto it = done.find(project); it != done.end())
+        return it->second;
+    QProcess run;
+    run.start(kTool, {project});
+    if (!run.waitForFinished(300000))
+        return {QStringLiteral("tool did not finish")};
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    done[project] = lines;
+    return lines;
+}
+
+// The lines of item n's report (without its "=== Item" line).
+QStringList ItemReport(const QStringList& report, int n)
+{
+    QStringList out;
+    const QString head = QStringLiteral("=== Item %1: ").arg(n);
+    bool in = false;
+    for (const QString& l : report) {
+        if (l.startsWith(QLatin1String("=== Item ")))
+            in = l.startsWith(head);
+        else if (in)
+            out << l;
+    }
+    return out;
+}
+
+const char* const kProjects[] = {
+    "shipped:Sample.vt7",        "connections/report.vt7",   "connections/every-key.vt7",
+    "connections/summaries.vt7", "columns/every-key.vt7",    "loads/layouts.vt7",
+    "steelbeam/openings.vt7",    "steelbeam/fail-modes.vt7", "steelbeam/figures.vt7",
+    "shell/three-beams.vt7",
+};
+
+QString ProjectPath(const char* p)
+{
+    const QString s = QString::fromLatin1(p);
+    return s.startsWith(QLatin1String("shipped:")) ? Shipped(p + 8) : TestData(p);
+}
+
+// ---- the reader of printed formulas ---------------------------------------------------------------
+
+// Worked by hand from the figures as printed; a formula whose figures do not give its result, or a
+// divisor that is a product without brackets, is caught.
+TEST(PrintedFormula, ReadsTheArithmeticAsPrinted)
+{
+    struct Case {
+        const char* line;
+        const char* formula;
+        double value;
+        bool agrees;
+    } const cases[] = {
+        {"Moment capacity, Mc = py.Sx = 275 x 1,471/1000 = 405 kNm OK", "275 x 1,471/1000", 404.525, true},
+        // 355 x 1,200 x 3/1000 is 1278: the result 1277 came from Sx = 1199.5, not from the figures.
+        {"Mc = py.Sx = 355 x 1,200 x 3/1000 = 1277 kNm OK", "355 x 1,200 x 3/1000", 1278.0, false},
+        {"Mc = py.Sx = 355 x 1,199.5 x 3/1000 = 1277 kNm OK", "355 x 1,199.5 x 3/1000", 1277.4675, true},
+        // "/" divides the one factor after it: without brackets the product is not the divisor.
+        {"Factored stress under plate = 95.3 x 1000/650 x 215 = 0.68 N/mm2 OK", "95.3 x 1000/650 x 215",
+         95.3 * 1000 / 650 * 215, false},
+        {"Factored stress under plate = 95.3 x 1000/(650 x 215) = 0.68 N/mm2 OK", "95.3 x 1000/(650 x 215)",
+         95300.0 / 139750.0, true},
+        {"Required plate thickness = \u221A(3 x 0.68 x 222 x 222/265) = 19.5 mm",
+         "\u221A(3 x 0.68 x 222 x 222/265)", 19.4788, true},
+        {"Resultant load on top and bottom bolts = \u221A(26.8\u00B2 + 22.9\u00B2) = 35.2 kN",
+         "\u221A(26.8\u00B2 + 22.9\u00B2)", 35.2507, true},
+        {"Buckling capacity, Px  = K\u221A(C4.Pw) = 0.785\u221A(125 x 573) = 210 kN",
+         "0.785\u221A(125 x 573)", 210.0857, true},
+        {"LL deflection = 250 x 1e8/(205,000 x 29,380) = 4.2 mm  (L/1686) OK", "250 x 1e8/(205,000 x 29,380)",
+         4.15066, true},
+        {"Lt = (90/2) x tan 60 = 77.9 mm", "(90/2) x tan 60", 77.9423, true},
+        {"pE = \u03C0\u00B2E/\u03BBLT\u00B2 = \u03C0\u00B2 x 205,000/(41.52\u00B2) = 1173.7",
+         "\u03C0\u00B2 x 205,000/(41.52\u00B2)", 1173.65, true},
+        {"End deflections: Dead = -24.00 x 10^8/EI", nullptr, 0, true}, // no formula: "^" is not read
+        {"Summary: Fc/Pc =420.0/617.3 = 0.680  [1]", "420.0/617.3", 0.68038, true},
+        {"Vierendeel moment/capacity = 0.403; at end nearest R2 = 7.87/30.4 kNm = 0.259", "7.87/30.4",
+         0.25888, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PrintedFormula> f = PrintedFormulas(QString::fromUtf8(c.line));
+        if (!c.formula) {
+            EXPECT_TRUE(f.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(f.size(), 1u) << c.line;
+        EXPECT_EQ(f[0].formula, QString::fromUtf8(c.formula)) << c.line;
+        EXPECT_TRUE(f[0].readable) << c.line;
+        EXPECT_NEAR(f[0].value, c.value, 1e-3 * std::max(1.0, std::fabs(c.value))) << c.line;
+        EXPECT_EQ(f[0].agrees(), c.agrees) << c.line;
+    }
+    // A formula in symbols is not figures; figures that cannot be read are said to be so.
+    EXPECT_TRUE(PrintedFormulas(QStringLiteral("Moment capacity, Mc = py.Sx = 275 kNm")).empty());
+    const std::vector<PrintedFormula> bad = PrintedFormulas(QStringLiteral("x = 3 x (4 + = 7"));
+    ASSERT_EQ(bad.size(), 1u);
+    EXPECT_FALSE(bad[0].readable);
+}
+
+// ---- every report ---------------------------------------------------------------------------------
+
+// Every printed formula of the sample's and the test projects' reports gives its printed result
+// from its printed figures, within the last digit printed. Each value used by more than one line is
+// printed the same in each (a section's Sx in its property line and in py.Sx, pb in its own line
+// and in pb.Sx), so a figure rounded for one line does not spoil another.
+TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
+{
+    int formulas = 0;
+    QStringList wrong, unreadable;
+    for (const char* p : kProjects) {
+        const QStringList report = ReportOf(ProjectPath(p));
+        ASSERT_GT(report.size(), 3) << p;
+        for (const QString& line : report)
+            for (const PrintedFormula& f : PrintedFormulas(line)) {
+                ++formulas;
+                if (!f.readable)
+                    unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
+                else if (!f.agrees())
+                    wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
+                                 QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
+            }
+    }
+    EXPECT_GT(formulas, 300) << "the reports print their working";
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+    // Every stretch of figures between two "=" is read: none is passed over.
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+}
+
+// A square root prints its sign: a line with the figures under a root reads as computed.
+TEST(PrintedReports, RootsKeepTheirSign)
+{
+    int epsilonLines = 0, plateLines = 0;
+    for (const char* p : kProjects) {
+        for (const QString& line : ReportOf(ProjectPath(p))) {
+            if (line.contains(QStringLiteral("\u03B5 = ")) && line.contains(QLatin1String("(275/"))) {
+                ++epsilonLines;
+                EXPECT_TRUE(line.contains(QStringLiteral("\u03B5 = \u221A(275/"))) << qPrintable(line);
+            }
+            if (line.startsWith(QLatin1String("Required plate thickness = "))) {
+                ++plateLines;
+                EXPECT_TRUE(line.contains(QStringLiteral(" = \u221A(3 x "))) << qPrintable(line);
+            }
+            if (line.contains(QLatin1String("Resultant load on top and bottom bolts"))) {
+                EXPECT_TRUE(line.contains(QStringLiteral("= \u221A("))) << qPrintable(line);
+            }
+            // The reports' Greek letters and signs read as themselves, never as the letter of the
+            // typeface they are drawn in.
+            EXPECT_FALSE(line.contains(QStringLiteral("\u0392n)"))) << "β as a capital: " << qPrintable(line);
+        }
+    }
+    EXPECT_GE(epsilonLines, 3);
+    EXPECT_GE(plateLines, 1);
+}
+
+// The steel analysis table's heads, right-aligned as the window draws them: each symbol over its
+// unit, the unit after its power ("N/mm²", not "² N/mm"). The two head lines have stops of their
+// own (the symbol's at 28 and 48, the unit's at 30 and 50 character widths), so each unit ends two
+// columns after its symbol, as on the screen.
+TEST(PrintedReports, AnalysisHeadsStandInTheirColumns)
+{
+    const QStringList lines = ItemReport(ReportOf(TestData("steelbeam/figures.vt7")), 1);
+    const auto at = [&lines](const QString& start) {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].trimmed().startsWith(start))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype heads = at(QStringLiteral("From"));
+    ASSERT_GE(heads, 0) << "the analysis sheet is printed";
+    const QString top = lines[heads], units = lines[heads + 1];
+    EXPECT_FALSE(units.contains(QStringLiteral("\u00B2 N/mm")));
+    for (const auto& [symbol, unit] :
+         {std::pair{QStringLiteral("fbc"), 0}, std::pair{QStringLiteral("fs"), 1}}) {
+        const qsizetype s = top.indexOf(symbol);
+        ASSERT_GE(s, 0) << qPrintable(top);
+        // The unit of this column: the n-th "N/mm²" of the units line.
+        qsizetype u = -1;
+        for (int k = 0; k <= unit; ++k)
+            u = units.indexOf(QStringLiteral("N/mm\u00B2"), u + 1);
+        ASSERT_GE(u, 0) << qPrintable(units);
+        EXPECT_EQ(s + symbol.size() + 2, u + 5) << "right-aligned in one column:\n"
+                                                << qPrintable(top) << "\n"
+                                                << qPrintable(units);
+    }
+}
+
+// ---- failures show their working -----------------------------------------------------------------
+
+// Each way a member fails ends its report with "Member fails: ..." and, above it, the line that
+// shows why with its figures (tests/data/steelbeam/fail-modes.vt7, one item a failure). Figures by
+// hand: S355 limit 32 mm, S275 limit 50 mm (BS 5950-1 2.4.4 with Table 4, as the program applies
+// them); 203x133x25 UB S275: Mc = 275 x 257.73/1000 = 70.9 kNm < 7 m x 1.4 x 12 + 1.6 x 8 UDL
+// moment 157 kNm; a 152x152x30 UC strut: Pc = 38.263 x 100 x 161.34/1000 = 617.3 kN.
+TEST(PrintedReports, EachFailureShowsItsWorking)
+{
+    struct Case {
+        int item;
+        const char* verdict;
+        const char* reason; // a regular expression the line above the verdict block must hold
+    } const cases[] = {
+        {1, "Brittle fracture",
+         "^Flange T = 37\\.6 mm > 32 mm: S355 limit for brittle fracture \\(BS 5950-1 2\\.4\\.4\\).*Table 4 "
+         "FAIL$"},
+        {2, "Brittle fracture",
+         "^Flange T = 77 mm > 50 mm: S275 limit for brittle fracture \\(BS 5950-1 2\\.4\\.4\\)"},
+        {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 257\\.73/1000 = 70\\.9 kNm FAIL$"},
+        {3, "deflection", "^LL deflection = .* mm  \\(L/\\d+\\) FAIL$"},
+        {4, "Shear",
+         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191 kN FAIL$"},
+        {4, "combined bending and shear",
+         "^Moment capacity, Mc \\(reduced to allow for shear at max B\\.M\\.\\) = "
+         "[0-9.]+ kNm FAIL$"},
+        {5, "Deflection", "^LL deflection = .* mm  \\(L/\\d+\\) FAIL$"},
+        {6, "Buckling",
+         "^Buckling resistance moment, Mb = pb\\.Sx = [0-9.]+ x 1,471/1000 = [0-9.]+ kNm FAIL$"},
+        {7, "Deflection \\(cantilever\\)", "^LL deflection = .* FAIL$"},
+        {8, "Web capacity inadequate",
+         "^Stiff bearing provided at R1 = 215mm < b1 = 288mm: web capacity "
+         "inadequate FAIL$"},
+        {9, "Bearing stress on masonry exceeded", "^Masonry code 99999_10\\.4_140 is not valid$"},
+        {10, "Opening Vierendeel capacity inadequate",
+         "^Web opening 1 \\(812 x 284mm at 2\\.500m\\. from R1\\), end nearest R1:$"},
+        {10, "Opening Vierendeel capacity inadequate",
+         "^Vierendeel moment = 26\\.6 kNm > Vierendeel capacity, Mv = 22\\.98 kNm FAIL$"},
+        {11, "Slenderness", "^Slenderness 206 > 180 \\[§4\\.7\\.3\\.2\\]$"},
+        {11, "no suitable section found",
+         "^No suitable section found: no section of the types allowed passes every check;$"},
+        {11, "no suitable section found",
+         "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
+        {12, "splice moment resistance inadequate",
+         "^Splice moment capacity = 140 kNm < design moment = 509 kNm FAIL$"},
+        {13, "Compression", "Fc/Pc =[0-9,.]+/617\\.3 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
+        {14, "Combined compression and bending",
+         "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
+        {15, "no suitable section found",
+         "^No suitable section found: no UB, UC section 0-140mm wide passes every check;$"},
+        {15, "no suitable section found", "^the heaviest allowed, .* UB, is shown with its checks FAIL$"},
+        {16, "Outside program limits", "^Cold-formed hollow sections are made in S355 only"},
+        // A stand-alone splice whose detailing fails says so instead of "Member fails".
+        {17, "^Splice fails for reasons shown above$",
+         "^Check plate height \\(250 mm\\) >= section depth \\(303 mm\\) +FAIL$"},
+    };
+    const QStringList report = ReportOf(TestData("steelbeam/fail-modes.vt7"));
+    for (const Case& c : cases) {
+        const QStringList lines = ItemReport(report, c.item);
+        // The item's first verdict line; its reasons stand above it.
+        qsizetype verdict = -1;
+        for (qsizetype i = 0; i < lines.size() && verdict < 0; ++i)
+            if (lines[i].startsWith(QLatin1String("Member fails: ")) ||
+                lines[i].startsWith(QLatin1String("Splice fails ")))
+                verdict = i;
+        ASSERT_GE(verdict, 0) << "item " << c.item << " fails";
+        EXPECT_TRUE(
+            QRegularExpression(QString::fromUtf8(c.verdict), QRegularExpression::CaseInsensitiveOption)
+                .match(lines[verdict])
+                .hasMatch())
+            << "item " << c.item << ": " << qPrintable(lines[verdict]);
+        const QRegularExpression reason(QString::fromUtf8(c.reason));
+        bool found = false;
+        for (qsizetype i = 0; i < verdict && !found; ++i)
+            found = reason.match(lines[i].trimmed()).hasMatch() || reason.match(lines[i]).hasMatch();
+        EXPECT_TRUE(found) << "item " << c.item << " (" << c.verdict
+                           << "): no line above the verdict matches " << c.reason << "\n"
+                           << qPrintable(lines.mid(0, verdict + 1).join(QLatin1Char('\n')));
+    }
+}
+
+// ---- connection summaries ------------------------------------------------------------------------
+
+// The capacity a connection check found, as its lines print it: the line marked as governing ("←"),
+// else its last capacity line; doubled where the line says "(x2)".
+struct CheckCapacity {
+    double value = -1;
+    double lastDigit = 1;
+    int times = 1;
+    QString line;
+};
+
+CheckCapacity CapacityOfCheck(const QStringList& block)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("(?:=|to) (\\d{1,3}(?:,\\d{3})+(?:\\.\\d+)?|\\d+(?:\\.\\d+)?) kN"));
+    CheckCapacity found;
+    for (const QString& line : block) {
+        QRegularExpressionMatch m;
+        for (auto it = figure.globalMatch(line); it.hasNext();)
+            m = it.next();
+        if (!m.hasMatch())
+            continue;
+        const bool governs = line.contains(QChar(0x2190));
+        if (found.line.contains(QChar(0x2190)) && !governs)
+            continue;
+        const QString text = m.captured(1);
+        found.value = QString(text).remove(QLatin1Char(',')).toDouble();
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        found.lastDigit = dot < 0 ? 1.0 : std::pow(10.0, -double(text.size() - dot - 1));
+        found.times = line.contains(QLatin1String("(x2)")) ? 2 : 1;
+        found.line = line;
+    }
+    return found;
+}
+
+// Every summary row of a connection shows the capacity its check found, to the rounding of the
+// two printed figures (a row may print one decimal more than its check). The connections: the
+// sample's cleat to a column flange, fin plate to a column web and end plate to a beam web; the
+// three kinds to a column flange (connections/report.vt7); and a cleat and a fin plate to a beam
+// web, a fin plate to a column flange and an end plate to a column web (connections/summaries.vt7).
+TEST(PrintedReports, ConnectionSummaryRowsShowTheirChecks)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s+(.*\\S)\\s+(\\d[0-9,]*(?:\\.\\d+)?)\\s*$"));
+    static const QRegularExpression checkHead(QStringLiteral("^Check (\\d+):"));
+    int rows = 0;
+    for (const char* p : {"shipped:Sample.vt7", "connections/report.vt7", "connections/summaries.vt7"}) {
+        const QStringList report = ReportOf(ProjectPath(p));
+        for (int item = 1; item < 40; ++item) {
+            const QStringList lines = ItemReport(report, item);
+            if (lines.isEmpty())
+                break;
+            if (!lines.first().contains(QLatin1String("connection check")))
+                continue;
+            std::map<int, QStringList> checks;
+            int current = 0;
+            qsizetype summary = -1;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].startsWith(QLatin1String("Summary:"))) {
+                    summary = i;
+                    break;
+                }
+                if (const auto m = checkHead.match(lines[i]); m.hasMatch())
+                    current = m.captured(1).toInt();
+                else if (current > 0)
+                    checks[current] << lines[i];
+            }
+            ASSERT_GE(summary, 0) << p << " item " << item;
+            for (qsizetype i = summary + 1; i < lines.size(); ++i) {
+                const QRegularExpressionMatch m = row.match(lines[i]);
+                if (!m.hasMatch())
+                    continue;
+                const int n = m.captured(1).toInt();
+                const QString printed = m.captured(3);
+                const double value = QString(printed).remove(QLatin1Char(',')).toDouble();
+                const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+                const double rowDigit = dot < 0 ? 1.0 : std::pow(10.0, -double(printed.size() - dot - 1));
+                const CheckCapacity cap = CapacityOfCheck(checks[n]);
+                ASSERT_GE(cap.value, 0) << p << " item " << item << " check " << n << " prints no capacity";
+                ++rows;
+                EXPECT_LE(std::fabs(value - cap.times * cap.value),
+                          0.5 * rowDigit + 0.5 * cap.times * cap.lastDigit + 1e-9)
+                    << p << " item " << item << " row: " << qPrintable(lines[i]) << "\ncheck " << n << ": "
+                    << qPrintable(cap.line);
+                // Check 4 gives the least of the gross, net (and block) shear capacities: its row is
+                // named for the whole check, never for the net section alone.
+                if (n == 4) {
+                    EXPECT_FALSE(m.captured(2).contains(QLatin1String("net section")))
+                        << qPrintable(lines[i]);
+                }
+            }
+        }
+    }
+    EXPECT_GE(rows, 50);
+}
+
+// ---- script output --------------------------------------------------------------------------------
+
+// Each line a notes script writes is a line of the report: three WriteLn calls, three lines
+// (tests/data/loads/script-notes.vt7: 6 m span, 10 kN/m dead and 5 kN/m live; factored R1 =
+// (1.4 x 10 + 1.6 x 5) x 6/2 = 66 kN, moment 22 x 36/8 = 99 kNm).
+TEST(PrintedReports, ScriptOutputLinesStayLines)
+{
+    const QStringList lines = ItemReport(ReportOf(TestData("loads/script-notes.vt7")), 1);
+    const qsizetype at = lines.indexOf(QStringLiteral("Span = 6 m"));
+    ASSERT_GE(at, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_EQ(lines[at + 1], QStringLiteral("Factored R1 = 66 kN"));
+    EXPECT_EQ(lines[at + 2], QStringLiteral("Max BM = 99 kNm"));
+}
+
+} // namespace
+} // namespace vt::test
