@@ -866,13 +866,14 @@ void TBeam::processLoadLine(QString& Line)
     Line.clear();
     const QChar key = line.size() > 1 ? line.at(1) : QChar();
     switch (key.unicode()) {
-    case u'#':
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
-            SetUniqueId(*v);
+    case u'#': {
+        int id = 0;
+        if (const QString why = FileUniqueIdProblem(PrjValueText(line), id); why.isEmpty())
+            SetUniqueId(id);
         else
-            RefuseFileValue(QStringLiteral("l#"), QStringLiteral("unique ID"), PrjValueText(line),
-                            QStringLiteral("is not a whole number"));
+            RefuseFileValue(QStringLiteral("l#"), QStringLiteral("unique ID"), PrjValueText(line), why);
         break;
+    }
     case u'/': {
         const QString t = PrjValueFreeText(line);
         // Leading empty notes are dropped; empty notes between others stay.

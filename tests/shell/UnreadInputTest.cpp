@@ -32,9 +32,9 @@
 
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,7 +128,8 @@ protected:
     // line is not in the sample or the file does not read.
     bool readSampleWith(int n, const char* from, const char* to)
     {
-        const QString text = WithItemLine(ReadSample(), n, QString::fromLatin1(from), QString::fromLatin1(to));
+        const QString text =
+            WithItemLine(ReadSample(), n, QString::fromLatin1(from), QString::fromLatin1(to));
         return !text.isEmpty() && !readText(text).isEmpty();
     }
     // Item n's caption and project-manager line carry the failing mark.
@@ -397,8 +398,19 @@ const RefusedFieldCase kRefusedFields[] = {
      "Member fails: Concrete cube strength \"2O\" is not a whole number"},
     {"column, print options not a whole number", 7, "ap [printops]=64", "ap [printops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
+    // A unique id is a whole number from 1 to 1,000,000: one beyond is refused saying so.
     {"column, unique id beyond any whole number", 7, "a# [Unique ID]=2007", "a# [Unique ID]=99999999999999",
-     "Member fails: Unique ID \"99999999999999\" is not a whole number"},
+     "Member fails: Unique ID \"99999999999999\" is outside 1 to 1,000,000"},
+    {"column, unique id just above 1,000,000", 7, "a# [Unique ID]=2007", "a# [Unique ID]=1000001",
+     "Member fails: Unique ID \"1000001\" is outside 1 to 1,000,000"},
+    {"column, unique id 0", 7, "a# [Unique ID]=2007", "a# [Unique ID]=0",
+     "Member fails: Unique ID \"0\" is outside 1 to 1,000,000"},
+    {"column, unique id not a number", 7, "a# [Unique ID]=2007", "a# [Unique ID]=2OO7",
+     "Member fails: Unique ID \"2OO7\" is not a whole number"},
+    {"steel beam, unique id just above 1,000,000", 11, "l# [Unique ID]=2011", "l# [Unique ID]=1000001",
+     "Member fails: Beam input: unique ID \"1000001\" is outside 1 to 1,000,000"},
+    {"steel beam, unique id negative", 11, "l# [Unique ID]=2011", "l# [Unique ID]=-2011",
+     "Member fails: Beam input: unique ID \"-2011\" is outside 1 to 1,000,000"},
     {"connection, bolts beyond 100", 8, "fn [bolts]=4", "fn [bolts]=101",
      "Member fails: Number of bolts \"101\" is outside 0 to 100"},
     {"connection, bolts not a number (16-bit field)", 8, "fn [bolts]=4", "fn [bolts]=four",
@@ -466,7 +478,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         {"ol [length]=400", "ol [length]=4OO", "opening 1 length (mm) \"4OO\": is not a whole number"},
         {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 0 to 10000"},
         {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
-        {"ox [xpos]=2.500", "ox [xpos]=1e9", "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
+        {"ox [xpos]=2.500", "ox [xpos]=1e9",
+         "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
@@ -476,7 +489,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << r.to;
         EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << r.to << ": no capacity is checked";
         const QString sheet = item(11)->GetPrintLines(16).join(QLatin1Char('\n'));
-        EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n" << qPrintable(sheet);
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Openings not checked"))) << r.to << ":\n"
+                                                                            << qPrintable(sheet);
         expectSavedAsRead(r.to);
     }
 }
@@ -488,7 +502,8 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     ASSERT_TRUE(readSampleWith(16, "ceh [End plate ht]=420", "ceh [End plate ht]=42O"));
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
-    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number"))) << qPrintable(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number")))
+        << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
     const QString sheet = item(16)->GetPrintLines(32).join(QLatin1Char('\n'));
@@ -560,10 +575,12 @@ TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
         ASSERT_FALSE(qaResults.isEmpty());
         for (const QString& l : qaResults) {
             const QString value = l.section(QLatin1Char(','), 2);
-            EXPECT_EQ(value == QStringLiteral("not analysed") || value == QStringLiteral("not designed"), r.unread)
+            EXPECT_EQ(value == QStringLiteral("not analysed") || value == QStringLiteral("not designed"),
+                      r.unread)
                 << qPrintable(l);
         }
-        EXPECT_TRUE(qa.contains(QStringLiteral("%1,Beam span,7.000").arg(beam->UniqueId()))) << qPrintable(qa.join('\n'));
+        EXPECT_TRUE(qa.contains(QStringLiteral("%1,Beam span,7.000").arg(beam->UniqueId())))
+            << qPrintable(qa.join('\n'));
         const bool diagramsDrawn = !bmsf.DataList[0].Points().empty() && !bmsf.DataList[1].Points().empty() &&
                                    !beam->AllPoints().Points().empty() &&
                                    !loadDiag.DataList[0].Points().empty();
