@@ -40,7 +40,7 @@ struct NotesScriptResult {
 // The last report run of a beam's notes script, kept while its source and values stay the same.
 struct NotesScriptCache {
     bool valid = false;
-    QString key; // the source and every name and value given to the script
+    QString key; // a digest of the source and every name and value given to the script
     NotesScriptResult result;
 };
 

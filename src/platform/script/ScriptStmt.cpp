@@ -11,10 +11,7 @@ namespace
 
 template <typename T> std::unique_ptr<T> StmtAt(int row, int col)
 {
-    auto p = std::make_unique<T>();
-    p->row = row;
-    p->col = col;
-    return p;
+    return MakeNode<T>(row, col);
 }
 
 bool Truth(const Node& at, const Value& v)
