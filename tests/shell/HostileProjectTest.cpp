@@ -4,6 +4,7 @@
 // size.
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
+#include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -26,6 +27,8 @@
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
+#include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/Bearings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -417,6 +420,117 @@ TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
     // About 5 s under the sanitizers here; the bound leaves room for a loaded 2-core machine.
     EXPECT_LT(seconds, 30.0);
     EXPECT_GE(items.ItemCount(), 10);
+}
+
+// The sample with lines of item `item` replaced: each pair is the line's start as shipped and the
+// whole line put in its place (the rest of that line goes). Empty when a line is not found.
+QByteArray SampleWithItemLines(int item, const std::vector<std::pair<QString, QString>>& lines)
+{
+    QString text = DecodeCp1252(Bytes(kShipped));
+    const qsizetype start = text.indexOf(QStringLiteral("\r\nItem %1=").arg(item));
+    if (start < 0)
+        return {};
+    for (const auto& [from, to] : lines) {
+        qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + 3);
+        if (end < 0)
+            end = text.size();
+        const qsizetype at = text.indexOf(QStringLiteral("\r\n") + from, start);
+        if (at < 0 || at > end)
+            return {};
+        const qsizetype eol = text.indexOf(QStringLiteral("\r\n"), at + 2);
+        text.replace(at + 2, eol - at - 2, to);
+    }
+    return EncodeCp1252(text).bytes;
+}
+
+// Every number of the lines: none may be a value that is not finite.
+// (A text quoted as it was read from the file, such as a span "NaN", is not a number worked out.)
+void ExpectFiniteNumbers(const QStringList& lines, const char* what)
+{
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    for (const QString& l : lines)
+        EXPECT_FALSE(nonFinite.match(QString(l).remove(quoted)).hasMatch()) << what << ": " << qPrintable(l);
+}
+
+// Sample item 6, a twin 305x165x40 UB over 5 m: R1 an unreinforced padstone (900 x 100 x 450 mm on
+// masonry of code 12101_10.4_140), R2 a 650 x 215 x 20 mm S275 plate on masonry of 0.7 N/mm2 (a
+// value, no code). Under loads up to the 1,000,000 the reader takes, a bearing that would have to
+// be longer than 5,000 mm, or a padstone higher or a plate thicker than 500 mm (the sizes the
+// project file and the editor take), fails with what it would need: no nonsense plate is printed,
+// its sizes stay as they were (so the project saves and reads back whole), the beam fails, and no
+// arithmetic overflows on the way (the sanitizer build aborts on any).
+struct BearingCase {
+    const char* what;
+    std::vector<std::pair<QString, QString>> lines; // item 6's lines as changed
+    std::vector<const char*> shown;                 // report lines (plain text) that must be there
+};
+
+const BearingCase kBearings[] = {
+    // Wall dead 9,000 kN/m: 45,000 kN on the span. R2 = 22,500 kN dead + own weight, 25 kN live;
+    // by hand the plate would need 1.4 x 22,502 + 1.6 x 25 = 31,542.8 kN x 1000 / (215 x 0.7)
+    // = 209,587 mm of length.
+    {"45,000 kN on the span",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=9000")}},
+     {"Required bearing length = 31543 x 1000/(215 x 0.70) = 209587 mm: longer than the longest bearing "
+      "taken (5000 mm) - not designed FAIL"}},
+    {"the most the reader takes, 1,000,000 kN/m",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=1000000")}},
+     {"mm: longer than the longest bearing taken (5000 mm) - not designed FAIL"}},
+    {"1,000,000 kN as the additional load on the padstone",
+     {{QStringLiteral("bb1+dead [add dead]="), QStringLiteral("bb1+dead [add dead]=1000000")}},
+     {"mm: longer than the longest bearing taken (5000 mm) - not designed FAIL"}},
+    // The strongest masonry taken (19.9 N/mm2) under 4,000 kN/m: R2 = 14,000 kN factored fits a
+    // 3,300 mm plate, which would have to be about 0.9 m thick.
+    {"a plate thicker than 500 mm",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=4000")},
+      {QStringLiteral("bb2s [masonry strength]="), QStringLiteral("bb2s [masonry strength]=19.9")}},
+     {"mm: thicker than the thickest plate taken (500 mm) - not designed FAIL"}},
+    // 150 kN/m: R1 about 600 kN factored on 100 mm of masonry of 2.825 N/mm2 needs a padstone over
+    // 2 m long, which spreads the load at 45 degrees only if it is over 1 m high.
+    {"a padstone higher than 500 mm",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=150")}},
+     {"mm: higher than the highest padstone taken (500 mm) - not designed FAIL"}},
+};
+
+TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
+{
+    for (const BearingCase& c : kBearings) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = SampleWithItemLines(6, c.lines);
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_TRUE(read(bytes));
+        recalculateAndPrint(6);
+        auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
+        ASSERT_NE(beam, nullptr);
+        auto* steel = dynamic_cast<TBaseStlBeam*>(beam->StlBeam());
+        ASSERT_NE(steel, nullptr);
+        QStringList plain;
+        for (const QString& l : steel->PrintLines)
+            plain << MarkupToPlainText(l).simplified();
+        for (const char* line : c.shown)
+            EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line)))
+                << line << "\n"
+                << qPrintable(plain.join('\n'));
+        ExpectFiniteNumbers(plain, c.what);
+        // The beam fails for its bearing; the sizes stay within what the file and the editor take.
+        EXPECT_TRUE(beam->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(beam->PrjMgrLine());
+        const TBearingData& d = steel->Bearings().Data;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_LE(d.BearLen[i], 5000);
+            EXPECT_LE(d.BearWid[i], 5000);
+            EXPECT_LE(d.BearHt[i], 500);
+            EXPECT_GE(d.BearHt[i], 0);
+        }
+        // Saved and read again, nothing is refused.
+        QStringList saved;
+        items.AddSaveLines(saved);
+        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
+        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+    }
 }
 
 } // namespace
