@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <set>
 
 using namespace vt;
@@ -67,6 +68,11 @@ protected:
         RegisterSectionMessages(link, items, noWindow);
         RegisterColumnMessages(link, items);
         RegisterSpliceMessages(link, items);
+        // Items asked for by number, as the program answers (printing asks whether a beam's
+        // diagrams can be drawn).
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return w >= 1 && w <= INT_MAX ? ObjectResult(items.ItemId(static_cast<int>(w))) : 0;
+        });
         link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
             SetMsgStr(kShipped);
             return 0;
@@ -530,6 +536,54 @@ TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
         auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
         ASSERT_NE(again, nullptr);
         EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+    }
+}
+
+// Beams whose span the reader refuses (item 11 with its web openings, item 16 with its splice,
+// both with their loading and BM/SF diagrams asked for) print every sheet to PDF with nothing
+// drawn from the span that could not be read: no openings picture, no diagram, and the openings
+// and splice sheets say the beam is not designed. The sanitizer build aborts on any undefined
+// arithmetic (the openings drawing once rounded a height that was not a number).
+TEST_F(HostileProject, BeamsWhoseSpanCannotBeReadDrawNothingFromIt)
+{
+    const char* const spans[] = {"", "abc", "2000", "1e308", "NaN", "1e-5"};
+    const struct {
+        int item;
+        const char* span; // the line as shipped
+        const char* notChecked;
+    } beams[] = {
+        {11, "L: [span]=7.000", "Openings not checked: the beam is not designed"},
+        {16, "L: [span]=8.000", "Splice not checked: the beam is not designed"},
+    };
+    for (const auto& b : beams) {
+        for (const char* span : spans) {
+            SCOPED_TRACE(std::to_string(b.item) + " span \"" + span + "\"");
+            const QByteArray bytes = SampleWithItemLines(
+                b.item,
+                {{QString::fromLatin1(b.span).left(3), QStringLiteral("L: [span]=") + QLatin1String(span)},
+                 {QStringLiteral("lg [options]="), QStringLiteral("lg [options]=Loads/BM+SF/")}});
+            ASSERT_FALSE(bytes.isEmpty());
+            ASSERT_TRUE(read(bytes));
+            TBaseItem* item = items.ItemId(b.item);
+            ASSERT_NE(item, nullptr);
+            const std::vector<PrintSheet> sheets = ItemPrintSheets(*item, 2 | 4 | 8 | 16 | 32);
+            ASSERT_GE(sheets.size(), 4u);
+            QStringList all;
+            for (const PrintSheet& s : sheets)
+                all << s.lines;
+            EXPECT_TRUE(all.join(QChar('\n')).contains(QLatin1String(b.notChecked)));
+            ExpectFiniteNumbers(all, span);
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&pdf);
+            writer.setResolution(150);
+            std::vector<PagePlacement> placed;
+            EXPECT_GE(PrintReportPages(writer, PrintSheetBlocks(sheets), PDFChartOps(), nullptr, &placed), 1);
+            for (const PagePlacement& p : placed) {
+                EXPECT_NE(p.kind, PagePlacement::Kind::Picture);
+                EXPECT_NE(p.kind, PagePlacement::Kind::Diagram);
+            }
+        }
     }
 }
 
