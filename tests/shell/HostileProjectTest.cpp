@@ -2,6 +2,8 @@
 // beyond any member (+-99999999999999) is read, recalculated and printed to PDF without undefined
 // arithmetic (the sanitizer build aborts on any), and a large project reads in time linear in its
 // size.
+#include "ChildMemory.h"
+
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
@@ -39,6 +41,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <set>
 
 using namespace vt;
@@ -585,6 +588,46 @@ TEST_F(HostileProject, BeamsWhoseSpanCannotBeReadDrawNothingFromIt)
             }
         }
     }
+}
+
+// A beam's notes a script of 10 MB (one line of 5,000,000 terms) in a project somebody sent: the
+// script is refused at once for its size, so reading the project and the refresh after it take
+// about what the sample alone takes, and the memory they use grows by well under 100 MB over the
+// file's own bytes. Measured in a child process; the figures are printed.
+TEST_F(HostileProject, TenMegabyteNoteScriptIsRefusedAtOnceWhenTheProjectIsRead)
+{
+    QString text = DecodeCp1252(Bytes(kShipped));
+    const qsizetype at = text.indexOf(QStringLiteral("{load notes}\r\n"));
+    ASSERT_GT(at, 0);
+    QString script = QStringLiteral("l/=var i: integer;\r\nl/=begin\r\nl/=i := 1");
+    script.reserve(10'000'100);
+    while (script.size() < 10'000'020) // the source, without the keys of its lines, over 10,000,000
+        script += QStringLiteral("+1");
+    script += QStringLiteral(";\r\nl/=end.\r\nln [notes format]=Pascal\r\n");
+    text.insert(at + 14, script);
+    const QByteArray bytes = EncodeCp1252(text).bytes;
+    text.clear();
+    script.clear();
+    ASSERT_GT(bytes.size(), 10'000'000);
+
+    const test::ChildRun run = test::RunInChild([&] {
+        read(bytes);
+        items.RefreshAll();
+        for (int i = 0; i < items.ItemCount(); ++i)
+            if (items.GetItem(i)
+                    ->PrintLines.join(QChar('\n'))
+                    .contains(QStringLiteral("script too long: 10,0")))
+                return std::to_string(items.GetItem(i)->Id());
+        return std::string("no report names the script's size");
+    });
+    ASSERT_TRUE(run.ran);
+    std::printf("[ figures  ] project of %lld bytes with a 10 MB note script: read and refreshed in %.2f s, "
+                "memory growth at its peak: heap %.1f MB, resident %.1f MB\n",
+                static_cast<long long>(bytes.size()), run.seconds, run.heapGrowthKb / 1024.0,
+                run.peakGrowthKb / 1024.0);
+    EXPECT_EQ(run.result, "1") << "the first beam's report says why its script was not run";
+    EXPECT_LT(run.seconds, 3.0 + 10.0); // the 3 s budget, and room for a loaded machine
+    EXPECT_LT(run.growthKb(), 100 * 1024);
 }
 
 } // namespace
