@@ -926,13 +926,14 @@ void TBeam::processLoadLine(QString& Line)
         if (const std::optional<TNoteFormat> f = NoteFormatFromFileText(PrjValueText(line)))
             Loads().SetNoteFormat(*f);
         break;
-    case u'p':
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
-            PrtPrjOps = *v;
+    case u'p': {
+        int v = 0;
+        if (const QString why = FileIntProblem(PrjValueText(line), v); why.isEmpty())
+            PrtPrjOps = v;
         else
-            RefuseFileValue(QStringLiteral("lp"), QStringLiteral("print options"), PrjValueText(line),
-                            QStringLiteral("is not a whole number"));
+            RefuseFileValue(QStringLiteral("lp"), QStringLiteral("print options"), PrjValueText(line), why);
         break;
+    }
     case u'v':
         IsNew = false;
         if (What() == whStlBeam && SteelSide())

@@ -32,6 +32,13 @@ QString FileUniqueIdProblem(const QString& text, int& value)
     return why.startsWith(QLatin1String("is outside")) ? QStringLiteral("is outside 1 to 1,000,000") : why;
 }
 
+QString FileIntProblem(const QString& text, int& value)
+{
+    const QString why = FileWholeNumberProblem(text, -kMaxFileInt, kMaxFileInt, value);
+    return why.startsWith(QLatin1String("is outside")) ? QStringLiteral("is outside -1,000,000 to 1,000,000")
+                                                       : why;
+}
+
 std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const QString& key,
                                    const QString& field, int lo, int hi)
 {

@@ -22,6 +22,9 @@ QString FileWholeNumberProblem(const QString& text, int lo, int hi, int& value);
 // "is outside 1 to 1,000,000"); empty, with the id stored, when it is right.
 inline constexpr int kMaxFileUniqueId = 1'000'000;
 QString FileUniqueIdProblem(const QString& text, int& value);
+// The same for a whole-number field with no range of its own (print options): any whole number
+// the file may hold, -1,000,000 to 1,000,000 ("is outside -1,000,000 to 1,000,000" beyond).
+QString FileIntProblem(const QString& text, int& value);
 
 // The whole number of the line when it is a plain whole number within [lo, hi]; otherwise the
 // value is refused on the item (kept as read under key, named as field) and nothing is returned,

@@ -398,6 +398,8 @@ const RefusedFieldCase kRefusedFields[] = {
      "Member fails: Concrete cube strength \"2O\" is not a whole number"},
     {"column, print options not a whole number", 7, "ap [printops]=64", "ap [printops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
+    {"column, print options beyond any whole number of the file", 7, "ap [printops]=64",
+     "ap [printops]=1000001", "Member fails: Print options \"1000001\" is outside -1,000,000 to 1,000,000"},
     // A unique id is a whole number from 1 to 1,000,000: one beyond is refused saying so.
     {"column, unique id beyond any whole number", 7, "a# [Unique ID]=2007", "a# [Unique ID]=99999999999999",
      "Member fails: Unique ID \"99999999999999\" is outside 1 to 1,000,000"},
@@ -411,6 +413,9 @@ const RefusedFieldCase kRefusedFields[] = {
      "Member fails: Beam input: unique ID \"1000001\" is outside 1 to 1,000,000"},
     {"steel beam, unique id negative", 11, "l# [Unique ID]=2011", "l# [Unique ID]=-2011",
      "Member fails: Beam input: unique ID \"-2011\" is outside 1 to 1,000,000"},
+    {"steel beam, print options beyond any whole number of the file", 11, "lp [print ops]=20",
+     "lp [print ops]=-99999999999999",
+     "Member fails: Beam input: print options \"-99999999999999\" is outside -1,000,000 to 1,000,000"},
     {"connection, bolts beyond 100", 8, "fn [bolts]=4", "fn [bolts]=101",
      "Member fails: Number of bolts \"101\" is outside 0 to 100"},
     {"connection, bolts not a number (16-bit field)", 8, "fn [bolts]=4", "fn [bolts]=four",
