@@ -45,10 +45,10 @@ std::array<MarkupFont, 6>& PrinterFonts();
 
 struct ReportBlock {
     QStringList lines;
-    int itemId = 0;           // the beam whose diagrams follow the lines (0 for none)
-    bool loadDiagram = false; // print the loading diagram after the lines
-    bool bmsfDiagram = false; // print the BM and SF diagram after the lines
-    bool newPage = false;     // start on a fresh page unless no block has started on this one
+    int itemId = 0;             // the beam whose diagrams follow the lines (0 for none)
+    bool loadDiagram = false;   // print the loading diagram after the lines
+    bool bmsfDiagram = false;   // print the BM and SF diagram after the lines
+    bool newPage = false;       // start on a fresh page unless no block has started on this one
     bool columnSection = false; // print column itemId's cross-section picture after the lines
 };
 

@@ -114,7 +114,6 @@ QString StripInlineComments(const QString& line, bool currentFormat)
     return line.left(open) + line.mid(close + 1);
 }
 
-
 QString ResolveAgainst(const QString& folder, const QString& name)
 {
     if (name.isEmpty() || QFileInfo(name).isAbsolute() || folder.isEmpty())
@@ -405,7 +404,8 @@ void ReadPrjTextFile(const QString& name, const QString& what)
     }
     const QString key = info.canonicalFilePath();
     if (s.commandFilesRead.count(key) > 0 || s.commandFilesInRun >= kMaxCommandFiles) {
-        Warn(QStringLiteral("File ") + name + QStringLiteral(" has already been read or too many files are named: not read again"));
+        Warn(QStringLiteral("File ") + name +
+             QStringLiteral(" has already been read or too many files are named: not read again"));
         return;
     }
     QFile f(name);
@@ -511,7 +511,8 @@ void ProcessCommandLines(TItemList& list)
 
     while (!s.queue.empty()) {
         if (++taken > limit) {
-            noteError(QStringLiteral("Project"), s.queue.front(), QStringLiteral("the lines could not be read to the end"));
+            noteError(QStringLiteral("Project"), s.queue.front(),
+                      QStringLiteral("the lines could not be read to the end"));
             s.queue.clear();
             break;
         }
@@ -620,7 +621,8 @@ void ProcessCommandLines(TItemList& list)
                         item->ReadUTP(name);
                         item->Disp(false);
                     } catch (const std::exception& e) {
-                        noteError(QStringLiteral("Item %1").arg(item->Id()), line, QString::fromUtf8(e.what()));
+                        noteError(QStringLiteral("Item %1").arg(item->Id()), line,
+                                  QString::fromUtf8(e.what()));
                     }
                 }
             }
@@ -648,7 +650,8 @@ void ProcessCommandLines(TItemList& list)
         QStringList shown;
         for (const TaskMessageArgs& a : notices)
             shown << a.title + QStringLiteral(": ") + a.text +
-                         (a.footer.isEmpty() ? QString() : QStringLiteral(" (") + a.footer + QLatin1Char(')'));
+                         (a.footer.isEmpty() ? QString()
+                                             : QStringLiteral(" (") + a.footer + QLatin1Char(')'));
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("%1 notices were raised while the project was read:").arg(notices.size()), {},
                 PromptIcon::Warning, shown.join(QLatin1Char('\n')));
@@ -681,18 +684,19 @@ void ProcessCommandLines(TItemList& list)
     }
     if (!skippedItems.isEmpty())
         ShowBox(QStringLiteral("Warning"),
-                QStringLiteral("Items of a kind this program cannot create were skipped with their lines."), {},
-                PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
+                QStringLiteral("Items of a kind this program cannot create were skipped with their lines."),
+                {}, PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));
         if (errorCount > lineErrors.size())
             details += QStringLiteral("\n... and %1 more").arg(errorCount - lineErrors.size());
-        ShowBox(QStringLiteral("Project read with errors"),
-                QStringLiteral("Some lines of this project could not be read (%1). Check the items named below; "
-                               "the file as read is kept as the backup when you next save.")
-                    .arg(errorCount),
-                {}, PromptIcon::Error, details);
+        ShowBox(
+            QStringLiteral("Project read with errors"),
+            QStringLiteral("Some lines of this project could not be read (%1). Check the items named below; "
+                           "the file as read is kept as the backup when you next save.")
+                .arg(errorCount),
+            {}, PromptIcon::Error, details);
     }
 }
 
