@@ -1,10 +1,10 @@
-// Reading a generated project of 1,000 items and recalculating it in list order, as opening a
-// project does: 500 steel beams (half checked, half designed lightest first, a third of the
-// designed ones without intermediate restraints), each beam after the first carrying the R2
-// reactions of the one before it; 300 columns (half designed) taking the R1 reactions of the two
-// beams before them; 200 connections taking a beam's R1 reaction. The items come in groups of
-// five beams, three columns and two connections, so every reaction is taken from an earlier item.
-// The project file is written from the shipped sample's heading and the item blocks below.
+// Reading a generated project of 1,000 items (and of 10,000, ten times as many of the same groups)
+// and recalculating it in list order, as opening a project does: 500 steel beams (half checked, half designed
+// lightest first, a third of the designed ones without intermediate restraints), each beam after the first
+// carrying the R2 reactions of the one before it; 300 columns (half designed) taking the R1 reactions of the
+// two beams before them; 200 connections taking a beam's R1 reaction. The items come in groups of five beams,
+// three columns and two connections, so every reaction is taken from an earlier item. The project file is
+// written from the shipped sample's heading and the item blocks below.
 
 #include "columns/ColumnKinds.h"
 #include "columns/ColumnMessages.h"
@@ -32,7 +32,10 @@ namespace
 
 using namespace vt;
 
-constexpr int kGroups = 100; // five beams, three columns, two connections each
+// Groups of five beams, three columns and two connections: 100 make the 1,000-item project, 1,000
+// the 10,000-item one, whose time should be about ten times as long (reading and recalculating
+// grow in proportion to the project).
+constexpr int kGroups = 100;
 
 class QuietPrompts : public DefaultAnswerPrompts
 {
@@ -185,8 +188,8 @@ void connectionBlock(QStringList& ts, int id, int beam)
        << QStringLiteral("fw [weld size]=8") << QStringLiteral("f(") << QStringLiteral("fv [recalculate]");
 }
 
-// The sample's heading (up to its item index) and the generated items.
-bool WriteProject(const QString& fn)
+// The sample's heading (up to its item index) and `groups` groups of generated items.
+bool WriteProject(const QString& fn, int groups = kGroups)
 {
     QFile sample(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
     if (!sample.open(QIODevice::ReadOnly))
@@ -194,10 +197,10 @@ bool WriteProject(const QString& fn)
     const QString text = DecodeCp1252(sample.readAll());
     QStringList ts = text.left(text.indexOf(QStringLiteral("{ ITEMS }"))).split(QStringLiteral("\r\n"));
     ts.removeLast();
-    const int count = kGroups * 10;
+    const int count = groups * 10;
     ts << QStringLiteral("{ITEM DATA [%1 items] }").arg(count) << QString();
     int beams = 0;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < groups; ++g) {
         const int first = g * 10 + 1;
         for (int k = 0; k < 5; ++k) {
             const bool designed = beams % 2 == 1;
@@ -246,7 +249,7 @@ void BM_ReadAndRecalcProject(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString fn = dir.filePath(QStringLiteral("project.vt7"));
-    if (!WriteProject(fn)) {
+    if (!WriteProject(fn, static_cast<int>(state.range(0)))) {
         state.SkipWithError("cannot write the project");
         return;
     }
@@ -267,7 +270,7 @@ void BM_ReadAndRecalcProject(benchmark::State& state)
         state.counters["errors"] = failed;
     }
 }
-BENCHMARK(BM_ReadAndRecalcProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndRecalcProject)->Arg(kGroups)->Arg(10 * kGroups)->Unit(benchmark::kMillisecond);
 
 // The same project as the program saves it, which is how a project comes to be opened: the
 // generated file gives every beam an own weight of 0.7 kN/m, so each designed beam's first
@@ -280,7 +283,8 @@ void BM_ReadAndRecalcSavedProject(benchmark::State& state)
     const QString fn = dir.filePath(QStringLiteral("project.vt7"));
     {
         Project p;
-        if (!WriteProject(generated) || ReadAndRecalc(p, generated) < 0 || !p.items.SaveFile(fn)) {
+        if (!WriteProject(generated, static_cast<int>(state.range(0))) || ReadAndRecalc(p, generated) < 0 ||
+            !p.items.SaveFile(fn)) {
             state.SkipWithError("cannot write the project");
             return;
         }
@@ -296,7 +300,7 @@ void BM_ReadAndRecalcSavedProject(benchmark::State& state)
         state.counters["errors"] = failed;
     }
 }
-BENCHMARK(BM_ReadAndRecalcSavedProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndRecalcSavedProject)->Arg(kGroups)->Arg(10 * kGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -58,16 +58,18 @@ std::optional<double> ColumnFileNumber(TCalcItem& item, const QString& line, con
     return v;
 }
 
-// A whole number of a column's line with no range of its own (unique id, print options): refused
-// like a non-number beyond the file's whole numbers.
+// A whole number of a column's line with no range of its own (print options): refused beyond the
+// file's whole numbers, saying so.
 std::optional<int> ColumnFileInt(TCalcItem& item, const QString& line, const QString& key,
                                  const QString& field)
 {
     const QString text = PrjValueText(line);
-    if (const std::optional<int> v = PrjFileInt(text))
-        return v;
-    item.RefuseFileValue(key, field, text, QStringLiteral("is not a whole number"));
-    return std::nullopt;
+    int v = 0;
+    if (const QString why = FileIntProblem(text, v); !why.isEmpty()) {
+        item.RefuseFileValue(key, field, text, why);
+        return std::nullopt;
+    }
+    return v;
 }
 
 TConcGrade ConcFromFcu(int fcu)
@@ -237,11 +239,14 @@ void TBaseStanchion::processLine(const QString& line)
     const QString v = PrjValueText(line);
     const auto notesAdd = [&](const QString& t) { d.Notes.append(PrjUnescapeText(t)); };
     switch (k1.unicode()) {
-    case u'#':
-        if (const std::optional<int> id =
-                ColumnFileInt(*this, line, QStringLiteral("a#"), QStringLiteral("unique ID")))
-            SetUniqueId(*id);
+    case u'#': {
+        int id = 0;
+        if (const QString why = FileUniqueIdProblem(v, id); why.isEmpty())
+            SetUniqueId(id);
+        else
+            RefuseFileValue(QStringLiteral("a#"), QStringLiteral("unique ID"), v, why);
         break;
+    }
     case u'(':
         d.Notes.clear();
         if (line.size() > 2)

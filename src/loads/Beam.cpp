@@ -875,13 +875,14 @@ void TBeam::processLoadLine(QString& Line)
     Line.clear();
     const QChar key = line.size() > 1 ? line.at(1) : QChar();
     switch (key.unicode()) {
-    case u'#':
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
-            SetUniqueId(*v);
+    case u'#': {
+        int id = 0;
+        if (const QString why = FileUniqueIdProblem(PrjValueText(line), id); why.isEmpty())
+            SetUniqueId(id);
         else
-            RefuseFileValue(QStringLiteral("l#"), QStringLiteral("unique ID"), PrjValueText(line),
-                            QStringLiteral("is not a whole number"));
+            RefuseFileValue(QStringLiteral("l#"), QStringLiteral("unique ID"), PrjValueText(line), why);
         break;
+    }
     case u'/': {
         const QString t = PrjValueFreeText(line);
         // Leading empty notes are dropped; empty notes between others stay.
@@ -934,13 +935,14 @@ void TBeam::processLoadLine(QString& Line)
         if (const std::optional<TNoteFormat> f = NoteFormatFromFileText(PrjValueText(line)))
             Loads().SetNoteFormat(*f);
         break;
-    case u'p':
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
-            PrtPrjOps = *v;
+    case u'p': {
+        int v = 0;
+        if (const QString why = FileIntProblem(PrjValueText(line), v); why.isEmpty())
+            PrtPrjOps = v;
         else
-            RefuseFileValue(QStringLiteral("lp"), QStringLiteral("print options"), PrjValueText(line),
-                            QStringLiteral("is not a whole number"));
+            RefuseFileValue(QStringLiteral("lp"), QStringLiteral("print options"), PrjValueText(line), why);
         break;
+    }
     case u'v':
         IsNew = false;
         if (What() == whStlBeam && SteelSide())

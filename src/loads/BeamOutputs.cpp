@@ -231,7 +231,14 @@ QStringList TBeam::GetPrintLines(int PrintWhat) const
             if (calc && calc->IsSpliced()) {
                 if (auto* splice = static_cast<TCalcItem*>(self.SteelSide()->Splice())) {
                     bringUpToDate();
-                    lines << splice->PrintLines;
+                    // A beam that is not designed gives its splice no moment or shear to check
+                    // (a dimension of the splice that cannot be read is named by its own sheet).
+                    if (calc->HasUnreadInput() && !splice->HasUnreadInput())
+                        lines << QStringLiteral("<h>Splice(s)") << QString()
+                              << QStringLiteral("<e>Splice not checked: the beam is not designed until its "
+                                                "input that cannot be read is corrected.");
+                    else
+                        lines << splice->PrintLines;
                 }
             }
             break;

@@ -6,6 +6,7 @@
 #include "platform/script/ScriptEngine.h"
 #include "project/BaseItem.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -36,15 +37,27 @@ public:
     {
         entries.push_back({true, name, QVariant(bound ? *bound : QString())});
     }
-    // The source and the values as one text (a change in either changes it).
+    // A digest of the source and the values (a change in either changes it): a long source is
+    // not copied to be compared, nor kept with the beam's cached output.
     QString key(const QStringList& source) const
     {
-        QString k = source.join(QLatin1Char('\n'));
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        const auto add = [&h](const QString& text) {
+            const qint64 n = text.size();
+            h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+            h.addData(
+                QByteArrayView(reinterpret_cast<const char*>(text.utf16()), n * qint64(sizeof(char16_t))));
+        };
+        add(QString::number(source.size()));
+        for (const QString& line : source)
+            add(line);
         for (const Entry& e : entries) {
-            k += QChar(0) + (e.variable ? QStringLiteral("v ") : QStringLiteral("c ")) + e.name + QChar(1) +
-                 QString::fromLatin1(e.value.typeName()) + QChar(1) + e.value.toString();
+            add(e.variable ? QStringLiteral("v") : QStringLiteral("c"));
+            add(e.name);
+            add(QString::fromLatin1(e.value.typeName()));
+            add(e.value.toString());
         }
-        return k;
+        return QString::fromLatin1(h.result().toHex());
     }
     // The values to the engine; the variables to scratch copies (a report run changes nothing).
     void giveTo(script::ScriptEngine& engine)

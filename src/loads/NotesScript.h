@@ -46,7 +46,7 @@ QStringList ScriptOutputLines(const QStringList& output);
 // The last report run of a beam's notes script, kept while its source and values stay the same.
 struct NotesScriptCache {
     bool valid = false;
-    QString key; // the source and every name and value given to the script
+    QString key; // a digest of the source and every name and value given to the script
     NotesScriptResult result;
 };
 

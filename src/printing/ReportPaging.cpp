@@ -9,7 +9,9 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "loads/CustomBeam.h"
 #include "loads/DiagramPictures.h"
+#include "loads/UnreadLoads.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -42,6 +44,13 @@ ReportBlock ItemReportBlock(int itemId, const QStringList& lines)
     b.itemId = itemId;
     b.loadDiagram = SendToMain(Msg::wmGetBeamPrintLoadDiag, itemId) == 1;
     b.bmsfDiagram = SendToMain(Msg::wmGetBeamPrintBMSFDiag, itemId) == 1;
+    // A beam whose span or a load could not be read is not analysed: its sheet says so, and no
+    // diagram is drawn in its place.
+    if (b.loadDiagram || b.bmsfDiagram)
+        if (auto* beam =
+                dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0))))
+            if (beam->HasUnreadInput() || HasUnreadLoads(beam->Loads()))
+                b.loadDiagram = b.bmsfDiagram = false;
     return b;
 }
 

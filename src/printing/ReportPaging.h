@@ -59,7 +59,8 @@ struct ReportBlock {
 };
 
 // The block of item `itemId` with its lines: the diagram flags are the beam's print flags
-// (wmGetBeamPrintLoadDiag, wmGetBeamPrintBMSFDiag); an item that is not a beam has none.
+// (wmGetBeamPrintLoadDiag, wmGetBeamPrintBMSFDiag); an item that is not a beam has none, nor
+// has a beam whose span or a load could not be read (it is not analysed).
 ReportBlock ItemReportBlock(int itemId, const QStringList& lines);
 
 // The heading of a print: the heading (nullptr: none), the fields of its texts (the page number and

@@ -291,6 +291,22 @@ void TBaseItem::SetViewerPos() const
                                    fWinRect.bottom - fWinRect.top);
 }
 
+void TBaseItem::storeId(int value)
+{
+    const int old = fId;
+    fId = value;
+    if (fNumbersObserver && old != value)
+        fNumbersObserver->ItemIdChanged(*this, old);
+}
+
+void TBaseItem::storeWinNo(int value)
+{
+    const int old = fWinNo;
+    fWinNo = value;
+    if (fNumbersObserver && old != value)
+        fNumbersObserver->ItemWinNoChanged(*this, old);
+}
+
 void TBaseItem::SetUniqueId(int value)
 {
     fUniqueId = value;

@@ -110,6 +110,20 @@ public:
     virtual void ForceCloseWindow() = 0;
 };
 
+class TBaseItem;
+
+// Told when an item's number or window number changes, so that the index of the list holding it
+// follows (item numbers change through SetId alone, window numbers through SetWinNo alone).
+class ItemNumbersObserver
+{
+public:
+    virtual void ItemIdChanged(TBaseItem& item, int oldId) = 0;
+    virtual void ItemWinNoChanged(TBaseItem& item, int oldWinNo) = 0;
+
+protected:
+    ~ItemNumbersObserver() = default;
+};
+
 class TBaseItem
 {
 public:
@@ -131,9 +145,9 @@ public:
     // Text to show instead of the report lines, or null.
     virtual const QStringList* ViewText() const { return nullptr; }
     virtual void SetEdited(bool value) { fEdited = value; }
-    virtual void SetId(int value) { fId = value; }
+    virtual void SetId(int value) { storeId(value); }
     virtual void SetWhat(TItemTypes value) { fWhat = value; }
-    virtual void SetWinNo(int value) { fWinNo = value; }
+    virtual void SetWinNo(int value) { storeWinNo(value); }
     virtual void SetWinRect(const TItemRect& value) { fWinRect = value; }
     virtual void UpdateCaption();
     virtual void SetScripterVars(ScriptScope& scripter);
@@ -220,6 +234,8 @@ public:
     void SetViewerPos() const;
     // Stores the id and raises the unique-id counter to at least it.
     void SetUniqueId(int value);
+    // The list that holds the item (null: none) hears of every change of its numbers.
+    void SetNumbersObserver(ItemNumbersObserver* observer) { fNumbersObserver = observer; }
     void SetDwgWinRect(const TItemRect& rect) { fDwgWinRect = rect; }
     bool GetDeadLive() const { return true; }
 
@@ -243,6 +259,10 @@ public:
     QString ScriptPrjMgrLine;
 
 private:
+    void storeId(int value);
+    void storeWinNo(int value);
+
+    ItemNumbersObserver* fNumbersObserver = nullptr;
     TItemRect fWinRect;
     TItemRect fDwgWinRect;
     int fId = 0;

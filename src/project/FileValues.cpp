@@ -26,6 +26,19 @@ QString FileWholeNumberProblem(const QString& text, int lo, int hi, int& value)
                   : QStringLiteral("is not a whole number");
 }
 
+QString FileUniqueIdProblem(const QString& text, int& value)
+{
+    const QString why = FileWholeNumberProblem(text, 1, kMaxFileUniqueId, value);
+    return why.startsWith(QLatin1String("is outside")) ? QStringLiteral("is outside 1 to 1,000,000") : why;
+}
+
+QString FileIntProblem(const QString& text, int& value)
+{
+    const QString why = FileWholeNumberProblem(text, -kMaxFileInt, kMaxFileInt, value);
+    return why.startsWith(QLatin1String("is outside")) ? QStringLiteral("is outside -1,000,000 to 1,000,000")
+                                                       : why;
+}
+
 std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const QString& key,
                                    const QString& field, int lo, int hi)
 {

@@ -17,6 +17,15 @@ class TCalcItem;
 // whole number", "is outside lo to hi"); empty, with the value stored, when it is right.
 QString FileWholeNumberProblem(const QString& text, int lo, int hi, int& value);
 
+// The unique id of an item read from a file: a whole number from 1 to 1,000,000 (the program makes
+// them from 2001 up; 0 or less names no id). What is wrong with the text ("is not a whole number",
+// "is outside 1 to 1,000,000"); empty, with the id stored, when it is right.
+inline constexpr int kMaxFileUniqueId = 1'000'000;
+QString FileUniqueIdProblem(const QString& text, int& value);
+// The same for a whole-number field with no range of its own (print options): any whole number
+// the file may hold, -1,000,000 to 1,000,000 ("is outside -1,000,000 to 1,000,000" beyond).
+QString FileIntProblem(const QString& text, int& value);
+
 // The whole number of the line when it is a plain whole number within [lo, hi]; otherwise the
 // value is refused on the item (kept as read under key, named as field) and nothing is returned,
 // so the caller keeps what it had.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <unordered_set>
 
 namespace vt
 {
@@ -77,6 +78,72 @@ TItemList::~TItemList()
         removeAt(ItemCount() - 1);
 }
 
+void TItemList::indexAdd(NumberIndex& index, int key, TBaseItem* item)
+{
+    IndexSlot& slot = index[key];
+    if (++slot.count == 1)
+        slot.item = item;
+}
+
+void TItemList::indexRemove(NumberIndex& index, int key, bool byWinBlock)
+{
+    const auto it = index.find(key);
+    if (it == index.end())
+        return;
+    if (--it->second.count <= 0) {
+        index.erase(it);
+        return;
+    }
+    if (it->second.count == 1) {
+        // The one holder left is found once; from then on it is found in constant time.
+        for (const auto& held : items_)
+            if ((byWinBlock ? winBlock(held->WinNo()) : held->Id()) == key)
+                it->second.item = held.get();
+    }
+}
+
+TBaseItem* TItemList::indexFind(const NumberIndex& index, int key, bool byWinBlock) const
+{
+    const auto it = index.find(key);
+    if (it == index.end())
+        return nullptr;
+    if (it->second.count == 1)
+        return it->second.item;
+    // Held by more than one item: the last of them, as a search from the end finds it.
+    for (auto held = items_.rbegin(); held != items_.rend(); ++held)
+        if ((byWinBlock ? winBlock((*held)->WinNo()) : (*held)->Id()) == key)
+            return held->get();
+    return nullptr;
+}
+
+void TItemList::adopt(TBaseItem* item)
+{
+    indexAdd(byId_, item->Id(), item);
+    indexAdd(byWinBlock_, winBlock(item->WinNo()), item);
+    item->SetNumbersObserver(this);
+}
+
+void TItemList::release(TBaseItem* item)
+{
+    item->SetNumbersObserver(nullptr);
+    indexRemove(byId_, item->Id(), false);
+    indexRemove(byWinBlock_, winBlock(item->WinNo()), true);
+}
+
+void TItemList::ItemIdChanged(TBaseItem& item, int oldId)
+{
+    indexRemove(byId_, oldId, false);
+    indexAdd(byId_, item.Id(), &item);
+}
+
+void TItemList::ItemWinNoChanged(TBaseItem& item, int oldWinNo)
+{
+    if (winBlock(oldWinNo) == winBlock(item.WinNo()))
+        return;
+    indexRemove(byWinBlock_, winBlock(oldWinNo), true);
+    indexAdd(byWinBlock_, winBlock(item.WinNo()), &item);
+}
+
 TBaseItem* TItemList::createKind(TItemTypes kind, MsgParam trackCode)
 {
     lastCreateError_.clear();
@@ -96,6 +163,7 @@ TBaseItem* TItemList::createKind(TItemTypes kind, MsgParam trackCode)
         if (r.item) {
             made = r.item.get();
             items_.push_back(std::move(r.item));
+            adopt(made);
             made->SetLinks();
         } else {
             lastCreateError_ = r.error;
@@ -132,21 +200,14 @@ TBaseItem* TItemList::GetItem(int index) const
 
 TBaseItem* TItemList::ItemId(int id) const
 {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if ((*it)->Id() == id)
-            return it->get();
-    return nullptr;
+    return indexFind(byId_, id, false);
 }
 
 TBaseItem* TItemList::ItemWithWinNo(int wn) const
 {
-    if (items_.empty() || std::abs(wn) <= 99)
+    if (items_.empty() || wn == INT_MIN || std::abs(wn) <= 99)
         return nullptr;
-    const int block = std::abs(wn) / 20;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (std::abs((*it)->WinNo()) / 20 == block)
-            return it->get();
-    return nullptr;
+    return indexFind(byWinBlock_, winBlock(wn), true);
 }
 
 TBaseItem* TItemList::FirstBeam() const
@@ -164,6 +225,11 @@ TBaseItem* TItemList::LastItem() const
 
 int TItemList::IndexOf(const TBaseItem* item) const
 {
+    if (!item)
+        return -1;
+    if (const int at = item->Id() - 1;
+        at >= 0 && at < ItemCount() && items_[static_cast<std::size_t>(at)].get() == item)
+        return at;
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].get() == item)
             return static_cast<int>(i);
@@ -176,6 +242,7 @@ void TItemList::removeAt(int index)
     // window handlers look items up in this list, which must then hold only whole items.
     std::unique_ptr<TBaseItem> leaving = std::move(items_[static_cast<std::size_t>(index)]);
     items_.erase(items_.begin() + index);
+    release(leaving.get());
     leaving.reset();
 }
 
@@ -259,6 +326,7 @@ void TItemList::PasteItem()
         item->SetEdited(true);
         TBaseItem* pasted = item.get();
         items_.push_back(std::move(item));
+        adopt(pasted);
         pasted->SetLinks();
         Renumber();
         pasted->Disp(true);
@@ -332,10 +400,8 @@ void TItemList::renumberFrom(int k, int oldId, int newId)
     TBaseItem* moved = items_[static_cast<std::size_t>(k)].get();
     // References follow only when oldId named this item alone; a number held twice (or none, as a
     // pasted item's 0) names no item for certain, so only the item itself moves.
-    bool unique = oldId > 0;
-    for (std::size_t i = 0; unique && i < items_.size(); ++i)
-        if (items_[i].get() != moved && items_[i]->Id() == oldId)
-            unique = false;
+    const auto held = byId_.find(oldId);
+    const bool unique = oldId > 0 && held != byId_.end() && held->second.count == 1;
     if (!unique) {
         moved->Renumber(oldId, newId);
         return;
@@ -357,7 +423,8 @@ void TItemList::Renumber(const ProgressFn& progress)
     FlagGuard guard(renumbering_);
     try {
         // 1. Unique ids made distinct; the first holder of an id keeps it.
-        std::set<int> seen;
+        std::unordered_set<int> seen;
+        seen.reserve(items_.size());
         for (const auto& item : items_) {
             if (seen.count(item->UniqueId()))
                 item->SetUniqueId(NextUniqueId());

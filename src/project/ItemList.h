@@ -10,8 +10,11 @@
 #include "project/BaseItem.h"
 #include "project/ItemKindRegistry.h"
 
+#include <climits>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vt
@@ -20,7 +23,7 @@ namespace vt
 // Progress of a bulk operation: items done out of total. Called between items; never required.
 using ProgressFn = std::function<void(int done, int total)>;
 
-class TItemList
+class TItemList : private ItemNumbersObserver
 {
 public:
     explicit TItemList(const ItemKindRegistry& registry = ItemKinds());
@@ -41,14 +44,19 @@ public:
 
     TBaseItem* GetItem(int index) const;
     TBaseItem* ItemAt(int index) const { return GetItem(index); }
-    // The last item (searching from the end) whose item number is id.
+    // The last item (searching from the end) whose item number is id. Constant time: the list
+    // keeps an index of its items' numbers, told of every change (a number held twice, as in a
+    // damaged file or while items are renumbered, is searched for from the end).
     TBaseItem* ItemId(int id) const;
     // The item owning the block of 20 window numbers that holds |wn|; none for |wn| <= 99.
+    // Constant time, as ItemId.
     TBaseItem* ItemWithWinNo(int wn) const;
     // The first beam (loads-only, steel or steel/timber), none when there is none.
     TBaseItem* FirstBeam() const;
     TBaseItem* LastItem() const;
     int ItemCount() const { return static_cast<int>(items_.size()); }
+    // The item's position; -1 when the list does not hold it. Constant time while item numbers
+    // are list positions + 1, as after every renumbering.
     int IndexOf(const TBaseItem* item) const;
 
     // --- counters ---
@@ -131,6 +139,24 @@ public:
     QString ReadFolder;
 
 private:
+    // --- the index of item numbers and window-number blocks ---
+    // Per key: how many items hold it, and the item when one does.
+    struct IndexSlot {
+        TBaseItem* item = nullptr;
+        int count = 0;
+    };
+    using NumberIndex = std::unordered_map<int, IndexSlot>;
+    static int winBlock(int wn) { return wn == INT_MIN ? INT_MAX / 20 : std::abs(wn) / 20; }
+    void indexAdd(NumberIndex& index, int key, TBaseItem* item);
+    void indexRemove(NumberIndex& index, int key, bool byWinBlock);
+    TBaseItem* indexFind(const NumberIndex& index, int key, bool byWinBlock) const;
+    // The list takes the item into its index and hears of its number changes from now on; and
+    // the reverse when the item leaves.
+    void adopt(TBaseItem* item);
+    void release(TBaseItem* item);
+    void ItemIdChanged(TBaseItem& item, int oldId) override;
+    void ItemWinNoChanged(TBaseItem& item, int oldWinNo) override;
+
     TBaseItem* createKind(TItemTypes kind, MsgParam trackCode);
     void removeAt(int index);
     // True, after the information box titled title + the item's number naming the items that use
@@ -141,6 +167,8 @@ private:
 
     const ItemKindRegistry& registry_;
     std::vector<std::unique_ptr<TBaseItem>> items_;
+    NumberIndex byId_;       // item number -> item
+    NumberIndex byWinBlock_; // |window number| div 20 -> item
     int itemCounter_ = 0;
     int winCounter_ = 100;
     bool refreshSuspended_ = false;

@@ -37,6 +37,7 @@ struct ReaderState {
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
     std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
+    std::set<QString> readNoticeKeys;         // their titles, texts and footers, each told once
     bool noticesOpen = false;                 // FirstNoticeOfRead counts (read + its refresh)
     std::set<QString> noticesSeen;            // "item|problem" told in the current read
     int passDepth = 0;                        // NoticePass scopes open
@@ -430,9 +431,9 @@ void NoteReadNotice(const TaskMessageArgs& notice)
         Prompts().taskMessage(notice);
         return;
     }
-    for (const TaskMessageArgs& a : s.readNotices)
-        if (a.title == notice.title && a.text == notice.text && a.footer == notice.footer)
-            return;
+    // Looked up, not compared with every notice before it: a file of many items may raise as many.
+    if (!s.readNoticeKeys.insert(notice.title + QChar(0) + notice.text + QChar(0) + notice.footer).second)
+        return;
     s.readNotices.push_back(notice);
 }
 
@@ -659,6 +660,7 @@ void ProcessCommandLines(TItemList& list)
     s.commandFilesInRun = 0;
 
     const std::vector<TaskMessageArgs> notices = std::exchange(s.readNotices, {});
+    s.readNoticeKeys.clear();
     if (notices.size() == 1) {
         Prompts().taskMessage(notices.front());
     } else if (!notices.empty()) {

@@ -10,6 +10,7 @@
 #include "project/BaseItem.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/BearingsText.h"
 #include "steelbeam/Masonry.h"
 
@@ -113,6 +114,13 @@ int wholeMm(double v, bool up)
         return 0;
     const double r = up ? std::ceil(v) : std::nearbyint(v); // nearbyint: halves to even
     return r >= INT_MAX / 4 ? INT_MAX / 4 : static_cast<int>(r);
+}
+
+// A length or thickness beyond the range of a bearing, as whole millimetres (it may be beyond the
+// range of an int).
+QString beyondRange(double mm)
+{
+    return std::isfinite(mm) ? QString::number(mm, 'f', 0) : QStringLiteral("no finite length");
 }
 
 QString bearingTag(int n)
@@ -356,8 +364,21 @@ void TBearings::redoStages(int& stage)
             fOK = false;
             continue;
         }
-        D.ReqdLen[i] =
-            wholeMm(static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm), false);
+        const double lengthNeeded = static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm);
+        D.ReqdLen[i] = wholeMm(lengthNeeded, false);
+        // A bearing longer than any the program takes (5,000 mm, as the project file and the editor
+        // hold it) is no padstone or plate anybody builds: the end fails with the length it would
+        // need, and its sizes stay as they were, so the project still saves and reads back.
+        if (D.ReqdLen[i] > kMaxBearingSizeMm) {
+            e.H = QStringLiteral("Required bearing length = ") + BearingFixedMag(total[i]) +
+                  QStringLiteral(" x 1000/(") + QString::number(wid) + QStringLiteral(" x ") +
+                  BearingFixed(2, fm) + QStringLiteral(") = ") + beyondRange(lengthNeeded) +
+                  QStringLiteral(" mm: longer than the longest bearing taken (") +
+                  QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
+                  BearingVerdict(false);
+            fOK = false;
+            continue;
+        }
         if (D.ReqdLen[i] > len)
             len = RoundUpTo25(D.ReqdLen[i]);
         float stress = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
@@ -387,8 +408,22 @@ void TBearings::redoStages(int& stage)
             // A height not given (0, as "Recalc" leaves it) is proposed as the length is: the least
             // height, in 25 mm steps and at least 50 mm, that carries the spread over the projection.
             if (D.UnreinfPS[i] || ht <= 0) {
-                if (c > static_cast<float>(ht) || ht <= 0)
-                    ht = std::max(25 * wholeMm(std::ceil(std::max(c, 0.0f) / 25.0f), true), 50);
+                if (c > static_cast<float>(ht) || ht <= 0) {
+                    const double needed =
+                        std::max(25.0 * std::ceil(std::max(static_cast<double>(c), 0.0) / 25.0), 50.0);
+                    // Higher than any padstone the program takes (500 mm): the end fails, its height
+                    // as it was.
+                    if (needed > kMaxBearingHeightMm) {
+                        e.I = QStringLiteral("Padstone height needed to spread the load at 45 degrees = ") +
+                              beyondRange(needed) +
+                              QStringLiteral(" mm: higher than the highest padstone taken (") +
+                              QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                              BearingVerdict(false);
+                        fOK = false;
+                        continue;
+                    }
+                    ht = static_cast<int>(needed);
+                }
             } else if (ht > 0 && c > static_cast<float>(ht)) {
                 e.I = QStringLiteral("N.B. Padstone height is less than projection (") + BearingFixed(0, c) +
                       QStringLiteral("mm): reinforcement required - not checked");
@@ -407,7 +442,7 @@ void TBearings::redoStages(int& stage)
         float m = f * c * c / 2.0f;
         if (m < 0.0f)
             m = 0.0f;
-        int& T = D.BearHt[i];
+        int T = D.BearHt[i];
         float pPrev = static_cast<float>(SteelFy(TStlGrade::S275, 0.0f));
         float p = pPrev;
         for (int pass = 0; pass < 100; ++pass) {
@@ -425,7 +460,23 @@ void TBearings::redoStages(int& stage)
             if (T == tBefore && pNew == p)
                 break;
         }
-        const float fb = 6.0f * m / static_cast<float>(T * T);
+        // A plate thicker than any the program takes (500 mm) fails the end, its thickness as it was.
+        if (T > kMaxBearingHeightMm) {
+            e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
+                  QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +
+                  QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") +
+                  BearingProp(D.ReqdThk[i]) + QStringLiteral(" mm: thicker than the thickest plate taken (") +
+                  QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                  BearingVerdict(false);
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
+                  BearingFixedMag(total[i]) + QStringLiteral(" x 1000/") + QString::number(len) +
+                  QStringLiteral(" x ") + QString::number(wid) + QStringLiteral(" = ") + BearingFixed(2, f) +
+                  QStringLiteral(" N/mm<2>") + BearingVerdict(f <= fm);
+            fOK = false;
+            continue;
+        }
+        D.BearHt[i] = T;
+        const float fb = 6.0f * m / (static_cast<float>(T) * static_cast<float>(T));
         e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
               BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + FloatToStrTrim(1, false, b1) +
               QStringLiteral(")/2 = ") + BearingProp(c) + QStringLiteral("mm");
@@ -501,6 +552,8 @@ void TBearings::redoStages(int& stage)
                     addBoth(*this, QString());
                     PrintLines << e.J << e.K;
                     addBoth(*this, e.M);
+                } else if (D.BTyp[i] == kBearPlate && !e.K.isEmpty()) {
+                    addSpacedBoth(*this, e.K); // the plate that cannot be made
                 }
             }
         }

@@ -14,8 +14,11 @@
 //   plate            t = sqrt(3 f c^2 / p_y), f the bearing stress, p_y of the plate (S275).
 // Units: kN, mm, N/mm2.
 //
-// A bearing stress above the masonry strength, or a masonry code that is not valid, leaves fOK
-// false: the beam fails "bearing stress on masonry exceeded".
+// A bearing stress above the masonry strength, a masonry code that is not valid, or a bearing that
+// would have to be larger than any the program takes (longer than 5,000 mm, a padstone higher or a
+// plate thicker than 500 mm, as the project file and the editor hold them) leaves fOK false: the
+// beam fails "bearing stress on masonry exceeded". An end that cannot be made keeps its sizes as
+// they were and says what it would need.
 
 #include "steelbeam/BearingData.h"
 

@@ -185,13 +185,20 @@ QStringList TStlBeamSide::HoleCalcLines()
     for (int i = 0; i < h->Count(); ++i)
         if (const TBaseHole* hole = h->GetHole(i))
             for (const FileRefusal& r : hole->PosData.Refused.All())
-                unread << QStringLiteral("Input cannot be read: the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+                unread
+                    << QStringLiteral("Input cannot be read: the %1 \"%2\" %3").arg(r.field, r.text, r.why);
     if (!unread.isEmpty()) {
         QStringList lines{QStringLiteral("<h>Web openings"), QString()};
         lines << unread << QString()
               << QStringLiteral("<e>Openings not checked until the values above are corrected.");
         return lines;
     }
+    // A beam that is not designed (an input of its own that cannot be read) has no moments and
+    // shears to check its openings for, nor a span to draw them on: the sheet says so.
+    if (calc_.HasUnreadInput())
+        return {QStringLiteral("<h>Web openings"), QString(),
+                QStringLiteral("<e>Openings not checked: the beam is not designed until its input that "
+                               "cannot be read is corrected.")};
     QStringList lines = h->CalcLines(h->AddIntroNotes);
     for (const QString& notice : h->TakeNotices())
         ShowTaskMessage(QStringLiteral("Warning"), notice);
@@ -207,8 +214,8 @@ void TStlBeamSide::DispHoles()
 std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)
 {
     TVTHoleList* h = calc_.Holes(false);
-    if (!h || h->Count() == 0)
-        return nullptr;
+    if (!h || h->Count() == 0 || calc_.HasUnreadInput())
+        return nullptr; // no picture of a beam that is not designed
     return BeamOpeningJPEG(*h, Sz);
 }
 

@@ -30,10 +30,21 @@ QString errorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// Rounds to the nearest integer, halves to even.
+// Rounds to the nearest integer, halves to even; held within +-2^30 (far beyond any picture), a
+// value that is not a number giving 0.
 int roundEven(double x)
 {
+    constexpr double kMost = 1 << 30;
+    if (!(std::fabs(x) <= kMost))
+        return std::isnan(x) ? 0 : (x < 0 ? -(1 << 30) : 1 << 30);
     return static_cast<int>(std::nearbyint(x));
+}
+
+// True when the beam can be drawn: a span and a section depth that are numbers above 0 (a span
+// that could not be read is not a number, and nothing is drawn from it).
+bool drawable(double span, double D)
+{
+    return std::isfinite(span) && span > 0 && std::isfinite(D) && D > 0;
 }
 
 struct Scale {
@@ -75,6 +86,8 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
         const double D = sec.Depth, T = sec.FlangeT, r = sec.RootRad;
         const double span = list.Loads ? list.Loads->Span() : 0;
         const int count = list.Count();
+        if (!drawable(span, D) || rect.width() <= 0 || rect.height() <= 0)
+            return;
         Scale sc;
         const double sx = rect.width() / (span * 1000 + 400);
         const double sy = rect.height() / ((0.15 * count + 1) * D + 100);
@@ -183,6 +196,8 @@ int DiagramHeight(TBaseHoleList& list, QPainter& painter, int width, double fact
     const double span = list.Loads ? list.Loads->Span() : 0;
     const int h = cnv.textHeight(QStringLiteral("X"));
     const int count = list.Count();
+    if (!drawable(span, D))
+        return 1; // nothing is drawn
     const int least = roundEven(width * 1.5 * D / (span * 1000 + 400) + h * (count + 1) * factor);
     // Room for the label rows at the size the drawing gives them: the beam and the space above it
     // take 1.25 D at the scale of the width, the rows below it LabelRowsNeeded text heights.
@@ -200,6 +215,8 @@ int DiagramHeight(TBaseHoleList& list, QPainter& painter, int width, double fact
 std::unique_ptr<TJPEG> BeamOpeningJPEG(TBaseHoleList& list, TBMPRect r)
 {
     auto jpeg = std::make_unique<TJPEG>();
+    if (!drawable(list.Loads ? list.Loads->Span() : 0, list.StlSec().Depth))
+        return jpeg; // empty: no picture
     try {
         const int w = std::max<int>(1, r.Width);
         QImage probe(w, 1, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace vt::test
@@ -75,6 +76,70 @@ TEST_F(ItemList, Lookups)
     EXPECT_EQ(list.ItemAt(0), col);
     EXPECT_EQ(list.FirstBeam(), beam);
     EXPECT_EQ(list.ProgramCodeStr(), QStringLiteral("ZU100"));
+}
+
+// The lookups by item number and window number answer from an index the list keeps: after every
+// change of the list or of an item's numbers they give what a search of the list from its end
+// gives (the definition of both lookups), item numbers held twice included.
+TEST_F(ItemList, LookupsFollowEveryChangeOfTheListAndOfTheItemsNumbers)
+{
+    const auto searchedId = [this](int id) -> TBaseItem* {
+        for (int i = list.ItemCount() - 1; i >= 0; --i)
+            if (list.GetItem(i)->Id() == id)
+                return list.GetItem(i);
+        return nullptr;
+    };
+    const auto searchedWin = [this](int wn) -> TBaseItem* {
+        if (std::abs(wn) <= 99)
+            return nullptr;
+        for (int i = list.ItemCount() - 1; i >= 0; --i)
+            if (std::abs(list.GetItem(i)->WinNo()) / 20 == std::abs(wn) / 20)
+                return list.GetItem(i);
+        return nullptr;
+    };
+    const auto agree = [&](const char* step) {
+        for (int id = -2; id <= 12; ++id)
+            EXPECT_EQ(list.ItemId(id), searchedId(id)) << step << ": item " << id;
+        for (int wn = -400; wn <= 400; wn += 7)
+            EXPECT_EQ(list.ItemWithWinNo(wn), searchedWin(wn)) << step << ": window " << wn;
+        for (int i = 0; i < list.ItemCount(); ++i)
+            EXPECT_EQ(list.IndexOf(list.GetItem(i)), i) << step << ": position " << i;
+    };
+    make(whStlBeam, "A");
+    make(whStlBeam, "B");
+    make(EPSplice, "C");
+    make(whStlCol, "D", {2});
+    make(whStlBeam, "E");
+    agree("made");
+    list.CutItem(0);
+    agree("first item cut");
+    ASSERT_TRUE(list.Exchange(0, 3));
+    agree("exchanged, not yet renumbered");
+    list.Renumber();
+    agree("renumbered");
+    list.CopyItem(1);
+    list.PasteItem();
+    agree("pasted");
+    // Numbers set on an item directly, as a reader or a renumbering does: a number held twice (the
+    // later item wins) and a window number moved into another item's block.
+    at(0)->SetId(3);
+    agree("item number held twice");
+    at(2)->SetId(9);
+    agree("item number moved away");
+    at(0)->RetagWin(at(3)->WinNo() + 5);
+    agree("window number in another item's block");
+    at(0)->RetagWin(-260);
+    agree("window number negative");
+    list.Renumber();
+    agree("renumbered again");
+    ASSERT_TRUE(list.FreeAndDelete(list.ItemCount() - 1));
+    agree("last item deleted");
+    list.ZapItems();
+    agree("emptied");
+    EXPECT_EQ(list.ItemId(1), nullptr);
+    make(whStlBeam, "F");
+    agree("made after emptying");
+    EXPECT_EQ(list.ItemWithWinNo(120), at(0));
 }
 
 TEST_F(ItemList, CutIsRefusedWhileAnotherItemUsesTheItem)

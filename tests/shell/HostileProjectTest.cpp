@@ -2,8 +2,11 @@
 // beyond any member (+-99999999999999) is read, recalculated and printed to PDF without undefined
 // arithmetic (the sanitizer build aborts on any), and a large project reads in time linear in its
 // size.
+#include "ChildMemory.h"
+
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
+#include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
@@ -26,6 +29,8 @@
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
+#include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/Bearings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdio>
 #include <set>
 
 using namespace vt;
@@ -64,6 +71,11 @@ protected:
         RegisterSectionMessages(link, items, noWindow);
         RegisterColumnMessages(link, items);
         RegisterSpliceMessages(link, items);
+        // Items asked for by number, as the program answers (printing asks whether a beam's
+        // diagrams can be drawn).
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return w >= 1 && w <= INT_MAX ? ObjectResult(items.ItemId(static_cast<int>(w))) : 0;
+        });
         link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
             SetMsgStr(kShipped);
             return 0;
@@ -417,6 +429,205 @@ TEST_F(HostileProject, LargeNotesReadInTimeLinearInTheirSize)
     // About 5 s under the sanitizers here; the bound leaves room for a loaded 2-core machine.
     EXPECT_LT(seconds, 30.0);
     EXPECT_GE(items.ItemCount(), 10);
+}
+
+// The sample with lines of item `item` replaced: each pair is the line's start as shipped and the
+// whole line put in its place (the rest of that line goes). Empty when a line is not found.
+QByteArray SampleWithItemLines(int item, const std::vector<std::pair<QString, QString>>& lines)
+{
+    QString text = DecodeCp1252(Bytes(kShipped));
+    const qsizetype start = text.indexOf(QStringLiteral("\r\nItem %1=").arg(item));
+    if (start < 0)
+        return {};
+    for (const auto& [from, to] : lines) {
+        qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + 3);
+        if (end < 0)
+            end = text.size();
+        const qsizetype at = text.indexOf(QStringLiteral("\r\n") + from, start);
+        if (at < 0 || at > end)
+            return {};
+        const qsizetype eol = text.indexOf(QStringLiteral("\r\n"), at + 2);
+        text.replace(at + 2, eol - at - 2, to);
+    }
+    return EncodeCp1252(text).bytes;
+}
+
+// Every number of the lines: none may be a value that is not finite.
+// (A text quoted as it was read from the file, such as a span "NaN", is not a number worked out.)
+void ExpectFiniteNumbers(const QStringList& lines, const char* what)
+{
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    for (const QString& l : lines)
+        EXPECT_FALSE(nonFinite.match(QString(l).remove(quoted)).hasMatch()) << what << ": " << qPrintable(l);
+}
+
+// Sample item 6, a twin 305x165x40 UB over 5 m: R1 an unreinforced padstone (900 x 100 x 450 mm on
+// masonry of code 12101_10.4_140), R2 a 650 x 215 x 20 mm S275 plate on masonry of 0.7 N/mm2 (a
+// value, no code). Under loads up to the 1,000,000 the reader takes, a bearing that would have to
+// be longer than 5,000 mm, or a padstone higher or a plate thicker than 500 mm (the sizes the
+// project file and the editor take), fails with what it would need: no nonsense plate is printed,
+// its sizes stay as they were (so the project saves and reads back whole), the beam fails, and no
+// arithmetic overflows on the way (the sanitizer build aborts on any).
+struct BearingCase {
+    const char* what;
+    std::vector<std::pair<QString, QString>> lines; // item 6's lines as changed
+    std::vector<const char*> shown;                 // report lines (plain text) that must be there
+};
+
+const BearingCase kBearings[] = {
+    // Wall dead 9,000 kN/m: 45,000 kN on the span. R2 = 22,500 kN dead + own weight, 25 kN live;
+    // by hand the plate would need 1.4 x 22,502 + 1.6 x 25 = 31,542.8 kN x 1000 / (215 x 0.7)
+    // = 209,587 mm of length.
+    {"45,000 kN on the span",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=9000")}},
+     {"Required bearing length = 31543 x 1000/(215 x 0.70) = 209587 mm: longer than the longest bearing "
+      "taken (5000 mm) - not designed FAIL"}},
+    {"the most the reader takes, 1,000,000 kN/m",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=1000000")}},
+     {"mm: longer than the longest bearing taken (5000 mm) - not designed FAIL"}},
+    {"1,000,000 kN as the additional load on the padstone",
+     {{QStringLiteral("bb1+dead [add dead]="), QStringLiteral("bb1+dead [add dead]=1000000")}},
+     {"mm: longer than the longest bearing taken (5000 mm) - not designed FAIL"}},
+    // The strongest masonry taken (19.9 N/mm2) under 4,000 kN/m: R2 = 14,000 kN factored fits a
+    // 3,300 mm plate, which would have to be about 0.9 m thick.
+    {"a plate thicker than 500 mm",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=4000")},
+      {QStringLiteral("bb2s [masonry strength]="), QStringLiteral("bb2s [masonry strength]=19.9")}},
+     {"mm: thicker than the thickest plate taken (500 mm) - not designed FAIL"}},
+    // 150 kN/m: R1 about 600 kN factored on 100 mm of masonry of 2.825 N/mm2 needs a padstone over
+    // 2 m long, which spreads the load at 45 degrees only if it is over 1 m high.
+    {"a padstone higher than 500 mm",
+     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=150")}},
+     {"mm: higher than the highest padstone taken (500 mm) - not designed FAIL"}},
+};
+
+TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
+{
+    for (const BearingCase& c : kBearings) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = SampleWithItemLines(6, c.lines);
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_TRUE(read(bytes));
+        recalculateAndPrint(6);
+        auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
+        ASSERT_NE(beam, nullptr);
+        auto* steel = dynamic_cast<TBaseStlBeam*>(beam->StlBeam());
+        ASSERT_NE(steel, nullptr);
+        QStringList plain;
+        for (const QString& l : steel->PrintLines)
+            plain << MarkupToPlainText(l).simplified();
+        for (const char* line : c.shown)
+            EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line)))
+                << line << "\n"
+                << qPrintable(plain.join('\n'));
+        ExpectFiniteNumbers(plain, c.what);
+        // The beam fails for its bearing; the sizes stay within what the file and the editor take.
+        EXPECT_TRUE(beam->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(beam->PrjMgrLine());
+        const TBearingData& d = steel->Bearings().Data;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_LE(d.BearLen[i], 5000);
+            EXPECT_LE(d.BearWid[i], 5000);
+            EXPECT_LE(d.BearHt[i], 500);
+            EXPECT_GE(d.BearHt[i], 0);
+        }
+        // Saved and read again, nothing is refused.
+        QStringList saved;
+        items.AddSaveLines(saved);
+        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
+        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+    }
+}
+
+// Beams whose span the reader refuses (item 11 with its web openings, item 16 with its splice,
+// both with their loading and BM/SF diagrams asked for) print every sheet to PDF with nothing
+// drawn from the span that could not be read: no openings picture, no diagram, and the openings
+// and splice sheets say the beam is not designed. The sanitizer build aborts on any undefined
+// arithmetic (the openings drawing once rounded a height that was not a number).
+TEST_F(HostileProject, BeamsWhoseSpanCannotBeReadDrawNothingFromIt)
+{
+    const char* const spans[] = {"", "abc", "2000", "1e308", "NaN", "1e-5"};
+    const struct {
+        int item;
+        const char* span; // the line as shipped
+        const char* notChecked;
+    } beams[] = {
+        {11, "L: [span]=7.000", "Openings not checked: the beam is not designed"},
+        {16, "L: [span]=8.000", "Splice not checked: the beam is not designed"},
+    };
+    for (const auto& b : beams) {
+        for (const char* span : spans) {
+            SCOPED_TRACE(std::to_string(b.item) + " span \"" + span + "\"");
+            const QByteArray bytes = SampleWithItemLines(
+                b.item,
+                {{QString::fromLatin1(b.span).left(3), QStringLiteral("L: [span]=") + QLatin1String(span)},
+                 {QStringLiteral("lg [options]="), QStringLiteral("lg [options]=Loads/BM+SF/")}});
+            ASSERT_FALSE(bytes.isEmpty());
+            ASSERT_TRUE(read(bytes));
+            TBaseItem* item = items.ItemId(b.item);
+            ASSERT_NE(item, nullptr);
+            const std::vector<PrintSheet> sheets = ItemPrintSheets(*item, 2 | 4 | 8 | 16 | 32);
+            ASSERT_GE(sheets.size(), 4u);
+            QStringList all;
+            for (const PrintSheet& s : sheets)
+                all << s.lines;
+            EXPECT_TRUE(all.join(QChar('\n')).contains(QLatin1String(b.notChecked)));
+            ExpectFiniteNumbers(all, span);
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&pdf);
+            writer.setResolution(150);
+            std::vector<PagePlacement> placed;
+            EXPECT_GE(PrintReportPages(writer, PrintSheetBlocks(sheets), PDFChartOps(), nullptr, &placed), 1);
+            for (const PagePlacement& p : placed) {
+                EXPECT_NE(p.kind, PagePlacement::Kind::Picture);
+                EXPECT_NE(p.kind, PagePlacement::Kind::Diagram);
+            }
+        }
+    }
+}
+
+// A beam's notes a script of 10 MB (one line of 5,000,000 terms) in a project somebody sent: the
+// script is refused at once for its size, so reading the project and the refresh after it take
+// about what the sample alone takes, and the memory they use grows by well under 100 MB over the
+// file's own bytes. Measured in a child process; the figures are printed.
+TEST_F(HostileProject, TenMegabyteNoteScriptIsRefusedAtOnceWhenTheProjectIsRead)
+{
+    QString text = DecodeCp1252(Bytes(kShipped));
+    const qsizetype at = text.indexOf(QStringLiteral("{load notes}\r\n"));
+    ASSERT_GT(at, 0);
+    QString script = QStringLiteral("l/=var i: integer;\r\nl/=begin\r\nl/=i := 1");
+    script.reserve(10'000'100);
+    while (script.size() < 10'000'020) // the source, without the keys of its lines, over 10,000,000
+        script += QStringLiteral("+1");
+    script += QStringLiteral(";\r\nl/=end.\r\nln [notes format]=Pascal\r\n");
+    text.insert(at + 14, script);
+    const QByteArray bytes = EncodeCp1252(text).bytes;
+    text.clear();
+    script.clear();
+    ASSERT_GT(bytes.size(), 10'000'000);
+
+    const test::ChildRun run = test::RunInChild([&] {
+        read(bytes);
+        items.RefreshAll();
+        for (int i = 0; i < items.ItemCount(); ++i)
+            if (items.GetItem(i)
+                    ->PrintLines.join(QChar('\n'))
+                    .contains(QStringLiteral("script too long: 10,0")))
+                return std::to_string(items.GetItem(i)->Id());
+        return std::string("no report names the script's size");
+    });
+    ASSERT_TRUE(run.ran);
+    std::printf("[ figures  ] project of %lld bytes with a 10 MB note script: read and refreshed in %.2f s, "
+                "memory growth at its peak: heap %.1f MB, resident %.1f MB\n",
+                static_cast<long long>(bytes.size()), run.seconds, run.heapGrowthKb / 1024.0,
+                run.peakGrowthKb / 1024.0);
+    EXPECT_EQ(run.result, "1") << "the first beam's report says why its script was not run";
+    EXPECT_LT(run.seconds, 3.0 + 10.0); // the 3 s budget, and room for a loaded machine
+    EXPECT_LT(run.growthKb(), 100 * 1024);
 }
 
 } // namespace

@@ -121,6 +121,20 @@ qint64 StrBytes(const Value& v);
 QString ValueText(const Value& v);
 
 // Expressions and statements built by the parser.
+// The bytes of syntax tree made so far on this thread (each node as its size and its allocation's
+// overhead, a literal text as its characters): compiling counts what it makes against the run's
+// memory limit.
+qint64& SyntaxBytesMade();
+// Every node is made here.
+template <typename T> std::unique_ptr<T> MakeNode(int row, int col)
+{
+    auto p = std::make_unique<T>();
+    p->row = row;
+    p->col = col;
+    SyntaxBytesMade() += qint64(sizeof(T)) + 16;
+    return p;
+}
+
 ExprP MakeLiteral(Value v, TypeP type, int row, int col);
 ExprP MakeGlobal(int slot, TypeP type, int row, int col);
 ExprP MakeLocal(int slot, TypeP type, int row, int col);

@@ -113,6 +113,10 @@ void ScriptEngine::addVariable(const QString& name, QString* bound)
 void ScriptEngine::execute()
 {
     d_->stepsUsed = 0;
+    // Compiling counts against the run's time limit: the clock starts before the source is read.
+    const auto started = std::chrono::steady_clock::now();
+    if (const qsizetype chars = ScriptSourceChars(d_->lines); chars > kMaxScriptSourceChars)
+        throw ScriptError(ScriptTooLongMessage(chars), 1, 1);
     Ctx c;
     c.limits = d_->limits;
     c.host = d_->host;
@@ -141,7 +145,10 @@ void ScriptEngine::execute()
         }
         entries.push_back(std::move(e));
     }
-    const std::unique_ptr<Program> prog = Parse(Tokenize(d_->lines), entries, d_->standardClasses);
+    TokenStream tokens(d_->lines);
+    const std::unique_ptr<Program> prog =
+        Parse(tokens, entries, d_->standardClasses,
+              CompileLimits{started, c.limits.maxMilliseconds, c.limits.maxMemoryBytes});
     for (const TypeP& t : prog->globalTypes)
         c.arrayElements += ArrayElements(t.get());
     if (c.arrayElements > kMaxArrayElements)
@@ -151,7 +158,7 @@ void ScriptEngine::execute()
         throw ScriptError(QStringLiteral("Script stopped: memory limit (%1 MB) reached")
                               .arg(c.limits.maxMemoryBytes / (1024 * 1024)),
                           1, 1);
-    c.started = std::chrono::steady_clock::now();
+    c.started = started;
     c.globals.reserve(prog->globalTypes.size());
     for (const TypeP& t : prog->globalTypes)
         c.globals.push_back(InitialValue(*t));

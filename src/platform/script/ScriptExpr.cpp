@@ -766,17 +766,21 @@ struct Member : Expr {
 
 template <typename T> std::unique_ptr<T> At(int row, int col)
 {
-    auto p = std::make_unique<T>();
-    p->row = row;
-    p->col = col;
-    return p;
+    return MakeNode<T>(row, col);
 }
 
 } // namespace
 
+qint64& SyntaxBytesMade()
+{
+    static thread_local qint64 bytes = 0;
+    return bytes;
+}
+
 ExprP MakeLiteral(Value v, TypeP type, int row, int col)
 {
     auto e = At<Literal>(row, col);
+    SyntaxBytesMade() += qint64(v.s.size()) * qint64(sizeof(QChar));
     e->v = std::move(v);
     e->type = std::move(type);
     return e;

@@ -8,38 +8,59 @@
 namespace vt::script
 {
 
+qsizetype ScriptSourceChars(const QStringList& lines)
+{
+    qsizetype n = lines.isEmpty() ? 0 : lines.size() - 1;
+    for (const QString& l : lines)
+        n += l.size();
+    return n;
+}
+
 namespace
 {
 
-class Lexer
+// A count with "," between groups of three digits ("1,048,576"), whatever the locale.
+QString Grouped(qint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+} // namespace
+
+QString ScriptTooLongMessage(qsizetype chars)
+{
+    return QStringLiteral("Script too long: %1 characters, more than the %2 (1 MB) a script may have")
+        .arg(Grouped(chars), Grouped(kMaxScriptSourceChars));
+}
+
+class TokenStream::Lexer
 {
 public:
     explicit Lexer(const QStringList& lines) : src_(lines.join(QLatin1Char('\n'))) {}
 
-    std::vector<Token> run()
+    Token next()
     {
-        std::vector<Token> out;
-        for (;;) {
-            skipBlanks();
-            Token t;
-            t.row = row_;
-            t.col = col_;
-            if (pos_ >= src_.size()) {
-                t.type = Token::Type::End;
-                out.push_back(t);
-                return out;
-            }
-            const QChar c = src_[pos_];
-            if (c.isLetter() || c == QLatin1Char('_'))
-                readName(t);
-            else if (c.isDigit() || (c == QLatin1Char('$') && isHex(peek(1))))
-                readNumber(t);
-            else if (c == QLatin1Char('\'') || c == QLatin1Char('#'))
-                readString(t);
-            else
-                readSymbol(t);
-            out.push_back(std::move(t));
+        skipBlanks();
+        Token t;
+        t.row = row_;
+        t.col = col_;
+        if (pos_ >= src_.size()) {
+            t.type = Token::Type::End;
+            return t;
         }
+        const QChar c = src_[pos_];
+        if (c.isLetter() || c == QLatin1Char('_'))
+            readName(t);
+        else if (c.isDigit() || (c == QLatin1Char('$') && isHex(peek(1))))
+            readNumber(t);
+        else if (c == QLatin1Char('\'') || c == QLatin1Char('#'))
+            readString(t);
+        else
+            readSymbol(t);
+        return t;
     }
 
 private:
@@ -263,11 +284,13 @@ private:
     int row_ = 1, col_ = 1;
 };
 
-} // namespace
+TokenStream::TokenStream(const QStringList& lines) : lexer_(std::make_unique<Lexer>(lines)) {}
 
-std::vector<Token> Tokenize(const QStringList& lines)
+TokenStream::~TokenStream() = default;
+
+Token TokenStream::next()
 {
-    return Lexer(lines).run();
+    return lexer_->next();
 }
 
 } // namespace vt::script

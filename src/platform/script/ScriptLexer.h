@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <memory>
 
 namespace vt::script
 {
@@ -21,8 +21,31 @@ struct Token {
     int row = 1, col = 1; // 1-based
 };
 
-// Reads the whole source. Throws ScriptError for a character or literal it cannot read, an
-// unterminated comment or string, and an include directive.
-std::vector<Token> Tokenize(const QStringList& lines);
+// The longest script source read (characters, line breaks included): 1 MB of text. A longer
+// source is refused before any of it is read.
+inline constexpr qsizetype kMaxScriptSourceChars = 1'048'576;
+// The characters of the lines joined by line breaks.
+qsizetype ScriptSourceChars(const QStringList& lines);
+// The message refusing a source of `chars` characters ("Script too long: ...").
+QString ScriptTooLongMessage(qsizetype chars);
+
+// Reads a source one token at a time: it holds the source text and the token being made, never
+// the tokens already given, so reading takes memory in proportion to the source alone. next()
+// throws ScriptError for a character or literal it cannot read, an unterminated comment or
+// string, and an include directive; after the last token it gives End tokens.
+class TokenStream
+{
+public:
+    explicit TokenStream(const QStringList& lines);
+    ~TokenStream();
+    TokenStream(const TokenStream&) = delete;
+    TokenStream& operator=(const TokenStream&) = delete;
+
+    Token next();
+
+private:
+    class Lexer;
+    std::unique_ptr<Lexer> lexer_;
+};
 
 } // namespace vt::script

@@ -11,10 +11,13 @@ namespace vt::script
 namespace
 {
 
+// The outline reads the tokens one at a time as it goes (the current one held), so a long
+// source is outlined in memory for its text alone. A token that cannot be read ends the outline
+// there: the text before it is outlined.
 class Outliner
 {
 public:
-    explicit Outliner(std::vector<Token> t) : t_(std::move(t)) {}
+    explicit Outliner(const QStringList& lines) : src_(lines) { advance(); }
 
     std::vector<OutlineEntry> run()
     {
@@ -32,15 +35,26 @@ public:
                 out.push_back(e);
                 return out;
             } else {
-                ++pos_;
+                advance();
             }
         }
         return out;
     }
 
 private:
-    const Token& cur() const { return t_[pos_]; }
-    bool atEnd() const { return pos_ >= t_.size() || t_[pos_].type == Token::Type::End; }
+    const Token& cur() const { return cur_; }
+    bool atEnd() const { return cur_.type == Token::Type::End; }
+    void advance()
+    {
+        if (atEnd() && started_)
+            return;
+        started_ = true;
+        try {
+            cur_ = src_.next();
+        } catch (const ScriptError&) {
+            cur_ = Token(); // the end
+        }
+    }
     bool is(const char* w) const
     {
         return !atEnd() && cur().type == Token::Type::Ident && cur().lower == QLatin1String(w);
@@ -61,7 +75,7 @@ private:
         e.kind = is("const") ? OutlineEntry::Kind::Constants : OutlineEntry::Kind::Variables;
         e.text = cur().lower;
         e.row = cur().row;
-        ++pos_;
+        advance();
         while (!atEnd() && !startsSomething()) {
             // One declaration: its names up to ":" or "=", then the rest up to ";".
             while (!atEnd() && cur().type == Token::Type::Ident && !startsSomething()) {
@@ -70,15 +84,15 @@ private:
                 n.text = cur().text;
                 n.row = cur().row;
                 e.children.push_back(n);
-                ++pos_;
+                advance();
                 if (!isSym(","))
                     break;
-                ++pos_;
+                advance();
             }
             while (!atEnd() && !isSym(";") && !startsSomething())
-                ++pos_;
+                advance();
             if (isSym(";"))
-                ++pos_;
+                advance();
         }
         return e;
     }
@@ -105,7 +119,7 @@ private:
             text += t.type == Token::Type::String ? QStringLiteral("'%1'").arg(t.text) : t.text;
             if (t.text == QLatin1String(":") || t.text == QLatin1String(";") || t.text == QLatin1String(","))
                 text += QLatin1Char(' ');
-            ++pos_;
+            advance();
         }
         e.text = text.simplified().replace(QLatin1String(" )"), QLatin1String(")"));
         // The routine's own sections, then skip its body to the matching end.
@@ -115,7 +129,7 @@ private:
                 for (auto& child : s.children)
                     e.children.push_back(child);
             } else {
-                ++pos_;
+                advance();
             }
         }
         if (is("begin"))
@@ -130,36 +144,23 @@ private:
             if (is("begin") || is("case") || is("try") || is("record"))
                 ++depth;
             else if (is("end") && --depth == 0) {
-                ++pos_;
+                advance();
                 return;
             }
-            ++pos_;
+            advance();
         }
     }
 
-    std::vector<Token> t_;
-    size_t pos_ = 0;
+    TokenStream src_;
+    Token cur_;
+    bool started_ = false;
 };
 
 } // namespace
 
 std::vector<OutlineEntry> ScriptOutline(const QStringList& lines)
 {
-    std::vector<Token> tokens;
-    try {
-        tokens = Tokenize(lines);
-    } catch (const ScriptError& e) {
-        // Outline the text before the token that could not be read.
-        QStringList head = lines.mid(0, e.row());
-        if (!head.isEmpty())
-            head.last() = head.last().left(e.col() - 1);
-        try {
-            tokens = Tokenize(head);
-        } catch (const ScriptError&) {
-            return {};
-        }
-    }
-    return Outliner(std::move(tokens)).run();
+    return Outliner(lines).run();
 }
 
 } // namespace vt::script

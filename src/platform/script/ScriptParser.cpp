@@ -19,7 +19,7 @@ std::unique_ptr<Program> Parser::run()
         expect(";");
     }
     declarations(true);
-    const Token& first = cur();
+    const Token first = cur();
     std::vector<StmtP> body;
     while (cur().type != Token::Type::End) {
         const bool compound = isWord("begin");
@@ -37,6 +37,17 @@ std::unique_ptr<Program> Parser::run()
             fail(QStringLiteral("Unsatisfied forward declaration '%1'").arg(r->name), r->row, r->col);
     prog_->main = MakeBlock(std::move(body), first.row, first.col);
     return std::move(prog_);
+}
+
+void Parser::checkBudget() const
+{
+    if (limits_.maxMilliseconds > 0 && std::chrono::steady_clock::now() - limits_.started >
+                                           std::chrono::milliseconds(limits_.maxMilliseconds))
+        fail(QStringLiteral("Script stopped: time limit (%1 s) reached")
+                 .arg(double(limits_.maxMilliseconds) / 1000.0));
+    if (limits_.maxMemoryBytes > 0 && SyntaxBytesMade() - bytesAtStart_ > limits_.maxMemoryBytes)
+        fail(QStringLiteral("Script stopped: memory limit (%1 MB) reached")
+                 .arg(limits_.maxMemoryBytes / (1024 * 1024)));
 }
 
 // --- declarations ---
@@ -181,7 +192,8 @@ TypeP Parser::type()
 void Parser::routineDecl()
 {
     const bool isFunction = isWord("function");
-    const size_t headStart = pos_;
+    QStringList heading;
+    record_ = &heading; // the heading's tokens as written, up to the ";" after it
     next();
     const Token at = cur();
     const QString name = ident();
@@ -229,9 +241,7 @@ void Parser::routineDecl()
         s.type = r->result;
         locals_.insert(QStringLiteral("result"), s);
     }
-    QStringList heading;
-    for (size_t n = headStart; n < pos_; ++n)
-        heading << t_[n].text;
+    record_ = nullptr;
     r->heading = heading.join(QLatin1Char(' '));
     expect(";");
     // A forward declaration, or the body of one declared before.
@@ -519,10 +529,10 @@ namespace vt::script
 
 using detail::Parser;
 
-std::unique_ptr<Program> Parse(const std::vector<Token>& tokens, const std::vector<HostEntry>& host,
-                               bool standardClasses)
+std::unique_ptr<Program> Parse(TokenStream& tokens, const std::vector<HostEntry>& host, bool standardClasses,
+                               const CompileLimits& limits)
 {
-    Parser p(tokens, host, standardClasses);
+    Parser p(tokens, host, standardClasses, limits);
     auto prog = p.run();
     // Initialised globals: their initial values replace the type's.
     prog->initials = std::move(p.initials_);

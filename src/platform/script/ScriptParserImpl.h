@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <deque>
+
 namespace vt::script::detail
 {
 
@@ -26,7 +28,8 @@ struct Sym {
 class Parser
 {
 public:
-    Parser(const std::vector<Token>& t, const std::vector<HostEntry>& host, bool classes) : t_(t)
+    Parser(TokenStream& t, const std::vector<HostEntry>& host, bool classes, const CompileLimits& limits)
+        : src_(t), limits_(limits)
     {
         for (const HostEntry& h : host) {
             Sym s;
@@ -59,13 +62,35 @@ public:
 
 private:
     // --- tokens ---
-    const Token& cur() const { return t_[pos_]; }
-    const Token& peekTok(int n = 1) const { return t_[std::min(pos_ + size_t(n), t_.size() - 1)]; }
+    // Tokens are read from the source as the parser comes to them: the current one and at most
+    // one ahead are held. A token is read only when it is looked at, so nothing after "end." is
+    // read.
+    const Token& cur() const
+    {
+        if (ahead_.empty())
+            ahead_.push_back(src_.next());
+        return ahead_.front();
+    }
+    const Token& peekTok(int n = 1) const
+    {
+        cur();
+        while (qsizetype(ahead_.size()) <= n && ahead_.back().type != Token::Type::End)
+            ahead_.push_back(src_.next());
+        return ahead_[std::min(size_t(n), ahead_.size() - 1)];
+    }
+    // Moves on to the next token (the end stays the end). Every few hundred tokens the time the
+    // compilation has taken and the syntax tree it has made are checked against the run's limits.
     void next()
     {
-        if (pos_ + 1 < t_.size())
-            ++pos_;
+        if (cur().type == Token::Type::End)
+            return;
+        if ((++taken_ & 255) == 0)
+            checkBudget();
+        if (record_)
+            *record_ << ahead_.front().text;
+        ahead_.pop_front();
     }
+    void checkBudget() const;
     bool isWord(const char* w) const
     {
         return cur().type == Token::Type::Ident && cur().lower == QLatin1String(w);
@@ -234,8 +259,12 @@ private:
 
     ExprP builtinCall(const BuiltinInfo& b, const Token& at, bool statementPosition);
 
-    const std::vector<Token>& t_;
-    size_t pos_ = 0;
+    TokenStream& src_;
+    mutable std::deque<Token> ahead_; // the current token first
+    QStringList* record_ = nullptr;   // where the texts of the tokens passed go (a routine's heading)
+    qint64 taken_ = 0;
+    CompileLimits limits_;
+    qint64 bytesAtStart_ = SyntaxBytesMade();
     std::unique_ptr<Program> prog_;
     QHash<QString, Sym> host_, globals_, locals_;
     Routine* routine_ = nullptr;

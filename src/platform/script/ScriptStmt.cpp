@@ -11,10 +11,7 @@ namespace
 
 template <typename T> std::unique_ptr<T> StmtAt(int row, int col)
 {
-    auto p = std::make_unique<T>();
-    p->row = row;
-    p->col = col;
-    return p;
+    return MakeNode<T>(row, col);
 }
 
 bool Truth(const Node& at, const Value& v)
@@ -210,6 +207,38 @@ struct Try : Stmt {
     }
 };
 
+// The message of "raise <value>": a text as written; anything else, or a text with nothing to
+// read in it, as "Exception raised" with what can be told of the value, so that a script never
+// stops without saying why.
+QString RaisedMessage(const Value& raised)
+{
+    const Value& v = raised.k == VK::Ref ? *raised.ref : raised;
+    const QString head = QStringLiteral("Exception raised");
+    switch (v.k) {
+    case VK::Str:
+        if (!v.s.trimmed().isEmpty())
+            return v.s;
+        return head + (v.s.isEmpty() ? QStringLiteral(" with an empty text")
+                                     : QStringLiteral(" with a blank text of %1 characters").arg(v.s.size()));
+    case VK::Int:
+    case VK::Float:
+    case VK::Bool:
+        return head + QStringLiteral(" with the %1 value %2").arg(KindName(v), ValueText(v));
+    case VK::Obj:
+        if (!v.o)
+            return head + QStringLiteral(" with a list that is nil");
+        if (v.o->freed)
+            return head + QStringLiteral(" with a freed TStringList");
+        return head + QStringLiteral(" with a TStringList of %1 lines").arg(v.o->list->size());
+    case VK::Arr:
+        return head + QStringLiteral(" with an array of %1 elements").arg(v.a ? qint64(v.a->size()) : 0);
+    case VK::Empty:
+    case VK::Ref:
+        break;
+    }
+    return head + QStringLiteral(" with no value");
+}
+
 struct Raise : Stmt {
     ExprP message;
     Flow exec(Ctx& c) const override
@@ -220,7 +249,7 @@ struct Raise : Stmt {
                 raise(QStringLiteral("Raise outside an exception handler"));
             raise(c.lastError);
         }
-        raise(ValueText(message->eval(c)));
+        raise(RaisedMessage(message->eval(c)));
     }
 };
 

@@ -208,6 +208,30 @@ const ErrorCase kErrors[] = {
      "Unsatisfied forward declaration 'F' at position 1,10", "a forward routine never defined"},
     {"var i: integer; begin i := 'a' end.", "Incompatible types: 'Integer' and 'String' at position 1,28",
      "incompatible assignment"},
+    // A raise always says something, whatever is raised.
+    {"var L: TStringList;\nbegin\n  L := TStringList.Create;\n  try\n    L.Add('a')\n  finally\n"
+     "    raise L.Free\n  end\nend.",
+     "Exception raised with no value at position 7,5", "raise of a procedure call in a finally block"},
+    {"begin\n  raise '';\nend.", "Exception raised with an empty text at position 2,3",
+     "raise of an empty text"},
+    {"begin raise '   ' end.", "Exception raised with a blank text of 3 characters at position 1,7",
+     "raise of blanks"},
+    {"begin raise Exception.Create('') end.", "Exception raised with an empty text at position 1,7",
+     "an exception made with an empty message"},
+    {"begin raise 42 end.", "Exception raised with the Integer value 42 at position 1,7",
+     "raise of a number"},
+    {"begin raise 2.5 end.", "Exception raised with the Extended value 2.5 at position 1,7",
+     "raise of a real"},
+    {"begin raise false end.", "Exception raised with the Boolean value FALSE at position 1,7",
+     "raise of a Boolean"},
+    {"var L: TStringList; begin L := TStringList.Create; L.Add('x'); raise L end.",
+     "Exception raised with a TStringList of 1 lines at position 1,64", "raise of a list"},
+    {"var L: TStringList; begin L := TStringList.Create; L.Free; raise L end.",
+     "Exception raised with a freed TStringList at position 1,60", "raise of a freed list"},
+    {"var a: array[1..3] of integer; begin raise a end.",
+     "Exception raised with an array of 3 elements at position 1,38", "raise of an array"},
+    {"begin try raise '' except raise end end.", "Exception raised with an empty text at position 1,27",
+     "raised again from the handler, the message stays"},
 };
 
 TEST(ScriptErrors, OneErrorWithThePositionOfTheOffendingToken)
