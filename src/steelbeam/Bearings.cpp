@@ -411,7 +411,7 @@ void TBearings::redoStages(int& stage)
                 if (c > static_cast<float>(ht) || ht <= 0) {
                     const double needed =
                         std::max(25.0 * std::ceil(std::max(static_cast<double>(c), 0.0) / 25.0), 50.0);
-                    // Higher than any padstone the program takes (500 mm): the end fails, its height
+                    // Higher than any padstone the program takes (5,000 mm): the end fails, its height
                     // as it was.
                     if (needed > kMaxBearingHeightMm) {
                         e.I = QStringLiteral("Padstone height needed to spread the load at 45 degrees = ") +
@@ -460,7 +460,7 @@ void TBearings::redoStages(int& stage)
             if (T == tBefore && pNew == p)
                 break;
         }
-        // A plate thicker than any the program takes (500 mm) fails the end, its thickness as it was.
+        // A plate thicker than any the program takes (5,000 mm) fails the end, its thickness as it was.
         if (T > kMaxBearingHeightMm) {
             e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
                   QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +

@@ -490,17 +490,6 @@ const BearingCase kBearings[] = {
     {"1,000,000 kN as the additional load on the padstone",
      {{QStringLiteral("bb1+dead [add dead]="), QStringLiteral("bb1+dead [add dead]=1000000")}},
      {"mm: longer than the longest bearing taken (5000 mm) - not designed FAIL"}},
-    // The strongest masonry taken (19.9 N/mm2) under 4,000 kN/m: R2 = 14,000 kN factored fits a
-    // 3,300 mm plate, which would have to be about 0.9 m thick.
-    {"a plate thicker than 500 mm",
-     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=4000")},
-      {QStringLiteral("bb2s [masonry strength]="), QStringLiteral("bb2s [masonry strength]=19.9")}},
-     {"mm: thicker than the thickest plate taken (500 mm) - not designed FAIL"}},
-    // 150 kN/m: R1 about 600 kN factored on 100 mm of masonry of 2.825 N/mm2 needs a padstone over
-    // 2 m long, which spreads the load at 45 degrees only if it is over 1 m high.
-    {"a padstone higher than 500 mm",
-     {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=150")}},
-     {"mm: higher than the highest padstone taken (500 mm) - not designed FAIL"}},
 };
 
 TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
@@ -529,10 +518,66 @@ TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
         for (int i = 0; i < 2; ++i) {
             EXPECT_LE(d.BearLen[i], 5000);
             EXPECT_LE(d.BearWid[i], 5000);
-            EXPECT_LE(d.BearHt[i], 500);
+            EXPECT_LE(d.BearHt[i], 5000);
             EXPECT_GE(d.BearHt[i], 0);
         }
         // Saved and read again, nothing is refused.
+        QStringList saved;
+        items.AddSaveLines(saved);
+        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
+        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+    }
+}
+
+// A thick plate or a high padstone that a bearing of a length the program takes needs is designed
+// and kept: its projection is at most half the 5,000 mm length, so the height or thickness lies
+// within the 5,000 mm the project file and the editor take, and the saved project reads back with
+// nothing refused.
+TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
+{
+    const BearingCase cases[] = {
+        // The strongest masonry taken (19.9 N/mm2) under 4,000 kN/m: R2 = 14,000 kN factored fits a
+        // 3,300 mm plate about 0.8 m thick.
+        {"a plate thicker than 500 mm",
+         {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=4000")},
+          {QStringLiteral("bb2s [masonry strength]="), QStringLiteral("bb2s [masonry strength]=19.9")}},
+         {"Required plate thickness"}},
+        // 150 kN/m: R1 about 600 kN factored on 100 mm of masonry of 2.825 N/mm2 needs a padstone over
+        // 2 m long, which spreads the load at 45 degrees when it is about 1 m high.
+        {"a padstone higher than 500 mm",
+         {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=150")}},
+         {}},
+    };
+    for (const BearingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = SampleWithItemLines(6, c.lines);
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_TRUE(read(bytes));
+        recalculateAndPrint(6);
+        auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
+        ASSERT_NE(beam, nullptr);
+        auto* steel = dynamic_cast<TBaseStlBeam*>(beam->StlBeam());
+        ASSERT_NE(steel, nullptr);
+        QStringList plain;
+        for (const QString& l : steel->PrintLines)
+            plain << MarkupToPlainText(l).simplified();
+        for (const char* line : c.shown)
+            EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line))) << line;
+        // (The other end may still fail on its length; neither end fails on its height.)
+        EXPECT_FALSE(plain.join(QChar('\n')).contains(QStringLiteral("thicker than the thickest plate")) ||
+                     plain.join(QChar('\n')).contains(QStringLiteral("higher than the highest padstone")))
+            << qPrintable(plain.join('\n'));
+        ExpectFiniteNumbers(plain, c.what);
+        const TBearingData& d = steel->Bearings().Data;
+        int highest = 0;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_LE(d.BearLen[i], 5000);
+            EXPECT_LE(d.BearHt[i], 5000);
+            highest = std::max(highest, d.BearHt[i]);
+        }
+        EXPECT_GT(highest, 500) << "the case sizes a bearing beyond the old 500 mm limit";
         QStringList saved;
         items.AddSaveLines(saved);
         ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
