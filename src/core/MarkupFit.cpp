@@ -13,9 +13,6 @@ namespace vt
 namespace
 {
 
-const QString kWrapCode = QStringLiteral("<@>");
-const QString kCrLf = QStringLiteral("\r\n");
-
 // For each character of s: true when it belongs to a code "<c>" of the report viewer.
 std::vector<bool> CodeMask(const QString& s)
 {
@@ -207,8 +204,8 @@ FittedMarkupLines FitMarkupLines(QPainter& painter, const QStringList& lines, co
         else if (kind == MarkupLineKind::Directive && style.dialect == MarkupDialect::Viewer)
             ApplyDirectiveLine(tabs);
         QStringList rows;
-        if ((kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed) && !line.contains(kWrapCode) &&
-            !line.contains(kCrLf))
+        if ((kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed) &&
+            !line.contains(kMarkupWrapCode) && !line.contains(kMarkupCrLf))
             rows = FitLine(painter, kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line, layout,
                            style, tabs, width);
         if (rows.size() <= 1) {

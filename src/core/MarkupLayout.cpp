@@ -83,9 +83,6 @@ int LongestWord(const QString& text)
     return longest;
 }
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kWrapCode = QStringLiteral("<@>");
-
 } // namespace
 
 void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, QPaintDevice* device,
@@ -112,7 +109,7 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
         const int width = viewer ? clientWidth - 5 - indent : clientWidth;
         int rows = 0;
         if (viewer) {
-            for (const QString& para : plain.split(kCrLf))
+            for (const QString& para : plain.split(kMarkupCrLf))
                 rows += static_cast<int>(WrapWords(para, font, device, width).size());
         } else {
             rows = static_cast<int>(WrapWords(plain, font, device, width).size());
@@ -161,8 +158,8 @@ void MarkupLayout::compute(const QStringList& lines, const MarkupStyle& style, Q
         case MarkupLineKind::Masked:
         case MarkupLineKind::Text: {
             const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line;
-            const bool wraps =
-                viewer ? (text.contains(kWrapCode) || text.contains(kCrLf)) : text.contains(kWrapCode);
+            const bool wraps = viewer ? (text.contains(kMarkupWrapCode) || text.contains(kMarkupCrLf))
+                                      : text.contains(kMarkupWrapCode);
             if (wraps) {
                 int indent = 0;
                 if (viewer) {

@@ -23,6 +23,11 @@ class QPaintDevice;
 namespace vt
 {
 
+// A line's own wrap code (the viewer wraps such a line at its window's edge) and the break kept
+// inside one line of text.
+inline const QString kMarkupWrapCode = QStringLiteral("<@>");
+inline const QString kMarkupCrLf = QStringLiteral("\r\n");
+
 // A font description as the report font settings hold it: the font and its colour.
 struct MarkupFont {
     QFont font;

@@ -1,5 +1,6 @@
 #include "printing/PrintChoices.h"
 
+#include "printing/ProjectPrint.h"
 #include "project/BaseItem.h"
 #include "project/ItemList.h"
 #include "project/ItemTypes.h"
@@ -11,18 +12,13 @@ namespace vt
 namespace
 {
 
-constexpr int kPrintOptionBits = 10; // options 1 .. 512
 const QString kNotApplicable = QStringLiteral("N/A");
 
 } // namespace
 
 std::vector<PrintChoiceOption> OfferedPrintOptions(const TBaseItem& item)
 {
-    const int valid = item.ValidPrtOps();
-    std::vector<int> bits;
-    for (int bit = 0; bit < kPrintOptionBits; ++bit)
-        if (valid & (1 << bit))
-            bits.push_back(1 << bit);
+    const std::vector<int> bits = PrintedOptions(item, item.ValidPrtOps());
     std::vector<PrintChoiceOption> out;
     for (std::size_t i = 0; i < bits.size(); ++i) {
         const QString desc = item.PrintDesc(bits[i]);

@@ -27,12 +27,23 @@
 #include "steelbeam/BeamSplice.h"
 #include "steelbeam/BeamSteelData.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace vt::test
 {
+
+inline constexpr int kSampleColumnItem = 7; // the sample's column
+
+// Lets queued work run: deferred deletes and closes, zero timers, repaints.
+inline void SettleEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
 
 class SampleEditProject : public ::testing::Test
 {

@@ -42,13 +42,6 @@ namespace
 {
 
 using Shown = test::RecordingPrompts::Shown;
-constexpr int kColumnItem = 7;
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 void key(QWidget* w, int k, const QString& text)
 {
@@ -108,18 +101,21 @@ protected:
     }
     TQXVTStanchEditDlg* open()
     {
-        EditColumn(kColumnItem);
+        EditColumn(test::kSampleColumnItem);
         TQXVTStanchEditDlg* dlg = CurrentColumnEditor();
         if (dlg) {
             dlg->Model().SetConfirm([this](const QString&, const QString& m, int) {
                 questions << m;
                 return answers.empty() ? mrNo : answers.takeFirst();
             });
-            settle();
+            test::SettleEvents();
         }
         return dlg;
     }
-    TBaseStanchion* column() const { return dynamic_cast<TBaseStanchion*>(items.ItemId(kColumnItem)); }
+    TBaseStanchion* column() const
+    {
+        return dynamic_cast<TBaseStanchion*>(items.ItemId(test::kSampleColumnItem));
+    }
     bool shown(const QString& text) const
     {
         for (const Shown& s : prompts.shown)
@@ -139,15 +135,15 @@ TEST(ColumnCrossSectionControl, RepaintsOnlyOnChangeAndDrawsTheFourShapes)
     PaintCounter counter;
     x.installEventFilter(&counter);
     x.show();
-    settle();
+    test::SettleEvents();
     const int first = counter.paints;
     x.SetShape(TSteelCrossSectionType::xsIBeam);
     x.SetSectionColor(clBlack);
     x.SetBackground(x.Background());
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(counter.paints, first);
     x.SetShape(TSteelCrossSectionType::xsCHS);
-    settle();
+    test::SettleEvents();
     EXPECT_GT(counter.paints, first);
 
     // The four shapes on a light and on a dark ground, navy and yellow as the editor shows them.
@@ -180,7 +176,7 @@ TEST_F(ColumnEditDlgTest, OpensOnTheColumnWithItsData)
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     EXPECT_EQ(dlg->CheckButton()->text().contains(QStringLiteral(" x ")), false);
     // A second call reuses the editor.
-    EXPECT_FALSE(EditColumn(kColumnItem));
+    EXPECT_FALSE(EditColumn(test::kSampleColumnItem));
     EXPECT_EQ(CurrentColumnEditor(), dlg);
 }
 
@@ -196,12 +192,12 @@ TEST_F(ColumnEditDlgTest, GridKeys)
     grid->setFocus();
     grid->setCurrentCell(row, 1);
     key(grid, Qt::Key_A, QStringLiteral("a"));
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(row, 1)->text(), QStringLiteral("A"));
     EXPECT_EQ(grid->item(row, 5)->text(), QStringLiteral("N/A"));
     EXPECT_EQ(grid->currentColumn(), 2);
     key(grid, Qt::Key_L, QStringLiteral("l"));
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(row, 2)->text(), QStringLiteral("L"));
     EXPECT_EQ(grid->currentColumn(), 3);
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
@@ -209,7 +205,7 @@ TEST_F(ColumnEditDlgTest, GridKeys)
         grid->setFocus();
     grid->setCurrentCell(row, 1);
     key(grid, Qt::Key_Minus, QStringLiteral("-"));
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(row, 1)->text(), QStringLiteral("-"));
     EXPECT_TRUE(grid->item(row, 2)->text().isEmpty());
     EXPECT_TRUE(grid->item(row, 5)->text().isEmpty());
@@ -235,7 +231,7 @@ TEST_F(ColumnEditDlgTest, BringForwardThroughThePicker)
     EXPECT_EQ(dlg->BFButton()->text(), QStringLiteral("B/F [1]"));
     const int row = dlg->Model().FirstFreeRow();
     dlg->BringForwardClicked();
-    settle();
+    test::SettleEvents();
     ASSERT_GT(picked, 0);
     QTableWidget* grid = dlg->Grid();
     const QString ref = QStringLiteral("#%1R2").arg(picked);
@@ -260,7 +256,7 @@ TEST_F(ColumnEditDlgTest, CloseWithEditsAndCancelKeepsTheForm)
     emit dlg->LocationEdit()->textEdited(QStringLiteral("moved"));
     answers = {mrCancel};
     dlg->CloseButton()->click();
-    settle();
+    test::SettleEvents();
     ASSERT_FALSE(dlg.isNull());
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(questions, QStringList{QStringLiteral("Column data has changed")});
@@ -276,13 +272,13 @@ TEST_F(ColumnEditDlgTest, CloseCommitsAnOpenCell)
     auto* grid = static_cast<ColumnLoadGrid*>(dlg->Grid());
     grid->setCurrentCell(0, 4);
     grid->editItem(grid->item(0, 4));
-    settle();
+    test::SettleEvents();
     auto* editor = qobject_cast<QLineEdit*>(grid->Delegate()->openEditor.data());
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("999"));
     answers = {mrCancel};
     dlg->CloseButton()->click();
-    settle();
+    test::SettleEvents();
     ASSERT_FALSE(dlg.isNull());
     EXPECT_EQ(questions, QStringList{QStringLiteral("Column data has changed")});
     EXPECT_EQ(dlg->Model().Row(0).Load, QStringLiteral("999"));
@@ -299,16 +295,16 @@ TEST_F(ColumnEditDlgTest, ApplyCommitsAnOpenCellAndTheItemFollows)
     dlg->PositionClicked(QStringLiteral("A"));
     const int row = dlg->Model().FirstFreeRow();
     dlg->AddLoadClicked(false);
-    settle();
+    test::SettleEvents();
     auto* grid = static_cast<ColumnLoadGrid*>(dlg->Grid());
     grid->setCurrentCell(row, 4);
     grid->editItem(grid->item(row, 4));
-    settle();
+    test::SettleEvents();
     auto* editor = qobject_cast<QLineEdit*>(grid->Delegate()->openEditor.data());
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("50"));
     dlg->ApplyClicked();
-    settle();
+    test::SettleEvents();
     ASSERT_EQ(column()->Loads->Count(), count + 1);
     // 50 kN dead more: 1.4 x 50 = 70 kN factored.
     EXPECT_NEAR(column()->TotLoadFact() - before, 70.0f, 0.01f);
@@ -320,13 +316,13 @@ TEST_F(ColumnEditDlgTest, AnotherEditorWithEditsRefusesTheColumnEditor)
 {
     FakeBeamEditor other;
     Editors().Open(&other);
-    EXPECT_FALSE(EditColumn(kColumnItem));
+    EXPECT_FALSE(EditColumn(test::kSampleColumnItem));
     EXPECT_EQ(CurrentColumnEditor(), nullptr);
     EXPECT_TRUE(shown(QStringLiteral("An edit dialog is open")) ||
                 shown(QStringLiteral("Please save or discard your changes before proceeding")));
     EXPECT_EQ(other.closed, 0);
     other.canClose = true;
-    EXPECT_TRUE(EditColumn(kColumnItem));
+    EXPECT_TRUE(EditColumn(test::kSampleColumnItem));
     EXPECT_EQ(other.closed, 1);
     Editors().Closed(&other);
 }
@@ -339,27 +335,27 @@ TEST_F(ColumnEditDlgTest, PagesAndScreenshots)
     // Three loads shown, the hint panel open on the grid.
     while (dlg->Model().FirstFreeRow() < 3)
         dlg->AddLoadClicked(false);
-    settle();
+    test::SettleEvents();
     dlg->Grid()->setFocus();
     dlg->Grid()->setCurrentCell(1, 1);
-    settle();
+    test::SettleEvents();
     dlg->HintPanel()->setVisible(true);
     EXPECT_TRUE(dlg->HintLabel()->text().startsWith(QStringLiteral("Load position: A: Axial")));
     EXPECT_TRUE(dlg->grab().save(screenshotPath(QStringLiteral("column-editor-loads.png"))));
 
     dlg->ClickTab(cpSection);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("ITEM 7: COLUMN DETAILS"));
     EXPECT_TRUE(dlg->grab().save(screenshotPath(QStringLiteral("column-editor-section.png"))));
 
     dlg->ClickTab(cpBase);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("ITEM 7: COLUMN BASEPLATE DETAILS"));
     dlg->BaseplateGroup()->button(0)->click();
     dlg->Model().SetChanged(false);
     dlg->Model().Fields().Base = true;
     dlg->BaseResetButton()->click();
-    settle();
+    test::SettleEvents();
     const int minB = column()->Data->GetBaseMinB();
     EXPECT_GT(minB, 0);
     // Plan sizes rounded up to 25 mm steps below 230 mm, to 50 mm steps from there.
@@ -431,7 +427,7 @@ TEST_F(ColumnEditDlgTest, NotesFromTheLibraryAndTheLargeEditor)
               both + QStringList{QStringLiteral("Checked on site.")});
 
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(column()->Data->Notes, both + QStringList{QStringLiteral("Checked on site.")});
 }
 

@@ -29,14 +29,7 @@ namespace
 {
 
 using Shown = test::RecordingPrompts::Shown;
-constexpr int kColumnItem = 7;
 constexpr int kFaceRow = 2; // the sample's "#1R1D" load at face 1, offset 100
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 void typeInto(QLineEdit* e, const QString& t)
 {
@@ -182,11 +175,11 @@ protected:
     }
     TQXVTStanchEditDlg* open()
     {
-        EditColumn(kColumnItem);
+        EditColumn(test::kSampleColumnItem);
         TQXVTStanchEditDlg* dlg = CurrentColumnEditor();
         if (dlg) {
             dlg->Model().SetConfirm([](const QString&, const QString&, int) { return int(mrNo); });
-            settle();
+            test::SettleEvents();
         }
         return dlg;
     }
@@ -200,7 +193,7 @@ protected:
     QStringList columnLines()
     {
         QStringList ts;
-        items.ItemId(kColumnItem)->AddSaveLines(ts);
+        items.ItemId(test::kSampleColumnItem)->AddSaveLines(ts);
         return ts;
     }
     const Shown* lastDialog() const
@@ -228,7 +221,7 @@ TEST_F(ColumnEditTyped, EveryNumberFieldRefusesWhatItCannotTake)
             ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
             prompts.shown.clear();
             dlg->ApplyClicked();
-            settle();
+            test::SettleEvents();
             const Shown* m = lastDialog();
             ASSERT_NE(m, nullptr);
             EXPECT_TRUE(m->text.startsWith(QStringLiteral("Invalid value entered. ") +
@@ -245,7 +238,7 @@ TEST_F(ColumnEditTyped, EveryNumberFieldRefusesWhatItCannotTake)
         EXPECT_EQ(saved(), projectBefore);
         dlg->UndoClicked();
         dlg->close();
-        settle();
+        test::SettleEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -259,7 +252,7 @@ TEST_F(ColumnEditTyped, LongNumbersInRangeAreTaken)
     typeInto(dlg->LengthEdit(), QStringLiteral("3.6000001"));
     typeCell(*dlg, 5, QStringLiteral("125.75"));
     dlg->ApplyClicked();
-    settle();
+    test::SettleEvents();
     EXPECT_FALSE(dlg->Model().Changed());
     EXPECT_EQ(dlg->Grid()->item(kFaceRow, 5)->text(), QStringLiteral("125.75"));
     QStringList lines = columnLines();

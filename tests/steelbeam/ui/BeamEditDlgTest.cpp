@@ -44,12 +44,6 @@ namespace
 
 using Shown = test::RecordingPrompts::Shown;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 void key(QWidget* w, int k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     ASSERT_NE(w, nullptr);
@@ -103,13 +97,13 @@ protected:
             dlg->Model().SetConfirm([](const QString&, const QString& m, int h) {
                 return Prompts().messageDlgCentred(m, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, h);
             });
-            settle();
+            test::SettleEvents();
         }
         return dlg;
     }
     void save(QWidget* w, const QString& name)
     {
-        settle();
+        test::SettleEvents();
         const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/") + name;
         EXPECT_TRUE(w->grab().save(path)) << qPrintable(path);
     }
@@ -139,22 +133,22 @@ TEST_F(BeamEditDlgTest, LoadTypedWithKeysAndApplied)
     grid->setFocus();
     grid->setCurrentCell(2, 1);
     key(grid, Qt::Key_U, QStringLiteral("u"));
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("U"));
     EXPECT_EQ(grid->item(2, 5)->text(), QStringLiteral("0"));
     EXPECT_EQ(grid->currentColumn(), 2);
     key(grid, Qt::Key_X, QStringLiteral("x"));
     EXPECT_TRUE(grid->item(2, 2)->text().isEmpty());
     key(grid, Qt::Key_D, QStringLiteral("d"));
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("D"));
     EXPECT_EQ(grid->currentColumn(), 3);
     type(QApplication::focusWidget(), QStringLiteral("Screed"));
     grid->setCurrentCell(2, 4);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(grid->item(2, 3)->text(), QStringLiteral("Screed"));
     grid->editItem(grid->item(2, 4));
-    settle();
+    test::SettleEvents();
     type(QApplication::focusWidget(), QStringLiteral("5+2.5"));
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     EXPECT_FALSE(dlg->CanClose());
@@ -162,7 +156,7 @@ TEST_F(BeamEditDlgTest, LoadTypedWithKeysAndApplied)
 
     // Apply while the W1 cell is still being typed in: the typed value is not lost.
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     EXPECT_NEAR(beam(1)->R1FactMax(), 97.5, 0.005);
     EXPECT_TRUE(beam(1)->DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("97.50")));
@@ -215,7 +209,7 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     ASSERT_NE(dlg, nullptr);
     EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSteel));
     dlg->SteelBeamButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(items.ItemId(1)->What(), whStlBeam);
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpSteel));
     EXPECT_TRUE(dlg->Tabs()->isTabEnabled(bpBearings));
@@ -229,7 +223,7 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     dlg->CheckRadio()->click();
     dlg->RestraintRadio(srcFull)->click();
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     const QString fail = dlg->Model().FailMsg();
     EXPECT_FALSE(fail.isEmpty());
     EXPECT_EQ(dlg->SectionButton()->toolTip(), fail);
@@ -239,7 +233,7 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     // Back to loads only: the steel tab closes again.
     dlg->ClickTab(bpLoads);
     dlg->LoadsOnlyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(items.ItemId(1)->What(), whLdOnlyBeam);
     EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSteel));
 }
@@ -283,7 +277,7 @@ TEST_F(BeamEditDlgTest, SteelPage)
     dlg->MaxWBox()->setValue(100);
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
     EXPECT_EQ(d->RestCond, srcNone);
     EXPECT_EQ(d->RSup[1], 7);
@@ -302,7 +296,7 @@ TEST_F(BeamEditDlgTest, SteelPage)
     EXPECT_TRUE(dlg->CheckRadio()->isChecked());
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(beam(4)->SteelSide()->NoOfSecs(), 2);
 }
 
@@ -369,17 +363,17 @@ TEST_F(BeamEditDlgTest, NotesFromTheLibrary)
     dlg->NotesTabs()->setCurrentIndex(1);
     loadNotes->setCurrentIndex(1);
     use->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->NotesTabs()->currentIndex(), 0);
     EXPECT_EQ(dlg->LoadNotes()->toPlainText().split(QLatin1Char('\n')), test::LibraryNotes::kSecondLines);
     EXPECT_EQ(dlg->Model().Loads().Notes, test::LibraryNotes::kSecondLines);
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     loadNotes->setCurrentIndex(0);
     add->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->Model().Loads().Notes, test::LibraryNotes::kSecondLines + test::LibraryNotes::kFirstLines);
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     const MsgResult applied = SendToMain(Msg::wmGetBeamLoadNotes, 1);
     ASSERT_NE(applied, 0);
     EXPECT_EQ(*ResultAsObject<QStringList>(applied),
@@ -406,7 +400,7 @@ TEST_F(BeamEditDlgTest, NotesOutputTabRunsScriptNotes)
                                                   "  Output.Add('<e>Notes for ' + ProductCode);\n"
                                                   "  Output.Add(IntToStr(2 + 3) + ' loads');\nend."));
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->NotesOutput()->TextLines(),
               (QStringList{QStringLiteral("<e>Notes for VT"), QStringLiteral("5 loads")}));
     EXPECT_EQ(beam(1)->ScriptCaption, caption);
@@ -415,14 +409,14 @@ TEST_F(BeamEditDlgTest, NotesOutputTabRunsScriptNotes)
     dlg->NotesTabs()->setCurrentIndex(0);
     dlg->LoadNotes()->setPlainText(QStringLiteral("Loads from the slab schedule\nRev A"));
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->NotesOutput()->TextLines(),
               (QStringList{QStringLiteral("Loads from the slab schedule"), QStringLiteral("Rev A")}));
 
     dlg->NotesTabs()->setCurrentIndex(0);
     dlg->LoadNotes()->setPlainText(QStringLiteral("// faulty\nbegin\n  Output.Add(Missing);\nend."));
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     // One message in plain words, naming the place; the pane says the same.
     const QString why = QStringLiteral("Script stopped: unknown identifier 'Missing' at line 3, column 14");
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -447,18 +441,18 @@ TEST_F(BeamEditDlgTest, ChosenNotesFormatIsKept)
     dlg->LoadNotes()->appendPlainText(QStringLiteral("WriteLn('Rev A');"));
     EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->NotesOutput()->TextLines(),
               (QStringList{QStringLiteral("Checked by hand"), QStringLiteral("Rev A")}));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(beam(1)->Loads().NoteFormat(), nfPascal);
     EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
     const QString report = beam(1)->PrintLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(report.contains(QStringLiteral("Checked by hand"))) << qPrintable(report);
     EXPECT_FALSE(report.contains(QStringLiteral("WriteLn"))) << qPrintable(report);
     dlg->close();
-    settle();
+    test::SettleEvents();
 
     dlg = open(1, 0);
     ASSERT_NE(dlg, nullptr);
@@ -469,7 +463,7 @@ TEST_F(BeamEditDlgTest, ChosenNotesFormatIsKept)
     dlg->NotesFormatBox()->setCurrentIndex(0);
     emit dlg->NotesFormatBox()->activated(0);
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->NotesOutput()->TextLines().first(), QStringLiteral("WriteLn('Checked by hand');"));
     for (const Shown& m : prompts.shown) // a flash ("Please wait") is not a message
         if (m.kind != Shown::Flash)
@@ -514,7 +508,7 @@ TEST_F(BeamEditDlgTest, EditorButtonOpensTheScriptEditorForScriptNotes)
         ed->OKButton()->click();
     });
     dlg->NotesEditorButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(title, QStringLiteral("Editing Item 1"));
     EXPECT_EQ(item, 1);
     EXPECT_EQ(dlg->Model().Loads().Notes,
@@ -544,23 +538,23 @@ TEST_F(BeamEditDlgTest, ChosenScriptKindSurvivesAStoppedScriptAndCloseClosesAtOn
         ed->OKButton()->click();
     });
     dlg->NotesEditorButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_TRUE(stopped);
     EXPECT_EQ(dlg->LoadNotes()->toPlainText(), QStringLiteral("while true do;"));
     EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
     EXPECT_EQ(dlg->Model().Loads().NoteFormat, nfPascal);
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(beam(1)->Loads().NoteFormat(), nfPascal);
     EXPECT_EQ(dlg->NotesFormatBox()->currentIndex(), 1);
     const std::size_t before = prompts.shown.size();
     dlg->NotesTabs()->setCurrentIndex(1);
-    settle();
+    test::SettleEvents();
     ASSERT_EQ(prompts.shown.size(), before + 1);
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Script error"));
     QPointer<TVTBeamEditDlg> guard(dlg);
     dlg->close();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(CurrentBeamEditor(), nullptr);
     EXPECT_EQ(prompts.shown.size(), before + 1) << "nothing more is asked or shown on closing";
     EXPECT_TRUE(!guard || !guard->isVisible());

@@ -32,12 +32,6 @@ namespace
 
 using Shown = test::RecordingPrompts::Shown;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 struct BoxCase {
     int item;
     int page;
@@ -104,9 +98,9 @@ protected:
         dlg->Model().SetConfirm([](const QString&, const QString& m, int h) {
             return Prompts().messageDlgCentred(m, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, h);
         });
-        settle();
+        test::SettleEvents();
         dlg->ClickTab(page);
-        settle();
+        test::SettleEvents();
         dlg->activateWindow();
         return dlg;
     }
@@ -174,7 +168,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
             ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
             prompts.shown.clear();
             dlg->ApplyButton()->click();
-            settle();
+            test::SettleEvents();
             const Shown* m = lastDialog();
             ASSERT_NE(m, nullptr);
             EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.name) + QStringLiteral(" \"") + b.text + u'"'))
@@ -191,7 +185,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         EXPECT_EQ(saved(), projectBefore) << "nothing of the page reached the project";
         dlg->UndoButton()->click();
         dlg->close();
-        settle();
+        test::SettleEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     (void)before;
@@ -211,7 +205,7 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
     dlg->HoleWidthBox()->setText(QStringLiteral("9000"));
     EXPECT_EQ(dlg->HoleWidthBox()->text(), QStringLiteral("9000"));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(d->Len, lenBefore);
     ASSERT_NE(lastDialog(), nullptr);
     EXPECT_EQ(lastDialog()->text,
@@ -226,23 +220,23 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
     dlg->HoleWidthBox()->setText(QStringLiteral("600"));
     dlg->HoleHeightBox()->setText(QStringLiteral("400"));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(dlg->HoleHeightBox()->text(), QStringLiteral("400"));
     EXPECT_TRUE(lastDialog()->text.contains(QStringLiteral("Opening height \"400\": more than 284 mm")));
     dlg->HoleHeightBox()->setText(QStringLiteral("250"));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_FALSE(dlg->Model().Changed(bpOpenings));
     EXPECT_EQ(d->Len, 600);
     EXPECT_EQ(d->Ht, 250);
 
     dlg->ClickTab(bpSteel);
-    settle();
+    test::SettleEvents();
     auto* flag = dlg->findChild<NumberBox*>(QStringLiteral("enStlFlag"));
     ASSERT_NE(flag, nullptr);
     flag->setText(QStringLiteral("150"));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(flag->text(), QStringLiteral("150"));
     EXPECT_EQ(lastDialog()->text,
               QStringLiteral(
@@ -265,7 +259,7 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     r1.Unreinf->setChecked(true);
     prompts.shown.clear();
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
     EXPECT_EQ(r1.Len->text(), QStringLiteral("1550"));
     EXPECT_EQ(r1.Plate->text(), QStringLiteral("750"));
@@ -273,7 +267,7 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     r1.Details->setPlainText(QStringLiteral("Padstone cast in situ"));
     ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
     EXPECT_FALSE(dlg->Model().Changed(bpBearings));
     EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1p [pad ht]=750")));
@@ -282,7 +276,7 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     const QStringList before = itemLines(4);
     r1.Plate->setText(QStringLiteral("5001"));
     dlg->ApplyButton()->click();
-    settle();
+    test::SettleEvents();
     ASSERT_NE(lastDialog(), nullptr);
     EXPECT_EQ(lastDialog()->text,
               QStringLiteral("Invalid value entered. R1 padstone height \"5001\": more than "
@@ -305,7 +299,7 @@ TEST_F(BeamEditTyped, EmptySpanRefused)
         ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
         prompts.shown.clear();
         dlg->ApplyButton()->click();
-        settle();
+        test::SettleEvents();
         ASSERT_NE(lastDialog(), nullptr);
         EXPECT_TRUE(lastDialog()->text.startsWith(QStringLiteral("Invalid span entered")))
             << qPrintable(lastDialog()->text);
