@@ -78,18 +78,18 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
     aseSplEPBoltVPitch = SpliceSpin(this, 999, 10);
     grid_->addWidget(aseSplEPBoltVPitch, row_++, 1);
     // In the order of the editor.
-    const auto field = [this](NumberBox* box, const char* name, const char* key, int TEPSpliceData::*member) {
-        addNumberField(box, QString::fromLatin1(name), key,
-                       [this, member]() -> int& { return Data->*member; });
-    };
-    field(aseSplEPHt, "End plate height", "ceh", &TEPSpliceData::EPPlateHt);
-    field(aseSplEPWid, "End plate width", "cew", &TEPSpliceData::EPPlateWid);
-    field(aseSplEPThk, "End plate thickness", "cet", &TEPSpliceData::EPPlateThk);
-    field(aseSplEPBoltHPitch, "End plate horizontal bolt pitch", "che", &TEPSpliceData::EPBoltHPitch);
-    field(aseSplEPBoltPairs, "End plate bolt pairs", "cne", &TEPSpliceData::EPBoltPairs);
-    field(aseSplEPBolt1Down, "Top of plate to first bolt pair", "co1", &TEPSpliceData::EPBolt1Down);
-    field(aseSplEPBolt2Down, "Top of plate to second bolt pair", "co2", &TEPSpliceData::EPBolt2Down);
-    field(aseSplEPBoltVPitch, "End plate vertical bolt pitch", "cve", &TEPSpliceData::EPBoltVPitch);
+    addNumberField(aseSplEPHt, "End plate height", "ceh", &TEPSpliceData::EPPlateHt, Data);
+    addNumberField(aseSplEPWid, "End plate width", "cew", &TEPSpliceData::EPPlateWid, Data);
+    addNumberField(aseSplEPThk, "End plate thickness", "cet", &TEPSpliceData::EPPlateThk, Data);
+    addNumberField(aseSplEPBoltHPitch, "End plate horizontal bolt pitch", "che", &TEPSpliceData::EPBoltHPitch,
+                   Data);
+    addNumberField(aseSplEPBoltPairs, "End plate bolt pairs", "cne", &TEPSpliceData::EPBoltPairs, Data);
+    addNumberField(aseSplEPBolt1Down, "Top of plate to first bolt pair", "co1", &TEPSpliceData::EPBolt1Down,
+                   Data);
+    addNumberField(aseSplEPBolt2Down, "Top of plate to second bolt pair", "co2", &TEPSpliceData::EPBolt2Down,
+                   Data);
+    addNumberField(aseSplEPBoltVPitch, "End plate vertical bolt pitch", "cve", &TEPSpliceData::EPBoltVPitch,
+                   Data);
     finishFrame({acoSplBoltGrade});
     connectDiameter(acoSplEPBoltDiam, &diamTouched_, "cde");
     currentEditor() = this;

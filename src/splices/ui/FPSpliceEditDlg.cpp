@@ -82,24 +82,23 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     aseSplFPWPVPitch = SpliceSpin(this, 999, 5);
     grid_->addWidget(aseSplFPWPVPitch, row_++, 3);
     // In the order of the editor.
-    const auto field = [this](NumberBox* box, const char* name, const char* key, int TFPSpliceData::*member) {
-        addNumberField(box, QString::fromLatin1(name), key,
-                       [this, member]() -> int& { return Data->*member; });
-    };
-    field(aseSplFPLen, "Flange plate length", "cfl", &TFPSpliceData::FPPlateLen);
-    field(aseSplFPWid, "Flange plate width", "cfb", &TFPSpliceData::FPPlateWid);
-    field(aseSplFPThk, "Flange plate thickness", "cft", &TFPSpliceData::FPPlateThk);
-    field(aseSplFPBoltPairs, "Bolt pairs per flange", "cnf", &TFPSpliceData::FPBoltPairs);
-    field(aseSplFPBoltHPitch, "Flange plate cross pitch", "chf", &TFPSpliceData::FPBoltHPitch);
-    field(aseSplFPBolt1out, "Distance between the bolt pairs nearest the splice", "cof",
-          &TFPSpliceData::FPBolt1Pitch);
-    field(aseSplFPBoltLPitch, "Flange plate longitudinal pitch", "cvf", &TFPSpliceData::FPBoltLPitch);
-    field(aseSplFPWPWid, "Web plate width", "cwb", &TFPSpliceData::FPWPWid);
-    field(aseSplFPWPHt, "Web plate height", "cwh", &TFPSpliceData::FPWPHt);
-    field(aseSplFPWPThk, "Web plate thickness", "cwt", &TFPSpliceData::FPWPThk);
-    field(aseSplFPWPBoltPairs, "Web plate bolt pairs", "cnw", &TFPSpliceData::FPWPBoltPairs);
-    field(aseSplFPWPHPitch, "Web plate horizontal bolt pitch", "chw", &TFPSpliceData::FPWPBoltHPitch);
-    field(aseSplFPWPVPitch, "Web plate vertical bolt pitch", "cvw", &TFPSpliceData::FPWPBoltVPitch);
+    addNumberField(aseSplFPLen, "Flange plate length", "cfl", &TFPSpliceData::FPPlateLen, Data);
+    addNumberField(aseSplFPWid, "Flange plate width", "cfb", &TFPSpliceData::FPPlateWid, Data);
+    addNumberField(aseSplFPThk, "Flange plate thickness", "cft", &TFPSpliceData::FPPlateThk, Data);
+    addNumberField(aseSplFPBoltPairs, "Bolt pairs per flange", "cnf", &TFPSpliceData::FPBoltPairs, Data);
+    addNumberField(aseSplFPBoltHPitch, "Flange plate cross pitch", "chf", &TFPSpliceData::FPBoltHPitch, Data);
+    addNumberField(aseSplFPBolt1out, "Distance between the bolt pairs nearest the splice", "cof",
+                   &TFPSpliceData::FPBolt1Pitch, Data);
+    addNumberField(aseSplFPBoltLPitch, "Flange plate longitudinal pitch", "cvf", &TFPSpliceData::FPBoltLPitch,
+                   Data);
+    addNumberField(aseSplFPWPWid, "Web plate width", "cwb", &TFPSpliceData::FPWPWid, Data);
+    addNumberField(aseSplFPWPHt, "Web plate height", "cwh", &TFPSpliceData::FPWPHt, Data);
+    addNumberField(aseSplFPWPThk, "Web plate thickness", "cwt", &TFPSpliceData::FPWPThk, Data);
+    addNumberField(aseSplFPWPBoltPairs, "Web plate bolt pairs", "cnw", &TFPSpliceData::FPWPBoltPairs, Data);
+    addNumberField(aseSplFPWPHPitch, "Web plate horizontal bolt pitch", "chw", &TFPSpliceData::FPWPBoltHPitch,
+                   Data);
+    addNumberField(aseSplFPWPVPitch, "Web plate vertical bolt pitch", "cvw", &TFPSpliceData::FPWPBoltVPitch,
+                   Data);
     finishFrame({});
     connectDiameter(acoSplFPBoltDiam, &diamTouched_, "cdf");
     connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_, "cdw");

@@ -104,6 +104,14 @@ protected:
     // the record's value (a value the project file gave beyond the box's range stays as it is); a
     // field showing a value refused in the project file must be corrected before Apply.
     void addNumberField(NumberBox* box, const QString& name, const char* key, std::function<int&()> value);
+    // The same for a whole-number member of the record the editor's `data` points at when the field
+    // is read or stored.
+    template <class D>
+    void addNumberField(NumberBox* box, const char* name, const char* key, int D::*member, D* const& data)
+    {
+        addNumberField(box, QString::fromLatin1(name), key,
+                       [&data, member]() -> int& { return data->*member; });
+    }
     // A right-aligned label in the field grid.
     void addLabel(const QString& text, int r, int c);
     // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept);
