@@ -119,6 +119,13 @@ int MainViewCentreX()
     return static_cast<int>(SendToMain(Msg::wmGetWorkAreaCentreX, 0, 0));
 }
 
+QSize MainWorkAreaSize(const QSize& fallback)
+{
+    const auto w = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth));
+    const auto h = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight));
+    return {w > 0 ? w : fallback.width(), h > 0 ? h : fallback.height()};
+}
+
 void TakeMsgStr(QString& text)
 {
     text = sharedString();

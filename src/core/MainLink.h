@@ -12,6 +12,7 @@
 #include "core/Msg.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -81,6 +82,9 @@ MsgResult SendStrToMain(Msg id, MsgParam wParam, const QString& text);
 float SendToMainFloat(Msg id, MsgParam wParam = 0, MsgParam lParam = 0);
 // x of the middle of the main window's work area right of the project manager (0 without one).
 int MainViewCentreX();
+// The main window's work area in pixels (wmGetWorkAreaWidth, then wmGetWorkAreaHeight); a side it
+// does not answer with a positive size is the fallback's (without a main form, the fallback).
+QSize MainWorkAreaSize(const QSize& fallback);
 
 // Handler side: the one shared reply string.
 void TakeMsgStr(QString& text);

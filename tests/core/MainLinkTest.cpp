@@ -121,6 +121,35 @@ TEST_F(MainLinkTest, WithoutMainFormHelpersAnswerTheirDefaults)
     QCoreApplication::processEvents();
 }
 
+// A window expanded to the work area takes each side the main window answers, and the fallback's
+// side where it answers none (no handler, or a size that is not positive).
+TEST_F(MainLinkTest, WorkAreaSizeTakesTheFallbackForEachSideNotAnswered)
+{
+    struct Case {
+        const char* what;
+        MsgResult width, height; // the main window's answers (0: no handler)
+        QSize expected;
+    };
+    const QSize fallback(640, 480);
+    const Case cases[] = {
+        {"both answered", 1180, 820, QSize(1180, 820)}, {"neither answered", 0, 0, fallback},
+        {"width alone", 1180, 0, QSize(1180, 480)},     {"height alone", 0, 820, QSize(640, 820)},
+        {"a negative width", -5, 820, QSize(640, 820)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.removeHandler(Msg::wmGetWorkAreaWidth);
+        link.removeHandler(Msg::wmGetWorkAreaHeight);
+        if (c.width != 0)
+            link.setHandler(Msg::wmGetWorkAreaWidth, [w = c.width](MsgParam, MsgParam) { return w; });
+        if (c.height != 0)
+            link.setHandler(Msg::wmGetWorkAreaHeight, [h = c.height](MsgParam, MsgParam) { return h; });
+        EXPECT_EQ(MainWorkAreaSize(fallback), c.expected);
+    }
+    MainLink::setCurrent(nullptr);
+    EXPECT_EQ(MainWorkAreaSize(fallback), fallback) << "without a main form";
+}
+
 TEST_F(MainLinkTest, PostsArriveInOrderAfterTheCurrentStep)
 {
     std::vector<MsgParam> seen;

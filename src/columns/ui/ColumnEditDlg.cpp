@@ -6,7 +6,6 @@
 #include "columns/ui/ColumnLoadGrid.h"
 #include "columns/ui/SteelCrossSection.h"
 #include "core/ColourTabs.h"
-#include "core/Fonts.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
@@ -14,7 +13,6 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/ConfigDialogs.h"
-#include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -79,13 +77,10 @@ QString advanceHint()
 
 } // namespace
 
-TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : QDialog(parent)
+TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : ItemEditorFrame(parent)
 {
     setObjectName(QStringLiteral("TQXVTStanchEditDlg"));
     setWindowTitle(QStringLiteral("COLUMN"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    ui::SetStyleFormFont(this, InterfaceFont());
     model_.SetConfirm([](const QString& caption, const QString& message, int buttons) {
         if (buttons & pbCancel)
             return ConfirmChanges(caption, message, 0);
@@ -109,56 +104,26 @@ TQXVTStanchEditDlg::~TQXVTStanchEditDlg()
 
 void TQXVTStanchEditDlg::buildFrame()
 {
-    tabs_ = new ColourTabBar(this);
-    tabs_->setObjectName(QStringLiteral("TabsTop"));
-    tabs_->setOwnerDraw(!SettingFlag(cfgTabsUseTheme));
-    for (const char* caption : kTabCaptions)
-        tabs_->addTab(QString::fromLatin1(caption));
-    pages_ = new QStackedWidget(this);
-    pages_->setObjectName(QStringLiteral("PageControl"));
-    // Each page scrolls when the screen is too low for it, so that the buttons stay on the screen.
-    for (QWidget* page : {buildLoadsPage(), buildSectionPage(), buildBasePage()})
-        pages_->addWidget(ui::ScrollablePage(page));
+    makeTabsAndPages(QStringLiteral("TabsTop"), kTabCaptions);
+    addPages({buildLoadsPage(), buildSectionPage(), buildBasePage()});
 
     btClose_ = new QPushButton(QStringLiteral("Close"), this);
     btUndo_ = new QPushButton(QStringLiteral("&Undo"), this);
     btApply_ = new QPushButton(QStringLiteral("&Apply"), this);
     btHelp_ = new QPushButton(QStringLiteral("Help"), this);
-    for (QPushButton* b : {btUndo_, btClose_, btApply_, btHelp_})
-        b->setAutoDefault(false);
-    SetButtonGlyph(btApply_, DlgGlyph::Ok);
-    SetButtonGlyph(btClose_, DlgGlyph::Cancel);
-    SetButtonGlyph(btHelp_, DlgGlyph::Help);
-    btHelp_->setEnabled(static_cast<bool>(SteelDialogHelp()));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btHelp_);
-    buttons->addStretch(1);
-    buttons->addWidget(btUndo_);
-    buttons->addWidget(btApply_);
-    buttons->addWidget(btClose_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
-
-    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0)
-            ClickTab(index);
-    });
+    layOutFrame();
     connect(btApply_, &QPushButton::clicked, this, [this] { ApplyClicked(); });
     connect(btUndo_, &QPushButton::clicked, this, [this] { UndoClicked(); });
     connect(btClose_, &QPushButton::clicked, this, [this] {
         ResetTabEnabledFlags();
         close();
     });
-    connect(btHelp_, &QPushButton::clicked, this, [this] {
-        const int ctx = ColumnEditModel::PageHelp(page_);
-        emit helpRequested(ctx);
-        if (SteelDialogHelp())
-            SteelDialogHelp()(ctx);
-    });
     updateButtons();
+}
+
+int TQXVTStanchEditDlg::HelpButtonContext() const
+{
+    return ColumnEditModel::PageHelp(page_);
 }
 
 // ---- Section page -----------------------------------------------------------------------------------
@@ -608,12 +573,6 @@ void TQXVTStanchEditDlg::focusRefusedField()
         else if (auto* combo = qobject_cast<QComboBox*>(selected.data()); combo && combo->lineEdit())
             combo->lineEdit()->selectAll();
     });
-}
-
-void TQXVTStanchEditDlg::reject()
-{
-    // Escape is Close: the question about unapplied edits comes first.
-    close();
 }
 
 void TQXVTStanchEditDlg::UndoClicked()

@@ -10,9 +10,8 @@
 // is available.
 
 #include "columns/ColumnEditModel.h"
-#include "core/ui/ItemEditors.h"
+#include "project/ui/ItemEditorFrame.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 
 #include <array>
@@ -35,11 +34,10 @@ class QToolButton;
 namespace vt
 {
 
-class ColourTabBar;
 class ColumnLoadGrid;
 class TOVSteelCrossSection;
 
-class TQXVTStanchEditDlg : public QDialog, public ItemEditor
+class TQXVTStanchEditDlg : public ui::ItemEditorFrame
 {
     Q_OBJECT
 public:
@@ -48,27 +46,21 @@ public:
 
     // --- ItemEditor ---
     EditorKind Kind() const override { return EditorKind::Column; }
-    QWidget* Form() override { return this; }
-    void CloseEditor() override { close(); }
     bool CanClose() const override { return model_.CanClose(); }
-    void ItemIdChanged(int newId) override { SetItemId(newId); }
     void RefreshSteelData() override;
 
     ColumnEditModel& Model() { return model_; }
     int ItemId() const { return model_.ItemId(); }
     // Binds the editor to the item (asking about unapplied edits first).
-    bool SetItemId(int id);
+    bool SetItemId(int id) override;
     int Page() const { return page_; }
-    void ClickTab(int page);
+    void ClickTab(int page) override;
+    // The help topic of the page shown, which the Help button opens.
+    int HelpButtonContext() const override;
     // wmFocusControl and wmForceGridCellEdit, as queued calls.
     void FocusControl(QWidget* control);
     void ForceGridCellEdit(int col, int row);
 
-    // Frame.
-    ColourTabBar* Tabs() const { return tabs_; }
-    QPushButton* ApplyButton() const { return btApply_; }
-    QPushButton* UndoButton() const { return btUndo_; }
-    QPushButton* CloseButton() const { return btClose_; }
     // Loads page.
     QLineEdit* LocationEdit() const { return edLocation_; }
     QLineEdit* LengthEdit() const { return aseLength_; }
@@ -116,12 +108,6 @@ public:
     void UndoClicked();
     void CheckButtonClicked();
 
-    // Escape: Close (the question about unapplied edits comes first).
-    void reject() override;
-
-signals:
-    void helpRequested(int helpContext);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -160,13 +146,6 @@ private:
     bool gridFocused_ = false;
     QElapsedTimer gridLastResize_;
     QTimer* sizeMoveTimer_ = nullptr;
-
-    ColourTabBar* tabs_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
-    QPushButton* btClose_ = nullptr;
-    QPushButton* btUndo_ = nullptr;
-    QPushButton* btApply_ = nullptr;
-    QPushButton* btHelp_ = nullptr;
 
     QLineEdit* edLocation_ = nullptr;
     QLineEdit* aseLength_ = nullptr;

@@ -7,7 +7,6 @@
 #include "project/StlSectionPicture.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -16,36 +15,11 @@
 namespace vt
 {
 
-// The client area: paints the picture.
-class ColumnSectionClient : public QWidget
-{
-public:
-    explicit ColumnSectionClient(TColumnSectionForm* form) : QWidget(form), fForm(form)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, fForm->Picture());
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override { fForm->fPopup->exec(e->globalPos()); }
-
-private:
-    TColumnSectionForm* fForm;
-};
-
 TColumnSectionForm::TColumnSectionForm(QMdiArea* area, const TBaseStanchion& column)
-    : fColumnNo(column.Id()), fTag(column.WinNo() + 1)
+    : ItemDrawingWindow(QStringLiteral("ColumnDrawing"), column.WinNo() + 1, std::nullopt),
+      fColumnNo(column.Id())
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("ChildKind", QStringLiteral("ColumnDrawing"));
-    setProperty("Tag", fTag);
     setWindowTitle(column.GetCaption());
-    fClient = new ColumnSectionClient(this);
-    setWidget(fClient);
 
     const auto fill = [this](QMenu* m) {
         QAction* showCalc = m->addAction(QStringLiteral("Show column calculation"));
@@ -85,6 +59,11 @@ QImage TColumnSectionForm::Picture() const
     return img;
 }
 
+void TColumnSectionForm::paintClient(QPainter& p)
+{
+    p.drawImage(0, 0, Picture());
+}
+
 void TColumnSectionForm::Refresh(const TBaseStanchion& column)
 {
     fColumnNo = column.Id();
@@ -99,11 +78,6 @@ void TColumnSectionForm::ItemRetagged(int newTag, int itemId)
     if (itemId > 0)
         fColumnNo = itemId;
     fClient->update();
-}
-
-void TColumnSectionForm::contextMenuEvent(QContextMenuEvent* e)
-{
-    fPopup->exec(e->globalPos());
 }
 
 TColumnSectionForm* FindColumnSectionForm(QMdiArea* area, int tag)

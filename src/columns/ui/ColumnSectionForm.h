@@ -7,20 +7,18 @@
 // pop-up menu show the column's report and copy the picture to the clipboard. It follows the
 // column: every recalculation gives it the caption and the picture again.
 
-#include "core/ui/TaggedSubWindows.h"
+#include "project/ui/ItemDrawingWindow.h"
 
 #include <QImage>
-#include <QMdiSubWindow>
 
 class QMdiArea;
-class QMenu;
 
 namespace vt
 {
 
 class TBaseStanchion;
 
-class TColumnSectionForm : public QMdiSubWindow, public ui::RetaggedItemWindow
+class TColumnSectionForm : public ui::ItemDrawingWindow
 {
     Q_OBJECT
 public:
@@ -28,7 +26,6 @@ public:
     TColumnSectionForm(QMdiArea* area, const TBaseStanchion& column);
 
     int ColumnNo() const { return fColumnNo; }
-    int Tag() const { return fTag; }
     // The picture at the client size, as the window shows it: the section's outline on white, or
     // the ground alone for a column without a section.
     QImage Picture() const;
@@ -37,19 +34,10 @@ public:
     // The column was renumbered: the window draws it under its new number.
     void ItemRetagged(int newTag, int itemId) override;
 
-    QMenu* DrawingMenu() const { return fMenu; }
-    QMenu* PopupMenu() const { return fPopup; }
-
-protected:
-    void contextMenuEvent(QContextMenuEvent* e) override;
-
 private:
-    friend class ColumnSectionClient;
-    QWidget* fClient = nullptr;
+    void paintClient(QPainter& p) override;
+
     int fColumnNo = 0;
-    int fTag = 0;
-    QMenu* fMenu = nullptr;
-    QMenu* fPopup = nullptr;
 };
 
 // The picture window tagged `tag` in the area, or null.

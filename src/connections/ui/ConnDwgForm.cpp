@@ -11,12 +11,10 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
-#include "core/ui/FormPlacement.h"
 #include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,48 +30,10 @@
 namespace vt
 {
 
-// The client area: paints the drawing.
-class ConnDwgClient : public QWidget
-{
-public:
-    explicit ConnDwgClient(TConnDwgForm* form) : QWidget(form), fForm(form)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        fForm->paintClient(p);
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override { fForm->fPopup->exec(e->globalPos()); }
-
-private:
-    TConnDwgForm* fForm;
-};
-
-namespace
-{
-
-int WorkAreaSize(Msg id, int fallback)
-{
-    const auto v = static_cast<int>(SendToMain(id));
-    return v > 0 ? v : fallback;
-}
-
-} // namespace
-
 TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
-    : fConnNo(conn.Id()), fTag(conn.WinNo() + 1)
+    : ItemDrawingWindow(QStringLiteral("ConnDrawing"), conn.WinNo() + 1, vcConnDwg), fConnNo(conn.Id())
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("ChildKind", QStringLiteral("ConnDrawing"));
-    setProperty("Tag", fTag);
-    setProperty("Content", static_cast<int>(vcConnDwg));
     setWindowTitle(conn.GetCaption());
-    fClient = new ConnDwgClient(this);
-    setWidget(fClient);
 
     fMenu = new QMenu(QStringLiteral("Drawing"), this);
     QAction* mnShowCalc = fMenu->addAction(QStringLiteral("Show connection calculation"));
@@ -116,17 +76,7 @@ TConnDwgForm::TConnDwgForm(QMdiArea* area, const TBaseConnect& conn)
         fClient->update();
     });
 
-    if (area)
-        area->addSubWindow(this);
-    const TItemRect& r = conn.DwgWinRect();
-    if (r.right > r.left && r.bottom > r.top)
-        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-    else
-        resize(640, 440);
-    // Each time it becomes the active window it is pulled onto the part of its monitor that the
-    // document area shows (bounds stored on another screen layout may lie off it); a maximised
-    // window keeps its bounds.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::PlaceWindow(this); });
+    placeInArea(area, conn.DwgWinRect());
 }
 
 QImage TConnDwgForm::Picture()
@@ -209,17 +159,6 @@ void TConnDwgForm::SaveAsJpeg()
                    (reason.isEmpty() ? QStringLiteral("no file written") : reason));
 }
 
-void TConnDwgForm::Expand()
-{
-    if (isMaximized())
-        showNormal();
-    fClient->update();
-    QMdiArea* area = mdiArea();
-    const int w = WorkAreaSize(Msg::wmGetWorkAreaWidth, area ? area->viewport()->width() : width());
-    const int h = WorkAreaSize(Msg::wmGetWorkAreaHeight, area ? area->viewport()->height() : height());
-    setGeometry(0, 0, w, h);
-}
-
 void TConnDwgForm::storeRect()
 {
     SendToMain(Msg::wmStoreConnDwgRect, fConnNo, ObjectResult(static_cast<QMdiSubWindow*>(this)));
@@ -237,11 +176,6 @@ void TConnDwgForm::closeEvent(QCloseEvent* e)
 {
     storeRect();
     QMdiSubWindow::closeEvent(e);
-}
-
-void TConnDwgForm::contextMenuEvent(QContextMenuEvent* e)
-{
-    fPopup->exec(e->globalPos());
 }
 
 void TConnDwgForm::ItemRetagged(int newTag, int itemId)

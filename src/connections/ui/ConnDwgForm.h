@@ -8,21 +8,19 @@
 // colours and font. Every resize and the close store its bounds as the item's drawing-window
 // rectangle through the main window.
 
-#include "core/ui/TaggedSubWindows.h"
+#include "project/ui/ItemDrawingWindow.h"
 
 #include <QImage>
-#include <QMdiSubWindow>
 #include <QStringList>
 
 class QMdiArea;
-class QMenu;
 
 namespace vt
 {
 
 class TBaseConnect;
 
-class TConnDwgForm : public QMdiSubWindow, public ui::RetaggedItemWindow
+class TConnDwgForm : public ui::ItemDrawingWindow
 {
     Q_OBJECT
 public:
@@ -30,37 +28,25 @@ public:
     TConnDwgForm(QMdiArea* area, const TBaseConnect& conn);
 
     int ConnNo() const { return fConnNo; }
-    int Tag() const { return fTag; }
     // The drawing at the client size, as the window shows it.
     QImage Picture();
     void CopyToClipboard();
     void SaveAsJpeg();
-    // A maximised window is restored; the window then fills the work area from its top left corner.
-    Q_INVOKABLE void Expand();
     // After the connection recalculated: its caption (with its mark) again and a fresh picture.
     void Refresh(const TBaseConnect& conn);
     // The connection was renumbered: the window draws it under its new number.
     void ItemRetagged(int newTag, int itemId) override;
 
-    QMenu* DrawingMenu() const { return fMenu; }
-    QMenu* PopupMenu() const { return fPopup; }
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    friend class ConnDwgClient;
-    void paintClient(QPainter& p);
+    void paintClient(QPainter& p) override;
     void storeRect();
     void showErrorsLater(const QStringList& errors);
 
-    QWidget* fClient = nullptr;
     int fConnNo = 0;
-    int fTag = 0;
-    QMenu* fMenu = nullptr;
-    QMenu* fPopup = nullptr;
     QStringList fShownErrors;
 };
 

@@ -51,17 +51,6 @@ private:
     TChartForm* fForm;
 };
 
-namespace
-{
-
-int WorkAreaSize(Msg id, int fallback)
-{
-    const auto v = static_cast<int>(SendToMain(id));
-    return v > 0 ? v : fallback;
-}
-
-} // namespace
-
 TChartForm::TChartForm(QMdiArea* area, int tag, int otherCommand, int leftId, int topId, int widthId,
                        int heightId)
     : fTag(tag), fShowOtherChart(otherCommand), fLeftId(leftId), fTopId(topId), fWidthId(widthId),
@@ -75,10 +64,10 @@ TChartForm::TChartForm(QMdiArea* area, int tag, int otherCommand, int leftId, in
 
     // Placement from the stored bounds, kept on the work area.
     const QSize areaSize = area ? area->viewport()->size() : QSize(1024, 768);
-    const int aw = WorkAreaSize(Msg::wmGetWorkAreaWidth, areaSize.width());
-    const int ah = WorkAreaSize(Msg::wmGetWorkAreaHeight, areaSize.height());
-    const ChartPlacementResult pl = PlaceChartWindow(SettingInt(leftId), SettingInt(topId),
-                                                     SettingInt(widthId), SettingInt(heightId), aw, ah);
+    const QSize work = MainWorkAreaSize(areaSize);
+    const ChartPlacementResult pl =
+        PlaceChartWindow(SettingInt(leftId), SettingInt(topId), SettingInt(widthId), SettingInt(heightId),
+                         work.width(), work.height());
     if (pl.leftStoredBack)
         SetSettingInt(leftId, 0);
     if (pl.topStoredBack)
@@ -297,11 +286,8 @@ void TChartForm::SetExpanded(bool value)
     fExpanded = value;
     if (value) {
         fUnexpanded = geometry();
-        const int aw =
-            WorkAreaSize(Msg::wmGetWorkAreaWidth, mdiArea() ? mdiArea()->viewport()->width() : width());
-        const int ah =
-            WorkAreaSize(Msg::wmGetWorkAreaHeight, mdiArea() ? mdiArea()->viewport()->height() : height());
-        setGeometry(0, 0, aw, ah);
+        setGeometry(
+            QRect(QPoint(0, 0), MainWorkAreaSize(mdiArea() ? mdiArea()->viewport()->size() : size())));
     } else if (fUnexpanded.isValid()) {
         setGeometry(fUnexpanded);
     }

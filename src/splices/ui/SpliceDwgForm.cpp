@@ -9,14 +9,12 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
-#include "core/ui/FormPlacement.h"
 #include "core/ui/TaggedSubWindows.h"
 #include "platform/Jpeg.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceDraw.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -31,52 +29,15 @@
 namespace vt
 {
 
-// The client area: paints the drawing.
-class SpliceDwgClient : public QWidget
-{
-public:
-    explicit SpliceDwgClient(TSpliceDwgForm* form) : QWidget(form), fForm(form)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        fForm->paintClient(p);
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override { fForm->fPopup->exec(e->globalPos()); }
-
-private:
-    TSpliceDwgForm* fForm;
-};
-
-namespace
-{
-
-int WorkAreaSize(Msg id, int fallback)
-{
-    const auto v = static_cast<int>(SendToMain(id));
-    return v > 0 ? v : fallback;
-}
-
-} // namespace
-
 TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
-    : fBeamNo(splice.OwnerId), fTag(splice.WinNo() + 1)
+    : ItemDrawingWindow(QStringLiteral("SpliceDrawing"), splice.WinNo() + 1, vcSpliceDwg),
+      fBeamNo(splice.OwnerId)
 {
     if (fBeamNo == 0)
         fBeamNo = static_cast<int>(SendToMain(Msg::wmGetActiveItemId));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("ChildKind", QStringLiteral("SpliceDrawing"));
-    setProperty("Tag", fTag);
     setProperty("ItemId", fBeamNo);
     setProperty("BeamNo", fBeamNo);
-    setProperty("Content", static_cast<int>(vcSpliceDwg));
     setWindowTitle(splice.DrawingCaption());
-    fClient = new SpliceDwgClient(this);
-    setWidget(fClient);
 
     const auto fill = [this](QMenu* m) {
         QAction* showCalc = m->addAction(QStringLiteral("Show splice calculation"));
@@ -110,17 +71,7 @@ TSpliceDwgForm::TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice)
             addAction(a);
         }
 
-    if (area)
-        area->addSubWindow(this);
-    const TItemRect& r = splice.DwgWinRect();
-    if (r.right > r.left && r.bottom > r.top)
-        ui::PlaceWindow(this, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-    else
-        resize(640, 440);
-    // Each time it becomes the active window it is pulled onto the part of its monitor that the
-    // document area shows (bounds stored on another screen layout may lie off it); a maximised
-    // window keeps its bounds.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ui::PlaceWindow(this); });
+    placeInArea(area, splice.DwgWinRect());
 }
 
 QImage TSpliceDwgForm::Picture()
@@ -184,17 +135,6 @@ void TSpliceDwgForm::SaveAsJpeg()
         ShowFlashMessage(QStringLiteral("SAVE FAILED !!!"), fn);
 }
 
-void TSpliceDwgForm::Expand()
-{
-    if (isMaximized())
-        showNormal();
-    fClient->update();
-    QMdiArea* area = mdiArea();
-    const int w = WorkAreaSize(Msg::wmGetWorkAreaWidth, area ? area->viewport()->width() : width());
-    const int h = WorkAreaSize(Msg::wmGetWorkAreaHeight, area ? area->viewport()->height() : height());
-    setGeometry(0, 0, w, h);
-}
-
 void TSpliceDwgForm::resizeEvent(QResizeEvent* e)
 {
     QMdiSubWindow::resizeEvent(e);
@@ -207,11 +147,6 @@ void TSpliceDwgForm::closeEvent(QCloseEvent* e)
     fClosing = true;
     SendToMain(Msg::wmSpliceDwgClosed, fBeamNo, ObjectResult(static_cast<QMdiSubWindow*>(this)));
     QMdiSubWindow::closeEvent(e);
-}
-
-void TSpliceDwgForm::contextMenuEvent(QContextMenuEvent* e)
-{
-    fPopup->exec(e->globalPos());
 }
 
 void TSpliceDwgForm::Refresh(const TBaseSplice& splice)

@@ -9,20 +9,18 @@
 // save it as a JPEG file and change the drawing colours and font. Closing it tells the main window
 // (wmSpliceDwgClosed), which keeps its bounds.
 
-#include "core/ui/TaggedSubWindows.h"
+#include "project/ui/ItemDrawingWindow.h"
 
 #include <QImage>
-#include <QMdiSubWindow>
 
 class QMdiArea;
-class QMenu;
 
 namespace vt
 {
 
 class TBaseSplice;
 
-class TSpliceDwgForm : public QMdiSubWindow, public ui::RetaggedItemWindow
+class TSpliceDwgForm : public ui::ItemDrawingWindow
 {
     Q_OBJECT
 public:
@@ -31,36 +29,24 @@ public:
     TSpliceDwgForm(QMdiArea* area, const TBaseSplice& splice);
 
     int BeamNo() const { return fBeamNo; }
-    int Tag() const { return fTag; }
     // The drawing at the client size, as the window shows it.
     QImage Picture();
     void CopyToClipboard();
     void SaveAsJpeg();
-    // A maximised window is restored; the window then fills the work area from its top left corner.
-    Q_INVOKABLE void Expand();
     // After the splice recalculated: its caption (with its mark) again and a fresh picture.
     void Refresh(const TBaseSplice& splice);
     // The item was renumbered: the window draws its splice under the item's new number.
     void ItemRetagged(int newTag, int itemId) override;
 
-    QMenu* DrawingMenu() const { return fMenu; }
-    QMenu* PopupMenu() const { return fPopup; }
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    friend class SpliceDwgClient;
-    void paintClient(QPainter& p);
+    void paintClient(QPainter& p) override;
 
-    QWidget* fClient = nullptr;
     int fBeamNo = 0;
-    int fTag = 0;
     bool fClosing = false;
-    QMenu* fMenu = nullptr;
-    QMenu* fPopup = nullptr;
 };
 
 // The drawing window tagged `tag` in the area, or null.

@@ -1,7 +1,6 @@
 #include "steelbeam/ui/BeamEditDlg.h"
 
 #include "core/ColourTabs.h"
-#include "core/Fonts.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
@@ -9,9 +8,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/ConfigDialogs.h"
-#include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
-#include "project/ui/SectionPicker.h"
 #include "steelbeam/BeamEditChecks.h"
 
 #include <QAbstractSpinBox>
@@ -19,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +30,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <utility>
@@ -91,14 +86,11 @@ void TVTBeamEditDlg::commitCellEdit()
         grid_->setFocus();
 }
 
-TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : QDialog(parent)
+TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : ItemEditorFrame(parent)
 {
     setObjectName(QStringLiteral("TVTBeamEditDlg"));
     setWindowTitle(QStringLiteral("Beam Edit"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
     setProperty(kHelpProperty, kHelpContext);
-    ui::SetStyleFormFont(this, InterfaceFont());
     model_.SetConfirm([](const QString& caption, const QString& message, int help) {
         return ConfirmChanges(caption, message, help);
     });
@@ -114,17 +106,9 @@ TVTBeamEditDlg::~TVTBeamEditDlg()
 
 void TVTBeamEditDlg::buildFrame()
 {
-    tabs_ = new ColourTabBar(this);
-    tabs_->setObjectName(QStringLiteral("Tabs"));
-    tabs_->setOwnerDraw(!SettingFlag(cfgTabsUseTheme));
-    for (const char* caption : kTabCaptions)
-        tabs_->addTab(QString::fromLatin1(caption));
-    pages_ = new QStackedWidget(this);
-    pages_->setObjectName(QStringLiteral("PageControl"));
-    // Each page scrolls when the screen is too low for it, so that the buttons stay on the screen.
-    for (QWidget* page :
-         {buildLoadsPage(), buildSteelPage(), buildBearingsPage(), buildOpeningsPage(), buildSplicesPage()})
-        pages_->addWidget(ui::ScrollablePage(page));
+    makeTabsAndPages(QStringLiteral("Tabs"), kTabCaptions);
+    addPages(
+        {buildLoadsPage(), buildSteelPage(), buildBearingsPage(), buildOpeningsPage(), buildSplicesPage()});
     for (int i = 0; i < kBeamEditPageCount; ++i)
         pages_->widget(i)->setProperty(kHelpProperty, kPageHelpTab[i]);
 
@@ -134,37 +118,10 @@ void TVTBeamEditDlg::buildFrame()
     btApply_ = new QPushButton(QStringLiteral("Apply"), this);
     btApply_->setToolTip(QStringLiteral("Commits changes "));
     btHelp_ = new QPushButton(QStringLiteral("Help"), this);
-    for (QPushButton* b : {btUndo_, btClose_, btApply_, btHelp_})
-        b->setAutoDefault(false);
-    SetButtonGlyph(btApply_, DlgGlyph::Ok);
-    SetButtonGlyph(btClose_, DlgGlyph::Cancel);
-    SetButtonGlyph(btHelp_, DlgGlyph::Help);
-    btHelp_->setEnabled(static_cast<bool>(SteelDialogHelp()));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btHelp_);
-    buttons->addStretch(1);
-    buttons->addWidget(btUndo_);
-    buttons->addWidget(btApply_);
-    buttons->addWidget(btClose_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
-
-    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0)
-            ClickTab(index);
-    });
+    layOutFrame();
     connect(btApply_, &QPushButton::clicked, this, [this] { applyClicked(); });
     connect(btUndo_, &QPushButton::clicked, this, [this] { undoClicked(); });
     connect(btClose_, &QPushButton::clicked, this, [this] { close(); });
-    connect(btHelp_, &QPushButton::clicked, this, [this] {
-        const int ctx = HelpButtonContext();
-        emit helpRequested(ctx);
-        if (SteelDialogHelp())
-            SteelDialogHelp()(ctx);
-    });
     updateTabs();
     updateButtons();
 }
@@ -480,12 +437,6 @@ void TVTBeamEditDlg::RefreshSteelData()
     if (model_.StlGather())
         fillSteelControls();
     updateButtons();
-}
-
-void TVTBeamEditDlg::reject()
-{
-    // Escape is Close: the same question when something is unapplied.
-    close();
 }
 
 void TVTBeamEditDlg::closeEvent(QCloseEvent* event)

@@ -10,12 +10,10 @@
 // calculator. Openings page: the beam's web openings with their limits and drawing. Splices page:
 // the beam's end-plate or flange-plate splice with its positions, actions and drawing.
 
-#include "core/ui/ItemEditors.h"
 #include "core/ui/NumberBox.h"
 #include "platform/script/ScriptEngine.h"
+#include "project/ui/ItemEditorFrame.h"
 #include "steelbeam/BeamEditModel.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -41,11 +39,10 @@ class QToolButton;
 namespace vt
 {
 
-class ColourTabBar;
 class TBeam;
 class TOVViewPane;
 
-class TVTBeamEditDlg : public QDialog, public ItemEditor
+class TVTBeamEditDlg : public ui::ItemEditorFrame
 {
     Q_OBJECT
 public:
@@ -56,35 +53,25 @@ public:
 
     // --- ItemEditor ---
     EditorKind Kind() const override { return EditorKind::Beam; }
-    QWidget* Form() override { return this; }
-    void CloseEditor() override { close(); }
     bool CanClose() const override { return model_.CanClose(); }
-    void ItemIdChanged(int newId) override { SetItemId(newId); }
     void RefreshSteelData() override;
 
     BeamEditModel& Model() { return model_; }
     int ItemId() const { return model_.ItemId(); }
     // Binds the editor to the item (asking about unapplied pages first); false when cancelled.
-    bool SetItemId(int id);
+    bool SetItemId(int id) override;
     // The opener's page: shown when the item has a span.
     void ShowInitialPage(int page);
     // A tab click as the user makes it.
-    void ClickTab(int page);
+    void ClickTab(int page) override;
     // The help topic of the page shown (F1 finds it as the page's "HelpContext"), and the one the
     // Help button opens.
     int PageHelpContext() const;
-    int HelpButtonContext() const;
+    int HelpButtonContext() const override;
     // The control that takes the focus when the page is shown: the location box, the least
     // weight, R1's bearing type, the opening list or the splice type (the location box when the
     // section cannot be spliced).
     QWidget* PageFocusControl(int page);
-
-    // Frame controls.
-    ColourTabBar* Tabs() const { return tabs_; }
-    QPushButton* ApplyButton() const { return btApply_; }
-    QPushButton* UndoButton() const { return btUndo_; }
-    QPushButton* CloseButton() const { return btClose_; }
-    QPushButton* HelpButton() const { return btHelp_; }
 
     // Loads page controls.
     QLineEdit* LocationEdit() const { return edBeamLocation_; }
@@ -181,12 +168,6 @@ public:
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void AddLoadClicked(QChar letter, bool live);
 
-    // Escape: Close (the question about unapplied pages comes first).
-    void reject() override;
-
-signals:
-    void helpRequested(int helpContext);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -280,13 +261,6 @@ private:
     int lastMonitorNo_ = -1;
     bool gridFocused_ = false;
     bool firstShown_ = false;
-
-    ColourTabBar* tabs_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
-    QPushButton* btUndo_ = nullptr;
-    QPushButton* btClose_ = nullptr;
-    QPushButton* btApply_ = nullptr;
-    QPushButton* btHelp_ = nullptr;
 
     QLineEdit* edBeamLocation_ = nullptr;
     QLineEdit* edSpan_ = nullptr;
