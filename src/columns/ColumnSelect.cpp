@@ -84,8 +84,11 @@ void TBaseStanchion::AutoSelect()
             fTrialPass = fInputsReady = false;
         }
         if (inputMissing) {
-            if (usableSection(SectionAt(keep)))
-                d.SetStlSecIdx(keep);
+            // Nothing is designed: the catalogue's default column section, as the same column read
+            // from its saved file shows (a designed column's lines name no section), never the
+            // section an earlier design chose.
+            if (const int def = SteelCatalogue().DefColumnSecIdx(); usableSection(SectionAt(def)))
+                d.SetStlSecIdx(def);
         } else if (!passed) {
             fNoSectionFound = true;
             d.SetStlSecIdx(lastCandidate >= 0 ? lastCandidate : keep);

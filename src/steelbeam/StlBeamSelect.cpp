@@ -339,6 +339,11 @@ bool TStlBeam::stopOnUnreadInputs()
         NoteUnreadInput(QStringLiteral("splice"), Splice->UnreadInputText());
     if (!HasUnreadInput())
         return false;
+    // A design stopped before its selection has no section of its own: it shows the catalogue's
+    // default beam section, as the same beam read from its saved file does (a designed beam's
+    // lines name no section), never the section an earlier design or trial left.
+    if (Data->SSort != TStlOrder::soCheck)
+        Data->SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
     PrintLines.clear();
     DispLines.clear();
     PrintLines << QStringLiteral("<\u00BD>")

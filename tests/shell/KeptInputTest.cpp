@@ -491,6 +491,35 @@ TEST_F(KeptInput, ColumnWaitsForBeamAndDesignsAgainWhenItIsMended)
     EXPECT_EQ(column(7)->PrintLines, printBefore);
 }
 
+// A designed column stopped by a brought-forward reaction that is not available shows the section
+// a fresh read of the saved project shows (its lines name no section), not the heavier one its
+// earlier design at 8 m chose.
+TEST_F(KeptInput, WaitingColumnShowsTheSectionItsSavedFileReadsBackWith)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    column(7)->Loads->SetLengthm(8.0f);
+    SendToMain(Msg::wmItemChanged, 7);
+    ASSERT_EQ(failMsg(7), QString());
+    const QString designedAt8m = column(7)->GetSection()->Name();
+    ASSERT_NE(designedAt8m, QStringLiteral("152x152x30 UC"));
+
+    beam(1)->Loads().Load(0)->SetLd1XP(QStringLiteral("abc"));
+    SendToMain(Msg::wmItemChanged, 1);
+    ASSERT_TRUE(failMsg(7).contains(QStringLiteral("item 1 is not designed")));
+    const auto seen = [this] {
+        return QStringList{column(7)->GetSection() ? column(7)->GetSection()->Name() : QString(),
+                           column(7)->PrjMgrLine(), column(7)->GetCaption(), failMsg(7)} +
+               column(7)->DispLines + column(7)->PrintLines;
+    };
+    const QStringList edited = seen();
+    EXPECT_NE(edited.first(), designedAt8m);
+
+    const QString saved = dir.filePath(QStringLiteral("waiting.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    ASSERT_TRUE(open(saved));
+    EXPECT_EQ(seen(), edited);
+}
+
 // One Apply tells each notice once: a 60 m span on the design beam 5 finds no section, and its
 // box is shown once although the Apply works the beam out several times (its own refresh, the
 // chain from it, the whole project).

@@ -264,13 +264,13 @@ bool Walk::changeValue(TBaseItem* item, QString& what)
         d->ApplyButton()->click();
         what = QStringLiteral("load %1 kN applied").arg(load);
     } else if (auto* d = qobject_cast<TVTBeamEditDlg*>(form)) {
-        // Spans no longer than the sample's beams have: a longer span raises the sizes of the
-        // padstones and plates that carry its reactions (here and in the items that take them)
-        // past what a project file may hold (lengths up to 5,000 mm, heights up to 500 mm), and
-        // the saved project then does not read back as it was designed, a fault of the bearings
-        // of its own. A beam that fails and passes in turn is the project-state test's.
-        static const char* spans[] = {"3", "4", "5"};
-        const QString span = QString::fromLatin1(spans[pick(3)]);
+        // Spans from a stub to far beyond any section: short ones leave loads and restraints
+        // beyond the span, long ones fail every section of a designed beam and raise the
+        // padstones and plates that carry the reactions (here and in the items that take them)
+        // past the sizes a project file holds. Each must read back from the saved file as the
+        // program shows it.
+        static const char* spans[] = {"0.5", "3", "4", "5", "12", "25", "40"};
+        const QString span = QString::fromLatin1(spans[pick(static_cast<int>(std::size(spans)))]);
         d->ShowInitialPage(0);
         d->SpanEdit()->setText(span);
         Q_EMIT d->SpanEdit()->textEdited(span);
