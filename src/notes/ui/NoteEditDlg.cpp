@@ -463,4 +463,10 @@ void ShowLibraryDialog(QWidget* parent)
     }
 }
 
+void ResetNoteEditDlgPlace()
+{
+    g_lastPage = 0;
+    g_lastNote = 0;
+}
+
 } // namespace vt

@@ -85,5 +85,8 @@ private:
 // Reads the library again, shows the dialog modally, then writes the load names back and saves
 // the library. Refuses (with a message) when the library file is not a compound file.
 void ShowLibraryDialog(QWidget* parent);
+// The page and note the dialog shows when it opens next: those it showed when last closed during
+// the run, the first page and first note at start-up. Forgets them (program start; tests).
+void ResetNoteEditDlgPlace();
 
 } // namespace vt

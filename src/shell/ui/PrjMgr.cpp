@@ -702,6 +702,11 @@ bool PrjMgrShowButtonsRemembered()
     return g_pane ? g_pane->ShowButtons() : g_showButtons;
 }
 
+void ResetPrjMgrShowButtons()
+{
+    g_showButtons = true;
+}
+
 void PostToProjectManager(Msg id, MsgParam wParam, MsgParam lParam)
 {
     if (g_pane)

@@ -148,6 +148,8 @@ bool PrjMgrExpandLocked();
 void SetPrjMgrExpandLock(bool flag);
 // The remembered show-buttons flag (kept while the pane is closed and opened again).
 bool PrjMgrShowButtonsRemembered();
+// Forgets the remembered flag: the buttons show, as at start-up (tests).
+void ResetPrjMgrShowButtons();
 // The main window's forwarding of messages to the pane; nothing when there is no pane.
 void PostToProjectManager(Msg id, MsgParam wParam = 0, MsgParam lParam = 0);
 MsgResult SendToProjectManager(Msg id, MsgParam wParam = 0, MsgParam lParam = 0);
