@@ -28,6 +28,8 @@
 #include "steelbeam/BeamSteelData.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,22 @@ protected:
         return true;
     }
     TBeam* beam(int id) const { return dynamic_cast<TBeam*>(items.ItemId(id)); }
+    // The project file as the items save it now, in bytes (empty when it could not be written).
+    QByteArray savedProjectBytes()
+    {
+        const QString path = saveDir_.filePath(QStringLiteral("saved.vt7"));
+        EXPECT_TRUE(items.SaveFile(path));
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The last message dialog shown (flash and task messages passed over); null when none.
+    const RecordingPrompts::Shown* lastDialog() const
+    {
+        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
+            if (it->kind == RecordingPrompts::Shown::Dialog)
+                return &*it;
+        return nullptr;
+    }
 
     TempHome home;
     FakeClock clock;
@@ -113,6 +131,7 @@ protected:
 
 private:
     SettingsStore savedSettings_;
+    QTemporaryDir saveDir_;
 };
 
 } // namespace vt::test

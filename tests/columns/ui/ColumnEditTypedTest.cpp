@@ -13,13 +13,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -183,33 +181,18 @@ protected:
         }
         return dlg;
     }
-    QByteArray saved()
-    {
-        const QString path = dir.filePath(QStringLiteral("saved.vt7"));
-        EXPECT_TRUE(items.SaveFile(path));
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList columnLines()
     {
         QStringList ts;
         items.ItemId(test::kSampleColumnItem)->AddSaveLines(ts);
         return ts;
     }
-    const Shown* lastDialog() const
-    {
-        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
-            if (it->kind == Shown::Dialog)
-                return &*it;
-        return nullptr;
-    }
-    QTemporaryDir dir;
 };
 
 TEST_F(ColumnEditTyped, EveryNumberFieldRefusesWhatItCannotTake)
 {
     const QStringList linesBefore = columnLines();
-    const QByteArray projectBefore = saved();
+    const QByteArray projectBefore = savedProjectBytes();
     for (const FieldCase& c : cases()) {
         SCOPED_TRACE(c.what);
         QPointer<TQXVTStanchEditDlg> dlg = open();
@@ -235,7 +218,7 @@ TEST_F(ColumnEditTyped, EveryNumberFieldRefusesWhatItCannotTake)
             EXPECT_TRUE(dlg->Model().Changed());
             EXPECT_EQ(columnLines(), linesBefore);
         }
-        EXPECT_EQ(saved(), projectBefore);
+        EXPECT_EQ(savedProjectBytes(), projectBefore);
         dlg->UndoClicked();
         dlg->close();
         test::SettleEvents();

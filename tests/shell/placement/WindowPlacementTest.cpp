@@ -15,7 +15,6 @@
 #include "connections/ui/ConnDwgForm.h"
 #include "connections/ui/ConnEditDlg.h"
 #include "connections/ui/ConnViewerPort.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -23,16 +22,12 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/QtUserPrompts.h"
 #include "fakes/FakeClock.h"
-#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "notes/ui/TextEditor.h"
 #include "pages/ui/TextPageWindows.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
@@ -42,6 +37,7 @@
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "../ui/ProgramWindows.h"
 #include "../ui/SectionsMainWin.h"
 
 #include <QAction>
@@ -56,13 +52,11 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace vt;
 
@@ -128,43 +122,22 @@ QList<QPushButton*> FrameButtons(QWidget* form)
     return out;
 }
 
-class WindowPlacement : public ::testing::Test
+class WindowPlacement : public test::ProgramWindows
 {
 public:
     WindowPlacement()
     {
         screen = QGuiApplication::primaryScreen()->availableGeometry();
-        ok = dir.isValid();
-        copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ok = ok && test::CopyShippedSample(copy);
         // A new user's settings on this screen, as the program sets them at its start.
-        Settings() = SettingsStore{};
         const ScreenSize size{screen.width(), screen.height()};
-        Settings().setLoadTimeStartValues(size);
-        Settings().setUnitStartValues(size);
+        freshSettings(size);
         // The project manager's width as the settings files give it when they hold none.
         SetSettingInt(cfgPrjMgrDockWidth, 140);
-        Flags() = MainFlags{};
         SetSettingInt(cfgTileCount, 12);
         SetPrompts(&prompts);
-        RegisterProgramKinds(ItemKinds());
-        test::UseShippedSteelBeams();
-        SetDefaultColumnData();
-        MainWinEnv env;
-        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        env.screen = size;
-        win = std::make_unique<test::SectionsMainWin>(env);
+        makeProgram(ItemWindows::AllButEmbedded, QSize(), size);
         prompts.setMainWindow(win.get());
-        QMdiArea* area = win->MdiArea();
-        beams = std::make_unique<BeamViewerPort>(area);
-        SetBeamWindowPort(beams.get());
-        RegisterSteelBeamWindows(area);
-        conns = std::make_unique<ConnViewerPort>(area);
-        SetConnWindowPort(conns.get());
-        RegisterColumnWindows(area);
-        RegisterSpliceWindows(area);
-        pages = std::make_unique<TextPageViewerPort>(area);
-        SetTextPageWindowPort(pages.get());
+        // The main window settles on the screen before the project opens.
         win->show();
         settle();
         win->ProjectCtl().OpenFile(copy);
@@ -172,19 +145,8 @@ public:
     }
     ~WindowPlacement() override
     {
-        win->Children().CloseEditors();
-        win->Children().CloseAll();
-        settle();
-        SetTextPageWindowPort(nullptr);
-        RegisterSpliceWindows(nullptr);
-        RegisterColumnWindows(nullptr);
-        SetConnWindowPort(nullptr);
-        RegisterSteelBeamWindows(nullptr);
-        SetBeamWindowPort(nullptr);
-        GetItemList().ZapItems();
         prompts.setMainWindow(nullptr);
-        win.reset();
-        FreeDefaultColumnData();
+        closeProgram();
         SetPrompts(nullptr);
     }
 
@@ -193,9 +155,6 @@ public:
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
-
-    TBaseItem* item(int id) const { return GetItemList().GetItem(id - 1); }
-    QMdiSubWindow* active() const { return win->Children().Active(); }
     QRect viewport() const { return QRect(QPoint(0, 0), win->MdiArea()->viewport()->size()); }
 
     // The window lies whole on the screen: a form's frame; a child window inside the document
@@ -246,16 +205,9 @@ public:
     }
 
     QRect screen;
-    QTemporaryDir dir;
-    QString copy;
-    bool ok = false;
     test::FakeClock clock;
     ui::QtUserPrompts prompts;
     ModalWatcher modals;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
-    std::unique_ptr<ConnViewerPort> conns;
-    std::unique_ptr<TextPageViewerPort> pages;
 };
 
 struct EditorKind {

@@ -7,21 +7,16 @@
 #include "connections/ui/ConnDwgForm.h"
 #include "connections/ui/ConnEditDlg.h"
 #include "connections/ui/ConnViewerPort.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "fakes/ShippedSample.h"
 #include "pages/ui/TextPageWindows.h"
 #include "printing/ui/Printing.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
@@ -29,6 +24,7 @@
 #include "splices/ui/SpliceViewers.h"
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
 #include <QAction>
@@ -40,13 +36,11 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace vt;
 
@@ -74,66 +68,15 @@ private:
     QTimer timer_;
 };
 
-class MenuEntries : public ::testing::Test
+class MenuEntries : public test::ProgramWindows
 {
 protected:
     MenuEntries()
     {
-        ok = dir.isValid();
-        copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ok = ok && test::CopyShippedSample(copy);
-        Settings() = SettingsStore{};
-        Settings().setLoadTimeStartValues(ScreenSize{1400, 1000});
-        Settings().setUnitStartValues(ScreenSize{1400, 1000});
-        Flags() = MainFlags{};
-        // Every item kind for these cases; the kinds registered before are put back after them
-        // (later cases of this program expect the beam kinds only).
-        savedKinds = ItemKinds();
-        RegisterProgramKinds(ItemKinds());
-        test::UseShippedSteelBeams();
-        SetDefaultColumnData();
-        MainWinEnv env;
-        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        win = std::make_unique<test::SectionsMainWin>(env);
-        QMdiArea* area = win->MdiArea();
-        beams = std::make_unique<BeamViewerPort>(area);
-        SetBeamWindowPort(beams.get());
-        RegisterSteelBeamWindows(area);
-        conns = std::make_unique<ConnViewerPort>(area);
-        SetConnWindowPort(conns.get());
-        RegisterColumnWindows(area);
-        RegisterSpliceWindows(area);
-        pages = std::make_unique<TextPageViewerPort>(area);
-        SetTextPageWindowPort(pages.get());
-        win->show();
-        win->ProjectCtl().OpenFile(copy);
-        settle();
+        freshSettings(ScreenSize{1400, 1000});
+        openProgram(ItemWindows::AllButEmbedded);
     }
-    ~MenuEntries() override
-    {
-        win->Children().CloseEditors();
-        win->Children().CloseAll();
-        settle();
-        SetTextPageWindowPort(nullptr);
-        RegisterSpliceWindows(nullptr);
-        RegisterColumnWindows(nullptr);
-        SetConnWindowPort(nullptr);
-        RegisterSteelBeamWindows(nullptr);
-        SetBeamWindowPort(nullptr);
-        GetItemList().ZapItems();
-        win.reset();
-        FreeDefaultColumnData();
-        ItemKinds() = savedKinds;
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
-
-    TBaseItem* item(int id) const { return GetItemList().GetItem(id - 1); }
-    QMdiSubWindow* active() const { return win->Children().Active(); }
+    ~MenuEntries() override { closeProgram(); }
 
     // Back to the project as opened: no child window, no editor.
     void reset()
@@ -144,17 +87,9 @@ protected:
         settle();
     }
 
-    ItemKindRegistry savedKinds;
-    QTemporaryDir dir;
-    QString copy;
-    bool ok = false;
     test::FakeClock clock;
     test::RecordingPrompts prompts;
     ModalAnswerer modals;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
-    std::unique_ptr<ConnViewerPort> conns;
-    std::unique_ptr<TextPageViewerPort> pages;
 };
 
 } // namespace

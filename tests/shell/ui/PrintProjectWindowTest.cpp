@@ -9,26 +9,21 @@
 #include "connections/ui/ConnViewerPort.h"
 #include "core/ConnColours.h"
 #include "core/DrawPrims.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/ConnColourDlg.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "pages/ui/OleItemForm.h"
 #include "pages/ui/TextPageWindows.h"
 #include "printing/ProjectPrint.h"
 #include "printing/ui/PrintChoicesDlg.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
 #include "project/ui/Viewer.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
@@ -36,6 +31,7 @@
 #include "steelbeam/BeamSplice.h"
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
 #include <QAction>
@@ -45,13 +41,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace vt;
 
@@ -73,71 +67,23 @@ template <class Dialog> void WhenShown(std::function<void(Dialog*)> act)
     });
 }
 
-class PrintProjectWindow : public ::testing::Test
+class PrintProjectWindow : public test::ProgramWindows
 {
 protected:
     PrintProjectWindow()
     {
-        ok = dir.isValid();
-        copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ok = ok && test::CopyShippedSample(copy);
         saved = Settings();
-        Settings() = SettingsStore{};
-        Settings().setLoadTimeStartValues(ScreenSize{1400, 1000});
-        Settings().setUnitStartValues(ScreenSize{1400, 1000});
+        freshSettings(ScreenSize{1400, 1000});
         UseDrawingColourSettings(); // as the program starts
-        Flags() = MainFlags{};
         SetSettingInt(cfgTileCount, 12);
-        savedKinds = ItemKinds();
-        RegisterProgramKinds(ItemKinds());
-        test::UseShippedSteelBeams();
-        SetDefaultColumnData();
-        MainWinEnv env;
-        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        win = std::make_unique<test::SectionsMainWin>(env);
-        QMdiArea* area = win->MdiArea();
-        beams = std::make_unique<BeamViewerPort>(area);
-        SetBeamWindowPort(beams.get());
-        RegisterSteelBeamWindows(area);
-        conns = std::make_unique<ConnViewerPort>(area);
-        SetConnWindowPort(conns.get());
-        RegisterColumnWindows(area);
-        RegisterSpliceWindows(area);
-        pages = std::make_unique<TextPageViewerPort>(area);
-        SetTextPageWindowPort(pages.get());
-        olePages = std::make_unique<OLEPagePort>(area);
-        SetOLEWindowPort(olePages.get());
-        win->resize(1400, 1000);
-        win->show();
-        win->ProjectCtl().OpenFile(copy);
-        settle();
+        openProgram(ItemWindows::All, QSize(1400, 1000));
     }
     ~PrintProjectWindow() override
     {
-        win->Children().CloseEditors();
-        win->Children().CloseAll();
-        settle();
-        SetOLEWindowPort(nullptr);
-        SetTextPageWindowPort(nullptr);
-        RegisterSpliceWindows(nullptr);
-        RegisterColumnWindows(nullptr);
-        SetConnWindowPort(nullptr);
-        RegisterSteelBeamWindows(nullptr);
-        SetBeamWindowPort(nullptr);
-        GetItemList().ZapItems();
-        win.reset();
-        FreeDefaultColumnData();
+        closeProgram();
         SetDrawingColourSource(nullptr);
         Settings() = saved;
-        // The kinds as the other tests of this program have them.
-        ItemKinds() = savedKinds;
         SetBeamSpliceFactory({});
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     TBeam* beam(int id) const { return dynamic_cast<TBeam*>(GetItemList().ItemId(id)); }
     TViewer* printList() const { return qobject_cast<TViewer*>(win->Children().FindItemWindow(17)); }
@@ -150,18 +96,9 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir dir;
-    QString copy;
-    bool ok = false;
     SettingsStore saved;
-    ItemKindRegistry savedKinds;
     test::FakeClock clock;
     test::RecordingPrompts prompts;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
-    std::unique_ptr<ConnViewerPort> conns;
-    std::unique_ptr<TextPageViewerPort> pages;
-    std::unique_ptr<OLEPagePort> olePages;
 };
 
 // Beam 11's web openings, marked through the list's Add/remove items (menu and pop-up entries):

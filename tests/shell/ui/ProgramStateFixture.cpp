@@ -7,7 +7,6 @@
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnEditDlg.h"
 #include "connections/ui/ConnViewerPort.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -17,13 +16,10 @@
 #include "pages/TextPage.h"
 #include "pages/ui/OleItemForm.h"
 #include "pages/ui/TextPageWindows.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
 #include "project/ui/Viewer.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
@@ -36,7 +32,6 @@
 #include "steelbeam/ui/SteelViewers.h"
 
 #include "SectionsMainWin.h"
-#include "fakes/ShippedSample.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,78 +77,20 @@ int ScriptedSaveQuestion::QuerySaveChanges(const QString&)
 
 ProgramState::ProgramState()
 {
-    ok = dir.isValid();
-    copy = dir.filePath(QStringLiteral("Sample.vt7"));
-    ok = ok && CopyShippedSample(copy);
-    Settings() = SettingsStore{};
-    Settings().setLoadTimeStartValues(ScreenSize{1400, 1000});
-    Settings().setUnitStartValues(ScreenSize{1400, 1000});
-    Flags() = MainFlags{};
+    freshSettings(ScreenSize{1400, 1000});
     SetSettingInt(cfgTileCount, 12);
     // Members side by side are named as the program names them when no setting says otherwise
     // ("2No 305 x 165 x 40 UB"), as the report tool does.
     SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-    kindsBefore_ = std::make_unique<ItemKindRegistry>(ItemKinds());
-    RegisterProgramKinds(ItemKinds());
-    UseShippedSteelBeams();
-    SetDefaultColumnData();
-    MainWinEnv env;
-    env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-    win = std::make_unique<SectionsMainWin>(env);
-    QMdiArea* area = win->MdiArea();
-    beams = std::make_unique<BeamViewerPort>(area);
-    SetBeamWindowPort(beams.get());
-    RegisterSteelBeamWindows(area);
-    conns = std::make_unique<ConnViewerPort>(area);
-    SetConnWindowPort(conns.get());
-    RegisterColumnWindows(area);
-    RegisterSpliceWindows(area);
-    pages = std::make_unique<TextPageViewerPort>(area);
-    SetTextPageWindowPort(pages.get());
-    olePages = std::make_unique<OLEPagePort>(area);
-    SetOLEWindowPort(olePages.get());
+    makeProgram(ItemWindows::All, QSize(1400, 1000));
     SetProjectPrompts(&saveQuestion);
-    win->resize(1400, 1000);
-    win->show();
-    ok = ok && win->ProjectCtl().OpenFile(copy);
-    settle();
+    ok = showAndOpenSample() && ok;
 }
 
 ProgramState::~ProgramState()
 {
-    win->Children().CloseEditors();
-    settle();
-    win->Children().CloseAll();
-    settle();
+    closeProgram();
     SetProjectPrompts(nullptr);
-    SetOLEWindowPort(nullptr);
-    SetTextPageWindowPort(nullptr);
-    RegisterSpliceWindows(nullptr);
-    RegisterColumnWindows(nullptr);
-    SetConnWindowPort(nullptr);
-    RegisterSteelBeamWindows(nullptr);
-    SetBeamWindowPort(nullptr);
-    GetItemList().ZapItems();
-    GetItemList().ClearItemClipboard();
-    win.reset();
-    FreeDefaultColumnData();
-    ItemKinds() = *kindsBefore_;
-}
-
-void ProgramState::settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
-TBaseItem* ProgramState::item(int id) const
-{
-    return GetItemList().GetItem(id - 1);
-}
-
-QMdiSubWindow* ProgramState::active() const
-{
-    return win->Children().Active();
 }
 
 void ProgramState::trigger(const char* action)

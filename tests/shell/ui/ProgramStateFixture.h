@@ -9,6 +9,7 @@
 // Questions are answered by the recording prompts; a modal dialog that opens is closed as Cancel;
 // the save question of File > Close and File > Open is answered from a script.
 
+#include "ProgramWindows.h"
 #include "core/ui/ItemEditors.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
@@ -17,29 +18,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <deque>
-#include <memory>
-
-class QMdiSubWindow;
-
-namespace vt
-{
-class ItemKindRegistry;
-class BeamViewerPort;
-class ConnViewerPort;
-class OLEPagePort;
-class TBaseItem;
-class TextPageViewerPort;
-namespace test
-{
-class SectionsMainWin;
-}
-} // namespace vt
 
 namespace vt::test
 {
@@ -67,16 +48,12 @@ public:
 };
 
 // Public: the random walk's steps drive the window through it.
-class ProgramState : public ::testing::Test
+class ProgramState : public ProgramWindows
 {
 public:
     ProgramState();
     ~ProgramState() override;
 
-    // Lets the posted messages run (project-manager updates, tiling, queued selections).
-    static void settle();
-    TBaseItem* item(int id) const;
-    QMdiSubWindow* active() const;
     // The program's main window.
     test::SectionsMainWin& window() const { return *win; }
     // Triggers a main-window action by name.
@@ -88,22 +65,10 @@ public:
     // the fresh lines as well.
     QStringList disagreements(const TBaseItem* editorItem);
 
-    QTemporaryDir dir;
-    QString copy; // the sample project's copy, opened
-    bool ok = false;
     FakeClock clock;
     RecordingPrompts prompts;
     ModalCanceller modals;
     ScriptedSaveQuestion saveQuestion;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
-    std::unique_ptr<ConnViewerPort> conns;
-    std::unique_ptr<TextPageViewerPort> pages;
-    std::unique_ptr<OLEPagePort> olePages;
-
-private:
-    // The item kinds registered before the test, registered again after it.
-    std::unique_ptr<ItemKindRegistry> kindsBefore_;
 };
 
 // The item number an item window's caption names: "ITEM 7: ..." or "7: ...", after a leading

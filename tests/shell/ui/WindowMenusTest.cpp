@@ -16,27 +16,22 @@
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnDwgForm.h"
 #include "connections/ui/ConnViewerPort.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/SystemOpener.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "loads/ui/ChartForm.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "pages/ui/OleItemForm.h"
 #include "pages/ui/TextPageWindows.h"
 #include "printing/ui/Printing.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ui/Viewer.h"
 #include "shell/MainWindowPort.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
@@ -45,6 +40,7 @@
 #include "splices/ui/SpliceViewers.h"
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
 #include <QAbstractButton>
@@ -67,7 +63,6 @@
 #include <QPrinter>
 #include <QSet>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -75,7 +70,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
 using namespace vt;
 
@@ -174,72 +168,24 @@ void CollectEntries(QMenu* menu, const QString& prefix, std::vector<std::pair<QS
     }
 }
 
-class WindowMenus : public ::testing::Test
+class WindowMenus : public test::ProgramWindows
 {
 protected:
     WindowMenus()
     {
-        ok = dir.isValid();
-        copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ok = ok && test::CopyShippedSample(copy);
-        Settings() = SettingsStore{};
-        Settings().setLoadTimeStartValues(ScreenSize{1400, 1000});
-        Settings().setUnitStartValues(ScreenSize{1400, 1000});
-        Flags() = MainFlags{};
+        freshSettings(ScreenSize{1400, 1000});
         SetSettingInt(cfgTileCount, 12);
         SetOpener(&opener);
-        RegisterProgramKinds(ItemKinds());
-        test::UseShippedSteelBeams();
-        SetDefaultColumnData();
-        MainWinEnv env;
-        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        win = std::make_unique<test::SectionsMainWin>(env);
-        QMdiArea* area = win->MdiArea();
-        beams = std::make_unique<BeamViewerPort>(area);
-        SetBeamWindowPort(beams.get());
-        RegisterSteelBeamWindows(area);
-        conns = std::make_unique<ConnViewerPort>(area);
-        SetConnWindowPort(conns.get());
-        RegisterColumnWindows(area);
-        RegisterSpliceWindows(area);
-        pages = std::make_unique<TextPageViewerPort>(area);
-        SetTextPageWindowPort(pages.get());
-        olePages = std::make_unique<OLEPagePort>(area);
-        SetOLEWindowPort(olePages.get());
-        win->resize(1400, 1000);
-        win->show();
-        win->ProjectCtl().OpenFile(copy);
-        settle();
+        openProgram(ItemWindows::All, QSize(1400, 1000));
         // Printing writes a PDF file in the test's folder.
         ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
         ProgramPrinter().setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
     }
     ~WindowMenus() override
     {
-        win->Children().CloseEditors();
-        win->Children().CloseAll();
-        settle();
-        SetOLEWindowPort(nullptr);
-        SetTextPageWindowPort(nullptr);
-        RegisterSpliceWindows(nullptr);
-        RegisterColumnWindows(nullptr);
-        SetConnWindowPort(nullptr);
-        RegisterSteelBeamWindows(nullptr);
-        SetBeamWindowPort(nullptr);
-        GetItemList().ZapItems();
-        win.reset();
-        FreeDefaultColumnData();
+        closeProgram();
         SetOpener(nullptr);
     }
-
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
-
-    TBaseItem* item(int id) const { return GetItemList().GetItem(id - 1); }
-    QMdiSubWindow* active() const { return win->Children().Active(); }
 
     Snapshot snapshot() const
     {
@@ -281,18 +227,10 @@ protected:
         QFile::remove(dir.filePath(QStringLiteral("printed.pdf")));
     }
 
-    QTemporaryDir dir;
-    QString copy;
-    bool ok = false;
     test::FakeClock clock;
     test::RecordingPrompts prompts;
     RefusingOpener opener;
     ModalAnswerer modals;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
-    std::unique_ptr<ConnViewerPort> conns;
-    std::unique_ptr<TextPageViewerPort> pages;
-    std::unique_ptr<OLEPagePort> olePages;
 };
 
 // The menus a child window offers: a report window's item menu and pop-up, another window's

@@ -4,29 +4,23 @@
 // without them (and the editor drops them), Cancel saves nothing and keeps the editor with its
 // edits. Escape is Close: the same question. An autosave does not ask: it saves what is applied and
 // leaves the editor as it is.
-//
-// (This file registers every item kind and leaves them registered: it runs after WindowMenusTest.)
 
 #include "columns/ColumnData.h"
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnViewers.h"
-#include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
-#include "fakes/ShippedSample.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
-#include "shell/ui/BeamViewerPort.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainWin.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelViewers.h"
 
+#include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
 #include <QApplication>
@@ -36,11 +30,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 using namespace vt;
 
@@ -50,33 +42,14 @@ namespace
 constexpr int kBeam = 1;   // loads-only beam "Grid A  first floor"
 constexpr int kColumn = 7; // column "Grid A1"
 
-class SaveWithEditors : public ::testing::Test
+class SaveWithEditors : public test::ProgramWindows
 {
 protected:
     SaveWithEditors()
     {
-        ok = dir.isValid();
-        copy = dir.filePath(QStringLiteral("Sample.vt7"));
-        ok = ok && test::CopyShippedSample(copy);
-        Settings() = SettingsStore{};
-        Settings().setLoadTimeStartValues(ScreenSize{1280, 800});
-        Settings().setUnitStartValues(ScreenSize{1280, 800});
-        Flags() = MainFlags{};
+        freshSettings(ScreenSize{1280, 800});
         SetSettingInt(cfgAutoSaveMinutes, 0);
-        RegisterProgramKinds(ItemKinds());
-        test::UseShippedSteelBeams();
-        SetDefaultColumnData();
-        MainWinEnv env;
-        env.arguments = {QStringLiteral("/usr/bin/vantrose")};
-        win = std::make_unique<test::SectionsMainWin>(env);
-        beams = std::make_unique<BeamViewerPort>(win->MdiArea());
-        SetBeamWindowPort(beams.get());
-        RegisterSteelBeamWindows(win->MdiArea());
-        RegisterColumnWindows(win->MdiArea());
-        win->resize(1280, 800);
-        win->show();
-        win->ProjectCtl().OpenFile(copy);
-        settle();
+        openProgram(ItemWindows::BeamsAndColumns, QSize(1280, 800));
     }
     ~SaveWithEditors() override
     {
@@ -89,19 +62,7 @@ protected:
             e->CloseEditor();
             settle();
         }
-        win->Children().CloseAll();
-        settle();
-        RegisterColumnWindows(nullptr);
-        RegisterSteelBeamWindows(nullptr);
-        SetBeamWindowPort(nullptr);
-        GetItemList().ZapItems();
-        win.reset();
-        FreeDefaultColumnData();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
+        closeProgram();
     }
     // The editors' questions go to the recording prompts.
     static int ask(const QString& message)
@@ -170,13 +131,8 @@ protected:
         settle();
     }
 
-    QTemporaryDir dir;
-    QString copy;
-    bool ok = false;
     test::FakeClock clock;
     test::RecordingPrompts prompts;
-    std::unique_ptr<test::SectionsMainWin> win;
-    std::unique_ptr<BeamViewerPort> beams;
 };
 
 // Ctrl+S with the beam editor's location typed and not applied, for each answer.

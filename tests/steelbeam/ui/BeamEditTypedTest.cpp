@@ -15,13 +15,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -104,32 +102,17 @@ protected:
         dlg->activateWindow();
         return dlg;
     }
-    QByteArray saved()
-    {
-        const QString path = dir.filePath(QStringLiteral("saved.vt7"));
-        EXPECT_TRUE(items.SaveFile(path));
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList itemLines(int id)
     {
         QStringList ts;
         items.ItemId(id)->AddSaveLines(ts);
         return ts;
     }
-    const Shown* lastDialog() const
-    {
-        for (auto it = prompts.shown.rbegin(); it != prompts.shown.rend(); ++it)
-            if (it->kind == Shown::Dialog)
-                return &*it;
-        return nullptr;
-    }
-    QTemporaryDir dir;
 };
 
 TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
 {
-    const QByteArray before = saved();
+    const QByteArray before = savedProjectBytes();
     for (const BoxCase& c : kBoxes) {
         SCOPED_TRACE(c.box);
         TVTBeamEditDlg* dlg = open(c.item, c.page);
@@ -150,7 +133,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isEnabled());
         const QStringList itemBefore = itemLines(c.item);
-        const QByteArray projectBefore = saved();
+        const QByteArray projectBefore = savedProjectBytes();
         const QString limit = c.whole ? QString::number(qint64(c.limit)) : QString::number(c.limit);
         const QString past = c.whole ? QString::number(qint64(c.limit) + 1) : QString::number(c.limit + 0.5);
         const QString longer(limit.size() + 2, QLatin1Char('9'));
@@ -182,7 +165,7 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
             EXPECT_TRUE(dlg->Model().Changed(c.page));
             EXPECT_EQ(itemLines(c.item), itemBefore);
         }
-        EXPECT_EQ(saved(), projectBefore) << "nothing of the page reached the project";
+        EXPECT_EQ(savedProjectBytes(), projectBefore) << "nothing of the page reached the project";
         dlg->UndoButton()->click();
         dlg->close();
         test::SettleEvents();
