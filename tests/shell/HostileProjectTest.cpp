@@ -107,6 +107,19 @@ protected:
         ProcessCommandLines(items);
         return true;
     }
+    // The sample with item 6's `lines` changed, read, recalculated and printed: its steel beam (null
+    // when the project is refused or the item is not a steel beam) and its printed lines as plain text.
+    TBaseStlBeam* printedBeam6(const std::vector<std::pair<QString, QString>>& lines, QStringList& plain);
+    // The project saved and read again: item 6 refuses nothing.
+    void expectSavedBeam6ReadsBackWhole()
+    {
+        QStringList saved;
+        items.AddSaveLines(saved);
+        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
+        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+    }
     // Every item recalculated in list order (or item `printed` alone); item `printed` (1-based)
     // printed to a PDF in memory.
     void recalculateAndPrint(int printed, bool all = true)
@@ -470,6 +483,22 @@ void ExpectFiniteNumbers(const QStringList& lines, const char* what)
 // project file and the editor take), fails with what it would need: no nonsense plate is printed,
 // its sizes stay as they were (so the project saves and reads back whole), the beam fails, and no
 // arithmetic overflows on the way (the sanitizer build aborts on any).
+TBaseStlBeam* HostileProject::printedBeam6(const std::vector<std::pair<QString, QString>>& lines,
+                                           QStringList& plain)
+{
+    plain.clear();
+    const QByteArray bytes = SampleWithItemLines(6, lines);
+    if (bytes.isEmpty() || !read(bytes))
+        return nullptr;
+    recalculateAndPrint(6);
+    auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
+    auto* steel = beam ? dynamic_cast<TBaseStlBeam*>(beam->StlBeam()) : nullptr;
+    if (steel)
+        for (const QString& l : steel->PrintLines)
+            plain << MarkupToPlainText(l).simplified();
+    return steel;
+}
+
 struct BearingCase {
     const char* what;
     std::vector<std::pair<QString, QString>> lines; // item 6's lines as changed
@@ -496,24 +525,17 @@ TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
 {
     for (const BearingCase& c : kBearings) {
         SCOPED_TRACE(c.what);
-        const QByteArray bytes = SampleWithItemLines(6, c.lines);
-        ASSERT_FALSE(bytes.isEmpty());
-        ASSERT_TRUE(read(bytes));
-        recalculateAndPrint(6);
-        auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
-        ASSERT_NE(beam, nullptr);
-        auto* steel = dynamic_cast<TBaseStlBeam*>(beam->StlBeam());
-        ASSERT_NE(steel, nullptr);
         QStringList plain;
-        for (const QString& l : steel->PrintLines)
-            plain << MarkupToPlainText(l).simplified();
+        TBaseStlBeam* steel = printedBeam6(c.lines, plain);
+        ASSERT_NE(steel, nullptr);
         for (const char* line : c.shown)
             EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line)))
                 << line << "\n"
                 << qPrintable(plain.join('\n'));
         ExpectFiniteNumbers(plain, c.what);
         // The beam fails for its bearing; the sizes stay within what the file and the editor take.
-        EXPECT_TRUE(beam->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(beam->PrjMgrLine());
+        const QString line = items.ItemId(6)->PrjMgrLine();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("!!! "))) << qPrintable(line);
         const TBearingData& d = steel->Bearings().Data;
         for (int i = 0; i < 2; ++i) {
             EXPECT_LE(d.BearLen[i], 5000);
@@ -522,12 +544,7 @@ TEST_F(HostileProject, BearingsBeyondTheirSizesFailWithWhatTheyWouldNeed)
             EXPECT_GE(d.BearHt[i], 0);
         }
         // Saved and read again, nothing is refused.
-        QStringList saved;
-        items.AddSaveLines(saved);
-        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
-        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
-        ASSERT_NE(again, nullptr);
-        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+        expectSavedBeam6ReadsBackWhole();
     }
 }
 
@@ -552,17 +569,9 @@ TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
     };
     for (const BearingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray bytes = SampleWithItemLines(6, c.lines);
-        ASSERT_FALSE(bytes.isEmpty());
-        ASSERT_TRUE(read(bytes));
-        recalculateAndPrint(6);
-        auto* beam = dynamic_cast<TBeam*>(items.ItemId(6));
-        ASSERT_NE(beam, nullptr);
-        auto* steel = dynamic_cast<TBaseStlBeam*>(beam->StlBeam());
-        ASSERT_NE(steel, nullptr);
         QStringList plain;
-        for (const QString& l : steel->PrintLines)
-            plain << MarkupToPlainText(l).simplified();
+        TBaseStlBeam* steel = printedBeam6(c.lines, plain);
+        ASSERT_NE(steel, nullptr);
         for (const char* line : c.shown)
             EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line))) << line;
         // (The other end may still fail on its length; neither end fails on its height.)
@@ -578,12 +587,7 @@ TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
             highest = std::max(highest, d.BearHt[i]);
         }
         EXPECT_GT(highest, 500) << "the case sizes a bearing beyond the old 500 mm limit";
-        QStringList saved;
-        items.AddSaveLines(saved);
-        ASSERT_TRUE(read(EncodeCp1252(saved.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes));
-        auto* again = dynamic_cast<TCalcItem*>(items.ItemId(6));
-        ASSERT_NE(again, nullptr);
-        EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
+        expectSavedBeam6ReadsBackWhole();
     }
 }
 
