@@ -4,6 +4,7 @@
 // reason, and saves every item block as it was written: the full UDLs stay full UDLs and every
 // "#1R..." reference keeps its text. Once beam 1 has its span again the project prints what the
 // sample prints. One read, one Apply or one recalculation tells each notice once.
+#include "../steelbeam/SampleEditFixture.h"
 #include "columns/BaseColumn.h"
 #include "columns/ColumnLoads.h"
 #include "core/MainFlags.h"
@@ -12,6 +13,7 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
@@ -92,42 +94,13 @@ QMap<int, QStringList> ItemBlocks(const QString& text)
     return blocks;
 }
 
-class KeptInput : public SavedSettingsTest
+class KeptInput : public SampleEditProject
 {
 protected:
     void SetUp() override
     {
-        SavedSettingsTest::SetUp();
+        startProgram();
         ASSERT_TRUE(dir.isValid());
-        const ScreenSize screen{1280, 800};
-        Settings().setLoadTimeStartValues(screen);
-        Settings().setUnitStartValues(screen);
-        SetNumberLocale(NumberLocale::english());
-        SetSampleNames(clock);
-        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-        FreeDefaultBeamSteelData();
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterDataHandlers(link, ctx);
-        SteelCatalogue().Clear();
-        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(sections);
-        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        ClearPrjLines();
-        EndReadNotices();
-        SetUserInitialsReader({});
-        SetTextSettingReader({});
-        MainLink::setCurrent(nullptr);
-        ClearMsgStr();
-        FreeDefaultBeamSteelData();
-        SteelCatalogue().Clear();
-        PRJInfo() = TPRJInfo{};
-        SetBeamSpliceFactory({});
-        SavedSettingsTest::TearDown();
     }
     // The text written as a project file `name` in the temporary folder, with the sample's side
     // file of embedded documents beside it; the path, or empty when it could not be written.
@@ -148,20 +121,9 @@ protected:
     // Reads the project as the program opens it: the lines, then every item refreshed in order.
     bool open(const QString& path)
     {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
         session.FileName = path;
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        items.SetListRefreshSuspended(false);
-        items.RefreshAll();
-        return true;
+        return SampleEditProject::open(path);
     }
-    TBeam* beam(int n) const { return dynamic_cast<TBeam*>(items.ItemId(n)); }
     TBaseStanchion* column(int n) const { return dynamic_cast<TBaseStanchion*>(items.ItemId(n)); }
     // What the item's window shows (a steel beam: its steel view).
     QStringList shownLines(int n) const
@@ -237,16 +199,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TempHome home;
-    FakeClock clock;
-    RecordingPrompts prompts;
-    MainLink link;
-    MainFlags flags;
-    MainWindowPort port;
-    ProjectSession session;
-    ItemKindRegistry registry;
-    TItemList items{registry};
-    DataContext ctx{items, &SteelCatalogue(), PRJInfo(), session, port, flags};
 };
 
 // Read with beam 1's span empty: beam 1 is refused as a typed "-3" is, beams 3 and column 7 fail

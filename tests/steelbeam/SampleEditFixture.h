@@ -52,6 +52,15 @@ class SampleEditProject : public ::testing::Test
 protected:
     void SetUp() override
     {
+        startProgram();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        prompts.shown.clear(); // the catalogue's load notice
+    }
+    // Everything the program sets up before a project is opened.
+    void startProgram()
+    {
         savedSettings_ = Settings();
         Settings() = SettingsStore{};
         const ScreenSize screen{1280, 800};
@@ -68,14 +77,13 @@ protected:
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
         SteelCatalogue().LoadSteelDataFile(sections);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-        ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
-        prompts.shown.clear(); // the catalogue's load notice
     }
     void TearDown() override
     {
         link.removeHandler(Msg::wmProjectChanged);
         items.ZapItems();
         ClearPrjLines();
+        EndReadNotices();
         SetUserInitialsReader({});
         SetTextSettingReader({});
         MainLink::setCurrent(nullptr);
