@@ -18,6 +18,7 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
+#include "fakes/ShippedSample.h"
 #include "fakes/TempHome.h"
 #include "loads/Beam.h"
 #include "loads/BeamLoadList.h"
@@ -57,23 +58,6 @@ QString Decoded(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
-}
-
-// The text with `from` replaced by `to` inside item `item`'s block only; empty when the block does
-// not hold `from`.
-QString WithItemLine(QString text, int item, const QString& from, const QString& to)
-{
-    const QString head = QStringLiteral("\r\nItem %1=").arg(item);
-    const qsizetype start = text.indexOf(head);
-    if (start < 0)
-        return {};
-    qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + head.size());
-    if (end < 0)
-        end = text.size();
-    const qsizetype at = text.indexOf(from, start);
-    if (at < 0 || at + from.size() > end)
-        return {};
-    return text.replace(at, from.size(), to);
 }
 
 // The item blocks of a project text by item number: the lines from "Item n=" up to the next item

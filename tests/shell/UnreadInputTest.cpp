@@ -13,6 +13,7 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
+#include "fakes/ShippedSample.h"
 #include "loads/BMSFDiag.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -51,23 +52,6 @@ QString ReadSample()
 {
     QFile f(kShipped);
     return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
-}
-
-// The sample's text with `from` replaced by `to` inside item `item`'s block only; empty when the
-// block does not hold `from`.
-QString WithItemLine(QString text, int item, const QString& from, const QString& to)
-{
-    const QString head = QStringLiteral("\r\nItem %1=").arg(item);
-    const qsizetype start = text.indexOf(head);
-    if (start < 0)
-        return {};
-    qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + head.size());
-    if (end < 0)
-        end = text.size();
-    const qsizetype at = text.indexOf(from, start);
-    if (at < 0 || at + from.size() > end)
-        return {};
-    return text.replace(at, from.size(), to);
 }
 
 class UnreadInput : public SavedSettingsTest

@@ -38,11 +38,7 @@ protected:
         SteelCatalogue().LoadSteelDataFile(path);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
         ClearPrjLines();
-        link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
-            auto* b = dynamic_cast<TBeam*>(items.ItemId(static_cast<int>(w)));
-            TBeamSteelSide* side = b ? b->SteelSide() : nullptr;
-            return side ? ObjectResult(const_cast<TBaseStlSection*>(side->ThisStl())) : 0;
-        });
+        answerBeamSections();
     }
     void TearDown() override
     {

@@ -79,6 +79,16 @@ protected:
         SteelCatalogue().Clear();
     }
 
+    // wmGetItemSteelSection answers with a beam's section, as the main window does.
+    void answerBeamSections()
+    {
+        link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto* b = dynamic_cast<TBeam*>(items.ItemId(static_cast<int>(w)));
+            TBeamSteelSide* side = b ? b->SteelSide() : nullptr;
+            return side ? ObjectResult(const_cast<TBaseStlSection*>(side->ThisStl())) : 0;
+        });
+    }
+
     // A steel beam of the span checking the named section (own weight off unless asked).
     TBeam* addBeam(double span, const QString& section, TStlGrade grade = TStlGrade::S275, int members = 1,
                    bool ownWeight = false)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Copies the shipped sample project, with its embedded-document side file (Sample.OLE) when there
-// is one, to a project path, so that a test opens it as the program opens data/Sample.vt7.
+// is one, to a project path, so that a test opens it as the program opens data/Sample.vt7; and
+// changes one line of one item of a project's text.
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,23 @@ inline bool CopyShippedSample(const QString& to)
     const QFileInfo project(to);
     return QFile::copy(side, project.path() + QLatin1Char('/') + project.completeBaseName() +
                                  QStringLiteral(".OLE"));
+}
+
+// The project text with `from` replaced by `to` inside item `item`'s block only; empty when the
+// block does not hold `from`.
+inline QString WithItemLine(QString text, int item, const QString& from, const QString& to)
+{
+    const QString head = QStringLiteral("\r\nItem %1=").arg(item);
+    const qsizetype start = text.indexOf(head);
+    if (start < 0)
+        return {};
+    qsizetype end = text.indexOf(QStringLiteral("\r\nItem "), start + head.size());
+    if (end < 0)
+        end = text.size();
+    const qsizetype at = text.indexOf(from, start);
+    if (at < 0 || at + from.size() > end)
+        return {};
+    return text.replace(at, from.size(), to);
 }
 
 } // namespace vt::test
