@@ -10,6 +10,7 @@
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamLoadList.h"
@@ -110,17 +111,7 @@ protected:
         return ld;
     }
 
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readInto(const QString& path) { return vt::test::ReadProjectInto(items, path); }
     // Reads the lines of one project block (item header first) through the program's reader.
     void readLines(const QStringList& lines)
     {

@@ -6,6 +6,7 @@
 
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "platform/Xml.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -99,17 +100,7 @@ protected:
         items.RefreshAll();
     }
 
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readInto(const QString& path) { return vt::test::ReadProjectInto(items, path); }
     static QByteArray bytes(const QString& path)
     {
         QFile f(path);

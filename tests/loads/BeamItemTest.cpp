@@ -9,8 +9,9 @@
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
-#include "fakes/SampleDetails.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "project/ItemKindRegistry.h"
@@ -22,8 +23,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "BeamTestSupport.h"
 #include "../columns/ColumnTestSupport.h"
+#include "BeamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -102,17 +103,7 @@ protected:
     void expectShipped(const QString& shipped);
     void sampleDetails();
 
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readInto(const QString& path) { return vt::test::ReadProjectInto(items, path); }
     static QByteArray bytes(const QString& path)
     {
         QFile f(path);

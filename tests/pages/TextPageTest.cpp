@@ -7,6 +7,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
 #include "platform/Xml.h"
@@ -72,17 +73,7 @@ protected:
         return p;
     }
     TTextPage* page(int index) const { return dynamic_cast<TTextPage*>(items.GetItem(index)); }
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readInto(const QString& path) { return vt::test::ReadProjectInto(items, path); }
     QString path(const QString& name) const { return dir.filePath(name); }
     // Feeds one project line to the page as the reader does; what the page leaves of it.
     static QString feed(TTextPage* p, const QString& line)

@@ -25,25 +25,17 @@ namespace
 
 using test::SteelRec;
 
-class FailingDesign : public test::SteelBeamProject
+class FailingDesign : public test::SteelBeamFileProject
 {
 protected:
     void SetUp() override
     {
-        test::SteelBeamProject::SetUp();
-        ASSERT_TRUE(dir.isValid());
+        test::SteelBeamFileProject::SetUp();
         // The shipped catalogue: the default beam section and the heaviest sections are real.
         SteelCatalogue().Clear();
         QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
         SteelCatalogue().LoadSteelDataFile(path);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-        ClearPrjLines();
-        answerBeamSections();
-    }
-    void TearDown() override
-    {
-        ClearPrjLines();
-        test::SteelBeamProject::TearDown();
     }
 
     // 6 m, restrained at 2 m and 4 m, G 6 + Q 3 kN/m with own weight, designed by weight from UBs
@@ -68,16 +60,11 @@ protected:
         b->RedoAndNotify();
     }
 
-    bool readInto(const QString& path)
+    // Read as the report tool reads it: the file, then every item recalculated in list order.
+    bool readAndRecalculate(const QString& path)
     {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
+        if (!readInto(path))
             return false;
-        ProcessCommandLines(items);
-        // The report tool's pass: every item recalculated in list order.
         for (int i = 0; i < items.ItemCount(); ++i)
             items.GetItem(i)->Refresh(0);
         return true;
@@ -110,8 +97,6 @@ protected:
         out.all += saved;
         return out;
     }
-
-    QTemporaryDir dir;
 };
 
 struct FailingCase {
@@ -209,7 +194,7 @@ TEST_F(FailingDesign, EditedAndReadFreshShowTheSameSectionVerdictAndReason)
 
             const QString path = dir.filePath(QStringLiteral("failing.vt7"));
             ASSERT_TRUE(items.SaveFile(path));
-            ASSERT_TRUE(readInto(path));
+            ASSERT_TRUE(readAndRecalculate(path));
             ASSERT_EQ(items.ItemCount(), 1);
             const Seen fresh = seen(dynamic_cast<TBeam*>(items.GetItem(0)));
             EXPECT_EQ(fresh.section, edited.section);
@@ -221,7 +206,7 @@ TEST_F(FailingDesign, EditedAndReadFreshShowTheSameSectionVerdictAndReason)
             // Read, saved and read again: the same once more.
             const QString again = dir.filePath(QStringLiteral("again.vt7"));
             ASSERT_TRUE(items.SaveFile(again));
-            ASSERT_TRUE(readInto(again));
+            ASSERT_TRUE(readAndRecalculate(again));
             EXPECT_EQ(seen(dynamic_cast<TBeam*>(items.GetItem(0))).all, edited.all);
         }
     }

@@ -19,40 +19,15 @@ namespace
 
 using test::SteelRec;
 
-class ReadRecalc : public test::SteelBeamProject
+class ReadRecalc : public test::SteelBeamFileProject
 {
 protected:
-    void SetUp() override
-    {
-        test::SteelBeamProject::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        ClearPrjLines();
-        answerBeamSections();
-    }
-    void TearDown() override
-    {
-        ClearPrjLines();
-        test::SteelBeamProject::TearDown();
-    }
-
     TBeam* designedBeam(double span, TRestraintConditions rest)
     {
         TBeam* b = addBeam(span, QStringLiteral("305x165x40 UB"), TStlGrade::S275, 1, true);
         steel(b)->Data->SSort = TStlOrder::soWeight;
         steel(b)->Data->RestCond = rest;
         return b;
-    }
-
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
     }
 
     // Everything a beam shows, prints and saves.
@@ -79,8 +54,6 @@ protected:
         }
         return out;
     }
-
-    QTemporaryDir dir;
 };
 
 // Item 1 designed and fully restrained; item 2 designed, unrestrained, taking item 1's R2, with

@@ -7,14 +7,19 @@
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "core/PlainText.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
+#include "project/ItemTypes.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/SteelBeamKinds.h"
 #include "steelbeam/StlBeam.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +141,30 @@ protected:
     ItemKindRegistry registry;
     MainLink link;
     TItemList items{registry};
+};
+
+// A steel beam project written to and read from project files in a temporary folder, beams
+// answering with their sections as the main window does.
+class SteelBeamFileProject : public SteelBeamProject
+{
+protected:
+    void SetUp() override
+    {
+        SteelBeamProject::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ClearPrjLines();
+        answerBeamSections();
+    }
+    void TearDown() override
+    {
+        ClearPrjLines();
+        SteelBeamProject::TearDown();
+    }
+    // Reads the project file into the item list as the program opens it (the lines, then the
+    // commands they hold); false when the reader refuses it.
+    bool readInto(const QString& path) { return vt::test::ReadProjectInto(items, path); }
+
+    QTemporaryDir dir;
 };
 
 } // namespace vt::test

@@ -19,34 +19,15 @@ namespace
 
 using test::SteelRec;
 
-class SteelLines : public test::SteelBeamProject
+class SteelLines : public test::SteelBeamFileProject
 {
 protected:
     void SetUp() override
     {
-        test::SteelBeamProject::SetUp();
-        ASSERT_TRUE(dir.isValid());
+        test::SteelBeamFileProject::SetUp();
         ResetBearingDefaults();
-        ClearPrjLines();
-        answerBeamSections();
-    }
-    void TearDown() override
-    {
-        ClearPrjLines();
-        test::SteelBeamProject::TearDown();
     }
 
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
     static QByteArray bytes(const QString& path)
     {
         QFile f(path);
@@ -107,7 +88,6 @@ protected:
         return b;
     }
 
-    QTemporaryDir dir;
     test::FakeClock clock;
 };
 
