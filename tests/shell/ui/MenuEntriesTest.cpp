@@ -47,27 +47,6 @@ using namespace vt;
 namespace
 {
 
-// Accepts every print dialog (the printer writes a PDF file) and cancels any other dialog.
-class ModalAnswerer : public QObject
-{
-public:
-    ModalAnswerer()
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* p = qobject_cast<QPrintDialog*>(w))
-                p->accept();
-            else if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
-
 class MenuEntries : public test::ProgramWindows
 {
 protected:
@@ -89,7 +68,7 @@ protected:
 
     test::FakeClock clock;
     test::RecordingPrompts prompts;
-    ModalAnswerer modals;
+    test::ModalCanceller modals{test::ModalCanceller::Print::Accept};
 };
 
 } // namespace

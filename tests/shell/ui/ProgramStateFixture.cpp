@@ -48,23 +48,6 @@
 namespace vt::test
 {
 
-ModalCanceller::ModalCanceller()
-{
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        ++seen;
-        titles << w->windowTitle();
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-        else
-            w->close();
-    });
-    timer_.start();
-}
-
 int ScriptedSaveQuestion::QuerySaveChanges(const QString&)
 {
     ++asked;

@@ -25,18 +25,6 @@
 namespace vt::test
 {
 
-// Closes every modal dialog as Cancel (a print dialog too) and counts them.
-class ModalCanceller : public QObject
-{
-public:
-    ModalCanceller();
-    int seen = 0;
-    QStringList titles;
-
-private:
-    QTimer timer_;
-};
-
 // File > Close and File > Open ask whether to save a changed project: answered from `answers`
 // (Yes, No or Cancel), No when the script is empty.
 class ScriptedSaveQuestion : public ProjectSessionPrompts

@@ -23,10 +23,31 @@
 #include "SectionsMainWin.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
+#include <QPrintDialog>
 
 namespace vt::test
 {
+
+ModalCanceller::ModalCanceller(Print print)
+{
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this, print] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        ++seen;
+        titles << w->windowTitle();
+        if (auto* p = qobject_cast<QPrintDialog*>(w); p && print == Print::Accept)
+            p->accept();
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    });
+    timer_.start();
+}
 
 ProgramWindows::ProgramWindows()
 {

@@ -17,7 +17,9 @@
 #include <QMdiSubWindow>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,21 @@ class SectionsMainWin;
 
 namespace vt::test
 {
+
+// Answers every modal window that opens while it lives, counting them and noting their titles: a
+// print dialog is accepted when asked (the printer writes a PDF file), any other dialog is
+// cancelled and any other modal window closed.
+class ModalCanceller : public QObject
+{
+public:
+    enum class Print { Cancel, Accept };
+    explicit ModalCanceller(Print print = Print::Cancel);
+    int seen = 0;
+    QStringList titles;
+
+private:
+    QTimer timer_;
+};
 
 class ProgramWindows : public ::testing::Test
 {

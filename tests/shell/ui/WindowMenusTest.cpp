@@ -93,36 +93,6 @@ public:
     QStringList asked;
 };
 
-// Answers every modal dialog that opens: a print dialog is accepted (the printer writes a PDF
-// file), any other dialog is closed as Cancel. Each one is counted.
-class ModalAnswerer : public QObject
-{
-public:
-    ModalAnswerer()
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            ++seen;
-            titles << w->windowTitle();
-            if (auto* p = qobject_cast<QPrintDialog*>(w))
-                p->accept();
-            else if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-        });
-        timer_.start();
-    }
-    int seen = 0;
-    QStringList titles;
-
-private:
-    QTimer timer_;
-};
-
 // What an entry may change, taken before and after it runs.
 struct Snapshot {
     QStringList windows;
@@ -230,7 +200,7 @@ protected:
     test::FakeClock clock;
     test::RecordingPrompts prompts;
     RefusingOpener opener;
-    ModalAnswerer modals;
+    test::ModalCanceller modals{test::ModalCanceller::Print::Accept};
 };
 
 // The menus a child window offers: a report window's item menu and pop-up, another window's
