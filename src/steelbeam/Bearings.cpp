@@ -26,6 +26,7 @@ namespace vt
 struct TBearings::EndLines {
     QString A, B, C, E, F, G, H, I, J, K, M;
     QString invalid; // the masonry code is not valid: the end is not designed
+    QString uplift;  // the end lifts under its least factored load: a hold-down is needed
 };
 
 namespace
@@ -140,6 +141,70 @@ void addSpacedBoth(TBearings& b, const QString& line)
     addBoth(b, line);
 }
 
+using Figures = std::vector<double>;
+
+QString intText(int v)
+{
+    return QString::number(v);
+}
+
+// "1.4 x 30.00 + 1.6 x 20.00 = 74.0 kN": a factored load from its dead and live parts.
+QString factoredText(float dead, float live, float factored)
+{
+    const int dec = DecPlacesForValue(factored);
+    const QStringList f = FormulaFigureTexts(
+        {{dead, 2}, {live, 2}}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factored, dec);
+    return QStringLiteral("1.4 x ") + f[0] + QStringLiteral(" + 1.6 x ") + f[1] + QStringLiteral(" = ") +
+           DecimalsText(factored, dec) + QStringLiteral(" kN");
+}
+
+// "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing (the total load as the line
+// above gives it, with more decimals where the stress needs them).
+QString stressText(float total, int len, int wid, float stress)
+{
+    const int dec = StressDecimals(stress);
+    const double area = static_cast<double>(len) * static_cast<double>(wid);
+    const QStringList f = FormulaFigureTexts(
+        {{total, DecPlacesForValue(total)}}, [area](const Figures& v) { return v[0] * 1000.0 / area; },
+        stress, dec);
+    return f[0] + QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
+           QStringLiteral(") = ") + DecimalsText(stress, dec) + QStringLiteral(" N/mm<2>");
+}
+
+// "<`>(3 x 0.78 x 196.6 x 196.6/275) = 18.2 mm": the plate thickness for a stress f under it, a
+// projection c and the plate's design strength p, t = sqrt(3 f c^2 / p) (6 m / p with m = f c^2 / 2).
+QString thicknessText(float f, float c, float p, float t)
+{
+    const int dec = PropDecimals(t);
+    const double pd = p;
+    const QStringList x = FormulaFigureTexts(
+        {{f, StressDecimals(f)}, {c, PropDecimals(c), true}},
+        [pd](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pd); }, t, dec);
+    return QStringLiteral("<`>(3 x ") + x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x ") + x[1] +
+           QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + DecimalsText(t, dec, true) +
+           QStringLiteral(" mm");
+}
+
+// "0.78 x 196.6 x (196.6/2)/(20 x 20/6) = 252 N/mm<2>": the bending stress in a plate T thick,
+// f_b = 6 m / T^2.
+QString bendingText(float f, float c, int T, float fb)
+{
+    const int dec = PropDecimals(fb);
+    const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
+    const QStringList x = FormulaFigureTexts(
+        {{f, StressDecimals(f)}, {c, PropDecimals(c), true}},
+        [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; }, fb, dec);
+    return x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x (") + x[1] + QStringLiteral("/2)/(") +
+           intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
+           DecimalsText(fb, dec, true) + QStringLiteral(" N/mm<2>");
+}
+
+// The decimals a stiff bearing length is printed with in its own line (one, trimmed).
+int stiffBearingDecimals(float b1)
+{
+    return FloatToStrTrim(1, false, b1).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0;
+}
+
 } // namespace
 
 TBearings::TBearings(TBeamType beamType, int id) : fId(id)
@@ -202,10 +267,15 @@ void TBearings::redoStages(int& stage)
     const std::array<float, 2> live{askFloat(Msg::wmGetItemR1Live, fId), askFloat(Msg::wmGetItemR2Live, fId)};
     const std::array<float, 2> worst{askFloat(Msg::wmGetItemR1Total, fId),
                                      askFloat(Msg::wmGetItemR2Total, fId)};
+    // The least factored reactions (the loads report's uplift check: dead load alone where it holds
+    // the end down, full factored load where it lifts it).
+    const std::array<float, 2> least{askFloat(Msg::wmGetBeamR1FactMin, fId),
+                                     askFloat(Msg::wmGetBeamR2FactMin, fId)};
 
     // Stage 2: reactions, additional loads and summary line of each end.
     std::array<float, 2> factAdd{};
     std::array<float, 2> total{};
+    std::array<float, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
     for (int end = 1; end <= 2; ++end) {
         stage = 2;
@@ -232,7 +302,21 @@ void TBearings::redoStages(int& stage)
         }
         factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
         total[i] = D.FactReact[i] + factAdd[i];
+        // The least load on the bearing: the least reaction with the additional dead load where it
+        // holds the end down (x 1.0) and the additional loads where they lift it (x 1.4, x 1.6).
+        const float addDead = D.AddLoadDead[i];
+        const float addLive = D.AddLoadLive[i];
+        leastTotal[i] = least[i] + (addDead >= 0.0f ? addDead : 1.4f * addDead) +
+                        (addLive >= 0.0f ? 0.0f : 1.6f * addLive);
         D.SummaryLine[i] = summaryOf(D, end);
+        // A padstone or plate under an end that lifts is not a bearing the program checks: the
+        // summary says so rather than give its size alone.
+        if (D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate) {
+            if (total[i] < 0.0f)
+                D.SummaryLine[i] += QStringLiteral(" - end lifts: hold-down required (not designed)");
+            else if (leastTotal[i] < 0.0f)
+                D.SummaryLine[i] += QStringLiteral(" - end can lift: hold-down required (not designed)");
+        }
     }
     if (D.BTyp[0] == kBearNone && D.BTyp[1] == kBearNone)
         return;
@@ -300,20 +384,25 @@ void TBearings::redoStages(int& stage)
                   BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
                   ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
                   QStringLiteral(" kN");
-            e.B = QStringLiteral("Factored additional load = ") + BearingProp(D.AddLoadDead[i]) +
-                  QStringLiteral(" x 1.4 + ") + BearingProp(D.AddLoadLive[i]) + QStringLiteral(" x 1.6 = ") +
-                  BearingFixed(2, factAdd[i]) + QStringLiteral(" kN");
-            e.C = QStringLiteral("Total factored load on bearing = ") + BearingFixed(2, D.FactReact[i]) +
-                  QStringLiteral(" + ") + BearingFixed(2, factAdd[i]) + QStringLiteral(" = ") +
-                  BearingFixedMag(total[i]) + QStringLiteral(" kN");
+            const float ad = D.AddLoadDead[i];
+            const float al = D.AddLoadLive[i];
+            const QStringList b = FormulaFigureTexts(
+                {{ad, PropDecimals(ad), true}, {al, PropDecimals(al), true}},
+                [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factAdd[i], 2);
+            e.B = QStringLiteral("Factored additional load = ") + b[0] + QStringLiteral(" x 1.4 + ") + b[1] +
+                  QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
+            const int totalDec = DecPlacesForValue(total[i]);
+            const QStringList c = FormulaFigureTexts(
+                {{D.FactReact[i], 2}, {factAdd[i], 2}}, [](const Figures& v) { return v[0] + v[1]; },
+                total[i], totalDec);
+            e.C = QStringLiteral("Total factored load on bearing = ") + c[0] + QStringLiteral(" + ") + c[1] +
+                  QStringLiteral(" = ") + DecimalsText(total[i], totalDec) + QStringLiteral(" kN");
         }
         if (worstGoverns[i])
             e.E = QStringLiteral("Worst case factored reaction = ") + BearingFixedMag(D.FactReact[i]) +
                   QStringLiteral(" kN");
         else
-            e.E = QStringLiteral("Factored reaction = 1.4 x ") + BearingFixed(2, dead[i]) +
-                  QStringLiteral(" + 1.6 x ") + BearingFixed(2, live[i]) + QStringLiteral(" = ") +
-                  BearingFixedMag(D.FactReact[i]) + QStringLiteral(" kN");
+            e.E = QStringLiteral("Factored reaction = ") + factoredText(dead[i], live[i], D.FactReact[i]);
 
         // Masonry: from its code, or the strength as entered.
         const QString& code = D.MasRef[i];
@@ -364,16 +453,43 @@ void TBearings::redoStages(int& stage)
             fOK = false;
             continue;
         }
+        // An end that lifts puts no stress on the masonry: the padstone or plate is not checked and
+        // keeps its sizes; what holds the end down is not designed here.
+        if (total[i] < 0.0f) {
+            e.H = QStringLiteral("Factored load on bearing = ") + BearingFixedMag(total[i]) +
+                  QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
+                                 "required (not designed)");
+            continue;
+        }
+        if (leastTotal[i] < 0.0f) {
+            const QString leastText = BearingFixedMag(leastTotal[i]) + QStringLiteral(" kN");
+            if (leastTotal[i] == least[i]) {
+                e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
+            } else {
+                const int dec = DecPlacesForValue(leastTotal[i]);
+                const float addLeast = leastTotal[i] - least[i];
+                const QStringList u = FormulaFigureTexts(
+                    {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
+                    leastTotal[i], dec);
+                e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") + u[0] +
+                           QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
+                           DecimalsText(leastTotal[i], dec) + QStringLiteral(" kN");
+            }
+            e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
+        }
         const double lengthNeeded = static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm);
         D.ReqdLen[i] = wholeMm(lengthNeeded, false);
         // A bearing longer than any the program takes (5,000 mm, as the project file and the editor
         // hold it) is no padstone or plate anybody builds: the end fails with the length it would
         // need, and its sizes stay as they were, so the project still saves and reads back.
         if (D.ReqdLen[i] > kMaxBearingSizeMm) {
-            e.H = QStringLiteral("Required bearing length = ") + BearingFixedMag(total[i]) +
-                  QStringLiteral(" x 1000/(") + QString::number(wid) + QStringLiteral(" x ") +
-                  BearingFixed(2, fm) + QStringLiteral(") = ") + beyondRange(lengthNeeded) +
-                  QStringLiteral(" mm: longer than the longest bearing taken (") +
+            const double w = wid;
+            const QStringList r = FormulaFigureTexts(
+                {{total[i], DecPlacesForValue(total[i])}, {fm, 2}},
+                [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, 0);
+            e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
+                  QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
+                  beyondRange(lengthNeeded) + QStringLiteral(" mm: longer than the longest bearing taken (") +
                   QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                   BearingVerdict(false);
             fOK = false;
@@ -388,11 +504,8 @@ void TBearings::redoStages(int& stage)
         const bool ok = stress <= fm;
         if (!ok)
             fOK = false;
-        const QString stressText = BearingFixedMag(total[i]) + QStringLiteral(" x 1000/(") +
-                                   QString::number(len) + QStringLiteral(" x ") + QString::number(wid) +
-                                   QStringLiteral(") = ") + BearingFixed(2, stress) +
-                                   QStringLiteral(" N/mm<2>") + BearingVerdict(ok);
-        e.H = QStringLiteral("Factored stress under padstone = ") + stressText;
+        e.H = QStringLiteral("Factored stress under padstone = ") + stressText(total[i], len, wid, stress) +
+              BearingVerdict(ok);
         float c = (static_cast<float>(len) - b1) / 2.0f;
         if (c < 0.0f) {
             len = D.MinLen;
@@ -462,41 +575,36 @@ void TBearings::redoStages(int& stage)
         }
         // A plate thicker than any the program takes (5,000 mm) fails the end, its thickness as it was.
         if (T > kMaxBearingHeightMm) {
-            e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
-                  QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +
-                  QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") +
-                  BearingProp(D.ReqdThk[i]) + QStringLiteral(" mm: thicker than the thickest plate taken (") +
+            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
+                  QStringLiteral(": thicker than the thickest plate taken (") +
                   QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
                   BearingVerdict(false);
             e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
-                  BearingFixedMag(total[i]) + QStringLiteral(" x 1000/") + QString::number(len) +
-                  QStringLiteral(" x ") + QString::number(wid) + QStringLiteral(" = ") + BearingFixed(2, f) +
-                  QStringLiteral(" N/mm<2>") + BearingVerdict(f <= fm);
+                  stressText(total[i], len, wid, f) + BearingVerdict(f <= fm);
             fOK = false;
             continue;
         }
         D.BearHt[i] = T;
         const float fb = 6.0f * m / (static_cast<float>(T) * static_cast<float>(T));
+        // The projection from the stiff bearing length as its own line prints it, with more decimals
+        // where c needs them.
+        const int cDec = PropDecimals(c);
+        const double lenD = len;
+        const QStringList jb = FormulaFigureTexts(
+            {{b1, stiffBearingDecimals(b1)}}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; }, c,
+            cDec);
         e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-              BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + FloatToStrTrim(1, false, b1) +
-              QStringLiteral(")/2 = ") + BearingProp(c) + QStringLiteral("mm");
+              BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + jb[0] +
+              QStringLiteral(")/2 = ") + DecimalsText(c, cDec, true) + QStringLiteral("mm");
         const bool plateOk = f <= fm;
         if (!plateOk)
             fOK = false;
-        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + BearingFixedMag(total[i]) +
-              QStringLiteral(" x 1000/(") + QString::number(len) + QStringLiteral(" x ") +
-              QString::number(wid) + QStringLiteral(") = ") + BearingFixed(2, f) +
-              QStringLiteral(" N/mm<2>") + BearingVerdict(plateOk);
-        e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + BearingFixed(2, f) +
-              QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x ") + BearingProp(c) +
-              QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + BearingProp(D.ReqdThk[i]) +
-              QStringLiteral(" mm");
+        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
+              stressText(total[i], len, wid, f) + BearingVerdict(plateOk);
+        e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
         if (static_cast<float>(T) != D.ReqdThk[i])
             e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
-        e.M = QStringLiteral("Factored bending stress in plate = ") + BearingFixed(2, f) +
-              QStringLiteral(" x ") + BearingProp(c) + QStringLiteral(" x (") + BearingProp(c) +
-              QStringLiteral("/2)/(") + QString::number(T) + QStringLiteral(" x ") + QString::number(T) +
-              QStringLiteral("/6) = ") + BearingProp(fb) + QStringLiteral(" N/mm<2>") +
+        e.M = QStringLiteral("Factored bending stress in plate = ") + bendingText(f, c, T, fb) +
               QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
               QStringLiteral(")");
     }
@@ -555,6 +663,8 @@ void TBearings::redoStages(int& stage)
                 } else if (D.BTyp[i] == kBearPlate && !e.K.isEmpty()) {
                     addSpacedBoth(*this, e.K); // the plate that cannot be made
                 }
+                if (!e.uplift.isEmpty())
+                    addSpacedBoth(*this, e.uplift);
             }
         }
         stage = end == 1 ? 13 : 15;

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "project/SteelUtils.h"
+#include "steelbeam/BearingsText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,26 @@ QString prop(float v)
     return SteelMagnitudeStr(v);
 }
 
-// "120/2 = " for twin members, empty for one.
-QString perMemberText(float R, int n)
+using Figures = std::vector<double>;
+
+// v in the report number format, as a figure or result of a formula line.
+QString propText(double v)
+{
+    return DecimalsText(v, PropDecimals(v), true);
+}
+
+// The load per member: "120/2 = 60.0 kN" for twin members (the reaction with its sign, and with
+// the decimals the share needs), "60.0 kN" for one.
+QString perMemberText(float R, float F, int n)
 {
     if (n == 1)
-        return {};
-    return prop(std::fabs(R)) + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ");
+        return propText(F) + QStringLiteral(" kN");
+    const double members = n;
+    const QStringList r = FormulaFigureTexts(
+        {{R, PropDecimals(R), true}}, [members](const Figures& v) { return v[0] / members; }, F,
+        PropDecimals(F));
+    return r[0] + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ") + propText(F) +
+           QStringLiteral(" kN");
 }
 
 QString failMark()
@@ -172,18 +187,16 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
     const bool oneEnd = first == last;
     QString load;
     if (oneEnd && F1 == F2) {
-        load = QStringLiteral("Check unstiffened web capacity with load of ") + perMemberText(in.R1, n) +
-               prop(F1) + QStringLiteral(" kN");
+        load = QStringLiteral("Check unstiffened web capacity with load of ") + perMemberText(in.R1, F1, n);
     } else if (in.checkR1 && in.checkR2) {
-        load = QStringLiteral("Check unstiffened web capacities with loads of ") + perMemberText(in.R1, n) +
-               prop(F1) + QStringLiteral(" kN") + QStringLiteral(" and ") + perMemberText(in.R2, n) +
-               prop(F2) + QStringLiteral(" kN");
+        load = QStringLiteral("Check unstiffened web capacities with loads of ") +
+               perMemberText(in.R1, F1, n) + QStringLiteral(" and ") + perMemberText(in.R2, F2, n);
     } else if (in.checkR1) {
-        load = QStringLiteral("Check unstiffened R1 web capacity with load of ") + perMemberText(in.R1, n) +
-               prop(F1) + QStringLiteral(" kN");
+        load =
+            QStringLiteral("Check unstiffened R1 web capacity with load of ") + perMemberText(in.R1, F1, n);
     } else {
-        load = QStringLiteral("Check unstiffened R2 web capacity with load of ") + perMemberText(in.R2, n) +
-               prop(F2) + QStringLiteral(" kN");
+        load =
+            QStringLiteral("Check unstiffened R2 web capacity with load of ") + perMemberText(in.R2, F2, n);
     }
     L << t5 + load;
 
@@ -211,22 +224,40 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
                      QStringLiteral(" is not a number: web capacity not checked") + failMark();
             continue;
         }
+        // An end that lifts does not bear on its support: the web is not crushed there, and what
+        // holds the end down is not designed here.
+        if (e.F < 0.0f) {
+            L << t5 + label + QStringLiteral("Load ") + propText(e.F) +
+                     QStringLiteral(" kN is upward: <e>the end lifts<-> - web bearing and buckling not "
+                                    "checked; hold-down required (not designed)");
+            continue;
+        }
         L << t5 + label + QStringLiteral("Minimum required stiff bearing length, b<\\>1</> = ") +
                  FloatToStrDP(0, false, e.b1) + QStringLiteral("mm:  a<\\>e</> = ") +
                  FloatToStrTrim(1, false, e.ae) + QStringLiteral("mm; d = ") + FloatToStrDP(1, false, in.d) +
                  QStringLiteral("mm ; K = ") + prop(e.K);
         QString bearing = QStringLiteral("<!>Bearing capacity, P<\\>w</> = C1 + b<\\>1</>.C2 = ");
-        if (e.b1 > 0.0f)
-            bearing += prop(e.C1) + QStringLiteral(" + ") + FloatToStrDP(0, false, e.b1) +
-                       QStringLiteral(" x ") + prop(res.C2) + QStringLiteral(" = ");
-        bearing += prop(e.Pw) + QStringLiteral(" kN");
+        if (e.b1 > 0.0f) {
+            const double b = e.b1;
+            const QStringList x = FormulaFigureTexts(
+                {{e.C1, PropDecimals(e.C1), true}, {res.C2, PropDecimals(res.C2), true}},
+                [b](const Figures& v) { return v[0] + b * v[1]; }, e.Pw, PropDecimals(e.Pw));
+            bearing += x[0] + QStringLiteral(" + ") + FloatToStrDP(0, false, e.b1) + QStringLiteral(" x ") +
+                       x[1] + QStringLiteral(" = ");
+        }
+        bearing += propText(e.Pw) + QStringLiteral(" kN");
         if (e.Px >= e.Pw)
             bearing += QStringLiteral("<*> \u00AC");
         L << bearing;
+        const QStringList x = FormulaFigureTexts(
+            {{e.K, PropDecimals(e.K), true},
+             {res.C4, PropDecimals(res.C4), true},
+             {e.Pw, PropDecimals(e.Pw), true}},
+            [](const Figures& v) { return v[0] * std::sqrt(v[1] * v[2]); }, e.Px, PropDecimals(e.Px));
         QString buckling = QStringLiteral("<!>Buckling capacity, P<\\>x</>  = K") + root +
-                           QStringLiteral("(C4.P<\\>w</>) = ") + prop(e.K) + root + QStringLiteral("(") +
-                           prop(res.C4) + QStringLiteral(" x ") + prop(e.Pw) + QStringLiteral(") = ") +
-                           prop(e.Px) + QStringLiteral(" kN");
+                           QStringLiteral("(C4.P<\\>w</>) = ") + x[0] + root + QStringLiteral("(") + x[1] +
+                           QStringLiteral(" x ") + x[2] + QStringLiteral(") = ") + propText(e.Px) +
+                           QStringLiteral(" kN");
         if (e.Pw > e.Px)
             buckling += QStringLiteral("<*> \u00AC");
         L << buckling;

@@ -3,6 +3,8 @@
 // A beam seen through the main window's messages, for the bearings: span, cantilevers, reactions,
 // member count and section of item 7, answered from plain fields.
 
+#include "SteelTestSupport.h"
+
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "fakes/RecordingPrompts.h"
@@ -21,17 +23,7 @@
 namespace vt::test
 {
 
-// A section from one data line (SCI tables, SDF20 layout).
-inline std::unique_ptr<TStlSection> MakeSection(const char* line)
-{
-    const QString s = QString::fromLatin1(line);
-    auto sec = CreateStlSection(SectionTypeLetter(s.section(QLatin1Char(','), 0, 0)));
-    EXPECT_TRUE(sec && sec->ProcessFileDataLine(TSteelDataFileFormat::SDF20, s)) << line;
-    return sec;
-}
-
-inline constexpr const char* k305x165x40 =
-    "UB,305,165,40,303.4,165,6,10.2,8.9,265.2,51.3,8500,764,12.9,3.86,560,623,0.889,31,0";
+// MakeSection and k305x165x40: SteelTestSupport.h.
 inline constexpr const char* k356x171x51 =
     "UB,356,171,51,355,171.5,7.4,11.5,10.2,311.6,64.9,14100,968,14.8,3.86,796,896,0.881,36.8,0";
 inline constexpr const char* k200x90PFC =

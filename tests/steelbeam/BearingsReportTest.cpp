@@ -44,6 +44,9 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     //   required 59000/(100 x 2.8255) = 209 mm -> 225 mm; stress 59000/(225 x 100) = 2.62 OK;
     //   c = (225 - 46.72)/2 = 89.14 mm; m = 2.622 x 89.14^2/2 = 10418; t = sqrt(6m/275) = 15.08 -> 20 mm,
     //   p_y(20 mm) = 265: t = sqrt(6m/265) = 15.36, 20 mm kept; fb = 6m/400 = 156.3 <= 265.
+    //   The projection and the thickness lines carry the digits their results need: (225 - 46.72)/2 =
+    //   89.14 prints 89.1, but (225 - 46.7)/2 = 89.15 would not; sqrt(3 x 2.62 x 89.1^2/265) = 15.35
+    //   would not give 15.4, sqrt(3 x 2.622 x 89.14^2/265) = 15.36 does.
     d.MasRef = {QStringLiteral("20000_7.00_000"), QStringLiteral("12101_10.4_140")};
     bearings.Redo();
 
@@ -66,9 +69,9 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     const QString h2 =
         tag(3) + QStringLiteral("Factored stress under plate = 59.0 x 1000/(225 x 100) = 2.62 N/mm<2> OK");
     const QString j2 =
-        QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.7)/2 = 89.1mm");
+        QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.72)/2 = 89.1mm");
     const QString k2 =
-        QStringLiteral("Required plate thickness = <`>(3 x 2.62 x 89.1 x 89.1/265) = 15.4 mm: use 20mm");
+        QStringLiteral("Required plate thickness = <`>(3 x 2.622 x 89.14 x 89.14/265) = 15.4 mm: use 20mm");
     const QString m2 =
         QStringLiteral("Factored bending stress in plate = 2.62 x 89.1 x (89.1/2)/(20 x 20/6) = 156 "
                        "N/mm<2> (p<\\>y</>=265 N/mm<2>)");

@@ -96,11 +96,13 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
         tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.80 N/mm<2> OK")));
     EXPECT_TRUE(printHas(
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
+    // The stress and the projection as the lines above print them would give 14.5 mm and 256 N/mm2
+    // (0.80 x 155 x 77.5/37.5 = 256.3): these lines print them with the digits their results need.
     EXPECT_TRUE(printHas(
-        QStringLiteral("Required plate thickness = <`>(3 x 0.80 x 155 x 155/275) = 14.4 mm: use 15mm")));
-    EXPECT_TRUE(
-        printHas(QStringLiteral("Factored bending stress in plate = 0.80 x 155 x (155/2)/(15 x 15/6) = 254 "
-                                "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
+        QStringLiteral("Required plate thickness = <`>(3 x 0.797 x 154.7 x 154.7/275) = 14.4 mm: use 15mm")));
+    EXPECT_TRUE(printHas(
+        QStringLiteral("Factored bending stress in plate = 0.797 x 154.7 x (154.7/2)/(15 x 15/6) = 254 "
+                       "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("0 mm m.s. bearing plate, size 0 x 215 mm"));
     EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("350 x 215 x 15 mm S275 bearing plate"));
 }

@@ -1,0 +1,464 @@
+// The printed working of the bearings and of the web bearing and buckling check: every formula line
+// gives its printed result from its printed figures, for tiny and for large loads alike, and an
+// end that lifts says so instead of passing a bearing stress of nothing.
+
+#include "../shell/PrintedFormula.h"
+#include "BearingsFixture.h"
+
+#include "core/PlainText.h"
+#include "steelbeam/Bearings.h"
+#include "steelbeam/WebBearing.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace vt
+{
+namespace
+{
+
+using test::BearingsFixture;
+using test::PrintedFormula;
+using test::PrintedFormulas;
+
+// Every formula of the lines, worked from its printed figures, against its printed result; the
+// lines that hold a formula are returned.
+QStringList CheckFormulas(const QStringList& lines, const char* where)
+{
+    QStringList withFormula;
+    for (const QString& marked : lines) {
+        const QString line = MarkupToPlainText(marked);
+        const std::vector<PrintedFormula> fs = PrintedFormulas(line);
+        if (!fs.empty())
+            withFormula << line;
+        for (const PrintedFormula& f : fs) {
+            EXPECT_TRUE(f.readable) << where << ": " << qPrintable(line);
+            EXPECT_TRUE(f.agrees()) << where << ": " << qPrintable(line) << "   [figures give "
+                                    << QString::number(f.value, 'g', 8).toStdString() << "]";
+        }
+    }
+    return withFormula;
+}
+
+bool AnyContains(const QStringList& lines, const QString& text)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+}
+
+class BearingsFiguresTest : public BearingsFixture
+{
+protected:
+    TBearings bearings{btSteel, kItem};
+};
+
+// ---- bearings ---------------------------------------------------------------------------------------
+
+struct BearingCase {
+    const char* name; // what the row shows
+    std::function<void(test::FakeBeam&, TBearingData&)> setUp;
+    // Starts of formula lines the row must print (each read back from its figures).
+    std::vector<const char*> lines;
+};
+
+const char* const kStress = "Factored stress under ";
+const char* const kPlateT = "Required plate thickness = ";
+const char* const kPlateFb = "Factored bending stress in plate = ";
+const char* const kProjection = "Bearing plate projection beyond stiff bearing length = ";
+const char* const kReaction = "Factored reaction = ";
+
+void PutPlate(TBearingData& d, std::size_t i, int len, int wid, int thk, float strength)
+{
+    d.BTyp[i] = kBearPlate;
+    d.BearLen[i] = len;
+    d.BearWid[i] = wid;
+    d.BearHt[i] = thk;
+    d.MasRef[i].clear();
+    d.MasonryStress[i] = strength;
+}
+
+void PutPadstone(TBearingData& d, std::size_t i, int len, int wid, int ht, float strength)
+{
+    d.BTyp[i] = kBearPadstone;
+    d.BearLen[i] = len;
+    d.BearWid[i] = wid;
+    d.BearHt[i] = ht;
+    d.UnreinfPS[i] = true;
+    d.MasRef[i].clear();
+    d.MasonryStress[i] = strength;
+}
+
+const BearingCase kBearingCases[] = {
+    {"a tiny reaction on a big plate: stress 0.7 x 1000/(900 x 440) = 0.0018 N/mm2",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 0.5f;
+         b.live1 = 0.0f;
+         PutPlate(d, 0, 900, 440, 0, 0.7f);
+         PutPadstone(d, 1, 440, 215, 0, 0.7f);
+     },
+     {kStress, kProjection, kPlateT, kPlateFb, kReaction}},
+    {"a small stress under a 6 mm plate: 3.2 kN on 900 x 440, 0.0081 N/mm2",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 1.0f;
+         b.live1 = 1.125f;
+         PutPlate(d, 0, 900, 440, 6, 0.7f);
+         PutPlate(d, 1, 900, 440, 6, 0.7f);
+     },
+     {kStress, kProjection, kPlateT, kPlateFb}},
+    {"a large reaction on a padstone and a plate: 1.4 x 400 + 1.6 x 300 = 1,040 kN",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = b.dead2 = 400.0f;
+         b.live1 = b.live2 = 300.0f;
+         PutPadstone(d, 0, 440, 440, 0, 0.7f);
+         PutPlate(d, 1, 440, 440, 0, 0.7f);
+         d.MasRef[1] = QStringLiteral("12101_10.4_140");
+     },
+     {kStress, kProjection, kPlateT, kPlateFb, kReaction, "Local design strength (factored) = "}},
+    {"additional loads to three decimals: 123.456 x 1.4 + 7.891 x 1.6",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 33.333f;
+         b.live1 = 16.667f;
+         PutPlate(d, 0, 440, 215, 0, 0.7f);
+         d.IncAddLoad[0] = true;
+         d.AddLoadDesc[0] = QStringLiteral("Wall");
+         d.AddLoadDeadXP[0] = QStringLiteral("123.456");
+         d.AddLoadLiveXP[0] = QStringLiteral("7.891");
+     },
+     {"Factored additional load = ", "Total factored load on bearing = ", kStress, kPlateT, kPlateFb}},
+    {"an additional load of 0.0123 dead and 0.0456 live on a tiny reaction",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 0.0123f;
+         b.live1 = 0.0456f;
+         PutPadstone(d, 0, 440, 215, 0, 0.7f);
+         d.IncAddLoad[0] = true;
+         d.AddLoadDesc[0] = QStringLiteral("Lintel");
+         d.AddLoadDeadXP[0] = QStringLiteral("0.0123");
+         d.AddLoadLiveXP[0] = QStringLiteral("0.0456");
+     },
+     {"Factored additional load = ", "Total factored load on bearing = ", kStress, kReaction}},
+    {"twin members on plates from a masonry code, b1 = 40.64 + 165 = 205.64 mm",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.members = 2;
+         b.dead1 = 39.5f;
+         b.live1 = 25.0f;
+         b.dead2 = 12.345f;
+         b.live2 = 6.789f;
+         PutPlate(d, 0, 650, 215, 20, 0.7f);
+         PutPlate(d, 1, 0, 100, 0, 0.7f);
+         d.MasRef[1] = QStringLiteral("20000_7.00_000");
+     },
+     {kStress, kProjection, kPlateT, kPlateFb, kReaction}},
+    {"a bearing longer than any taken: 4,200 x 1000/(100 x 0.7) = 60,000 mm",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 3000.0f;
+         b.live1 = 0.0f;
+         PutPadstone(d, 0, 440, 100, 0, 0.7f);
+     },
+     {"Required bearing length = "}},
+    {"a plate 760 mm thick: 4,200 kN at 10 N/mm2, c = 2,080 mm",
+     [](test::FakeBeam& b, TBearingData& d) {
+         b.dead1 = 3000.0f;
+         b.live1 = 0.0f;
+         PutPlate(d, 0, 440, 100, 0, 10.0f);
+     },
+     {kStress, kPlateT}},
+};
+
+TEST_F(BearingsFiguresTest, EveryBearingFormulaFollowsFromItsFigures)
+{
+    for (const BearingCase& c : kBearingCases) {
+        SCOPED_TRACE(c.name);
+        beam = test::FakeBeam{};
+        beam.section = section.get();
+        ResetBearingDefaults();
+        TBearings b(btSteel, kItem);
+        c.setUp(beam, b.Data);
+        b.Redo();
+        const QStringList formulas = CheckFormulas(b.PrintLines, c.name);
+        for (const char* start : c.lines)
+            EXPECT_TRUE(AnyContains(formulas, QString::fromLatin1(start)))
+                << "no formula line " << start << " in\n"
+                << qPrintable(b.PrintLines.join(QLatin1Char('\n')));
+        // No stress is printed as nothing when there is one.
+        for (const QString& l : b.PrintLines)
+            EXPECT_FALSE(l.contains(QStringLiteral(" = 0.00 N/mm"))) << qPrintable(l);
+    }
+}
+
+// The issue's lines: a stress of a few thousandths of a N/mm2 printed as 0.00 or 0.01 and then
+// used in the plate lines ("3 x 0.00 x 419 x 419/265 = 1.98", "0.01 x 434 x (434/2)/(6 x 6/6) =
+// 125"). The stress now carries two significant digits and the plate lines read back.
+TEST_F(BearingsFiguresTest, SmallStressesKeepTheirDigits)
+{
+    // 1.4 x 1.0 + 1.6 x 1.125 = 3.2 kN on 900 x 440: f = 3200/396000 = 0.00808 N/mm2;
+    // c = (900 - 40.64)/2 = 429.68; m = f c^2/2 = 746.0; t = sqrt(6 m/275) = 4.034 mm: 6 mm kept;
+    // f_b = 6 m/36 = 124.3 N/mm2.
+    beam.dead1 = 1.0f;
+    beam.live1 = 1.125f;
+    TBearingData& d = bearings.Data;
+    PutPlate(d, 0, 900, 440, 6, 0.7f);
+    bearings.Redo();
+    const QStringList p = bearings.PrintLines;
+    const auto line = [&p](const char* start) {
+        for (const QString& l : p)
+            if (MarkupToPlainText(l).contains(QString::fromLatin1(start)))
+                return MarkupToPlainText(l);
+        return QString();
+    };
+    EXPECT_EQ(line(kStress), QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.0081 "
+                                            "N/mm\u00B2 OK"));
+    EXPECT_EQ(line(kPlateT),
+              QStringLiteral("Required plate thickness = \u221A(3 x 0.00808 x 429.7 x 429.7/275) = "
+                             "4.03 mm: use 6mm"));
+    EXPECT_EQ(line(kPlateFb),
+              QStringLiteral("Factored bending stress in plate = 0.00808 x 429.7 x (429.7/2)/(6 x "
+                             "6/6) = 124 N/mm\u00B2 (py=275 N/mm\u00B2)"));
+    EXPECT_EQ(d.BearHt[0], 6);
+    EXPECT_NEAR(d.ReqdThk[0], 4.034f, 0.001f);
+    CheckFormulas(p, "0.0081 N/mm2");
+}
+
+// BS 5950-1 plate in bending as a cantilever of length c beyond the stiff bearing length (elastic
+// modulus t^2/6 per unit width): m = f c^2/2, t = sqrt(6 m/p_y) = sqrt(3 f c^2/p_y).
+// 305x165x40 UB: b1 = t + 1.6r + 2T = 6.0 + 14.24 + 20.4 = 40.64 mm. 60 kN on a 900 x 215 plate:
+// f = 60000/(900 x 215) = 0.31008 N/mm2; c = (900 - 40.64)/2 = 429.68 mm; m = 28,624 Nmm/mm.
+// p_y = 275: t = 24.99 -> 25 mm, whose p_y is 265 (BS 5950-1 Table 9, 16 < t <= 40):
+// t = sqrt(3 x 0.31008 x 429.68^2/265) = 25.46 -> 30 mm; f_b = 6 m/30^2 = 190.8 N/mm2.
+TEST_F(BearingsFiguresTest, PlateThicknessByHand)
+{
+    TBearingData& d = bearings.Data;
+    PutPlate(d, 0, 900, 215, 0, 0.7f);
+    bearings.Redo();
+    EXPECT_EQ(d.BearHt[0], 30);
+    EXPECT_NEAR(d.ReqdThk[0], 25.458f, 0.005f);
+    QString k, m;
+    for (const QString& l : bearings.PrintLines) {
+        if (l.startsWith(QLatin1String(kPlateT)))
+            k = MarkupToPlainText(l);
+        if (l.startsWith(QLatin1String(kPlateFb)))
+            m = MarkupToPlainText(l);
+    }
+    ASSERT_FALSE(k.isEmpty());
+    EXPECT_TRUE(k.endsWith(QStringLiteral("/265) = 25.5 mm: use 30mm"))) << qPrintable(k);
+    EXPECT_TRUE(m.contains(QStringLiteral("/(30 x 30/6) = 191 N/mm\u00B2 (py=265 N/mm\u00B2)")))
+        << qPrintable(m);
+    CheckFormulas(bearings.PrintLines, "plate by hand");
+}
+
+// An end whose worst factored reaction is upward (a long cantilever beyond the far support) does
+// not bear on its padstone or plate: no stress, no length, height or thickness is worked out, the
+// sizes stay as entered, the report and the summary line say that the end lifts and needs holding
+// down, and the masonry is not failed for it.
+TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
+{
+    struct Row {
+        const char* name;
+        bool isPlate;
+        int members;
+    };
+    const Row rows[] = {{"padstone, one member", false, 1},
+                        {"plate, one member", true, 1},
+                        {"padstone, twin members", false, 2},
+                        {"plate, triple members", true, 3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        beam = test::FakeBeam{};
+        beam.section = section.get();
+        beam.rhCant = 2.0f;
+        beam.members = r.members;
+        beam.worst1 = -38.8f;
+        ResetBearingDefaults();
+        TBearings b(btSteel, kItem);
+        TBearingData& d = b.Data;
+        if (r.isPlate)
+            PutPlate(d, 0, 600, 215, 0, 0.7f);
+        else
+            PutPadstone(d, 0, 600, 215, 0, 0.7f);
+        PutPadstone(d, 1, 600, 215, 0, 0.7f);
+        b.Redo();
+
+        const QStringList p = b.PrintLines;
+        const QString lifts =
+            QStringLiteral("Factored load on bearing = -38.8 kN (upward): <e>the end lifts<-> - "
+                           "bearing not checked; hold-down required (not designed)");
+        EXPECT_TRUE(p.contains(lifts)) << qPrintable(p.join(QLatin1Char('\n')));
+        EXPECT_TRUE(b.DispLines.contains(lifts));
+        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -38.8 kN")));
+        // Nothing is worked out for R1: the only stress line is R2's, and no plate is sized.
+        const qsizetype r2Head =
+            std::find_if(p.begin(), p.end(),
+                         [](const QString& l) { return l.contains(QLatin1String("<e>R2: ")); }) -
+            p.begin();
+        ASSERT_LT(r2Head, p.size());
+        for (qsizetype i = 0; i < r2Head; ++i) {
+            EXPECT_FALSE(p[i].contains(QLatin1String("Factored stress under"))) << qPrintable(p[i]);
+            EXPECT_FALSE(p[i].contains(QLatin1String("plate thickness"))) << qPrintable(p[i]);
+            EXPECT_FALSE(p[i].contains(QLatin1String(" OK"))) << qPrintable(p[i]);
+        }
+        EXPECT_EQ(d.BearLen[0], 600);
+        EXPECT_EQ(d.BearHt[0], 0);
+        EXPECT_TRUE(b.fOK);
+        EXPECT_EQ(b.SummaryLine(1), (r.isPlate ? QStringLiteral("0 mm m.s. bearing plate, size 600 x 215 mm")
+                                               : QStringLiteral("600 x 215 mm padstone")) +
+                                        QStringLiteral(" - end lifts: hold-down required (not designed)"));
+        // R2 carries the beam down and is designed as before.
+        EXPECT_EQ(b.SummaryLine(2), QStringLiteral("600 x 215 mm padstone"));
+        CheckFormulas(p, r.name);
+    }
+}
+
+// An end that bears under its worst loads but lifts under its least (the loads report's uplift
+// check) is designed for the bearing stress, and says that it needs holding down too: least load
+// = least factored reaction + additional dead load (x 1.0, it holds the end down).
+TEST_F(BearingsFiguresTest, AnEndThatCanLiftSaysSo)
+{
+    beam.rhCant = 1.5f;
+    link.setHandler(Msg::wmGetBeamR1FactMin,
+                    [](MsgParam w, MsgParam) -> MsgResult { return w == kItem ? FloatResult(-5.2f) : 0; });
+    TBearingData& d = bearings.Data;
+    PutPadstone(d, 0, 440, 215, 0, 0.7f);
+    d.IncAddLoad[0] = true;
+    d.AddLoadDesc[0] = QStringLiteral("Wall");
+    d.AddLoadDeadXP[0] = QStringLiteral("2");
+    d.AddLoadLiveXP[0] = QStringLiteral("3");
+    bearings.Redo();
+    const QString note =
+        QStringLiteral("N.B. Least factored load on bearing (uplift check) = -5.20 + 2.00 = "
+                       "-3.20 kN: <e>the end can lift<-> - hold-down required (not designed)");
+    EXPECT_TRUE(bearings.PrintLines.contains(note))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(bearings.DispLines.contains(note));
+    EXPECT_TRUE(AnyContains(bearings.PrintLines, QStringLiteral("Factored stress under padstone = ")));
+    EXPECT_EQ(bearings.SummaryLine(1),
+              QStringLiteral("440 x 215 mm padstone - end can lift: hold-down required (not designed)"));
+    CheckFormulas(bearings.PrintLines, "least load");
+
+    // Without an additional load the least reaction is the least load.
+    TBearings alone(btSteel, kItem);
+    PutPadstone(alone.Data, 0, 440, 215, 0, 0.7f);
+    alone.Redo();
+    EXPECT_TRUE(alone.PrintLines.contains(
+        QStringLiteral("N.B. Least factored reaction (uplift check) = -5.20 kN: <e>the end can lift<-> - "
+                       "hold-down required (not designed)")))
+        << qPrintable(alone.PrintLines.join(QLatin1Char('\n')));
+}
+
+// ---- web bearing and buckling -----------------------------------------------------------------------
+
+struct FigureWebSection {
+    const char* name;
+    float t, T, r, d;
+};
+// SCI tables: web and flange thickness, root radius, depth between fillets (mm).
+constexpr FigureWebSection kFigureWebSections[] = {
+    {"457x191x67 UB", 8.5f, 12.7f, 10.2f, 407.6f},
+    {"305x165x40 UB", 6.0f, 10.2f, 8.9f, 265.2f},
+    {"356x171x51 UB", 7.4f, 11.5f, 10.2f, 311.6f},
+    {"203x133x25 UB", 5.7f, 7.8f, 7.6f, 172.4f},
+};
+
+WebCheckInput FigureWebInput(const FigureWebSection& s, float R1, float R2, int n, bool cantAtR1)
+{
+    WebCheckInput in;
+    in.R1 = R1;
+    in.R2 = R2;
+    in.members = n;
+    in.checkR1 = in.checkR2 = true;
+    in.cantAtR1 = cantAtR1;
+    in.t = s.t;
+    in.T = s.T;
+    in.r = s.r;
+    in.d = s.d;
+    in.dOverT = s.d / s.t;
+    in.pyw = s.T <= 16.0f ? 275.0f : 265.0f;
+    return in;
+}
+
+// The load line's shares "R/n = F kN" stand between other words, where the reader of formulas does
+// not look: each is worked here from its printed figures.
+void CheckShares(const QStringList& lines, int n, const char* where)
+{
+    static const QRegularExpression share(
+        QStringLiteral("(-?[0-9,]+(\\.[0-9]+)?)/([0-9]) = (-?[0-9,]+(\\.[0-9]+)?) kN"));
+    int shares = 0;
+    for (const QString& marked : lines) {
+        const QString line = MarkupToPlainText(marked);
+        if (!line.contains(QLatin1String("Check unstiffened")))
+            continue;
+        for (auto it = share.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            ++shares;
+            EXPECT_EQ(m.captured(3).toInt(), n) << where << ": " << qPrintable(line);
+            PrintedFormula f;
+            f.formula = m.captured(1) + QStringLiteral("/") + m.captured(3);
+            f.result = m.captured(4);
+            f.value = QString(m.captured(1)).remove(QLatin1Char(',')).toDouble() / n;
+            EXPECT_TRUE(f.agrees()) << where << ": " << qPrintable(line);
+        }
+    }
+    EXPECT_GT(shares, 0) << where << ": the load line shows the share of each member";
+}
+
+TEST_F(BearingsFiguresTest, EveryWebFormulaFollowsFromItsFigures)
+{
+    const float reactions[][2] = {
+        {123.456f, 98.765f}, {0.4567f, 1234.5f}, {57.89f, 57.89f}, {345.6f, 12.34f}};
+    for (const FigureWebSection& s : kFigureWebSections)
+        for (const auto& R : reactions)
+            for (int n = 1; n <= 3; ++n)
+                for (const bool cant : {false, true}) {
+                    const std::string where = std::string(s.name) + " R1 " + std::to_string(R[0]) + " R2 " +
+                                              std::to_string(R[1]) + " n " + std::to_string(n) +
+                                              (cant ? " cantilever at R1" : "");
+                    const WebCheckResult r = WebBearingBuckling(FigureWebInput(s, R[0], R[1], n, cant), true);
+                    const QStringList f = CheckFormulas(r.lines, where.c_str());
+                    EXPECT_TRUE(AnyContains(f, QStringLiteral("Buckling capacity, Px  = K"))) << where;
+                    if (n > 1)
+                        CheckShares(r.lines, n, where.c_str());
+                }
+}
+
+// The share of each member is shown as the reaction over the number of members, with the sign the
+// reaction has: "-38.8/2 = -19.4 kN", never "38.8/2 = -19.4". A member whose end lifts has no
+// bearing on its web there: the end says so and no stiff bearing length is asked for it.
+TEST_F(BearingsFiguresTest, WebSharesKeepTheirSignAndAnEndThatLiftsIsNotChecked)
+{
+    struct Row {
+        int n;
+        const char* load;   // the load line (plain)
+        const char* lifted; // the end line of R1
+    };
+    const Row rows[] = {
+        {1, "Check unstiffened web capacities with loads of -38.8 kN and 120 kN",
+         "R1: Load -38.8 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "required (not designed)"},
+        {2, "Check unstiffened web capacities with loads of -38.8/2 = -19.4 kN and 120/2 = 60.0 kN",
+         "R1: Load -19.4 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "required (not designed)"},
+        {3, "Check unstiffened web capacities with loads of -38.8/3 = -12.9 kN and 120/3 = 40.0 kN",
+         "R1: Load -12.9 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "required (not designed)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.n);
+        const WebCheckResult r =
+            WebBearingBuckling(FigureWebInput(kFigureWebSections[1], -38.8f, 120.0f, row.n, false), true);
+        QStringList plain;
+        for (const QString& l : r.lines)
+            plain << MarkupToPlainText(l);
+        EXPECT_TRUE(plain.contains(QString::fromUtf8(row.load))) << qPrintable(plain.join(QLatin1Char('\n')));
+        EXPECT_TRUE(plain.contains(QString::fromUtf8(row.lifted)))
+            << qPrintable(plain.join(QLatin1Char('\n')));
+        EXPECT_EQ(std::count_if(plain.begin(), plain.end(),
+                                [](const QString& l) { return l.contains(QLatin1String("b1 = ")); }),
+                  1)
+            << "only R2 asks for a stiff bearing length";
+        EXPECT_FALSE(r.fails);
+        CheckFormulas(r.lines, "uplift at R1");
+    }
+}
+
+} // namespace
+} // namespace vt

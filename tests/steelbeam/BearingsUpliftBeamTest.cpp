@@ -1,0 +1,134 @@
+// A steel beam whose long cantilever lifts its far support: the web check and the bearings of the
+// whole beam's report say that the end lifts, the summary does not give the bearing as a size
+// alone, and every formula of the web and bearing lines reads back from its figures.
+
+#include "../shell/PrintedFormula.h"
+#include "SteelBeamTestSupport.h"
+
+#include "steelbeam/Bearings.h"
+
+namespace vt
+{
+namespace
+{
+
+using test::PrintedFormula;
+using test::PrintedFormulas;
+using test::SteelRec;
+
+class BearingsUpliftBeam : public test::SteelBeamProject
+{
+protected:
+    void SetUp() override
+    {
+        SteelBeamProject::SetUp();
+        ResetBearingDefaults();
+        answerBeamSections();
+    }
+    void TearDown() override
+    {
+        ResetBearingDefaults();
+        SteelBeamProject::TearDown();
+    }
+};
+
+// The lines of the web check (from its head to its closing tab line) and of the bearings (from
+// their head to the end), plain.
+QStringList WebAndBearingLines(const QStringList& print)
+{
+    QStringList out;
+    bool web = false, bearings = false;
+    for (const QString& l : print) {
+        if (l.contains(QLatin1String("<e>Web capacity")))
+            web = true;
+        if (l.contains(QLatin1String("<h>Bearings")) || l.contains(QLatin1String("- Bearings -")))
+            bearings = true;
+        if (web || bearings)
+            out << MarkupToPlainText(l);
+        if (web && (l == QLatin1String("!0,0") || l == QLatin1String("!14,18")))
+            web = false;
+    }
+    return out;
+}
+
+// Span 4 m, dead UDL 2 kN/m, dead point load 40 kN at 6 m (a 2 m cantilever beyond R2):
+//   R1 worst = 1.4 x 2 x 4/2 + 1.0 x 40 x (4 - 6)/4 = 5.6 - 20 = -14.4 kN (the dead load on the
+//   cantilever at 1.0, as it relieves R1); R2 worst = 1.4 x (4 + 40 x 6/4) = 89.6 kN;
+//   R1 least = 4 - 1.4 x 20 = -24 kN.
+TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSummary)
+{
+    struct Row {
+        const char* name;
+        int members;
+        std::uint8_t r1Type;
+        const char* load; // the web check's load line
+        const char* web;  // the web check's R1 line
+        const char* summary;
+    };
+    const Row rows[] = {
+        {"one member, padstone at R1", 1, kBearPadstone,
+         "Check unstiffened web capacities with loads of -14.4 kN and 89.6 kN",
+         "R1: Load -14.4 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "required (not designed)",
+         "Bearing R1: 440 x 215 mm padstone - end lifts: hold-down required (not designed)"},
+        {"twin members, plate at R1", 2, kBearPlate,
+         "Check unstiffened web capacities with loads of -14.4/2 = -7.20 kN and 89.6/2 = 44.8 kN",
+         "R1: Load -7.20 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "required (not designed)",
+         "Bearing R1: 10 mm m.s. bearing plate, size 440 x 215 mm - end lifts: hold-down required (not "
+         "designed)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        items.ZapItems();
+        TBeam* b = addBeam(4, QStringLiteral("305x165x40 UB"), TStlGrade::S275, r.members);
+        b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("2")));
+        b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("40"), QStringLiteral("6")));
+        TStlBeam* s = steel(b);
+        s->Data->CantR2EffLXP = QStringLiteral("0"); // a fully restrained cantilever
+        s->Data->WebCheckR1 = s->Data->WebCheckR2 = true;
+        TBearingData& d = s->Bearings().Data;
+        d.BTyp = {r.r1Type, kBearPadstone};
+        d.BearLen = {440, 440};
+        d.BearWid = {215, 215};
+        d.BearHt = {r.r1Type == kBearPlate ? 10 : 0, 0};
+        d.UnreinfPS = {true, true};
+        d.MasRef = {QString(), QString()};
+        d.MasonryStress = {0.7f, 0.7f};
+        run(b);
+
+        const QStringList lines = WebAndBearingLines(s->PrintLines);
+        const QString all = lines.join(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(r.load))) << qPrintable(all);
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(r.web))) << qPrintable(all);
+        EXPECT_TRUE(lines.contains(QStringLiteral("Worst case factored reaction = -14.40 kN")))
+            << qPrintable(all);
+        EXPECT_TRUE(
+            lines.contains(QStringLiteral("Factored load on bearing = -14.40 kN (upward): the end lifts - "
+                                          "bearing not checked; hold-down required (not designed)")))
+            << qPrintable(all);
+        // R1's bearing is neither passed nor sized; R2 bears and is designed.
+        EXPECT_FALSE(all.contains(QLatin1String("0.00 N/mm\u00B2 OK")));
+        EXPECT_EQ(d.BearLen[0], 440);
+        EXPECT_EQ(d.BearHt[0], r.r1Type == kBearPlate ? 10 : 0);
+        EXPECT_TRUE(all.contains(QLatin1String("Factored stress under padstone = 89.6 x 1000/(")));
+        for (const QString& line : lines)
+            for (const PrintedFormula& f : PrintedFormulas(line)) {
+                EXPECT_TRUE(f.readable) << qPrintable(line);
+                EXPECT_TRUE(f.agrees()) << qPrintable(line);
+            }
+
+        QStringList summary;
+        s->AddSummaryLines(summary);
+        QStringList plainSummary;
+        for (const QString& l : summary)
+            plainSummary << MarkupToPlainText(l).trimmed();
+        EXPECT_TRUE(plainSummary.contains(QString::fromUtf8(r.summary)))
+            << qPrintable(plainSummary.join(QLatin1Char('\n')));
+        // The bearing at the lifting end is not a failure of the masonry.
+        EXPECT_FALSE(s->FailModes.contains(fmBearing));
+    }
+}
+
+} // namespace
+} // namespace vt
