@@ -450,6 +450,22 @@ QString TBaseStlBeam::SteelFlagText() const
     // A splice that asks for a further check is not a capacity near its limit: no percentage.
     if (FlagModes == TFailModes{fmFurtherCheck})
         return QStringLiteral("Further check required");
+    // Nor is an end that lifts off its padstone or plate: the bearing is not checked there and what
+    // holds the end down is not designed.
+    if (FlagModes.contains(fmUplift)) {
+        TFailModes others = FlagModes;
+        others.exclude(fmUplift);
+        const QString lifts = QStringLiteral("End lifts at a bearing: hold-down required (not designed)");
+        if (others.empty())
+            return lifts;
+        // The other flags as FlagMsg words them.
+        const QString rest = FailModeList(others);
+        const bool several = rest.contains(QLatin1String(" and "));
+        return lifts + QStringLiteral("; ") + rest +
+               (several ? QStringLiteral(" exceed ") : QStringLiteral(" exceeds ")) +
+               QString::number(Data->FlagIf) +
+               (several ? QStringLiteral("% of allowable values") : QStringLiteral("% of allowable value"));
+    }
     return FlagMsg(Data->FlagIf);
 }
 

@@ -187,7 +187,8 @@ public:
     QStringList SteelViewLines();
     QStringList SteelViewLines(const QStringList& beamDispLines);
     // The flag line of the steel view and its hint: "Further check required" when that is the
-    // only flag (a splice asking for a further check), else FlagMsg at the flagging limit.
+    // only flag (a splice asking for a further check); an end lifting off its padstone or plate told
+    // first as it is; else FlagMsg at the flagging limit.
     QString SteelFlagText() const;
     QString SteelViewHint();
 

@@ -263,6 +263,7 @@ void TBearings::redoStages(int& stage)
         D.DetailLines(2).clear();
     }
     fOK = true;
+    fEndLifts = false;
     const std::array<float, 2> dead{askFloat(Msg::wmGetItemR1Dead, fId), askFloat(Msg::wmGetItemR2Dead, fId)};
     const std::array<float, 2> live{askFloat(Msg::wmGetItemR1Live, fId), askFloat(Msg::wmGetItemR2Live, fId)};
     const std::array<float, 2> worst{askFloat(Msg::wmGetItemR1Total, fId),
@@ -316,6 +317,7 @@ void TBearings::redoStages(int& stage)
                 D.SummaryLine[i] += QStringLiteral(" - end lifts: hold-down required (not designed)");
             else if (leastTotal[i] < 0.0f)
                 D.SummaryLine[i] += QStringLiteral(" - end can lift: hold-down required (not designed)");
+            fEndLifts = fEndLifts || total[i] < 0.0f || leastTotal[i] < 0.0f;
         }
     }
     if (D.BTyp[0] == kBearNone && D.BTyp[1] == kBearNone)

@@ -61,6 +61,9 @@ public:
 
     int fId = 0;
     bool fOK = true;
+    // A padstone or plate is under an end that lifts under its worst or its least loads: the bearing
+    // there is not checked for it and the hold-down it needs is not designed (set by Redo).
+    bool fEndLifts = false;
     TBearingData Data;
     QStringList DispLines;
     QStringList PrintLines;

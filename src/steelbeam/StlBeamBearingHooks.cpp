@@ -76,6 +76,9 @@ void TBaseStlBeam::RedoBearings()
     }
     if (!b.fOK)
         AddFailMode(fmBearing);
+    // Not a failure of the member, but the engineer must see it: the beam is flagged.
+    if (b.fEndLifts)
+        AddFlagMode(fmUplift);
 }
 
 bool TBaseStlBeam::RenumberBearingRefs(int OldId, int NewId)

@@ -7,6 +7,7 @@
 
 #include "core/PlainText.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/Masonry.h"
 #include "steelbeam/WebBearing.h"
 
 #include <QRegularExpression>
@@ -181,6 +182,7 @@ TEST_F(BearingsFiguresTest, EveryBearingFormulaFollowsFromItsFigures)
             EXPECT_TRUE(AnyContains(formulas, QString::fromLatin1(start)))
                 << "no formula line " << start << " in\n"
                 << qPrintable(b.PrintLines.join(QLatin1Char('\n')));
+        EXPECT_FALSE(b.fEndLifts);
         // No stress is printed as nothing when there is one.
         for (const QString& l : b.PrintLines)
             EXPECT_FALSE(l.contains(QStringLiteral(" = 0.00 N/mm"))) << qPrintable(l);
@@ -300,6 +302,7 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
         EXPECT_EQ(d.BearLen[0], 600);
         EXPECT_EQ(d.BearHt[0], 0);
         EXPECT_TRUE(b.fOK);
+        EXPECT_TRUE(b.fEndLifts);
         EXPECT_EQ(b.SummaryLine(1), (r.isPlate ? QStringLiteral("0 mm m.s. bearing plate, size 600 x 215 mm")
                                                : QStringLiteral("600 x 215 mm padstone")) +
                                         QStringLiteral(" - end lifts: hold-down required (not designed)"));
@@ -333,6 +336,7 @@ TEST_F(BearingsFiguresTest, AnEndThatCanLiftSaysSo)
     EXPECT_TRUE(AnyContains(bearings.PrintLines, QStringLiteral("Factored stress under padstone = ")));
     EXPECT_EQ(bearings.SummaryLine(1),
               QStringLiteral("440 x 215 mm padstone - end can lift: hold-down required (not designed)"));
+    EXPECT_TRUE(bearings.fEndLifts);
     CheckFormulas(bearings.PrintLines, "least load");
 
     // Without an additional load the least reaction is the least load.
@@ -343,6 +347,33 @@ TEST_F(BearingsFiguresTest, AnEndThatCanLiftSaysSo)
         QStringLiteral("N.B. Least factored reaction (uplift check) = -5.20 kN: <e>the end can lift<-> - "
                        "hold-down required (not designed)")))
         << qPrintable(alone.PrintLines.join(QLatin1Char('\n')));
+}
+
+// The local design strength line of every kind of masonry the codes describe (BS 5628-1:2005
+// Tables 2a to 2f, the enhancement of 1.25 or 1.5 for bearing Classes 1 and 2, gamma_m 2.5 to 3.5):
+// "f_k x 1.25/3.1 = 2.83" reads back from its figures.
+TEST_F(BearingsFiguresTest, EveryMasonryStrengthLineFollowsFromItsFigures)
+{
+    const float units[] = {2.9f,  3.6f,  5.0f,  7.0f,  7.3f,  10.0f, 10.4f,
+                           15.0f, 17.5f, 20.0f, 27.5f, 35.0f, 50.0f};
+    const char* const thicknesses[] = {"000", "100", "140", "215", "350"};
+    int lines = 0;
+    for (int mortar = 0; mortar <= 3; ++mortar)
+        for (int unit = 0; unit <= 2; ++unit)
+            for (int cls = 0; cls <= 2; ++cls)
+                for (int cons = 0; cons <= 1; ++cons)
+                    for (int mfr = 0; mfr <= 1; ++mfr)
+                        for (float u : units)
+                            for (const char* t : thicknesses) {
+                                const QString code =
+                                    MakeMasonryCode(mortar, unit, cls, cons, mfr, u, QString::fromLatin1(t));
+                                const QString line = LocalStrengthLine(code);
+                                if (line.isEmpty())
+                                    continue;
+                                ++lines;
+                                CheckFormulas({line}, qPrintable(code));
+                            }
+    EXPECT_GT(lines, 0);
 }
 
 // ---- web bearing and buckling -----------------------------------------------------------------------

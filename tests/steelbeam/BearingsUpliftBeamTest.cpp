@@ -125,8 +125,12 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
             plainSummary << MarkupToPlainText(l).trimmed();
         EXPECT_TRUE(plainSummary.contains(QString::fromUtf8(r.summary)))
             << qPrintable(plainSummary.join(QLatin1Char('\n')));
-        // The bearing at the lifting end is not a failure of the masonry.
+        // The bearing at the lifting end is not a failure of the masonry; the beam is flagged, with
+        // words that say what is not designed.
         EXPECT_FALSE(s->FailModes.contains(fmBearing));
+        EXPECT_TRUE(s->FlagModes.contains(fmUplift));
+        EXPECT_EQ(s->SteelFlagText(),
+                  QStringLiteral("End lifts at a bearing: hold-down required (not designed)"));
     }
 }
 
