@@ -400,11 +400,11 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.blank();
         out.print(
             QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
-            V(s.LeRy[kc]) + QStringLiteral("/") + P(x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
+            F(1, s.LeRy[kc]) + QStringLiteral("/") + F(2, x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
             F(3, s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
         out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
-                  QStringLiteral("<*>b<-><\\>w</> = ") + P(u) + QStringLiteral(" x ") + F(3, s.v[kc]) +
-                  QStringLiteral(" x ") + V(s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(3, s.Bw[kc]) +
+                  QStringLiteral("<*>b<-><\\>w</> = ") + F(4, u) + QStringLiteral(" x ") + F(4, s.v[kc]) +
+                  QStringLiteral(" x ") + F(1, s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(4, s.Bw[kc]) +
                   QStringLiteral(") = ") + V(s.gammaLT[kc]) +
                   QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
         for (const QString& l : sec.pbLines())
