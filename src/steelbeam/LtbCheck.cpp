@@ -335,14 +335,14 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.blank();
         if (s.SegCt == 1) {
             out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         } else {
             out.print(QStringLiteral("Longest segment is between ") + F(2, s.Restraint[kc - 1]) +
                       QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
             out.blank();
             out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + F(2, le) +
                       QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         }
         out.blank();
         if (belowHollowLimit(s.LeRy[kc], limit)) {
@@ -393,18 +393,18 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.print(QStringLiteral("!40,64"));
         out.print(QStringLiteral("Effective length, L<\\>E</> = ") + F(2, le) + QStringLiteral("m") +
                   QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + F(2, le) +
-                  QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                  QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         out.print(QStringLiteral("Buckling parameter, u = ") + F(3, u) +
                   QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, s.Bw[kc]) + QStringLiteral(" (") +
                   cm.classText + QStringLiteral(")"));
         out.blank();
         out.print(
             QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
-            F(1, s.LeRy[kc]) + QStringLiteral("/") + F(2, x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
+            F(2, s.LeRy[kc]) + QStringLiteral("/") + F(2, x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
             F(3, s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
         out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
                   QStringLiteral("<*>b<-><\\>w</> = ") + F(4, u) + QStringLiteral(" x ") + F(4, s.v[kc]) +
-                  QStringLiteral(" x ") + F(1, s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(4, s.Bw[kc]) +
+                  QStringLiteral(" x ") + F(2, s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(4, s.Bw[kc]) +
                   QStringLiteral(") = ") + V(s.gammaLT[kc]) +
                   QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
         for (const QString& l : sec.pbLines())
@@ -557,8 +557,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
                            F(2, le) + QStringLiteral("m");
     if (hollow) {
         const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + F(2, le) +
-                               QStringLiteral(" x 100/") + P(sec.RadMinor) + QStringLiteral(" = ") +
-                               V(lambda);
+                               QStringLiteral(" x 100/") + SteelPropStr(sec.RadMinor) +
+                               QStringLiteral(" = ") + V(lambda);
         // Why no buckling resistance is worked out, with the slenderness it rests on.
         out.blank();
         out.print(leLine);

@@ -145,7 +145,7 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
     const int pyw = sec.GetWebPy(Data->StlGrade);
     const float dt = sec.WebSR();
     const TWebBuckling w = webBuckling(pyw, dt);
-    const QString dtText = FloatToStrFix(2, dt);
+    const QString dtText = FloatToStrFix(3, dt); // so that qe and lambda_w follow from it
     const QString pywText = QString::number(pyw);
     TShearBuckling r;
     r.lines << QStringLiteral("d/t = ") + CapF1(sec.DBF) + QStringLiteral("/") + CapF1(sec.WebT) +

@@ -154,7 +154,7 @@ TEST_F(PrintedWorking, MultiMemberHighShearNamesTheMembersAmongTheFigures)
 
 // 4.4.5 for a web with d/t above 63 epsilon: the capacity line is the shear buckling resistance
 // with its figures, after the working of qw; a rectangular hollow section has two webs.
-//   406x140x39 UB S355: d/t = 360.4/6.4 = 56.31 > 63 x 0.8801 = 55.45; lambda_w = 56.31 x
+//   406x140x39 UB S355: d/t = 360.4/6.4 = 56.313 > 63 x 0.8801 = 55.45; lambda_w = 56.31 x
 //     (0.6 x 355)^0.5/1000 = 0.822 <= 0.9, qw = 213; Vb = 213 x 360.4 x 6.4/1000 = 491.3 kN
 //     (the gross 0.6 x 355 x 6.4 x 398/1000 = 542.6 kN).
 //   300x200x5 RHS S355: d = 300 - 3 x 5 = 285, d/t = 57.0; lambda_w = 57 x 14.595/1000 = 0.832,
@@ -172,13 +172,16 @@ TEST_F(PrintedWorking, SlenderWebsPrintTheirShearBucklingAndHollowSectionsCountB
         const char* capacityLine;
     } const cases[] = {
         {"406x140x39 UB", 1, 491.3,
-         "d/t = 360.4/6.4 = 56.31 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling [4.4.5]",
+         "d/t = 360.4/6.4 = 56.313 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
+         "[4.4.5]",
          "Shear capacity = qw.d.t = 213 x 360.4 x 6.4/1000 = 491 kN OK"},
         {"300x200x5 RHS", 1, 607.1,
-         "d/t = 285.0/5.0 = 57.00 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling [4.4.5]",
+         "d/t = 285.0/5.0 = 57.000 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
+         "[4.4.5]",
          "Shear capacity (two webs a member) = 2 x qw.d.t = 2 x 213 x 285.0 x 5.0/1000 = 607 kN OK"},
         {"500x200x8 RHS", 2, 3244.4,
-         "d/t = 476.0/8.0 = 59.50 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling [4.4.5]",
+         "d/t = 476.0/8.0 = 59.500 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
+         "[4.4.5]",
          "Shear capacity (two webs a member) = 2 x 2 x qw.d.t = 2 x 2 x 213 x 476.0 x 8.0/1000 = 3244 kN OK"},
     };
     for (const Case& c : cases) {
@@ -213,7 +216,7 @@ TEST_F(PrintedWorking, HollowCantileverFailsOnlyForChecksItPrints)
     EXPECT_FALSE(s->FailModes.contains(fmBuckling));
     EXPECT_EQ(failLine(s), QStringLiteral("Member fails: Bending and deflection (cantilever)"));
     EXPECT_NE(printLine(s, QStringLiteral("Effective length (LE) = 2.5L = 5.00m")), QString());
-    EXPECT_NE(printLine(s, QStringLiteral("Slenderness (LE/ry) = 5.00 x 100/4.14 = 121")), QString());
+    EXPECT_NE(printLine(s, QStringLiteral("Slenderness (LE/ry) = 5.00 x 100/4.1372 = 121")), QString());
     EXPECT_NE(
         printLine(s, QStringLiteral("Check for lateral torsional buckling not required when LE/ry <= ")),
         QString());
