@@ -3,6 +3,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
+#include "core/NumberText.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
@@ -143,7 +144,8 @@ void TVTStanchion::CheckCombined()
     PrintLines << QStringLiteral("<½>") << QString(QChar(31)) + QChar(5);
     AddLine(QStringLiteral("<e>Summary:<-><!> =") + colfmt::M4(F) + QLatin1Char('/') + colfmt::M4(pc) +
             QStringLiteral(" =") + QStringLiteral("<\\>c</>/P<\\>c</>F<!>") +
-            colfmt::Fixed(StressRatio[0], 3) + QStringLiteral("<!>[1]") +
+            colfmt::Fixed(StressRatio[0], VerdictDecimals(StressRatio[0], 1.0, 3)) +
+            QStringLiteral("<!>[1]") +
             (StressRatio[0] > 1.0f ? QStringLiteral(" > 1 <e>FAIL<->") : QString()));
     if (StressRatio[1] != 0.0f)
         AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + colfmt::M4(mx) + QLatin1Char('/') + colfmt::M4(Mbs) +
@@ -157,8 +159,9 @@ void TVTStanchion::CheckCombined()
                 colfmt::Fixed(StressRatio[2], 3) + QStringLiteral("<!>[3]"));
     else
         AddLine(QStringLiteral("<!> =<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>0.000<!>[3]"));
+    // Against 1 to the digits that tell it from 1.
     AddLine(QStringLiteral("<e><!><->Sum of stress ratios  [1] + [2] + [3] =<!><e><O>") +
-            colfmt::Fixed(SumStress, 3) + QStringLiteral("<o><-><!>") +
+            colfmt::Fixed(SumStress, VerdictDecimals(SumStress, 1.0, 3)) + QStringLiteral("<o><-><!>") +
             (SumStress <= 1.0f ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->")));
 }
 

@@ -361,7 +361,8 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
                 QStringLiteral(" x ") + MaxIntStr(int(std::ceil(Data->GetBaseMinT())), Data->GetBaseT()) +
                 QStringLiteral("mm base plate");
     ts << sect;
-    ts << QStringLiteral("<!>Sum of stress ratios = ") + colfmt::Fixed(SumStress, 3) +
+    ts << QStringLiteral("<!>Sum of stress ratios = ") +
+              colfmt::Fixed(SumStress, VerdictDecimals(SumStress, 1.0, 3)) +
               (SumStress <= 1.0f ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
     if (PRJInfo().SummaryNotes && !Data->Notes.isEmpty()) {
         ts << QString();

@@ -157,6 +157,22 @@ private:
     }
 
     void segment(const QString& raw, bool lastSegment);
+    // The first text at a tab stop never runs into the text before it on the line (a long check
+    // name before a value column): it starts one blank after that text's end instead. A raised
+    // digit is such a text too ("N/mm<2>" drawn right to left at a right-aligned stop), so that
+    // the text after it stays beside it. Returns the left edge to draw at.
+    int clearOfTextBefore(int left)
+    {
+        if (!m_tabbed)
+            return left;
+        m_tabbed = false;
+        const int least = m_lineEnd + textWidth(QStringLiteral(" "));
+        if (m_hasText && left < least) {
+            m_x += least - left;
+            left = least;
+        }
+        return left;
+    }
     // Keeps the right end of the printing characters drawn on the line so far.
     void noteTextEnd(int left, const QString& shown)
     {
@@ -307,16 +323,7 @@ void LineDrawer::segment(const QString& raw, bool lastSegment)
         left -= w;
     else if (m_align == Align::Center)
         left -= w / 2;
-    // The first text at a tab stop never runs into the text before it on the line (a long check
-    // name before a value column): it starts one blank after that text's end instead.
-    if (m_tabbed) {
-        m_tabbed = false;
-        const int least = m_lineEnd + textWidth(QStringLiteral(" "));
-        if (m_hasText && left < least) {
-            m_x += least - left;
-            left = least;
-        }
-    }
+    left = clearOfTextBefore(left);
     text(left, shown, w);
     noteTextEnd(left, shown);
     move(w);
@@ -554,6 +561,7 @@ void LineDrawer::code(QChar c)
             left -= dw;
         else if (m_align == Align::Center)
             left -= dw / 2;
+        left = clearOfTextBefore(left);
         text(left, digit, dw);
         noteTextEnd(left, digit);
         m_y = savedY;

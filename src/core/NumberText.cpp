@@ -147,6 +147,18 @@ QString FloatToStrDP(int decimals, bool thousands, double value, const NumberLoc
     return fixedText(decimals, value, loc.decimalSeparator, thousands ? loc.thousandSeparator : QChar(0));
 }
 
+int VerdictDecimals(double demand, double capacity, int decimals)
+{
+    if (!std::isfinite(demand) || !std::isfinite(capacity) || demand == capacity)
+        return decimals;
+    const NumberLocale dot = NumberLocale::english();
+    int d = std::clamp(decimals, 0, 18);
+    for (const int last = std::min(d + 3, 18); d < last; ++d)
+        if (FloatToStrDP(d, false, demand, dot) != FloatToStrDP(d, false, capacity, dot))
+            break;
+    return d;
+}
+
 QString FloatToStrTrim(int decimals, bool thousands, double value, const NumberLocale& loc)
 {
     QString s = FloatToStrDP(decimals, thousands, value, loc);

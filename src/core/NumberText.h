@@ -33,6 +33,11 @@ QString FloatToStrDP(int decimals, bool thousands, double value,
 // removed (2.50 -> 2.5, 3.000 -> 3).
 QString FloatToStrTrim(int decimals, bool thousands, double value,
                        const NumberLocale& loc = CurrentNumberLocale());
+// The decimals to print a demand and the capacity it is checked against with, on the lines of one
+// check: `decimals`, or where both would then read the same though they differ, one more (and so
+// on, at most three more), so that the reader sees which is the larger. Not-a-number values and
+// values that are equal leave `decimals`.
+int VerdictDecimals(double demand, double capacity, int decimals);
 // FloatToStrTrim with 3 decimals (no thousands separators); at least one decimal is kept (2 -> 2.0).
 QString FloatToStrMin1Dec(double value, const NumberLocale& loc = CurrentNumberLocale());
 // FloatToStrDP with 3 decimals (no thousands separators), the third dropped when it is "0"

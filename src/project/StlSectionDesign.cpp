@@ -9,21 +9,26 @@
 #include <cmath>
 #include <exception>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
-constexpr double kE = 205000.0;       // N/mm2, BS 5950-1 3.1.3
-constexpr double kPi2E = 2023268.9;   // pi^2 E
-constexpr double kAlphaLT = 7.0;      // Robertson constant for rolled sections, B.2.2
+constexpr double kE = 205000.0;     // N/mm2, BS 5950-1 3.1.3
+constexpr double kPi2E = 2023268.9; // pi^2 E
+constexpr double kAlphaLT = 7.0;    // Robertson constant for rolled sections, B.2.2
 
 void internalError(const char* number)
 {
-    Prompts().messageDlgCentred(QStringLiteral("Internal error %1").arg(QLatin1String(number)), MsgDlgType::Error,
-                                pbOk, 0);
+    Prompts().messageDlgCentred(QStringLiteral("Internal error %1").arg(QLatin1String(number)),
+                                MsgDlgType::Error, pbOk, 0);
 }
 
-QString fixed1(double v) { return SteelFixedStr(v, 1); }
+QString fixed1(double v)
+{
+    return SteelFixedStr(v, 1);
+}
 
 // Two decimals, trailing zeros and a trailing separator removed.
 QString trim2(double v)
@@ -48,11 +53,16 @@ QString eText()
 int classRank(TSectClass c)
 {
     switch (c) {
-    case TSectClass::sePlastic: return 1;
-    case TSectClass::seCompact: return 2;
-    case TSectClass::seSemiCompact: return 3;
-    case TSectClass::seSlender: return 4;
-    default: return 0;
+    case TSectClass::sePlastic:
+        return 1;
+    case TSectClass::seCompact:
+        return 2;
+    case TSectClass::seSemiCompact:
+        return 3;
+    case TSectClass::seSlender:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -89,31 +99,45 @@ float TStlSection::FlangeLimit(TStlGrade grade, TSectClass cl)
     const float e = GetSecEps(grade);
     if (fIsCHS) {
         switch (cl) {
-        case TSectClass::sePlastic: return 40.0f * e * e;
-        case TSectClass::seCompact: return 50.0f * e * e;
-        case TSectClass::seSemiCompact: return 140.0f * e * e;
-        case TSectClass::seNonSlender: return 80.0f * e * e;
-        default: return 0.0f;
+        case TSectClass::sePlastic:
+            return 40.0f * e * e;
+        case TSectClass::seCompact:
+            return 50.0f * e * e;
+        case TSectClass::seSemiCompact:
+            return 140.0f * e * e;
+        case TSectClass::seNonSlender:
+            return 80.0f * e * e;
+        default:
+            return 0.0f;
         }
     }
     if (fIsHFRHS || fIsCFRHS) {
         const bool hf = fIsHFRHS;
         const float dt = WebSR();
         switch (cl) {
-        case TSectClass::sePlastic: return hf ? std::min(28.0f * e, 80.0f * e - dt) : std::min(26.0f * e, 72.0f * e - dt);
+        case TSectClass::sePlastic:
+            return hf ? std::min(28.0f * e, 80.0f * e - dt) : std::min(26.0f * e, 72.0f * e - dt);
         case TSectClass::seCompact:
-            return hf ? std::min(32.0f * e, 62.0f * e - 0.5f * dt) : std::min(28.0f * e, 54.0f * e - 0.5f * dt);
+            return hf ? std::min(32.0f * e, 62.0f * e - 0.5f * dt)
+                      : std::min(28.0f * e, 54.0f * e - 0.5f * dt);
         case TSectClass::seSemiCompact:
-        case TSectClass::seNonSlender: return (hf ? 40.0f : 35.0f) * e;
-        default: return 0.0f;
+        case TSectClass::seNonSlender:
+            return (hf ? 40.0f : 35.0f) * e;
+        default:
+            return 0.0f;
         }
     }
     switch (cl) {
-    case TSectClass::sePlastic: return 9.0f * e;
-    case TSectClass::seCompact: return 10.0f * e;
+    case TSectClass::sePlastic:
+        return 9.0f * e;
+    case TSectClass::seCompact:
+        return 10.0f * e;
     case TSectClass::seSemiCompact:
-    case TSectClass::seNonSlender: return 15.0f * e;
-    default: internalError("314"); return 9.0f * e;
+    case TSectClass::seNonSlender:
+        return 15.0f * e;
+    default:
+        internalError("314");
+        return 9.0f * e;
     }
 }
 
@@ -136,7 +160,8 @@ float TStlSection::WebLimit(TStlGrade grade, TSectClass cl, float axialLoad)
         case TSectClass::seNonSlender:
             return hf ? std::max(120.0f * e / (1.0f + 2.0f * r2(grade, axialLoad)), 40.0f * e)
                       : std::max(105.0f * e / (1.0f + 2.0f * r2(grade, axialLoad)), 35.0f * e);
-        default: return 0.0f;
+        default:
+            return 0.0f;
         }
     }
     if (fIsChannel) {
@@ -144,16 +169,23 @@ float TStlSection::WebLimit(TStlGrade grade, TSectClass cl, float axialLoad)
         case TSectClass::sePlastic:
         case TSectClass::seCompact:
         case TSectClass::seSemiCompact:
-        case TSectClass::seNonSlender: return 40.0f * e;
-        default: return 0.0f;
+        case TSectClass::seNonSlender:
+            return 40.0f * e;
+        default:
+            return 0.0f;
         }
     }
     switch (cl) {
-    case TSectClass::sePlastic: return std::max(80.0f * e / (1.0f + r1(grade, axialLoad)), 40.0f * e);
-    case TSectClass::seCompact: return std::max(100.0f * e / (1.0f + 1.5f * r1(grade, axialLoad)), 40.0f * e);
+    case TSectClass::sePlastic:
+        return std::max(80.0f * e / (1.0f + r1(grade, axialLoad)), 40.0f * e);
+    case TSectClass::seCompact:
+        return std::max(100.0f * e / (1.0f + 1.5f * r1(grade, axialLoad)), 40.0f * e);
     case TSectClass::seSemiCompact:
-    case TSectClass::seNonSlender: return std::max(120.0f * e / (1.0f + 2.0f * r2(grade, axialLoad)), 40.0f * e);
-    default: internalError("955"); return 9.0f * e;
+    case TSectClass::seNonSlender:
+        return std::max(120.0f * e / (1.0f + 2.0f * r2(grade, axialLoad)), 40.0f * e);
+    default:
+        internalError("955");
+        return 9.0f * e;
     }
 }
 
@@ -296,8 +328,10 @@ float TStlSection::GetBeamSxxEff(TStlGrade grade)
         v = z + 1.485f * (std::sqrt((275.0f / float(GetPy(grade))) * 140.0f / WebSR()) - 1.0f) * (s - z);
     } else if (fIsHFRHS || fIsCFRHS) {
         const bool hf = fIsHFRHS;
-        const float web = interpolateLinear(z, s, (hf ? 120.0f : 105.0f) * e, (hf ? 80.0f : 70.0f) * e, WebSR());
-        const float fl = interpolateLinear(z, s, (hf ? 40.0f : 35.0f) * e, (hf ? 32.0f : 28.0f) * e, FlangeSR());
+        const float web =
+            interpolateLinear(z, s, (hf ? 120.0f : 105.0f) * e, (hf ? 80.0f : 70.0f) * e, WebSR());
+        const float fl =
+            interpolateLinear(z, s, (hf ? 40.0f : 35.0f) * e, (hf ? 32.0f : 28.0f) * e, FlangeSR());
         v = std::min(web, fl);
     } else {
         const float web = interpolateSquared(z, s, 120.0f * e, 100.0f * e, WebSR());
@@ -326,7 +360,8 @@ float TStlSection::GetSxxEff(TStlGrade grade, float axialLoad, bool)
         return std::min(web, fl);
     }
     if (fIsCHS)
-        return z + 1.485f * (std::sqrt((275.0f / float(GetPy(grade))) * 140.0f / (Depth / FlangeT)) - 1.0f) * (s - z);
+        return z + 1.485f * (std::sqrt((275.0f / float(GetPy(grade))) * 140.0f / (Depth / FlangeT)) - 1.0f) *
+                       (s - z);
     const float c = b3w / b2w;
     const float web = c * c - 1.0f == 0.0f ? s : interpolateSquared(z, s, b3w, b2w, wsr);
     const float fl = interpolateLinear(z, s, b3f, b2f, fsr);
@@ -382,7 +417,10 @@ QString TStlSection::GetShearAreaDesc()
 // ---------------------------------------------------------------------------------------------
 // Bending strength, Annex B.2.1
 
-float TStlSection::Pb(float pyv, float lambdaLT) { return PbValue(pyv, lambdaLT, true); }
+float TStlSection::Pb(float pyv, float lambdaLT)
+{
+    return PbValue(pyv, lambdaLT, true);
+}
 
 float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
 {
@@ -403,16 +441,24 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
 
         if (!workingLines)
             return static_cast<float>(pb);
-        // pE, phiLT and pb to one decimal in every line that uses them, so that the last line's
-        // figures give its result (the Mb line prints pb so too).
+        // Each line's figures give its result to its last digit: pE, phiLT and pb are stated to one
+        // decimal; a later line that takes one of them up prints it with the digits it needs
+        // (pE to two decimals, phiLT to two, etaLT to as many as pE calls for), and lambdaLT in
+        // the pE line to as many as pE calls for.
         const auto P1 = [](double v) { return SteelFixedStr(v, 1); };
+        const auto P2 = [](double v) { return SteelFixedStr(v, 2); };
+        const auto digitsFor = [](double ratio, int least) {
+            return std::clamp(static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0)))), least, 7);
+        };
+        const QString lamText = SteelFixedStr(lam, digitsFor(pE / (0.04 * lam), 2));
+        const QString etaText = SteelFixedStr(eta, digitsFor(pE / 0.04, 4));
         fPbLines.clear();
         fPbLines
             << QString()
             << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
                               "<`>(<*>f<-><\\>LT</><2> - p<\\>E</>.p<\\>y</>))  (B2.1)")
             << QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x ") + eText() +
-                   "/(" + SteelSizeStr(lam) + "<2>) = " + P1(pE) + "  (B2.1)"
+                   "/(" + lamText + "<2>) = " + P1(pE) + "  (B2.1)"
             << QStringLiteral("Robertson constant, <*>a<-><\\>LT</> = 7.0  (B2.2)")
             << QStringLiteral(
                    "Limiting equivalent slenderness, <*>l<-><\\>L0</> = 0.4.<`>(<*>p<-><2>.E/p<\\>y</>) =  "
@@ -420,14 +466,14 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
                    eText() + "/" + SteelMagnitudeStr(py) + ") = " + SteelSizeStr(lamL0) + "  (B2.2)"
             << QStringLiteral("Perry factor, <*>h<-><\\>LT</> = <*>a<-><\\>LT</>(<*>l<-><\\>LT</> - "
                               "<*>l<-><\\>L0</>)/1000 (but >= 0) = ") +
-                   SteelFixedStr(kAlphaLT, 1) + " x (" + SteelMagnitudeStr(lam) + " - " +
-                   SteelMagnitudeStr(lamL0) + ")/1000 = " + SteelMagnitudeStr(etaRaw) +
+                   SteelFixedStr(kAlphaLT, 1) + " x (" + lamText + " - " + SteelFixedStr(lamL0, 3) +
+                   ")/1000 = " + SteelFixedStr(etaRaw, 4) +
                    (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
             << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
-                   SteelMagnitudeStr(py) + " + (" + SteelMagnitudeStr(eta) + " + 1) x " + P1(pE) +
-                   ")/2 = " + P1(phi) + "  (B2.1)"
-            << QStringLiteral("Bending strength, p<\\>b</> = ") + P1(pE) + " x " + SteelMagnitudeStr(py) +
-                   "/(" + P1(phi) + " + <`>(" + P1(phi) + "<2> - " + P1(pE) + " x " + SteelMagnitudeStr(py) +
+                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + P2(pE) + ")/2 = " + P1(phi) +
+                   "  (B2.1)"
+            << QStringLiteral("Bending strength, p<\\>b</> = ") + P2(pE) + " x " + SteelMagnitudeStr(py) +
+                   "/(" + P2(phi) + " + <`>(" + P2(phi) + "<2> - " + P2(pE) + " x " + SteelMagnitudeStr(py) +
                    ")) = " + P1(pb) + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
@@ -436,8 +482,8 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
         TaskMessageArgs a;
         a.title = QStringLiteral("Error");
         a.text = QStringLiteral("Error calculating Pb: ") + QString::fromUtf8(ex.what());
-        a.footer = QStringLiteral("LT = ") + SteelSizeStr(lambdaLT) + QStringLiteral("; Pyv = ") +
-                   SteelSizeStr(pyv);
+        a.footer =
+            QStringLiteral("LT = ") + SteelSizeStr(lambdaLT) + QStringLiteral("; Pyv = ") + SteelSizeStr(pyv);
         a.icon = PromptIcon::Error;
         Prompts().taskMessage(a);
         return 1E-7f; // the check fails rather than passes
@@ -473,8 +519,8 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
     const int py = GetPy(grade);
     const float e = GetSecEps(grade);
     ts << QString() << QStringLiteral("!22,30");
-    ts << QStringLiteral("Section classification:<!>T = ") + fixed1(FlangeT) + "mm  p<\\>y</> = " +
-              SteelFixedStr(py, 0) + " N/mm<2>  <*>e<-> = " +
+    ts << QStringLiteral("Section classification:<!>T = ") + fixed1(FlangeT) +
+              "mm  p<\\>y</> = " + SteelFixedStr(py, 0) + " N/mm<2>  <*>e<-> = " +
               (py != 275 ? QStringLiteral("<`>(275/") + QString::number(py) + ") = " : QString()) +
               SteelFixedStr(e, 2);
     if (fIsCHS) {
@@ -488,8 +534,8 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
             cls = QStringLiteral(" <= 140<*>e<-> <2>: Section classification: Class 3, semi-compact");
         else
             cls = QStringLiteral(" (>140<*>e<-> <2>: Section classification: Class 4, slender");
-        ts << QStringLiteral(" (Table 12)<!>D/t = ") + SteelTrimStr(Width) + "/" + SteelTrimStr(WebT) + " = " +
-                  trim2(ratio) + cls;
+        ts << QStringLiteral(" (Table 12)<!>D/t = ") + SteelTrimStr(Width) + "/" + SteelTrimStr(WebT) +
+                  " = " + trim2(ratio) + cls;
         return;
     }
     auto classOf = [](float ratio, const Coeffs& k, float eps) {
@@ -502,8 +548,9 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
         tShown = WebT;
     const float fRatio = bShown / tShown;
     const int fc = classOf(fRatio, kf, e);
-    static const char* const kFlangeText[] = {"", " (<=%1<*>e<->: Class 1 plastic)", " (<=%1<*>e<->: Class 2 compact)",
-                                              " (<=%1<*>e<->: Class 3 semi-compact)", " (>%1<*>e<->: Slender)"};
+    static const char* const kFlangeText[] = {
+        "", " (<=%1<*>e<->: Class 1 plastic)", " (<=%1<*>e<->: Class 2 compact)",
+        " (<=%1<*>e<->: Class 3 semi-compact)", " (>%1<*>e<->: Slender)"};
     const float fk = fc == 1 ? kf.k1 : fc == 2 ? kf.k2 : kf.k3;
     ts << QStringLiteral(" (Table ") + (fIsHollow ? QStringLiteral("12") : QStringLiteral("11")) +
               QStringLiteral(")<!>Flange: <!>b/T = ") + SteelPropStr(bShown) + "/" + fixed1(tShown) + " = " +
@@ -512,11 +559,12 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
     const Coeffs kw = webCoeffs();
     const float wRatio = DBF / WebT;
     const int wc = classOf(wRatio, kw, e);
-    static const char* const kWebText[] = {"", " (<=%1<*>e<->: Class 1, plastic)", " (<=%1<*>e<->: Class 2, compact)",
+    static const char* const kWebText[] = {"", " (<=%1<*>e<->: Class 1, plastic)",
+                                           " (<=%1<*>e<->: Class 2, compact)",
                                            " (<=%1<*>e<->: Class 3, semi-compact)", " (>%1<*>e<->: Slender)"};
     const float wk = wc == 1 ? kw.k1 : wc == 2 ? kw.k2 : kw.k3;
-    ts << QStringLiteral("<!>Web:<!>d/t = ") + fixed1(DBF) + "/" + fixed1(WebT) + " = " + SteelMagnitudeStr(wRatio) +
-              QString::fromLatin1(kWebText[wc]).arg(SteelTrimStr(wk));
+    ts << QStringLiteral("<!>Web:<!>d/t = ") + fixed1(DBF) + "/" + fixed1(WebT) + " = " +
+              SteelMagnitudeStr(wRatio) + QString::fromLatin1(kWebText[wc]).arg(SteelTrimStr(wk));
     const int worst = std::max(fc, wc);
     if (worst <= 2)
         ts << QStringLiteral("<!>For design purposes section classification is Class 2, compact");
@@ -531,8 +579,8 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
 QString TStlSection::GetDimLine()
 {
     if (fDimLine.isEmpty()) {
-        fDimLine = QStringLiteral("D = ") + fixed1(Depth) + " mm   B = " + fixed1(Width) + " mm  t = " + fixed1(WebT) +
-                   " mm   T=" + fixed1(FlangeT) + " mm";
+        fDimLine = QStringLiteral("D = ") + fixed1(Depth) + " mm   B = " + fixed1(Width) +
+                   " mm  t = " + fixed1(WebT) + " mm   T=" + fixed1(FlangeT) + " mm";
         if (!fIsHollow)
             fDimLine += QStringLiteral("  r = ") + fixed1(RootRad) + " mm";
         fDimLine += QStringLiteral("  d = ") + fixed1(DBF) + " mm  A=" + SteelMagnitudeStr(CSA) + " cm<2>";
@@ -554,7 +602,8 @@ QString TStlSection::GetInfoLine()
     if (SMajor >= 1.2f * ZMajor)
         s += QStringLiteral("Z<\\>x</>=") + SteelPropStr(ZMajor) + " cm<3>   ";
     if (fIsHollow) {
-        s += QStringLiteral("A=") + SteelMagnitudeStr(CSA) + " cm<2>";
+        // A as the shear area's figures take it up.
+        s += QStringLiteral("A=") + SteelPropStr(CSA) + " cm<2>";
         s.replace(QLatin1String("="), QLatin1String(" = "));
     } else {
         s += QStringLiteral("x=") + SteelMagnitudeStr(TorsIdx);

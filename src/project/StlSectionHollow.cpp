@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 float TStlSectionRHS::GetShearArea()
 {
@@ -16,8 +17,8 @@ float TStlSectionRHS::GetShearArea()
 QString TStlSectionRHS::GetShearAreaXP()
 {
     if (fShearAreaXP.isEmpty())
-        fShearAreaXP = QStringLiteral("(100 x ") + SteelMagnitudeStr(CSA) + " x " + SteelMagnitudeStr(Depth) + ")/(" +
-                       SteelMagnitudeStr(Depth) + "+" + SteelMagnitudeStr(Width) + ")";
+        fShearAreaXP = QStringLiteral("(100 x ") + SteelPropStr(CSA) + " x " + SteelMagnitudeStr(Depth) +
+                       ")/(" + SteelMagnitudeStr(Depth) + "+" + SteelMagnitudeStr(Width) + ")";
     return fShearAreaXP;
 }
 
@@ -62,7 +63,7 @@ float TStlSectionCHS::GetShearArea()
 QString TStlSectionCHS::GetShearAreaXP()
 {
     if (fShearAreaXP.isEmpty())
-        fShearAreaXP = SteelMagnitudeStr(CSA) + QStringLiteral(" x 100 x ") + QStringLiteral("0.6");
+        fShearAreaXP = SteelPropStr(CSA) + QStringLiteral(" x 100 x ") + QStringLiteral("0.6");
     return fShearAreaXP;
 }
 
@@ -90,17 +91,23 @@ std::unique_ptr<TStlSection> CreateStlSection(QChar letter)
     case 'E':
     case 'G':
     case 'H':
-    case 'J': return std::make_unique<TStlSectionI>();
+    case 'J':
+        return std::make_unique<TStlSectionI>();
     case 'N':
-    case 'P': return std::make_unique<TStlSectionCh>();
+    case 'P':
+        return std::make_unique<TStlSectionCh>();
     case 'R':
     case 'U':
-    case 'Y': return std::make_unique<TStlSectionRHS>();
+    case 'Y':
+        return std::make_unique<TStlSectionRHS>();
     case 'S':
-    case 'V': return std::make_unique<TStlSectionSHS>();
+    case 'V':
+        return std::make_unique<TStlSectionSHS>();
     case 'T':
-    case 'W': return std::make_unique<TStlSectionCHS>();
-    default: return nullptr; // A, D, F, Z and unknown letters make no section
+    case 'W':
+        return std::make_unique<TStlSectionCHS>();
+    default:
+        return nullptr; // A, D, F, Z and unknown letters make no section
     }
 }
 

@@ -6,7 +6,9 @@
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/RestraintTable.h"
+#include "steelbeam/SteelBeamText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -66,6 +68,19 @@ struct Lines {
         display(l);
     }
     void blank() { print(QString()); }
+};
+
+// Where a demand line stands in the print and display lines, to be written again with the digits
+// that tell it from its capacity.
+struct DemandLine {
+    qsizetype print = -1, display = -1;
+    void set(TLtbRun& r, const QString& text) const
+    {
+        if (print >= 0 && print < r.PrintLines.size())
+            r.PrintLines[print] = text;
+        if (display >= 0 && display < r.DispLines.size())
+            r.DispLines[display] = text;
+    }
 };
 
 // 4.3.6.9 betaW and the modulus Mb uses, by section class; false for an unknown class.
@@ -170,23 +185,30 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     s.fQAMbRd[1] = 0.0f;
     s.fQASegLen[1] = static_cast<float>(loads.Span());
     const float m = std::fabs(static_cast<float>(loads.SpanMaxBM().LdValue));
+    DemandLine demandAt;
+    QString note;
     if (r.CheckAll) {
         if (!loads.IsCantBeam())
             out.print(kHalf);
         out.print(QStringLiteral("<e>Bending"));
-        QString note;
         if (loads.IsLHCantBeam() && loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cants)");
         else if (loads.IsLHCantBeam() || loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cant)");
         out.both(QString());
+        demandAt = {r.PrintLines.size(), r.DispLines.size()};
         out.both(QStringLiteral("Maximum B.M. = ") + LtbD(m) + QStringLiteral(" kNm <n>") + note);
         if (s.FullyRestrained) {
             out.blank();
             out.print(QStringLiteral("Beam has full lateral restraint"));
         }
     }
-    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(loads.SFatMaxBM())), m);
+    int verdictDp = -1;
+    s.Mcx =
+        r.MomCapacity(std::fabs(static_cast<float>(loads.SFatMaxBM())), m, DecPlacesForValue(m), &verdictDp);
+    if (r.CheckAll && verdictDp >= 0)
+        demandAt.set(r,
+                     QStringLiteral("Maximum B.M. = ") + F(verdictDp, m) + QStringLiteral(" kNm <n>") + note);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
@@ -313,14 +335,14 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.blank();
         if (s.SegCt == 1) {
             out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         } else {
             out.print(QStringLiteral("Longest segment is between ") + F(2, s.Restraint[kc - 1]) +
                       QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
             out.blank();
             out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + F(2, le) +
                       QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         }
         out.blank();
         if (belowHollowLimit(s.LeRy[kc], limit)) {
@@ -371,18 +393,18 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.print(QStringLiteral("!40,64"));
         out.print(QStringLiteral("Effective length, L<\\>E</> = ") + F(2, le) + QStringLiteral("m") +
                   QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + F(2, le) +
-                  QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+                  QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
         out.print(QStringLiteral("Buckling parameter, u = ") + F(3, u) +
                   QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, s.Bw[kc]) + QStringLiteral(" (") +
                   cm.classText + QStringLiteral(")"));
         out.blank();
         out.print(
             QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
-            V(s.LeRy[kc]) + QStringLiteral("/") + P(x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
+            F(2, s.LeRy[kc]) + QStringLiteral("/") + F(2, x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
             F(3, s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
         out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
-                  QStringLiteral("<*>b<-><\\>w</> = ") + P(u) + QStringLiteral(" x ") + F(3, s.v[kc]) +
-                  QStringLiteral(" x ") + V(s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(3, s.Bw[kc]) +
+                  QStringLiteral("<*>b<-><\\>w</> = ") + F(4, u) + QStringLiteral(" x ") + F(4, s.v[kc]) +
+                  QStringLiteral(" x ") + F(2, s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(4, s.Bw[kc]) +
                   QStringLiteral(") = ") + V(s.gammaLT[kc]) +
                   QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
         for (const QString& l : sec.pbLines())
@@ -410,20 +432,29 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         judge(r, meq, s.Mb[kc], fmBuckling);
     else
         r.FailModes.include(fmBuckling);
+    // The moment and the resistance to the digits that tell them apart, their figures with as
+    // many more.
+    const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
+    const int dp = cm.known ? VerdictDecimals(std::fabs(meq), std::fabs(s.Mb[kc]), base) : base;
+    const int extra = dp - base;
+    const QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
+    const QString mxText =
+        extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc]) : V(s.SegMaxBM[kc]);
     out.blank();
-    out.both(QStringLiteral("Equivalent uniform moment = ") + P(s.mLT[kc]) + QStringLiteral(" x ") +
-             V(s.SegMaxBM[kc]) + QStringLiteral(" = ") + LtbD(meq) + QStringLiteral(" kNm"));
+    out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
+             QStringLiteral(" = ") + (extra > 0 ? F(dp, meq) : LtbD(meq)) + QStringLiteral(" kNm"));
     out.blank();
     if (!cm.known) {
         out.both(noClassLine());
     } else {
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
+        const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
-                  QStringLiteral(" = ") + Pb(s.BmPb[kc]) + QStringLiteral(" x ") + count(n) +
-                  SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") + LtbD(s.Mb[kc]) +
-                  QStringLiteral(" kNm") + K(ok));
-        out.display(QStringLiteral("Buckling resistance moment = ") + V(s.Mb[kc]) + QStringLiteral(" kNm") +
-                    K(ok));
+                  QStringLiteral(" = ") + (extra > 0 ? F(2 + extra, s.BmPb[kc]) : Pb(s.BmPb[kc])) +
+                  QStringLiteral(" x ") + count(n) + SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") +
+                  mb + QStringLiteral(" kNm") + K(ok));
+        out.display(QStringLiteral("Buckling resistance moment = ") + (extra > 0 ? mb : V(s.Mb[kc])) +
+                    QStringLiteral(" kNm") + K(ok));
     }
     if (s.LeRy[kc] > 250.0f) {
         out.blank();
@@ -452,6 +483,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const float shear = std::fabs(static_cast<float>(loads.SFat(at, loCantOnly, eqFactored)));
     const QString heading =
         QStringLiteral("<h><c>- Cantilever at R") + QString::number(left ? 1 : 2) + QStringLiteral(" -");
+    DemandLine rootAt;
     if (r.CheckAll) {
         out.print(kHalf);
         if (!loads.IsCantOnly()) {
@@ -460,8 +492,10 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         }
         out.print(QStringLiteral("<e>Bending"));
         const QString root = QStringLiteral("Root moment = ") + V(m) + QStringLiteral(" kNm");
+        rootAt.display = r.DispLines.size();
         out.display(root);
         out.blank();
+        rootAt.print = r.PrintLines.size();
         out.print(root);
     }
 
@@ -476,7 +510,10 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         out.print(QStringLiteral("Cantilever has full lateral restraint"));
     }
 
-    s.Mcx = r.MomCapacity(shear, m);
+    int verdictDp = -1;
+    s.Mcx = r.MomCapacity(shear, m, MagDecimals(m), &verdictDp);
+    if (r.CheckAll && verdictDp >= 0)
+        rootAt.set(r, QStringLiteral("Root moment = ") + F(verdictDp, m) + QStringLiteral(" kNm"));
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
@@ -500,12 +537,16 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     if (!std::isfinite(mb))
         mb = 0.0f;
     const float limit = hollow ? sec.GetBoxLimit(r.Grade) : 0.0f;
-    if (!hollow && !cm.known)
+    if (hollow) {
+        // Table 15: within its limit of LE/ry a hollow section needs no buckling check (its
+        // moment capacity above governs); beyond it, it is not checked, so it fails.
+        if (!belowHollowLimit(lambda, limit))
+            r.FailModes.include(fmBuckling);
+    } else if (!cm.known) {
         r.FailModes.include(fmBuckling);
-    else
+    } else {
         judge(r, m, mb, fmBuckling);
-    if (hollow && !belowHollowLimit(lambda, limit))
-        r.FailModes.include(fmBuckling);
+    }
     if (!r.CheckAll)
         return;
 
@@ -516,23 +557,18 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
                            F(2, le) + QStringLiteral("m");
     if (hollow) {
         const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + F(2, le) +
-                               QStringLiteral(" x 100/") + P(sec.RadMinor) + QStringLiteral(" = ") +
-                               V(lambda);
+                               QStringLiteral(" x 100/") + SteelPropStr(sec.RadMinor) +
+                               QStringLiteral(" = ") + V(lambda);
+        // Why no buckling resistance is worked out, with the slenderness it rests on.
+        out.blank();
+        out.print(leLine);
+        out.print(slLine);
         if (belowHollowLimit(lambda, limit)) {
-            if (r.PrintFullPbCalc) {
-                out.blank();
-                out.print(leLine);
-                out.print(slLine);
-                out.print(QStringLiteral("<n>Check for lateral torsional buckling not required") +
-                          (limit < 1000.0f ? QStringLiteral(" when L<\\>E</>/r<\\>y</> <=") + F(0, limit)
-                                           : QString()) +
-                          QStringLiteral(" (Table 15)"));
-            }
+            out.print(QStringLiteral("<n>Check for lateral torsional buckling not required") +
+                      (limit < 1000.0f ? QStringLiteral(" when L<\\>E</>/r<\\>y</> <= ") + F(0, limit)
+                                       : QString()) +
+                      QStringLiteral(" (Table 15)"));
         } else {
-            if (r.PrintFullPbCalc) {
-                out.print(leLine);
-                out.print(slLine);
-            }
             out.blank();
             out.both(hollowLimitLine(lambda, limit) + K(false));
         }
@@ -555,17 +591,25 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         for (const QString& l : sec.pbLines())
             out.print(l);
     }
+    // The moment and the resistance to the digits that tell them apart (pb in the resistance's
+    // figures with as many more).
+    const int base = std::max(DecPlacesForValue(m), DecPlacesForValue(mb));
+    const int dp = VerdictDecimals(m, mb, base);
+    const int extra = dp - base;
+    const QString mText = extra > 0 ? F(dp, m) : LtbD(m);
+    const QString pbText = extra > 0 ? F(2 + extra, pb) : Pb(pb);
+    const QString mbText = extra > 0 ? F(dp, mb) : V(mb);
     out.blank();
-    out.print(QStringLiteral("Maximum moment within segment = ") + LtbD(m) + QStringLiteral(" kNm"));
-    out.both(QStringLiteral("Equivalent uniform moment = ") + LtbD(m) + QStringLiteral(" kNm (m = ") +
+    out.print(QStringLiteral("Maximum moment within segment = ") + mText + QStringLiteral(" kNm"));
+    out.both(QStringLiteral("Equivalent uniform moment = ") + mText + QStringLiteral(" kNm (m = ") +
              F(2, 1.0) + QStringLiteral(")"));
     out.blank();
     const bool ok = mb >= m;
-    const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + Pb(pb) +
-                        QStringLiteral("/1000 = ") + V(mb) + QStringLiteral(" kNm");
+    const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + pbText +
+                        QStringLiteral("/1000 = ") + mbText + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
               QStringLiteral(" (p<\\>b</> = ") + Pb(pb) + QStringLiteral(")") + K(ok));
-    out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + LtbD(mb) +
+    out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + (extra > 0 ? mbText : LtbD(mb)) +
                 QStringLiteral(" kNm") + K(ok));
 }
 

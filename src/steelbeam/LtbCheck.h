@@ -40,7 +40,9 @@ struct TLtbRun {
     TFailModes& FlagModes;
     // 4.2.5 moment capacity (kNm) for the design moment M with the coexisting shear F
     // (magnitudes); writes its own lines and its bending failure.
-    std::function<float(float F, float M)> MomCapacity;
+    // The moment capacity check (F, M, the decimals M was printed with, and out: the decimals to
+    // print M with again so that it and the capacity read apart, or -1).
+    std::function<float(float F, float M, int demandDecimals, int* verdictDecimals)> MomCapacity;
 };
 
 // lambdaLT of segment seg for the current section; sets LeRy (and for sections that are not

@@ -76,10 +76,15 @@ public:
     // --- the steps of Recalc ---
     // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
     void CheckShear(float Fv);
-    // 4.4.5: shear buckling resistance of the unstiffened webs, kN.
+    // 4.4.5: shear buckling resistance of the unstiffened webs of all members, kN.
     float ShearBucklingCap();
+    // The webs of one member that carry the shear (2 for a rectangular hollow section, else 1).
+    int WebsPerMember();
     // 4.2.5: moment capacity (kNm) for the design moment M with the coexisting shear F (magnitudes).
-    float MomCapacity(float F, float M);
+    // demandDecimals: the decimals the caller printed M with; where M and the capacity would read
+    // the same, the capacity is printed with more and verdictDecimals (when given) receives the
+    // decimals to print M with again (else -1).
+    float MomCapacity(float F, float M, int demandDecimals = -1, int* verdictDecimals = nullptr);
     // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
     float HighShearMomCap(bool Report, float Pv, float F);
     // Imposed-load deflection against Limit ("L" the length); Kind 0 span of a beam without
@@ -132,6 +137,15 @@ private:
     void multiMemberNote();
 
     void showNotices();
+
+    // The printed working of the shear buckling resistance and its formula with figures (ending
+    // "= "); webs names the two webs of a hollow section.
+    struct TShearBuckling {
+        QStringList lines;
+        QString formula;
+        QString webs;
+    };
+    TShearBuckling shearBucklingWorking(float eps, float limit, int extra);
 
     // What the buckling checks need of this calculation.
     TLtbRun ltbRun();

@@ -3,11 +3,13 @@
 // reduced for high coexisting shear (4.2.5.3, Annex H.3).
 
 #include "core/MessageBoxes.h"
+#include "core/NumberText.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -47,26 +49,51 @@ void TStlBeam::CheckShear(float Fv)
     const float py = static_cast<float>(sec.GetPy(grade));
     const float Av = CBV.ShrArea;
     const float q = 0.6f * py;
-    float pv = q * Av / 1000.0f;
-    // 4.4.5: a web with d/t above 63 epsilon is checked for shear buckling.
-    const float limit = 63.0f * std::sqrt(275.0f / py);
-    if (!(sec.WebSR() <= limit))
-        pv = ShearBucklingCap();
+    const float gross = q * Av / 1000.0f;
+    float pv = gross;
+    // A web with d/t above 63 epsilon (BS 5950-1 4.2.3 asks for it above 70 epsilon in a rolled
+    // section) is checked for shear buckling (4.4.5); the lesser resistance is the capacity.
+    const float eps = std::sqrt(275.0f / py);
+    const float limit = 63.0f * eps;
+    const bool buckling = !(sec.WebSR() <= limit);
+    const float vb = buckling ? ShearBucklingCap() : 0.0f;
+    const bool buckles = buckling && !(vb >= gross);
+    if (buckles)
+        pv = vb;
     fPv = pv;
     fQAShearCap = pv;
     const bool ok = std::isfinite(pv) && Fv <= pv;
 
     if (fCheckAll) {
+        // Demand and capacity to the digits that tell them apart.
+        const int base = MagDecimals(pv);
+        const int dp = VerdictDecimals(Fv, pv, base);
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
-        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrMagBy(Fv, pv) + QStringLiteral(" kN"));
+        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(dp, Fv) + QStringLiteral(" kN"));
         const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
-        PrintLines << QString()
-                   << QStringLiteral("Shear capacity = ") + sec.ShearAreaDesc() +
-                          QStringLiteral(" = 0.6 x ") + F0(py) + QStringLiteral(" x ") + m +
-                          sec.ShearAreaXP() + QStringLiteral("/1000 = ") + FloatToStrMag(pv) +
-                          QStringLiteral(" kN") + PassMark(ok);
+        const QString grossText = sec.ShearAreaDesc() + QStringLiteral(" = 0.6 x ") + F0(py) +
+                                  QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
+        PrintLines << QString();
+        if (!buckles) {
+            PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(dp, pv) +
+                              QStringLiteral(" kN") + PassMark(ok);
+            if (buckling) {
+                const TShearBuckling w = shearBucklingWorking(eps, limit, 0);
+                PrintLines << w.lines;
+                PrintLines << QStringLiteral("Shear buckling resistance = ") + w.formula + FloatToStrMag(vb) +
+                                  QStringLiteral(" kN: not less than the shear capacity above");
+            }
+        } else {
+            PrintLines << QStringLiteral("Shear capacity of the gross web: ") + grossText +
+                              FloatToStrMag(gross) + QStringLiteral(" kN");
+            const TShearBuckling w = shearBucklingWorking(eps, limit, dp - base);
+            PrintLines << w.lines;
+            PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
+                              FloatToStrFix(dp, pv) + QStringLiteral(" kN") + PassMark(ok);
+        }
         DispLines << QString()
-                  << QStringLiteral("Shear capacity = ") + D(pv) + QStringLiteral(" kN") + PassMark(ok);
+                  << QStringLiteral("Shear capacity = ") + FloatToStrFix(dp, pv) + QStringLiteral(" kN") +
+                         PassMark(ok);
     }
     if (!ok)
         AddFailMode(fmShear);
@@ -74,21 +101,94 @@ void TStlBeam::CheckShear(float Fv)
         AddFlagMode(fmShear);
 }
 
+// The walls that carry the shear: both webs of a rectangular or square hollow section, the one web
+// of an I-section or channel (a circular hollow section is taken as one wall of its depth).
+int TStlBeam::WebsPerMember()
+{
+    return ThisStl()->IsRHS() ? 2 : 1;
+}
+
+namespace
+{
+
+struct TWebBuckling {
+    float q0, qe, lambdaW, qw;
+};
+
+// BS 5950-1 4.4.5 with H.1 for an unstiffened web (a/d infinite): qe = (1000/(d/t))^2,
+// lambda_w = (0.6 pyw/qe)^0.5, qw = 0.6 pyw up to lambda_w = 0.9, else 0.9 x 0.6 pyw/lambda_w.
+TWebBuckling webBuckling(int pyw, float dt)
+{
+    TWebBuckling w{};
+    w.q0 = 0.6f * static_cast<float>(pyw);
+    w.qe = (1000.0f / dt) * (1000.0f / dt);
+    w.lambdaW = std::sqrt(w.q0 / w.qe);
+    w.qw = w.lambdaW > 0.9f ? 0.9f * w.q0 / w.lambdaW : w.q0;
+    return w;
+}
+
+} // namespace
+
 float TStlBeam::ShearBucklingCap()
 {
     TStlSection& sec = *ThisStl();
-    const float q0 = 0.6f * static_cast<float>(sec.GetWebPy(Data->StlGrade));
+    const TWebBuckling w = webBuckling(sec.GetWebPy(Data->StlGrade), sec.WebSR());
+    return static_cast<float>(NoOfSecs() * WebsPerMember()) * w.qw * sec.DBF * sec.WebT / 1000.0f;
+}
+
+// The working of the shear buckling resistance, each figure with the digits the next line takes
+// it with (lambda_w from d/t, so that a rounded qe does not spoil it); `extra` decimals more on qw
+// in the resistance's formula when its result is printed with as many more.
+TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, int extra)
+{
+    TStlSection& sec = *ThisStl();
+    const int pyw = sec.GetWebPy(Data->StlGrade);
     const float dt = sec.WebSR();
-    const float qe = (1000.0f / dt) * (1000.0f / dt);
-    const float lambdaW = std::sqrt(q0 / qe);
-    const float qw = lambdaW > 0.9f ? 0.9f * q0 / lambdaW : q0;
-    return static_cast<float>(NoOfSecs()) * qw * sec.DBF * sec.WebT / 1000.0f;
+    const TWebBuckling w = webBuckling(pyw, dt);
+    const QString dtText = FloatToStrFix(3, dt); // so that qe and lambda_w follow from it
+    const QString pywText = QString::number(pyw);
+    TShearBuckling r;
+    r.lines << QStringLiteral("d/t = ") + CapF1(sec.DBF) + QStringLiteral("/") + CapF1(sec.WebT) +
+                   QStringLiteral(" = ") + dtText + QStringLiteral(" > 63<*>e<-> = 63 x ") +
+                   FloatToStrFix(4, eps) + QStringLiteral(" = ") + FloatToStrFix(2, limit) +
+                   QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
+    r.lines << QStringLiteral("q<\\>e</> = (1000/(d/t))<2> = (1000/") + dtText + QStringLiteral(")<2> = ") +
+                   FloatToStrFix(1, w.qe) + QStringLiteral(" N/mm<2>");
+    r.lines << QStringLiteral(
+                   "<*>l<-><\\>w</> = <`>(0.6p<\\>yw</>/q<\\>e</>) = (d/t)<`>(0.6p<\\>yw</>)/1000 = ") +
+                   dtText + QStringLiteral(" x <`>(0.6 x ") + pywText + QStringLiteral(")/1000 = ") +
+                   FloatToStrFix(4, w.lambdaW);
+    int qwDecimals = 2 + extra;
+    if (w.lambdaW > 0.9f) {
+        r.lines << QStringLiteral("q<\\>w</> = 0.9 x 0.6p<\\>yw</>/<*>l<-><\\>w</> = 0.9 x 0.6 x ") +
+                       pywText + QStringLiteral("/") + FloatToStrFix(4, w.lambdaW) + QStringLiteral(" = ") +
+                       FloatToStrFix(1, w.qw) + QStringLiteral(" N/mm<2>  <r>[H.1]");
+    } else {
+        r.lines << QStringLiteral("q<\\>w</> = 0.6p<\\>yw</> = 0.6 x ") + pywText + QStringLiteral(" = ") +
+                       FloatToStrTrim(1, false, w.qw) +
+                       QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
+        qwDecimals = 1; // 0.6 pyw exactly
+    }
+    const int members = NoOfSecs(), walls = WebsPerMember();
+    QString count;
+    if (members > 1)
+        count += QString::number(members) + QStringLiteral(" x ");
+    if (walls > 1)
+        count += QString::number(walls) + QStringLiteral(" x ");
+    if (walls > 1)
+        r.webs = QStringLiteral(" (two webs a member)");
+    r.formula = count + QStringLiteral("q<\\>w</>.d.t = ") + count + FloatToStrTrim(qwDecimals, false, w.qw) +
+                QStringLiteral(" x ") + CapF1(sec.DBF) + QStringLiteral(" x ") + CapF1(sec.WebT) +
+                QStringLiteral("/1000 = ");
+    return r;
 }
 
 // ---- moment capacity -----------------------------------------------------------------------------
 
-float TStlBeam::MomCapacity(float F, float M)
+float TStlBeam::MomCapacity(float F, float M, int demandDecimals, int* verdictDecimals)
 {
+    if (verdictDecimals)
+        *verdictDecimals = -1;
     try {
         TStlSection& sec = *ThisStl();
         const TStlGrade grade = Data->StlGrade;
@@ -164,11 +264,17 @@ float TStlBeam::MomCapacity(float F, float M)
         else if (Mc > 0 && std::fabs(100.0f * M / Mc) > static_cast<float>(Data->FlagIf))
             AddFlagMode(fmBending);
         if (fCheckAll) {
+            // Where the moment and the capacity would read the same, both get the digits that tell
+            // them apart (the caller prints the moment again with them).
+            const int base = std::max(MagDecimals(Mc), demandDecimals);
+            const int dp = VerdictDecimals(M, Mc, base);
+            const QString mc = dp > base ? FloatToStrFix(dp, Mc) : FloatToStrMag(Mc);
+            if (verdictDecimals && dp > base)
+                *verdictDecimals = dp;
             PrintLines << QString()
-                       << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") +
-                              FloatToStrMag(Mc) + QStringLiteral(" kNm") + PassMark(ok);
-            DispLines << QStringLiteral("Moment capacity = ") + FloatToStrMag(Mc) + QStringLiteral(" kNm") +
-                             PassMark(ok);
+                       << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") + mc +
+                              QStringLiteral(" kNm") + PassMark(ok);
+            DispLines << QStringLiteral("Moment capacity = ") + mc + QStringLiteral(" kNm") + PassMark(ok);
         }
         return Mc;
     } catch (const std::exception& e) {
@@ -204,15 +310,20 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     // channels, A.D/(D+B) for RHS and SHS, both webs; 0.6A for CHS) taken over the depth, Av.D/4.
     const float av = sec.ShearArea();
     const float Sv = av * sec.Depth / 4000.0f;
+    // rho and the figures it comes from to the digits the reduced capacity needs (F and Pv one
+    // decimal more than their own lines print them).
+    const int fvDp = DecPlacesForValue(Pv) + 1;
+    const QString fv = FloatToStrFix(fvDp, F), pv = FloatToStrFix(fvDp, Pv);
+    const QString rhoText = FloatToStrFix(3, rho);
     if (Report) {
         AddSpacedPrintLine(QStringLiteral("As S.F. (") + D(F) +
                            QStringLiteral(" kN) at position of max B.M. >") +
                            QStringLiteral(" 0.6P<\\>v</> (") + D(0.6 * Pv) +
                            QStringLiteral(" kN), reduce moment capacity as per \u00A74.2.5.3"));
-        const QString rhoText =
+        const QString rhoLine =
             QStringLiteral(" cm<3>    Reduction factor, <*>r<-> = [2(F<\\>v</>/P<\\>v</>)-1]<2>") +
-            QStringLiteral(" = [2(") + D(F) + QStringLiteral("/") + D(Pv) + QStringLiteral(") - 1]<2> = ") +
-            D(rho) + QStringLiteral(" <r>[H3.2]");
+            QStringLiteral(" = [2(") + fv + QStringLiteral("/") + pv + QStringLiteral(") - 1]<2> = ") +
+            rhoText + QStringLiteral(" <r>[H3.2]");
         QString svText;
         if (!sec.IsHollow())
             svText = QStringLiteral("S<\\>v</> = ") + CapF1(sec.WebT) + QStringLiteral(" x ") +
@@ -221,13 +332,15 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
         else
             svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + D(av) + QStringLiteral(" x ") +
                      CapF1(sec.Depth) + QStringLiteral("/4000 = ") + D(Sv);
-        AddSpacedPrintLine(svText + rhoText);
+        AddSpacedPrintLine(svText + rhoLine);
         PrintLines << QString();
     }
     const QString H = QStringLiteral("M<\\>c</> =") +
                       (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
                       QStringLiteral(" p<\\>y</>(");
     const QString tail = QStringLiteral(" x ") + D(Sv);
+    // py and the members, as the head names them.
+    const QString pyN = F0(py) + (n > 1 ? QStringLiteral(" x ") + QString::number(n) : QString());
     float result = 0;
     QString line;
     const TSectClass cls = sec.GetBeamClass(grade);
@@ -237,29 +350,29 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
         const float elastic = 1.2f * py * nf * (sec.ZMajor - rho * Sv / 1.5f) / 1000.0f;
         if (plastic <= elastic) {
             result = plastic;
-            line = H + QStringLiteral("S<\\>x</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-                   SteelPropStr(sec.SMajor) + QStringLiteral(" - ") + D(rho) + tail +
+            line = H + QStringLiteral("S<\\>x</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
+                   SteelPropStr(sec.SMajor) + QStringLiteral(" - ") + rhoText + tail +
                    QStringLiteral(")/1000 = ") + D(result) + QStringLiteral(" kNm");
         } else {
             result = elastic;
             line = QStringLiteral("M<\\>c</> =") +
                    (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
-                   QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + F0(py) +
-                   QStringLiteral(" x (") + SteelPropStr(sec.ZMajor) + QStringLiteral(" - ") + D(rho) + tail +
-                   QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
+                   QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
+                   QStringLiteral(" x (") + SteelPropStr(sec.ZMajor) + QStringLiteral(" - ") + rhoText +
+                   tail + QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
         }
     } else if (cls == TSectClass::seSemiCompact) {
         const float sxEff = sec.GetBeamSxxEff(grade);
         result = (sxEff - rho * Sv) * py * nf / 1000.0f;
-        line = H + QStringLiteral("S<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-               SteelPropStr(sxEff) + QStringLiteral(" - ") + D(rho) + tail + QStringLiteral(")/1000 = ") +
+        line = H + QStringLiteral("S<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
+               SteelPropStr(sxEff) + QStringLiteral(" - ") + rhoText + tail + QStringLiteral(")/1000 = ") +
                D(result) + QStringLiteral(" kNm");
     } else if (cls == TSectClass::seSlender) {
         const float zxEff = sec.GetZxxEff(grade);
         result = (zxEff - rho * Sv / 1.5f) * py * nf / 1000.0f;
-        line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + F0(py) + QStringLiteral(" x (") +
-               SteelPropStr(zxEff) + QStringLiteral(" - ") + D(rho) + tail + QStringLiteral("/1.5)/1000 = ") +
-               D(result) + QStringLiteral(" kNm");
+        line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
+               SteelPropStr(zxEff) + QStringLiteral(" - ") + rhoText + tail +
+               QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
     }
     if (Report && !line.isEmpty())
         PrintLines << line;

@@ -20,11 +20,13 @@ namespace vt
 namespace
 {
 
-// "  (L/600)" for 0 < r < 10000, else empty.
-QString ratioText(float r)
+// "  (L/600)" for 0 < r < 10000, else empty; with the decimals that tell r from the limit's ratio
+// where both would read the same (L/359.8 against a limit of L/360).
+QString ratioText(float r, double limitRatio = std::nan(""))
 {
     if (r > 0 && r < 10000)
-        return QStringLiteral("  (L/") + FloatToStrFix(0, r) + QStringLiteral(")");
+        return QStringLiteral("  (L/") + FloatToStrFix(VerdictDecimals(r, limitRatio, 0), r) +
+               QStringLiteral(")");
     return {};
 }
 
@@ -93,12 +95,13 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     const QString figures =
         QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
+    const double limitRatio = a > 0 ? static_cast<double>(Len) * 1000.0 / a : std::nan("");
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
                << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") +
                       FloatToStrMagBy(DefLive, mean) + figures + FloatToStrFix(1, dL) +
-                      QStringLiteral(" mm") + ratioText(rL) + PassMark(ok);
+                      QStringLiteral(" mm") + ratioText(rL, limitRatio) + PassMark(ok);
     if (Kind == 0)
         DispLines << QString();
     const TFailMode mode = Kind <= 1 ? fmDeflection : fmCantDef;
@@ -107,7 +110,7 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     else if (a != 0 && 100.0 * std::fabs(dL) / a > Data->FlagIf)
         AddFlagMode(mode);
     DispLines << QStringLiteral("LL deflection = ") + FloatToStrFix(1, dL) + QStringLiteral(" mm") +
-                     ratioText(rL) + PassMark(ok);
+                     ratioText(rL, limitRatio) + PassMark(ok);
 
     const float dT = DefTotal != 0 ? 1000.0f * DefTotal / EI : 0.0f;
     const float rT = dT != 0 ? std::fabs(Len * 1000.0f / dT) : 0.0f;

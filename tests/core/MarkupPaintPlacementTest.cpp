@@ -122,6 +122,29 @@ TEST(MarkupPaintPlacement, TextAtATabStopNeverRunsIntoTheTextBeforeIt)
     EXPECT_EQ(shortRow.right, valueOnly.right);
 }
 
+// The steel analysis sheet's unit row: at a right-aligned stop "<2>N/mm" is drawn right to left,
+// the power at the stop and the unit before it ("N/mm²"); the unit is not pushed past the power as
+// if it ran into the text before it ("² N/mm" under the next column).
+TEST(MarkupPaintPlacement, PowerAtARightAlignedStopStaysAfterItsUnit)
+{
+    const MarkupStyle st = BlackStyle();
+    const QString tabs = QStringLiteral("!-10,-30,-40");
+    const Ink before = InkOf(Paint({tabs, QStringLiteral("<!>kNm<!><!>")}, st));
+    const Ink unit = InkOf(Paint({tabs, QStringLiteral("<!><!><2>N/mm<!>")}, st));
+    const Ink row = InkOf(Paint({tabs, QStringLiteral("<!>kNm<!><2>N/mm<!>kN")}, st));
+    const Ink next = InkOf(Paint({tabs, QStringLiteral("<!><!><!>kN")}, st));
+    ASSERT_GT(unit.count, 20);
+    ASSERT_LT(before.right, unit.left) << "room enough: the unit does not reach the text before it";
+    // The unit with its power ends at its own stop, as it does alone, and leaves the next column
+    // as it is: nothing drawn over anything.
+    EXPECT_NEAR(row.count, before.count + unit.count + next.count,
+                (before.count + unit.count + next.count) / 100);
+    EXPECT_EQ(row.right, next.right);
+    const Ink rowWithoutNext = InkOf(Paint({tabs, QStringLiteral("<!>kNm<!><2>N/mm<!>")}, st));
+    EXPECT_EQ(rowWithoutNext.right, unit.right);
+    EXPECT_EQ(rowWithoutNext.left, before.left);
+}
+
 // The square-root sign on a 600 dots-per-inch page: its strokes keep the screen's weight (several
 // dots wide), not a single dot that reads as "./".
 TEST(MarkupPaintPlacement, RootSignKeepsItsWeightOnFineDots)

@@ -55,6 +55,32 @@ TEST(DecPlacesForValue, Boundaries)
         EXPECT_EQ(DecPlacesForValue(c.v), c.decimals) << c.v;
 }
 
+// A demand and its capacity on the lines of one check: where both would read the same at the
+// usual decimals though they differ, one more decimal (more while they still read the same, at
+// most three more); values that already read apart, or are equal, keep the usual decimals.
+TEST(VerdictDecimals, OneMoreDigitWhereDemandAndCapacityReadTheSame)
+{
+    struct Case {
+        double demand, capacity;
+        int decimals, expected;
+        const char* why;
+    } const cases[] = {
+        {105.6, 106.4, 0, 1, "106 and 106 -> 105.6 and 106.4"},
+        {106.04, 106.0, 0, 2, "106.0 and 106.0 as well -> 106.04 and 106.00"},
+        {105.4, 106.4, 0, 0, "105 and 106 already read apart"},
+        {106.0, 106.0, 0, 0, "equal values: nothing to tell apart"},
+        {71.69, 71.71, 1, 2, "71.7 and 71.7 -> 71.69 and 71.71"},
+        {1.0004, 1.0, 3, 4, "a stress ratio of 1.000 against 1 -> 1.0004"},
+        {0.99996, 1.0, 3, 5, "1.000 and 1.0000 -> 0.99996 against 1.00000"},
+        {1.0000001, 1.0, 3, 6, "at most three more decimals"},
+        {kNaN, 1.0, 2, 2, "not a number: the usual decimals"},
+        {1.0, kInf, 2, 2, "not finite: the usual decimals"},
+        {360.2, 359.7, 0, 1, "a deflection ratio L/360 against a limit of L/360"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VerdictDecimals(c.demand, c.capacity, c.decimals), c.expected) << c.why;
+}
+
 TEST_P(NumberToText, FloatToStrDP)
 {
     struct Case {

@@ -9,8 +9,10 @@
 
 #include <cmath>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 // A section from one SDF20 data line.
 std::unique_ptr<TStlSection> make(const char* line)
@@ -28,8 +30,10 @@ std::unique_ptr<TStlSection> make(const char* line)
 // Tabulated properties (SCI section tables) of the sections used below.
 const char* const k533x210x92 =
     "UB,533,210,92,533.1,209.3,10.1,15.6,12.7,476.5,117,55200,2390,21.7,4.51,2070,2360,0.873,36.4,0";
-const char* const k152x152x23 = "UC,152,152,23,152.4,152.2,5.8,6.8,7.6,123.6,29.2,1250,400,6.54,3.70,164,182,0.842,20.6,0";
-const char* const k300x300x6_3 = "SHS,300,300,58,300,300,6.3,6.3,9.45,281.1,73.6,10500,10500,12,12,703,809,0,0,0";
+const char* const k152x152x23 =
+    "UC,152,152,23,152.4,152.2,5.8,6.8,7.6,123.6,29.2,1250,400,6.54,3.70,164,182,0.842,20.6,0";
+const char* const k300x300x6_3 =
+    "SHS,300,300,58,300,300,6.3,6.3,9.45,281.1,73.6,10500,10500,12,12,703,809,0,0,0";
 
 TEST(StlSectionClassTest, PlasticUniversalBeam)
 {
@@ -66,7 +70,8 @@ TEST(StlSectionClassTest, SemiCompactColumnFlange)
     EXPECT_EQ(
         lines.last(),
         QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = 176.25 cm<3>"));
-    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("(<=15<*>e<->: Class 3 semi-compact)"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("(<=15<*>e<->: Class 3 semi-compact)")))
+        << lines[3].toStdString();
 }
 
 TEST(StlSectionClassTest, SlenderHotFinishedSHS)
@@ -102,7 +107,8 @@ TEST(StlSectionClassTest, WebExactlyAtClassOneLimitIsPlastic)
     EXPECT_EQ(s3->WebClass(TStlGrade::S275, 0.0f, false), TSectClass::seSemiCompact);
     QStringList lines;
     s3->AddBeamClassLines(lines, TStlGrade::S275);
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(<=120<*>e<->: Class 3, semi-compact)"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(<=120<*>e<->: Class 3, semi-compact)")))
+        << lines[4].toStdString();
 }
 
 TEST(StlSectionEffectiveAreaTest, BothFlangesCountOverTheirThickness)
@@ -129,10 +135,11 @@ TEST(StlSectionTable15Test, RatioBands)
         float n;
     };
     const Row rows[] = {
-        {"RHS,200,100,30,200,100,8,8,12,176,44.8,2230,745,7.06,4.08,223,282,0,0,0", 340.0f},   // D/B = 2
-        {"RHS,450,100,60,450,100,8,8,12,426,85,20000,1300,15,3.9,900,1200,0,0,0", 0.0f},        // D/B = 4.5
-        {"RHS,250,100,30,250,100,8,8,12,226,52,4000,900,8.8,4.2,320,400,0,0,0", 275.0f},        // D/B = 2.5
-        {"UB,533,210,92,533.1,209.3,10.1,15.6,12.7,476.5,117,55200,2390,21.7,4.51,2070,2360,0.873,36.4,0", 0.0f},
+        {"RHS,200,100,30,200,100,8,8,12,176,44.8,2230,745,7.06,4.08,223,282,0,0,0", 340.0f}, // D/B = 2
+        {"RHS,450,100,60,450,100,8,8,12,426,85,20000,1300,15,3.9,900,1200,0,0,0", 0.0f},     // D/B = 4.5
+        {"RHS,250,100,30,250,100,8,8,12,226,52,4000,900,8.8,4.2,320,400,0,0,0", 275.0f},     // D/B = 2.5
+        {"UB,533,210,92,533.1,209.3,10.1,15.6,12.7,476.5,117,55200,2390,21.7,4.51,2070,2360,0.873,36.4,0",
+         0.0f},
     };
     for (const Row& r : rows) {
         auto s = make(r.line);
@@ -172,7 +179,11 @@ TEST(StlSectionPbTest, Table16EveryValue)
             const int got = int(std::lround(s->Pb(py, lam)));
             ++checked;
             if (got != expected)
-                failures << QStringLiteral("lambda %1 py %2: %3 (table %4)").arg(lam).arg(py).arg(got).arg(expected);
+                failures << QStringLiteral("lambda %1 py %2: %3 (table %4)")
+                                .arg(lam)
+                                .arg(py)
+                                .arg(got)
+                                .arg(expected);
         }
     }
     EXPECT_GT(checked, 500);
@@ -189,10 +200,8 @@ TEST(StlSectionPbTest, WorkingLinesAndEdgeCases)
     EXPECT_NEAR(pb, 124.9, 0.05);
     const QStringList lines = s->pbLines();
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(
-        lines[2],
-        QStringLiteral(
-            "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(100<2>) = 202.3  (B2.1)"));
+    EXPECT_EQ(lines[2], QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x "
+                                       "205,000/(100.00<2>) = 202.3  (B2.1)"));
     EXPECT_TRUE(lines[7].endsWith(QStringLiteral(" N/mm<2>")));
     // Below the limiting slenderness the Perry factor is negative and taken as 0.
     s->Pb(275.0f, 20.0f);
@@ -225,7 +234,10 @@ TEST(StlSectionNamesTest, NamesAndLines)
     EXPECT_EQ(s->LongName(), QStringLiteral("127 x 76 x 13 UB"));
     EXPECT_EQ(s->CheckListName(), QStringLiteral("127 x 76 x 13 UB,76.0,127.0,3"));
     EXPECT_EQ(s->ExtendedName(TStlGrade::S355), QStringLiteral("127 x 76 x 13 UB<->  S355"));
-    EXPECT_EQ(s->DimLine(), QStringLiteral("D = 127.0 mm   B = 76.0 mm  t = 4.0 mm   T=7.6 mm  r = 7.6 mm  d = 96.6 mm  A=16.5 cm<2>"));
+    EXPECT_EQ(
+        s->DimLine(),
+        QStringLiteral(
+            "D = 127.0 mm   B = 76.0 mm  t = 4.0 mm   T=7.6 mm  r = 7.6 mm  d = 96.6 mm  A=16.5 cm<2>"));
     EXPECT_EQ(s->ShearAreaXP(), QStringLiteral("4.0 x 127.0"));
     EXPECT_FLOAT_EQ(s->ShearArea(), 508.0f);
     auto c = make("CHS,168.3,168.3,25,168.3,168.3,10,10,0,148.3,49.7,1560,1560,5.61,5.61,186,251,0,0,0");

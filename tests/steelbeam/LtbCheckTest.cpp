@@ -493,7 +493,8 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
     EXPECT_FALSE(h.printedStarting(
                       QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 266.7"))
                      .isEmpty());
-    // Within the limit nothing is printed without the full working, and nothing fails.
+    // Within the limit nothing fails, and the buckling part says why no check is needed (with the
+    // slenderness it rests on), with or without the full working.
     LtbHarness ok(test::k200x100x6_3RHS, TStlGrade::S355);
     ok.loads.SetOwnerId(1);
     ok.loads.SetSpan(0);
@@ -501,7 +502,10 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
     ok.loads.RedoAll();
     ok.cant(2, true);
     EXPECT_FALSE(ok.fail.contains(fmBuckling));
-    EXPECT_EQ(ok.print.last(), QStringLiteral("!50"));
+    EXPECT_EQ(
+        ok.print.last(),
+        QStringLiteral("<n>Check for lateral torsional buckling not required when L<\\>E</>/r<\\>y</> <= 263 "
+                       "(Table 15)"));
 }
 
 } // namespace

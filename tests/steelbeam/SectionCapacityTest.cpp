@@ -72,7 +72,9 @@ TEST_F(SectionCapacity, SlenderWebUsesShearBucklingResistance)
     // Pv = 213 x 360.4 x 6.4/1000 = 491.3 kN (not 0.6 x 355 x 6.4 x 398/1000 = 542.6).
     TStlBeam* s = checked(QStringLiteral("406x140x39 UB"), TStlGrade::S355);
     EXPECT_NEAR(s->fQAShearCap, 491.3, 0.05);
-    EXPECT_NE(printLine(s, QStringLiteral("= 0.6 x 355 x 6.4 x 398.0/1000 = 491 kN OK")), QString());
+    // The capacity line shows the buckling resistance's own figures (the gross figures give 543).
+    EXPECT_NE(printLine(s, QStringLiteral("Shear capacity = qw.d.t = 213 x 360.4 x 6.4/1000 = 491 kN OK")),
+              QString());
     // S275: 56.31 < 63, Pv = 0.6 x 275 x 6.4 x 398/1000.
     TStlBeam* s275 = checked(QStringLiteral("406x140x39 UB"), TStlGrade::S275);
     EXPECT_NEAR(s275->fQAShearCap, 420.3, 0.05);
@@ -140,9 +142,9 @@ TEST_F(SectionCapacity, HighShearBeamReport)
     EXPECT_NEAR(s->fQAShearCap, 248.9, 0.05);
     EXPECT_NEAR(s->fQAMomCap, 91.05, 0.05);
     EXPECT_NE(printLine(s, QString::fromUtf8("Sv = 6.0 x 251.4 x 251.4/ 4000 = 94.8 cm\u00B3")), QString());
-    EXPECT_NE(printLine(s, QString::fromUtf8("= [2(225/249) - 1]\u00B2 = 0.65 [H3.2]")), QString());
+    EXPECT_NE(printLine(s, QString::fromUtf8("= [2(225.0/248.9) - 1]\u00B2 = 0.653 [H3.2]")), QString());
     EXPECT_NE(
-        printLine(s, QString::fromUtf8("Mc = py(Sx - \u03C1Sv) = 275 x (393 - 0.65 x 94.8)/1000 = 91.")),
+        printLine(s, QString::fromUtf8("Mc = py(Sx - \u03C1Sv) = 275 x (393 - 0.653 x 94.8)/1000 = 91.")),
         QString());
     EXPECT_NE(
         printLine(s, QStringLiteral("Moment capacity, Mc (reduced to allow for shear at max B.M.) = 91.")),

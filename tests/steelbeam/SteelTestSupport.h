@@ -83,7 +83,9 @@ struct LtbHarness {
                        disp,
                        fail,
                        flag,
-                       [this](float F, float M) {
+                       [this](float F, float M, int, int* verdictDecimals) {
+                           if (verdictDecimals)
+                               *verdictDecimals = -1;
                            shearAsked = F;
                            momentAsked = M;
                            // 4.2.5.2, class 1 and 2: Mc = py Sx <= 1.2 py Zx, N members.
