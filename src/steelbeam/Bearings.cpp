@@ -159,10 +159,11 @@ QString factoredText(float dead, float live, float factored)
 }
 
 // "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing (the total load as the line
-// above gives it, with more decimals where the stress needs them).
-QString stressText(float total, int len, int wid, float stress)
+// above gives it, with more decimals where the stress needs them, and where it would read the same as
+// the masonry strength it is checked against).
+QString stressText(float total, int len, int wid, float stress, float strength)
 {
-    const int dec = StressDecimals(stress);
+    const int dec = VerdictDecimals(stress, strength, StressDecimals(stress));
     const double area = static_cast<double>(len) * static_cast<double>(wid);
     const QStringList f = FormulaFigureTexts(
         {{total, DecPlacesForValue(total)}}, [area](const Figures& v) { return v[0] * 1000.0 / area; },
@@ -506,8 +507,8 @@ void TBearings::redoStages(int& stage)
         const bool ok = stress <= fm;
         if (!ok)
             fOK = false;
-        e.H = QStringLiteral("Factored stress under padstone = ") + stressText(total[i], len, wid, stress) +
-              BearingVerdict(ok);
+        e.H = QStringLiteral("Factored stress under padstone = ") +
+              stressText(total[i], len, wid, stress, fm) + BearingVerdict(ok);
         float c = (static_cast<float>(len) - b1) / 2.0f;
         if (c < 0.0f) {
             len = D.MinLen;
@@ -582,7 +583,7 @@ void TBearings::redoStages(int& stage)
                   QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
                   BearingVerdict(false);
             e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
-                  stressText(total[i], len, wid, f) + BearingVerdict(f <= fm);
+                  stressText(total[i], len, wid, f, fm) + BearingVerdict(f <= fm);
             fOK = false;
             continue;
         }
@@ -602,7 +603,7 @@ void TBearings::redoStages(int& stage)
         if (!plateOk)
             fOK = false;
         e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
-              stressText(total[i], len, wid, f) + BearingVerdict(plateOk);
+              stressText(total[i], len, wid, f, fm) + BearingVerdict(plateOk);
         e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
         if (static_cast<float>(T) != D.ReqdThk[i])
             e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
