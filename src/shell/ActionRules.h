@@ -25,6 +25,8 @@ struct ActionContext {
     bool activeHasOpenings = false; // that beam has at least one web opening
     bool activeIsSpliced = false;   // that item reports a splice (GetIfSpliced)
     bool activeIsPrintable = false; // the active child is a report viewer or embedded-document page
+    bool activeIsItemDrawing = false; // the active child is a drawing of its item with no content
+                                      // of its own (a column's section drawing)
     bool projectHasItems = false;
     bool sectionsLoaded = false;
 };

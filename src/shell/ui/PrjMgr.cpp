@@ -118,7 +118,7 @@ TProjectManager::TProjectManager(QWidget* host) : QWidget(host)
 
     list_ = new ui::THintList(this);
     list_->setObjectName(QStringLiteral("ListBox1"));
-    // A click on the list leaves the focus with the item window it opens.
+    // A click on the list opens the item's window and then gives the list the keys (ListMouseDown).
     list_->setFocusPolicy(Qt::TabFocus);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
@@ -515,6 +515,9 @@ void TProjectManager::ListMouseDown(int row)
     UpdateButtons();
     if (IsExpandChecked())
         PostToMain(Msg::wmExpandActiveWindow);
+    // The item's window stays the active one, but the arrow keys go on moving through the list
+    // after a click (Enter then opens the line they reach).
+    list_->setFocus(Qt::MouseFocusReason);
 }
 
 void TProjectManager::listExit()
