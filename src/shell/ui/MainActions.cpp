@@ -561,7 +561,8 @@ void MainActions::UpdateToolbarButtons()
         // An HTML page prints as the page it shows.
         ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active) ||
                                            qobject_cast<THTMLPageViewer*>(active));
-        ctx.activeIsItemDrawing = active && active->property("ChildKind").toString() == QLatin1String("ColumnDrawing");
+        ctx.activeIsItemDrawing =
+            active && active->property("ChildKind").toString() == QLatin1String("ColumnDrawing");
         ctx.projectHasItems = items_.ItemCount() > 0;
         ctx.sectionsLoaded = hooks_.sectionsLoaded && hooks_.sectionsLoaded();
         const ItemActionStates s = ItemActionRules(ctx);

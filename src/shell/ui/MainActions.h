@@ -45,8 +45,8 @@ struct MainActionHooks {
     std::function<QStringList()> recentFiles;            // newest first
     std::function<void(const QString&)> openProjectFile; // throws on failure
     std::function<void(bool)> setModified;
-    std::function<bool()> modified;         // the project holds unsaved changes
-    std::function<unsigned()> changeMarks;  // how often the project has been marked changed
+    std::function<bool()> modified;                          // the project holds unsaved changes
+    std::function<unsigned()> changeMarks;                   // how often the project has been marked changed
     std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
     std::function<void(int)> applyTheme;                     // theme index 0..23

@@ -13,12 +13,14 @@
 #include "project/ItemList.h"
 #include "shell/PrjMgrRules.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -541,6 +543,22 @@ void TProjectManager::ListCtrlC()
     PostToMain(Msg::wmUnused92B);
 }
 
+bool TProjectManager::activeWindowKey(const QKeyEvent* ke)
+{
+    const auto* area = window() ? window()->findChild<QMdiArea*>() : nullptr;
+    QMdiSubWindow* w =
+        area ? (area->activeSubWindow() ? area->activeSubWindow() : area->currentSubWindow()) : nullptr;
+    if (!w)
+        return false;
+    const QKeySequence key(ke->keyCombination());
+    for (QAction* a : w->actions())
+        if (a->shortcut() == key && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
 bool TProjectManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list_->viewport()) {
@@ -570,6 +588,10 @@ bool TProjectManager::eventFilter(QObject* watched, QEvent* event)
                 PasteClick();
                 return true;
             }
+            // The list keeps the keys after a click, but the active item window's own Alt keys
+            // (Alt+E edits, Alt+P prints, ...) still reach it.
+            if ((ke->modifiers() & Qt::AltModifier) && activeWindowKey(ke))
+                return true;
         } else if (event->type() == QEvent::FocusIn) {
             // Entering the list: the click rules wait until it is left; the pane shows it is active.
             clickAttached_ = false;

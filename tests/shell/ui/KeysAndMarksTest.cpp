@@ -8,9 +8,11 @@
 #include "core/ui/ItemEditors.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "notes/ui/TextEditor.h"
 #include "pages/TextPage.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
+#include "project/ui/SectionPicker.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
@@ -34,6 +36,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -91,13 +94,11 @@ TEST_F(KeysAndMarks, EveryMenuEntryHasAnAltKeyOfItsOwn)
 {
     ASSERT_TRUE(ok);
     KeyOwners bar;
-    QList<QMenu*> menus;
-    for (QAction* top : win->menuBar()->actions()) {
-        if (!top->isVisible() || !top->menu())
-            continue;
-        addMnemonic(bar, top->text(), top->text());
-        menus << top->menu();
-    }
+    for (QAction* top : win->menuBar()->actions())
+        if (top->isVisible() && top->menu())
+            addMnemonic(bar, top->text(), top->text());
+    // The main window's own menus (an active report window's menu is its own, merged in).
+    QList<QMenu*> menus = win->TopMenus();
     for (const auto& [key, owners] : bar)
         EXPECT_EQ(owners.size(), 1) << "menu bar " << key.toStdString();
     for (qsizetype m = 0; m < menus.size(); ++m) {
@@ -109,9 +110,10 @@ TEST_F(KeysAndMarks, EveryMenuEntryHasAnAltKeyOfItsOwn)
                 continue;
             if (a->menu())
                 menus << a->menu();
-            if (QKeySequence::mnemonic(a->text()).isEmpty())
+            if (QKeySequence::mnemonic(a->text()).isEmpty()) {
                 EXPECT_EQ(a->objectName(), QStringLiteral("acMiscGotoWebsite"))
                     << a->text().toStdString() << " has no Alt key";
+            }
             addMnemonic(keys, a->text(), a->text());
         }
         for (const auto& [key, owners] : keys)
@@ -123,10 +125,10 @@ TEST_F(KeysAndMarks, EveryMenuEntryHasAnAltKeyOfItsOwn)
     for (QAction* a : win->TopMenus()[1]->actions())
         if (!a->isSeparator())
             project << a->text();
-    EXPECT_EQ(project, (QStringList{"Project &Details", "Project &Manager", "&Summary", "&Print Project",
-                                    "Add &Beam", "... &Column", "... Co&nn", "... &Text", "... &UTP",
-                                    "... Sc&ript Page", "&OLE Page", "&Import item(s) from another project",
-                                    "Tile &All"}));
+    EXPECT_EQ(project,
+              (QStringList{"Project &Details", "Project &Manager", "&Summary", "&Print Project", "Add &Beam",
+                           "... &Column", "... Co&nn", "... &Text", "... &UTP", "... Sc&ript Page",
+                           "&OLE Page", "&Import item(s) from another project", "Tile &All"}));
 }
 
 // Every item editor: Apply answers Alt+A and Close Alt+C, and no two controls of the editor answer
@@ -137,7 +139,7 @@ TEST_F(KeysAndMarks, EditorsApplyAndCloseAnswerTheirAltKeys)
     const struct {
         const char* name;
         int item;
-    } rows[] = {{"beam editor", 4},      {"column editor", 7},      {"connection editor", 8},
+    } rows[] = {{"beam editor", 4},       {"column editor", 7},        {"connection editor", 8},
                 {"end plate splice", 14}, {"flange plate splice", 15}, {"text editor", 12}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -184,7 +186,7 @@ TEST(SaveQuestion, AnswersItsLetters)
         Qt::Key key;
         const char* text;
         int answer;
-    } rows[] = {{Qt::Key_N, "n", mrNo},       {Qt::Key_Y, "y", mrYes},        {Qt::Key_A, "a", mrCancel},
+    } rows[] = {{Qt::Key_N, "n", mrNo},         {Qt::Key_Y, "y", mrYes},       {Qt::Key_A, "a", mrCancel},
                 {Qt::Key_Escape, "", mrCancel}, {Qt::Key_Return, "\r", mrYes}, {Qt::Key_Q, "q", -1}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
@@ -249,6 +251,150 @@ TEST_F(KeysAndMarks, ArrowKeysMoveTheProjectManagerAfterAClick)
     key(Qt::Key_Return);
     EXPECT_EQ(GetItemList().ItemWithWinNo(ChildTag(active())), item(4));
     EXPECT_EQ(pm->SelIndex(), 3);
+}
+
+// The hint line names the active item: an item window under the mouse does not put its own line
+// over it (its status tip), while the toolbar's hints still show there.
+TEST_F(KeysAndMarks, TheStatusBarNamesTheActiveItem)
+{
+    ASSERT_TRUE(ok);
+    const auto names = [this](int id) {
+        return win->StatusPanel(0)->text().startsWith(QString::number(id) + QStringLiteral(": ")) &&
+               win->statusBar()->currentMessage().isEmpty();
+    };
+    // As opened: the tiled windows, item 1's in front.
+    ASSERT_EQ(win->Children().ActiveItem(), item(1));
+    EXPECT_TRUE(names(1)) << win->StatusPanel(0)->text().toStdString();
+
+    // The mouse resting on another item's window.
+    QMdiSubWindow* other = nullptr;
+    for (QMdiSubWindow* w : win->MdiArea()->subWindowList())
+        if (GetItemList().ItemWithWinNo(ChildTag(w)) == item(6))
+            other = w;
+    ASSERT_NE(other, nullptr);
+    ASSERT_FALSE(other->statusTip().isEmpty());
+    QStatusTipEvent hover(other->statusTip());
+    QApplication::sendEvent(other, &hover);
+    EXPECT_TRUE(names(1)) << win->statusBar()->currentMessage().toStdString();
+
+    // An Apply in the beam editor recalculates the items after the beam; item 1 stays named.
+    item(1)->Edit();
+    settle();
+    TVTBeamEditDlg* ed = CurrentBeamEditor();
+    ASSERT_NE(ed, nullptr);
+    ed->ShowInitialPage(0);
+    ed->SpanEdit()->setText(QStringLiteral("6.5"));
+    Q_EMIT ed->SpanEdit()->textEdited(QStringLiteral("6.5"));
+    Q_EMIT ed->SpanEdit()->editingFinished();
+    ASSERT_TRUE(ed->ApplyButton()->isEnabled());
+    ed->ApplyButton()->click();
+    settle();
+    QApplication::sendEvent(other, &hover);
+    EXPECT_TRUE(names(1)) << win->StatusPanel(0)->text().toStdString();
+
+    // A toolbar button's hint still shows while the mouse is on it.
+    QStatusTipEvent tip(QStringLiteral("Project summary"));
+    QApplication::sendEvent(win->Actions().ToolButtonOf(QStringLiteral("acProjectSummary")), &tip);
+    EXPECT_EQ(win->statusBar()->currentMessage(), QStringLiteral("Project summary"));
+}
+
+// Only a change marks the project changed: a step that ends without changing anything leaves the
+// project as saved and its items as they were; a step that changes something marks it.
+TEST_F(KeysAndMarks, OnlyAChangeMarksTheProjectChanged)
+{
+    ASSERT_TRUE(ok);
+    const auto cancelPicker = [](TStlCheckDlg& dlg) { dlg.CancelButton()->click(); };
+    const auto escape = [] {
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ed->Form(), &press);
+        settle();
+    };
+    struct Row {
+        const char* step;
+        std::function<void()> run;
+        int itemsAdded; // items the step leaves in the project
+        bool changes;
+    };
+    const Row rows[] = {
+        {"section picker cancelled on a steel beam",
+         [&] {
+             item(4)->Disp(true);
+             settle();
+             SetSectionPickerDriver(cancelPicker);
+             trigger("acItemSteelCheck");
+             SetSectionPickerDriver({});
+         },
+         0, false},
+        {"section picker cancelled on a column",
+         [&] {
+             item(7)->Disp(true);
+             settle();
+             SetSectionPickerDriver(cancelPicker);
+             trigger("acItemSteelCheck");
+             SetSectionPickerDriver({});
+         },
+         0, false},
+        {"cut refused (item 3 takes item 1's reactions)",
+         [&] {
+             SendToMain(Msg::wmCutItem, 0);
+             settle();
+         },
+         0, false},
+        {"project text's conversion with its file dialog cancelled",
+         [&] {
+             prompts.answers = {mrYes};
+             dynamic_cast<TTextPage*>(item(12))->Convert();
+             settle();
+         },
+         0, false},
+        {"user text page with its file dialog cancelled", [&] { trigger("acProjectAddUTP"); }, 0, false},
+        {"new project text left with Escape",
+         [&] {
+             trigger("acProjectAddText");
+             escape();
+         },
+         0, false},
+        {"new project text closed without text",
+         [&] {
+             trigger("acProjectAddText");
+             Editors().Last()->CloseEditor();
+             settle();
+         },
+         0, false},
+        {"new project text given a line",
+         [&] {
+             trigger("acProjectAddText");
+             auto* page = dynamic_cast<TTextPage*>(GetItemList().LastItem());
+             ASSERT_NE(page, nullptr);
+             auto* form = qobject_cast<TTextEditor*>(Editors().Last()->Form());
+             ASSERT_NE(form, nullptr);
+             form->Memo()->setPlainText(QStringLiteral("Fire protection by others"));
+             form->ApplyButton()->click();
+             settle();
+             escape();
+         },
+         1, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.step);
+        reset();
+        SendToMain(Msg::wmProjectSaved);
+        settle();
+        ASSERT_FALSE(win->Modified());
+        const int before = GetItemList().ItemCount();
+        prompts.answers.clear();
+        r.run();
+        settle();
+        EXPECT_EQ(GetItemList().ItemCount(), before + r.itemsAdded);
+        EXPECT_EQ(win->Modified(), r.changes);
+        EXPECT_EQ(GetProjectManager()->ListBox1()->count(), GetItemList().ItemCount());
+    }
+    // The line kept is the page's only line.
+    auto* kept = dynamic_cast<TTextPage*>(GetItemList().LastItem());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Lines(), QStringList{QStringLiteral("Fire protection by others")});
 }
 
 } // namespace

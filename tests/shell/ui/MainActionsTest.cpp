@@ -111,9 +111,9 @@ TEST_F(MainWinActions, MenusInTheirOrder)
     QStringList file;
     for (QAction* a : win.TopMenus()[0]->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file,
-              (QStringList{"&New", "&Open ...", "&Reopen", "Project File Ca&talogue", "-", "&Save", "Save &As",
-                           "&Export to Zembrick XML file ...", "&Close", "-", "&Printer Setup", "-", "E&xit"}));
+    EXPECT_EQ(file, (QStringList{"&New", "&Open ...", "&Reopen", "Project File Ca&talogue", "-", "&Save",
+                                 "Save &As", "&Export to Zembrick XML file ...", "&Close", "-",
+                                 "&Printer Setup", "-", "E&xit"}));
     QStringList window;
     for (QAction* a : win.TopMenus()[2]->actions())
         window << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -22,9 +22,9 @@
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/PrjMgr.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/SpliceViewers.h"
-#include "shell/ui/PrjMgr.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelViewers.h"
 
@@ -132,8 +132,8 @@ TEST_F(MenuEntries, AltEInADrawingWindowEditsItsItem)
          [] { return CurrentColumnEditor() ? CurrentColumnEditor()->ItemId() : 0; }},
         {"loading diagram", 2, [this] { win->Actions().Action(QStringLiteral("acItemLoadDiag"))->trigger(); },
          beamEditor},
-        {"BM and SF diagram", 5, [this] { win->Actions().Action(QStringLiteral("acItemBMSFDiag"))->trigger(); },
-         beamEditor},
+        {"BM and SF diagram", 5,
+         [this] { win->Actions().Action(QStringLiteral("acItemBMSFDiag"))->trigger(); }, beamEditor},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
