@@ -645,7 +645,12 @@ void MainActions::withdrawEmptyPage(TBaseItem* page, int uniqueId, bool wasModif
 {
     // The page may have been cut or the project closed meanwhile: only the page itself, still in
     // the list, still project text and still without a line, goes.
-    const int index = items_.IndexOf(page);
+    // Compared as addresses only: the page may be gone, and nothing of it is read until it is
+    // found in the list.
+    int index = -1;
+    for (int i = 0; i < items_.ItemCount() && index < 0; ++i)
+        if (items_.GetItem(i) == page)
+            index = i;
     if (index < 0 || (uniqueId != 0 && page->StoredUniqueId() != uniqueId) || page->What() != PTP)
         return;
     const auto* text = dynamic_cast<const TTextPage*>(page);

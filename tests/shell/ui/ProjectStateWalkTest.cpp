@@ -241,7 +241,9 @@ QString Walk::addItem()
         // A project text page closed before any text was applied goes again.
         const QString was = name(made);
         closeEditor();
-        const bool gone = items().IndexOf(made) < 0;
+        bool gone = true; // compared as addresses: the page may have been freed
+        for (int i = 0; i < items().ItemCount(); ++i)
+            gone = gone && items().GetItem(i) != made;
         return what + QStringLiteral(", cancelling its editor: ") + was +
                (gone ? QStringLiteral(" (taken out again, no text)") : QString());
     }
