@@ -426,10 +426,12 @@ void TTextPage::Convert()
             Disp(false);
         }
     }
-    PostToMain(Msg::wmProjectChanged);
-    // The project manager names the page's kind.
-    if (What() != before)
+    // A question answered No or a cancelled file dialog leaves the page, and the project, as they
+    // were; the project manager names the page's kind.
+    if (What() != before) {
+        PostToMain(Msg::wmProjectChanged);
         PostToMain(Msg::wmPrjMgrUpdate);
+    }
 }
 
 // ---- QA, summary, XML --------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ ItemActionStates ItemActionRules(const ActionContext& ctx)
     s.loadDiag = within(c, vcLoads, vcTimAnalysis) || c == vcBMSFDiagram;
     s.bmsfDiag = within(c, vcLoads, vcTimAnalysis) || c == vcLoadDiagram;
     s.edit = within(c, vcPrtPrj, vcTimAnalysis) || within(c, vcBeamSplice, vcConnection) ||
-             within(c, vcEPSplice, vcBMSFDiagram);
+             within(c, vcEPSplice, vcBMSFDiagram) || (ctx.hasActiveItem && ctx.activeIsItemDrawing);
     s.connToggle = oneOf(c, {vcConnection, vcConnDwg});
     s.connCaption = c == vcConnection ? QStringLiteral("Dwg") : QStringLiteral("Conn");
     s.splice = ctx.sectionsLoaded &&

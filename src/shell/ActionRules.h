@@ -18,13 +18,15 @@ namespace vt
 
 // What the enabling rules look at.
 struct ActionContext {
-    int content = vcUnknown;        // the active child's TViewerContent; vcUnknown without one
-    bool hasActiveItem = false;     // the active child belongs to an item
-    bool activeIsBeam = false;      // that item is a beam
-    bool activeIsSteelBeam = false; // that item is a steel beam (whStlBeam or whStlTimBeam)
-    bool activeHasOpenings = false; // that beam has at least one web opening
-    bool activeIsSpliced = false;   // that item reports a splice (GetIfSpliced)
-    bool activeIsPrintable = false; // the active child is a report viewer or embedded-document page
+    int content = vcUnknown;          // the active child's TViewerContent; vcUnknown without one
+    bool hasActiveItem = false;       // the active child belongs to an item
+    bool activeIsBeam = false;        // that item is a beam
+    bool activeIsSteelBeam = false;   // that item is a steel beam (whStlBeam or whStlTimBeam)
+    bool activeHasOpenings = false;   // that beam has at least one web opening
+    bool activeIsSpliced = false;     // that item reports a splice (GetIfSpliced)
+    bool activeIsPrintable = false;   // the active child is a report viewer or embedded-document page
+    bool activeIsItemDrawing = false; // the active child is a drawing of its item with no content
+                                      // of its own (a column's section drawing)
     bool projectHasItems = false;
     bool sectionsLoaded = false;
 };

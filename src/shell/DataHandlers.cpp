@@ -248,9 +248,13 @@ void RegisterClipboardAndOrder(MainLink& link, DataContext& ctx)
         ctx.Port.CloseEditors();
         if (ctx.Port.EditorKeptOpen())
             return kNone;
+        // A cut the list refuses (an item others take loads from, an embedded document kept)
+        // changes nothing and leaves the project as saved.
+        const int before = ctx.Items.ItemCount();
         if (ItemAtParam(ctx.Items, w))
             ctx.Items.CutItem(static_cast<int>(w));
-        MarkChanged(ctx);
+        if (ctx.Items.ItemCount() < before)
+            MarkChanged(ctx);
         return kNone;
     });
     RegisterGuarded(link, Msg::wmPasteItem, kNone, [&ctx](MsgParam, MsgParam) {

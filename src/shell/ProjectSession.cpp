@@ -16,6 +16,8 @@ double TimeOfDayFraction()
 
 void SetProjectModified(ProjectSession& session, MainWindowPort& port, bool modified)
 {
+    if (modified)
+        ++session.ChangeMarks;
     if (session.Modified == modified)
         return;
     session.Modified = modified;

@@ -19,6 +19,9 @@ struct ProjectSession {
     bool Modified = false;
     // Fraction of a day (0..1) from which the autosave interval counts.
     double AutosaveRef = 0.0;
+    // How many times the project has been marked changed (also while already marked): a step that
+    // withdraws its own change can tell whether anything else changed the project meanwhile.
+    unsigned ChangeMarks = 0;
 };
 
 // The current time of day as a fraction of a day, from the program's clock.

@@ -92,6 +92,19 @@ TEST(ActionRules, SteelBeamWindowsOfferSteelAndCheck)
     EXPECT_FALSE(ItemActionRules(none).showStl);
 }
 
+// A column's section drawing has no content of its own: Edit (and Alt+E there) edits the column
+// the drawing belongs to, and nothing else is offered for it.
+TEST(ActionRules, ItemDrawingOffersEditOnly)
+{
+    ActionContext ctx;
+    ctx.content = vcUnknown;
+    ctx.activeIsItemDrawing = true;
+    ctx.sectionsLoaded = true;
+    EXPECT_EQ(enabledLetters(ItemActionRules(ctx)), ".........") << "no item behind the drawing";
+    ctx.hasActiveItem = true;
+    EXPECT_EQ(enabledLetters(ItemActionRules(ctx)), "......E..");
+}
+
 TEST(ActionRules, OpeningsNeedABeamWithAnOpening)
 {
     ActionContext ctx;

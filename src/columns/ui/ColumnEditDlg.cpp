@@ -107,10 +107,10 @@ void TQXVTStanchEditDlg::buildFrame()
     makeTabsAndPages(QStringLiteral("TabsTop"), kTabCaptions);
     addPages({buildLoadsPage(), buildSectionPage(), buildBasePage()});
 
-    btClose_ = new QPushButton(QStringLiteral("Close"), this);
+    btClose_ = new QPushButton(QStringLiteral("&Close"), this);
     btUndo_ = new QPushButton(QStringLiteral("&Undo"), this);
     btApply_ = new QPushButton(QStringLiteral("&Apply"), this);
-    btHelp_ = new QPushButton(QStringLiteral("Help"), this);
+    btHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     layOutFrame();
     connect(btApply_, &QPushButton::clicked, this, [this] { ApplyClicked(); });
     connect(btUndo_, &QPushButton::clicked, this, [this] { UndoClicked(); });

@@ -159,12 +159,12 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     tabs_->addTab(ui::ScrollablePage(details), QStringLiteral("Details"));
     v->addWidget(tabs_, 1);
     auto* buttons = new QHBoxLayout;
-    btUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo = new QPushButton(QStringLiteral("&Undo"), this);
     btUndo->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
-    btApply = new QPushButton(QStringLiteral("Apply"), this);
+    btClose = new QPushButton(QStringLiteral("&Close"), this);
+    btApply = new QPushButton(QStringLiteral("&Apply"), this);
     btApply->setToolTip(QStringLiteral("Commits changes withour closing dialog"));
-    btHelp = new QPushButton(QStringLiteral("Help"), this);
+    btHelp = new QPushButton(QStringLiteral("&Help"), this);
     btHelp->setProperty("HelpContext", 100031); // the connection editor's help
     connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(100031); });
     for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {

@@ -83,9 +83,13 @@ TChartForm::TChartForm(QMdiArea* area, int tag, int otherCommand, int leftId, in
     fMnPrint->setCheckable(true);
     QAction* mnCopy = fGraph->addAction(QStringLiteral("Copy to clipboard"));
     QAction* mnSave = fGraph->addAction(QStringLiteral("Save as JPEG file"));
-    for (QAction* a : {fMngShowLoads, fMnShowOtherChart})
+    // Alt+E edits the diagram's beam, as it does in the beam's report windows.
+    auto* edit = new QAction(QStringLiteral("Edit"), this);
+    edit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    connect(edit, &QAction::triggered, this, [] { SendToMain(Msg::wmEditActiveItem); });
+    for (QAction* a : {fMngShowLoads, fMnShowOtherChart, edit})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addActions({fMngShowLoads, fMnShowOtherChart});
+    addActions({fMngShowLoads, fMnShowOtherChart, edit});
 
     fPopup = new QMenu(this);
     fMnpShowLoads = fPopup->addAction(QStringLiteral("Show loads"));

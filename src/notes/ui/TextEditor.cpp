@@ -147,13 +147,13 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     btFont_->setObjectName(QStringLiteral("btFont"));
     btFont_->setText(QStringLiteral("Font"));
     btFont_->setToolTip(QStringLiteral("Change editor font"));
-    btHelp_ = new QPushButton(QStringLiteral("Help"), this);
+    btHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     btHelp_->setObjectName(QStringLiteral("btHelp"));
-    btApply_ = new QPushButton(QStringLiteral("Apply"), this);
+    btApply_ = new QPushButton(QStringLiteral("&Apply"), this);
     btApply_->setObjectName(QStringLiteral("btApply"));
-    btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo_ = new QPushButton(QStringLiteral("&Undo"), this);
     btUndo_->setObjectName(QStringLiteral("btUndo"));
-    btClose_ = new QPushButton(QStringLiteral("Close"), this);
+    btClose_ = new QPushButton(QStringLiteral("&Close"), this);
     btClose_->setObjectName(QStringLiteral("btClose"));
     for (QPushButton* b : {btHelp_, btApply_, btUndo_, btClose_})
         b->setAutoDefault(false);
@@ -367,7 +367,17 @@ void TTextEditor::closeEvent(QCloseEvent* event)
         done(QDialog::Accepted);
         return;
     }
+    closing_ = true;
     QDialog::closeEvent(event);
+    closing_ = false;
+}
+
+void TTextEditor::reject()
+{
+    if (closing_)
+        QDialog::reject();
+    else
+        close();
 }
 
 // ---- entry points ------------------------------------------------------------------------------------

@@ -71,6 +71,9 @@ public:
     void StartModal(const QString& caption, const QString& text);
     QStringList* EditedLines() const { return tsTextPtr_; }
 
+    // Escape is Close: the question about changed text comes first.
+    void reject() override;
+
 signals:
     void helpRequested(int helpContext);
 
@@ -88,6 +91,7 @@ private:
     bool fTextChanged_ = false;
     bool loading_ = false;
     bool modal_ = false;
+    bool closing_ = false; // inside closeEvent: reject() closes the dialog itself
     QStringList* tsTextPtr_ = nullptr;
     QStringList privateLines_;
     QList<int> noteIndexes_;

@@ -145,47 +145,47 @@ QAction* MainActions::add(const char* name, const char* caption, const char* cat
 void MainActions::createActions()
 {
     // File (11).
-    add("acFileNew", "New", kFile, nullptr, "Start a new project");
-    add("acFileOpen", "Open ...", kFile, "Ctrl+O", "Open a project file")
+    add("acFileNew", "&New", kFile, nullptr, "Start a new project");
+    add("acFileOpen", "&Open ...", kFile, "Ctrl+O", "Open a project file")
         ->setIconText(QStringLiteral("Open"));
     add("acFileOpenEW", "Open web project", kFile, nullptr, nullptr, false);
-    add("acFileCatalogue", "Project File Catalogue", kFile);
-    add("acFileSave", "Save", kFile, "Ctrl+S", "Save the project");
-    add("acFileSaveAs", "Save As", kFile);
-    add("acFileExportXML", "Export to Zembrick XML file ...", kFile);
-    add("acFileCloseProject", "Close", kFile);
-    add("acFilePrinterSetup", "Printer Setup", kFile);
+    add("acFileCatalogue", "Project File Ca&talogue", kFile);
+    add("acFileSave", "&Save", kFile, "Ctrl+S", "Save the project");
+    add("acFileSaveAs", "Save &As", kFile);
+    add("acFileExportXML", "&Export to Zembrick XML file ...", kFile);
+    add("acFileCloseProject", "&Close", kFile);
+    add("acFilePrinterSetup", "&Printer Setup", kFile);
     add("acFilePrint", "Print", kFile, nullptr, "Print current window contents");
-    add("acFileExit", "Exit", kFile);
+    add("acFileExit", "E&xit", kFile);
 
     // Project (25).
-    add("acProjectInfo", "Project Details", kProject);
-    add("acProjectManager", "Project Manager", kProject);
-    add("acProjectSummary", "Summary", kProject, nullptr, "Project summary");
-    add("acProjectPrintProject", "Print Project", kProject, "Ctrl+P", "Print selected calculation sheets")
+    add("acProjectInfo", "Project &Details", kProject);
+    add("acProjectManager", "Project &Manager", kProject);
+    add("acProjectSummary", "&Summary", kProject, nullptr, "Project summary");
+    add("acProjectPrintProject", "&Print Project", kProject, "Ctrl+P", "Print selected calculation sheets")
         ->setIconText(QStringLiteral("PrtPrj"));
     // Ctrl+B sits on Add Beam only: both beam actions add a loads-only beam, and one key on two
     // actions would fire neither.
     add("acProjectAddBeam", "Add Beam", kProject, "Ctrl+B", "Add beam (Ctrl+B)");
-    add("acProjectAddLoadsOnlyBeam", "Loads only", kProject);
-    add("acProjectAddSteelBeam", "Steel", kProject);
+    add("acProjectAddLoadsOnlyBeam", "&Loads only", kProject);
+    add("acProjectAddSteelBeam", "&Steel", kProject);
     add("acProjectAddSteelTimberBeam", "Steel/Timber", kProject, nullptr, nullptr, false);
     add("acProjectAddTimberBeam", "Timber", kProject, nullptr, nullptr, false);
     add("acProjectAddRCBeam", "Add RC Beam", kProject, nullptr, nullptr, false);
-    add("acProjectAddStanch", "... Column", kProject, "Ctrl+L", "Add steel column (Ctrl+L)");
+    add("acProjectAddStanch", "... &Column", kProject, "Ctrl+L", "Add steel column (Ctrl+L)");
     add("acProjectAddPost", "... Post", kProject, nullptr, "Add timber post/stud (Ctrl+D)", false);
     add("acProjectAddConn", "... Conn", kProject, nullptr, "Add connection or splice");
-    add("acProjectAddAngleCleatConn", "Angle cleat connection ..", kProject);
-    add("acProjectAddEndPlateConn", "End plate connection ...", kProject);
-    add("acProjectAddFinPlateConn", "Fin plate connection ...", kProject);
-    add("acProjectAddFPSplice", "Flange plate splice ...", kProject);
-    add("acProjectAddEPSplice", "End plate splice ...", kProject);
-    add("acProjectAddText", "... Text", kProject, "Ctrl+R", "Add Project Text page");
-    add("acProjectAddUTP", "... UTP", kProject, "Ctrl+U", "Add User Text Page (text from external file)");
-    add("acProjectAddScriptPage", "... Script Page", kProject);
-    add("acProjectAddOLEPage", "OLE Page", kProject);
-    add("acProjectImportItem", "Import item(s) from another project", kProject);
-    add("acProjectTileAll", "Tile All", kProject, nullptr, "Tile all item windows")
+    add("acProjectAddAngleCleatConn", "&Angle cleat connection ..", kProject);
+    add("acProjectAddEndPlateConn", "&End plate connection ...", kProject);
+    add("acProjectAddFinPlateConn", "&Fin plate connection ...", kProject);
+    add("acProjectAddFPSplice", "F&lange plate splice ...", kProject);
+    add("acProjectAddEPSplice", "E&nd plate splice ...", kProject);
+    add("acProjectAddText", "... &Text", kProject, "Ctrl+R", "Add Project Text page");
+    add("acProjectAddUTP", "... &UTP", kProject, "Ctrl+U", "Add User Text Page (text from external file)");
+    add("acProjectAddScriptPage", "... Sc&ript Page", kProject);
+    add("acProjectAddOLEPage", "&OLE Page", kProject);
+    add("acProjectImportItem", "&Import item(s) from another project", kProject);
+    add("acProjectTileAll", "Tile &All", kProject, nullptr, "Tile all item windows")
         ->setIconText(QStringLiteral("All"));
     add("acViewSource", "View Project Source", kProject, nullptr, nullptr, false);
 
@@ -202,50 +202,50 @@ void MainActions::createActions()
     add("acItemSplice", "Splice", kItem, nullptr, "Toggle splice calc/drawing");
 
     // Window (10).
-    add("acWindowClose", "Close", kWindow, "Ctrl+F4");
-    add("acWindowZoom", "Zoom", kWindow);
-    add("acWindowRefreshWindow", "Refresh", kWindow, "F5");
-    add("acWindowExpand", "Expand", kWindow);
-    add("acWindowTile", "Tile", kWindow);
-    add("acWindowCascade", "Cascade", kWindow);
-    add("acWindowCloseAll", "Close all", kWindow);
-    add("acWindowExpandAll", "Expand All", kWindow, "Shift+F8")->setCheckable(true);
-    QAction* larger = add("acWindowFontIncSize", "Make larger", kWindow);
+    add("acWindowClose", "&Close", kWindow, "Ctrl+F4");
+    add("acWindowZoom", "&Zoom", kWindow);
+    add("acWindowRefreshWindow", "&Refresh", kWindow, "F5");
+    add("acWindowExpand", "&Expand", kWindow);
+    add("acWindowTile", "&Tile", kWindow);
+    add("acWindowCascade", "Ca&scade", kWindow);
+    add("acWindowCloseAll", "Close &all", kWindow);
+    add("acWindowExpandAll", "E&xpand All", kWindow, "Shift+F8")->setCheckable(true);
+    QAction* larger = add("acWindowFontIncSize", "Make la&rger", kWindow);
     larger->setShortcut(
         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
-    QAction* smaller = add("acWindowFontDecSize", "Make smaller", kWindow);
+    QAction* smaller = add("acWindowFontDecSize", "Make &smaller", kWindow);
     smaller->setShortcut(
         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
 
     // Configuration (12), miscellaneous (13) and help (6): their effects come with their dialogs.
-    add("acConfigHeading", "Page Heading Designer ...", kConfig, nullptr, "Page heading designer");
-    add("acConfigPrjFieldNames", "Project Field Names", kConfig, nullptr, "Project field names");
-    add("acConfigCopyAllocations", "Copy Allocations", kConfig, nullptr, "Copy allocations");
-    add("acConfigPageMargins", "Page Margins ...", kConfig, nullptr, "Set printout page margins");
-    add("acConfigLibrary", "Library", kConfig, nullptr, "Standard notes and load names");
-    add("acConfigFonts", "Fonts ...", kConfig, nullptr, "Change screen and/or printer fonts");
-    add("acConfigColors", "Window Colours ...", kConfig, nullptr, "Change window colours");
-    add("acConfigBMSFDiagOps", "Beam Diagram Options", kConfig, nullptr, "Beam diagram options");
+    add("acConfigHeading", "Page &Heading Designer ...", kConfig, nullptr, "Page heading designer");
+    add("acConfigPrjFieldNames", "Project Field &Names", kConfig, nullptr, "Project field names");
+    add("acConfigCopyAllocations", "&Copy Allocations", kConfig, nullptr, "Copy allocations");
+    add("acConfigPageMargins", "Page &Margins ...", kConfig, nullptr, "Set printout page margins");
+    add("acConfigLibrary", "&Library", kConfig, nullptr, "Standard notes and load names");
+    add("acConfigFonts", "&Fonts ...", kConfig, nullptr, "Change screen and/or printer fonts");
+    add("acConfigColors", "&Window Colours ...", kConfig, nullptr, "Change window colours");
+    add("acConfigBMSFDiagOps", "&Beam Diagram Options", kConfig, nullptr, "Beam diagram options");
     add("acConfigChartOps", "BM/SF Diag Ops", kConfig, nullptr, "Beam diagram options", false);
-    add("acConfigConnDwgOps", "Connection Drawing Colours ...", kConfig, nullptr,
+    add("acConfigConnDwgOps", "Connec&tion Drawing Colours ...", kConfig, nullptr,
         "Connection drawing options");
-    add("acConfigUserSetup", "User Setup ...", kConfig, nullptr, "User setup options");
-    add("acConfigInfo", "Information", kConfig, nullptr, "Program configuration data");
-    add("acMiscExplorer", "Windows Explorer", kMisc);
-    add("acMiscShowStlSecData", "Show Steel Section Data", kMisc);
-    add("acMiscCalc", "Calculator", kMisc, "F11", "Calculator (F11)")->setIconText(QStringLiteral("Calc"));
-    add("acMiscCalendar", "Calendar", kMisc);
-    add("acMiscReadMe", "Latest Information", kMisc);
+    add("acConfigUserSetup", "&User Setup ...", kConfig, nullptr, "User setup options");
+    add("acConfigInfo", "&Information", kConfig, nullptr, "Program configuration data");
+    add("acMiscExplorer", "&Windows Explorer", kMisc);
+    add("acMiscShowStlSecData", "Show &Steel Section Data", kMisc);
+    add("acMiscCalc", "&Calculator", kMisc, "F11", "Calculator (F11)")->setIconText(QStringLiteral("Calc"));
+    add("acMiscCalendar", "Ca&lendar", kMisc);
+    add("acMiscReadMe", "Latest &Information", kMisc);
     add("acMiscGotoWebsite", "Web site", kMisc);
-    add("acMiscInitials", "Change User Initials ...", kMisc);
+    add("acMiscInitials", "Change &User Initials ...", kMisc);
     add("acMiscCheckForUpdates", "Check Web Site for Updates", kMisc, nullptr, nullptr, false);
     add("acMiscEWLogin", "Web service login", kMisc, nullptr, nullptr, false);
     add("acHelpContents", "&Contents", kHelp);
     add("acHelpSearch", "&Search", kHelp);
-    add("acHelpForums", "Support forums", kHelp);
-    add("acEditDocList", "Add/remove Documents", kHelp);
-    add("acHelpShowLicence", "Show Licence", kHelp);
-    add("acHelpAbout", "About", kHelp);
+    add("acHelpForums", "Support &forums", kHelp);
+    add("acEditDocList", "&Add/remove Documents", kHelp);
+    add("acHelpShowLicence", "Show &Licence", kHelp);
+    add("acHelpAbout", "&About", kHelp);
 
     const QString site = GetSettingStr(cfgWebSiteCaption);
     if (!site.isEmpty())
@@ -269,7 +269,7 @@ void MainActions::buildMenus()
     QMenu* file = menu("&File", 1000);
     file->addAction(a("acFileNew"));
     file->addAction(a("acFileOpen"));
-    reopenMenu_ = file->addMenu(QStringLiteral("Reopen"));
+    reopenMenu_ = file->addMenu(QStringLiteral("&Reopen"));
     reopenMenu_->setToolTipsVisible(true);
     reopenMenu_->setEnabled(false);
     file->addAction(a("acFileCatalogue"));
@@ -289,14 +289,14 @@ void MainActions::buildMenus()
     project->addAction(a("acProjectSummary"));
     project->addAction(a("acProjectPrintProject"));
     project->addSeparator();
-    addBeamMenu_ = project->addMenu(QStringLiteral("Add Beam"));
+    addBeamMenu_ = project->addMenu(QStringLiteral("Add &Beam"));
     addBeamMenu_->addAction(a("acProjectAddLoadsOnlyBeam"));
     addBeamMenu_->addAction(a("acProjectAddSteelBeam"));
     addBeamMenu_->addAction(a("acProjectAddSteelTimberBeam"));
     addBeamMenu_->addAction(a("acProjectAddTimberBeam"));
     addBeamMenu_->addAction(a("acProjectAddRCBeam"));
     project->addAction(a("acProjectAddStanch"));
-    addConnMenu_ = project->addMenu(QStringLiteral("... Conn"));
+    addConnMenu_ = project->addMenu(QStringLiteral("... Co&nn"));
     addConnMenu_->addAction(a("acProjectAddAngleCleatConn"));
     addConnMenu_->addAction(a("acProjectAddEndPlateConn"));
     addConnMenu_->addAction(a("acProjectAddFinPlateConn"));
@@ -367,7 +367,7 @@ void MainActions::buildMenus()
     help->addAction(a("acHelpSearch"));
     help->addSeparator();
     help->addAction(a("acHelpForums"));
-    QMenu* docs = help->addMenu(QStringLiteral("Other Documents"));
+    QMenu* docs = help->addMenu(QStringLiteral("Other &Documents"));
     docs->setObjectName(QStringLiteral("OtherDocumentsMenu"));
     docs->addAction(a("acEditDocList"));
     docs->addSeparator();
@@ -561,6 +561,8 @@ void MainActions::UpdateToolbarButtons()
         // An HTML page prints as the page it shows.
         ctx.activeIsPrintable = active && (IsReportViewer(active) || IsEmbeddedDocWindow(active) ||
                                            qobject_cast<THTMLPageViewer*>(active));
+        ctx.activeIsItemDrawing =
+            active && active->property("ChildKind").toString() == QLatin1String("ColumnDrawing");
         ctx.projectHasItems = items_.ItemCount() > 0;
         ctx.sectionsLoaded = hooks_.sectionsLoaded && hooks_.sectionsLoaded();
         const ItemActionStates s = ItemActionRules(ctx);
@@ -626,11 +628,48 @@ void MainActions::SelectLastInPrjMgr()
         this, [this, last] { children_.PrjMgr().SelectItem(last); }, Qt::QueuedConnection);
 }
 
+void MainActions::withdrawChangeMark(bool wasModified, unsigned marksAllowed)
+{
+    if (wasModified || !hooks_.changeMarks || !hooks_.setModified)
+        return;
+    // The addition's own mark may still be waiting in the queue: cleared now and after it.
+    const auto clear = [this, marksAllowed] {
+        if (hooks_.changeMarks() <= marksAllowed)
+            hooks_.setModified(false);
+    };
+    clear();
+    QMetaObject::invokeMethod(this, clear, Qt::QueuedConnection);
+}
+
+void MainActions::withdrawEmptyPage(TBaseItem* page, int uniqueId, bool wasModified, unsigned marksAllowed)
+{
+    // The page may have been cut or the project closed meanwhile: only the page itself, still in
+    // the list, still project text and still without a line, goes.
+    // Compared as addresses only: the page may be gone, and nothing of it is read until it is
+    // found in the list.
+    int index = -1;
+    for (int i = 0; i < items_.ItemCount() && index < 0; ++i)
+        if (items_.GetItem(i) == page)
+            index = i;
+    if (index < 0 || (uniqueId != 0 && page->StoredUniqueId() != uniqueId) || page->What() != PTP)
+        return;
+    const auto* text = dynamic_cast<const TTextPage*>(page);
+    if (!text || !text->Lines().isEmpty())
+        return;
+    if (!items_.FreeAndDelete(index))
+        return;
+    children_.PrjMgr().Update(0);
+    withdrawChangeMark(wasModified, marksAllowed);
+}
+
 TBaseItem* MainActions::AddItem(TItemTypes kind)
 {
     const bool closesEditors = isBeamKind(kind) || kind == whStlCol || kind == PTP || kind == UTP;
     if (closesEditors)
         children_.CloseEditors();
+    // A text page left without text takes its change mark with it (withdrawEmptyPage).
+    const bool wasModified = hooks_.modified && hooks_.modified();
+    const unsigned marksBefore = hooks_.changeMarks ? hooks_.changeMarks() : 0;
     if (kind != OLE && !ItemKinds().IsRegistered(kind)) {
         Prompts().flashMessage(kindName(kind) + QStringLiteral(" cannot be added yet"),
                                QStringLiteral("This build has no items of this kind"), 0);
@@ -675,6 +714,8 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         if (page && page->SourceFile().isEmpty()) {
             items_.FreeAndDelete(items_.IndexOf(item));
             children_.PrjMgr().Update(0);
+            // Only the page's making marked the project: nothing of it is left.
+            withdrawChangeMark(wasModified, marksBefore + 1);
             return nullptr;
         }
         item->Disp(false);
@@ -710,8 +751,20 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         children_.PrjMgr().Update(0);
         break;
     case PTP:
-        if (auto* form = ResultAsObject<QWidget>(SendToMain(Msg::wmFindTextEditor)))
+        if (auto* form = ResultAsObject<QWidget>(SendToMain(Msg::wmFindTextEditor))) {
             form->setFocus();
+            // Its editor closed before any text was applied (Escape, Close, or No to keeping the
+            // typed text): the new page goes again, and prints nothing.
+            if (auto* dialog = qobject_cast<QDialog*>(form)) {
+                const int uid = item->StoredUniqueId();
+                connect(
+                    dialog, &QDialog::finished, this,
+                    [this, item, uid, wasModified, marksBefore] {
+                        withdrawEmptyPage(item, uid, wasModified, marksBefore + 1);
+                    },
+                    Qt::SingleShotConnection);
+            }
+        }
         break;
     case UTP:
         SelectLastInPrjMgr();
@@ -771,8 +824,9 @@ void MainActions::editActiveItem()
         item = children_.ActiveItem();
     } else if (active && active->property("ChildKind").toString() == QLatin1String("SpliceDrawing")) {
         item = items_.ItemId(active->property("ItemId").toInt());
-    } else if (active && active->property("ChildKind").toString() == QLatin1String("ConnDrawing")) {
-        // The drawing's tag is its item's window number + 1: the connection it draws.
+    } else if (IsDrawingWindow(active) || IsChartWindow(active)) {
+        // A connection's or column's drawing (tag: the item's window number + 1) and a beam's
+        // diagrams (+ 6, + 7) belong to the item whose window numbers they share.
         item = children_.ActiveItem();
     }
     if (!item)
@@ -881,8 +935,8 @@ void MainActions::connectEffects()
     on("acProjectAddScriptPage", [this] {
         runGuarded(QStringLiteral("Add script page error: "), QStringLiteral("Error"), [this] {
             children_.CloseEditors();
-            SelectLastInPrjMgr();
-            // The item list makes no script page: said, as the other entries this version lacks.
+            // The item list makes no script page: said, as the other entries this version lacks,
+            // and the project manager keeps its selection (no page was added to select).
             Prompts().flashMessage(QStringLiteral("Script Page"),
                                    QStringLiteral("Not available in this version"), 0);
         });

@@ -45,6 +45,8 @@ struct MainActionHooks {
     std::function<QStringList()> recentFiles;            // newest first
     std::function<void(const QString&)> openProjectFile; // throws on failure
     std::function<void(bool)> setModified;
+    std::function<bool()> modified;                          // the project holds unsaved changes
+    std::function<unsigned()> changeMarks;                   // how often the project has been marked changed
     std::function<void(int, int)> setProgress;               // position, maximum (already clamped)
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
     std::function<void(int)> applyTheme;                     // theme index 0..23
@@ -102,6 +104,11 @@ private:
     void runGuarded(const QString& prefix, const QString& title, const std::function<void()>& fn);
     void notBuiltYet(const QString& caption);
     bool isSteelBeam(const TBaseItem* item) const;
+    // A text page just added and left without text is taken out again; the project's change mark
+    // goes with it when it was unmarked before the page came and no more than `marksAllowed`
+    // changes have been marked since (the page's own).
+    void withdrawEmptyPage(TBaseItem* page, int uniqueId, bool wasModified, unsigned marksAllowed);
+    void withdrawChangeMark(bool wasModified, unsigned marksAllowed);
 
     // Effects.
     void projectSummary();

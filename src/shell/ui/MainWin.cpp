@@ -263,6 +263,10 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     pnPrjMgr_->setObjectName(QStringLiteral("pnPrjMgr"));
     mdiArea_ = new QMdiArea(splitter_);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    // The hint line names the active item: an item window under the mouse does not put its own
+    // line there (eventFilter).
+    mdiArea_->installEventFilter(this);
+    mdiArea_->viewport()->installEventFilter(this);
     splitter_->addWidget(pnPrjMgr_);
     splitter_->addWidget(mdiArea_);
     splitter_->setStretchFactor(1, 1);
@@ -337,6 +341,8 @@ void MainWin::CreateActionsAndMenus()
     hooks.recentFiles = [] { return Config().history; };
     hooks.openProjectFile = [this](const QString& path) { OpenProjectFile(path); };
     hooks.setModified = [this](bool modified) { SetModified(modified); };
+    hooks.modified = [this] { return session_.Modified; };
+    hooks.changeMarks = [this] { return session_.ChangeMarks; };
     hooks.setProgress = [this](int position, int maximum) {
         ProjectCtl().SetProgress(position, maximum);
         ShowAutosaveBar();
@@ -430,6 +436,8 @@ void MainWin::FormCreate()
 
 void MainWin::SetModified(bool modified)
 {
+    if (modified)
+        ++session_.ChangeMarks;
     session_.Modified = modified;
     ShowProjectState();
 }
@@ -573,6 +581,15 @@ void MainWin::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(
         this, [this, files] { link_.dispatch(Msg::wmDropFiles, ObjectResult(&files), 0); },
         Qt::QueuedConnection);
+}
+
+bool MainWin::eventFilter(QObject* watched, QEvent* event)
+{
+    // The status tip of an item window (its project-manager line) would cover the hint line while
+    // the mouse rests on the window, naming that item instead of the active one.
+    if (event->type() == QEvent::StatusTip && (watched == mdiArea_ || watched == mdiArea_->viewport()))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWin::event(QEvent* event)

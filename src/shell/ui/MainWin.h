@@ -112,6 +112,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A project file dropped on the window is opened (wmDropFiles).
     void dragEnterEvent(QDragEnterEvent* event) override;

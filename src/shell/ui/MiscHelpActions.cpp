@@ -193,7 +193,7 @@ void ConnectMiscHelpActions(MainActions& actions)
     on("acConfigInfo", [self] {
         guarded(QStringLiteral("Program information error: "), [self] { ShowProgramInfo(self->Children()); });
     });
-    actions.Action(QStringLiteral("acMiscExplorer"))->setText(QStringLiteral("File Manager"));
+    actions.Action(QStringLiteral("acMiscExplorer"))->setText(QStringLiteral("&File Manager"));
     on("acMiscExplorer", [] { guarded(QStringLiteral("File Manager error: "), openProjectFolder); });
     on("acMiscInitials", [self] {
         guarded(QStringLiteral("Change user initials error: "), [self] { changeInitials(*self); });

@@ -13,12 +13,14 @@
 #include "project/ItemList.h"
 #include "shell/PrjMgrRules.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -118,7 +120,7 @@ TProjectManager::TProjectManager(QWidget* host) : QWidget(host)
 
     list_ = new ui::THintList(this);
     list_->setObjectName(QStringLiteral("ListBox1"));
-    // A click on the list leaves the focus with the item window it opens.
+    // A click on the list opens the item's window and then gives the list the keys (ListMouseDown).
     list_->setFocusPolicy(Qt::TabFocus);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
@@ -515,6 +517,9 @@ void TProjectManager::ListMouseDown(int row)
     UpdateButtons();
     if (IsExpandChecked())
         PostToMain(Msg::wmExpandActiveWindow);
+    // The item's window stays the active one, but the arrow keys go on moving through the list
+    // after a click (Enter then opens the line they reach).
+    list_->setFocus(Qt::MouseFocusReason);
 }
 
 void TProjectManager::listExit()
@@ -536,6 +541,22 @@ void TProjectManager::ListCtrlC()
     SendToMain(Msg::wmCopyItem, NextSel);
     RefreshList();
     PostToMain(Msg::wmUnused92B);
+}
+
+bool TProjectManager::activeWindowKey(const QKeyEvent* ke)
+{
+    const auto* area = window() ? window()->findChild<QMdiArea*>() : nullptr;
+    QMdiSubWindow* w =
+        area ? (area->activeSubWindow() ? area->activeSubWindow() : area->currentSubWindow()) : nullptr;
+    if (!w)
+        return false;
+    const QKeySequence key(ke->keyCombination());
+    for (QAction* a : w->actions())
+        if (a->shortcut() == key && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
 }
 
 bool TProjectManager::eventFilter(QObject* watched, QEvent* event)
@@ -567,6 +588,10 @@ bool TProjectManager::eventFilter(QObject* watched, QEvent* event)
                 PasteClick();
                 return true;
             }
+            // The list keeps the keys after a click, but the active item window's own Alt keys
+            // (Alt+E edits, Alt+P prints, ...) still reach it.
+            if ((ke->modifiers() & Qt::AltModifier) && activeWindowKey(ke))
+                return true;
         } else if (event->type() == QEvent::FocusIn) {
             // Entering the list: the click rules wait until it is left; the pane shows it is active.
             clickAttached_ = false;

@@ -18,6 +18,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+class QKeyEvent;
+
 namespace vt
 {
 namespace ui
@@ -87,6 +89,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An Alt key of the active item window's entries, pressed in the list: that entry runs.
+    bool activeWindowKey(const QKeyEvent* ke);
     void closeEvent(QCloseEvent* event) override;
 
 private:

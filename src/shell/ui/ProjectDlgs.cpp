@@ -21,6 +21,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -287,6 +289,20 @@ TQuerySaveDlg::TQuerySaveDlg(const QString& fileName, QWidget* parent) : QDialog
     connect(no_, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(cancel_, &QPushButton::clicked, this, [this] { done(mrCancel); });
     yes_->setDefault(true);
+}
+
+void TQuerySaveDlg::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods == Qt::NoModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        const QKeySequence asMnemonic(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(event->key())));
+        for (QPushButton* b : {yes_, no_, cancel_})
+            if (QKeySequence::mnemonic(b->text()) == asMnemonic) {
+                b->click();
+                return;
+            }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TQuerySaveDlg::paintEvent(QPaintEvent*)

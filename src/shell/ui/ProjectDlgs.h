@@ -89,6 +89,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A button's underlined letter answers without Alt too (Y, N, A), as in a message box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* yes_ = nullptr;

@@ -188,12 +188,12 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
     frame_->addWidget(pages_, 1);
 
     auto* buttons = new QHBoxLayout;
-    btUndo = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo = new QPushButton(QStringLiteral("&Undo"), this);
     btUndo->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
-    btApply = new QPushButton(QStringLiteral("Apply"), this);
+    btClose = new QPushButton(QStringLiteral("&Close"), this);
+    btApply = new QPushButton(QStringLiteral("&Apply"), this);
     btApply->setToolTip(QStringLiteral("Commits changes without closing dialog"));
-    btHelp = new QPushButton(QStringLiteral("Help"), this);
+    btHelp = new QPushButton(QStringLiteral("&Help"), this);
     btHelp->setProperty("HelpContext", kSpliceHelpContext);
     connect(btHelp, &QPushButton::clicked, this, [] { ShowHelp(kSpliceHelpContext); });
     for (QPushButton* b : {btUndo, btClose, btApply, btHelp}) {

@@ -112,12 +112,12 @@ void TVTBeamEditDlg::buildFrame()
     for (int i = 0; i < kBeamEditPageCount; ++i)
         pages_->widget(i)->setProperty(kHelpProperty, kPageHelpTab[i]);
 
-    btUndo_ = new QPushButton(QStringLiteral("Undo"), this);
+    btUndo_ = new QPushButton(QStringLiteral("&Undo"), this);
     btUndo_->setToolTip(QStringLiteral("Undoes any changes made since 'Apply' last pressed"));
-    btClose_ = new QPushButton(QStringLiteral("Close"), this);
-    btApply_ = new QPushButton(QStringLiteral("Apply"), this);
+    btClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    btApply_ = new QPushButton(QStringLiteral("&Apply"), this);
     btApply_->setToolTip(QStringLiteral("Commits changes "));
-    btHelp_ = new QPushButton(QStringLiteral("Help"), this);
+    btHelp_ = new QPushButton(QStringLiteral("&Help"), this);
     layOutFrame();
     connect(btApply_, &QPushButton::clicked, this, [this] { applyClicked(); });
     connect(btUndo_, &QPushButton::clicked, this, [this] { undoClicked(); });

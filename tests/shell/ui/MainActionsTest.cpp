@@ -111,14 +111,14 @@ TEST_F(MainWinActions, MenusInTheirOrder)
     QStringList file;
     for (QAction* a : win.TopMenus()[0]->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file,
-              (QStringList{"New", "Open ...", "Reopen", "Project File Catalogue", "-", "Save", "Save As",
-                           "Export to Zembrick XML file ...", "Close", "-", "Printer Setup", "-", "Exit"}));
+    EXPECT_EQ(file, (QStringList{"&New", "&Open ...", "&Reopen", "Project File Ca&talogue", "-", "&Save",
+                                 "Save &As", "&Export to Zembrick XML file ...", "&Close", "-",
+                                 "&Printer Setup", "-", "E&xit"}));
     QStringList window;
     for (QAction* a : win.TopMenus()[2]->actions())
         window << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(window, (QStringList{"Close", "Zoom", "Refresh", "Expand", "-", "Tile", "Cascade", "Close all",
-                                   "Expand All"}));
+    EXPECT_EQ(window, (QStringList{"&Close", "&Zoom", "&Refresh", "&Expand", "-", "&Tile", "Ca&scade",
+                                   "Close &all", "E&xpand All"}));
     EXPECT_EQ(win.Actions().Action(QStringLiteral("acFileOpen"))->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(win.Actions().Action(QStringLiteral("acWindowExpandAll"))->shortcut(),

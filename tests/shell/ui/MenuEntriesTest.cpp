@@ -2,6 +2,7 @@
 // window as the program builds it (every item kind and window port), on the offscreen platform:
 // each either works or tells the user why it cannot.
 
+#include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnViewers.h"
 #include "connections/BaseConnect.h"
 #include "connections/ui/ConnDwgForm.h"
@@ -16,12 +17,15 @@
 #include "printing/ui/Printing.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
+#include "project/ui/Viewer.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/PrjMgr.h"
 #include "splices/ui/EPSpliceEditDlg.h"
 #include "splices/ui/SpliceViewers.h"
+#include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelViewers.h"
 
 #include "ProgramWindows.h"
@@ -82,17 +86,26 @@ TEST_F(MenuEntries, ScriptPageEntrySaysItIsNotAvailable)
 {
     ASSERT_TRUE(ok);
     const int items = GetItemList().ItemCount();
+    // The project manager's selection stays where the user left it (no page was added).
+    item(3)->Disp(true);
+    settle();
+    TProjectManager* pm = GetProjectManager();
+    ASSERT_NE(pm, nullptr);
+    ASSERT_EQ(pm->SelIndex(), 2);
     prompts.shown.clear();
     win->Actions().Action(QStringLiteral("acProjectAddScriptPage"))->trigger();
     settle();
     EXPECT_EQ(GetItemList().ItemCount(), items);
+    EXPECT_EQ(pm->SelIndex(), 2);
+    EXPECT_FALSE(win->Modified());
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().kind, test::RecordingPrompts::Shown::Flash);
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Script Page"));
     EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Not available in this version"));
 }
 
-// Alt+E in a drawing window edits the drawing's item, as it does in the item's report window.
+// Alt+E in a drawing or diagram window edits the window's item, as it does in the item's report
+// window; the toolbar's Edit is offered there too.
 TEST_F(MenuEntries, AltEInADrawingWindowEditsItsItem)
 {
     ASSERT_TRUE(ok);
@@ -102,11 +115,25 @@ TEST_F(MenuEntries, AltEInADrawingWindowEditsItsItem)
         std::function<void()> open;
         std::function<int()> editedItem;
     };
+    const auto beamEditor = [] { return CurrentBeamEditor() ? CurrentBeamEditor()->ItemId() : 0; };
     const Row rows[] = {
         {"connection drawing", 8, [] { SendToMain(Msg::wmDrawActiveConn); },
          [] { return CurrentConnEditor() ? CurrentConnEditor()->ItemId() : 0; }},
         {"splice drawing", 14, [this] { win->Actions().Action(QStringLiteral("acItemSplice"))->trigger(); },
          [] { return CurrentEPSpliceEditor() ? CurrentEPSpliceEditor()->ItemId() : 0; }},
+        {"column section drawing", 7,
+         [this] {
+             auto* v = qobject_cast<TViewer*>(active());
+             ASSERT_NE(v, nullptr);
+             for (QAction* a : v->ItemMenu()->actions())
+                 if (a->text() == QStringLiteral("&Draw section"))
+                     a->trigger();
+         },
+         [] { return CurrentColumnEditor() ? CurrentColumnEditor()->ItemId() : 0; }},
+        {"loading diagram", 2, [this] { win->Actions().Action(QStringLiteral("acItemLoadDiag"))->trigger(); },
+         beamEditor},
+        {"BM and SF diagram", 5,
+         [this] { win->Actions().Action(QStringLiteral("acItemBMSFDiag"))->trigger(); }, beamEditor},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -116,7 +143,8 @@ TEST_F(MenuEntries, AltEInADrawingWindowEditsItsItem)
         r.open();
         settle();
         QMdiSubWindow* w = active();
-        ASSERT_TRUE(IsDrawingWindow(w));
+        ASSERT_TRUE(IsDrawingWindow(w) || IsChartWindow(w));
+        EXPECT_TRUE(win->Actions().Action(QStringLiteral("acItemEdit"))->isEnabled());
         QAction* key = nullptr;
         for (QAction* a : w->actions())
             if (a->shortcut() == QKeySequence(QStringLiteral("Alt+E")))

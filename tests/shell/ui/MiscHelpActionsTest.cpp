@@ -191,7 +191,7 @@ TEST(ProgramInformationWindow, InformationShowsOneWindow22)
 
 TEST_F(MiscHelp, FileManagerShowsTheProjectFolderOrSaysWhyNot)
 {
-    EXPECT_EQ(action("acMiscExplorer")->text(), "File Manager");
+    EXPECT_EQ(action("acMiscExplorer")->text(), "&File Manager");
     QTemporaryDir projects;
     SetSettingStr(cfgPrjDir, projects.path());
     action("acMiscExplorer")->trigger();

@@ -238,8 +238,14 @@ QString Walk::addItem()
         return what + QStringLiteral(": ") + name(made);
     const int choice = pick(3);
     if (choice == 0) {
+        // A project text page closed before any text was applied goes again.
+        const QString was = name(made);
         closeEditor();
-        return what + QStringLiteral(", cancelling its editor: ") + name(made);
+        bool gone = true; // compared as addresses: the page may have been freed
+        for (int i = 0; i < items().ItemCount(); ++i)
+            gone = gone && items().GetItem(i) != made;
+        return what + QStringLiteral(", cancelling its editor: ") + was +
+               (gone ? QStringLiteral(" (taken out again, no text)") : QString());
     }
     QString change;
     if (choice == 1 && changeValue(made, change))
