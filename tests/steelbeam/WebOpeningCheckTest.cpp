@@ -2,6 +2,8 @@
 
 #include "WebOpeningTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -453,6 +455,67 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
             "R2 = 7.872/30.38 kNm = 0.259"),
     };
     EXPECT_EQ(h->Lines, expected);
+}
+
+// The effective web thickness of a tee, te = t.sqrt(1 - (V/Vc)^2) under a shear V between half its
+// capacity Vc and Vc: printed with its figures where the root has a value, and as the whole web or
+// no web, with the reason, where it has not. 203x133x25 UB (t 5.7, T 7.8, D 203.2) S275 over 2.5 m
+// with a 400 x 180 opening at 0.5 m: 1.4 x 150 + 1.6 x 100 = 370 kN/m, shear at the opening
+// 370 x (1.25 - 0.5) = 277.5 kN, shared equally by tees of T + dw = 7.8 + 3.8 = 11.6 mm:
+// Vc = 0.9 x 5.7 x 11.6 x 0.6 x 275/1000 = 9.82 kN < 138.8 kN: no web. 406x178x60 UB (t 7.9) with a
+// 500 x 250 opening off centre at 1.4 m of a 7 m span under 12 + 10 kN/m: the lower tee's web
+// counts in full, the upper's is reduced.
+TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
+{
+    struct Case {
+        double span;
+        const char* section;
+        double dead, live;
+        int len, depth;
+        float at;
+        const char* vpos;
+    } const cases[] = {
+        {2.5, "203x133x25 UB", 150, 100, 400, 180, 0.5f, "="},
+        {7.0, "406x178x60 UB", 12, 10, 500, 250, 1.4f, "100"},
+        {7.0, "406x178x60 UB", 60, 40, 500, 250, 0.3f, "100"},
+    };
+    static const QRegularExpression formula(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) x <`>\\(1 - "
+                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm$"));
+    static const QRegularExpression none(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = 0 mm \\(shear ([0-9.,]+) kN > shear "
+                       "capacity ([0-9.,]+) kN: the "
+                       "web is not counted\\)$"));
+    static const QRegularExpression whole(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) mm \\(shear less than half the "
+                       "shear capacity\\)$"));
+    int printed = 0;
+    for (const Case& c : cases) {
+        TBeam* b = udlBeam(c.span, QString::fromLatin1(c.section), c.dead, c.live);
+        TVTHoleList list(b->Id(), 5);
+        TVTHole* h = addOpening(list, c.len, c.depth, c.at, QString::fromLatin1(c.vpos));
+        h->Recalc();
+        for (const QString& line : h->Lines) {
+            if (!line.contains(QLatin1String("effective web thickness")))
+                continue;
+            ++printed;
+            const auto number = [](const QString& t) {
+                return QString(t).remove(QLatin1Char(',')).toDouble();
+            };
+            if (const auto m = formula.match(line); m.hasMatch()) {
+                const double ratio = number(m.captured(2)) / number(m.captured(3));
+                EXPECT_LT(ratio, 1.0) << qPrintable(line);
+                EXPECT_GE(ratio, 0.49) << qPrintable(line);
+                EXPECT_NEAR(number(m.captured(1)) * std::sqrt(1 - ratio * ratio), number(m.captured(4)), 0.02)
+                    << qPrintable(line);
+            } else if (const auto n = none.match(line); n.hasMatch()) {
+                EXPECT_GT(number(n.captured(1)), number(n.captured(2))) << qPrintable(line);
+            } else {
+                EXPECT_TRUE(whole.match(line).hasMatch()) << qPrintable(line);
+            }
+        }
+    }
+    EXPECT_GE(printed, 4);
 }
 
 TEST_F(OpeningsProject, GoldenLinesOffCentre)
