@@ -1,7 +1,9 @@
 // The printed working of projects made from the sample's items with figures drawn from tables
-// (ProjectGenerator.h): every formula line gives its printed result from its printed figures, every
-// relation a line states is true of its figures, every verdict agrees with its relation, and every
-// "Member fails" names only modes whose failing check is printed above it.
+// (ProjectGenerator.h): every formula line gives its printed result from its printed figures (and
+// no "0.00 OK" stands for a negative quantity or the root of one), every relation a line states is
+// true of its figures, every verdict agrees with its relation or with the demand printed above its
+// capacity, and every "Member fails" names only modes whose failing check is printed above it.
+// Every generated project is read whole and every section of its tables is found.
 //
 // The size of the run: VANTROSE_AUDIT_PROJECTS projects (16 when not set) of
 // VANTROSE_AUDIT_ITEMS items each (24 when not set), seeded by VANTROSE_AUDIT_SEED (1 when not
@@ -117,15 +119,15 @@ const ModeLine kModeLines[] = {
     {"outside SN048b design limits", "SN048b"},
 };
 
-struct ItemReport {
+struct AuditedItem {
     int number = 0;
     QString caption;
     QStringList lines;
 };
 
-std::vector<ItemReport> SplitReport(const QString& out)
+std::vector<AuditedItem> SplitReport(const QString& out)
 {
-    std::vector<ItemReport> items;
+    std::vector<AuditedItem> items;
     static const QRegularExpression head(QStringLiteral("^=== Item (\\d+): (.*)$"));
     for (const QString& l : out.split(QLatin1Char('\n'))) {
         if (const QRegularExpressionMatch m = head.match(l); m.hasMatch())
@@ -168,7 +170,7 @@ double HalfUnit(const QString& figure)
     return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(figure.size() - dot - 1));
 }
 
-void AuditItem(const ItemReport& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
+void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
                std::map<QString, VerdictSeen>& verdicts)
 {
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
@@ -263,7 +265,6 @@ void AuditItem(const ItemReport& item, const QString& where, Counts& counts, std
 
 } // namespace audit
 
-using namespace audit;
 
 // ---- the relation reader --------------------------------------------------------------------------
 
@@ -357,9 +358,9 @@ TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
 
 TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
 {
-    const int projects = EnvNumber("VANTROSE_AUDIT_PROJECTS", 16);
-    const int itemsPerProject = EnvNumber("VANTROSE_AUDIT_ITEMS", 24);
-    const auto seed = static_cast<std::uint32_t>(EnvNumber("VANTROSE_AUDIT_SEED", 1));
+    const int projects = audit::EnvNumber("VANTROSE_AUDIT_PROJECTS", 16);
+    const int itemsPerProject = audit::EnvNumber("VANTROSE_AUDIT_ITEMS", 24);
+    const auto seed = static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1));
     const QString keep = qEnvironmentVariable("VANTROSE_AUDIT_KEEP");
 
     QFile sampleFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
@@ -374,9 +375,9 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
     const QString dir = keep.isEmpty() ? tmp.path() : keep;
     QDir().mkpath(dir);
 
-    Counts counts;
-    std::vector<Finding> findings;
-    std::map<QString, VerdictSeen> verdicts;
+    audit::Counts counts;
+    std::vector<audit::Finding> findings;
+    std::map<QString, audit::VerdictSeen> verdicts;
     QElapsedTimer clock;
     clock.start();
     for (int p = 1; p <= projects; ++p) {
@@ -388,7 +389,7 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
             f.write(project.text.toLatin1());
         }
         QProcess run;
-        run.start(kReportTool, {path});
+        run.start(audit::kReportTool, {path});
         ASSERT_TRUE(run.waitForFinished(600000)) << qPrintable(path);
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
         const QString err = QString::fromUtf8(run.readAllStandardError());
@@ -399,7 +400,7 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
             err.contains(QLatin1String("not found")))
             findings.push_back({QStringLiteral("refused"), where, err.left(400),
                                 QStringLiteral("exit %1").arg(run.exitCode())});
-        const std::vector<ItemReport> items = SplitReport(out);
+        const std::vector<audit::AuditedItem> items = audit::SplitReport(out);
         if (items.size() != project.items.size()) {
             findings.push_back(
                 {QStringLiteral("refused"),
@@ -415,7 +416,7 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
             if (items[i].lines.size() < 5)
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
-            AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits), counts,
+            audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits), counts,
                       findings, verdicts);
         }
     }
@@ -437,13 +438,13 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
     }
 
     std::map<QString, int> known, byCategory;
-    std::vector<int> rowHits(std::size(kKnownFaults), 0);
+    std::vector<int> rowHits(std::size(audit::kKnownFaults), 0);
     QStringList unexplained;
-    for (const Finding& f : findings) {
+    for (const audit::Finding& f : findings) {
         ++byCategory[f.category];
         bool isKnown = false;
-        for (size_t k = 0; k < std::size(kKnownFaults) && !isKnown; ++k) {
-            const KnownFault& row = kKnownFaults[k];
+        for (size_t k = 0; k < std::size(audit::kKnownFaults) && !isKnown; ++k) {
+            const audit::KnownFault& row = audit::kKnownFaults[k];
             if (f.category != QString::fromLatin1(row.category))
                 continue;
             const QRegularExpression where(QString::fromUtf8(row.where)), line(QString::fromUtf8(row.line));
@@ -468,9 +469,9 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
         std::cout << "  findings " << category.toStdString() << ": " << n << "\n";
     for (const auto& [fault, n] : known)
         std::cout << "  known fault " << fault.toStdString() << ": " << n << "\n";
-    for (size_t k = 0; k < std::size(kKnownFaults); ++k)
+    for (size_t k = 0; k < std::size(audit::kKnownFaults); ++k)
         if (rowHits[k] == 0)
-            std::cout << "  known fault not seen in this run: " << kKnownFaults[k].fault << "\n";
+            std::cout << "  known fault not seen in this run: " << audit::kKnownFaults[k].fault << "\n";
 
     EXPECT_GT(counts.formulas, 20 * counts.projects) << "the reports print their working";
     EXPECT_GT(counts.verdicts, 5 * counts.projects) << "the reports state relations with verdicts";

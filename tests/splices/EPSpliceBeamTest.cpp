@@ -143,7 +143,9 @@ TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
         TBeam* b = addBeam();
         steel(b)->Data->SetNoOfSecs(members);
         steel(b)->SetSpliceType(sptBeamEndPlate);
-        ASSERT_NE(steel(b)->Splice, nullptr);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        ASSERT_NE(ep, nullptr);
+        ep->Data().xPos1 = 2.0f;
         b->SetEdited(true);
         items.RefreshAll();
         const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
@@ -155,7 +157,7 @@ TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
                 reason < 0)
                 reason = i;
         }
-        ASSERT_GE(verdict, 0) << members << " members";
+        ASSERT_GE(verdict, 0) << members << " members:\n" << qPrintable(plain.join(QLatin1Char('\n')));
         EXPECT_TRUE(plain[verdict].contains(QLatin1String("Outside program limits")))
             << qPrintable(plain[verdict]);
         EXPECT_GE(reason, 0) << members << " members";

@@ -459,12 +459,12 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
 
 // The effective web thickness of a tee, te = t.sqrt(1 - (V/Vc)^2) under a shear V between half its
 // capacity Vc and Vc: printed with its figures where the root has a value, and as the whole web or
-// no web, with the reason, where it has not. 203x133x25 UB (t 5.7, T 7.8, D 203.2) S275 over 2.5 m
-// with a 400 x 180 opening at 0.5 m: 1.4 x 150 + 1.6 x 100 = 370 kN/m, shear at the opening
-// 370 x (1.25 - 0.5) = 277.5 kN, shared equally by tees of T + dw = 7.8 + 3.8 = 11.6 mm:
-// Vc = 0.9 x 5.7 x 11.6 x 0.6 x 275/1000 = 9.82 kN < 138.8 kN: no web. 406x178x60 UB (t 7.9) with a
-// 500 x 250 opening off centre at 1.4 m of a 7 m span under 12 + 10 kN/m: the lower tee's web
-// counts in full, the upper's is reduced.
+// no web, with the reason, where it has not. 406x178x60 UB (t 7.9, T 12.8, D 406.4) S275 with a
+// 250 deep opening on its axis: tees of T + dw = 12.8 + 65.4 = 78.2 mm, Vc = 0.9 x 7.9 x 78.2 x
+// 0.6 x 275/1000 = 91.7 kN. Over 2.5 m under 1.4 x 300 + 1.6 x 200 = 740 kN/m the shear at 0.4 m
+// is 740 x (1.25 - 0.4) = 629 kN, 314 kN a tee: no web. Over 7 m under 1.4 x 40 + 1.6 x 23 =
+// 92.8 kN/m it is 92.8 x (3.5 - 2.0) = 139 kN at 2.0 m, 69.6 kN a tee, between 45.9 and 91.7: a
+// reduced web; the same opening off the axis.
 TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
 {
     struct Case {
@@ -475,9 +475,9 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
         float at;
         const char* vpos;
     } const cases[] = {
-        {2.5, "203x133x25 UB", 150, 100, 400, 180, 0.5f, "="},
-        {7.0, "406x178x60 UB", 12, 10, 500, 250, 1.4f, "100"},
-        {7.0, "406x178x60 UB", 60, 40, 500, 250, 0.3f, "100"},
+        {2.5, "406x178x60 UB", 300, 200, 400, 250, 0.4f, "="},
+        {7.0, "406x178x60 UB", 40, 23, 500, 250, 2.0f, "="},
+        {7.0, "406x178x60 UB", 40, 23, 500, 250, 2.0f, "100"},
     };
     static const QRegularExpression formula(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) x <`>\\(1 - "
@@ -489,7 +489,7 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
     static const QRegularExpression whole(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) mm \\(shear less than half the "
                        "shear capacity\\)$"));
-    int printed = 0;
+    int printed = 0, reduced = 0, noWeb = 0;
     for (const Case& c : cases) {
         TBeam* b = udlBeam(c.span, QString::fromLatin1(c.section), c.dead, c.live);
         TVTHoleList list(b->Id(), 5);
@@ -503,12 +503,14 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
                 return QString(t).remove(QLatin1Char(',')).toDouble();
             };
             if (const auto m = formula.match(line); m.hasMatch()) {
+                ++reduced;
                 const double ratio = number(m.captured(2)) / number(m.captured(3));
                 EXPECT_LT(ratio, 1.0) << qPrintable(line);
                 EXPECT_GE(ratio, 0.49) << qPrintable(line);
                 EXPECT_NEAR(number(m.captured(1)) * std::sqrt(1 - ratio * ratio), number(m.captured(4)), 0.02)
                     << qPrintable(line);
             } else if (const auto n = none.match(line); n.hasMatch()) {
+                ++noWeb;
                 EXPECT_GT(number(n.captured(1)), number(n.captured(2))) << qPrintable(line);
             } else {
                 EXPECT_TRUE(whole.match(line).hasMatch()) << qPrintable(line);
@@ -516,6 +518,8 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
         }
     }
     EXPECT_GE(printed, 4);
+    EXPECT_GE(reduced, 1);
+    EXPECT_GE(noWeb, 1);
 }
 
 TEST_F(OpeningsProject, GoldenLinesOffCentre)
