@@ -66,7 +66,7 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     {"formula", "", "^Mc =[23] x ",
      "beam report: the twin/triple multiplier is missing from the figures of Mc = n x py(Sx - rho.Sv)"},
-    {"formula", "S355 (610x178x82|762x267x134|914x305x201) UB", "^Shear capacity = 0\\.6 py\\.t\\.D",
+    {"formula", "S355", "^Shear capacity = 0\\.6 py\\.t\\.D",
      "beam report: a slender web (d/t > 62e) prints the plain shear formula with the shear buckling result"},
     {"formula", "", "^(Required plate thickness|Factored bending stress in plate) = ",
      "bearing report: the plate lines reuse the bearing stress rounded to 2 decimals"},
@@ -265,7 +265,6 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
 
 } // namespace audit
 
-
 // ---- the relation reader --------------------------------------------------------------------------
 
 // The two figures, the sign and the verdict of a relation line, worked out by eye from the line.
@@ -336,13 +335,20 @@ TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
         // 0.6, 5.7 and 1000 are exact; 275 and 203.2 move the result by 0.6 x 5.7 x (0.5 x 203.2 +
         // 275 x 0.05)/1000 = 0.394.
         {"Shear capacity = 0.6 x 275 x 5.7 x 203.2/1000 = 191 kN OK", 0.3945, true},
-        // 4.5 and 4 are exact: no allowance beyond half a unit of the result.
+        // 4.5 and 4 are exact: no allowance beyond half a unit of the result; so are 15 and 6.
         {"Fsv = 4.5/4 = 1.15 kN", 0.0, false},
         {"Fsv = 4.5/4 = 1.13 kN", 0.0, true},
-        // A whole number of more than one digit may be rounded: 16 x 1e8/(205,000 x 738.71) = 10.57,
-        // and 15.5 to 16.5 give 10.24 to 10.90 (205,000 and 738.71 move it by 0.0001).
+        {"Plate modulus = 15 x 15/6 = 37.6 mm3", 0.0, false},
+        // The figure that multiplies an exponent may be rounded: 16 x 1e8/(205,000 x 738.71) =
+        // 10.57, and 15.5 to 16.5 give 10.24 to 10.90 (205,000 and 738.71 move it by 0.0001);
+        // 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.258, 6.5 to 7.5 give 0.239 to 0.276. So may a figure
+        // of two decimals: 1.4 x 0.32 = 0.448, 0.315 to 0.325 give 0.441 to 0.455.
         {"LL deflection = 16 x 1e8/(205,000 x 738.71) = 10.3 mm", 0.3303, true},
         {"LL deflection = 16 x 1e8/(205,000 x 738.71) = 10.1 mm", 0.3303, false},
+        {"LL deflection = 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.2 mm OK", 0.01842, true},
+        {"LL deflection = 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.1 mm OK", 0.01842, false},
+        {"Factored reaction = 1.4 x 0.32 = 0.45 kN", 0.007, true},
+        {"Factored reaction = 1.4 x 0.32 = 0.47 kN", 0.007, false},
         // A root: 26.8 and 22.9 may be 0.05 off: (26.8 x 0.05 + 22.9 x 0.05)/35.25 = 0.0705.
         {"Resultant = \u221A(26.8\u00B2 + 22.9\u00B2) = 35.2 kN", 0.0705, true},
     };
@@ -416,8 +422,8 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
             if (items[i].lines.size() < 5)
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
-            audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits), counts,
-                      findings, verdicts);
+            audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
+                             counts, findings, verdicts);
         }
     }
     // A check that gives one verdict for both directions of its relation, or the same verdict for

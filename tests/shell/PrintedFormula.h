@@ -44,11 +44,12 @@ struct PrintedFormula {
     // How far the formula's value may move when each printed figure moves by half a unit of its
     // last printed digit (the most its own rounding hides), the figures taken one at a time and the
     // moves added: a first-order bound on the error the rounding of the figures explains. Taken as
-    // exact, and so allowed nothing: decimals of at most two significant digits ("0.6", "1.4",
-    // "2.5", "5.7"), one-digit whole numbers ("2", "6"), powers of ten ("1000") and figures with an
-    // exponent ("1e8"): the code's coefficients, counts, thicknesses and units, where half a unit
-    // would allow several per cent. A computed figure printed that short makes working that does
-    // not give its result, which is the fault looked for.
+    // exact, and so allowed nothing: figures of one decimal place and at most two significant
+    // digits ("0.6", "1.4", "2.5", "5.7"), whole numbers of one or two digits ("2", "15"), powers of ten
+    // ("1000") and figures with an exponent ("1e8"): the code's coefficients, counts, thicknesses
+    // and units, where half a unit would allow several per cent. Every other figure ("0.56", "275",
+    // "1,471", "38.263"), and the figure that multiplies an exponent ("7 x 1e8", a computed
+    // coefficient), may be rounded by half a unit of its last digit.
     double figuresRounding = 0;
     // The printed result follows from the printed figures: the result lies within half a unit of
     // its last printed digit of the true value, and the true value within figuresRounding of the
@@ -224,12 +225,15 @@ private:
     }
 
     // Half a unit of the last digit of a figure as printed, or 0 for a figure taken as exact: an
-    // exponent ("1e8"), a power of ten ("1000"), a one-digit whole number ("2", "6") or a decimal
-    // of at most two significant digits ("0.6", "1.4", "5.7", "0.70").
-    static double HalfUnitOf(const QString& digits)
+    // exponent ("1e8"), a power of ten ("1000"), a whole number of one or two digits ("2", "15") or a figure
+    // of one decimal place and at most two significant digits ("0.6", "1.4", "5.7"); but never the figure
+    // that multiplies an exponent ("7 x 1e8": a computed deflection coefficient).
+    double HalfUnitOf(const QString& digits) const
     {
         if (digits.contains(QLatin1Char('e')))
             return 0;
+        static const QRegularExpression timesExponent(QStringLiteral("^\\s*x\\s*\\d+e\\d"));
+        const bool coefficient = timesExponent.match(s_.mid(i_)).hasMatch();
         const qsizetype dot = digits.indexOf(QLatin1Char('.'));
         QString significant = QString(digits).remove(QLatin1Char('.'));
         while (significant.startsWith(QLatin1Char('0')))
@@ -238,13 +242,14 @@ private:
             QString lead = significant;
             while (lead.endsWith(QLatin1Char('0')))
                 lead.chop(1);
-            if (lead == QLatin1String("1") || significant.size() <= 1)
+            if (!coefficient && (lead == QLatin1String("1") || significant.size() <= 2))
                 return 0;
             return 0.5;
         }
-        if (significant.size() <= 2)
+        const qsizetype decimals = digits.size() - dot - 1;
+        if (!coefficient && decimals == 1 && significant.size() <= 2)
             return 0;
-        return 0.5 * std::pow(10.0, -double(digits.size() - dot - 1));
+        return 0.5 * std::pow(10.0, -double(decimals));
     }
 
     QString s_;

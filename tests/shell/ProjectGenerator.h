@@ -215,8 +215,8 @@ public:
     {
     }
 
-    // False when the sample lacks a block the generator copies or a table names a section the
-    // catalogue lacks.
+    // Why the generator cannot work: the sample lacks a block it copies or a table names a section
+    // the catalogue lacks; empty when it can.
     QString Problem() const
     {
         for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16})
