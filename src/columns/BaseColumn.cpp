@@ -203,9 +203,12 @@ void TBaseStanchion::DesignBaseplate()
                << QStringLiteral("<e>Baseplate calculation <n> (considering axial load only)") << QString();
     const float F = TotLoadFact();
     const int dp = DecPlacesForValue(std::fabs(F));
-    PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + FloatToStrDP(dp, false, TotDeadUnf()) +
-                      QStringLiteral(" + 1.6 x ") + FloatToStrDP(dp, false, TotLiveUnf()) +
-                      QStringLiteral(" = ") + FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+    // The unfactored loads keep the decimals they have (47.5 kN stays 47.5, not 48), so that the
+    // factored load follows from them.
+    const auto load = [dp](float v) { return FloatToStrTrim(std::max(dp, 2), false, v); };
+    PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
+                      QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
+                      FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
     const QString grade = ConcGradeText(d.Basefcu);
     fQABaseConc = grade;
     const int fcu = ConcGradeFcu(d.Basefcu);

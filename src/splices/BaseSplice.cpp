@@ -197,7 +197,8 @@ QStringList TBaseSplice::FailReasonLines() const
         for (const QString& line : PrintLines) {
             const QString plain = MarkupToPlainText(line).trimmed();
             if ((plain.contains(QLatin1String("FAIL")) ||
-                 plain.startsWith(QLatin1String("Splice not checked"))) &&
+                 plain.startsWith(QLatin1String("Splice not checked")) ||
+                 plain.startsWith(QLatin1String("Calculation not possible"))) &&
                 !plain.startsWith(QLatin1String("Member fails")))
                 out << QStringLiteral("Splice: ") + plain;
         }

@@ -156,14 +156,23 @@ void TVTHole::MakeLines()
                      QStringLiteral(" = ") + Mag(vc.b) + QStringLiteral(" kN") + OkFail(vc.b, va.b);
     }
     if (!(Te.t == t && Te.b == t)) {
-        const QString root = QStringLiteral("<`>");
+        // The web of a tee counts in full under less than half its shear capacity, reduced by
+        // sqrt(1 - (V/Vc)^2) up to it, and not at all beyond it (where the root has no value).
+        const auto effective = [&](const QString& head, double v, double c, double te) -> QString {
+            if (te == t)
+                return head + F1(t) + QStringLiteral(" mm (shear less than half the shear capacity)");
+            if (te <= 0)
+                return head + QStringLiteral("0 mm (shear ") + Mag(v) +
+                       QStringLiteral(" kN > shear capacity ") + Mag(c) +
+                       QStringLiteral(" kN: the web is not counted)");
+            return head + F1(t) + QStringLiteral(" x <`>(1 - (") + Mag(v) + QLatin1Char('/') + Mag(c) +
+                   QStringLiteral(")<2>) = ") + Fig3(te) + QStringLiteral(" mm");
+        };
         Lines << QString();
-        Lines << QStringLiteral("Upper section effective web thickness, t<\\>e</> = ") + F1(t) +
-                     QStringLiteral(" x ") + root + QStringLiteral("(1 - (") + Mag(va.t) + QLatin1Char('/') +
-                     Mag(vc.t) + QStringLiteral(")<2>) = ") + Fig3(Te.t) + QStringLiteral(" mm");
-        Lines << QStringLiteral("Lower section effective web thickness, t<\\>e</>' = ") + F1(t) +
-                     QStringLiteral(" x ") + root + QStringLiteral("(1 - (") + Mag(va.b) + QLatin1Char('/') +
-                     Mag(vc.b) + QStringLiteral(")<2>) = ") + Fig3(Te.b) + QStringLiteral(" mm");
+        Lines << effective(QStringLiteral("Upper section effective web thickness, t<\\>e</> = "), va.t, vc.t,
+                           Te.t);
+        Lines << effective(QStringLiteral("Lower section effective web thickness, t<\\>e</>' = "), va.b, vc.b,
+                           Te.b);
     }
     Lines << QString();
     if (Centered) {

@@ -68,6 +68,30 @@ TEST_F(BaseplateTest, PlateLargerThanNeededStaysAsEntered)
     EXPECT_TRUE(hasLine(summary, QStringLiteral(" on 350 x 400 x 25mm base plate")));
 }
 
+// The factored load on the base follows from the unfactored loads as printed: 95 kN dead and
+// 47.5 kN live give 1.4 x 95 + 1.6 x 47.5 = 209 kN (47.5 printed as 48 would give 209.8 = 210);
+// 312.5 kN live alone gives 1.6 x 312.5 = 500 kN.
+TEST_F(BaseplateTest, FactoredLoadOnBaseFollowsFromItsFigures)
+{
+    struct Case {
+        const char* dead;
+        const char* live;
+        const char* line;
+    } const cases[] = {
+        {"95", "47.5", "Factored load on base = 1.4 x 95 + 1.6 x 47.5 = 209 kN"},
+        {"0", "312.5", "Factored load on base = 1.4 x 0 + 1.6 x 312.5 = 500 kN"},
+    };
+    for (const Case& c : cases) {
+        auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L",
+                          {{'A', duDead, c.dead}, {'A', duLive, c.live}});
+        col->Data->SetBase(true);
+        col->Calc(true);
+        EXPECT_TRUE(col->PrintLines.contains(QString::fromLatin1(c.line)))
+            << c.line << "\n"
+            << qPrintable(col->PrintLines.join(QLatin1Char('\n')));
+    }
+}
+
 TEST_F(BaseplateTest, SmallLoadNeedsNoProjection)
 {
     auto col = column("152x152x30 UC", TStlGrade::S275, 3, "L", "L", {{'A', duLive, "1"}});

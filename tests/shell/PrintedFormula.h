@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -39,6 +40,25 @@ struct PrintedFormula {
     double resultValue() const { return QString(result).remove(QLatin1Char(',')).toDouble(); }
     // The result is the formula's value within its last printed digit.
     bool agrees() const { return readable && std::fabs(value - resultValue()) < lastDigit() * (1.0 - 1e-9); }
+
+    // How far the formula's value may move when each printed figure moves by half a unit of its
+    // last printed digit (the most its own rounding hides), the figures taken one at a time and the
+    // moves added: a first-order bound on the error the rounding of the figures explains. Taken as
+    // exact, and so allowed nothing: figures of one decimal place and at most two significant
+    // digits ("0.6", "1.4", "2.5", "5.7"), whole numbers of one or two digits ("2", "15"), powers of ten
+    // ("1000") and figures with an exponent ("1e8"): the code's coefficients, counts, thicknesses
+    // and units, where half a unit would allow several per cent. Every other figure ("0.56", "275",
+    // "1,471", "38.263"), and the figure that multiplies an exponent ("7 x 1e8", a computed
+    // coefficient), may be rounded by half a unit of its last digit.
+    double figuresRounding = 0;
+    // The printed result follows from the printed figures: the result lies within half a unit of
+    // its last printed digit of the true value, and the true value within figuresRounding of the
+    // value of the printed figures; so |value - result| <= half a unit + figuresRounding.
+    double allowance() const { return 0.5 * lastDigit() + figuresRounding; }
+    bool followsFromFigures() const
+    {
+        return readable && std::fabs(value - resultValue()) <= allowance() * (1.0 + 1e-9) + 1e-12;
+    }
 };
 
 namespace formula_detail
@@ -48,6 +68,12 @@ class Reader
 {
 public:
     explicit Reader(const QString& text) : s_(text) {}
+    // The value with figure `index` (counted from 0 in reading order) moved by `by`.
+    Reader(const QString& text, int index, double by) : s_(text), nudgeIndex_(index), nudge_(by) {}
+
+    // Half a unit of the last printed digit of each figure read, in reading order (0 for a figure
+    // taken as exact).
+    const std::vector<double>& halfUnits() const { return halfUnits_; }
 
     std::optional<double> read()
     {
@@ -189,12 +215,49 @@ private:
         if (i_ == start)
             return std::nullopt;
         bool ok = false;
-        const double v = digits.toDouble(&ok);
-        return ok ? std::optional<double>(v) : std::nullopt;
+        double v = digits.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        halfUnits_.push_back(HalfUnitOf(digits));
+        if (figure_++ == nudgeIndex_)
+            v += nudge_;
+        return v;
+    }
+
+    // Half a unit of the last digit of a figure as printed, or 0 for a figure taken as exact: an
+    // exponent ("1e8"), a power of ten ("1000"), a whole number of one or two digits ("2", "15") or a figure
+    // of one decimal place and at most two significant digits ("0.6", "1.4", "5.7"); but never the figure
+    // that multiplies an exponent ("7 x 1e8": a computed deflection coefficient).
+    double HalfUnitOf(const QString& digits) const
+    {
+        if (digits.contains(QLatin1Char('e')))
+            return 0;
+        static const QRegularExpression timesExponent(QStringLiteral("^\\s*x\\s*\\d+e\\d"));
+        const bool coefficient = timesExponent.match(s_.mid(i_)).hasMatch();
+        const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+        QString significant = QString(digits).remove(QLatin1Char('.'));
+        while (significant.startsWith(QLatin1Char('0')))
+            significant.remove(0, 1);
+        if (dot < 0) {
+            QString lead = significant;
+            while (lead.endsWith(QLatin1Char('0')))
+                lead.chop(1);
+            if (!coefficient && (lead == QLatin1String("1") || significant.size() <= 2))
+                return 0;
+            return 0.5;
+        }
+        const qsizetype decimals = digits.size() - dot - 1;
+        if (!coefficient && decimals == 1 && significant.size() <= 2)
+            return 0;
+        return 0.5 * std::pow(10.0, -double(decimals));
     }
 
     QString s_;
     qsizetype i_ = 0;
+    int figure_ = 0;
+    int nudgeIndex_ = -1;
+    double nudge_ = 0;
+    std::vector<double> halfUnits_;
 };
 
 inline bool isFigureText(const QString& t)
@@ -251,12 +314,138 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
         PrintedFormula f;
         f.formula = stretch;
         f.result = m.captured(1);
-        const std::optional<double> v = Reader(stretch).read();
+        Reader reader(stretch);
+        const std::optional<double> v = reader.read();
         f.readable = v.has_value() && std::isfinite(*v);
         f.value = v.value_or(0.0);
+        if (f.readable) {
+            const std::vector<double> halves = reader.halfUnits();
+            for (int k = 0; k < int(halves.size()); ++k) {
+                if (halves[size_t(k)] == 0)
+                    continue;
+                double move = 0;
+                for (double by : {halves[size_t(k)], -halves[size_t(k)]}) {
+                    const std::optional<double> w = Reader(stretch, k, by).read();
+                    move = std::max(move, w && std::isfinite(*w) ? std::fabs(*w - f.value) : INFINITY);
+                }
+                f.figuresRounding += move;
+            }
+        }
         out.push_back(f);
     }
     return out;
+}
+
+// ---- relations and verdicts ----------------------------------------------------------------------
+
+// A relation a report line states between two printed figures, and the line's verdict:
+// "Check plate height (250 mm) >= section depth (303 mm)  FAIL", "Fv = 12.3 kN < Pv = 45.6 kN OK",
+// "top of plate to top bolt (60 mm) >= 39 mm  OK". The figure on the left is the one in brackets
+// that ends the left side, else the last figure of the left side; the figure on the right is the
+// one that starts the right side, else the first after its last "=" (the result of a
+// formula), else the first in brackets, else
+// its first figure. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
+// of "2.5D", "1" of "R1" and the footnote marks "[1]" are not figures.
+struct PrintedRelation {
+    QString sign; // "<", "<=", ">" or ">=" ("≤" and "≥" are read as "<=" and ">=")
+    double left = 0, right = 0;
+    bool readable = false; // both sides hold a figure
+    QString verdict;       // "OK", "FAIL" or empty
+    // The line with every number as "#" and without its sign and verdict: the same check prints
+    // the same pattern on every item.
+    QString pattern;
+    bool statesLess() const { return sign.startsWith(QLatin1Char('<')); }
+    // The relation is true of the figures as printed.
+    bool holds() const
+    {
+        if (sign == QLatin1String("<"))
+            return left < right;
+        if (sign == QLatin1String("<="))
+            return left <= right;
+        if (sign == QLatin1String(">"))
+            return left > right;
+        return left >= right;
+    }
+};
+
+namespace formula_detail
+{
+
+inline double FigureValue(const QString& text)
+{
+    return QString(text).remove(QLatin1Char(',')).toDouble();
+}
+
+// The figures standing alone in a text, in order.
+inline QStringList StandingFigures(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("(?<![\\w.,])(-?(?:\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.\\d+)?)(?=mm|kNm|kN|N/"
+                       "|m\\b|[^\\w.]|\\.(?!\\d)|$)"));
+    QStringList out;
+    for (auto it = figure.globalMatch(text); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+} // namespace formula_detail
+
+// The relation of a plain-text report line; nothing when the line states none (a sign with a
+// blank before it, outside brackets that hold no blank, such as "(Fv<=0.75Pv)"), or states more
+// than one.
+inline std::optional<PrintedRelation> PrintedRelationOf(const QString& line)
+{
+    using namespace formula_detail;
+    QString text = line.trimmed();
+    PrintedRelation r;
+    static const QRegularExpression verdictRe(QStringLiteral("\\s+(OK|FAIL)$"));
+    if (const QRegularExpressionMatch m = verdictRe.match(text); m.hasMatch()) {
+        r.verdict = m.captured(1);
+        text = text.left(m.capturedStart());
+    }
+    static const QRegularExpression marks(QStringLiteral("\\[[^\\]]*\\]"));
+    text.remove(marks);
+    static const QRegularExpression signRe(QStringLiteral("\\s(<=|>=|<|>|\u2264|\u2265)(?=[\\s\\d(-])"));
+    const QRegularExpressionMatch s = signRe.match(text);
+    if (!s.hasMatch() || signRe.match(text, s.capturedEnd()).hasMatch())
+        return std::nullopt;
+    r.sign = s.captured(1);
+    if (r.sign == QStringLiteral("\u2264"))
+        r.sign = QStringLiteral("<=");
+    else if (r.sign == QStringLiteral("\u2265"))
+        r.sign = QStringLiteral(">=");
+    const QString left = text.left(s.capturedStart()).trimmed();
+    const QString right = text.mid(s.capturedEnd()).trimmed();
+
+    static const QRegularExpression bracketed(
+        QStringLiteral("\\((-?[0-9][0-9,]*(?:\\.\\d+)?)\\s*(?:mm|kNm|kN|N/mm\u00B2)?\\)"));
+    std::optional<double> l, rv;
+    static const QRegularExpression endBracket(
+        QStringLiteral("\\((-?[0-9][0-9,]*(?:\\.\\d+)?)\\s*(?:mm|kNm|kN|N/mm\u00B2)?\\)$"));
+    if (const QRegularExpressionMatch m = endBracket.match(left); m.hasMatch())
+        l = FigureValue(m.captured(1));
+    else if (const QStringList f = StandingFigures(left); !f.isEmpty())
+        l = FigureValue(f.last());
+    const QStringList rightFigures = StandingFigures(right);
+    static const QRegularExpression startsFigure(QStringLiteral("^-?\\d"));
+    if (!rightFigures.isEmpty() && startsFigure.match(right).hasMatch() &&
+        right.startsWith(rightFigures.first())) {
+        rv = FigureValue(rightFigures.first());
+    } else if (const qsizetype eq = right.lastIndexOf(QLatin1Char('='));
+               eq >= 0 && !StandingFigures(right.mid(eq + 1)).isEmpty()) {
+        rv = FigureValue(StandingFigures(right.mid(eq + 1)).first());
+    } else if (const QRegularExpressionMatch m = bracketed.match(right); m.hasMatch()) {
+        rv = FigureValue(m.captured(1));
+    } else if (!rightFigures.isEmpty()) {
+        rv = FigureValue(rightFigures.first());
+    }
+    r.readable = l.has_value() && rv.has_value();
+    r.left = l.value_or(0);
+    r.right = rv.value_or(0);
+    static const QRegularExpression number(QStringLiteral("-?\\d[\\d,]*(?:\\.\\d+)?"));
+    r.pattern = QString(left).replace(number, QStringLiteral("#")) + QStringLiteral(" ? ") +
+                QString(right).replace(number, QStringLiteral("#"));
+    return r;
 }
 
 } // namespace vt::test

@@ -9,6 +9,7 @@
 #include "SpliceTestSupport.h"
 
 #include "columns/ColumnMessages.h"
+#include "core/PlainText.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -131,6 +132,38 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     EXPECT_NEAR(ep->Data().BM2, 70.2f, 0.05f);
     EXPECT_TRUE(ep->MemberOK());
     EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+}
+
+// Twin and triple members are outside what the splice check handles: the beam's verdict names
+// "outside program limits" and the reason stands above it, among the failures its report closes
+// with, before the splice's own sheet.
+TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
+{
+    for (int members : {2, 3}) {
+        TBeam* b = addBeam();
+        steel(b)->Data->SetNoOfSecs(members);
+        steel(b)->SetSpliceType(sptBeamEndPlate);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        ASSERT_NE(ep, nullptr);
+        ep->Data().xPos1 = 2.0f;
+        b->SetEdited(true);
+        items.RefreshAll();
+        const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
+        qsizetype verdict = -1, reason = -1;
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            if (plain[i].startsWith(QLatin1String("Member fails: ")) && verdict < 0)
+                verdict = i;
+            if (plain[i].contains(QLatin1String("only checks splices in single I-section beams")) &&
+                reason < 0)
+                reason = i;
+        }
+        ASSERT_GE(verdict, 0) << members << " members:\n" << qPrintable(plain.join(QLatin1Char('\n')));
+        EXPECT_TRUE(plain[verdict].contains(QLatin1String("Outside program limits")))
+            << qPrintable(plain[verdict]);
+        EXPECT_GE(reason, 0) << members << " members";
+        EXPECT_LT(reason, verdict) << members << " members:\n" << qPrintable(plain.join(QLatin1Char('\n')));
+        items.ZapItems();
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "WebOpeningTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -453,6 +455,71 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
             "R2 = 7.872/30.38 kNm = 0.259"),
     };
     EXPECT_EQ(h->Lines, expected);
+}
+
+// The effective web thickness of a tee, te = t.sqrt(1 - (V/Vc)^2) under a shear V between half its
+// capacity Vc and Vc: printed with its figures where the root has a value, and as the whole web or
+// no web, with the reason, where it has not. 406x178x60 UB (t 7.9, T 12.8, D 406.4) S275 with a
+// 250 deep opening on its axis: tees of T + dw = 12.8 + 65.4 = 78.2 mm, Vc = 0.9 x 7.9 x 78.2 x
+// 0.6 x 275/1000 = 91.7 kN. Over 2.5 m under 1.4 x 300 + 1.6 x 200 = 740 kN/m the shear at 0.4 m
+// is 740 x (1.25 - 0.4) = 629 kN, 314 kN a tee: no web. Over 7 m under 1.4 x 40 + 1.6 x 23 =
+// 92.8 kN/m it is 92.8 x (3.5 - 2.0) = 139 kN at 2.0 m, 69.6 kN a tee, between 45.9 and 91.7: a
+// reduced web; the same opening off the axis.
+TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
+{
+    struct Case {
+        double span;
+        const char* section;
+        double dead, live;
+        int len, depth;
+        float at;
+        const char* vpos;
+    } const cases[] = {
+        {2.5, "406x178x60 UB", 300, 200, 400, 250, 0.4f, "="},
+        {7.0, "406x178x60 UB", 40, 23, 500, 250, 2.0f, "="},
+        {7.0, "406x178x60 UB", 40, 23, 500, 250, 2.0f, "100"},
+    };
+    static const QRegularExpression formula(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) x <`>\\(1 - "
+                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm$"));
+    static const QRegularExpression none(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = 0 mm \\(shear ([0-9.,]+) kN > shear "
+                       "capacity ([0-9.,]+) kN: the "
+                       "web is not counted\\)$"));
+    static const QRegularExpression whole(
+        QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) mm \\(shear less than half the "
+                       "shear capacity\\)$"));
+    int printed = 0, reduced = 0, noWeb = 0;
+    for (const Case& c : cases) {
+        TBeam* b = udlBeam(c.span, QString::fromLatin1(c.section), c.dead, c.live);
+        TVTHoleList list(b->Id(), 5);
+        TVTHole* h = addOpening(list, c.len, c.depth, c.at, QString::fromLatin1(c.vpos));
+        h->Recalc();
+        for (const QString& line : h->Lines) {
+            if (!line.contains(QLatin1String("effective web thickness")))
+                continue;
+            ++printed;
+            const auto number = [](const QString& t) {
+                return QString(t).remove(QLatin1Char(',')).toDouble();
+            };
+            if (const auto m = formula.match(line); m.hasMatch()) {
+                ++reduced;
+                const double ratio = number(m.captured(2)) / number(m.captured(3));
+                EXPECT_LT(ratio, 1.0) << qPrintable(line);
+                EXPECT_GE(ratio, 0.49) << qPrintable(line);
+                EXPECT_NEAR(number(m.captured(1)) * std::sqrt(1 - ratio * ratio), number(m.captured(4)), 0.02)
+                    << qPrintable(line);
+            } else if (const auto n = none.match(line); n.hasMatch()) {
+                ++noWeb;
+                EXPECT_GT(number(n.captured(1)), number(n.captured(2))) << qPrintable(line);
+            } else {
+                EXPECT_TRUE(whole.match(line).hasMatch()) << qPrintable(line);
+            }
+        }
+    }
+    EXPECT_GE(printed, 4);
+    EXPECT_GE(reduced, 1);
+    EXPECT_GE(noWeb, 1);
 }
 
 TEST_F(OpeningsProject, GoldenLinesOffCentre)

@@ -1,0 +1,489 @@
+// The printed working of projects made from the sample's items with figures drawn from tables
+// (ProjectGenerator.h): every formula line gives its printed result from its printed figures (and
+// no "0.00 OK" stands for a negative quantity or the root of one), every relation a line states is
+// true of its figures, every verdict agrees with its relation or with the demand printed above its
+// capacity, and every "Member fails" names only modes whose failing check is printed above it.
+// Every generated project is read whole and every section of its tables is found.
+//
+// The size of the run: VANTROSE_AUDIT_PROJECTS projects (16 when not set) of
+// VANTROSE_AUDIT_ITEMS items each (24 when not set), seeded by VANTROSE_AUDIT_SEED (1 when not
+// set). VANTROSE_AUDIT_KEEP names a folder to keep the generated projects in, to open one that
+// shows a fault.
+
+#include "PrintedFormula.h"
+#include "ProjectGenerator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace vt::test
+{
+namespace
+{
+namespace audit
+{
+
+const QString kReportTool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+
+int EnvNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+// A fault the audit finds: its kind, where it is and the printed line.
+struct Finding {
+    QString category;
+    QString where;
+    QString line;
+    QString detail;
+};
+
+// Faults already known: a finding of `category` whose place (the project, item and the draws that
+// made it) matches `where` and whose line or detail matches `line` (an empty pattern matches
+// anything) is counted and passed over. Each row says which fault it is and who mends it; a row
+// marked "not yet fixed" has no mend under way. Rows are taken out as the mends arrive.
+struct KnownFault {
+    const char* category;
+    const char* where;
+    const char* line;
+    const char* fault;
+};
+const KnownFault kKnownFaults[] = {
+    {"formula", "", "^Mc =[23] x ",
+     "beam report: the twin/triple multiplier is missing from the figures of Mc = n x py(Sx - rho.Sv)"},
+    {"formula", "S355", "^Shear capacity = 0\\.6 py\\.t\\.D",
+     "beam report: a slender web (d/t > 62e) prints the plain shear formula with the shear buckling result"},
+    {"formula", "", "^(Required plate thickness|Factored bending stress in plate) = ",
+     "bearing report: the plate lines reuse the bearing stress rounded to 2 decimals"},
+    {"zero from negative", "", "^Factored stress under (plate|padstone) = -",
+     "bearing report: uplift at a bearing printed as a stress of 0.00 N/mm2 OK"},
+    {"relation false", "", "(>=|<=) .*FAIL\\s*$",
+     "connection/splice report: a detailing requirement printed as a false relation with FAIL"},
+    {"verdict", "(>=|<=) .*FAIL\\s*$", "",
+     "connection/splice report: a detailing requirement printed as a false relation with FAIL"},
+    {"member fails", "(RHS|SHS)", "\"buckling\"",
+     "beam report: a hollow section beam fails in buckling with no buckling check printed"},
+};
+
+struct Counts {
+    int projects = 0, items = 0, formulas = 0, relations = 0, verdicts = 0, memberFails = 0;
+    std::map<QString, int> itemsByKind;
+};
+
+// The printed line of a failing check for each mode a "Member fails" line may name.
+struct ModeLine {
+    const char* mode;
+    const char* line;
+};
+const ModeLine kModeLines[] = {
+    {"combined bending and shear", "reduced to allow for shear.*FAIL"},
+    {"combined compression and bending", "(Sum of stress ratios|stress ratio).*FAIL"},
+    {"shear buckling", "(shear buckling|d/t).*FAIL"},
+    {"deflection (cantilever)", "deflection.*FAIL"},
+    {"bending", "(Moment capacity|Mc).*FAIL"},
+    {"buckling", "(Buckling resistance moment|Mb).*FAIL"},
+    {"shear", "Shear capacity = .*FAIL"},
+    {"brittle fracture", "brittle fracture.*FAIL"},
+    {"deflection", "deflection.*FAIL"},
+    {"web capacity inadequate", "(web|Web|bearing|buckling).*(FAIL|inadequate)"},
+    {"compression", "(Fc/Pc|Compression resistance).*FAIL"},
+    {"slenderness", "Slenderness.*>"},
+    {"no suitable section found", "No suitable section found"},
+    {"splice dimensions", "FAIL"},
+    {"splice moment resistance inadequate", "moment capacity.*FAIL"},
+    {"splice shear resistance inadequate", "shear capacity.*FAIL"},
+    {"possible uplift", "uplift.*FAIL"},
+    {"outside program limits",
+     "(?i)outside program limits|is made in|only checks|does not handle|not possible|outside span"},
+    {"opening tee axial capacity inadequate", "Axial capacit.*FAIL|Fy[tb] = .*FAIL"},
+    {"opening Vierendeel capacity inadequate", "Vierendeel.*FAIL"},
+    {"opening tee shear capacity inadequate", "(Shear capacity of each section|shear capacity = ).*FAIL"},
+    {"bearing stress on masonry exceeded", "(stress under|Masonry|masonry|bearing).*(FAIL|not valid)"},
+    {"further check required", "."},
+    {"slender section not checkable", "(?i)slender"},
+    {"outside SN048b design limits", "SN048b"},
+};
+
+struct AuditedItem {
+    int number = 0;
+    QString caption;
+    QStringList lines;
+};
+
+std::vector<AuditedItem> SplitReport(const QString& out)
+{
+    std::vector<AuditedItem> items;
+    static const QRegularExpression head(QStringLiteral("^=== Item (\\d+): (.*)$"));
+    for (const QString& l : out.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = head.match(l); m.hasMatch())
+            items.push_back({m.captured(1).toInt(), m.captured(2), {}});
+        else if (!items.empty())
+            items.back().lines << l;
+    }
+    return items;
+}
+
+// Which verdicts each relation pattern printed for each side of its sign: the same check must
+// give one verdict when its relation points one way and the other verdict when it points the other.
+struct VerdictSeen {
+    std::map<bool, std::set<QString>> bySide; // statesLess -> verdicts
+    std::map<std::pair<bool, QString>, QString> example;
+};
+
+// A capacity printed with its verdict and the demand it is checked against, printed above it: the
+// beam's shear capacity against the "Maximum S.F." and its moment capacity against the "Maximum
+// B.M." of its shear and bending blocks (a few lines above), a connection's capacity against its
+// factored shear Fv. The verdict is OK when the capacity is at least the demand: with both
+// figures rounded, either verdict stands when they are within their half units of each other.
+struct DemandCheck {
+    const char* demand;   // the demand's line, its figure captured
+    const char* capacity; // the capacity's line, its figure and verdict captured
+    int within;           // lines between them at most
+};
+const DemandCheck kDemandChecks[] = {
+    {"^Maximum S\\.F\\. = (-?[0-9,.]+) kN\\s*$",
+     "^Shear capacity = 0\\.6 py\\.t\\.D = .* = ([0-9,.]+) kN (OK|FAIL)$", 4},
+    {"^Maximum B\\.M\\. = (-?[0-9,.]+) kNm",
+     "^Moment capacity, Mc = py\\.Sx = .* = ([0-9,.]+) kNm (OK|FAIL)$", 6},
+    {"^Factored shear at support, Fv = ([0-9,.]+) kN$", "^Connection capacity = ([0-9,.]+) kN (OK|FAIL)$",
+     400},
+};
+
+double HalfUnit(const QString& figure)
+{
+    const qsizetype dot = figure.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(figure.size() - dot - 1));
+}
+
+void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
+               std::map<QString, VerdictSeen>& verdicts)
+{
+    for (qsizetype i = 0; i < item.lines.size(); ++i) {
+        const QString& line = item.lines[i];
+        for (const DemandCheck& d : kDemandChecks) {
+            const QRegularExpressionMatch c = QRegularExpression(QString::fromLatin1(d.capacity)).match(line);
+            if (!c.hasMatch())
+                continue;
+            const QRegularExpression demandRe(QString::fromLatin1(d.demand));
+            for (qsizetype k = i - 1; k >= 0 && k >= i - d.within; --k) {
+                const QRegularExpressionMatch m = demandRe.match(item.lines[k]);
+                if (!m.hasMatch())
+                    continue;
+                ++counts.verdicts;
+                const double demand = std::fabs(formula_detail::FigureValue(m.captured(1)));
+                const double capacity = formula_detail::FigureValue(c.captured(1));
+                const double slack = HalfUnit(m.captured(1)) + HalfUnit(c.captured(1));
+                const bool ok = c.captured(2) == QLatin1String("OK");
+                if ((ok && capacity < demand - slack) || (!ok && capacity > demand + slack))
+                    findings.push_back({QStringLiteral("verdict against demand"), where, line,
+                                        QStringLiteral("demand: ") + item.lines[k].trimmed()});
+                break;
+            }
+        }
+        if (line.startsWith(QLatin1String("Error: ")))
+            findings.push_back({QStringLiteral("item error"), where, line, {}});
+        for (const PrintedFormula& f : PrintedFormulas(line)) {
+            ++counts.formulas;
+            if (!f.readable && f.resultValue() == 0 && f.formula.contains(QChar(0x221A))) {
+                // A root of a negative number printed as 0.
+                findings.push_back(
+                    {QStringLiteral("zero from negative"), where, line, QStringLiteral("no root")});
+            } else if (!f.readable) {
+                findings.push_back({QStringLiteral("unreadable formula"), where, line, {}});
+            } else if (f.resultValue() == 0 && f.value < -f.allowance() &&
+                       QRegularExpression(QStringLiteral("\\bOK\\b")).match(line).hasMatch()) {
+                findings.push_back({QStringLiteral("zero from negative"), where, line,
+                                    QStringLiteral("figures give %1").arg(f.value, 0, 'g', 6)});
+            } else if (!f.followsFromFigures()) {
+                findings.push_back({QStringLiteral("formula"), where, line,
+                                    QStringLiteral("figures give %1, allowed %2")
+                                        .arg(f.value, 0, 'g', 8)
+                                        .arg(f.allowance(), 0, 'g', 3)});
+            }
+        }
+        if (const std::optional<PrintedRelation> r = PrintedRelationOf(line)) {
+            if (!r->readable)
+                continue;
+            ++counts.relations;
+            if (!r->holds())
+                findings.push_back({QStringLiteral("relation false"), where, line,
+                                    QStringLiteral("%1 %2 %3").arg(r->left).arg(r->sign).arg(r->right)});
+            if (!r->verdict.isEmpty()) {
+                ++counts.verdicts;
+                VerdictSeen& seen = verdicts[r->pattern];
+                seen.bySide[r->statesLess()].insert(r->verdict);
+                seen.example.emplace(std::pair{r->statesLess(), r->verdict},
+                                     where + QStringLiteral(": ") + line);
+            }
+        }
+        if (line.startsWith(QLatin1String("Member fails: "))) {
+            ++counts.memberFails;
+            QString named = line.mid(14).toLower();
+            // The longest mode texts first: "shear" is part of three others.
+            std::vector<ModeLine> modes(std::begin(kModeLines), std::end(kModeLines));
+            std::stable_sort(modes.begin(), modes.end(), [](const ModeLine& a, const ModeLine& b) {
+                return std::strlen(a.mode) > std::strlen(b.mode);
+            });
+            for (const ModeLine& m : modes) {
+                const QString mode = QString::fromLatin1(m.mode).toLower();
+                const qsizetype at = named.indexOf(mode);
+                if (at < 0)
+                    continue;
+                named.remove(at, mode.size());
+                const QRegularExpression shows(QString::fromLatin1(m.line));
+                bool found = false;
+                for (qsizetype k = 0; k < i && !found; ++k)
+                    found = shows.match(item.lines[k]).hasMatch();
+                if (!found)
+                    findings.push_back({QStringLiteral("member fails"), where, line,
+                                        QStringLiteral("no failing check printed for \"%1\"").arg(mode)});
+            }
+            named.remove(QRegularExpression(QStringLiteral("\\s|,|\\band\\b")));
+            // A load or an input that could not be read names itself instead of a mode.
+            if (!named.isEmpty() && !line.contains(QLatin1String("Load from item")) &&
+                !line.contains(QLatin1String("Entered load")))
+                findings.push_back(
+                    {QStringLiteral("member fails"), where, line, QStringLiteral("unknown mode")});
+        }
+    }
+}
+
+} // namespace audit
+
+// ---- the relation reader --------------------------------------------------------------------------
+
+// The two figures, the sign and the verdict of a relation line, worked out by eye from the line.
+TEST(PrintedRelation, ReadsTheFiguresEitherSideOfTheSign)
+{
+    struct Case {
+        const char* line;
+        const char* sign;
+        double left, right;
+        const char* verdict;
+        bool holds;
+    } const cases[] = {
+        {"Check plate height (250 mm) >= section depth (303 mm)  FAIL", ">=", 250, 303, "FAIL", false},
+        {"Check bolt vertical centres (50 mm) >= 2.5D (60.0 mm) FAIL", ">=", 50, 60, "FAIL", false},
+        {"Fv = 12.3 kN < Pv = 45.6 kN OK", "<", 12.3, 45.6, "OK", true},
+        {"Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) >= 39 mm  OK",
+         ">=", 60, 39, "OK", true},
+        {"Stiff bearing provided at R1 = 215mm < b1 = 288mm: web capacity inadequate FAIL", "<", 215, 288,
+         "FAIL", true},
+        {"Vierendeel moment = 26.6 kNm > Vierendeel capacity, Mv = 22.98 kNm FAIL", ">", 26.6, 22.98, "FAIL",
+         true},
+        {"Check web plate clears beam roots: plate height, 220 mm < d, 265.2 mm  OK", "<", 220, 265.2, "OK",
+         true},
+        {"Edge distance (60 mm) >= -15 mm OK", ">=", 60, -15, "OK", true},
+        {"Splice moment capacity = 140 kNm < design moment = 1,509 kNm FAIL", "<", 140, 1509, "FAIL", true},
+        {"Summary: Fc/Pc =420.0/617.3 = 0.680  [1] > 1 FAIL", ">", 0.68, 1, "FAIL", false},
+        {"M = 106 kNm < Mb = 106 kNm OK", "<", 106, 106, "OK", false},
+        {"Mx = 98.4 kNm <= Mb = pb.Sx = 231.2 x 257.73/1000 = 59.6 kNm FAIL", "<=", 98.4, 59.6, "FAIL",
+         false},
+        {"Flange T = 37.6 mm > 32 mm: S355 limit for brittle fracture (BS 5950-1 2.4.4) Table 4 FAIL", ">",
+         37.6, 32, "FAIL", true},
+        {"Slenderness 206 \u2264 180", "<=", 206, 180, "", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PrintedRelation> r = PrintedRelationOf(QString::fromUtf8(c.line));
+        ASSERT_TRUE(r.has_value()) << c.line;
+        EXPECT_TRUE(r->readable) << c.line;
+        EXPECT_EQ(r->sign, QString::fromLatin1(c.sign)) << c.line;
+        EXPECT_DOUBLE_EQ(r->left, c.left) << c.line;
+        EXPECT_DOUBLE_EQ(r->right, c.right) << c.line;
+        EXPECT_EQ(r->verdict, QString::fromLatin1(c.verdict)) << c.line;
+        EXPECT_EQ(r->holds(), c.holds) << c.line;
+    }
+    // A condition written in brackets without blanks, a formula and a line with two signs state no
+    // relation of their own; the same check on two items has one pattern.
+    for (const char* none :
+         {"  Pv = 0.6 x 275 x 3854/1000 = 636 kN OK (Fv<=0.75Pv)",
+          "Moment capacity, Mc = py.Sx = 275 x 1,471/1000 = 405 kNm OK", "a (1 mm) < b (2 mm) < c (3 mm) OK"})
+        EXPECT_FALSE(PrintedRelationOf(QString::fromLatin1(none)).has_value()) << none;
+    EXPECT_EQ(PrintedRelationOf(QStringLiteral("Flange bolt spacing (40 mm) >= 2.5D (40 mm)  OK"))->pattern,
+              PrintedRelationOf(QStringLiteral("Flange bolt spacing (55 mm) >= 2.5D (50 mm)  OK"))->pattern);
+}
+
+// The allowance for the rounding of the printed figures, worked by hand: a result within half a
+// unit of its last digit plus what half a unit of each rounded figure moves it by passes, one just
+// outside does not.
+TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
+{
+    struct Case {
+        const char* line;
+        double rounding; // the figures' rounding, by hand
+        bool follows;
+    } const cases[] = {
+        // 275 and 1,471 may each be rounded: 0.5 x 1471/1000 + 275 x 0.5/1000 = 0.873.
+        {"Mc = py.Sx = 275 x 1,471/1000 = 405 kNm OK", 0.8730, true},
+        // 404.525 is 1.475 from 406: outside 0.5 + 0.873.
+        {"Mc = py.Sx = 275 x 1,471/1000 = 406 kNm OK", 0.8730, false},
+        // 0.6, 5.7 and 1000 are exact; 275 and 203.2 move the result by 0.6 x 5.7 x (0.5 x 203.2 +
+        // 275 x 0.05)/1000 = 0.394.
+        {"Shear capacity = 0.6 x 275 x 5.7 x 203.2/1000 = 191 kN OK", 0.3945, true},
+        // 4.5 and 4 are exact: no allowance beyond half a unit of the result; so are 15 and 6.
+        {"Fsv = 4.5/4 = 1.15 kN", 0.0, false},
+        {"Fsv = 4.5/4 = 1.13 kN", 0.0, true},
+        {"Plate modulus = 15 x 15/6 = 37.6 mm3", 0.0, false},
+        // The figure that multiplies an exponent may be rounded: 16 x 1e8/(205,000 x 738.71) =
+        // 10.57, and 15.5 to 16.5 give 10.24 to 10.90 (205,000 and 738.71 move it by 0.0001);
+        // 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.258, 6.5 to 7.5 give 0.239 to 0.276. So may a figure
+        // of two decimals: 1.4 x 0.32 = 0.448, 0.315 to 0.325 give 0.441 to 0.455.
+        {"LL deflection = 16 x 1e8/(205,000 x 738.71) = 10.3 mm", 0.3303, true},
+        {"LL deflection = 16 x 1e8/(205,000 x 738.71) = 10.1 mm", 0.3303, false},
+        {"LL deflection = 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.2 mm OK", 0.01842, true},
+        {"LL deflection = 7 x 1e8/(3 x 205,000 x 4,413.4) = 0.1 mm OK", 0.01842, false},
+        {"Factored reaction = 1.4 x 0.32 = 0.45 kN", 0.007, true},
+        {"Factored reaction = 1.4 x 0.32 = 0.47 kN", 0.007, false},
+        // A root: 26.8 and 22.9 may be 0.05 off: (26.8 x 0.05 + 22.9 x 0.05)/35.25 = 0.0705.
+        {"Resultant = \u221A(26.8\u00B2 + 22.9\u00B2) = 35.2 kN", 0.0705, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PrintedFormula> f = PrintedFormulas(QString::fromUtf8(c.line));
+        ASSERT_EQ(f.size(), 1u) << c.line;
+        EXPECT_NEAR(f[0].figuresRounding, c.rounding, 2e-3) << c.line;
+        EXPECT_EQ(f[0].followsFromFigures(), c.follows) << c.line;
+    }
+}
+
+// ---- the audit -----------------------------------------------------------------------------------
+
+TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
+{
+    const int projects = audit::EnvNumber("VANTROSE_AUDIT_PROJECTS", 16);
+    const int itemsPerProject = audit::EnvNumber("VANTROSE_AUDIT_ITEMS", 24);
+    const auto seed = static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1));
+    const QString keep = qEnvironmentVariable("VANTROSE_AUDIT_KEEP");
+
+    QFile sampleFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
+    ProjectGenerator generator(
+        QString::fromLatin1(sampleFile.readAll()),
+        CatalogueSections(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta")));
+    ASSERT_EQ(generator.Problem(), QString());
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dir = keep.isEmpty() ? tmp.path() : keep;
+    QDir().mkpath(dir);
+
+    audit::Counts counts;
+    std::vector<audit::Finding> findings;
+    std::map<QString, audit::VerdictSeen> verdicts;
+    QElapsedTimer clock;
+    clock.start();
+    for (int p = 1; p <= projects; ++p) {
+        const GeneratedProject project = generator.Make(seed, p, itemsPerProject);
+        const QString path = dir + QStringLiteral("/audit-%1-%2.vt7").arg(seed).arg(p);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(project.text.toLatin1());
+        }
+        QProcess run;
+        run.start(audit::kReportTool, {path});
+        ASSERT_TRUE(run.waitForFinished(600000)) << qPrintable(path);
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        ++counts.projects;
+        // Every generated project is read whole, every section found.
+        const QString where = QStringLiteral("seed %1 project %2").arg(seed).arg(p);
+        if (run.exitCode() != 0 || err.contains(QLatin1String("ould not find")) ||
+            err.contains(QLatin1String("not found")))
+            findings.push_back({QStringLiteral("refused"), where, err.left(400),
+                                QStringLiteral("exit %1").arg(run.exitCode())});
+        const std::vector<audit::AuditedItem> items = audit::SplitReport(out);
+        if (items.size() != project.items.size()) {
+            findings.push_back(
+                {QStringLiteral("refused"),
+                 where,
+                 QStringLiteral("%1 items printed of %2").arg(items.size()).arg(project.items.size()),
+                 {}});
+            continue;
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            const GeneratedItem& g = project.items[i];
+            ++counts.items;
+            ++counts.itemsByKind[g.kind];
+            if (items[i].lines.size() < 5)
+                findings.push_back(
+                    {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
+            audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
+                             counts, findings, verdicts);
+        }
+    }
+    // A check that gives one verdict for both directions of its relation, or the same verdict for
+    // both, does not follow its figures.
+    for (const auto& [pattern, seen] : verdicts) {
+        for (const auto& [less, set] : seen.bySide)
+            if (set.size() > 1)
+                findings.push_back({QStringLiteral("verdict"), seen.example.at({less, *set.begin()}),
+                                    seen.example.at({less, *set.rbegin()}),
+                                    QStringLiteral("one direction of the relation, both verdicts")});
+        if (seen.bySide.size() == 2 && seen.bySide.at(true) == seen.bySide.at(false) &&
+            seen.bySide.at(true).size() == 1) {
+            const QString v = *seen.bySide.at(true).begin();
+            findings.push_back({QStringLiteral("verdict"), seen.example.at({true, v}),
+                                seen.example.at({false, v}),
+                                QStringLiteral("both directions of the relation, one verdict")});
+        }
+    }
+
+    std::map<QString, int> known, byCategory;
+    std::vector<int> rowHits(std::size(audit::kKnownFaults), 0);
+    QStringList unexplained;
+    for (const audit::Finding& f : findings) {
+        ++byCategory[f.category];
+        bool isKnown = false;
+        for (size_t k = 0; k < std::size(audit::kKnownFaults) && !isKnown; ++k) {
+            const audit::KnownFault& row = audit::kKnownFaults[k];
+            if (f.category != QString::fromLatin1(row.category))
+                continue;
+            const QRegularExpression where(QString::fromUtf8(row.where)), line(QString::fromUtf8(row.line));
+            if (where.match(f.where).hasMatch() &&
+                (line.match(f.line).hasMatch() || line.match(f.detail).hasMatch())) {
+                isKnown = true;
+                ++rowHits[k];
+                ++known[QString::fromLatin1(row.fault)];
+            }
+        }
+        if (!isKnown)
+            unexplained
+                << QStringLiteral("[%1] %2\n    %3\n    %4").arg(f.category, f.where, f.line, f.detail);
+    }
+    std::cout << "Audit: " << counts.projects << " projects, " << counts.items << " items (";
+    for (const auto& [kind, n] : counts.itemsByKind)
+        std::cout << n << " " << kind.toStdString() << " ";
+    std::cout << "), " << counts.formulas << " formula lines, " << counts.relations << " relations, "
+              << counts.verdicts << " verdicts, " << counts.memberFails << " member-fails lines in "
+              << clock.elapsed() / 1000.0 << " s\n";
+    for (const auto& [category, n] : byCategory)
+        std::cout << "  findings " << category.toStdString() << ": " << n << "\n";
+    for (const auto& [fault, n] : known)
+        std::cout << "  known fault " << fault.toStdString() << ": " << n << "\n";
+    for (size_t k = 0; k < std::size(audit::kKnownFaults); ++k)
+        if (rowHits[k] == 0)
+            std::cout << "  known fault not seen in this run: " << audit::kKnownFaults[k].fault << "\n";
+
+    EXPECT_GT(counts.formulas, 20 * counts.projects) << "the reports print their working";
+    EXPECT_GT(counts.verdicts, 5 * counts.projects) << "the reports state relations with verdicts";
+    EXPECT_TRUE(unexplained.isEmpty()) << unexplained.size() << " faults:\n"
+                                       << qPrintable(unexplained.mid(0, 200).join(QLatin1Char('\n')));
+}
+
+} // namespace
+} // namespace vt::test
