@@ -173,6 +173,16 @@ void DrawLabelBox(Canvas& cnv, int X, int Y, const QString& Text, int Align, boo
     if (DropHalfAscent)
         Y += asc / 2;
     cnv.setTextAlign(Align + TA_BASELINE);
+    // The box and its text move together into the drawing's area when they would reach past it.
+    int left = X;
+    if (Align == TA_RIGHT)
+        left = X - w;
+    else if (Align == TA_CENTER)
+        left = X - w / 2;
+    const QRect box(QPoint(left, Y - asc), QPoint(left + w, Y + desc));
+    const QPoint shift = cnv.keptInside(box).topLeft() - box.topLeft();
+    X += shift.x();
+    Y += shift.y();
     if (Align == TA_LEFT)
         cnv.rectangle(X, Y - asc, X + w, Y + desc);
     else if (Align == TA_RIGHT)

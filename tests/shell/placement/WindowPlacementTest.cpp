@@ -276,6 +276,34 @@ TEST_F(WindowPlacement, EditorsOpenWholeWithTheirButtonsOnTheScreen)
     }
 }
 
+// Every editor opens where it was last closed, however often it is opened (the beam editor once
+// opened higher each time, by its title bar, until that reached the top of the screen).
+TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
+{
+    ASSERT_TRUE(ok);
+    for (const EditorKind& k : EditorKinds()) {
+        SCOPED_TRACE(k.name);
+        edit(k.item);
+        QWidget* editor = k.editor();
+        ASSERT_NE(editor, nullptr);
+        const QPoint place(screen.left() + 120, screen.top() + 90);
+        editor->move(place);
+        settle();
+        const QRect moved = editor->frameGeometry();
+        ASSERT_EQ(moved.topLeft(), place);
+        for (int time = 1; time <= 3; ++time) {
+            closeEditors();
+            edit(k.item);
+            editor = k.editor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->frameGeometry().topLeft(), place) << "opened " << time << " times";
+            EXPECT_TRUE(screen.contains(editor->frameGeometry()))
+                << Rect(editor->frameGeometry()).toStdString();
+        }
+        closeEditors();
+    }
+}
+
 TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
 {
     ASSERT_TRUE(ok);
