@@ -35,15 +35,21 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"angle cleats", [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
+    {"angle cleats",
+     [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
          return std::make_unique<TVTWebCleatConn>(k, 3, 3, woConn);
-     }, WebCleat, "cleats"},
-    {"fin plate", [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
+     },
+     WebCleat, "cleats"},
+    {"fin plate",
+     [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
          return std::make_unique<TVTFinPlateConn>(k, 3, 3, woConn);
-     }, FinPlate, "fin plate"},
-    {"end plate", [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
+     },
+     FinPlate, "fin plate"},
+    {"end plate",
+     [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
          return std::make_unique<TVTEndPlateConn>(k, 3, 3, woConn);
-     }, EndPlate, "end plate"},
+     },
+     EndPlate, "end plate"},
 };
 
 // Every kind: the untouched 160 mm and two bolts become 240 mm and three bolts on a 305x165x40
@@ -73,8 +79,9 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
         c->Check();
         const auto f = flashes();
         ASSERT_EQ(f.size(), 1u);
-        EXPECT_EQ(f[0].title,
-                  QStringLiteral("Connection 3: %1 laid out again for 305x165x40 UB").arg(QLatin1String(k.word)));
+        EXPECT_EQ(
+            f[0].title,
+            QStringLiteral("Connection 3: %1 laid out again for 305x165x40 UB").arg(QLatin1String(k.word)));
         EXPECT_EQ(f[0].text, QStringLiteral("240 mm long with 3 bolts (sizes you type are kept)"));
     }
 }
