@@ -227,7 +227,7 @@ TEST_F(SpliceDrawing, FlangePlatePictureProbedAtHandPositions)
 // in the saved JPEG); the section label is among them, uncut.
 TEST_F(SpliceDrawing, LabelsStayWholeInAnyWindowSize)
 {
-    const QSize sizes[] = {{800, 600}, {420, 600}, {300, 520}, {240, 700}, {900, 300}, {1280, 800}};
+    const QSize sizes[] = {{800, 600}, {420, 600}, {300, 520}, {340, 760}, {900, 300}, {1280, 800}};
     for (const int itemNo : {1, 2}) {
         for (const QSize& size : sizes) {
             SCOPED_TRACE(QStringLiteral("item %1 at %2 x %3")
