@@ -273,7 +273,12 @@ void TBaseConnect::GetBeam()
         // A length the program laid out for another beam is laid out again for this one.
         const int oldLen = Data.PlateLen;
         const int oldBolts = Data.Bolt.No;
-        const bool relaid = Data.ClearLaidOutFor(sec->Name());
+        // A length that still suits the new beam stays: at least 0.6 D, between the fillets and
+        // clear of the lower root below the top clearance (the detailing rules below).
+        const double D = sec->Depth;
+        const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
+                           Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
+        const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
         if (Data.PlateLen == 0) {
             // A plate about 0.6 D deep, in steps of the standard 70 mm pitch.
             const int a = static_cast<int>(std::trunc(6.0 * sec->Depth)) / 10;

@@ -67,6 +67,16 @@ bool TConnData::ClearLaidOutFor(const QString& section)
     return cleared;
 }
 
+bool TConnData::KeepLaidOutFor(const QString& section)
+{
+    if (!laidOutFor_.isEmpty() && section != laidOutFor_ && PlateLen == laidPlateLen_) {
+        const std::uint16_t bolts = laidBolts_;
+        NoteLaidOut(section);
+        laidBolts_ = bolts; // a bolt count typed since stays the engineer's
+    }
+    return false;
+}
+
 void TConnData::ForgetLayout()
 {
     laidOutFor_.clear();

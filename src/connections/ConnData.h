@@ -93,6 +93,9 @@ public:
     // section and the length still holds its laid-out value: the length is then 0 (to be laid
     // out again), and so is the bolt count when it still holds its own; the layout is forgotten.
     bool ClearLaidOutFor(const QString& section);
+    // The supported section is `section` now and the sizes laid out suit it: while untouched they
+    // count as laid out for it. Always false (nothing is cleared).
+    bool KeepLaidOutFor(const QString& section);
     // Forgets the layout (the sizes are the engineer's or a project file's).
     void ForgetLayout();
 

@@ -1,6 +1,7 @@
 // A new connection's plate (cleat) length and bolt count follow its supported beam: laid out
-// again, with one notice, when the beam changes while they hold the values the program gave them;
-// kept when the engineer typed them or a project file gave them.
+// again, with one notice, when the beam changes while they hold the values the program gave them
+// and the length does not suit the new beam; kept when the engineer typed them or a project file
+// gave them.
 //
 // The program's layout for a beam of depth D: a = trunc(6 D) div 10; length =
 // trunc((a - 100) / 70) x 70 + 170; bolts = (length - 100) div 70 + 1. For 305x165x40 UB
@@ -87,7 +88,7 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
 }
 
 // What the engineer typed, or a project file gave, stays; a bolt count typed stays with a length
-// laid out again.
+// laid out again; an untouched length that suits the next beam stays untouched.
 TEST_F(ConnRelay, SizesGivenAreKept)
 {
     const struct {
@@ -99,6 +100,16 @@ TEST_F(ConnRelay, SizesGivenAreKept)
         {"length typed", [](TBaseConnect& c) { c.Data.PlateLen = 200; }, 200, 2, false},
         {"bolts typed, length untouched", [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, 240, 4, true},
         {"both typed", [](TBaseConnect& c) { c.Data.PlateLen = 280, c.Data.Bolt.No = 4; }, 280, 4, false},
+        {"untouched, still suiting the new beam (254x146x31 UB: 0.6 D = 150.8 <= 160 <= d = 219.0, "
+         "20 + 160 <= 251.4 - 8.6 - 7.6)",
+         [](TBaseConnect& c) {
+             c.Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+             c.SetEdited(true);
+             c.Check();
+             EXPECT_EQ(c.Data.PlateLen, 160); // kept, and still untouched for the next beam
+             EXPECT_EQ(c.Data.Bolt.No, 2);
+         },
+         240, 3, true},
         {"read from a project file",
          [](TBaseConnect& c) {
              QString line = QStringLiteral("fl [plate/cleat length]=160");

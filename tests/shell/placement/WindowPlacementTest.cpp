@@ -286,17 +286,18 @@ TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
         edit(k.item);
         QWidget* editor = k.editor();
         ASSERT_NE(editor, nullptr);
-        const QPoint place(screen.left() + 120, screen.top() + 90);
-        editor->move(place);
+        // A place where the whole editor fits.
+        const int room = screen.height() - editor->frameGeometry().height();
+        editor->move(screen.left() + 120, screen.top() + std::max(12, room / 3));
         settle();
-        const QRect moved = editor->frameGeometry();
-        ASSERT_EQ(moved.topLeft(), place);
+        // Its client area's corner, which the frame's size on this platform does not change.
+        const QPoint kept = editor->geometry().topLeft();
         for (int time = 1; time <= 3; ++time) {
             closeEditors();
             edit(k.item);
             editor = k.editor();
             ASSERT_NE(editor, nullptr);
-            EXPECT_EQ(editor->frameGeometry().topLeft(), place) << "opened " << time << " times";
+            EXPECT_EQ(editor->geometry().topLeft(), kept) << "opened " << time << " times";
             EXPECT_TRUE(screen.contains(editor->frameGeometry()))
                 << Rect(editor->frameGeometry()).toStdString();
         }
