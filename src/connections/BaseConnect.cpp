@@ -93,6 +93,21 @@ QString MemberWithoutSection(int item, TStlSection*& sec)
     return sec ? QString() : QStringLiteral("item %1 has no section").arg(item);
 }
 
+// What a connection's plate length measures, as the engineer calls it.
+QString PlateWord(TItemTypes what)
+{
+    switch (what) {
+    case WebCleat:
+        return QStringLiteral("cleats");
+    case FinPlate:
+        return QStringLiteral("fin plate");
+    case EndPlate:
+        return QStringLiteral("end plate");
+    default:
+        return QStringLiteral("plate");
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -122,6 +137,9 @@ TBaseConnect::TBaseConnect(TItemTypes Wht, int xId, int wn, TWinOps wco) : TBase
         Data.SupportedSecName = b->Name();
     if (TStlSection* c = FindSec(QLatin1Char('C'), 3, TStlOrder::soTable))
         Data.SupportSecName = c->Name();
+    // The 160 mm length and two bolts suit the default beam; another beam lays them out afresh.
+    if (!Data.SupportedSecName.isEmpty())
+        Data.NoteLaidOut(Data.SupportedSecName);
     for (double& u : Ult)
         u = kUltNotChecked;
     SetEdited(true);
@@ -252,11 +270,36 @@ void TBaseConnect::GetBeam()
     }
     BeamStlSec = sec;
     if (sec) {
+        // A length the program laid out for another beam is laid out again for this one.
+        const int oldLen = Data.PlateLen;
+        const int oldBolts = Data.Bolt.No;
+        // A length that still suits the new beam stays: at least 0.6 D, between the fillets and
+        // clear of the lower root below the top clearance (the detailing rules below).
+        const double D = sec->Depth;
+        const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
+                           Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
+        const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
         if (Data.PlateLen == 0) {
             // A plate about 0.6 D deep, in steps of the standard 70 mm pitch.
             const int a = static_cast<int>(std::trunc(6.0 * sec->Depth)) / 10;
             Data.PlateLen = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
-            Data.Bolt.No = static_cast<std::uint16_t>((Data.PlateLen - 100) / 70 + 1);
+            // A bolt count the engineer typed stays with the new length.
+            if (!relaid || Data.Bolt.No == 0)
+                Data.Bolt.No = static_cast<std::uint16_t>((Data.PlateLen - 100) / 70 + 1);
+        }
+        if (relaid) {
+            Data.NoteLaidOut(sec->Name());
+            if (Data.PlateLen != oldLen || Data.Bolt.No != oldBolts) {
+                ShowFlashMessage(
+                    QStringLiteral("Connection ") + idText + QStringLiteral(": ") + PlateWord(Data.What) +
+                        QStringLiteral(" laid out again for ") + sec->Name(),
+                    QString::number(Data.PlateLen) + QStringLiteral(" mm long with ") +
+                        QString::number(Data.Bolt.No) +
+                        (Data.Bolt.No == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts")) +
+                        QStringLiteral(" (sizes you type are kept)"));
+                // The new sizes are part of the project: the user is asked to save them.
+                PostToMain(Msg::wmProjectChanged);
+            }
         }
         BeamGrade = Data.SupportedSecGrade;
         BeamPy = SteelFy(BeamGrade, sec->FlangeT);

@@ -41,6 +41,47 @@ void TConnData::Assign(const TConnData& Src)
     for (const QString& line : Src.Notes)
         Notes.append(QString(line));
     PrintOp = Src.PrintOp;
+    laidOutFor_ = Src.laidOutFor_;
+    laidPlateLen_ = Src.laidPlateLen_;
+    laidBolts_ = Src.laidBolts_;
+}
+
+void TConnData::NoteLaidOut(const QString& section)
+{
+    laidOutFor_ = section;
+    laidPlateLen_ = PlateLen;
+    laidBolts_ = Bolt.No;
+}
+
+bool TConnData::ClearLaidOutFor(const QString& section)
+{
+    if (laidOutFor_.isEmpty() || section == laidOutFor_)
+        return false;
+    const bool cleared = PlateLen == laidPlateLen_ && PlateLen != 0;
+    if (cleared) {
+        PlateLen = 0;
+        if (Bolt.No == laidBolts_)
+            Bolt.No = 0;
+    }
+    ForgetLayout();
+    return cleared;
+}
+
+bool TConnData::KeepLaidOutFor(const QString& section)
+{
+    if (!laidOutFor_.isEmpty() && section != laidOutFor_ && PlateLen == laidPlateLen_) {
+        const std::uint16_t bolts = laidBolts_;
+        NoteLaidOut(section);
+        laidBolts_ = bolts; // a bolt count typed since stays the engineer's
+    }
+    return false;
+}
+
+void TConnData::ForgetLayout()
+{
+    laidOutFor_.clear();
+    laidPlateLen_ = 0;
+    laidBolts_ = 0;
 }
 
 QString TConnData::BoltGradeName() const

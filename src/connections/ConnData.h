@@ -80,6 +80,29 @@ public:
     void Assign(const TConnData& Src);
     // "10.9" for grade 10.9 bolts, otherwise "8.8".
     QString BoltGradeName() const;
+
+    // --- the plate (cleat) length and bolt count the program laid out ---
+    // A new connection's length and bolt count are laid out for its supported section. While the
+    // length still holds that value the engineer never set it, and when the supported section
+    // changes the length is laid out again for the new one, with the bolt count when that too
+    // still holds its laid-out value. A length the engineer typed, or a project file gave, is kept
+    // (and so is the bolt count with it).
+    // Remembers the present length and bolt count as laid out for `section`.
+    void NoteLaidOut(const QString& section);
+    // The supported section is `section` now. True when the sizes were laid out for another
+    // section and the length still holds its laid-out value: the length is then 0 (to be laid
+    // out again), and so is the bolt count when it still holds its own; the layout is forgotten.
+    bool ClearLaidOutFor(const QString& section);
+    // The supported section is `section` now and the sizes laid out suit it: while untouched they
+    // count as laid out for it. Always false (nothing is cleared).
+    bool KeepLaidOutFor(const QString& section);
+    // Forgets the layout (the sizes are the engineer's or a project file's).
+    void ForgetLayout();
+
+private:
+    QString laidOutFor_;
+    std::int32_t laidPlateLen_ = 0;
+    std::uint16_t laidBolts_ = 0;
 };
 
 // The largest load the editor takes, kN (the limit of every load of the program).

@@ -535,7 +535,11 @@ void ConnPainter::AddCaption(int line, const QString& text)
         const Qt::BrushStyle savedStyle = C.brushStyle();
         // The captions keep inside the drawing's border (the margins either side of the picture
         // and the border's width), not merely inside the rectangle.
-        const int W = L.Right - L.Left - 2 * (L.mx + L.border) + 2 * L.widen;
+        // Never wider than the picture the drawing is made in, so that a caption stays whole.
+        const QRect area = C.textArea();
+        int W = L.Right - L.Left - 2 * (L.mx + L.border) + 2 * L.widen;
+        if (!area.isEmpty())
+            W = std::min(W, area.width());
         C.setBrushStyle(Qt::NoBrush);
         C.setTextAlign(TA_BASELINE | TA_CENTER);
         const int x = (L.Left + L.Right) / 2;
@@ -545,7 +549,7 @@ void ConnPainter::AddCaption(int line, const QString& text)
         f.setPixelSize(h);
         C.setFont(f);
         const int before = TextH();
-        while (C.textWidth(text) > W && h > 10) {
+        while (C.textWidth(text) > W && h > 7) {
             f.setPixelSize(--h);
             C.setFont(f);
         }

@@ -229,6 +229,8 @@ void TBaseConnect::Process(QString& lcm)
 {
     if (lcm.isEmpty() || lcm.at(0) != QLatin1Char('f'))
         return;
+    // The sizes of a connection read from a project file are the file's.
+    Data.ForgetLayout();
     // Messages of reading (a substituted section, corrections at the first recalculation) are
     // collected and shown once when the project has been read.
     std::vector<LoadNotice> notices;

@@ -130,12 +130,52 @@ void Canvas::textOut(int x, int y, const QString& text)
         baseline = y - fm.descent();
     else
         baseline = y + fm.ascent();
+    const QRect cell(x, baseline - fm.ascent(), w, fm.height());
+    const QRect kept = keptInside(cell);
+    x = kept.left();
+    baseline += kept.top() - cell.top();
+    if (m_textLog)
+        m_textLog->push_back({text, kept});
     if (m_brushStyle == Qt::SolidPattern)
-        m_p.fillRect(QRect(x, baseline - fm.ascent(), w, fm.height()), ToQColor(m_brushColour));
+        m_p.fillRect(kept, ToQColor(m_brushColour));
     m_p.setFont(m_font);
     m_p.setPen(ToQColor(m_fontColour));
     m_p.drawText(QPoint(x, baseline), text);
     applyPen();
+}
+
+QRect Canvas::textArea() const
+{
+    if (!m_textArea.isEmpty())
+        return m_textArea;
+    const QPaintDevice* device = m_p.device();
+    if (!device || device->width() <= 0 || device->height() <= 0)
+        return {};
+    bool invertible = false;
+    const QTransform toLogical = m_p.combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    QRect area = toLogical.mapRect(QRect(0, 0, device->width(), device->height()));
+    if (m_p.hasClipping())
+        area &= m_p.clipBoundingRect().toAlignedRect();
+    return area;
+}
+
+QRect Canvas::keptInside(const QRect& r) const
+{
+    const QRect area = textArea();
+    if (area.isEmpty())
+        return r;
+    QRect k = r;
+    if (k.right() > area.right())
+        k.moveRight(area.right());
+    if (k.left() < area.left())
+        k.moveLeft(area.left());
+    if (k.bottom() > area.bottom())
+        k.moveBottom(area.bottom());
+    if (k.top() < area.top())
+        k.moveTop(area.top());
+    return k;
 }
 
 void Canvas::lineTo(int x, int y)

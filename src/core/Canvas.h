@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -67,8 +68,23 @@ public:
     int textHeight(const QString& text) const; // the font's cell height
     int ascent() const;
     int descent() const;
-    // Text at (x, y) placed by the text alignment; a solid brush fills the text cell first.
+    // Text at (x, y) placed by the text alignment; a solid brush fills the text cell first. Text
+    // that would reach past the drawing's area (textArea) is moved in, so that a label stays whole
+    // in any window size and in a saved picture.
     void textOut(int x, int y, const QString& text);
+    // The area text is kept inside: the one set, else what the painter's device shows (in the
+    // painter's coordinates, within its clip); empty when not known (nothing is moved then).
+    QRect textArea() const;
+    void setTextArea(const QRect& area) { m_textArea = area; }
+    // The rectangle `r` moved (not resized) to lie inside the text area; one larger than the area
+    // keeps its left or top edge on the area's.
+    QRect keptInside(const QRect& r) const;
+    // Every text drawn, with its cell, is added to `log` while it is set (nullptr: none).
+    struct PlacedText {
+        QString text;
+        QRect cell;
+    };
+    void setTextLog(std::vector<PlacedText>* log) { m_textLog = log; }
 
     void moveTo(int x, int y) { m_cur = QPoint(x, y); }
     void lineTo(int x, int y);
@@ -107,6 +123,8 @@ private:
     QPoint m_cur;
     int m_screenDpi = 96;
     bool m_printColours = false;
+    QRect m_textArea;
+    std::vector<PlacedText>* m_textLog = nullptr;
 };
 
 } // namespace vt

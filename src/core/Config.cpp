@@ -108,8 +108,8 @@ QString FilterInitials(const QString& text)
         const bool keepSmallC = ch == QLatin1Char('c') && (i == 0 || text[i - 1] == QLatin1Char('M'));
         if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z') && !keepSmallC)
             ch = ch.toUpper();
-        if ((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || ch == QLatin1Char('c') || ch == QLatin1Char('-') ||
-            ch == QLatin1Char('+'))
+        if ((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || ch == QLatin1Char('c') ||
+            ch == QLatin1Char('-') || ch == QLatin1Char('+'))
             out += ch;
     }
     return out;
@@ -128,7 +128,8 @@ void CheckInitials(const QString& initials)
         throw std::invalid_argument("Invalid initials");
 }
 
-std::array<UserDocument, kUserDocumentCount> PackUserDocuments(const std::array<UserDocument, kUserDocumentCount>& rows)
+std::array<UserDocument, kUserDocumentCount>
+PackUserDocuments(const std::array<UserDocument, kUserDocumentCount>& rows)
 {
     std::array<UserDocument, kUserDocumentCount> out{};
     std::size_t j = 0;
@@ -164,10 +165,27 @@ QString DefaultProjectExtension()
 
 // ---- the recent-files list -------------------------------------------------------------------
 
-bool HistoryDelete(const QString& path)
+namespace
 {
-    if (path.isEmpty())
+
+// One spelling per file: a path of this machine is made absolute and cleaned ("./", "../" and
+// doubled separators gone), so that a file opened by two spellings is listed once. A path of
+// another system (a network or drive path with backslashes) is kept as it is.
+QString HistoryPath(const QString& path)
+{
+    const QString p = path.trimmed();
+    if (p.isEmpty() || p.contains(QLatin1Char('\\')) || (p.size() > 1 && p.at(1) == QLatin1Char(':')))
+        return p;
+    return QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+}
+
+} // namespace
+
+bool HistoryDelete(const QString& given)
+{
+    if (given.isEmpty())
         return false;
+    const QString path = HistoryPath(given);
     QStringList& list = Config().history;
     bool removed = false;
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
@@ -189,7 +207,7 @@ bool HistoryInsert(const QString& path)
         return false;
     QStringList& list = Config().history;
     HistoryDelete(p);
-    list.insert(0, p);
+    list.insert(0, HistoryPath(p));
     while (list.size() > kMaxHistory)
         list.removeLast();
     return true;
@@ -275,7 +293,8 @@ void ReadChartData(TNWQIniFile& ini)
         font("Chart PDF heading", s.pdfTitleFont);
         font("Chart PDF legend", s.pdfLegendFont);
         s.pdfWidthMm = std::clamp(readInt(ini, QStringLiteral("Chart PDF width mm"), s.pdfWidthMm), 40, 150);
-        s.pdfHeightMm = std::clamp(readInt(ini, QStringLiteral("Chart PDF height mm"), s.pdfHeightMm), 30, 120);
+        s.pdfHeightMm =
+            std::clamp(readInt(ini, QStringLiteral("Chart PDF height mm"), s.pdfHeightMm), 30, 120);
         // The older border key: "true" or "false", read once and removed.
         const QString border = readStr(ini, QStringLiteral("Chart border"), QString());
         if (border.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
@@ -316,7 +335,8 @@ void ReadColours(TNWQIniFile& ini)
             SetSettingColor(id, readInt(ini, QStringLiteral("Tab colour %1").arg(t), SettingColor(id)));
         }
         readFlagDefault(ini, "Tabs use theme", cfgTabsUseTheme, false);
-        SetSettingColor(cfgFlashColour, readInt(ini, QStringLiteral("Flash colour"), SettingColor(cfgFlashColour)));
+        SetSettingColor(cfgFlashColour,
+                        readInt(ini, QStringLiteral("Flash colour"), SettingColor(cfgFlashColour)));
         SetSettingColor(cfgFlashColourTo,
                         readInt(ini, QStringLiteral("Flash colour to"), SettingColor(cfgFlashColourTo)));
         SetFlashTimeMs(readInt(ini, QStringLiteral("Flash time"), kDefaultFlashTimeMs));
@@ -332,10 +352,12 @@ void ReadDataLabels(TNWQIniFile& ini)
 {
     guarded("Config ReadDataLabels error: ", [&] {
         for (int i = 0; i <= 39; ++i)
-            SetSettingStr(LoadDescId(i), readStr(ini, QStringLiteral("LoadDesc%1").arg(i), GetSettingStr(LoadDescId(i))));
+            SetSettingStr(LoadDescId(i),
+                          readStr(ini, QStringLiteral("LoadDesc%1").arg(i), GetSettingStr(LoadDescId(i))));
         for (int f = 0; f < 4; ++f) {
             const int id = cfgProjectField1 + f;
-            SetSettingStr(id, chainString(ini, QStringLiteral("Project Field %1").arg(f + 1), GetSettingStr(id)));
+            SetSettingStr(id,
+                          chainString(ini, QStringLiteral("Project Field %1").arg(f + 1), GetSettingStr(id)));
         }
         auto& docs = Config().userDocs;
         for (int n = 1; n <= kUserDocumentCount; ++n) {
@@ -371,8 +393,8 @@ void ReadFileData(TNWQIniFile& ini)
             candidates << inProgramDir(name);
             for (const QString& candidate : candidates) {
                 if (fileExists(candidate)) {
-                    WarningMsg(QStringLiteral("Steel data file ") + steel + QStringLiteral(" not found\r") + candidate +
-                               QStringLiteral(" will be used instead"));
+                    WarningMsg(QStringLiteral("Steel data file ") + steel + QStringLiteral(" not found\r") +
+                               candidate + QStringLiteral(" will be used instead"));
                     SetSettingStr(cfgSteelDataFile, candidate);
                     break;
                 }
@@ -382,7 +404,8 @@ void ReadFileData(TNWQIniFile& ini)
         const QString timber = readStr(ini, QStringLiteral("Timber Data"), GetSettingStr(cfgTimberDataFile));
         SetSettingStr(cfgTimberDataFile, timber);
         if (timber.isEmpty() || (timber != QLatin1String("DEFAULT") && !fileExists(timber))) {
-            WarningMsg(QStringLiteral("Timber data file ") + timber + QStringLiteral(" not found\rDefault data will be used"));
+            WarningMsg(QStringLiteral("Timber data file ") + timber +
+                       QStringLiteral(" not found\rDefault data will be used"));
             SetSettingStr(cfgTimberDataFile, QStringLiteral("DEFAULT"));
         }
 
@@ -425,7 +448,8 @@ void ReadFolderData(TNWQIniFile& ini)
             c.siblingPrjDir = AddTrailingBackslash(DefaultProjectFolder());
         }
         c.projectFileMask = GetSettingStr(cfgPrjDir) + QStringLiteral("*.") + DefaultProjectExtension();
-        SetSettingStr(cfgPrjExtensions, readStr(ini, QStringLiteral("PRJ extn"), GetSettingStr(cfgPrjExtensions)));
+        SetSettingStr(cfgPrjExtensions,
+                      readStr(ini, QStringLiteral("PRJ extn"), GetSettingStr(cfgPrjExtensions)));
         c.scriptDir = readStr(ini, QStringLiteral("ScriptDir"), QString());
         if (c.scriptDir.isEmpty()) {
             // The script folder is the user's own: under the per-user data folder, never beside
@@ -503,8 +527,9 @@ void ReadHeadingAllocs(TNWQIniFile& ini)
             const QString file = QFileInfo(old).suffix().isEmpty() ? old + QStringLiteral(".svg") : old;
             headingName = QDir(hooks.HeadingFolder()).filePath(file);
             for (int n = 1; n <= 8; ++n)
-                SetSettingStr(CopyAllocId(n), ini.ReadString(QStringLiteral("H_") + old, QStringLiteral("Copy %1").arg(n),
-                                                             GetSettingStr(CopyAllocId(n))));
+                SetSettingStr(CopyAllocId(n),
+                              ini.ReadString(QStringLiteral("H_") + old, QStringLiteral("Copy %1").arg(n),
+                                             GetSettingStr(CopyAllocId(n))));
         }
         for (int n = 1; n <= 8; ++n)
             ini.WriteString(copyAllocs, QStringLiteral("Alloc %1").arg(n), GetSettingStr(CopyAllocId(n)));
@@ -530,8 +555,8 @@ void ReadHeadingAllocs(TNWQIniFile& ini)
         }
     } else {
         for (int n = 1; n <= 8; ++n)
-            SetSettingStr(CopyAllocId(n),
-                          ini.ReadString(copyAllocs, QStringLiteral("Alloc %1").arg(n), GetSettingStr(CopyAllocId(n))));
+            SetSettingStr(CopyAllocId(n), ini.ReadString(copyAllocs, QStringLiteral("Alloc %1").arg(n),
+                                                         GetSettingStr(CopyAllocId(n))));
     }
     for (const QString& line : ini.ReadSectionValues(L(kSvgHeadingsSection))) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -595,7 +620,8 @@ void ReadPrefs(TNWQIniFile& ini)
         c.showPrjMgrButtons = readBool(ini, QStringLiteral("Show PrjMgr buttons"), true);
         if (GetSettingStr(cfgDefMasonry).size() < 11)
             SetSettingStr(cfgDefMasonry, QStringLiteral("20000_7.00_000"));
-        SetSettingStr(cfgDefMasonry, readStr(ini, QStringLiteral("Def Masonry"), GetSettingStr(cfgDefMasonry)));
+        SetSettingStr(cfgDefMasonry,
+                      readStr(ini, QStringLiteral("Def Masonry"), GetSettingStr(cfgDefMasonry)));
         QString mult = readStr(ini, QStringLiteral("MultSectDesc"), GetSettingStr(cfgMultSectDesc));
         SetSettingStr(cfgMultSectDesc, mult.isEmpty() ? QStringLiteral("No") : mult);
         int dock = readInt(ini, QStringLiteral("PrjMgr Dock width"), 140);
@@ -764,7 +790,8 @@ void ReadHistory(TNWQIniFile& ini)
         if (c.initials.isEmpty())
             return;
         const QString section = userSection();
-        SetSettingInt(cfgHistoryCount, ini.ReadInteger(section, QStringLiteral("History"), SettingInt(cfgHistoryCount)));
+        SetSettingInt(cfgHistoryCount,
+                      ini.ReadInteger(section, QStringLiteral("History"), SettingInt(cfgHistoryCount)));
         for (int n = SettingInt(cfgHistoryCount); n >= 1; --n)
             HistoryInsert(ini.ReadString(section, QStringLiteral("VTFile%1").arg(n), QString()));
     });

@@ -167,12 +167,27 @@ void DrawLabelBox(Canvas& cnv, int X, int Y, const QString& Text, int Align, boo
     cnv.setBrushStyle(Qt::SolidPattern);
     cnv.setBrushColour(LabelBackColour);
     cnv.setPenColour(LabelBackColour);
+    // A label wider than the picture is written smaller, so that it stays whole.
+    const QRect area = cnv.textArea();
+    const QFont savedFont = cnv.font();
+    while (!area.isEmpty() && cnv.textWidth(Text) > area.width() && cnv.fontSize() > 4)
+        cnv.setFontSize(cnv.fontSize() - 1);
     const int asc = cnv.ascent();
     const int desc = cnv.descent();
     const int w = cnv.textWidth(Text);
     if (DropHalfAscent)
         Y += asc / 2;
     cnv.setTextAlign(Align + TA_BASELINE);
+    // The box and its text move together into the drawing's area when they would reach past it.
+    int left = X;
+    if (Align == TA_RIGHT)
+        left = X - w;
+    else if (Align == TA_CENTER)
+        left = X - w / 2;
+    const QRect box(QPoint(left, Y - asc), QPoint(left + w, Y + desc));
+    const QPoint shift = cnv.keptInside(box).topLeft() - box.topLeft();
+    X += shift.x();
+    Y += shift.y();
     if (Align == TA_LEFT)
         cnv.rectangle(X, Y - asc, X + w, Y + desc);
     else if (Align == TA_RIGHT)
@@ -182,6 +197,7 @@ void DrawLabelBox(Canvas& cnv, int X, int Y, const QString& Text, int Align, boo
     cnv.textOut(X, Y, Text);
     cnv.setTextAlign(TA_BASELINE);
     cnv.setBrushStyle(savedStyle);
+    cnv.setFont(savedFont);
 }
 
 int DrawFittedTitle(Canvas& cnv, int X1, int X2, int Y, const QString& Text, int Percent, int VAlign)
@@ -200,7 +216,25 @@ int DrawFittedTitle(Canvas& cnv, int X1, int X2, int Y, const QString& Text, int
         cnv.setFontSize(cnv.fontSize() - 1);
     const int used = cnv.fontSize();
     cnv.setTextAlign(VAlign + TA_CENTER);
-    cnv.textOut((X1 + X2) / 2, Y, Text);
+    // Still wider than the picture at the least size: two lines, broken at the comma nearest the
+    // middle, so that the title stays whole.
+    const QRect area = cnv.textArea();
+    const qsizetype mid = Text.size() / 2;
+    qsizetype cut = -1;
+    for (qsizetype i = Text.indexOf(QLatin1Char(',')); i >= 0; i = Text.indexOf(QLatin1Char(','), i + 1))
+        if (cut < 0 || std::abs(i - mid) < std::abs(cut - mid))
+            cut = i;
+    if (!area.isEmpty() && cnv.textWidth(Text) > area.width() && cut > 0) {
+        const QString first = Text.left(cut + 1).trimmed();
+        const QString second = Text.mid(cut + 1).trimmed();
+        const int h = cnv.textHeight(Text);
+        // The lines keep the title's alignment: below Y for a top-aligned title, above it otherwise.
+        const int y1 = (VAlign & TA_BOTTOM) ? Y - h : Y;
+        cnv.textOut((X1 + X2) / 2, y1, first);
+        cnv.textOut((X1 + X2) / 2, y1 + h, second);
+    } else {
+        cnv.textOut((X1 + X2) / 2, Y, Text);
+    }
     cnv.setTextAlign(savedAlign);
     QFont plain = savedFont;
     plain.setBold(false);

@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 using namespace evaldetail;
 
-namespace {
+namespace
+{
 
 constexpr long double kPiValue = 3.1415926535897932385L;
 constexpr long double kDegToRad = kPiValue / 180.0L;
@@ -50,10 +52,13 @@ int PriorityOf(QChar op)
 {
     switch (op.unicode()) {
     case u'-':
-    case u'+': return kPlusMinusPriority;
+    case u'+':
+        return kPlusMinusPriority;
     case u'/':
-    case u'*': return kMulDivPriority;
-    default: return OperatorPriority(op);
+    case u'*':
+        return kMulDivPriority;
+    default:
+        return OperatorPriority(op);
     }
 }
 
@@ -81,7 +86,8 @@ std::optional<Failure> ReadNumber(const QString& text, QChar sep, long double& v
         } else if (IsAsciiDigit(c)) {
             ascii.push_back(static_cast<char>(c.unicode()));
             anyDigit = true;
-            if (!afterSep && c != u'0') intNonZero = true;
+            if (!afterSep && c != u'0')
+                intNonZero = true;
         } else if (c == sep) {
             ascii.push_back('.');
             afterSep = true;
@@ -91,12 +97,15 @@ std::optional<Failure> ReadNumber(const QString& text, QChar sep, long double& v
         value = 0;
         return std::nullopt;
     }
-    if (ascii.front() == '.') ascii.insert(ascii.begin(), '0');
-    if (ascii.back() == '.') ascii.push_back('0');
+    if (ascii.front() == '.')
+        ascii.insert(ascii.begin(), '0');
+    if (ascii.back() == '.')
+        ascii.push_back('0');
     long double v = 0;
     const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        if (intNonZero) return Failure{static_cast<int>(EvalError::Overflow), {}};
+        if (intNonZero)
+            return Failure{static_cast<int>(EvalError::Overflow), {}};
         v = 0; // a fraction below the smallest representable value
     } else if (res.ec != std::errc()) {
         v = 0;
@@ -122,10 +131,12 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
     int operands = 1;
 
     auto closeNumber = [&]() -> std::optional<Failure> {
-        if (!numActive) return std::nullopt;
+        if (!numActive)
+            return std::nullopt;
         Token t;
         t.kind = Token::Number;
-        if (auto f = ReadNumber(number, sep, t.value)) return f;
+        if (auto f = ReadNumber(number, sep, t.value))
+            return f;
         tokens.push_back(t);
         number.clear();
         numActive = false;
@@ -133,7 +144,8 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
         return std::nullopt;
     };
     auto pushOperator = [&](QChar op) -> std::optional<Failure> {
-        if (++operands > kMaxOperands) return Failure{static_cast<int>(EvalError::TooComplex), {}};
+        if (++operands > kMaxOperands)
+            return Failure{static_cast<int>(EvalError::TooComplex), {}};
         Token t;
         t.kind = Token::Operator;
         t.op = op;
@@ -156,10 +168,12 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
         const QChar c = k.at(i);
         if (IsAsciiDigit(c) || c == sep) {
             if (!numActive && !expect) {
-                if (auto f = implicitMultiply()) return f;
+                if (auto f = implicitMultiply())
+                    return f;
             }
             if (c == sep) {
-                if (numHasSep) return Failure{static_cast<int>(EvalError::MultipleDecimalPoints), number};
+                if (numHasSep)
+                    return Failure{static_cast<int>(EvalError::MultipleDecimalPoints), number};
                 numHasSep = true;
             } else {
                 expect = false;
@@ -173,10 +187,13 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
                 pushNumber(-kPiValue);
             } else {
                 if (numActive) {
-                    if (auto f = closeNumber()) return f;
-                    if (auto f = implicitMultiply()) return f;
+                    if (auto f = closeNumber())
+                        return f;
+                    if (auto f = implicitMultiply())
+                        return f;
                 } else if (!expect) {
-                    if (auto f = implicitMultiply()) return f;
+                    if (auto f = implicitMultiply())
+                        return f;
                 }
                 pushNumber(kPiValue);
             }
@@ -191,15 +208,19 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
                 t.priority = kBracketStep * depth + kNegatePriority;
                 tokens.push_back(t);
             } else if (numActive) {
-                if (auto f = closeNumber()) return f;
-                if (auto f = implicitMultiply()) return f;
+                if (auto f = closeNumber())
+                    return f;
+                if (auto f = implicitMultiply())
+                    return f;
             } else if (!expect) {
-                if (auto f = implicitMultiply()) return f;
+                if (auto f = implicitMultiply())
+                    return f;
             }
             ++depth;
             expect = true;
         } else if (c == u')') {
-            if (--depth < 0) return Failure{static_cast<int>(EvalError::MissingOpenBracket), {}};
+            if (--depth < 0)
+                return Failure{static_cast<int>(EvalError::MissingOpenBracket), {}};
             const QChar before = k.at(i - 1); // i > 0: a first ")" has failed above
             if (IsOperatorChar(before)) {
                 // A bracket cannot end with an operator, as the whole text cannot: "(2+)".
@@ -215,8 +236,10 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
             // The minus rule's "+" in front of a "-" after an operand: one binary minus.
             if (c == u'+' && kept.insertedPlus[static_cast<size_t>(i)] && !expect && i + 1 < k.size() &&
                 k.at(i + 1) == u'-') {
-                if (auto f = closeNumber()) return f;
-                if (auto f = pushOperator(QChar(u'-'))) return f;
+                if (auto f = closeNumber())
+                    return f;
+                if (auto f = pushOperator(QChar(u'-')))
+                    return f;
                 ++i;
                 continue;
             }
@@ -226,17 +249,22 @@ std::optional<Failure> Tokenise(const MarkedText& kept, std::vector<Token>& toke
                 prevOp = QStringLiteral("-");
                 continue;
             }
-            if (expect) return Failure{static_cast<int>(EvalError::ConsecutiveOperators), prevOp + c};
-            if (auto f = closeNumber()) return f;
-            if (auto f = pushOperator(c)) return f;
+            if (expect)
+                return Failure{static_cast<int>(EvalError::ConsecutiveOperators), prevOp + c};
+            if (auto f = closeNumber())
+                return f;
+            if (auto f = pushOperator(c))
+                return f;
         }
     }
     if (numActive) {
-        if (auto f = closeNumber()) return f;
+        if (auto f = closeNumber())
+            return f;
     } else if (expect) {
         pushNumber(0); // an empty text reads 0
     }
-    if (depth > 0) return Failure{static_cast<int>(EvalError::MissingCloseBracket), {}};
+    if (depth > 0)
+        return Failure{static_cast<int>(EvalError::MissingCloseBracket), {}};
     return std::nullopt;
 }
 
@@ -248,7 +276,8 @@ struct Value {
 
 long double Finite(long double v, std::optional<Failure>& failure)
 {
-    if (!std::isfinite(v)) failure = Failure{static_cast<int>(EvalError::Overflow), {}};
+    if (!std::isfinite(v))
+        failure = Failure{static_cast<int>(EvalError::Overflow), {}};
     return v;
 }
 
@@ -276,16 +305,36 @@ Value Apply(QChar op, const Value& l, const Value& r, std::optional<Failure>& fa
         out.thenDone = true;
         out.condHeld = L != 0;
         break;
-    case u'i': out.v = R != 0 ? 1 : 0; break;
-    case u'&': out.v = L == 0 ? 0 : (R != 0 ? 1 : 0); break;
-    case u'>': out.v = L > R ? 1 : 0; break;
-    case u'<': out.v = L < R ? 1 : 0; break;
-    case u'=': out.v = L == R ? 1 : 0; break;
-    case kGreaterEqual: out.v = L >= R ? 1 : 0; break;
-    case kLessEqual: out.v = L <= R ? 1 : 0; break;
-    case kNotEqual: out.v = L != R ? 1 : 0; break;
-    case u'-': out.v = L - R; break;
-    case u'+': out.v = L + R; break;
+    case u'i':
+        out.v = R != 0 ? 1 : 0;
+        break;
+    case u'&':
+        out.v = L == 0 ? 0 : (R != 0 ? 1 : 0);
+        break;
+    case u'>':
+        out.v = L > R ? 1 : 0;
+        break;
+    case u'<':
+        out.v = L < R ? 1 : 0;
+        break;
+    case u'=':
+        out.v = L == R ? 1 : 0;
+        break;
+    case kGreaterEqual:
+        out.v = L >= R ? 1 : 0;
+        break;
+    case kLessEqual:
+        out.v = L <= R ? 1 : 0;
+        break;
+    case kNotEqual:
+        out.v = L != R ? 1 : 0;
+        break;
+    case u'-':
+        out.v = L - R;
+        break;
+    case u'+':
+        out.v = L + R;
+        break;
     case u'/':
         if (L == 0)
             out.v = 0;
@@ -294,15 +343,20 @@ Value Apply(QChar op, const Value& l, const Value& r, std::optional<Failure>& fa
         else
             out.v = L / R;
         break;
-    case u'\\': out.v = L; break;
-    case u'*': out.v = L * R; break;
+    case u'\\':
+        out.v = L;
+        break;
+    case u'*':
+        out.v = L * R;
+        break;
     case u'^': {
         long double exponent = R;
         if (L < 0) {
             // A negative base takes only whole powers (judged in single precision).
             if (std::fabs(R) <= static_cast<long double>(FLT_MAX)) {
                 const float single = static_cast<float>(R);
-                if (!IsWholeNumber(single)) return fail(EvalError::OutOfRange);
+                if (!IsWholeNumber(single))
+                    return fail(EvalError::OutOfRange);
                 exponent = static_cast<long double>(single);
             }
         }
@@ -310,23 +364,33 @@ Value Apply(QChar op, const Value& l, const Value& r, std::optional<Failure>& fa
         break;
     }
     case kSqrt:
-        if (R < 0) return fail(EvalError::NegativeSquareRoot);
+        if (R < 0)
+            return fail(EvalError::NegativeSquareRoot);
         out.v = L * std::sqrt(R);
         break;
     case kArcSin:
-        if (std::fabs(R) > 1) return fail(EvalError::OutOfRange);
+        if (std::fabs(R) > 1)
+            return fail(EvalError::OutOfRange);
         out.v = L * std::asin(R) / kDegToRad;
         break;
     case kArcCos:
-        if (std::fabs(R) > 1) return fail(EvalError::OutOfRange);
+        if (std::fabs(R) > 1)
+            return fail(EvalError::OutOfRange);
         out.v = L * std::acos(R) / kDegToRad;
         break;
-    case kArcTan: out.v = L * std::atan(R) / kDegToRad; break;
-    case u's': out.v = L * std::sin(std::fmod(R, 360.0L) * kDegToRad); break;
-    case u'c': out.v = L * std::cos(std::fmod(R, 360.0L) * kDegToRad); break;
+    case kArcTan:
+        out.v = L * std::atan(R) / kDegToRad;
+        break;
+    case u's':
+        out.v = L * std::sin(std::fmod(R, 360.0L) * kDegToRad);
+        break;
+    case u'c':
+        out.v = L * std::cos(std::fmod(R, 360.0L) * kDegToRad);
+        break;
     case u't': {
         const long double rad = std::fmod(R, 360.0L) * kDegToRad;
-        if (std::fabs(std::cos(rad)) < 1e-5L) return fail(EvalError::OutOfRange);
+        if (std::fabs(std::cos(rad)) < 1e-5L)
+            return fail(EvalError::OutOfRange);
         out.v = L * std::tan(rad);
         break;
     }
@@ -338,7 +402,10 @@ Value Apply(QChar op, const Value& l, const Value& r, std::optional<Failure>& fa
     return out;
 }
 
-bool IsFunctionCode(QChar op) { return OperatorPriority(op) >= OperatorPriority(QChar(kSqrt)); }
+bool IsFunctionCode(QChar op)
+{
+    return OperatorPriority(op) >= OperatorPriority(QChar(kSqrt));
+}
 
 // Evaluates the tokens by priority, left to right at equal priority (an operator-precedence
 // reduction with explicit stacks: no recursion, whatever the bracket depth).
@@ -353,12 +420,14 @@ std::optional<Failure> Evaluate(const std::vector<Token>& tokens, long double& r
         const Token* op = ops.back();
         ops.pop_back();
         if (op->kind == Token::Negate) {
-            if (values.empty()) return false;
+            if (values.empty())
+                return false;
             values.back().v = -values.back().v;
             values.back().thenDone = false;
             return true;
         }
-        if (values.size() < 2) return false;
+        if (values.size() < 2)
+            return false;
         const Value r = values.back();
         values.pop_back();
         const Value l = values.back();
@@ -376,17 +445,22 @@ std::optional<Failure> Evaluate(const std::vector<Token>& tokens, long double& r
         // So a function closes nothing on its left.
         if (t.kind == Token::Operator && !IsFunctionCode(t.op)) {
             while (!ops.empty() && ops.back()->priority >= t.priority) {
-                if (!reduce()) return broken;
-                if (failure) return failure;
+                if (!reduce())
+                    return broken;
+                if (failure)
+                    return failure;
             }
         }
         ops.push_back(&t);
     }
     while (!ops.empty()) {
-        if (!reduce()) return broken;
-        if (failure) return failure;
+        if (!reduce())
+            return broken;
+        if (failure)
+            return failure;
     }
-    if (values.size() != 1) return broken;
+    if (values.size() != 1)
+        return broken;
     result = values.front().v;
     return std::nullopt;
 }
@@ -396,7 +470,8 @@ std::optional<Failure> EvaluateFormula(const QString& raw, long double& result)
 {
     // A capital O is refused before any rewriting ("COS(60)": the function names are lower case
     // or mixed, and "0" is too easily mistyped as "O").
-    if (raw.contains(u'O')) return Failure{static_cast<int>(EvalError::UpperCaseO), {}};
+    if (raw.contains(u'O'))
+        return Failure{static_cast<int>(EvalError::UpperCaseO), {}};
 
     const MarkedText normalised = NormaliseMarked(raw);
 
@@ -411,7 +486,8 @@ std::optional<Failure> EvaluateFormula(const QString& raw, long double& result)
         const QChar first = k.front();
         if (first != u'-' && IsOperatorChar(first))
             return Failure{static_cast<int>(EvalError::StartsWithOperator), {}};
-        if (IsOperatorChar(k.back())) return Failure{static_cast<int>(EvalError::EndsWithOperator), {}};
+        if (IsOperatorChar(k.back()))
+            return Failure{static_cast<int>(EvalError::EndsWithOperator), {}};
         for (qsizetype p = 1; p + 1 < k.size(); ++p) {
             const QChar next = k.at(p + 1);
             if (IsOperatorChar(k.at(p)) && IsOperatorChar(next) && next != u'-')
@@ -420,9 +496,11 @@ std::optional<Failure> EvaluateFormula(const QString& raw, long double& result)
     }
 
     std::vector<Token> tokens;
-    if (auto f = Tokenise(kept, tokens)) return f;
+    if (auto f = Tokenise(kept, tokens))
+        return f;
     long double value = 0;
-    if (auto f = Evaluate(tokens, value)) return f;
+    if (auto f = Evaluate(tokens, value))
+        return f;
     if (!(std::fabs(value) <= static_cast<long double>(DBL_MAX)))
         return Failure{static_cast<int>(EvalError::Overflow), {}};
     result = value;
@@ -445,7 +523,8 @@ Strict StrictNumber(const QString& text, long double& value)
         else if (!(c == sep || (c == u'-' && i == 0)))
             return Strict::NotANumber;
     }
-    if (!digit) return Strict::NotANumber;
+    if (!digit)
+        return Strict::NotANumber;
     if (ReadNumber(t, sep, value) || !(std::fabs(value) <= static_cast<long double>(DBL_MAX)))
         return Strict::TooLarge;
     return Strict::Number;
@@ -477,7 +556,8 @@ EvalResult FailureResult(const Failure& f)
 EvalResult FormulaPass(const QString& text)
 {
     long double v = 0;
-    if (auto f = EvaluateFormula(text, v)) return FailureResult(*f);
+    if (auto f = EvaluateFormula(text, v))
+        return FailureResult(*f);
     return Success(v);
 }
 
@@ -501,14 +581,29 @@ EvalResult& LastErrorStore()
 
 } // namespace
 
-ExprCorrector* CurrentExprCorrector() { return t_noDialogDepth > 0 ? nullptr : g_corrector.load(); }
+ExprCorrector* CurrentExprCorrector()
+{
+    return t_noDialogDepth > 0 ? nullptr : g_corrector.load();
+}
 
-void SetExprCorrector(ExprCorrector* corrector) { g_corrector.store(corrector); }
+void SetExprCorrector(ExprCorrector* corrector)
+{
+    g_corrector.store(corrector);
+}
 
-EvalNoDialogScope::EvalNoDialogScope() { ++t_noDialogDepth; }
-EvalNoDialogScope::~EvalNoDialogScope() { --t_noDialogDepth; }
+EvalNoDialogScope::EvalNoDialogScope()
+{
+    ++t_noDialogDepth;
+}
+EvalNoDialogScope::~EvalNoDialogScope()
+{
+    --t_noDialogDepth;
+}
 
-const EvalResult& LastEvalError() { return LastErrorStore(); }
+const EvalResult& LastEvalError()
+{
+    return LastErrorStore();
+}
 
 void ClearLastEvalError()
 {
@@ -519,21 +614,40 @@ void ClearLastEvalError()
 
 EvalResult TryEvaluateExpression(const QString& text)
 {
-    if (IsBlankOrNotApplicable(text)) return Success(0);
+    if (IsBlankOrNotApplicable(text))
+        return Success(0);
     if (!IsFormulaText(text)) {
         long double v = 0;
-        if (StrictNumber(text, v) == Strict::Number) return Success(v);
+        if (StrictNumber(text, v) == Strict::Number)
+            return Success(v);
     }
     return FormulaPass(text);
 }
 
+EvalResult TryEvaluateEveryCharacter(const QString& text)
+{
+    if (!IsBlankOrNotApplicable(text) && IsFormulaText(text) && !text.contains(u'O')) {
+        const QString normalised = NormaliseMarked(text).text;
+        const int bad = InvalidCharacterIndex(normalised) >= 0 ? -1 : UnreadCharacterIndex(normalised);
+        if (bad >= 0) {
+            EvalResult r;
+            r.errorCode = static_cast<int>(EvalError::InvalidCharacter);
+            r.message = EvalErrorMessage(r.errorCode, InvalidCharacterInfo(normalised, bad));
+            return r;
+        }
+    }
+    return TryEvaluateExpression(text);
+}
+
 double EvaluateExpression(QString& text, int maxLength)
 {
-    if (IsBlankOrNotApplicable(text)) return 0.0;
+    if (IsBlankOrNotApplicable(text))
+        return 0.0;
     if (!IsFormulaText(text)) {
         long double v = 0;
         switch (StrictNumber(text, v)) {
-        case Strict::Number: return ToDouble(v);
+        case Strict::Number:
+            return ToDouble(v);
         case Strict::NotANumber:
             // "1 2", "-", ".": say so, then read the text as a formula. Only where dialogs may
             // open: the "no dialog" policy must not stop a calculation pass with a message box.
@@ -541,14 +655,16 @@ double EvaluateExpression(QString& text, int maxLength)
                 Prompts().messageDlgCentred(QStringLiteral("Bad expression >") + text + u'<',
                                             MsgDlgType::Custom, pbOk, 0);
             break;
-        case Strict::TooLarge: break; // the formula reports the overflow
+        case Strict::TooLarge:
+            break; // the formula reports the overflow
         }
     }
     // The correction loop: each error lets the engineer correct the text, which is written back
     // and evaluated anew, so a value is returned only for a valid expression.
     for (;;) {
         const EvalResult r = FormulaPass(text);
-        if (r.ok) return r.value;
+        if (r.ok)
+            return r.value;
         ExprCorrector* corrector = CurrentExprCorrector();
         if (corrector == nullptr) {
             LastErrorStore() = r;

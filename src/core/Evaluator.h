@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace vt {
+namespace vt
+{
 
 // The numbered evaluator messages (codes 0..12).
 enum class EvalError : int {
@@ -30,7 +31,8 @@ enum class EvalError : int {
 QString EvalErrorMessage(int code, const QString& info);
 
 // Asks the engineer to correct an expression. The Qt dialog lives in core/ui; tests script it.
-class ExprCorrector {
+class ExprCorrector
+{
 public:
     virtual ~ExprCorrector() = default;
     // Shows `message` for `text` and returns the corrected text (never longer than maxLength).
@@ -52,6 +54,12 @@ struct EvalResult {
 // Evaluates without any dialog: the first error is returned, the text is left as it is.
 EvalResult TryEvaluateExpression(const QString& text);
 
+// As TryEvaluateExpression, but nothing typed is passed over: a letter that is no word the
+// evaluator knows ("abs(-3)", "abc", a unit after a number) is refused with the invalid-character
+// message (code 12, the letter marked) instead of being dropped. The calculator evaluates this way,
+// so that it never shows a result worked out from part of what was typed.
+EvalResult TryEvaluateEveryCharacter(const QString& text);
+
 // Evaluates `text`; on an error the corrector in use is asked for a corrected text, which is
 // written back into `text` and evaluated again until it is valid. With no corrector installed
 // ("no dialog": headless runs, an automatic section selection's trial passes) the error is
@@ -66,7 +74,8 @@ void ClearLastEvalError();
 // While one of these lives on the calling thread, CurrentExprCorrector() answers nullptr: every
 // EvaluateExpression on that thread follows the "no dialog" policy (used for the trial passes of
 // an automatic section selection, and while painting). Scopes nest.
-class EvalNoDialogScope {
+class EvalNoDialogScope
+{
 public:
     EvalNoDialogScope();
     ~EvalNoDialogScope();

@@ -15,7 +15,8 @@
 
 #include <vector>
 
-namespace vt::evaldetail {
+namespace vt::evaldetail
+{
 
 inline constexpr char16_t kGreaterEqual = u'\u00D9';
 inline constexpr char16_t kLessEqual = u'\u00DA';
@@ -28,8 +29,14 @@ inline constexpr char16_t kPi = u'\u00DE';
 
 // 1..23 for an operator code, 0 for any other character.
 int OperatorPriority(QChar c);
-inline bool IsOperatorChar(QChar c) { return OperatorPriority(c) != 0; }
-inline bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+inline bool IsOperatorChar(QChar c)
+{
+    return OperatorPriority(c) != 0;
+}
+inline bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
 
 // The decimal separator in use.
 QChar DecimalSeparator();
@@ -51,6 +58,10 @@ MarkedText KeepMarked(const MarkedText& in);
 // and a letter with no operator between (units after a number are allowed, "5k3" is not); -1
 // when there is none.
 int InvalidCharacterIndex(const QString& normalised);
+
+// The index of the first character the evaluator would drop unread (a letter of no word it
+// knows: a unit, an unknown function name); -1 when every character is read.
+int UnreadCharacterIndex(const QString& normalised);
 
 // The info text of code 12: the normalised text with the offending character between <B> and </B>.
 QString InvalidCharacterInfo(const QString& normalised, int index);

@@ -7,55 +7,89 @@
 
 #include <cmath>
 
-namespace vt {
+namespace vt
+{
 
 using namespace evaldetail;
 
-namespace evaldetail {
+namespace evaldetail
+{
 
 int OperatorPriority(QChar c)
 {
     // Plain ASCII operators first, the rest through the table.
     switch (c.unicode()) {
-    case u'|': return 1;
-    case u':': return 2;
-    case u'i': return 3;
-    case u'&': return 4;
-    case u'>': return 5;
-    case u'<': return 6;
-    case u'=': return 7;
-    case kGreaterEqual: return 8;
-    case kLessEqual: return 9;
-    case kNotEqual: return 10;
-    case u'-': return 11;
-    case u'+': return 12;
-    case u'/': return 13;
-    case u'\\': return 14;
-    case u'*': return 15;
-    case u'^': return 16;
-    case kSqrt: return 17;
-    case kArcSin: return 18;
-    case kArcCos: return 19;
-    case kArcTan: return 20;
-    case u's': return 21;
-    case u'c': return 22;
-    case u't': return 23;
-    default: return 0;
+    case u'|':
+        return 1;
+    case u':':
+        return 2;
+    case u'i':
+        return 3;
+    case u'&':
+        return 4;
+    case u'>':
+        return 5;
+    case u'<':
+        return 6;
+    case u'=':
+        return 7;
+    case kGreaterEqual:
+        return 8;
+    case kLessEqual:
+        return 9;
+    case kNotEqual:
+        return 10;
+    case u'-':
+        return 11;
+    case u'+':
+        return 12;
+    case u'/':
+        return 13;
+    case u'\\':
+        return 14;
+    case u'*':
+        return 15;
+    case u'^':
+        return 16;
+    case kSqrt:
+        return 17;
+    case kArcSin:
+        return 18;
+    case kArcCos:
+        return 19;
+    case kArcTan:
+        return 20;
+    case u's':
+        return 21;
+    case u'c':
+        return 22;
+    case u't':
+        return 23;
+    default:
+        return 0;
     }
 }
 
-QChar DecimalSeparator() { return CurrentNumberLocale().decimalSeparator; }
+QChar DecimalSeparator()
+{
+    return CurrentNumberLocale().decimalSeparator;
+}
 
-namespace {
+namespace
+{
 
 // Upper case for a-z only: letters such as "ù" or "þ" must not turn into operator codes.
 void AsciiUpper(QString& s)
 {
     for (QChar& c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
 }
 
-void ReplaceAll(QString& s, const QString& from, const QString& to) { s.replace(from, to); }
+void ReplaceAll(QString& s, const QString& from, const QString& to)
+{
+    s.replace(from, to);
+}
 
 // The minus rule: scanning from the last but one character back to the second, a "-" that is
 // not followed by "(", whose nearest operator to the right is not "^", and which follows an
@@ -88,7 +122,8 @@ MarkedText ApplyMinusRule(const QString& s)
                 marks.push_back(true);
             }
         }
-        if (IsOperatorChar(c)) nearestOp = c;
+        if (IsOperatorChar(c))
+            nearestOp = c;
     }
     chars.push_back(s.at(0));
     marks.push_back(false);
@@ -109,7 +144,8 @@ MarkedText NormaliseMarked(const QString& input)
     QString s = input;
 
     // "." typed in a locale with another separator is read as that separator.
-    if (sep != u'.') s.replace(u'.', sep);
+    if (sep != u'.')
+        s.replace(u'.', sep);
     // "x" and "X" multiply ("2x3").
     s.replace(u'x', u'*');
     s.replace(u'X', u'*');
@@ -118,7 +154,8 @@ MarkedText NormaliseMarked(const QString& input)
     s.replace(QChar(u'\u00BC'), sepStr + QStringLiteral("25"));
     AsciiUpper(s);
     // Exponent notation is not accepted; "1E5" becomes "1e5", which the character check refuses.
-    if (s.indexOf(u'E', 1) >= 0) LowerExponentE(s);
+    if (s.indexOf(u'E', 1) >= 0)
+        LowerExponentE(s);
     // Words that stand for one, and units that are dropped.
     ReplaceAll(s, QStringLiteral("ITEM"), QStringLiteral("1"));
     ReplaceAll(s, QStringLiteral("UNIT"), QStringLiteral("1"));
@@ -143,7 +180,8 @@ MarkedText NormaliseMarked(const QString& input)
     ReplaceAll(s, QStringLiteral("ELSE"), QStringLiteral("|"));
     ReplaceAll(s, QStringLiteral("NO."), QStringLiteral("*"));
     // "3 no. 4" reads the same in a locale whose separator is not "." (turned over above).
-    if (sep != u'.') ReplaceAll(s, QStringLiteral("NO") + sepStr, QStringLiteral("*"));
+    if (sep != u'.')
+        ReplaceAll(s, QStringLiteral("NO") + sepStr, QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("NO"), QStringLiteral("*"));
     ReplaceAll(s, QStringLiteral("--"), QStringLiteral("+"));
     ReplaceAll(s, QStringLiteral("PI"), pi);
@@ -170,10 +208,13 @@ MarkedText NormaliseMarked(const QString& input)
     }
     // The start of the text: a leading "+" or "*" is dropped, "/" reads "0/", IF gets its 1.
     if (!s.isEmpty()) {
-        if (s.at(0) == u'+' || s.at(0) == u'*') s.remove(0, 1);
+        if (s.at(0) == u'+' || s.at(0) == u'*')
+            s.remove(0, 1);
         if (!s.isEmpty()) {
-            if (s.at(0) == u'/') s.prepend(u'0');
-            if (s.at(0) == u'i') s.prepend(u'1');
+            if (s.at(0) == u'/')
+                s.prepend(u'0');
+            if (s.at(0) == u'i')
+                s.prepend(u'1');
         }
     }
     // Last, the minus rule.
@@ -203,7 +244,8 @@ int InvalidCharacterIndex(const QString& s)
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         if (IsAsciiDigit(c) || c == sep) {
-            if (letterMark) return static_cast<int>(i);
+            if (letterMark)
+                return static_cast<int>(i);
             numberMark = true;
         } else if (IsOperatorChar(c)) {
             numberMark = false;
@@ -217,6 +259,17 @@ int InvalidCharacterIndex(const QString& s)
     return -1;
 }
 
+int UnreadCharacterIndex(const QString& s)
+{
+    const QChar sep = DecimalSeparator();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (!(IsOperatorChar(c) || IsAsciiDigit(c) || c == sep || c == u'(' || c == u')' || c == kPi))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 QString InvalidCharacterInfo(const QString& s, int index)
 {
     return s.left(index) + QStringLiteral("<B>") + s.at(index) + QStringLiteral("</B>") + s.mid(index + 1);
@@ -224,17 +277,22 @@ QString InvalidCharacterInfo(const QString& s, int index)
 
 } // namespace evaldetail
 
-void NormaliseExpression(QString& text) { text = NormaliseMarked(text).text; }
+void NormaliseExpression(QString& text)
+{
+    text = NormaliseMarked(text).text;
+}
 
 bool IsFormulaText(const QString& text)
 {
-    if (text.isEmpty()) return false;
+    if (text.isEmpty())
+        return false;
     const QChar sep = DecimalSeparator();
     const qsizetype start = text.at(0) == u'-' ? 1 : 0;
     int seps = 0;
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (IsAsciiDigit(c) || c == u' ') continue;
+        if (IsAsciiDigit(c) || c == u' ')
+            continue;
         if (c == sep) {
             ++seps;
             continue;
@@ -246,13 +304,15 @@ bool IsFormulaText(const QString& text)
 
 bool IsPlainNumber(const QString& text)
 {
-    if (text.isEmpty()) return false;
+    if (text.isEmpty())
+        return false;
     const QChar sep = DecimalSeparator();
     const qsizetype start = text.at(0) == u'-' ? 1 : 0;
     int seps = 0;
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (IsAsciiDigit(c)) continue;
+        if (IsAsciiDigit(c))
+            continue;
         if (c == sep) {
             ++seps;
             continue;
@@ -265,11 +325,15 @@ bool IsPlainNumber(const QString& text)
 QString ExprEqualsPrefix(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (IsFormulaText(trimmed) && !trimmed.startsWith(u'#')) return trimmed + QStringLiteral(" = ");
+    if (IsFormulaText(trimmed) && !trimmed.startsWith(u'#'))
+        return trimmed + QStringLiteral(" = ");
     return {};
 }
 
-bool IsWholeNumber(float value) { return value == std::trunc(value); }
+bool IsWholeNumber(float value)
+{
+    return value == std::trunc(value);
+}
 
 QString KeepExpressionChars(const QString& text)
 {
@@ -282,26 +346,41 @@ QString KeepExpressionChars(const QString& text)
 void LowerExponentE(QString& text)
 {
     for (qsizetype i = 1; i < text.size(); ++i)
-        if (text.at(i) == u'E' && IsAsciiDigit(text.at(i - 1))) text[i] = QChar(u'e');
+        if (text.at(i) == u'E' && IsAsciiDigit(text.at(i - 1)))
+            text[i] = QChar(u'e');
 }
 
 QString EvalErrorMessage(int code, const QString& info)
 {
     switch (code) {
-    case 0: return QStringLiteral("Expression cannot start with an operator");
-    case 1: return QStringLiteral("Expression cannot end with an operator");
-    case 2: return QStringLiteral("Division by zero");
-    case 3: return QStringLiteral("Multiple decimal points found (") + info + u')';
-    case 4: return QStringLiteral("Consecutive operators not permitted (") + info + u')';
-    case 5: return QStringLiteral("Expression too complex");
-    case 6: return QStringLiteral("Missing '(' in expression");
-    case 7: return QStringLiteral("Missing ')' in expression");
-    case 8: return QStringLiteral("Overflow");
-    case 9: return QStringLiteral("Square root of negative number not valid");
-    case 10: return QStringLiteral("Out of range error");
-    case 11: return QStringLiteral("Expression cannot contain upper case 'O'");
-    case 12: return QStringLiteral("Invalid character found (") + info + u')';
-    default: return QStringLiteral("Unknown error ");
+    case 0:
+        return QStringLiteral("Expression cannot start with an operator");
+    case 1:
+        return QStringLiteral("Expression cannot end with an operator");
+    case 2:
+        return QStringLiteral("Division by zero");
+    case 3:
+        return QStringLiteral("Multiple decimal points found (") + info + u')';
+    case 4:
+        return QStringLiteral("Consecutive operators not permitted (") + info + u')';
+    case 5:
+        return QStringLiteral("Expression too complex");
+    case 6:
+        return QStringLiteral("Missing '(' in expression");
+    case 7:
+        return QStringLiteral("Missing ')' in expression");
+    case 8:
+        return QStringLiteral("Overflow");
+    case 9:
+        return QStringLiteral("Square root of negative number not valid");
+    case 10:
+        return QStringLiteral("Out of range error");
+    case 11:
+        return QStringLiteral("Expression cannot contain upper case 'O'");
+    case 12:
+        return QStringLiteral("Invalid character found (") + info + u')';
+    default:
+        return QStringLiteral("Unknown error ");
     }
 }
 
@@ -309,7 +388,9 @@ QString EvalErrorHtml(int code, const QString& message, const QString& text)
 {
     if (code == static_cast<int>(EvalError::InvalidCharacter)) {
         const QString normalised = NormaliseMarked(text).text;
-        const int index = InvalidCharacterIndex(normalised);
+        int index = InvalidCharacterIndex(normalised);
+        if (index < 0 || EvalErrorMessage(code, InvalidCharacterInfo(normalised, index)) != message)
+            index = UnreadCharacterIndex(normalised);
         if (index >= 0 && EvalErrorMessage(code, InvalidCharacterInfo(normalised, index)) == message) {
             return QStringLiteral("Invalid character found (") + normalised.left(index).toHtmlEscaped() +
                    QStringLiteral("<b>") + QString(normalised.at(index)).toHtmlEscaped() +

@@ -68,6 +68,88 @@ QString ReopenMark(int i)
     return QString(QChar(u'A' + (i - 9)));
 }
 
+namespace
+{
+
+// Where the file name of a path begins, after its last separator (either).
+qsizetype NameStart(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+}
+
+// The folder of a path, without the last separator.
+QString FolderOf(const QString& path)
+{
+    return path.left(std::max<qsizetype>(NameStart(path) - 1, 0));
+}
+
+// The folders of a path, outermost first.
+QStringList FolderParts(const QString& path)
+{
+    const QString folder = FolderOf(path);
+    QStringList parts;
+    QString part;
+    for (const QChar c : folder) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+            if (!part.isEmpty())
+                parts << part;
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.isEmpty())
+        parts << part;
+    return parts;
+}
+
+// The last n folders of a path, joined by "/".
+QString FolderTail(const QStringList& parts, qsizetype n)
+{
+    return parts.mid(std::max<qsizetype>(0, parts.size() - n)).join(QLatin1Char('/'));
+}
+
+// The file name, and when another entry has the same name, as many of its last folders as tell
+// it from every such entry: "Sample.vt7  (.../jobs/A)"; the whole folder when nothing shorter
+// does. Ampersands are doubled so that they show and make no mnemonic.
+QStringList ReopenNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& p : paths)
+        names << p.mid(NameStart(p));
+    QStringList shown;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString text = names[i];
+        std::vector<QStringList> others;
+        for (qsizetype j = 0; j < paths.size(); ++j)
+            if (j != i && names[j].compare(names[i], Qt::CaseInsensitive) == 0)
+                others.push_back(FolderParts(paths[j]));
+        if (!others.empty()) {
+            const QStringList mine = FolderParts(paths[i]);
+            qsizetype n = 1;
+            for (; n < mine.size(); ++n) {
+                const QString tail = FolderTail(mine, n);
+                bool apart = true;
+                for (const QStringList& o : others)
+                    apart = apart && FolderTail(o, n).compare(tail, Qt::CaseInsensitive) != 0;
+                if (apart)
+                    break;
+            }
+            QString where =
+                n < mine.size() ? QStringLiteral(".../") + FolderTail(mine, n) : FolderOf(paths[i]);
+            if (where.isEmpty())
+                where = paths[i].left(NameStart(paths[i])); // the root folder
+            if (where.isEmpty())
+                where = QStringLiteral("no folder");
+            text += QStringLiteral("  (") + where + QLatin1Char(')');
+        }
+        shown << text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+    return shown;
+}
+
+} // namespace
+
 std::vector<ReopenEntry> ReopenEntries(const QStringList& history, int historyCount, bool fullPathCaption)
 {
     std::vector<ReopenEntry> entries;
@@ -75,11 +157,13 @@ std::vector<ReopenEntry> ReopenEntries(const QStringList& history, int historyCo
         return entries;
     // Letters run to Z; the history holds at most 20 paths.
     const int n = std::min<int>(static_cast<int>(history.size()), 9 + 26);
+    const QStringList names = ReopenNames(history.mid(0, n));
     for (int i = 0; i < n; ++i) {
         const QString& path = history[i];
         ReopenEntry e;
-        e.caption = QStringLiteral("&") + ReopenMark(i) + QStringLiteral(". ") +
-                    (fullPathCaption ? path : QFileInfo(path).fileName());
+        e.caption =
+            QStringLiteral("&") + ReopenMark(i) + QStringLiteral(". ") +
+            (fullPathCaption ? QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")) : names[i]);
         e.hint = path;
         e.path = path;
         entries.push_back(e);

@@ -64,13 +64,14 @@ bool SectionActionEnabled(bool sectionsLoaded);
 
 // One entry of File > Reopen.
 struct ReopenEntry {
-    QString caption; // "&1. name.prj" ... "&9. ", then "&A. ", "&B. ", ...
+    QString caption; // "&1. name.prj" ... "&9. ", then "&A. ", "&B. ", ...; "&2. name.prj  (.../a)"
     QString hint;    // the full path
     QString path;
 };
 // The mark of the entry at 0-based position i: "1".."9", then "A", "B", "C", ...
 QString ReopenMark(int i);
-// The entries for the recent files (newest first); none when historyCount is 0 or less.
+// The entries for the recent files (newest first); none when historyCount is 0 or less. Entries of
+// the same file name show as many of their last folders as tell them apart.
 std::vector<ReopenEntry> ReopenEntries(const QStringList& history, int historyCount, bool fullPathCaption);
 
 // The status-bar progress panel from wmSetProgress: a maximum of 0 or less counts as 1 and the

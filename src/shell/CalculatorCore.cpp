@@ -32,43 +32,6 @@ void ChopTrailing(QString& s, QChar c)
 
 } // namespace
 
-namespace
-{
-
-// Whole names and then the start of one: "arcsinco" is arcsin and the start of cos.
-bool SpellsNames(QStringView text)
-{
-    static const char* const names[] = {"arcsin", "arccos", "arctan", "sin", "cos", "tan", "sqrt", "pi"};
-    for (const char* n : names) {
-        const QLatin1String name(n);
-        if (name.startsWith(text))
-            return true;
-        if (text.startsWith(name) && SpellsNames(text.mid(name.size())))
-            return true;
-    }
-    return false;
-}
-
-bool NameLetter(QChar c)
-{
-    return c.isLetter() && c.toLower() != QLatin1Char('x');
-}
-
-} // namespace
-
-bool CalcLetterTyped(const QString& before, QChar letter)
-{
-    if (!letter.isLetter())
-        return false;
-    const QChar l = letter.toLower();
-    if (l == QLatin1Char('x'))
-        return true;
-    qsizetype start = before.size();
-    while (start > 0 && NameLetter(before.at(start - 1)))
-        --start;
-    return SpellsNames(QString(before.mid(start).toLower() + l));
-}
-
 void CalculatorCore::typeText(const QString& text)
 {
     expr_ += text;
@@ -170,12 +133,16 @@ void CalculatorCore::enterPlainNumber()
     addLine(t);
 }
 
-CalculatorCore::Outcome CalculatorCore::evaluate()
+CalculatorCore::Outcome CalculatorCore::evaluate(bool everyCharacter)
 {
     const NumberLocale& loc = CurrentNumberLocale();
     QString text = expr_;
     text.remove(loc.thousandSeparator);
-    EvalResult r = TryEvaluateExpression(text);
+    // What the engineer typed is read whole or refused; the VAT lines carry their words.
+    const auto tryText = [everyCharacter](const QString& t) {
+        return everyCharacter ? TryEvaluateEveryCharacter(t) : TryEvaluateExpression(t);
+    };
+    EvalResult r = tryText(text);
     // The correction loop of the evaluator: the engineer corrects the text until it is valid.
     // A correction that changes nothing ends it, and the expression stays for correcting here.
     while (!r.ok && corrector_ != nullptr) {
@@ -187,7 +154,7 @@ CalculatorCore::Outcome CalculatorCore::evaluate()
             expr_.clear();
             return {};
         }
-        r = TryEvaluateExpression(text);
+        r = tryText(text);
     }
     if (!r.ok) {
         expr_ = text;
@@ -204,6 +171,11 @@ CalculatorCore::Outcome CalculatorCore::evaluate()
 
 CalculatorCore::Outcome CalculatorCore::pressEquals()
 {
+    return equals(true);
+}
+
+CalculatorCore::Outcome CalculatorCore::equals(bool everyCharacter)
+{
     expr_ = expr_.trimmed();
     if (expr_.isEmpty())
         return {};
@@ -215,7 +187,7 @@ CalculatorCore::Outcome CalculatorCore::pressEquals()
     else if (IsPlainNumber(expr_))
         enterPlainNumber();
     else
-        outcome = evaluate();
+        outcome = evaluate(everyCharacter);
     if (outcome.ok)
         expr_.clear();
     return outcome;
@@ -261,14 +233,14 @@ CalculatorCore::Outcome CalculatorCore::pressVat()
     const QString net = expr_;
     // The VAT on it, "x 0" in front of the rate as the configuration keeps it (".175" or "0.20").
     expr_ = QStringLiteral("VAT ") + net + QStringLiteral(" x 0") + vatRate_;
-    o = pressEquals();
+    o = equals(false);
     if (!o.ok)
         return o;
     recallResult();
     const QString vat = expr_;
     // The total; the evaluator reads past the words.
     expr_ = QStringLiteral("Total ") + net + QLatin1Char('+') + vat;
-    return pressEquals();
+    return equals(false);
 }
 
 } // namespace vt

@@ -10,7 +10,10 @@
 //                     " <<" when x lies strictly between x1 and x2) and "x2: y2";
 //   "++r"             a new VAT rate r, taken when 0.01 < r < 0.501;
 //   anything else     a plain number goes into the register as typed (tidied); an expression is
-//                     evaluated by the program's evaluator and goes in as "text = value".
+//                     evaluated by the program's evaluator and goes in as "text = value". Every
+//                     character typed must be read: a word the evaluator does not know ("abs",
+//                     "abc", a unit) is refused with its invalid-character message, never passed
+//                     over to give a result from the rest.
 // Numbers use the decimal separator of CurrentNumberLocale().
 
 #include <QString>
@@ -20,12 +23,6 @@ namespace vt
 {
 
 class ExprCorrector;
-
-// Whether a letter typed into the expression goes in: "x" (times), or a letter that, with the
-// letters just before the caret (`before` is the text up to the caret), spells the start of a
-// function name the evaluator knows (sin, cos, tan, arcsin, arccos, arctan, sqrt) or pi, after any
-// whole names. Any other letter is ignored: "abc" gives "a", and "sin" typed by hand is "sin".
-bool CalcLetterTyped(const QString& before, QChar letter);
 
 // The decimal places that stand for "free" (the " F" button): 15 decimals, trailing zeros dropped.
 inline constexpr int kCalcFreeDecPl = 15;
@@ -102,7 +99,8 @@ private:
     void interpolate();
     void takeVatRate();
     void enterPlainNumber();
-    Outcome evaluate();
+    Outcome equals(bool everyCharacter);
+    Outcome evaluate(bool everyCharacter);
 
     QString expr_;
     QStringList lines_;

@@ -95,6 +95,8 @@ bool TVTEPSplice::CheckDetailingOK()
         // The defaults are part of the project now: the user is asked to save them.
         PostToMain(Msg::wmProjectChanged);
     }
+    if (relaid)
+        NoteSpliceRelaid(OwnerId, sec->Name());
     const EPDetailing det = EPCheckDetailing(in);
     PrintLines << EPDetailingLines(in, det);
     bool ok = det.allOK();

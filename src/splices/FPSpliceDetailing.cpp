@@ -54,7 +54,8 @@ bool TVTFPSplice::CheckDetailingOK()
 
     // Dimensions not given take defaults from the section; they are kept in the record. Those the
     // program laid out for another section (never set by the engineer) are laid out again.
-    bool changed = d.ClearLaidOutFor(sec->Name());
+    const bool relaid = d.ClearLaidOutFor(sec->Name());
+    bool changed = relaid;
     const auto defaultIfZero = [&d, sec](int& field, int value) {
         if (!::vt::defaultIfZero(field, value))
             return false;
@@ -76,6 +77,8 @@ bool TVTFPSplice::CheckDetailingOK()
     changed |= defaultIfZero(d.FPWPBoltVPitch, 5 * (d.FPWPHt / 10));
     if (changed)
         PostToMain(Msg::wmProjectChanged);
+    if (relaid)
+        NoteSpliceRelaid(OwnerId, sec->Name());
 
     const int n = d.FPBoltPairs;
     EndClrPlate =

@@ -1,6 +1,7 @@
 #include "splices/SpliceData.h"
 
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -123,6 +124,13 @@ QString TBaseSpliceData::BeamGradeName() const
 QString TBaseSpliceData::BoltGradeName() const
 {
     return QString::fromLatin1(BoltGradeStr[static_cast<std::size_t>(BoltGrade)]);
+}
+
+void NoteSpliceRelaid(int itemNo, const QString& section)
+{
+    ShowFlashMessage(QStringLiteral("Item ") + QString::number(itemNo) +
+                         QStringLiteral(": splice plates laid out again for ") + section,
+                     QStringLiteral("(sizes you type are kept)"));
 }
 
 void TBaseSpliceData::NoteLaidOut(int& field, const QString& section)

@@ -24,6 +24,10 @@ namespace vt
 
 class TBaseSplice;
 
+// Tells the engineer, in one flash message, that the splice of item `itemNo` had its plates laid
+// out again for `section` (the sizes the engineer typed are kept).
+void NoteSpliceRelaid(int itemNo, const QString& section);
+
 class TBaseSpliceData
 {
 public:

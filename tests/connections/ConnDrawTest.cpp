@@ -237,6 +237,50 @@ TEST_F(ConnDrawing, EveryKindSupportAndEndDrawsItsKeyFills)
 
 // One bolt row: no pitch dimension is needed and nothing fails; the bolt label stands between the
 // plate top and the row.
+// Every text of the drawing (captions, dimensions, section names) lies whole inside the picture
+// for every kind and support, in wide, narrow, short and tall windows.
+TEST_F(ConnDrawing, LabelsStayWholeInAnyWindowSize)
+{
+    const ConnSectionDims beam = Dims("254x146x31 UB");
+    const ConnSectionDims column = Dims("203x203x46 UC");
+    const ConnSectionDims girder = Dims("406x178x54 UB");
+    const QSize sizes[] = {{1000, 700}, {420, 600}, {300, 520}, {900, 280}, {1280, 800}};
+    for (TItemTypes kind : {WebCleat, EndPlate, FinPlate})
+        for (TConnTo to : {cnStnFlange, cnStnWeb, cnBeamWeb})
+            for (const QSize& size : sizes) {
+                SCOPED_TRACE(QStringLiteral("kind %1, support %2, %3 x %4")
+                                 .arg(int(kind))
+                                 .arg(int(to))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString());
+                TConnData d = DefaultCleats();
+                d.What = kind;
+                d.ConnTo = to;
+                d.ShowLocOnDwg = true;
+                d.Location = QStringLiteral("Gridline C/4, level 2 roof beam to column");
+                if (to == cnBeamWeb)
+                    d.NDT = 30, d.NL = 100, d.TopCl = 50;
+                if (kind == EndPlate)
+                    d.PlateWid = 150;
+                QImage img(size, QImage::Format_RGB32);
+                img.fill(Qt::white);
+                std::vector<Canvas::PlacedText> texts;
+                {
+                    QPainter painter(&img);
+                    Canvas cnv(painter);
+                    cnv.setTextLog(&texts);
+                    ConnDrawData(d, beam, to == cnBeamWeb ? girder : column, QRect(QPoint(0, 0), size), cnv,
+                                 0, false);
+                }
+                EXPECT_FALSE(texts.empty());
+                for (const Canvas::PlacedText& t : texts)
+                    EXPECT_TRUE(img.rect().contains(t.cell))
+                        << t.text.toStdString() << " at " << t.cell.x() << "," << t.cell.y() << " "
+                        << t.cell.width() << "x" << t.cell.height();
+            }
+}
+
 TEST_F(ConnDrawing, OneBoltRowDrawsWithoutError)
 {
     TConnData d = DefaultCleats();

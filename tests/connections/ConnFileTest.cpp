@@ -97,6 +97,9 @@ protected:
         c->Data.ConnLoad = 60;
         c->Data.PrintOp = cpRHBeam;
         c->Data.Notes = QStringList{longNote};
+        // The sizes are the fixture's own, as a project file gives them: never laid out again.
+        for (TBaseConnect* k : {a, b, c})
+            k->Data.ForgetLayout();
         items.RefreshAll();
     }
 
@@ -511,6 +514,7 @@ TEST_F(ConnProject, ReportFixtureIsWrittenByTheProgram)
         c->Data.PlateThk = row.kind == WebCleat ? 10 : 8;
         c->Data.ShowDetails = row.details;
         c->Data.Notes.clear();
+        c->Data.ForgetLayout(); // the sizes given are the engineer's
     }
     items.RefreshAll();
     for (int i = 0; i < 3; ++i)

@@ -100,6 +100,7 @@ protected:
         c->Data.TopCl = 20;
         c->Data.EndCl = 10;
         c->Data.PlateThk = kind == WebCleat ? 10 : 8;
+        c->Data.ForgetLayout(); // the sizes given here are the engineer's
         return c;
     }
     std::unique_ptr<TVTWebCleatConn> Cleats() { return FirstCase<TVTWebCleatConn>(WebCleat); }

@@ -50,11 +50,25 @@ QStringList storeSnapshot()
 QStringList valuesSnapshot(ConfigHooks& hooks)
 {
     const ConfigValues& c = Config();
-    QStringList out{c.helpFile, c.stdNotesFile, c.themeName, c.scriptDir, c.siblingPrjDir, c.projectFileMask,
-                    c.initials, QString::number(c.dialogsUseEnterEsc), QString::number(c.calcLeft),
-                    QString::number(c.calcTop), QString::number(c.calcHeight), QString::number(c.calcDP),
-                    c.calcVatRate, QString::number(c.qnRemember), c.qnUserName, c.reloadFile,
-                    c.currentHeadingFile, QString::number(c.showPrjMgrButtons), QString::number(FlashTimeMs())};
+    QStringList out{c.helpFile,
+                    c.stdNotesFile,
+                    c.themeName,
+                    c.scriptDir,
+                    c.siblingPrjDir,
+                    c.projectFileMask,
+                    c.initials,
+                    QString::number(c.dialogsUseEnterEsc),
+                    QString::number(c.calcLeft),
+                    QString::number(c.calcTop),
+                    QString::number(c.calcHeight),
+                    QString::number(c.calcDP),
+                    c.calcVatRate,
+                    QString::number(c.qnRemember),
+                    c.qnUserName,
+                    c.reloadFile,
+                    c.currentHeadingFile,
+                    QString::number(c.showPrjMgrButtons),
+                    QString::number(FlashTimeMs())};
     for (const UserDocument& d : c.userDocs)
         out << d.title << d.file;
     out << c.history;
@@ -65,8 +79,8 @@ QStringList valuesSnapshot(ConfigHooks& hooks)
         out << QString::number(v);
     out << QString::number(s.scnLineWidth) << s.scnTitleFont << s.scnLegendFont << QString::number(s.pdfLine1)
         << QString::number(s.pdfLine2) << s.pdfTitleFont << s.pdfLegendFont << QString::number(s.pdfWidthMm)
-        << QString::number(s.pdfHeightMm) << QString::number(s.pdfBorderWidth) << QString::number(s.pdfSideBySide)
-        << QString::number(hooks.DefaultGradeS355());
+        << QString::number(s.pdfHeightMm) << QString::number(s.pdfBorderWidth)
+        << QString::number(s.pdfSideBySide) << QString::number(hooks.DefaultGradeS355());
     return out;
 }
 
@@ -123,7 +137,8 @@ protected:
     // Copies a fixture into the temporary folder, its placeholders filled in.
     QString fixture(const char* name, const QString& as = {}, const QByteArray& quelnet = {})
     {
-        QByteArray bytes = readBytes(QStringLiteral(VANTROSE_TEST_DATA_DIR "/config/") + QString::fromLatin1(name));
+        QByteArray bytes =
+            readBytes(QStringLiteral(VANTROSE_TEST_DATA_DIR "/config/") + QString::fromLatin1(name));
         EXPECT_FALSE(bytes.isEmpty()) << name;
         bytes.replace("@DIR@", QFile::encodeName(dirPath));
         bytes.replace("@QUELNET@", quelnet);
@@ -266,7 +281,8 @@ TEST_F(ConfigTest, TwoFilesThePerUserFileWinsAndEachSectionLandsInItsFile)
     EXPECT_EQ(m.ReadInteger(QStringLiteral("Vantrose 7"), QStringLiteral("AutoSave"), 0), 3);
     EXPECT_EQ(m.ReadInteger(QStringLiteral("Vantrose 7"), QStringLiteral("Colour 22"), 0), 111);
     // The per-user file takes everything.
-    for (const char* key : {"Colour 21", "Initials", "BeamEdit Height", "Chart colour 1", "Normal font", "AutoSave"})
+    for (const char* key :
+         {"Colour 21", "Initials", "BeamEdit Height", "Chart colour 1", "Normal font", "AutoSave"})
         EXPECT_TRUE(u.ValueExists(QStringLiteral("Vantrose 7"), QString::fromLatin1(key))) << key;
     EXPECT_EQ(u.ReadString(QStringLiteral("User_AB"), QStringLiteral("VTFile1"), {}),
               dirPath + QStringLiteral("/projects/A.vt7"));
@@ -289,8 +305,8 @@ TEST_F(ConfigTest, AReadOnlyProgramWideFileDoesNotAbortTheSave)
     EXPECT_TRUE(warnings().empty());
     const TNWQIniFile u(user);
     EXPECT_EQ(u.ReadInteger(QStringLiteral("Vantrose 7"), QStringLiteral("AutoSave"), 0), 15);
-    for (const char* key : {"Chart tile", "Colour 39", "LoadDesc0", "Help", "PRJ Extn", "Dialog font", "PageHeading",
-                            "Times used", "Quelnet", "BMSFDiag Height"})
+    for (const char* key : {"Chart tile", "Colour 39", "LoadDesc0", "Help", "PRJ Extn", "Dialog font",
+                            "PageHeading", "Times used", "Quelnet", "BMSFDiag Height"})
         EXPECT_TRUE(u.ValueExists(QStringLiteral("Vantrose 7"), QString::fromLatin1(key))) << key;
     QFile::setPermissions(master, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -316,7 +332,8 @@ TEST_F(ConfigTest, OlderKeysAreMigrated)
     ASSERT_TRUE(last.open(QIODevice::WriteOnly));
     last.close();
     const QString file =
-        fixture("legacy.ini", {}, ScrambleText(QStringLiteral("kwood") + QChar(20) + QStringLiteral("s3cret")).toLatin1());
+        fixture("legacy.ini", {},
+                ScrambleText(QStringLiteral("kwood") + QChar(20) + QStringLiteral("s3cret")).toLatin1());
     SetIniFileNames(file, file);
     ConfigRead();
     // "Colour n" of the older files and the report-window colour numbers they now feed.
@@ -340,7 +357,8 @@ TEST_F(ConfigTest, OlderKeysAreMigrated)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Vantrose 7"), QStringLiteral("Chart border width"), -1), 0);
     EXPECT_EQ(ini.ReadString(QStringLiteral("Vantrose 7"), QStringLiteral("Reload_KW"), {}),
               dirPath + QStringLiteral("/projects/Last.vt7"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Vantrose 7"), QStringLiteral("Initials"), {}), QStringLiteral("KW"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Vantrose 7"), QStringLiteral("Initials"), {}),
+              QStringLiteral("KW"));
     ConfigHooks second;
     SetConfigHooks(&second);
     freshStart();
@@ -393,8 +411,8 @@ TEST_F(ConfigTest, ReadValuesAreHeldToTheirLimits)
         const QString file = tmp.filePath(QStringLiteral("clamp.ini"));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Vantrose 7]\r\nTimes used=40\r\nPRJDir=" + QFile::encodeName(dirPath) + "/projects/\r\nTextDir=x\r\n" +
-                "ScriptDir=x\r\n" + QByteArray(row.line) + "\r\n");
+        f.write("[Vantrose 7]\r\nTimes used=40\r\nPRJDir=" + QFile::encodeName(dirPath) +
+                "/projects/\r\nTextDir=x\r\n" + "ScriptDir=x\r\n" + QByteArray(row.line) + "\r\n");
         f.close();
         SetIniFileNames(file, file);
         ConfigRead();
@@ -472,13 +490,36 @@ TEST_F(ConfigTest, HistoryInsertRules)
     EXPECT_FALSE(HistoryDelete(QString()));
 }
 
+// A file reached by two spellings of its path is listed once, under its clean absolute path.
+TEST_F(ConfigTest, HistoryListsAFileOnceWhateverItsSpelling)
+{
+    Config().history.clear();
+    const QString dir = QDir::cleanPath(dirPath);
+    for (const QString& spelling :
+         {dir + QStringLiteral("/jobs/Sample.vt7"), dir + QStringLiteral("/jobs/./Sample.vt7"),
+          dir + QStringLiteral("//jobs/x/../Sample.vt7")})
+        EXPECT_TRUE(HistoryInsert(spelling)) << spelling.toStdString();
+    EXPECT_EQ(Config().history, QStringList{dir + QStringLiteral("/jobs/Sample.vt7")});
+    // A relative path is the one the program's folder gives it.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir));
+    EXPECT_TRUE(HistoryInsert(QStringLiteral("jobs/Sample.vt7")));
+    EXPECT_TRUE(HistoryDelete(QStringLiteral("jobs/../jobs/Sample.vt7")));
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(Config().history.isEmpty());
+    // A network path keeps its spelling.
+    EXPECT_TRUE(HistoryInsert(QStringLiteral("\\\\server\\share\\Beam.vt7")));
+    EXPECT_EQ(Config().history.front(), QStringLiteral("\\\\server\\share\\Beam.vt7"));
+}
+
 TEST_F(ConfigTest, HistoryReadsTheCountAndClearsStaleEntriesWhenSaved)
 {
     const QString file = tmp.filePath(QStringLiteral("h.ini"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Vantrose 7]\r\nInitials=AB\r\nPRJDir=x/\r\nTextDir=x\r\nScriptDir=x\r\n"
-            "[User_AB]\r\nHistory=10\r\nVTFile1=/p/1.vt7\r\nVTFile2=\r\nVTFile3=/p/old.~t7\r\nVTFile4=/p/4.vt7\r\n"
+            "[User_AB]\r\nHistory=10\r\nVTFile1=/p/1.vt7\r\nVTFile2=\r\nVTFile3=/p/old.~t7\r\nVTFile4=/p/"
+            "4.vt7\r\n"
             "VTFile10=/p/10.vt7\r\nVTFile11=/p/11.vt7\r\n");
     f.close();
     SetIniFileNames(file, file);
@@ -489,7 +530,8 @@ TEST_F(ConfigTest, HistoryReadsTheCountAndClearsStaleEntriesWhenSaved)
     HistoryDelete(QStringLiteral("/p/10.vt7"));
     ConfigSave();
     const TNWQIniFile ini(file);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("User_AB"), QStringLiteral("VTFile2"), {}), QStringLiteral("/p/4.vt7"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("User_AB"), QStringLiteral("VTFile2"), {}),
+              QStringLiteral("/p/4.vt7"));
     for (const char* stale : {"VTFile3", "VTFile4", "VTFile10", "VTFile11"})
         EXPECT_FALSE(ini.ValueExists(QStringLiteral("User_AB"), QString::fromLatin1(stale))) << stale;
     freshStart();
@@ -503,7 +545,8 @@ TEST_F(ConfigTest, AMissingSteelDataFileFallsBackWithAWarning)
     const QString missing = dirPath + QStringLiteral("/gone/Sections.dta");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Vantrose 7]\r\nSteel Data=" + QFile::encodeName(missing) + "\r\nPRJDir=x/\r\nTextDir=x\r\nScriptDir=x\r\n");
+    f.write("[Vantrose 7]\r\nSteel Data=" + QFile::encodeName(missing) +
+            "\r\nPRJDir=x/\r\nTextDir=x\r\nScriptDir=x\r\n");
     f.close();
     SetIniFileNames(file, file);
 
@@ -548,7 +591,8 @@ TEST_F(ConfigTest, AMissingTimberFileAndProjectFolderAreReported)
     EXPECT_EQ(GetSettingStr(cfgTimberDataFile), QStringLiteral("DEFAULT"));
     const auto w = warnings();
     ASSERT_FALSE(w.empty());
-    EXPECT_EQ(w[0], QStringLiteral("Timber data file /nowhere/timber.dta not found\rDefault data will be used"));
+    EXPECT_EQ(w[0],
+              QStringLiteral("Timber data file /nowhere/timber.dta not found\rDefault data will be used"));
     // No "PRJDir": the default project folder under the documents folder is made.
     EXPECT_TRUE(GetSettingStr(cfgPrjDir).endsWith(QLatin1Char('/')));
     EXPECT_TRUE(QFileInfo(GetSettingStr(cfgPrjDir)).isDir());

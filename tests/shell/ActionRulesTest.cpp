@@ -198,6 +198,41 @@ TEST(ActionRules, ReopenCaptionsNumberThenLetter)
     EXPECT_TRUE(ReopenEntries({}, 10, false).empty());
 }
 
+// Entries of the same file name in different folders show as many of their last folders as tell
+// them apart ("Sample.vt7" four times with no folder could not be told apart); other entries
+// show the name alone; an ampersand in a name shows as itself.
+TEST(ActionRules, ReopenCaptionsTellSameNamesApart)
+{
+    const QStringList history = {
+        QStringLiteral("/home/eng/jobs/A/Sample.vt7"),
+        QStringLiteral("/home/eng/jobs/B/Sample.vt7"),
+        QStringLiteral("/tmp/B/sample.VT7"),
+        QStringLiteral("/home/eng/Beams & Cols.vt7"),
+        QStringLiteral("/Sample.vt7"),
+        QStringLiteral("/home/eng/jobs/other.vt7"),
+    };
+    const QStringList expected = {
+        QStringLiteral("&1. Sample.vt7  (.../A)"),      // A alone tells it apart
+        QStringLiteral("&2. Sample.vt7  (.../jobs/B)"), // B is also the last folder of entry 3
+        QStringLiteral("&3. sample.VT7  (.../tmp/B)"),
+        QStringLiteral("&4. Beams && Cols.vt7"),
+        QStringLiteral("&5. Sample.vt7  (/)"), // in the root folder
+        QStringLiteral("&6. other.vt7"),
+    };
+    const std::vector<ReopenEntry> e = ReopenEntries(history, 10, false);
+    ASSERT_EQ(e.size(), expected.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        EXPECT_EQ(e[i].caption, expected[static_cast<qsizetype>(i)]);
+        EXPECT_EQ(e[i].path, history[static_cast<qsizetype>(i)]);
+    }
+    // Windows paths of an older settings file split at backslashes.
+    const std::vector<ReopenEntry> w = ReopenEntries(
+        {QStringLiteral("C:\\jobs\\A\\Sample.vt7"), QStringLiteral("C:\\jobs\\B\\Sample.vt7")}, 10, false);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].caption, QStringLiteral("&1. Sample.vt7  (.../A)"));
+    EXPECT_EQ(w[1].caption, QStringLiteral("&2. Sample.vt7  (.../B)"));
+}
+
 TEST(ActionRules, ProgressIsKeptOnThePanel)
 {
     struct Row {

@@ -120,25 +120,53 @@ TEST_F(CalculatorCoreTest, EqualsAndVatTable)
     }
 }
 
-// A letter typed after the text before the caret: taken when it spells (after whole names) the
-// start of a function name the evaluator knows, or is "x" (times).
-TEST_F(CalculatorCoreTest, LettersTakenOnlyAsPartOfAFunctionName)
+// What "=" cannot read whole is refused with the evaluator's invalid-character message (the first
+// unread letter marked), the register untouched and the expression kept for correcting; never a
+// result worked out from the rest ("abs(-3)" once gave "a(-3) = -3.00", "abc" gave "a = 0.00").
+// The evaluator knows no "abs": its functions are sin, cos, tan, arcsin, arccos, arctan and sqrt.
+TEST_F(CalculatorCoreTest, WordsTheEvaluatorCannotReadAreRefused)
 {
     const struct {
-        const char* before;
-        char letter;
-        bool taken;
-    } cases[] = {
-        {"", 'a', true},     {"a", 'b', false},      {"a", 'r', true},     {"arc", 'c', true},
-        {"arcc", 'o', true}, {"arccos", 'x', true},  {"2x", 's', true},    {"2xs", 'q', true},
-        {"2xsq", 'r', true}, {"2xsqrt", 'q', false}, {"sin", 's', true},   {"sin30", 'c', true},
-        {"p", 'I', true},    {"pi", 'e', false},     {"", 'm', false},     {"", 'v', false},
-        {"12", 'k', false},  {"Arcsin", 'c', true},  {"Arcsi", 'N', true}, {"tan", 'a', true},
-        {"(", 'c', true},    {"1+", '#', false},
+        const char* entry;
+        const char* info; // the info text of the message: the normalised text, the letter marked
+    } refused[] = {
+        {"abs(-3)", "<B>A</B>BS(-3)"},
+        {"abc", "<B>A</B>BC"},
+        {"5kN", "5<B>K</B>N"}, // a unit after a number: the evaluator of inputs drops it
+        {"2+foo", "2+<B>F</B>OO"},
+        {"sine(30)", "1s<B>E</B>(30)"}, // "SIN" is read; the "E" after it is not
+        {"5k3", "5K<B>3</B>"},          // the evaluator's own check says so first
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CalcLetterTyped(QString::fromLatin1(c.before), QLatin1Char(c.letter)), c.taken)
-            << c.before << " + " << c.letter;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.entry);
+        CalculatorCore calc;
+        ASSERT_TRUE(Enter(calc, QStringLiteral("7")).ok);
+        const CalculatorCore::Outcome o = Enter(calc, QString::fromLatin1(c.entry));
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.error, QStringLiteral("Invalid character found (") + QString::fromLatin1(c.info) + u')');
+        EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("7")});
+        EXPECT_EQ(calc.expression(), QString::fromLatin1(c.entry));
+    }
+    // The functions and words the evaluator knows are worked out (sqrt 16 = 4, 2 x tan 45 = 2,
+    // arccos 0.5 = 60 degrees, 3 no. 4 = 12, if 1 > 0 then 5 else 7 = 5).
+    const struct {
+        const char* entry;
+        const char* line;
+    } read[] = {
+        {"sqrt(16)", "sqrt(16) = 4.00"},
+        {"2xtan45", "2xtan45 = 2.00"},
+        {"arccos(0.5)", "arccos(0.5) = 60.00"},
+        {"3 no. 4", "3 no. 4 = 12.00"},
+        {"if 1>0 then 5 else 7", "if 1>0 then 5 else 7 = 5.00"},
+        {"pi", "pi = 3.14"},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.entry);
+        CalculatorCore calc;
+        const CalculatorCore::Outcome o = Enter(calc, QString::fromLatin1(c.entry));
+        EXPECT_TRUE(o.ok) << o.error.toStdString();
+        EXPECT_EQ(calc.lines(), QStringList{QString::fromLatin1(c.line)});
+    }
 }
 
 TEST_F(CalculatorCoreTest, VatRateTakenOnlyInsideItsRange)

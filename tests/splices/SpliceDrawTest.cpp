@@ -222,6 +222,41 @@ TEST_F(SpliceDrawing, FlangePlatePictureProbedAtHandPositions)
     EXPECT_EQ(At(p.img, 0, 300), Colour(0x808080));
 }
 
+// Every text of either drawing lies whole inside the picture, in wide, narrow, short and tall
+// windows (the flange-plate drawing's section label once lost its start in a narrow window and
+// in the saved JPEG); the section label is among them, uncut.
+TEST_F(SpliceDrawing, LabelsStayWholeInAnyWindowSize)
+{
+    const QSize sizes[] = {{800, 600}, {420, 600}, {300, 520}, {340, 760}, {900, 300}, {1280, 800}};
+    for (const int itemNo : {1, 2}) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(QStringLiteral("item %1 at %2 x %3")
+                             .arg(itemNo)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+            QImage img(size, QImage::Format_RGB888);
+            img.fill(Qt::white);
+            std::vector<Canvas::PlacedText> texts;
+            {
+                QPainter painter(&img);
+                Canvas cnv(painter);
+                cnv.setTextLog(&texts);
+                int hm = -1, vm = -1;
+                DrawSpliceByType(itemNo, QRect(QPoint(0, 0), size), cnv, hm, vm);
+            }
+            bool label = false;
+            for (const Canvas::PlacedText& t : texts) {
+                EXPECT_TRUE(img.rect().contains(t.cell))
+                    << t.text.toStdString() << " at " << t.cell.x() << "," << t.cell.y() << " "
+                    << t.cell.width() << "x" << t.cell.height();
+                label = label || t.text.trimmed() == Section().LongName;
+            }
+            EXPECT_TRUE(label) << Section().LongName.toStdString();
+        }
+    }
+}
+
 TEST_F(SpliceDrawing, EdgeCasesDrawWithoutFailure)
 {
     struct Row {

@@ -289,6 +289,8 @@ TEST_F(SpliceReport, UnknownSectionSubstitutedWithOneNotice)
     s.Data().SetStlSecIdx(-1);
     s.Data().Id = 4; // a numbered item keeps -1 until its section is looked at
     s.Recalc(true);
+    // A flash message may follow: the plates laid out again for the substitute.
+    std::erase_if(prompts.shown, [](const auto& m) { return m.kind == RecordingPrompts::Shown::Flash; });
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Item 4 splice error"));
     EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Section not found. ")));

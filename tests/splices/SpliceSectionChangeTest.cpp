@@ -159,5 +159,53 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
     }
 }
 
+// A re-lay after a section change says so once, for either kind of splice: one flash message
+// naming the item and the new section. Laying out a new splice's missing dimensions, or
+// recalculating on the same section, says nothing.
+TEST_F(SpliceSectionChange, PlatesLaidOutAgainSaySoOnce)
+{
+    const auto flashes = [this] {
+        std::vector<RecordingPrompts::Shown> f;
+        for (const auto& m : prompts.shown)
+            if (m.kind == RecordingPrompts::Shown::Flash)
+                f.push_back(m);
+        return f;
+    };
+    const auto run = [&](TBaseSplice& s) {
+        s.Recalc(true);
+        s.Recalc(true);
+        EXPECT_TRUE(flashes().empty()) << "no notice before the section changes";
+        beams[7].sectionIdx = idx("356x171x51 UB");
+        s.SetEdited(true);
+        s.Recalc(true);
+        s.SetEdited(true);
+        s.Recalc(true);
+        const auto f = flashes();
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].title, QStringLiteral("Item 7: splice plates laid out again for 356x171x51 UB"));
+        EXPECT_EQ(f[0].text, QStringLiteral("(sizes you type are kept)"));
+        prompts.shown.clear();
+    };
+    {
+        SCOPED_TRACE("end plate");
+        beam(7, "305x165x40 UB");
+        TVTEPBeamSplice s(BeamEPSplice, 7, 8, woSplice);
+        s.Data().EPBoltDiam = 20;
+        s.Data().xPos1 = 3.0f;
+        run(s);
+    }
+    {
+        SCOPED_TRACE("flange plate");
+        beam(7, "305x165x40 UB");
+        TVTFPBeamSplice s(BeamFPSplice, 7, 8, woSplice);
+        for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+            s.Data().*f = 0;
+        s.Data().FPBoltDiam = 20;
+        s.Data().FPWPBoltDiam = 16;
+        s.Data().xPos1 = 3.0f;
+        run(s);
+    }
+}
+
 } // namespace
 } // namespace vt::test

@@ -586,8 +586,8 @@ void TQXVTStanchEditDlg::UndoClicked()
 void TQXVTStanchEditDlg::closeEvent(QCloseEvent* event)
 {
     commitCellEdit();
-    SetSettingInt(cfgStanchionEditTop, y());
-    SetSettingInt(cfgStanchionEditLeft, x());
+    SetSettingInt(cfgStanchionEditTop, ui::KeptPlace(this).y());
+    SetSettingInt(cfgStanchionEditLeft, ui::KeptPlace(this).x());
     SetSettingInt(cfgStanchionEditHeight, height());
     if (!model_.CloseQuery()) {
         // Cancel, or Apply refused a field: the editor stays with the text typed.
@@ -691,8 +691,8 @@ bool EditColumn(int id)
     if (!dlg) {
         dlg = new TQXVTStanchEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
         const int h = SettingInt(cfgStanchionEditHeight);
-        ui::PlaceWindow(dlg, QRect(SettingInt(cfgStanchionEditLeft), SettingInt(cfgStanchionEditTop),
-                                   dlg->width(), h > 0 ? h : dlg->height()));
+        ui::PlaceWindowAtKept(dlg, QRect(SettingInt(cfgStanchionEditLeft), SettingInt(cfgStanchionEditTop),
+                                         dlg->width(), h > 0 ? h : dlg->height()));
         Editors().Open(dlg);
         dlg->show();
     }

@@ -187,8 +187,8 @@ TConnEditDlg::TConnEditDlg(QWidget* parent) : QDialog(parent)
     buildNumberFields();
     wireChanges();
     const int h = SettingInt(cfgConnEditHeight);
-    ui::PlaceWindow(this,
-                    QRect(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop), 560, std::max(h, 640)));
+    ui::PlaceWindowAtKept(
+        this, QRect(SettingInt(cfgConnEditLeft), SettingInt(cfgConnEditTop), 560, std::max(h, 640)));
     SetChanged(false);
     btApply->setEnabled(false);
     btUndo->setEnabled(false);
@@ -731,8 +731,8 @@ void TConnEditDlg::closeEvent(QCloseEvent* e)
         }
     }
     SendToMain(Msg::wmBringMainToFront);
-    SetSettingInt(cfgConnEditLeft, x());
-    SetSettingInt(cfgConnEditTop, y());
+    SetSettingInt(cfgConnEditLeft, ui::KeptPlace(this).x());
+    SetSettingInt(cfgConnEditTop, ui::KeptPlace(this).y());
     SetSettingInt(cfgConnEditHeight, height());
     Editors().Closed(this);
     PostToMain(Msg::wmEditorClosed);

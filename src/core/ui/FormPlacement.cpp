@@ -243,6 +243,20 @@ void PlaceWindow(QWidget* window, const std::optional<QRect>& bounds, const QWid
     placeForm(window, mainWindow);
 }
 
+QPoint KeptPlace(const QWidget* form)
+{
+    return form ? form->geometry().topLeft() : QPoint();
+}
+
+void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWindow)
+{
+    if (!form)
+        return;
+    // The client area's own corner: the same place whether or not the frame is known yet.
+    form->setGeometry(kept);
+    PlaceWindow(form, std::nullopt, mainWindow);
+}
+
 QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible)
 {
     if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) || visible.isEmpty())

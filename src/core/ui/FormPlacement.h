@@ -69,6 +69,14 @@ QRect PlaceInside(const QRect& window, const QRect& fitted, const QRect& area, c
 // fitting rule.
 void PlaceWindow(QWidget* window, const std::optional<QRect>& bounds = std::nullopt,
                  const QWidget* mainWindow = nullptr);
+// An editor's place as it is kept when the editor closes: the left and top of its client area.
+// The frame around a window is the window manager's and is not known before the window is shown,
+// so a frame corner kept at one close and put back at the next open moves the window by its
+// title bar each time.
+QPoint KeptPlace(const QWidget* form);
+// Opens a form where it was kept: its client area at the left and top of `kept` (KeptPlace) with
+// `kept`'s size; then places it (PlaceWindow) so that it lies whole on its monitor.
+void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWindow = nullptr);
 // The program's main window: the top-level main window, when there is one.
 QWidget* ProgramMainWindow();
 // Every window of the program is placed (PlaceWindow) as it is shown: message boxes, file and

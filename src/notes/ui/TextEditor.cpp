@@ -192,8 +192,8 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     fillNotes();
 
     // Position and size as last closed, fitted to the monitor.
-    ui::PlaceWindow(this, QRect(SettingInt(cfgEditorLeft), SettingInt(cfgEditorTop),
-                                SettingInt(cfgEditorWidth), SettingInt(cfgEditorHeight)));
+    ui::PlaceWindowAtKept(this, QRect(SettingInt(cfgEditorLeft), SettingInt(cfgEditorTop),
+                                      SettingInt(cfgEditorWidth), SettingInt(cfgEditorHeight)));
 }
 
 TTextEditor::~TTextEditor() = default;
@@ -351,7 +351,7 @@ void TTextEditor::closeEvent(QCloseEvent* event)
         }
     }
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        const QRect g = geometry();
+        const QRect g(ui::KeptPlace(this), size());
         SetSettingInt(cfgEditorLeft, g.left());
         SetSettingInt(cfgEditorWidth, g.width());
         SetSettingInt(cfgEditorTop, g.top());

@@ -243,9 +243,9 @@ void TCalculator::decPlClicked(int id)
 void TCalculator::showKeysMessage()
 {
     Prompts().messageDlgCentred(
-        QStringLiteral("Calculator keys: Enter or = works out the expression; letters type the functions "
+        QStringLiteral("Calculator keys: Enter or = works out the expression; the functions are "
                        "sin, cos, tan (degrees), arcsin, arccos, arctan, sqrt and pi, and x multiplies (any "
-                       "other letter is ignored); # recalls the highlighted expression; Up and Down move in "
+                       "other word is refused); # recalls the highlighted expression; Up and Down move in "
                        "the register. \"~x1,y1,x2,y2,x\" interpolates, \"++0.2\" sets the VAT rate. Esc "
                        "closes."),
         MsgDlgType::Information, pbOk, kCalculatorHelpContext);
@@ -259,7 +259,7 @@ bool TCalculator::eventFilter(QObject* watched, QEvent* event)
     const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const QString text = ke->text();
     const QChar ch = text.size() == 1 ? text.at(0).toUpper() : QChar();
-    // Letters spell function names in the expression; they never press buttons.
+    // Letters go into the expression; they never press buttons.
     const bool letter = mods == Qt::NoModifier && ch.isLetter() && ch.unicode() < 128;
     const bool letterKey =
         mods == Qt::NoModifier && (letter || ch == u'#' || (ch == u'=' && watched == edExpression_));
@@ -293,17 +293,11 @@ bool TCalculator::eventFilter(QObject* watched, QEvent* event)
     if (!letterKey)
         return QDialog::eventFilter(watched, event);
     if (letter) {
-        // At the caret when the expression has the focus, else at its end; a letter that is not
-        // part of a function name (or "x") is ignored.
-        const bool inEdit = watched == edExpression_;
-        const int at = !inEdit                            ? int(edExpression_->text().size())
-                       : edExpression_->hasSelectedText() ? edExpression_->selectionStart()
-                                                          : edExpression_->cursorPosition();
-        if (CalcLetterTyped(edExpression_->text().left(at), ch)) {
-            if (!inEdit)
-                edExpression_->setCursorPosition(at);
-            edExpression_->insert(QString(ch.toLower()));
-        }
+        // At the caret when the expression has the focus, else at its end. Every letter goes in:
+        // "=" refuses a word the evaluator does not know rather than working out the rest.
+        if (watched != edExpression_)
+            edExpression_->setCursorPosition(int(edExpression_->text().size()));
+        edExpression_->insert(QString(ch.toLower()));
         edExpression_->setFocus();
         return true;
     }

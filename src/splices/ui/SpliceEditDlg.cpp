@@ -228,8 +228,8 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
 
     FillStdNotesCombo(acoSplStdNotes, {NoteFormat::nfText}, {sbUseNote, sbAddNote});
     const int minHeight = minHeight_ > 0 ? minHeight_ : sizeHint().height();
-    ui::PlaceWindow(this, QRect(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop),
-                                sizeHint().width(), std::max(SettingInt(heightSetting_), minHeight)));
+    ui::PlaceWindowAtKept(this, QRect(SettingInt(cfgSpliceEditLeft), SettingInt(cfgSpliceEditTop),
+                                      sizeHint().width(), std::max(SettingInt(heightSetting_), minHeight)));
     btApply->setEnabled(false);
     btUndo->setEnabled(false);
     edLocation->setFocus();
@@ -540,8 +540,8 @@ void TSpliceEditDlg::closeEvent(QCloseEvent* e)
         return;
     }
     SendToMain(Msg::wmBringMainToFront);
-    SetSettingInt(cfgSpliceEditLeft, x());
-    SetSettingInt(cfgSpliceEditTop, y());
+    SetSettingInt(cfgSpliceEditLeft, ui::KeptPlace(this).x());
+    SetSettingInt(cfgSpliceEditTop, ui::KeptPlace(this).y());
     SetSettingInt(heightSetting_, height());
     Editors().Closed(this);
     PostToMain(Msg::wmEditorClosed);

@@ -451,8 +451,8 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
         return;
     }
     SendToMain(Msg::wmBringMainToFront);
-    SetSettingInt(cfgBeamEditTop, y());
-    SetSettingInt(cfgBeamEditLeft, x());
+    SetSettingInt(cfgBeamEditTop, ui::KeptPlace(this).y());
+    SetSettingInt(cfgBeamEditLeft, ui::KeptPlace(this).x());
     SetSettingInt(cfgBeamEditHeight, height());
     if (loadSplitter_ && !loadSplitter_->sizes().isEmpty())
         SetSettingInt(cfgBeamEditSplit, loadSplitter_->sizes().constFirst());
@@ -544,7 +544,7 @@ TVTBeamEditDlg* EditBeam(int id, int page)
     if (!dlg) {
         dlg = new TVTBeamEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
         const int h = SettingInt(cfgBeamEditHeight);
-        ui::PlaceWindow(
+        ui::PlaceWindowAtKept(
             dlg,
             QRect(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop), kDesignWidth, h > 300 ? h : 640),
             dlg->parentWidget());

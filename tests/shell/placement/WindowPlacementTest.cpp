@@ -276,6 +276,35 @@ TEST_F(WindowPlacement, EditorsOpenWholeWithTheirButtonsOnTheScreen)
     }
 }
 
+// Every editor opens where it was last closed, however often it is opened (the beam editor once
+// opened higher each time, by its title bar, until that reached the top of the screen).
+TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
+{
+    ASSERT_TRUE(ok);
+    for (const EditorKind& k : EditorKinds()) {
+        SCOPED_TRACE(k.name);
+        edit(k.item);
+        QWidget* editor = k.editor();
+        ASSERT_NE(editor, nullptr);
+        // A place where the whole editor fits.
+        const int room = screen.height() - editor->frameGeometry().height();
+        editor->move(screen.left() + 120, screen.top() + std::max(12, room / 3));
+        settle();
+        // Its client area's corner, which the frame's size on this platform does not change.
+        const QPoint kept = editor->geometry().topLeft();
+        for (int time = 1; time <= 3; ++time) {
+            closeEditors();
+            edit(k.item);
+            editor = k.editor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->geometry().topLeft(), kept) << "opened " << time << " times";
+            EXPECT_TRUE(screen.contains(editor->frameGeometry()))
+                << Rect(editor->frameGeometry()).toStdString();
+        }
+        closeEditors();
+    }
+}
+
 TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
 {
     ASSERT_TRUE(ok);

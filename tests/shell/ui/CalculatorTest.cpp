@@ -113,9 +113,9 @@ TEST_F(CalculatorWindow, F11OpensTheOneInstanceAndCloseOnlyHidesIt)
     calc->close();
 }
 
-// Letters typed spell the evaluator's function names; any other letter is ignored and no letter
-// presses a button ("abc" once became "bArccos": A toggled Arc, C pressed Cos).
-TEST_F(CalculatorWindow, LettersSpellFunctionNamesAndOthersAreIgnored)
+// Every letter typed goes into the expression (in lower case) and no letter presses a button
+// ("abc" once became "bArccos": A toggled Arc, C pressed Cos; later it became "a").
+TEST_F(CalculatorWindow, LettersGoInAsTypedAndNeverPressButtons)
 {
     MainWin win(env);
     ui::TCalculator* calc = ui::ShowCalculator(&win);
@@ -124,15 +124,9 @@ TEST_F(CalculatorWindow, LettersSpellFunctionNamesAndOthersAreIgnored)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"abc", "a"},           // only the start of "arc..." is a name
-        {"sin", "sin"},         // typed by hand as it reads
-        {"2xSIN30", "2xsin30"}, // x multiplies; capitals go in as lower case
-        {"arctan1", "arctan1"},
-        {"sqrt(16)+pi", "sqrt(16)+pi"},
-        {"3mv4", "34"},           // M and V are neither names nor commands
-        {"pie2", "pi2"},          // no name goes on from "pi" with "e"
-        {"sinsin30", "sinsin30"}, // a whole name, then the next one
-        {"kn5", "5"},
+        {"abc", "abc"},   {"abs(-3)", "abs(-3)"},
+        {"sin", "sin"},   {"2xSIN30", "2xsin30"}, // capitals go in as lower case
+        {"3mv4", "3mv4"},
     };
     for (const auto& c : cases) {
         calc->button(QStringLiteral("C"))->click();
@@ -141,7 +135,7 @@ TEST_F(CalculatorWindow, LettersSpellFunctionNamesAndOthersAreIgnored)
         EXPECT_FALSE(calc->core().arcDown()) << c.typed;
         EXPECT_EQ(calc->registerList()->count(), 0) << c.typed;
     }
-    // A letter typed in the middle continues the name at the caret.
+    // A letter typed in the middle goes in at the caret.
     edit->setText(QStringLiteral("2x30"));
     edit->setCursorPosition(2);
     TypeText(edit, QStringLiteral("tan"));

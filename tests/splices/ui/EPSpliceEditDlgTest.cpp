@@ -425,13 +425,14 @@ TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)
     ASSERT_NE(d, nullptr);
     d->PlateHt()->setValue(ht + 50);
     d->move(40, 30);
-    const QRect frame(d->x(), d->y(), d->width(), d->height());
+    // The place kept is the client area's corner, the one the next editor is put back at.
+    const QRect kept = d->geometry();
     answers.push_back(mrYes);
     d->close();
     // The editor's place and height are kept for the next one.
-    EXPECT_EQ(SettingInt(cfgSpliceEditLeft), frame.x());
-    EXPECT_EQ(SettingInt(cfgSpliceEditTop), frame.y());
-    EXPECT_EQ(SettingInt(cfgEPSpliceEditHeight), frame.height());
+    EXPECT_EQ(SettingInt(cfgSpliceEditLeft), kept.x());
+    EXPECT_EQ(SettingInt(cfgSpliceEditTop), kept.y());
+    EXPECT_EQ(SettingInt(cfgEPSpliceEditHeight), kept.height());
     QApplication::processEvents();
     EXPECT_EQ(CurrentEPSpliceEditor(), nullptr);
     EXPECT_EQ(ep->Data().EPPlateHt, ht + 50);
