@@ -156,7 +156,7 @@ QWidget* TVTBeamEditDlg::PageFocusControl(int page)
         w = firstOrChecked(bearEnd_[0].Type);
     else if (page == bpOpenings)
         w = lbHoleList_;
-    else if (page == bpSplices && model_.Splices().Offered)
+    else if (page == bpSplices && (model_.Splices().Offered || model_.Splices().RemovalOnly))
         w = firstOrChecked(rgSplType_);
     return w ? w : edBeamLocation_;
 }
