@@ -130,6 +130,7 @@ void TTextPage::CopyFrom(const TBaseItem& other)
     } else {
         fCoreText = page->fCoreText;
     }
+    fLinkLines = page->fLinkLines;
     PostToMain(Msg::wmProjectChanged);
 }
 

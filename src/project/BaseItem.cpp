@@ -5,6 +5,7 @@
 #include "core/UserPrompts.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace vt
 {
@@ -148,6 +149,17 @@ std::unique_ptr<TBaseItem> TBaseItem::CreateCopy() const
 {
     auto copy = std::make_unique<TBaseItem>(fWhat, 0, 0, woUnknown);
     copy->PrtPrjOps = DefPrint();
+    return copy;
+}
+
+std::unique_ptr<TBaseItem> TBaseItem::WholeCopy() const
+{
+    std::unique_ptr<TBaseItem> copy = CreateCopy();
+    if (!copy)
+        throw std::runtime_error("the item could not be copied");
+    // A kind's constructor starts from its default print choices (or none); the copy prints what
+    // the original prints.
+    copy->PrtPrjOps = PrtPrjOps;
     return copy;
 }
 

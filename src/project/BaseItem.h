@@ -158,6 +158,10 @@ public:
     // A new item of the same kind, item number 0, window number 0, window kind woUnknown
     // (kinds override it with a full copy).
     virtual std::unique_ptr<TBaseItem> CreateCopy() const;
+    // The copy the item clipboard holds and pastes: the kind's CreateCopy with what every item
+    // keeps in its block besides its own data, its print choices (PrtPrjOps). Throws when the
+    // kind could not make its copy.
+    std::unique_ptr<TBaseItem> WholeCopy() const;
     virtual int DefPrint() const;
     virtual QStringList DefPrintLines() const { return {QStringLiteral("TBaseItem.DefPrintLines called")}; }
     virtual QString GetCaption() const { return QStringLiteral("ITEM ") + QString::number(fId); }

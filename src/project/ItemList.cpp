@@ -261,7 +261,7 @@ bool TItemList::CopyItem(int IPos)
             return false;
         }
         // The copy is made before the old clipboard item goes, so a failed copy loses nothing.
-        std::unique_ptr<TBaseItem> copy = item->CreateCopy();
+        std::unique_ptr<TBaseItem> copy = item->WholeCopy();
         QString name = copy->ItemName();
         const qsizetype colon = name.indexOf(QLatin1Char(':'));
         if (colon >= 0)
@@ -317,7 +317,7 @@ void TItemList::PasteItem()
         // The flash is shown without letting other messages run: nothing else may act on the
         // list while the pasted item is half made.
         Flash(QStringLiteral("Pasting ") + ItemTypeName(clipKind_) + QStringLiteral(": please wait"));
-        std::unique_ptr<TBaseItem> item = clipItem_->CreateCopy();
+        std::unique_ptr<TBaseItem> item = clipItem_->WholeCopy();
         item->SetWhat(clipKind_);
         item->SetId(0);
         item->SetUniqueId(NextUniqueId());

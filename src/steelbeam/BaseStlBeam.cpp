@@ -93,7 +93,8 @@ void* TStlBeamSide::SetSpliceType(TSpliceType type)
 }
 bool TStlBeamSide::InputUnread()
 {
-    return calc_.HasUnreadInput();
+    // A beam that is not designed gives no reactions: its own weight is not known.
+    return calc_.HasUnreadInput() || calc_.DesignRefused();
 }
 
 QString TStlBeamSide::FailMsg()

@@ -85,6 +85,11 @@ public:
 
     // --- fields, in their declared order ---
     std::unique_ptr<TBearings> fBearings;
+    // The last recalculation stopped before any design (a beam of two or three members with a
+    // splice or web openings): no section was chosen or checked, no bearing sized, and the beam
+    // gives no reactions to the items that take them.
+    bool fDesignRefused = false;
+    bool DesignRefused() const { return fDesignRefused; }
     int OwnerId = 0;                         // item number of the owning beam; also the bearings' Id
     TBeamLoadList* Loads = nullptr;          // the owning beam's load list (not owned)
     std::unique_ptr<TBeamSteelData> Data;    // the steel choice data

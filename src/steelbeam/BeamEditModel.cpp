@@ -333,6 +333,51 @@ bool BeamEditModel::StlBearScatter()
     return true;
 }
 
+bool BeamEditModel::RecalcBearingEnd(int end)
+{
+    refusal_ = {};
+    ResetBearingEnd(bear_, end);
+    SetChanged(bpBearings, true);
+    if (refuseField(bpBearings, FirstBearingFieldProblem(bear_, itemId_)))
+        return false;
+    const MsgResult r = itemId_ >= 1 ? SendToMain(Msg::wmGetBeamBearings, itemId_) : 0;
+    if (r == 0 || r == -1)
+        return false;
+    // The calculation on a copy of the beam's bearings with the page's values.
+    const auto* beamBearings = ResultAsObject<TBearings>(r);
+    TBearings trial(btSteel, itemId_);
+    trial.Assign(*beamBearings);
+    BearScatterFields(bear_, trial.Data);
+    trial.Data.Refused.Clear();
+    trial.Redo();
+    BearingPageFields found;
+    BearGatherFields(trial.Data, found);
+    BearingEndFields& e = bear_.at(end);
+    const BearingEndFields& f = found.at(end);
+    e.Len = f.Len;
+    e.LenMin = f.LenMin;
+    e.LenHint = f.LenHint;
+    e.Plate = f.Plate;
+    if (e.Wid != f.Wid) { // a width below the least the calculation takes is raised
+        e.Wid = f.Wid;
+        bear_.Typed.remove(BearingKey(end, "Wid"));
+    }
+    e.MinLenText = f.MinLenText;
+    e.MinThkText = f.MinThkText;
+    // The other end's boxes keep what is typed in them; its least length follows the section, as
+    // the page read after an Apply shows it.
+    const int otherEnd = end == 1 ? 2 : 1;
+    BearingEndFields& other = bear_.at(otherEnd);
+    other.LenMin = found.at(otherEnd).LenMin;
+    if (other.Len < other.LenMin) {
+        other.Len = other.LenMin;
+        bear_.Typed.remove(BearingKey(otherEnd, "Len"));
+    }
+    other.LenHint = other.Len != other.LenMin ? LengthResetHint(other.LenMin) : QString();
+    SetChanged(bpBearings, true);
+    return true;
+}
+
 // ---- frame rules ------------------------------------------------------------------------------
 
 bool BeamEditModel::SetItemId(int id)
@@ -379,14 +424,14 @@ void BeamEditModel::ShowPage(int page)
 {
     page_ = PageBuilt(page) && (page == bpLoads || loads_.What != whLdOnlyBeam) ? page : bpLoads;
     if (page_ == bpOpenings) {
-        if (!SingleSymmetricISection()) {
+        if (!PageOffered(bpOpenings)) {
             page_ = bpSteel;
         } else {
             HoleGather();
             ShowHoleLimits();
         }
     } else if (page_ == bpSplices) {
-        if (!SingleSymmetricISection())
+        if (!PageOffered(bpSplices))
             page_ = bpSteel;
         else
             SpliceGather();
@@ -405,9 +450,10 @@ bool BeamEditModel::ChangePage(int page)
     }
     if (!PageBuilt(page))
         return false;
-    // Openings are designed only in a single symmetric I-section: the steel page instead.
+    // Openings and splices are designed only in a single symmetric I-section: the steel page
+    // instead, unless a beam of two or three members holds what the page removes.
     const int asked = page;
-    const bool refused = (page == bpOpenings || page == bpSplices) && !SingleSymmetricISection();
+    const bool refused = (page == bpOpenings || page == bpSplices) && !PageOffered(page);
     if (refused)
         page = bpSteel;
     auto refuse = [this, asked] { asked == bpSplices ? refuseSplices() : refuseOpenings(); };

@@ -82,6 +82,11 @@ public:
     // The beam's section is an I-section that is not asymmetric and the beam has one member: the
     // openings and splices pages are offered only then.
     bool SingleSymmetricISection() const;
+    // A beam of two or three members that holds what the Splices (a splice) or Openings page
+    // (web openings) removes: the page is shown so that it can be removed, with nothing to add.
+    bool RemovalOnly(int page) const;
+    // The Openings or Splices page may be shown: SingleSymmetricISection, or RemovalOnly.
+    bool PageOffered(int page) const { return SingleSymmetricISection() || RemovalOnly(page); }
 
     // Binds the editor to item id; unapplied pages are asked about first (in the closing order).
     // False when the switch was cancelled (the editor keeps its item and edits) or failed.
@@ -99,6 +104,12 @@ public:
     // the masonry the default of new steel beams.
     bool StlBearGather();
     bool StlBearScatter();
+    // "Recalc" of an end: its length and plate or padstone height set to 0 and the bearings
+    // worked out, on a copy, for the page as it stands; the boxes take the sizes and minimums
+    // found and the page is marked changed. The beam is not touched: Apply writes the page, Undo
+    // or abandoning it leaves the beam as it was. False when the page cannot be worked out (a
+    // field is refused, the beam has no bearings).
+    bool RecalcBearingEnd(int end);
     // The openings page (BeamEditOpenings.cpp). Add, Delete and the moves act on the item at
     // once; the inputs wait for Apply. Clicking another opening writes the shown one's edits. The
     // beam's first opening adds the web-openings print option (16).

@@ -22,6 +22,17 @@ bool BeamEditModel::SingleSymmetricISection() const
     return sec && sec->IsIBeam() && !sec->IsASB() && steel_.Members == 1;
 }
 
+bool BeamEditModel::RemovalOnly(int page) const
+{
+    if (itemId_ < 1 || steel_.Members < 2)
+        return false;
+    if (page == bpSplices)
+        return SendToMain(Msg::wmGetItemSplice, itemId_) != 0;
+    if (page == bpOpenings)
+        return SendToMain(Msg::wmGetOpeningCount, itemId_) > 0;
+    return false;
+}
+
 void BeamEditModel::refuseOpenings()
 {
     TaskMessageArgs a;
@@ -101,6 +112,7 @@ bool BeamEditModel::HoleGather()
     if (hole_.Selected >= 0)
         SendToMainStr(Msg::wmGetOpeningFailMsg, itemId_, hole_.FailMsg, hole_.Selected);
     hole_.PictureBlank = false;
+    hole_.RemovalOnly = !SingleSymmetricISection() && RemovalOnly(bpOpenings);
     SetChanged(bpOpenings, false);
     return true;
 }
@@ -173,7 +185,7 @@ void BeamEditModel::HoleEdited()
 
 void BeamEditModel::HoleAdd()
 {
-    if (itemId_ < 1)
+    if (itemId_ < 1 || hole_.RemovalOnly)
         return;
     // The shown opening keeps its edits; edits that cannot be read keep it shown.
     if (Changed(bpOpenings) && !HoleScatter())

@@ -71,8 +71,9 @@ bool BeamEditModel::SpliceGather()
                           one(s->WebT) + QStringLiteral("  dbf = ") + one(s->DBF);
     }
     splice_.Offered = SingleSymmetricISection();
+    splice_.RemovalOnly = !splice_.Offered && RemovalOnly(bpSplices);
     const SplicePageIO& access = SplicePageAccess();
-    if (splice_.Offered && access.gather && access.gather(itemId_, splice_)) {
+    if ((splice_.Offered || splice_.RemovalOnly) && access.gather && access.gather(itemId_, splice_)) {
         splice_.EPBoltDiam = SpliceListDiam(splice_.EPBoltDiam);
         splice_.FPBoltDiam = SpliceListDiam(splice_.FPBoltDiam);
         splice_.FPWPBoltDiam = SpliceListDiam(splice_.FPWPBoltDiam);
@@ -82,7 +83,9 @@ bool BeamEditModel::SpliceGather()
         splice_.Type = spNone;
     }
     splice_.NoSpliceNote = splice_.Offered ? QStringLiteral("Splice type not selected") : kOnlySymmetric;
-    splice_.DrawNote.clear();
+    splice_.DrawNote = splice_.RemovalOnly ? kOnlySymmetric + QStringLiteral(": choose None and press "
+                                                                             "'Apply' to remove the splice")
+                                           : QString();
     SetChanged(bpSplices, false);
     return true;
 }
@@ -117,6 +120,9 @@ bool BeamEditModel::SpliceApply()
 void BeamEditModel::SpliceTypeChosen(int type)
 {
     if (type == splice_.Type)
+        return;
+    // A splice that cannot be designed can only be removed.
+    if (splice_.RemovalOnly && type != spNone)
         return;
     splice_.Type = type >= spNone && type <= spFlangePlate ? type : spNone;
     splice_.NoSpliceNote = splice_.Offered ? QStringLiteral("Splice type not selected") : kOnlySymmetric;

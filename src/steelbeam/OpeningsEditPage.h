@@ -51,6 +51,8 @@ struct OpeningPageFields {
     bool PrintDiag = true;
     QString FailMsg;
     bool PictureBlank = false;
+    // A beam of two or three members: its openings can only be deleted.
+    bool RemovalOnly = false;
     bool HasLimits = false;
     QString SecName; // "Section: " + the long name
     QString SecDims;

@@ -46,6 +46,9 @@ struct SplicePageFields {
     // The number boxes as typed ("Pos1", "Pos2" and the keys of SpliceFieldDefs).
     TypedTexts Typed;
     bool Offered = true; // the section is a single symmetric I-section
+    // A beam of two or three members holding a splice: the page shows it so that "None" and Apply
+    // remove it; no other type or value can be chosen.
+    bool RemovalOnly = false;
     double SpanMax = 99.99;
     // The red marker: a type chosen and the first position exactly 0.
     bool MarkerRed() const { return Type != spNone && Pos1 == 0.0; }

@@ -581,9 +581,9 @@ void TStlBeam::AddQALines(QStringList& ts)
 {
     AutoSelect();
     const QString P = QString::number(UniqueId()) + QStringLiteral(",Stl ");
-    // Stopped on an input that cannot be read: no capacity or deflection was worked out, and none
-    // is written (each key keeps its line with "not designed" for its value).
-    const bool stopped = HasUnreadInput();
+    // Stopped on an input that cannot be read, or not designed at all: no capacity or deflection was worked
+    // out, and none is written (each key keeps its line with "not designed" for its value).
+    const bool stopped = HasUnreadInput() || DesignRefused();
     auto V = [stopped](float x) {
         return stopped ? QStringLiteral("not designed") : FloatToStrMag(static_cast<double>(x));
     };

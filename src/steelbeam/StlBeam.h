@@ -115,6 +115,12 @@ public:
     // fails for goes through here.
     void CloseWithFailLine();
 
+    // A beam of two or three members with a splice or web openings is not designed: the splice
+    // and opening checks take one I-section. The reasons, in the order splice, openings; empty for
+    // a beam that can be designed.
+    QStringList MultiMemberRefusals() const;
+    // (DesignRefused: the last recalculation stopped for them.)
+
 private:
     // Design mode: walks the catalogue and leaves StlSecIdx at the section to report; false when
     // no section of the allowed types and widths exists (the report is then written here).
@@ -130,6 +136,9 @@ private:
     // Notes the inputs that cannot be read (loads, span, the bearings' additional loads); with any,
     // writes the report that names them and fails the member, and returns true: nothing is checked.
     bool stopOnUnreadInputs();
+    // With MultiMemberRefusals: the report that names them and fails the member ("outside program
+    // limits"); true when the design stops there.
+    bool stopOnMultiMemberRefusals();
     void s275HollowWarning();
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);

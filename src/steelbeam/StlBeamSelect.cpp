@@ -69,6 +69,7 @@ void TStlBeam::AutoSelect()
     SetEdited(false);
     IsNew = false;
     fNoneSuitable = false;
+    fDesignRefused = false;
     if (auto* list = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, OwnerId, 0)))
         Loads = list;
     if (!Loads)
@@ -77,7 +78,7 @@ void TStlBeam::AutoSelect()
     if (Loads->Edited())
         Loads->RedoAll();
     // No section is tried against loads that are not all there.
-    if (stopOnUnreadInputs()) {
+    if (stopOnUnreadInputs() || stopOnMultiMemberRefusals()) {
         showNotices();
         return;
     }
@@ -359,6 +360,59 @@ bool TStlBeam::stopOnUnreadInputs()
     AddLine(QStringLiteral("<e>") + FailMsg(0));
     if (spliceUnread)
         Splice->Recalc(true);
+    IsNew = false;
+    SetEdited(false);
+    return true;
+}
+
+QStringList TStlBeam::MultiMemberRefusals() const
+{
+    QStringList reasons;
+    if (NoOfSecs() < 2)
+        return reasons;
+    if (Splice && GetIfSpliced())
+        reasons << QStringLiteral("Vantrose does not handle splice design in multi section beams");
+    if (const TVTHoleList* holes = const_cast<TStlBeam*>(this)->Holes(false); holes && holes->Count() > 0)
+        reasons << QStringLiteral("Vantrose does not handle openings in multi-section beams");
+    return reasons;
+}
+
+bool TStlBeam::stopOnMultiMemberRefusals()
+{
+    fDesignRefused = false;
+    const QStringList reasons = MultiMemberRefusals();
+    if (reasons.isEmpty())
+        return false;
+    fDesignRefused = true;
+    ClearFailModes();
+    AddFailMode(fmCannotHandle);
+    // No section is designed: a designed beam shows the catalogue's default beam section, as a
+    // design stopped at its input does, never one a trial or an earlier design left.
+    if (Data->SSort != TStlOrder::soCheck)
+        Data->SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << QStringLiteral("<\u00BD>")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
+                      QStringLiteral(" steel")
+               << QStringLiteral("<\u00BD>");
+    DispLines << QString();
+    AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        i == 0 ? AddSpacedLine(QStringLiteral("<e>") + reasons.at(i))
+               : AddLine(QStringLiteral("<e>") + reasons.at(i));
+    AddLine(QStringLiteral("Not designed: no capacity is checked and no reaction is given to other items "
+                           "until the beam has one member, or its ") +
+            (reasons.size() > 1                    ? QStringLiteral("splice and openings are")
+             : reasons.first().contains(u"splice") ? QStringLiteral("splice is")
+                                                   : QStringLiteral("openings are")) +
+            QStringLiteral(" removed."));
+    AddLine(QStringLiteral("<\u00BD>"));
+    AddLine(QStringLiteral("<e>") + FailMsg(0));
+    // The splice and opening sheets say, each in its own words, why they are not checked.
+    if (Splice && GetIfSpliced())
+        Splice->Recalc(true);
+    (void)CheckOpenings();
     IsNew = false;
     SetEdited(false);
     return true;

@@ -96,10 +96,12 @@ QWidget* ColumnLoadDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 void ColumnLoadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::EditRole).toString();
-    if (auto* box = qobject_cast<QComboBox*>(editor))
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        SetCellEditorText(box->lineEdit(), text);
         box->setCurrentText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        edit->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        SetCellEditorText(edit, text);
+    }
 }
 
 void ColumnLoadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -3,6 +3,7 @@
 #include "core/GridColours.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace vt
@@ -41,6 +42,15 @@ void NumberGridRows(QTableWidget* grid)
         }
         item->setText(QString::number(row));
     }
+}
+
+void SetCellEditorText(QLineEdit* edit, const QString& text)
+{
+    if (!edit)
+        return;
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(text.size()));
+    edit->setText(text);
 }
 
 } // namespace vt

@@ -232,10 +232,9 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     if (end == 1)
         connect(btCopyToR2_, &QPushButton::clicked, this, [this] {
             readBearControls();
-            CopyBearingToR2(model_.Bearings()); // R2's length and plate 0: its "Recalc"
+            CopyBearingToR2(model_.Bearings());
             fillBearControls();
-            model_.SetChanged(bpBearings, true);
-            applyClicked();
+            bearRecalcClicked(2);
         });
 
     // Entering and leaving the masonry box, double clicks on the length and plate boxes.
@@ -398,11 +397,13 @@ void TVTBeamEditDlg::bearBFClicked(int end)
 
 void TVTBeamEditDlg::bearRecalcClicked(int end)
 {
+    // The boxes take the sizes worked out; Apply, Undo or closing decide what the beam keeps.
     readBearControls();
-    ResetBearingEnd(model_.Bearings(), end);
+    const bool worked = model_.RecalcBearingEnd(end);
     fillBearControls();
-    model_.SetChanged(bpBearings, true);
-    applyClicked();
+    if (!worked)
+        focusRefusedField();
+    updateButtons();
 }
 
 void TVTBeamEditDlg::BearBoxDoubleClicked(int end, bool plate)

@@ -156,7 +156,7 @@ QWidget* TVTBeamEditDlg::PageFocusControl(int page)
         w = firstOrChecked(bearEnd_[0].Type);
     else if (page == bpOpenings)
         w = lbHoleList_;
-    else if (page == bpSplices && model_.Splices().Offered)
+    else if (page == bpSplices && (model_.Splices().Offered || model_.Splices().RemovalOnly))
         w = firstOrChecked(rgSplType_);
     return w ? w : edBeamLocation_;
 }
@@ -465,8 +465,9 @@ void TVTBeamEditDlg::closeEvent(QCloseEvent* event)
 void TVTBeamEditDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    setMinimumWidth(kDesignWidth);
-    setMaximumWidth(kDesignWidth);
+    const int width = DesignWidth();
+    setMinimumWidth(width);
+    setMaximumWidth(width);
     if (loadSplitter_) {
         const int split = SettingInt(cfgBeamEditSplit);
         if (split > 0)
@@ -492,6 +493,20 @@ void TVTBeamEditDlg::showEvent(QShowEvent* event)
         }
     }
     QTimer::singleShot(0, this, [this] { exitSizeMove(); });
+}
+
+int TVTBeamEditDlg::DesignWidth()
+{
+    int width = kDesignWidth;
+    if (QLayout* l = layout()) {
+        l->activate();
+        width = std::max(width, l->totalMinimumSize().width());
+    }
+    if (const QScreen* screen = ui::FormMonitor(this)) {
+        const int border = isVisible() ? frameGeometry().width() - QDialog::width() : 0;
+        width = std::min(width, screen->availableGeometry().width() - border);
+    }
+    return width;
 }
 
 void TVTBeamEditDlg::moveEvent(QMoveEvent* event)
@@ -544,10 +559,10 @@ TVTBeamEditDlg* EditBeam(int id, int page)
     if (!dlg) {
         dlg = new TVTBeamEditDlg(editorOwner() ? editorOwner().data() : QApplication::activeWindow());
         const int h = SettingInt(cfgBeamEditHeight);
-        ui::PlaceWindowAtKept(
-            dlg,
-            QRect(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop), kDesignWidth, h > 300 ? h : 640),
-            dlg->parentWidget());
+        ui::PlaceWindowAtKept(dlg,
+                              QRect(SettingInt(cfgBeamEditLeft), SettingInt(cfgBeamEditTop),
+                                    dlg->DesignWidth(), h > 300 ? h : 640),
+                              dlg->parentWidget());
     }
     Editors().Open(dlg);
     dlg->Model().SetInitialPage(page);

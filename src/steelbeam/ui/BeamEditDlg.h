@@ -46,6 +46,9 @@ class TVTBeamEditDlg : public ui::ItemEditorFrame
 {
     Q_OBJECT
 public:
+    // The editor's fixed width: its design width, or the least width of its widest page when that
+    // is more (every page whole across), within the work area of its screen.
+    int DesignWidth();
     static constexpr int kHelpContext = 1300;
 
     explicit TVTBeamEditDlg(QWidget* parent = nullptr);

@@ -88,9 +88,10 @@ public:
     {
         const QString text = index.data(Qt::EditRole).toString();
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            SetCellEditorText(box->lineEdit(), text);
             box->setCurrentText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-            edit->setText(text);
+            SetCellEditorText(edit, text);
             // A standard value's "!" is the factor the engineer supplies: typing replaces it.
             const qsizetype bang = text.indexOf(QLatin1Char('!'));
             if (bang >= 0)

@@ -225,10 +225,11 @@ void TVTBeamEditDlg::updateHoleButtons()
 {
     const OpeningPageFields& f = model_.Openings();
     const int count = static_cast<int>(f.List.size());
+    btHole_[0]->setEnabled(!f.RemovalOnly);
     btHole_[1]->setEnabled(count > 0);
     btHole_[2]->setEnabled(count >= 2 && f.Selected > 0);
     btHole_[3]->setEnabled(count >= 2 && f.Selected >= 0 && f.Selected < count - 1);
-    const bool selected = f.Selected >= 0 && f.HasData;
+    const bool selected = f.Selected >= 0 && f.HasData && !f.RemovalOnly;
     for (QWidget* w : {static_cast<QWidget*>(enHoleX1_), static_cast<QWidget*>(enHoleWidth_),
                        static_cast<QWidget*>(enHoleHeight_), static_cast<QWidget*>(edHoleVPos_),
                        static_cast<QWidget*>(gbOpenStiff_)})

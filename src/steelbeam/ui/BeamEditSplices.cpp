@@ -279,7 +279,8 @@ void TVTBeamEditDlg::showSpliceType()
     const SplicePageFields& f = model_.Splices();
     const bool on = f.Type != spNone;
     for (NumberBox* b : aseSplPos_)
-        b->setEnabled(on);
+        b->setEnabled(on && !f.RemovalOnly);
+    pcSpliceData_->setEnabled(!f.RemovalOnly);
     imgSplice_->setEnabled(on);
     pcSpliceData_->setCurrentIndex(f.Type == spEndPlate ? 0 : f.Type == spFlangePlate ? 1 : 2);
     stNoSplice_->setText(f.NoSpliceNote);

@@ -15,6 +15,7 @@
 #include "fakes/LibraryNotes.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "notes/ui/TextEditor.h"
+#include "project/ProjectValues.h"
 #include "shell/ui/WindowHandlers.h"
 
 #include <QApplication>
@@ -246,6 +247,52 @@ TEST_F(ColumnEditDlgTest, BringForwardThroughThePicker)
     const float before = column()->TotLoadFact();
     dlg->ApplyClicked();
     EXPECT_GT(column()->TotLoadFact(), before);
+}
+
+// A brought-forward load keeps the description the picker gave, in both rows, when the dead row's
+// cell editor (which the B/F button opens) closes; in the column's loads, its saved block and its
+// printed calculation. The picker's descriptions of beams run past the 20 characters typed.
+TEST_F(ColumnEditDlgTest, BroughtForwardDescriptionIsKeptWhole)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    auto* grid = static_cast<ColumnLoadGrid*>(dlg->Grid());
+    for (int pickerRow : {0, 2}) {
+        QString pickedDesc;
+        SetBringForwardDriver([&](TBFBeamDialog& p) {
+            p.ClickRow(pickerRow);
+            p.R1Button()->setChecked(true);
+            pickedDesc = BringForwardDesc(p.SelectedRowText(), 1);
+            p.OkButton()->click();
+        });
+        dlg->PositionClicked(QStringLiteral("1"));
+        const int row = dlg->Model().FirstFreeRow();
+        dlg->BringForwardClicked();
+        test::SettleEvents();
+        ASSERT_FALSE(pickedDesc.isEmpty());
+        // The dead row's description cell is open; the engineer leaves it as it is.
+        ASSERT_TRUE(grid->Editing()) << pickerRow;
+        grid->CommitEditor();
+        test::SettleEvents();
+        for (int r : {row, row + 1}) {
+            EXPECT_EQ(grid->item(r, 3)->text(), pickedDesc) << "row " << r;
+            EXPECT_EQ(dlg->Model().Row(r).Desc, pickedDesc) << "row " << r;
+        }
+        dlg->ApplyClicked();
+        test::SettleEvents();
+
+        int named = 0;
+        for (int i = 0; i < column()->Loads->Count(); ++i)
+            named += column()->Loads->At(i)->LdName() == pickedDesc ? 1 : 0;
+        EXPECT_EQ(named, 2) << qPrintable(pickedDesc);
+        QStringList saved;
+        items.ItemId(test::kSampleColumnItem)->AddSaveLines(saved);
+        EXPECT_EQ(saved.count(QStringLiteral("aln [load name]=") + PrjEscapeText(pickedDesc)), 2)
+            << qPrintable(pickedDesc);
+        const QStringList printed = column()->PrintLines;
+        EXPECT_GE(printed.filter(pickedDesc).size(), 2) << qPrintable(pickedDesc);
+    }
+    SetBringForwardDriver({});
 }
 
 TEST_F(ColumnEditDlgTest, CloseWithEditsAndCancelKeepsTheForm)

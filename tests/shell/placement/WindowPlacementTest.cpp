@@ -40,18 +40,26 @@
 #include "../ui/ProgramWindows.h"
 #include "../ui/SectionsMainWin.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -339,6 +347,133 @@ TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
             k.showPage(p % n);
             settle();
             EXPECT_EQ(editor->frameGeometry(), placed) << "page " << p % n;
+        }
+        closeEditors();
+    }
+}
+
+// Why a control of an editor cannot be reached with the mouse, or empty when it can: it lies
+// whole inside each widget that holds it, up to the editor; inside an editor page that scrolls it
+// lies within the page, and beyond the page's visible part only in a direction the page scrolls.
+QString Unreachable(QWidget* editor, QWidget* control)
+{
+    QRect r(QPoint(0, 0), control->size());
+    QWidget* cur = control;
+    while (cur && cur != editor) {
+        QWidget* parent = cur->parentWidget();
+        if (!parent)
+            return QStringLiteral("not in the editor");
+        auto* area = qobject_cast<QScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent && area->widget() == cur) {
+            // r is in the page's own coordinates: what lies past the visible part must scroll.
+            const QSize seen = parent->size();
+            if (r.right() >= seen.width() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                return QStringLiteral("right edge %1 past the page's visible width %2, which does not scroll "
+                                      "across")
+                    .arg(r.right() + 1)
+                    .arg(seen.width());
+            if (r.bottom() >= seen.height() && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                return QStringLiteral("bottom edge past the page's visible height, which does not scroll");
+            // Reached by scrolling: on from the scroll area's visible part.
+            r = QRect(parent->pos(), seen);
+            cur = area;
+            continue;
+        }
+        r.translate(cur->pos());
+        if (!QRect(QPoint(0, 0), parent->size()).contains(r))
+            return QStringLiteral("%1 cut by %2 \"%3\" (%4)")
+                .arg(Rect(r), QString::fromLatin1(parent->metaObject()->className()), parent->objectName(),
+                     Rect(QRect(QPoint(0, 0), parent->size())));
+        cur = parent;
+    }
+    return {};
+}
+
+// The controls an engineer uses on an editor's page as it is shown: buttons, boxes, lists, grids,
+// texts and labels with a text (the parts inside a spin box, drop-down, list or tab bar go with it).
+QList<QWidget*> VisibleControls(QWidget* editor)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : editor->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(editor) || w->size().isEmpty())
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                             qobject_cast<QAbstractItemView*>(w) ||
+                             (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty());
+        if (!control)
+            continue;
+        bool inner = false;
+        for (QWidget* p = w->parentWidget(); p && p != editor; p = p->parentWidget())
+            inner = inner || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) ||
+                    qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) ||
+                    (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(p));
+        if (!inner)
+            out << w;
+    }
+    return out;
+}
+
+// Every page of every item editor, on this screen, as the program places it for a new user: each
+// control of the page shown can be reached (the page is whole, or scrolls to it).
+TEST_F(WindowPlacement, EveryEditorPageCanBeReachedWhole)
+{
+    ASSERT_TRUE(ok);
+    struct Paged {
+        const char* name;
+        int item;
+        std::function<QWidget*()> editor;
+        std::function<int()> pages;
+        std::function<void(int)> showPage;
+    };
+    const auto single = [](int) {};
+    const Paged kinds[] = {
+        {"beam editor, spliced beam 16", 16, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"beam editor, beam 6 on masonry", 6, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return 3; }, [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"beam editor, beam 11 with openings", 11, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"column editor", 7, [] { return static_cast<QWidget*>(CurrentColumnEditor()); },
+         [] { return CurrentColumnEditor()->Tabs()->count(); },
+         [](int p) { CurrentColumnEditor()->ClickTab(p); }},
+        {"connection editor, angle cleats 8", 8, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         [] { return CurrentConnEditor()->Pages()->count(); },
+         [](int p) { CurrentConnEditor()->Pages()->setCurrentIndex(p); }},
+        {"connection editor, fin plate 9", 9, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         [] { return CurrentConnEditor()->Pages()->count(); },
+         [](int p) { CurrentConnEditor()->Pages()->setCurrentIndex(p); }},
+        {"connection editor, end plate 10", 10, [] { return static_cast<QWidget*>(CurrentConnEditor()); },
+         [] { return CurrentConnEditor()->Pages()->count(); },
+         [](int p) { CurrentConnEditor()->Pages()->setCurrentIndex(p); }},
+        {"end-plate splice editor 14", 14, [] { return static_cast<QWidget*>(CurrentEPSpliceEditor()); },
+         [] { return 1; }, single},
+        {"flange-plate splice editor 15", 15, [] { return static_cast<QWidget*>(CurrentFPSpliceEditor()); },
+         [] { return 1; }, single},
+    };
+    for (const Paged& k : kinds) {
+        SCOPED_TRACE(k.name);
+        edit(k.item);
+        QWidget* editor = k.editor();
+        ASSERT_NE(editor, nullptr);
+        for (int p = 0; p < k.pages(); ++p) {
+            k.showPage(p);
+            settle();
+            expectWhole(editor, QString::fromLatin1(k.name));
+            const QList<QWidget*> controls = VisibleControls(editor);
+            EXPECT_FALSE(controls.isEmpty()) << "page " << p;
+            for (QWidget* c : controls) {
+                const QString why = Unreachable(editor, c);
+                const QString label = qobject_cast<QAbstractButton*>(c)
+                                          ? static_cast<QAbstractButton*>(c)->text()
+                                      : qobject_cast<QLabel*>(c) ? static_cast<QLabel*>(c)->text()
+                                                                 : c->objectName();
+                EXPECT_TRUE(why.isEmpty()) << "page " << p << ": " << c->metaObject()->className() << " \""
+                                           << label.toStdString() << "\": " << why.toStdString();
+            }
         }
         closeEditors();
     }

@@ -6,9 +6,11 @@
 
 #include "../SampleEditFixture.h"
 
+#include "core/MainLink.h"
 #include "core/ui/ColourTabBar.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "steelbeam/BearingData.h"
+#include "steelbeam/Bearings.h"
 #include "steelbeam/Masonry.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
@@ -150,15 +152,19 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     EXPECT_EQ(r1.AddDead->text(), QStringLiteral("#1R2D"));
     EXPECT_EQ(r1.AddLive->text(), QStringLiteral("#1R2L"));
 
-    // R2 a bearing plate: Copy values to R2 is enabled and applies the page.
+    // R2 a bearing plate: Copy values to R2 is enabled and works R2 out ("Recalc"); Apply writes it.
     r2.Type->button(kBearPlate)->click();
     EXPECT_TRUE(dlg->CopyToR2Button()->isEnabled());
     r1.Wid->setValue(150);
     dlg->CopyToR2Button()->click();
     settleBearings();
-    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+    EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
     EXPECT_EQ(r2.Wid->value(), 150);
     EXPECT_TRUE(green(r2.Masonry));
+    EXPECT_NE(r2.MinThk->text(), QStringLiteral("(0)")) << "the plate worked out before Apply";
+    dlg->ApplyButton()->click();
+    settleBearings();
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     const QString react = dlg->ReactionsLabel()->text();
     EXPECT_TRUE(react.startsWith(QStringLiteral("Factored reactions:")));
     EXPECT_TRUE(react.contains(QStringLiteral("R1: ")));
@@ -174,6 +180,84 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     settleBearings();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-bearings.png");
     EXPECT_TRUE(dlg->grab().save(path)) << qPrintable(path);
+}
+
+// "Recalc" works the end out and fills its boxes; the beam keeps its bearings until Apply, Undo
+// gives the beam's values back and Escape asks about the page. Beam 6 sits on a padstone at R1
+// and a bearing plate at R2.
+TEST_F(BeamEditBearingsTest, RecalcFillsTheBoxesOnly)
+{
+    TVTBeamEditDlg* dlg = open(6);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->Model().Page(), bpBearings);
+    QStringList saved;
+    beam(6)->AddSaveLines(saved);
+    const auto savedNow = [this] {
+        QStringList ts;
+        beam(6)->AddSaveLines(ts);
+        return ts;
+    };
+
+    for (int end : {1, 2}) {
+        const auto& c = dlg->BearEnd(end);
+        // Sizes far above what the bearing needs: Recalc puts in what the calculation finds.
+        c.Len->setValue(4000);
+        c.Plate->setValue(end == 1 ? 900 : 45);
+        c.Recalc->click();
+        settleBearings();
+        EXPECT_LT(c.Len->value(), 4000) << "R" << end;
+        EXPECT_GT(c.Len->value(), 0) << "R" << end;
+        EXPECT_LT(c.Plate->value(), end == 1 ? 900 : 45) << "R" << end;
+        EXPECT_GT(c.Plate->value(), 0) << "R" << end;
+        EXPECT_NE(c.MinLen->text(), QStringLiteral("(0)")) << "R" << end;
+        EXPECT_TRUE(dlg->ApplyButton()->isEnabled()) << "R" << end;
+        EXPECT_TRUE(dlg->UndoButton()->isEnabled()) << "R" << end;
+        EXPECT_EQ(savedNow(), saved) << "R" << end << ": the beam is untouched before Apply";
+    }
+    dlg->UndoButton()->click();
+    settleBearings();
+
+    // A narrower R1 padstone worked out; Undo gives the beam's back.
+    const auto& r1 = dlg->BearEnd(1);
+    const int len1 = r1.Len->value(), wid1 = r1.Wid->value();
+    r1.Wid->setValue(std::max(100, wid1 / 2));
+    r1.Recalc->click();
+    settleBearings();
+    const int longer = r1.Len->value();
+    EXPECT_EQ(savedNow(), saved);
+    dlg->UndoButton()->click();
+    settleBearings();
+    EXPECT_EQ(r1.Len->value(), len1);
+    EXPECT_EQ(r1.Wid->value(), wid1);
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+
+    // Recalc then Apply: the beam takes what the boxes showed.
+    r1.Wid->setValue(std::max(100, wid1 / 2));
+    r1.Recalc->click();
+    settleBearings();
+    dlg->ApplyButton()->click();
+    settleBearings();
+    EXPECT_EQ(r1.Len->value(), longer);
+    const MsgResult r = SendToMain(Msg::wmGetBeamBearings, 6);
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(ResultAsObject<TBearings>(r)->Data.BearLen[0], longer);
+    EXPECT_NE(savedNow(), saved);
+
+    // Escape after a Recalc asks about the page; No leaves the beam as it is.
+    saved = savedNow();
+    r1.Wid->setValue(wid1);
+    r1.Recalc->click();
+    settleBearings();
+    QStringList asked;
+    dlg->Model().SetConfirm([&asked](const QString&, const QString& text, int) {
+        asked << text;
+        return int(mrNo);
+    });
+    QPointer<TVTBeamEditDlg> guard(dlg);
+    dlg->reject();
+    settleBearings();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Bearing data has changed")});
+    EXPECT_EQ(savedNow(), saved);
 }
 
 // Beam 11 (406x178x60 UB, two openings, the second stiffened): the list, the limits, an edit
