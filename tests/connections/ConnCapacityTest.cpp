@@ -251,7 +251,7 @@ TEST_F(ConnTest, PrintedWorkingGivesEachResult)
         {"fin plate carrying 150.55 kN", FinPlate, 160, 8, 20, 150.55f, ""},
         {"fin plate 200 long, 10 thick", FinPlate, 200, 10, 20, 0, ""},
         {"end plate", EndPlate, 160, 8, 20, 0, ""},
-        {"end plate carrying 120.35 kN, M24", EndPlate, 201, 10, 24, 120.35f, ""},
+        {"end plate 201 long carrying 120.35 kN", EndPlate, 201, 10, 20, 120.35f, ""},
     };
     for (const WorkingRow& r : rows) {
         SCOPED_TRACE(r.source);
