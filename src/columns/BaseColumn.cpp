@@ -59,10 +59,11 @@ void TBaseColumn::AddMomentShareLines()
     const float dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
     float v = std::fabs((dmx + dmy) / 2.0f);
     const int dp = v < 0.5f ? 3 : v < 25.0f ? 2 : v < 100.0f ? 1 : 0;
-    PrintLines << QStringLiteral("Net moment, M<\\>x</> = ") + FloatToStrDP(2, false, prop) +
+    // The share to three figures where two would not give the net moment (1/5.5 = 0.182).
+    PrintLines << QStringLiteral("Net moment, M<\\>x</> = ") + FloatToStr2or3Dec(prop) +
                       QStringLiteral(" x ") + FloatToStrDP(dp, false, dmx) + QStringLiteral(" = ") +
                       FloatToStrDP(dp, false, NetMomentMaj()) + QStringLiteral(" kNm")
-               << QStringLiteral("Net moment, M<\\>y</> = ") + FloatToStrDP(2, false, prop) +
+               << QStringLiteral("Net moment, M<\\>y</> = ") + FloatToStr2or3Dec(prop) +
                       QStringLiteral(" x ") + FloatToStrDP(dp, false, dmy) + QStringLiteral(" = ") +
                       FloatToStrDP(dp, false, NetMomentMin()) + QStringLiteral(" kNm");
 }

@@ -112,14 +112,14 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                      "<n><c>Load offsets are measured in mm. from faces of member; moments in kNm");
 
     // BS 5950-1 4.7.6: a beam reaction acts at least 100 mm from the face of the column; the
-    // offset entered is used as it is.
+    // moments above are taken there when a smaller offset was entered.
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);
-        if (l->IsFace() && l->Offset() < 100.0f)
-            lines << QStringLiteral("<n>N.B. Load ") + QString::number(i + 1) + QStringLiteral(" is ") +
-                         FloatToStrTrim(1, false, l->Offset()) +
-                         QStringLiteral(
-                             " mm from the face: beam reactions act at least 100 mm from it <r>[§4.7.6]");
+        if (l->OffsetRaised())
+            lines << QStringLiteral("<n>N.B. Load ") + QString::number(i + 1) +
+                         QStringLiteral(" is entered ") + FloatToStrTrim(1, false, l->Offset()) +
+                         QStringLiteral(" mm from the face: offset taken as ") +
+                         FloatToStrTrim(1, false, l->MomentOffset()) + QStringLiteral(" mm <r>[§4.7.6]");
     }
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);

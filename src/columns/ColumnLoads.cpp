@@ -312,13 +312,24 @@ float TBaseColLoad::Offset()
     return fOffset;
 }
 
+float TBaseColLoad::MomentOffset()
+{
+    const float entered = Offset();
+    return IsFace() ? std::max(entered, kMinFaceOffset_mm) : entered;
+}
+
+bool TBaseColLoad::OffsetRaised()
+{
+    return IsFace() && Offset() < kMinFaceOffset_mm;
+}
+
 float TBaseColLoad::GetMomMaj(TEquation eq)
 {
     if (std::isnan(fMomMaj[eq])) {
         const QChar c = fData.ActsAt;
         float m = 0.0f;
         if ((c == QLatin1Char('1') || c == QLatin1Char('2')) && Owner)
-            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), Offset()) / 1000.0f;
+            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0f;
         fMomMaj[eqNoFactor] = fMomMaj[eqNoFactorAllLoads] = m;
         fMomMaj[eqFactored] = m * factor();
     }
@@ -331,7 +342,7 @@ float TBaseColLoad::GetMomMin(TEquation eq)
         const QChar c = fData.ActsAt;
         float m = 0.0f;
         if ((c == QLatin1Char('3') || c == QLatin1Char('4')) && Owner)
-            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), Offset()) / 1000.0f;
+            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0f;
         fMomMin[eqNoFactor] = fMomMin[eqNoFactorAllLoads] = m;
         fMomMin[eqFactored] = m * factor();
     }

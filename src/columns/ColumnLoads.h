@@ -63,8 +63,13 @@ public:
 
     // Load in kN (unfactored or factored); see the list's header comment.
     float GetLoadkN(TEquation eq);
-    // Offset from the face in mm (0 for "A", -1 for "Y" and "Z").
+    // Offset from the face in mm as entered (0 for "A", -1 for "Y" and "Z").
     float Offset();
+    // The offset the nominal moment is taken at: for a face load the entered offset, but never
+    // less than kMinFaceOffset_mm (BS 5950-1 4.7.6); otherwise as Offset().
+    float MomentOffset();
+    // The entered offset of a face load is less than the offset the moment is taken at.
+    bool OffsetRaised();
     float GetMomMaj(TEquation eq);
     float GetMomMin(TEquation eq);
     bool IsActive() const;
@@ -94,6 +99,10 @@ private:
     std::array<float, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<float, 3> fMomMin{kNaN, kNaN, kNaN};
 };
+
+// BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
+// the face of the column.
+inline constexpr float kMinFaceOffset_mm = 100.0f;
 
 class TColLoadList
 {

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace vt
@@ -86,6 +87,12 @@ inline QString Num(int v)
 inline QString Fx(double v, int dec)
 {
     return ConnFixedStr(v, dec);
+}
+// A value printed as a figure of a later formula: its own style, but one decimal from 100 up (a
+// whole number there can be 0.5 out, and a product of it further still).
+inline QString Figure(double v, QString (*style)(double))
+{
+    return std::fabs(v) >= 100 ? ConnFixedStr(v, 1) : style(v);
 }
 } // namespace conn_text
 

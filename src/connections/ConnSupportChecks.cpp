@@ -3,6 +3,7 @@
 
 #include "connections/BaseConnect.h"
 
+#include "core/NumberText.h"
 #include "loads/LoadMessages.h"
 #include "project/StlSection.h"
 
@@ -17,6 +18,7 @@ namespace
 
 using conn_text::Num;
 
+using conn_text::Figure;
 using conn_text::Fx;
 
 constexpr int kPlatePbs = 460; // bearing strength of S275 plates and cleats, Table 32
@@ -35,36 +37,38 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
         PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") +
                           ConnDimStr(BoltTensileArea(d)) + QStringLiteral(" x ") +
                           Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) +
-                          QStringLiteral("/1000 = ") + ConnDimStr(Pbolt) + QStringLiteral(" kN");
+                          QStringLiteral("/1000 = ") + Figure(Pbolt, ConnDimStr) + QStringLiteral(" kN");
         // Two bolts per row, each in single shear.
         const double q = 2 * n * Pbolt;
         // Bearing on the connected part; the top pair limited by its end distance (e/2 rule).
         const double w = tp * d * kPlatePbs / 1000;
         const double v = tp * std::min(e1 / 2, static_cast<double>(d)) * kPlatePbs / 1000;
         const double p = 2 * v + 2 * (n - 1) * w;
+        // The bearing values are printed in full (whole millimetres times 0.46 give at most three
+        // decimals), so that the figures of the group's total give it.
+        const auto exact = [](double x) { return FloatToStrMin1Dec(x); };
         PrintLines << QStringLiteral("Shear capacity of bolt group, <*>S<->PS = ") + Num(2 * n) +
-                          QStringLiteral(" x ") + ConnDimStr(Pbolt) + QStringLiteral(" = ") +
+                          QStringLiteral(" x ") + Figure(Pbolt, ConnDimStr) + QStringLiteral(" = ") +
                           ConnForceStr(q) + QStringLiteral(" kN") + CapOKif(q) +
                           (p >= q ? kGovMark : QString());
         PrintLines << QStringLiteral("Bolt bearing capacity per bolt = ") + Num(d) + QStringLiteral(" x ") +
                           ConnTrimStr(tp) + QStringLiteral(" x ") + Num(kPlatePbs) +
-                          QStringLiteral("/1000 = ") + ConnForceStr(w) + QStringLiteral(" kN");
+                          QStringLiteral("/1000 = ") + exact(w) + QStringLiteral(" kN");
         if (w > v)
             PrintLines << QStringLiteral("Top pair bolt bearing capacity = ") + Fx(e1 / 2, 1) +
                               QStringLiteral(" [e/2] x ") + ConnTrimStr(tp) + QStringLiteral(" x ") +
-                              Num(kPlatePbs) + QStringLiteral("/1000 = ") + ConnForceStr(v) +
-                              QStringLiteral(" kN");
+                              Num(kPlatePbs) + QStringLiteral("/1000 = ") + exact(v) + QStringLiteral(" kN");
         if (v != w)
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
-                              QStringLiteral(" at support = 2 x ") + ConnForceStr(v) +
-                              QStringLiteral(" + 2 x (") + Num(n) + QStringLiteral(" - 1) x ") +
-                              ConnForceStr(w) + QStringLiteral(" = ") + ConnForceStr(p) +
-                              QStringLiteral(" kN ") + CapOKif(p) + (q > p ? kGovMark : QString());
+                              QStringLiteral(" at support = 2 x ") + exact(v) + QStringLiteral(" + 2 x (") +
+                              Num(n) + QStringLiteral(" - 1) x ") + exact(w) + QStringLiteral(" = ") +
+                              ConnForceStr(p) + QStringLiteral(" kN ") + CapOKif(p) +
+                              (q > p ? kGovMark : QString());
         else
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
                               QStringLiteral(" at support = 2 x ") + Num(n) + QStringLiteral(" x ") +
-                              ConnForceStr(w) + QStringLiteral(" = ") + ConnForceStr(p) +
-                              QStringLiteral(" kN") + CapOKif(p) + (q > p ? kGovMark : QString());
+                              exact(w) + QStringLiteral(" = ") + ConnForceStr(p) + QStringLiteral(" kN") +
+                              CapOKif(p) + (q > p ? kGovMark : QString());
         Ult[8] = std::max(0.0, std::min(q, p));
     } catch (const std::exception& e) {
         LoadTaskMessage(QStringLiteral("Connection check error"),
@@ -91,8 +95,11 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
         const double Pr = ((Lt - 0.5 * Dh) * Kep + Lv) * 0.6 * pyp * tp / 1000;
         AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v</> = ") +
                            QStringLiteral("0.6.p<\\>y</>.A<\\>v</>"));
-        PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
-                          ConnTrimStr(tp) + QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
+        // The sheared length is the bolt group with its two end distances (the plate length, or 1 mm
+        // less where the end distance was rounded down).
+        PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
+                          QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + ConnDimStr(Av) +
+                          QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
                           ConnDimStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) +
                           QStringLiteral(" kN (x2)") + PassMark(Pv, F / 2) +

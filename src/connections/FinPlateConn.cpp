@@ -16,6 +16,7 @@ namespace
 
 using conn_text::Num;
 
+using conn_text::Figure;
 using conn_text::Fx;
 
 constexpr int kFinPlatePbs = 460; // S275 plate, Table 32
@@ -185,12 +186,12 @@ void TVTFinPlateConn::CheckFinBoltGroup()
         QStringLiteral(" mm, pitch, p<\\>1</> = ") + Num(p) + QStringLiteral(" mm"));
     PrintLines << QString();
     if (F == 0) {
-        PrintLines << QStringLiteral(
-            "Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n  Horizontal load on top and bottom "
-            "bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v");
+        PrintLines << QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n")
+                   << QStringLiteral("Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = "
+                                     "<*>b<->.F<\\>v</>");
     } else {
         PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
-                          ConnForceStr(F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
+                          Figure(F, ConnForceStr) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
                           ConnDimStr(F / n) + QStringLiteral(" kN");
         PrintLines << QStringLiteral(
             "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
@@ -199,7 +200,8 @@ void TVTFinPlateConn::CheckFinBoltGroup()
                       QStringLiteral("/(") + Num(n) + QStringLiteral(" x ") + Num(n + 1) +
                       QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnLoadStr(beta) +
                       QStringLiteral("   F<\\>sm</> = ") + ConnLoadStr(beta) + QStringLiteral(" x ") +
-                      ConnForceStr(F) + QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
+                      Figure(F, ConnForceStr) + QStringLiteral(" = ") + ConnDimStr(beta * F) +
+                      QStringLiteral(" kN");
     if (F > 0)
         PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") + ConnDimStr(F / n) +
                           QStringLiteral("<2> + ") + ConnDimStr(beta * F) + QStringLiteral("<2>) = ") +
@@ -268,7 +270,9 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
         return QStringLiteral(" kN") + CapOKif(v) + note + (v <= o1 && v <= o2 ? kGovMark : QString());
     };
     PrintLines << QStringLiteral("Plain shear capacity of fin plate, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>");
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Num(L) +
+    // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
+    // less where the end distance was rounded down.
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
                       QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
                       ConnDimStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) +
@@ -290,9 +294,9 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
 
     const double arm = a / 1000.0; // m
     if (Fv > 0)
-        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + ConnDimStr(Fv) + QStringLiteral(" x ") +
-                           Num(a) + QStringLiteral("/1000 = ") + ConnDimStr(Fv * arm) +
-                           QStringLiteral(" kNm"));
+        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + Figure(Fv, ConnDimStr) +
+                           QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
+                           ConnDimStr(Fv * arm) + QStringLiteral(" kNm"));
     // Elastic moment capacity of the plate, py tp h^2 / 6, reduced for high shear (P212: above
     // 0.75 Pv the capacity is 1.5 Mc0 sqrt(1 - (F/Pv)^2)).
     const double Mc0 = py * tp * h * h / 6000000.0;
@@ -323,10 +327,10 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
             if (V < F)
                 F = V;
         }
-        PrintLines << QStringLiteral("Assume a load of ") + ConnForceStr(F) + QStringLiteral(" kN");
-        PrintLines << QStringLiteral("Moment at bolt line = ") + ConnForceStr(F) + QStringLiteral(" x ") +
-                          Num(a) + QStringLiteral("/1000 = ") + ConnForceStr(F * arm) +
-                          QStringLiteral(" kNm");
+        PrintLines << QStringLiteral("Assume a load of ") + Figure(F, ConnForceStr) + QStringLiteral(" kN");
+        PrintLines << QStringLiteral("Moment at bolt line = ") + Figure(F, ConnForceStr) +
+                          QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
+                          ConnForceStr(F * arm) + QStringLiteral(" kNm");
     }
     const double M = F * arm;
     const QString verdict = Fv > 0 ? CapOKif(Mc >= M) : QString();
@@ -334,9 +338,9 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
         PrintLines
             << QStringLiteral(
                    "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
-                   ConnDimStr(Mc0) + QStringLiteral(" x <`>(1 - (") + ConnForceStr(F) + QStringLiteral("/") +
-                   ConnForceStr(Pv) + QStringLiteral(")<2>) = ") + ConnDimStr(Mc) + QStringLiteral(" kNm") +
-                   verdict;
+                   ConnDimStr(Mc0) + QStringLiteral(" x <`>(1 - (") + Figure(F, ConnForceStr) +
+                   QStringLiteral("/") + Figure(Pv, ConnForceStr) + QStringLiteral(")<2>) = ") +
+                   ConnDimStr(Mc) + QStringLiteral(" kNm") + verdict;
     else
         PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + ConnDimStr(Mc) +
                           QStringLiteral(" kNm") + verdict;

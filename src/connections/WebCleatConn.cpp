@@ -15,6 +15,7 @@ namespace
 
 using conn_text::Num;
 
+using conn_text::Figure;
 using conn_text::Fx;
 
 constexpr int kCleatPbs = 460; // S275 cleats, Table 32
@@ -179,12 +180,12 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           QStringLiteral(" kN");
     } else if (F != 0) {
         PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
-                          ConnForceStr(F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
+                          Figure(F, ConnForceStr) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
                           ConnDimStr(F / n) + QStringLiteral(" kN");
         PrintLines << QStringLiteral(
             "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
         PrintLines << QStringLiteral("  where <*>b<-> = ") + betaText + QStringLiteral("   F<\\>sm</> = ") +
-                          ConnLoadStr(beta) + QStringLiteral(" x ") + ConnForceStr(F) +
+                          ConnLoadStr(beta) + QStringLiteral(" x ") + Figure(F, ConnForceStr) +
                           QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
         if (F > 0)
             PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") +
@@ -193,9 +194,10 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                               ConnDimStr(std::sqrt(F / n * F / n + beta * F * beta * F)) +
                               QStringLiteral(" kN");
     } else {
-        PrintLines << QStringLiteral(
-            "Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n  Horizontal load on top and bottom "
-            "bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v");
+        // No load: the two load formulas in symbols, one line each.
+        PrintLines << QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n")
+                   << QStringLiteral("Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = "
+                                     "<*>b<->.F<\\>v</>");
     }
     AddSpacedPrintLine(QStringLiteral("Bolt shear capacity, P<\\>s</>") +
                        (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") +
@@ -269,8 +271,11 @@ void TVTWebCleatConn::CheckCleatLegShear()
     };
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v</>") +
                        QStringLiteral(" = 0.6.p<\\>y</>.A<\\>v</>"));
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(L) + QStringLiteral(" x ") + Num(t) +
-                      QStringLiteral(" = ") + ConnForceStr(Av) + QStringLiteral(" mm<2>");
+    // The sheared length is the bolt group with its two end distances: the cleat length, or 1 mm
+    // less where the end distance was rounded down.
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
+                      QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + ConnForceStr(Av) +
+                      QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
                       ConnForceStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) + tail(Pv, Pvnet, Pr);
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v,net</>") +

@@ -85,10 +85,11 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
 
     // The washers of the outer rows must clear the flange welds.
     r.topClear = static_cast<int>(std::trunc(f32(double(r.ep) + 1.0 + in.T + in.tfWeld + halfWasher)));
-    r.topOK = r.topClear <= in.bolt1Down;
+    r.flangeWeldsReached = r.heightOK;
+    r.topOK = r.flangeWeldsReached && r.topClear <= in.bolt1Down;
     r.botClear =
         static_cast<int>(std::trunc(f32(double(in.D) + r.ep - (in.bfWeld + double(in.T) + halfWasher))));
-    r.botOK = r.yBot <= r.botClear;
+    r.botOK = r.flangeWeldsReached && r.yBot <= r.botClear;
     r.webClear = static_cast<int>(std::ceil(f32(double(in.t) + 2.0 * in.webWeld + r.washer)));
     r.webOK = r.webClear <= in.hPitch;
 

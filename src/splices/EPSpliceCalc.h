@@ -54,7 +54,10 @@ struct EPDetailing {
     // changed after the plate was given) does not fit.
     int width0 = 0;       // flange width truncated, mm
     bool widthOK = false; // B_0 <= plate width
-    int topClear = 0;     // r_1: top of plate to the top bolt clear of the top flange weld
+    // The plate covers the section depth, so that the flanges are welded to it and the washer
+    // clearances below are measured from their welds; a shorter plate fails both clearances.
+    bool flangeWeldsReached = false;
+    int topClear = 0; // r_1: top of plate to the top bolt clear of the top flange weld
     bool topOK = false;
     int botClear = 0; // r_2: lowest bolt position clear of the bottom flange weld
     bool botOK = false;

@@ -86,29 +86,45 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
        << QStringLiteral("Using M") + I(in.boltDiam) + QStringLiteral(" bolts (") + I(d.hole) +
               QStringLiteral(" mm holes), washer diameter ") + I(d.washer) + QStringLiteral(" mm")
        << QString();
-    ts << QStringLiteral("Check plate height (") + I(in.plateHt) + QStringLiteral(" mm) >= section depth (") +
-              I(d.depth0) + QStringLiteral(" mm) ") + Verdict(d.heightOK);
+    // Each relation is printed as it stands: ">=" (or "<=") when the rule holds, the strict
+    // opposite when it does not.
+    const auto atLeast = [](bool holds) { return holds ? QStringLiteral(">= ") : QStringLiteral("< "); };
+    ts << QStringLiteral("Check plate height (") + I(in.plateHt) + QStringLiteral(" mm) ") +
+              atLeast(d.heightOK) + QStringLiteral("section depth (") + I(d.depth0) +
+              QStringLiteral(" mm) ") + Verdict(d.heightOK);
     // Written when it fails only (a plate narrower than the flange it is welded to).
     if (!d.widthOK)
         ts << QStringLiteral("Check plate width (") + I(in.plateWid) +
-                  QStringLiteral(" mm) >= section width (") + I(d.width0) + QStringLiteral(" mm) ") +
+                  QStringLiteral(" mm) < section width (") + I(d.width0) + QStringLiteral(" mm) ") +
                   Verdict(false);
-    ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
-              I(in.bolt1Down) + QStringLiteral(" mm) ") +
-              (d.topOK ? QStringLiteral(">= ") : QStringLiteral("< ")) + I(d.topClear) +
-              QStringLiteral(" mm ") + Verdict(d.topOK);
-    ts << QStringLiteral(
-              "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (") +
-              I(d.yBot) + QStringLiteral(" mm)") +
-              (d.botOK ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + I(d.botClear) +
-              QStringLiteral(" mm ") + Verdict(d.botOK);
+    // A plate shorter than the section does not reach the flanges: there is no flange weld for the
+    // washers to clear and the clearance rules cannot be met.
+    const QString shortPlate = QStringLiteral("cannot be met, the plate (") + I(in.plateHt) +
+                               QStringLiteral(" mm) is shorter than the section depth (") + I(d.depth0) +
+                               QStringLiteral(" mm) ");
+    if (d.flangeWeldsReached)
+        ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
+                  I(in.bolt1Down) + QStringLiteral(" mm) ") + atLeast(d.topOK) + I(d.topClear) +
+                  QStringLiteral(" mm ") + Verdict(d.topOK);
+    else
+        ts << QStringLiteral("Check top bolt washer clears top flange weld: ") + shortPlate + Verdict(false);
+    if (d.flangeWeldsReached)
+        ts << QStringLiteral(
+                  "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (") +
+                  I(d.yBot) + QStringLiteral(" mm)") +
+                  (d.botOK ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + I(d.botClear) +
+                  QStringLiteral(" mm ") + Verdict(d.botOK);
+    else
+        ts << QStringLiteral("Check bottom bolt washer clears bottom flange weld: ") + shortPlate +
+                  Verdict(false);
     ts << QStringLiteral("Check bolt washers clear web welds: bolt cross centres (") + I(in.hPitch) +
-              QStringLiteral(" mm)") + (d.webOK ? QStringLiteral(" >= ") : QStringLiteral(" < ")) +
-              I(d.webClear) + QStringLiteral(" mm") + Verdict(d.webOK);
-    ts << QStringLiteral("Check bolt cross centres >= 2.5D (") + T(d.cross) + QStringLiteral(" mm) ") +
-              Verdict(d.crossOK);
-    ts << QStringLiteral("Check bolt vertical centres (") + I(d.vCentres) + QStringLiteral(" mm) >= 2.5D (") +
-              F(d.cross, 1) + QStringLiteral(" mm) ") + Verdict(d.vertOK);
+              QStringLiteral(" mm) ") + atLeast(d.webOK) + I(d.webClear) + QStringLiteral(" mm") +
+              Verdict(d.webOK);
+    ts << QStringLiteral("Check bolt cross centres ") + atLeast(d.crossOK) + QStringLiteral("2.5D (") +
+              T(d.cross) + QStringLiteral(" mm) ") + Verdict(d.crossOK);
+    ts << QStringLiteral("Check bolt vertical centres (") + I(d.vCentres) + QStringLiteral(" mm) ") +
+              atLeast(d.vertOK) + QStringLiteral("2.5D (") + F(d.cross, 1) + QStringLiteral(" mm) ") +
+              Verdict(d.vertOK);
     // BS 5950-1 Table 29: edge and end distances against the hole diameter.
     const QString limit = QStringLiteral(" 1.25D<\\>h</> (");
     const auto cmp = [](bool ok) { return ok ? QStringLiteral(" >=") : QStringLiteral("<"); };
@@ -213,9 +229,12 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         << QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = ") +
                I(in.pairs) + QStringLiteral(")")
         << QString() << QString();
-    out << QStringLiteral("!1005,-20,-29,1038,1049,1059,-71,-81,-90,-100,-104")
+    // The heading names each column on one line and gives its unit on the next, under the same
+    // stops, so that no name runs into its neighbour or its unit.
+    out << QStringLiteral("!1005,-20,-30,1038,1049,1059,-70,-80,-90,-100,-104")
         << QStringLiteral("<!>Row<!><\\>eff</>L<!><\\>p</>M<!>Mode 1<!>Mode 2<!>Mode 3<!><\\>t,web</>L<!>"
-                          "<\\>t,web</>P<!> kN<\\>t,group</>P<!>kN<\\>t</>P")
+                          "<\\>t,web</>P<!><\\>t,group</>P<!><\\>t</>P")
+        << QStringLiteral("<!><!>mm<!>kNmm<!>kN<!>kN<!>kN<!>mm<!>kN<!>kN<!>kN")
         << QStringLiteral("!1005,-20,-30,-40,-50,-60,-70,-80,-90,-100,-104") << QString();
     const auto modes = [&](int j, int k) {
         return N(rt.Mp[j][k], 0) + sep + N(rt.P1[j][k], 0) + sep + N(rt.P2[j][k], 0) + sep +

@@ -156,7 +156,10 @@ bool TVTFPSplice::CheckDetailingOK()
         const bool pass = dbf >= hw;
         ok = ok && pass;
         PrintLines << QStringLiteral("Check web plate clears beam roots: plate height, ") + splfmt::T(hw) +
-                          QStringLiteral(" mm") + (dbf > hw ? QStringLiteral(" <") : QStringLiteral(" >=")) +
+                          QStringLiteral(" mm") +
+                          (hw < dbf    ? QStringLiteral(" <")
+                           : hw == dbf ? QStringLiteral(" <=")
+                                       : QStringLiteral(" >")) +
                           QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm ") + OKFailText(pass);
     }
 

@@ -300,7 +300,9 @@ void TVTFPSplice::FPCheckFlangeBolts()
 
         BMUlt = Pax * LA / 1000.0f;
         fQASpliceBMCapac = splfmt::CM(BMUlt);
-        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") + splfmt::A(Pax) + QStringLiteral(" x ") +
+        // The axial capacity to four figures: its product with the lever arm gives the printed
+        // moment capacity (a capacity rounded to whole kN need not).
+        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") + splfmt::C(Pax) + QStringLiteral(" x ") +
                           splfmt::F1(LA) + QStringLiteral("/1000 = ") + splfmt::A(BMUlt) +
                           QStringLiteral(" kNm")
                    << QString();

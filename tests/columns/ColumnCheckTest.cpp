@@ -160,6 +160,32 @@ TEST_F(ColumnCheckTest, SimpleColumnInteractionPasses)
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Member fails")));
 }
 
+// BS 5950-1 4.7.6 on the column above: the reaction entered 50 mm (dead) and 0 mm (live) from
+// the flange face is taken 100 mm from it, e = D/2 + 100 = 101.6 + 100 = 201.6 mm, so
+// Mx = (1.4 x 60 + 1.6 x 40) x 0.2016 = 148 x 0.2016 = 29.84 kNm (at the offsets as entered it
+// would be 84 x 0.1516 + 64 x 0.1016 = 19.24 kNm); [1] = 738/969.9 = 0.761,
+// [2] = 29.84/131.3 = 0.227, sum 0.988 (0.908 at the offsets as entered).
+TEST_F(ColumnCheckTest, ReactionCloserThan100mmIsTakenAt100mm)
+{
+    auto col = column(
+        "203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+        {{'A', duDead, "250"}, {'A', duLive, "150"}, {'1', duDead, "60", "50"}, {'1', duLive, "40", "0"}});
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_NEAR(col->NetMomentMaj(), 29.84f, 0.005f);
+    EXPECT_NEAR(col->Mbs, 131.3f, 131.3f * 0.005f);
+    EXPECT_NEAR(col->StressRatio[1], 0.227f, 0.002f);
+    EXPECT_NEAR(col->SumStress, 0.988f, 0.005f);
+    // The offsets entered are kept; the report says where the reactions were taken.
+    EXPECT_EQ(col->Loads->At(2)->OffsetXP(), QStringLiteral("50"));
+    EXPECT_EQ(col->Loads->At(3)->OffsetXP(), QStringLiteral("0"));
+    EXPECT_TRUE(
+        hasLine(col->PrintLines,
+                QStringLiteral("N.B. Load 3 is entered 50 mm from the face: offset taken as 100 mm")));
+    EXPECT_TRUE(hasLine(col->PrintLines,
+                        QStringLiteral("N.B. Load 4 is entered 0 mm from the face: offset taken as 100 mm")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<O>29.84<o>")));
+}
+
 // 254x254x73 UC S275, L 5 m, LE 0.85L = 4.25 m, 600D + 400L axial, 100D + 80L at face 1
 // (offset 100, lever 227.05 mm): F = 980 + 768 = 1748 kN, Mx = 268 x 0.22705 = 60.85 kNm,
 // lambda_y 65.6 (curve c) pc 190.0, Pc = 1769 kN, lambdaLT = 0.5 x 500/6.479 = 38.6, pb 266.5,
@@ -254,6 +280,15 @@ TEST_F(ColumnCheckTest, MomentShareLinesForAContinuousMember)
     EXPECT_TRUE(col->Loads->ExtendsAbove);
     EXPECT_NEAR(col->NetMomentMaj(), 0.5f * 84.0f * 0.2016f, 1e-3f);
     EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Net moment, M<\\>x</> = 0.50 x 16.93 = 8.47 kNm")));
+    // 1.0 m above a 4.5 m length: 1/5.5 = 0.1818 of 16.93 kNm = 3.079 kNm; the share is printed
+    // to three figures, 0.182 x 16.93 = 3.08 (0.18 x 16.93 would give 3.05).
+    col->Loads->SetLengthm(4.5f);
+    col->Loads->LenAbove = 1.0f;
+    col->SetEdited(true);
+    col->Calc(true);
+    EXPECT_NEAR(col->NetMomentMaj(), 84.0f * 0.2016f / 5.5f, 1e-3f);
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Net moment, M<\\>x</> = 0.182 x 16.93 = 3.08 kNm")))
+        << col->PrintLines.join(QLatin1Char(10)).toStdString();
 }
 
 } // namespace

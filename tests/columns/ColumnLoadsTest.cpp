@@ -50,9 +50,10 @@ TEST(ColumnLoadsTest, FactorsAndPositions)
     EXPECT_EQ(live->Offset(), 0.0f);
     EXPECT_TRUE(live->OffsetXP().isEmpty());
     EXPECT_EQ(live->GetMomMaj(eqFactored), 0.0f);
-    // 10 kN x (50 + 100) mm = 1.5 kNm, factored 2.1 kNm.
-    EXPECT_NEAR(minor->GetMomMin(eqNoFactor), 1.5f, 1e-5f);
-    EXPECT_NEAR(minor->GetMomMin(eqFactored), 2.1f, 1e-5f);
+    // 50 mm entered, taken at 100 mm (BS 5950-1 4.7.6): 10 kN x (100 + 100) mm = 2.0 kNm,
+    // factored 2.8 kNm.
+    EXPECT_NEAR(minor->GetMomMin(eqNoFactor), 2.0f, 1e-5f);
+    EXPECT_NEAR(minor->GetMomMin(eqFactored), 2.8f, 1e-5f);
     EXPECT_EQ(minor->GetMomMaj(eqFactored), 0.0f);
     EXPECT_NEAR(list.GetTotLoad(eqFactored), 44.0f, 1e-4f);
     EXPECT_NEAR(list.GetTotDead(eqNoFactor), 20.0f, 1e-4f);
@@ -323,32 +324,62 @@ TEST(ColumnLoadsTest, NoLoadsEntered)
     EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("<e>No loads entered")}));
 }
 
-struct OffsetNoteRow {
+struct FaceOffsetRow {
     char at;
     const char* offset;
-    bool note;
+    float factoredMoment; // kNm, about the axis of the face
+    bool raised;          // the note "offset taken as 100 mm" is written
     const char* source;
 };
 
-// BS 5950-1 4.7.6: beam reactions act at least 100 mm from the face; a smaller offset is used
-// as entered and noted under the load table.
-TEST(ColumnLoadsTest, OffsetBelow100mmIsNoted)
+// BS 5950-1 4.7.6: in simple construction a beam reaction acts at least 100 mm from the face of
+// the column. Hand calculation, 20 kN dead (28 kN factored) on a section with D/2 = 101.6 mm
+// (flange faces 1, 2) and t/2 = 3.6 mm (web faces 3, 4), as 203x203x46 UC: M = 28 x e/1000 with
+// e = D/2 + max(offset, 100) or t/2 + max(offset, 100), the sign of faces 2 and 4 negative.
+TEST(ColumnLoadsTest, FaceLoadsActAtLeast100mmFromTheFace)
 {
-    const OffsetNoteRow rows[] = {{'1', "0", true, "4.7.6, offset 0"},
-                                  {'3', "99", true, "4.7.6, offset 99"},
-                                  {'1', "100", false, "4.7.6, offset 100"},
-                                  {'A', "0", false, "axial load"}};
+    const FaceOffsetRow rows[] = {
+        {'1', "50", 28.0f * 201.6f / 1000.0f, true, "4.7.6: e = 101.6 + 100 = 201.6 mm, not 151.6"},
+        {'2', "0", -28.0f * 201.6f / 1000.0f, true, "4.7.6: e = -(101.6 + 100) mm"},
+        {'3', "99", 28.0f * 103.6f / 1000.0f, true, "4.7.6: e = 3.6 + 100 = 103.6 mm"},
+        {'4', "-20", -28.0f * 103.6f / 1000.0f, true, "4.7.6: an offset behind the face is 100 mm too"},
+        {'1', "100", 28.0f * 201.6f / 1000.0f, false, "offset 100 as entered"},
+        {'3', "150", 28.0f * 153.6f / 1000.0f, false, "offset 150 as entered: e = 3.6 + 150"},
+        {'A', "50", 0.0f, false, "axial load: no offset, no moment"},
+    };
     for (const auto& r : rows) {
         TColLoadList list;
-        list.OffDim12 = 100;
+        list.OffDim12 = 101.6f;
+        list.OffDim3 = 3.6f;
+        list.OffDim4 = 3.6f;
         add(list, 'A', duDead, "50");
-        add(list, r.at, duDead, "20", r.offset);
+        TBaseColLoad* l = add(list, r.at, duDead, "20", r.offset);
+        const bool major = r.at == '1' || r.at == '2';
+        EXPECT_NEAR(major ? list.GetTotMomentMaj(eqFactored) : list.GetTotMomentMin(eqFactored),
+                    r.factoredMoment, 1e-4f)
+            << r.source;
+        EXPECT_EQ(major ? list.GetTotMomentMin(eqFactored) : list.GetTotMomentMaj(eqFactored), 0.0f)
+            << r.source;
+        // The offset entered is kept as it was typed.
+        if (r.at != 'A') {
+            EXPECT_EQ(l->OffsetXP(), QString::fromLatin1(r.offset)) << r.source;
+        }
         QStringList lines;
         list.AddLoadLines(lines);
-        const QString want =
-            QStringLiteral("<n>N.B. Load 2 is ") + QString::fromLatin1(r.offset) +
-            QStringLiteral(" mm from the face: beam reactions act at least 100 mm from it <r>[§4.7.6]");
-        EXPECT_EQ(lines.contains(want), r.note) << r.source;
+        const QString note = QStringLiteral("<n>N.B. Load 2 is entered ") + QString::fromLatin1(r.offset) +
+                             QStringLiteral(" mm from the face: offset taken as 100 mm <r>[§4.7.6]");
+        EXPECT_EQ(lines.contains(note), r.raised) << r.source << "\n"
+                                                  << lines.join(QLatin1Char(10)).toStdString();
+        // The table shows the offset as entered (the face load's seventh cell).
+        if (r.at != 'A') {
+            const QStringList row =
+                lines.filter(QStringLiteral("<!>") + QLatin1Char(r.at) + QStringLiteral("<!>D<!>"));
+            ASSERT_EQ(row.size(), 1) << r.source;
+            EXPECT_EQ(row[0].split(QStringLiteral("<!>")).value(7), QString::fromLatin1(r.offset))
+                << r.source;
+        }
+        EXPECT_FALSE(lines.join(QLatin1Char(10)).contains(QStringLiteral("beam reactions act at least")))
+            << r.source;
     }
 }
 

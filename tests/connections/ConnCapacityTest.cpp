@@ -3,7 +3,9 @@
 // 203x203x46 UC (D 203.2, t 7.2, T 11.0, r 10.2), both S275 (py 275, T <= 16 mm). M20 8.8: At 245
 // mm2, ps 375, Dh 22. Plate and cleat steel S275: py 275 (t <= 16), pbs 460, Ke 1.2.
 
+#include "../shell/PrintedFormula.h"
 #include "ConnTestSupport.h"
+#include "core/PlainText.h"
 
 #include <cmath>
 
@@ -216,6 +218,87 @@ TEST_F(ConnTest, EndPlateOwnChecksAndNames)
     // At no load the web verdict still reads OK; the weld verdict is empty.
     EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 143 kN OK")));
     EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Weld capacity = 220 x 296 x 4.2/1000 = 274 kN")));
+}
+
+struct WorkingRow {
+    const char* source;
+    TItemTypes kind;
+    int length, thickness, diameter;
+    float load;
+    const char* line; // a line worked by hand, or ""
+};
+
+// Each printed formula's figures give its printed result (read back from the plain text of the
+// report), over cleats, fin plates and end plates of odd lengths, larger bolts and loads above
+// 100 kN. Hand calculations:
+//  L = 161 mm with 2 bolts at 70: e1 = (161 - 70)/2 = 45 (rounded down), so the sheared length is
+//    2 x 45 + 70 = 160 mm: Av = 0.9 x 160 x 10 = 1,440 mm2 (cleats, checks 3 and 9).
+//  M24 in 12 mm cleats: bearing 24 x 12 x 460/1000 = 132.48 kN a bolt, the top pair
+//    12 x 45/2 x 460/1000 = 124.2 kN; 2 x 124.2 + 2 x 132.48 = 513.36 kN (check 8); bolt shear
+//    353 x 375/1000 = 132.375 kN, 4 x 132.375 = 529.5 kN.
+//  250.55 kN on 2 bolts: 250.55/2 = 125.3 kN, beta = 0.7143, 0.7143 x 250.55 = 179 kN.
+TEST_F(ConnTest, PrintedWorkingGivesEachResult)
+{
+    const WorkingRow rows[] = {
+        {"cleats 161 long", WebCleat, 161, 10, 20, 0, "A<\\>v</> = 0.9 x 160 x 10 = 1,440 mm<2>"},
+        {"cleats 12 thick, M24", WebCleat, 160, 12, 24, 0,
+         "Bearing capacity of cleats at support = 2 x 124.2 + 2 x (2 - 1) x 132.48 = 513 kN"},
+        {"cleats, M24 bolt shear", WebCleat, 160, 12, 24, 0,
+         "Shear capacity of bolt group, <*>S<->PS = 4 x 132.4 = 530 kN"},
+        {"cleats carrying 250.55 kN", WebCleat, 160, 10, 20, 250.55f,
+         "Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = 250.6/2 = 125 kN"},
+        {"fin plate 161 long", FinPlate, 161, 8, 20, 0, "A<\\>v</> = 0.9 x 8 x 160 = 1,152 mm<2>"},
+        {"fin plate carrying 150.55 kN", FinPlate, 160, 8, 20, 150.55f, ""},
+        {"fin plate 200 long, 10 thick", FinPlate, 200, 10, 20, 0, ""},
+        {"end plate", EndPlate, 160, 8, 20, 0, ""},
+        {"end plate 201 long carrying 120.35 kN", EndPlate, 201, 10, 20, 120.35f, ""},
+    };
+    for (const WorkingRow& r : rows) {
+        SCOPED_TRACE(r.source);
+        std::unique_ptr<TBaseConnect> c;
+        if (r.kind == WebCleat)
+            c = Cleats();
+        else if (r.kind == FinPlate)
+            c = Fin();
+        else
+            c = EndPlateCase();
+        c->Data.PlateLen = r.length;
+        c->Data.PlateThk = r.thickness;
+        c->Data.Bolt.Diam = static_cast<std::uint16_t>(r.diameter);
+        c->Data.ConnLoad = r.load;
+        c->Check();
+        ASSERT_EQ(c->Ult[1], kUltSatisfied) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
+        int formulas = 0;
+        for (const QString& line : c->PrintLines)
+            for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(line))) {
+                ++formulas;
+                EXPECT_TRUE(f.agrees())
+                    << MarkupToPlainText(line).toStdString() << "   [figures give " << f.value << "]";
+            }
+        EXPECT_GT(formulas, 10);
+        if (*r.line) {
+            EXPECT_TRUE(Contains(c->PrintLines, QString::fromUtf8(r.line)));
+        }
+    }
+}
+
+// With no load the load distribution is given in symbols, one formula to a line.
+TEST_F(ConnTest, UnloadedBoltLoadsAreTwoLines)
+{
+    for (TItemTypes kind : {WebCleat, FinPlate}) {
+        std::unique_ptr<TBaseConnect> c;
+        if (kind == WebCleat)
+            c = Cleats();
+        else
+            c = Fin();
+        c->Check();
+        const qsizetype at =
+            c->PrintLines.indexOf(QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n"));
+        ASSERT_GE(at, 0) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(c->PrintLines.value(at + 1),
+                  QStringLiteral("Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = "
+                                 "<*>b<->.F<\\>v</>"));
+    }
 }
 
 } // namespace

@@ -269,7 +269,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {16, "Outside program limits", "^Cold-formed hollow sections are made in S355 only"},
         // A stand-alone splice whose detailing fails says so instead of "Member fails".
         {17, "^Splice fails for reasons shown above$",
-         "^Check plate height \\(250 mm\\) >= section depth \\(303 mm\\) +FAIL$"},
+         "^Check plate height \\(250 mm\\) < section depth \\(303 mm\\) +FAIL$"},
     };
     const QStringList report = ReportOf(TestData("steelbeam/fail-modes.vt7"));
     for (const Case& c : cases) {

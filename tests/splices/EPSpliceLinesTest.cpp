@@ -6,6 +6,8 @@
 #include "SpliceTestSupport.h"
 #include "core/NumberLocale.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace vt::test
@@ -107,7 +109,7 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     narrow.plateWid = 140; // 25 < 27.5; and narrower than the 165 mm flange, whose line follows the height's
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
     ASSERT_EQ(nt.size(), 14);
-    EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) >= section width (165 mm)  <e>FAIL<->"));
+    EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) < section width (165 mm)  <e>FAIL<->"));
     EXPECT_EQ(nt.at(11), QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
 }
 
@@ -131,6 +133,143 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
         EXPECT_TRUE(ts.at(8).contains(QLatin1String(r.cross))) << r.source << " " << ts.at(8).toStdString();
         EXPECT_TRUE(ts.at(9).contains(QLatin1String(r.vertical)))
             << r.source << " " << ts.at(9).toStdString();
+    }
+}
+
+// A detailing line that prints a relation between two figures: the relation holds for the figures
+// as printed, and the verdict is " OK" exactly when the relation is the rule's own (">=" or "<=").
+struct PrintedRelation {
+    bool found = false;
+    double left = 0, right = 0;
+    QString rel;
+    bool ok = false;
+};
+
+PrintedRelation RelationOf(const QString& line)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\((-?[0-9.]+) mm\\)\\s*(>=|<=|<|>)\\s*(?:[^()]*\\()?(-?[0-9.]+) mm"));
+    PrintedRelation r;
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch())
+        return r;
+    r.found = true;
+    r.left = m.captured(1).toDouble();
+    r.rel = m.captured(2);
+    r.right = m.captured(3).toDouble();
+    r.ok = line.endsWith(QStringLiteral(" OK"));
+    return r;
+}
+
+bool Holds(const PrintedRelation& r)
+{
+    if (r.rel == QLatin1String(">="))
+        return r.left >= r.right;
+    if (r.rel == QLatin1String("<="))
+        return r.left <= r.right;
+    if (r.rel == QLatin1String("<"))
+        return r.left < r.right;
+    return r.left > r.right;
+}
+
+// Every relation printed with a verdict is true as printed, over plates, bolts and pitches that
+// pass and fail each rule; a plate shorter than the section never passes a flange weld clearance.
+TEST_F(EPSpliceLines, EveryPrintedRelationIsTrue)
+{
+    int relations = 0;
+    for (int d : {16, 20, 24, 30})
+        for (int g : {50, 60, 90})
+            for (int p : {40, 50, 70})
+                for (int pairs : {1, 2, 3, 4})
+                    for (int top : {20, 40, 60})
+                        for (int ht : {200, 300, 303, 310, 330}) {
+                            EPSpliceInput in = defaultLinesSplice();
+                            in.boltDiam = d;
+                            in.hPitch = g;
+                            in.vPitch = p;
+                            in.pairs = pairs;
+                            in.bolt1Down = top;
+                            in.plateHt = ht;
+                            in.bolt2Down = ht - top;
+                            const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+                            const QString where = QStringLiteral("M%1 g %2 p %3 pairs %4 top %5 plate %6: ")
+                                                      .arg(d)
+                                                      .arg(g)
+                                                      .arg(p)
+                                                      .arg(pairs)
+                                                      .arg(top)
+                                                      .arg(ht);
+                            for (const QString& line : ts) {
+                                const PrintedRelation r = RelationOf(line);
+                                if (!r.found)
+                                    continue;
+                                ++relations;
+                                ASSERT_TRUE(Holds(r)) << (where + line).toStdString();
+                                ASSERT_EQ(r.ok, r.rel == QLatin1String(">=") || r.rel == QLatin1String("<="))
+                                    << (where + line).toStdString();
+                            }
+                            if (ht < 303) {
+                                for (const QString& line : ts) {
+                                    if (line.contains(QStringLiteral("flange weld"))) {
+                                        ASSERT_TRUE(line.endsWith(QStringLiteral("<e>FAIL<->")))
+                                            << (where + line).toStdString();
+                                    }
+                                }
+                            }
+                        }
+    EXPECT_GT(relations, 0);
+}
+
+// The rules that fail, as printed (305x165x40 UB, D = 303.4 mm, flange 10.2 mm, 6 mm top weld).
+TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
+{
+    struct Row {
+        const char* source;
+        void (*change)(EPSpliceInput&);
+        int line;
+        const char* text;
+    } rows[] = {
+        {"plate 300 mm on a 303 mm section", [](EPSpliceInput& in) { in.plateHt = 300; }, 4,
+         "Check plate height (300 mm) < section depth (303 mm)  <e>FAIL<->"},
+        {"M24 at 50 mm vertical centres: 2.5 x 24 = 60", [](EPSpliceInput& in) { in.boltDiam = 24; }, 9,
+         "Check bolt vertical centres (50 mm) < 2.5D (60.0 mm)  <e>FAIL<->"},
+        {"M24 at 55 mm cross centres: 2.5 x 24 = 60",
+         [](EPSpliceInput& in) {
+             in.boltDiam = 24;
+             in.hPitch = 55;
+         },
+         8, "Check bolt cross centres < 2.5D (60 mm)  <e>FAIL<->"},
+        {"top row 30 mm down: (310 - 303.4)/2 + 1 + 10.2 + 6 + 37/2 = 39.0",
+         [](EPSpliceInput& in) { in.bolt1Down = 30; }, 5,
+         "Check top bolt washer clears top flange weld: top of plate to top bolt (30 mm) < 39 mm  "
+         "<e>FAIL<->"},
+        {"plate 200 mm on a 303 mm section: no flange weld to clear",
+         [](EPSpliceInput& in) {
+             in.plateHt = 200;
+             in.bolt2Down = 140;
+         },
+         5,
+         "Check top bolt washer clears top flange weld: cannot be met, the plate (200 mm) is shorter than "
+         "the "
+         "section depth (303 mm)  <e>FAIL<->"},
+        {"plate 200 mm on a 303 mm section: bottom weld",
+         [](EPSpliceInput& in) {
+             in.plateHt = 200;
+             in.bolt2Down = 140;
+         },
+         6,
+         "Check bottom bolt washer clears bottom flange weld: cannot be met, the plate (200 mm) is shorter "
+         "than "
+         "the section depth (303 mm)  <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        EPSpliceInput in = defaultLinesSplice();
+        r.change(in);
+        const EPDetailing det = EPCheckDetailing(in);
+        EXPECT_FALSE(det.allOK()) << r.source;
+        const QStringList ts = EPDetailingLines(in, det);
+        ASSERT_GT(ts.size(), r.line) << r.source;
+        EXPECT_EQ(ts.at(r.line), QString::fromUtf8(r.text)) << r.source;
     }
 }
 

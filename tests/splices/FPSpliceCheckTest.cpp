@@ -212,14 +212,14 @@ TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
     s->Data().FPWPBoltVPitch = 50; // 2.5 x 20
     EXPECT_TRUE(Run(*s));
     EXPECT_TRUE(
-        Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm >= d, 220 mm  OK"));
+        Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm <= d, 220 mm  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt pitch (50 mm) >= 2.5D (50 mm)  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web bolt end clearance (40 mm) >= 2.0D (40 mm)  OK"));
     // A plate deeper than d fails.
     s->Data().FPWPHt = 230;
     EXPECT_FALSE(Run(*s));
     EXPECT_TRUE(Has(s->PrintLines,
-                    "Check web plate clears beam roots: plate height, 230 mm >= d, 220 mm  <e>FAIL<->"));
+                    "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm  <e>FAIL<->"));
 }
 
 TEST_F(FPSpliceCheck, SplicePositionsMustLeaveRoomForThePlate)
@@ -271,7 +271,7 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
     EXPECT_TRUE(Has(p, "<!>Flange modulus, Z<\\>y</>: 27.2cm<3>   Plate modulus, Z<\\>y</>: 32.7 cm<3>"));
     EXPECT_TRUE(Has(p, "<!>Check for strut action moment not required"));
     // Bolts (2 pairs): 367.5, 368 and 441.6 kN, none below 349.8.
-    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 350 x 290.0/1000 = 101 kNm"));
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 349.8 x 290.0/1000 = 101 kNm"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 101 kNm <->(flange net tensile capacity governs) OK"));
     EXPECT_NEAR(s->BMUlt, 101.44, 0.01);
     EXPECT_EQ(s->fQASpliceBMCapac, "101.4");
@@ -337,7 +337,7 @@ TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)
     EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.88 = 368 kN"));
     EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110.0 = 440 kN"));
     EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110.4 = 442 kN"));
-    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 368 x 290.0/1000 = 107 kNm"));
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 367.5 x 290.0/1000 = 107 kNm"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 107 kNm <->(bolt group (shear) governs) OK"));
     EXPECT_NEAR(s->BMUlt, 106.575, 0.01);
     // Web bearing 20 x 7 x 550 = 77 kN governs the bolts: 77/0.43902 = 175.39 kN >= u = 65.85.

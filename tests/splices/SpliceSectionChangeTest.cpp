@@ -75,9 +75,9 @@ TEST_F(SpliceSectionChange, EndPlateGivenByTheEngineerIsKeptAndFails)
         EXPECT_EQ(s.Data().EPPlateHt, c.height);
         EXPECT_EQ(s.Data().EPPlateWid, c.width);
         const QString h =
-            QStringLiteral("Check plate height (%1 mm) >= section depth (355 mm)  <e>FAIL<->").arg(c.height);
+            QStringLiteral("Check plate height (%1 mm) < section depth (355 mm)  <e>FAIL<->").arg(c.height);
         const QString w =
-            QStringLiteral("Check plate width (%1 mm) >= section width (171 mm)  <e>FAIL<->").arg(c.width);
+            QStringLiteral("Check plate width (%1 mm) < section width (171 mm)  <e>FAIL<->").arg(c.width);
         EXPECT_TRUE(hasLine(s.PrintLines, h)) << detailing(s.PrintLines).toStdString();
         EXPECT_TRUE(hasLine(s.PrintLines, w)) << detailing(s.PrintLines).toStdString();
         EXPECT_TRUE(hasLine(s.PrintLines, QStringLiteral("Splice fails for reasons shown above")));
@@ -94,7 +94,7 @@ TEST_F(SpliceSectionChange, PlateWidthRuleAtTheFlangeWidth)
         s.Data().EPBoltHPitch = 90;
         s.Recalc(true);
         EXPECT_EQ(hasLine(s.PrintLines,
-                          QStringLiteral("Check plate width (164 mm) >= section width (165 mm)  <e>FAIL<->")),
+                          QStringLiteral("Check plate width (164 mm) < section width (165 mm)  <e>FAIL<->")),
                   fails)
             << width;
         EXPECT_EQ(hasLine(s.PrintLines, QStringLiteral("Check plate width")), fails) << width;

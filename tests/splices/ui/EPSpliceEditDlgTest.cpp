@@ -300,7 +300,7 @@ TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
     EXPECT_FALSE(d->DataChanged());
     const QString report = ep->PrintLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        report.contains(QStringLiteral("Check plate height (200 mm) >= section depth (303 mm)  <e>FAIL<->")))
+        report.contains(QStringLiteral("Check plate height (200 mm) < section depth (303 mm)  <e>FAIL<->")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Splice fails for reasons shown above")));
     // Opening the editor again keeps it.
@@ -365,7 +365,7 @@ TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
         EXPECT_EQ(s->Data().EPPlateWid, typeWidth ? 170 : 180);
         EXPECT_EQ(d->PlateWid()->text(), QString::number(s->Data().EPPlateWid));
         EXPECT_EQ(report.contains(
-                      QStringLiteral("Check plate width (170 mm) >= section width (171 mm)  <e>FAIL<->")),
+                      QStringLiteral("Check plate width (170 mm) < section width (171 mm)  <e>FAIL<->")),
                   typeWidth)
             << report.toStdString();
         d->close();
