@@ -185,20 +185,16 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("ampy [additional moments]=") + LoadDotText(GetAddMyyXP());
     ts << QStringLiteral("aq [show details]=") +
               asRead("aq", d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
-    if (const RefusedValue* r = RefusedValueOf(QStringLiteral("ao"))) {
-        ts << QStringLiteral("ao [check order]=") + r->text;
-    } else {
-        switch (d.GetStlSort()) {
-        case TStlOrder::soCheck:
-            ts << QStringLiteral("ao [check]=0");
-            break;
-        case TStlOrder::soDepth:
-            ts << QStringLiteral("ao [sel min depth]=2");
-            break;
-        default:
-            ts << QStringLiteral("ao [sel min weight]=1");
-            break;
-        }
+    switch (d.GetStlSort()) {
+    case TStlOrder::soCheck:
+        ts << QStringLiteral("ao [check]=") + asRead("ao", QStringLiteral("0"));
+        break;
+    case TStlOrder::soDepth:
+        ts << QStringLiteral("ao [sel min depth]=") + asRead("ao", QStringLiteral("2"));
+        break;
+    default:
+        ts << QStringLiteral("ao [sel min weight]=") + asRead("ao", QStringLiteral("1"));
+        break;
     }
     if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
         if (TStlSection* s = GetSection())

@@ -274,14 +274,16 @@ void TBaseStlBeam::Process(QString& Line)
         // "ct" makes the splice of its type; the splice reads the "c" lines after it. Without the
         // splice kinds the lines are kept as read and written back.
         if (CharAt(Line, 1) == QLatin1Char('t')) {
-            // "End plate" or "Flange plate" as written. Any other type is refused: the beam is not
-            // designed, and the line with the splice's lines after it is kept as read and saved back.
-            static const QStringList codes = {QStringLiteral("End plate"), QStringLiteral("Flange plate")};
+            // "End plate" or "Flange plate" as written ("E" or "F" alone as well). Any other type is
+            // refused: the beam is not designed, and the line with the splice's lines after it is kept
+            // as read and saved back.
+            static const QStringList codes = {QStringLiteral("End plate"), QStringLiteral("Flange plate"),
+                                              QStringLiteral("E"), QStringLiteral("F")};
             const QString v = PrjValueText(Line);
             const std::optional<int> i = FileCodeIndex(v, codes);
             fKeptSpliceLines.clear();
             Data->Refused.Drop(QStringLiteral("ct"));
-            SetSpliceType(!i ? sptNone : *i == 0 ? sptBeamEndPlate : sptBeamFlangePlate);
+            SetSpliceType(!i ? sptNone : *i % 2 == 0 ? sptBeamEndPlate : sptBeamFlangePlate);
             if (!i) {
                 const QString why = FileCodeProblem(codes);
                 Data->Refused.Set({QStringLiteral("ct"), QStringLiteral("splice type"), v, why});

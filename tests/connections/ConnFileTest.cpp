@@ -230,7 +230,7 @@ TEST_F(ConnProject, ReaderRows)
         {"print drawing in either case", "fi [printdiag]=rH beam",
          [](const TConnData& d) { return d.PrintOp == cpRHBeam; }},
         {"print drawing by its first letter only is refused", "fi [printdiag]=Right",
-         [](const TConnData& d) { return d.PrintOp == cpNo && d.Refused.size() == 1; }},
+         [](const TConnData& d) { return d.Refused.size() == 1 && d.Refused[0].key == QLatin1String("fi"); }},
         {"load with a decimal point", "ful[load]=12.75",
          [](const TConnData& d) { return d.ConnLoad == 12.75f; }},
         {"note with a backquote", "f(a` b",

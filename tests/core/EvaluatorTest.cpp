@@ -490,8 +490,9 @@ TEST_F(EvaluatorTest, ErrorMessagesAsPlainTextHoldNoTags)
         const EvalResult e = TryEvaluateExpression(r.text);
         ASSERT_FALSE(e.ok);
         const QString plain = EvalErrorPlain(e.message);
-        if (!r.plain.isEmpty())
+        if (!r.plain.isEmpty()) {
             EXPECT_EQ(plain, r.plain);
+        }
         EXPECT_FALSE(plain.contains(QStringLiteral("<B>")) || plain.contains(QStringLiteral("</B>")))
             << qPrintable(plain);
         for (const QChar c : plain)

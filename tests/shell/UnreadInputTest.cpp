@@ -933,7 +933,7 @@ const CodedLineCase kCodedLines[] = {
      "ct [Type]=End plate",
      {"ct [Type]=End plate", "ct [Type]=Flange plate"},
      "ct [Type]",
-     {"Fin plate", "E"},
+     {"Fin plate", "X"},
      "splice type"},
     // Not a number was read as 0: the splice checked at R1.
     {"beam splice, position",
@@ -1099,8 +1099,8 @@ TEST_P(CodedLineCases, LegalCodesReadBackAndOthersAreRefusedByName)
         ASSERT_TRUE(readSampleWith(c.item, c.from, qPrintable(line))) << c.what;
         expectMarkedFailing(c.item, c.what);
         const QString body = report(c.item).join(QLatin1Char('\n'));
-        EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n"
-                                                                           << qPrintable(body);
+        // "Input cannot be read: ..." (a loads-only beam: "... values in its project file cannot be read").
+        EXPECT_TRUE(body.contains(QStringLiteral("cannot be read"))) << c.what << ":\n" << qPrintable(body);
         EXPECT_TRUE(body.contains(
             QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(c.field), QString::fromLatin1(bad)),
             Qt::CaseInsensitive))
@@ -1169,8 +1169,8 @@ TEST_F(UnreadInput, MessagesPrintAsText)
     run.start(tool,
               {kShipped, QStringLiteral("--script"), script, QStringLiteral("--item"), QStringLiteral("4")});
     ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
-    EXPECT_EQ(run.exitCode(), 1);
     const QByteArray err = run.readAllStandardError();
+    EXPECT_EQ(run.exitCode(), 1) << err.constData();
     EXPECT_TRUE(err.contains("script error: bad#0value")) << err.constData();
     EXPECT_FALSE(err.contains('\0'));
 }

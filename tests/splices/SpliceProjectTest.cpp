@@ -404,6 +404,9 @@ TEST_F(SpliceProject, ReadingLines)
     QString line = QStringLiteral("cbg [Bolt grade]=10.9");
     s.Process(line);
     EXPECT_EQ(d.BoltGrade, TBoltGrade::bg109);
+    // Until a value is given for it (as the editor does), the refused grade stops every check.
+    s.AcceptFileValue(QStringLiteral("cbg"));
+    EXPECT_FALSE(s.HasRefusedValues());
 
     // An unknown section: -1 until the first calculation substitutes the default with one notice.
     line = QStringLiteral("cns [Section name]=999x999x999 UB");
