@@ -2,8 +2,9 @@
 """Writes the libFuzzer dictionary of the project reader (fuzz/project.dict).
 
 The entries are the keys the readers accept, taken from the project files that the program's own
-writers made and its readers read back whole: the shipped sample and the project files of the
-tests (among them the column and connection files that hold every key). For each key line
+writers made and its readers read back whole: the shipped sample and every project file the tests
+ship (".vt7", ".vt5", ".vtw" and the sibling program's ".qxw"; among them the column and connection
+files that hold every key), with either line ending (CR LF or LF alone, both within one file). For each key line
 ("ld1w1 [load]=5") the key ("ld1w1") and the key with its description up to the "="
 ("ld1w1 [load]=") are entries; so are the item headers up to the kind ("Item 1=Steel beam:"),
 the block markers ("{steel}", "{bearings}") and the file's first and last line forms.
@@ -15,8 +16,18 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-SOURCES = [ROOT / "data" / "Sample.vt7"] + sorted((ROOT / "tests" / "data").rglob("*.vt7"))
+EXTENSIONS = {".vt7", ".vt5", ".vtw", ".qxw"}
+SOURCES = [ROOT / "data" / "Sample.vt7"] + sorted(
+    p for p in (ROOT / "tests" / "data").rglob("*") if p.is_file() and p.suffix.lower() in EXTENSIONS
+)
 OUT = ROOT / "fuzz" / "project.dict"
+
+# First characters of a project file's header line: the header codes of this program's and the
+# sibling program's files, and the older files' "o" or "?" headers. A file that begins otherwise is
+# one of the tests' damaged files (no header, no keys).
+HEADER_CODES = {23, 24, 161, 236, 237, 238, 240, 241, 242, 243, 244, 245, 246, 247, 248, 250, 251, 252}
+OLD_HEADER = ("o", "?")
+LINE_END = re.compile(r"\r?\n")
 
 ITEM = re.compile(r"^(Item [0-9]+=)([^:]*:?)")
 BLOCK = re.compile(r"^\{[^}]{1,40}\}$")
@@ -25,7 +36,7 @@ KEY = re.compile(r"^([!-~\x80-\xff][^ =\[]{0,7})( ?\[[^\]]*[\]\[]?)?=")
 
 def entries_of(text):
     found = set()
-    lines = text.split("\r\n")
+    lines = LINE_END.split(text)
     # The header line: its code character and the version tag after it.
     if lines and lines[0]:
         found.add(lines[0][0])
@@ -74,8 +85,8 @@ def main():
     entries = set()
     for path in SOURCES:
         text = path.read_bytes().decode("cp1252", errors="replace")
-        if not text.startswith("\xa1"):
-            continue  # the tests' damaged files: no header, no keys
+        if not text or not (ord(text[0]) in HEADER_CODES or text[0] in OLD_HEADER):
+            continue
         entries |= entries_of(text)
     entries = sorted(e for e in entries if e.strip())
     head = [

@@ -211,6 +211,7 @@ private:
     TBaseColLoad* fLastDeadLoad = nullptr;
     TBaseColLoad* fLastLiveLoad = nullptr;
     bool fUnknownKey = false;
+    int fLoadBlocks = 0; // load blocks ("aln" lines) read since the block's "az"
 };
 
 // The projection c (mm) of a baseplate beyond the section's outline for a bearing area A (mm2):

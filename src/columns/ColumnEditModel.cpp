@@ -201,7 +201,8 @@ bool ColumnEditModel::Gather()
         for (int i = 0; i < loads->Count(); ++i) {
             const TBaseColLoad* ld = loads->At(i);
             ColumnGridRow& r = f.Rows[std::size_t(i)];
-            r.Pos = QString(ld->ActsAt());
+            // A position refused in the project file is shown as it was read, for correction.
+            r.Pos = ld->PosRefused ? ld->PosAsRead : QString(ld->ActsAt());
             r.Dur = ld->DurStr();
             r.Desc = ld->LdName();
             r.Load = ld->LoadXP();
@@ -290,7 +291,16 @@ bool ColumnEditModel::Scatter()
     loads->Location = f_.Location.trimmed();
     data->Notes = f_.Notes;
     data->ShowDetails = f_.Details;
-    // The loads, grouped by position; rows without a position are dropped.
+    // The loads, grouped by position; rows without a position are dropped. The rows given here
+    // replace any whose position was refused in the project file, and the grade, order, base and
+    // details given replace any refused there.
+    if (auto* calc = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_))) {
+        for (int i = 0; i < loads->Count(); ++i)
+            if (loads->At(i)->PosRefused)
+                calc->AcceptFileValue(loads->At(i)->PosKey);
+        for (const char* key : {"ag", "ao", "ab", "aq"})
+            calc->AcceptFileValue(QString::fromLatin1(key));
+    }
     loads->ZapLoads();
     for (const QString& pos : {QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"),
                                QStringLiteral("3"), QStringLiteral("4")}) {
@@ -374,7 +384,7 @@ QString exprProblem(const QString& text, ColumnQuantity q)
     const EvalResult e = TryEvaluateExpression(text);
     if (e.ok)
         return ColumnRangeProblem(q, e.value);
-    const QString m = QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    const QString m = EvalErrorPlain(e.message);
     return m.isEmpty() ? QStringLiteral("cannot be read") : m;
 }
 

@@ -118,6 +118,17 @@ float BaseFactorFromFile(const QString& line)
     return f >= 1.399999f && f <= 1.600001f ? f : 1.6f;
 }
 
+// The codes of the column's coded lines, as the writer stores them. Any other value is refused
+// (kept as read and saved back) and the column is not designed.
+const QStringList kGradeCodes = {QStringLiteral("43"), QStringLiteral("50"), QStringLiteral("S275"),
+                                 QStringLiteral("S355")};
+const QStringList kPositionCodes = {QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"),
+                                    QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("-")};
+const QStringList kOrderCodes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+const QStringList kBaseCodes = {QStringLiteral("1"), QStringLiteral("0")};
+const QStringList kFlagCodes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
+                                QStringLiteral("No")};
+
 QString QANum(double v)
 {
     return colfmt::R(v);
@@ -143,7 +154,7 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("aj [location]=") + PrjEscapeText(GetLocation());
     ts << QStringLiteral("au [use section types]=") + d.GetUseWhat();
     ts << QStringLiteral("ag [steel grade]=") +
-              (d.GetStlGrade() == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
+              asRead("ag", d.GetStlGrade() == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
     ts << QString();
     ts << QStringLiteral("{*** LOADS ***}");
     for (int i = 0; i < Loads->Count(); ++i) {
@@ -156,7 +167,9 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         else
             ts << QStringLiteral("ald [dead]=") + LoadDotText(ld.LoadXP());
         ts << QStringLiteral("alo [offset]=") + LoadDotText(ld.OffsetXP());
-        ts << QStringLiteral("alp [position]=") + (ld.ActsAt().isNull() ? QString() : QString(ld.ActsAt()));
+        ts << QStringLiteral("alp [position]=") + (ld.PosRefused          ? ld.PosAsRead
+                                                   : ld.ActsAt().isNull() ? QString()
+                                                                          : QString(ld.ActsAt()));
     }
     ts << QString();
     ts << QStringLiteral("alb [length]=") + asRead("alb", FloatToDotStr(3, false, GetLengthm()));
@@ -170,23 +183,25 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("amy [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMin());
     ts << QStringLiteral("ampx [additional moments]=") + LoadDotText(GetAddMxxXP());
     ts << QStringLiteral("ampy [additional moments]=") + LoadDotText(GetAddMyyXP());
-    ts << QStringLiteral("aq [show details]=") + (d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
+    ts << QStringLiteral("aq [show details]=") +
+              asRead("aq", d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
     switch (d.GetStlSort()) {
     case TStlOrder::soCheck:
-        ts << QStringLiteral("ao [check]=0");
+        ts << QStringLiteral("ao [check]=") + asRead("ao", QStringLiteral("0"));
         break;
     case TStlOrder::soDepth:
-        ts << QStringLiteral("ao [sel min depth]=2");
+        ts << QStringLiteral("ao [sel min depth]=") + asRead("ao", QStringLiteral("2"));
         break;
     default:
-        ts << QStringLiteral("ao [sel min weight]=1");
+        ts << QStringLiteral("ao [sel min weight]=") + asRead("ao", QStringLiteral("1"));
         break;
     }
     if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
         if (TStlSection* s = GetSection())
             ts << QStringLiteral("an [user size]=") + s->Name();
     ts << QStringLiteral("ap [printops]=") + asRead("ap", QString::number(PrtPrjOps));
-    ts << QStringLiteral("ab [base]=") + (d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
+    ts << QStringLiteral("ab [base]=") +
+              asRead("ab", d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
     ts << QStringLiteral("af [conc fcu]=") + asRead("af", QString::number(ConcGradeFcu(d.Basefcu)));
     ts << QStringLiteral("at [plate thick]=") +
               vt::AsReadText(*this, QStringLiteral("at"), QString::number(d.GetBaseT()));
@@ -215,6 +230,7 @@ void TBaseStanchion::ResetForRead()
     Loads->SetAddMyyXP(QString());
     Loads->ZapLoads();
     fLastDeadLoad = fLastLiveLoad = nullptr;
+    fLoadBlocks = 0;
 }
 
 void TBaseStanchion::Process(QString& Line)
@@ -293,7 +309,9 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'b':
-        d.SetBase(PrjValueInt(line) == 1);
+        if (const std::optional<int> i =
+                FileCode(*this, line, QStringLiteral("ab"), QStringLiteral("base plate flag"), kBaseCodes))
+            d.SetBase(*i == 0);
         break;
     case u'c':
         if (line.size() > 3 && k2 == QLatin1Char('b'))
@@ -324,10 +342,12 @@ void TBaseStanchion::processLine(const QString& line)
             d.Basefcu = ConcFromFcu(*fcu);
         break;
     case u'g':
-        if (k2 == QLatin1Char('4') || v.startsWith(QLatin1Char('4')))
-            d.SetStlGrade(TStlGrade::S275);
-        else if (k2 == QLatin1Char('5') || v.startsWith(QLatin1Char('5')))
-            d.SetStlGrade(TStlGrade::S355);
+        // Older files wrote the grade after the key ("ag43", "ag50").
+        if (!line.contains(QLatin1Char('=')) && (k2 == QLatin1Char('4') || k2 == QLatin1Char('5')))
+            d.SetStlGrade(k2 == QLatin1Char('5') ? TStlGrade::S355 : TStlGrade::S275);
+        else if (const std::optional<int> i =
+                     FileCode(*this, line, QStringLiteral("ag"), QStringLiteral("steel grade"), kGradeCodes))
+            d.SetStlGrade(*i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275);
         break;
     case u'j':
         Loads->Location = PrjValueFreeText(line);
@@ -350,6 +370,7 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         case u'n': {
             const QString name = PrjValueFreeText(line);
+            ++fLoadBlocks;
             fLastDeadLoad = AddLoad();
             fLastLiveLoad = AddLoad();
             fLastDeadLoad->SetDur(duDead);
@@ -374,10 +395,22 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         }
         case u'p': {
-            const QChar c = PrjValueChar(line);
+            // "A", "1" to "4", or "-" for a row without a load. Any other position is refused: the
+            // load is kept with the text as read (never dropped as not acting) and saved back, and
+            // the column is not designed.
+            const QString text = PrjValueText(line);
+            const QString key = QStringLiteral("alp%1").arg(fLoadBlocks);
+            const std::optional<int> i = FileCodeIndex(text, kPositionCodes);
+            if (!i)
+                RefuseFileValue(key, QStringLiteral("position of load %1").arg(fLoadBlocks), text,
+                                FileCodeProblem(kPositionCodes));
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
-                if (ld)
-                    ld->SetActsAt(c.toUpper());
+                if (ld) {
+                    ld->SetActsAt(i ? kPositionCodes.at(*i).at(0) : QLatin1Char('-'));
+                    ld->PosRefused = !i;
+                    ld->PosAsRead = i ? QString() : text;
+                    ld->PosKey = i ? QString() : key;
+                }
             break;
         }
         default:
@@ -427,12 +460,9 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     }
     case u'o':
-        if (v.startsWith(QLatin1Char('0')))
-            d.SetStlSort(TStlOrder::soCheck);
-        else if (v.startsWith(QLatin1Char('1')))
-            d.SetStlSort(TStlOrder::soWeight);
-        else if (v.startsWith(QLatin1Char('2')))
-            d.SetStlSort(TStlOrder::soDepth);
+        if (const std::optional<int> i =
+                FileCode(*this, line, QStringLiteral("ao"), QStringLiteral("selection order"), kOrderCodes))
+            d.SetStlSort(*i == 0 ? TStlOrder::soCheck : *i == 1 ? TStlOrder::soWeight : TStlOrder::soDepth);
         break;
     case u'p':
         if (const std::optional<int> p =
@@ -440,7 +470,14 @@ void TBaseStanchion::processLine(const QString& line)
             PrtPrjOps = *p;
         break;
     case u'q':
-        d.ShowDetails = line.size() >= 3 && (k2 == QLatin1Char('+') || v.startsWith(QLatin1Char('Y')));
+        // Older files wrote "aq+".
+        if (line.size() < 3)
+            d.ShowDetails = false;
+        else if (k2 == QLatin1Char('+'))
+            d.ShowDetails = true;
+        else if (const std::optional<int> i = FileCode(*this, line, QStringLiteral("aq"),
+                                                       QStringLiteral("show details flag"), kFlagCodes))
+            d.ShowDetails = *i == 0 || *i == 2;
         break;
     // Base-plate sizes (mm) within their physical range; a value that is not a whole number or is
     // out of range is refused (kept as read) and the column fails naming it.

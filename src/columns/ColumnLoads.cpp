@@ -5,9 +5,11 @@
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "loads/ReactionSource.h"
+#include "project/ProjectValues.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <QRegularExpression>
@@ -49,7 +51,7 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
     const EvalResult& err = LastEvalError();
     if (!err.ok) {
         if (list)
-            list->NoteInputError(field, text, err.message);
+            list->NoteInputError(field, text, EvalErrorPlain(err.message));
         if (refused)
             *refused = true;
         return 0.0;
@@ -168,6 +170,7 @@ void TBaseColLoad::SetLdName(const QString& v)
 
 void TBaseColLoad::SetActsAt(QChar v)
 {
+    PosRefused = false;
     if (v != fData.ActsAt) {
         fData.ActsAt = v;
         SetEdited();
@@ -231,7 +234,13 @@ void TBaseColLoad::evalLoad()
     InputRefused = false;
     Unavailable.clear();
     float unf = 0.0f;
-    if (!IsActive()) {
+    if (PosRefused) {
+        // A position refused in the file: the load acts nowhere and keeps its text. It stays in
+        // the list unless its expression is a plain 0 (the other half of the pair the reader
+        // makes of each saved load).
+        const std::optional<double> v = PrjFileNumber(fData.LoadXP);
+        InputRefused = !(v && *v == 0.0);
+    } else if (!IsActive()) {
         fData.ActsAt = QLatin1Char('-');
         fData.LoadXP.clear();
     } else if (fData.LoadXP.startsWith(QLatin1Char('#'))) {
@@ -290,7 +299,9 @@ float TBaseColLoad::Offset()
 {
     if (std::isnan(fOffset)) {
         const QChar c = fData.ActsAt.toUpper();
-        if (c == QLatin1Char('-')) {
+        if (PosRefused) {
+            fOffset = 0.0f; // acts nowhere; its texts are kept as read
+        } else if (c == QLatin1Char('-')) {
             fData.LoadXP.clear();
             fData.OffsetXP.clear();
             fOffset = 0.0f;
@@ -492,6 +503,8 @@ void TColLoadList::SortLoads()
         const TBaseColLoad* l = At(i);
         const QChar c = l->ActsAt();
         const QString xp = l->LoadXP();
+        if (l->PosRefused)
+            continue; // a position refused in the file: kept for the engineer to correct
         if (c == QLatin1Char('-') || c == QLatin1Char(' ') || c.isNull() || xp.isEmpty() ||
             xp == QLatin1String("0"))
             fLoads.erase(fLoads.begin() + i);

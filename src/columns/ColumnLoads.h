@@ -87,6 +87,13 @@ public:
     // A brought-forward reference that reads but gives no value now: why ("reaction #1R1D not
     // available: item 1 is not designed"); empty otherwise. The text is kept as written.
     QString Unavailable;
+    // A position the project file gave that is none of the positions ("A", "1" to "4", "-"): the
+    // text as read and the key it was refused under on the column. Such a load acts nowhere, but
+    // it is kept (never dropped as a row without a load) and its position is saved as read until
+    // the engineer gives one.
+    bool PosRefused = false;
+    QString PosAsRead;
+    QString PosKey;
 
 private:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

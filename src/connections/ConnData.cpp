@@ -101,10 +101,7 @@ QString ConnLoadEntryProblem(const QString& text)
         return QStringLiteral("not a number") + range;
     const EvalResult e = TryEvaluateExpression(t);
     if (!e.ok || !std::isfinite(e.value))
-        return (e.message.isEmpty()
-                    ? QStringLiteral("not a number")
-                    : QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"))) +
-               range;
+        return (e.message.isEmpty() ? QStringLiteral("not a number") : EvalErrorPlain(e.message)) + range;
     if (e.value < 0)
         return QStringLiteral("negative") + range;
     // A load beyond any member's (as every load of the program).

@@ -96,10 +96,16 @@ QString FieldKey(const ConnFileField& f)
     return QString::fromLatin1(f.key);
 }
 
-TStlGrade GradeValue(const QString& line)
-{
-    return PrjValueText(line) == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
-}
+// The codes of the connection's coded lines, as the writer stores them. A value that is none of
+// them is refused (kept as read, saved back) and the connection is not checked.
+const QStringList kGradeCodes = {QStringLiteral("S275"), QStringLiteral("S355")};
+const QStringList kBoltGradeCodes = {QStringLiteral("8.8"), QStringLiteral("10.9")};
+const QStringList kPrintCodes = {QStringLiteral("0"), QStringLiteral("RH beam"), QStringLiteral("LH beam")};
+const QStringList kReactionCodes = {QStringLiteral("R1"), QStringLiteral("R2")};
+const QStringList kConnToCodes = {QStringLiteral("Beam web"), QStringLiteral("Flange"),
+                                  QStringLiteral("Web")};
+const QStringList kFlagCodes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
+                                QStringLiteral("No")};
 
 QString KindTypeName(TItemTypes kind)
 {
@@ -169,31 +175,41 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("Item ") + Num(Id()) + QLatin1Char('=') + DescriptionLine() + QStringLiteral(": ") +
               header;
     ts << QString();
-    ts << QStringLiteral("f# [Unique ID]=") + Num(UniqueId());
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    const auto asReadKey = [this](const char* key, const QString& v) {
+        return AsReadText(QString::fromLatin1(key), v);
+    };
+    ts << QStringLiteral("f# [Unique ID]=") + asReadKey("f#", Num(UniqueId()));
     ts << QStringLiteral("fj [location]=") + PrjEscapeText(Data.Location);
-    ts << QStringLiteral("fg [printops]=") + Num(PrtPrjOps);
-    ts << QStringLiteral("fi [printdiag]=") + (Data.PrintOp == cpRHBeam   ? QStringLiteral("RH beam")
-                                               : Data.PrintOp == cpLHBeam ? QStringLiteral("LH beam")
-                                                                          : QStringLiteral("0"));
+    ts << QStringLiteral("fg [printops]=") + asReadKey("fg", Num(PrtPrjOps));
+    ts << QStringLiteral("fi [printdiag]=") +
+              asReadKey("fi", Data.PrintOp == cpRHBeam   ? QStringLiteral("RH beam")
+                              : Data.PrintOp == cpLHBeam ? QStringLiteral("LH beam")
+                                                         : QStringLiteral("0"));
     ts << QStringLiteral("fq [show details]=") +
-              (Data.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
-    ts << QStringLiteral("fb [supported beam]=") + Num(Data.BeamNo);
-    ts << QStringLiteral("fr [reaction]=R") + Num(Data.ReactNo == 2 ? 2 : 1);
+              asReadKey("fq", Data.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
+    ts << QStringLiteral("fb [supported beam]=") + asReadKey("fb", Num(Data.BeamNo));
+    ts << QStringLiteral("fr [reaction]=") +
+              asReadKey("fr", QStringLiteral("R") + Num(Data.ReactNo == 2 ? 2 : 1));
+    const QString support = asReadKey("fs", Num(Data.SupportNo));
     switch (Data.ConnTo) {
     case cnBeamWeb:
-        ts << QStringLiteral("fs [supporting beam]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Beam web");
+        ts << QStringLiteral("fs [supporting beam]=") + support + QStringLiteral("; ff=") +
+                  asReadKey("ff", QStringLiteral("Beam web"));
         break;
     case cnStnFlange:
-        ts << QStringLiteral("fs [supporting column]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Flange");
+        ts << QStringLiteral("fs [supporting column]=") + support + QStringLiteral("; ff=") +
+                  asReadKey("ff", QStringLiteral("Flange"));
         break;
     case cnStnWeb:
-        ts << QStringLiteral("fs [supporting column]=") + Num(Data.SupportNo) + QStringLiteral("; ff=Web");
+        ts << QStringLiteral("fs [supporting column]=") + support + QStringLiteral("; ff=") +
+                  asReadKey("ff", QStringLiteral("Web"));
         break;
     }
     ts << QStringLiteral("fu1 [beam]=") + Data.SupportedSecName;
-    ts << QStringLiteral("fug [beam grade]=") + GradeName(Data.SupportedSecGrade);
+    ts << QStringLiteral("fug [beam grade]=") + asReadKey("fug", GradeName(Data.SupportedSecGrade));
     ts << QStringLiteral("fu2 [support]=") + Data.SupportSecName;
-    ts << QStringLiteral("fuh [support grade]=") + GradeName(Data.SupportSecGrade);
+    ts << QStringLiteral("fuh [support grade]=") + asReadKey("fuh", GradeName(Data.SupportSecGrade));
     ts << QStringLiteral("ful[load]=") + (Data.ConnLoadUnread.isEmpty()
                                               ? DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0)
                                               : Data.ConnLoadUnread);
@@ -204,7 +220,7 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("fm [width]=") + asRead(kPlateWid, Data.PlateWid);
     ts << QStringLiteral("fn [bolts]=") + asRead(kBolts, Data.Bolt.No);
     ts << QStringLiteral("fd [diam]=") + asRead(kBoltDiam, Data.Bolt.Diam);
-    ts << QStringLiteral("fdg [bolt grade]=") + Data.BoltGradeName();
+    ts << QStringLiteral("fdg [bolt grade]=") + asReadKey("fdg", Data.BoltGradeName());
     ts << QStringLiteral("fp [pitch]=") + asRead(kPitch, Data.Bolt.Pitch);
     ts << QStringLiteral("fo [offset]=") + asRead(kOffset, Data.Offset);
     ts << QStringLiteral("f* [notch length]=") + asRead(kNotchLen, Data.NL);
@@ -270,43 +286,74 @@ bool TBaseConnect::ProcessKey(const QString& line)
     if (line.size() < 2)
         return false;
     const QString idText = Num(Id());
+    // A coded value is read only from the codes the writer stores; any other text is refused.
+    const auto readCode = [this, &line](const char* key, const char* field,
+                                        const QStringList& codes) -> std::optional<int> {
+        const QString text = PrjValueText(line);
+        if (const std::optional<int> i = FileCodeIndex(text, codes))
+            return i;
+        RefuseFileValue(QString::fromLatin1(key), QString::fromLatin1(field), text, FileCodeProblem(codes));
+        return std::nullopt;
+    };
+    // A whole number with no range of its own (item numbers, print options): refused beyond the
+    // file's whole numbers or when it is not one.
+    const auto readInt = [this, &line](const char* key, const char* field, int lo) -> std::optional<int> {
+        const QString text = PrjValueText(line);
+        int v = 0;
+        if (const QString why = FileWholeNumberProblem(text, lo, kMaxFileInt, v); why.isEmpty())
+            return v;
+        else
+            RefuseFileValue(QString::fromLatin1(key), QString::fromLatin1(field), text, why);
+        return std::nullopt;
+    };
     const char16_t k1 = line.at(1).unicode();
     const char16_t k2 = line.size() > 2 ? line.at(2).unicode() : u'\0';
     switch (k1) {
-    case u'#':
-        SetUniqueId(PrjValueInt(line));
+    case u'#': {
+        int id = 0;
+        if (const QString why = FileUniqueIdProblem(PrjValueText(line), id); why.isEmpty())
+            SetUniqueId(id);
+        else
+            RefuseFileValue(QStringLiteral("f#"), QStringLiteral("unique ID"), PrjValueText(line), why);
         return true;
+    }
     case u'j':
         Data.Location = PrjValueFreeText(line);
         return true;
     case u'g':
-        PrtPrjOps = PrjValueInt(line);
+        if (const std::optional<int> v = readInt("fg", "print options", -kMaxFileInt))
+            PrtPrjOps = *v;
         return true;
-    case u'i': {
-        const QString v = PrjValueText(line);
-        Data.PrintOp = v.startsWith(QLatin1Char('R'))   ? cpRHBeam
-                       : v.startsWith(QLatin1Char('L')) ? cpLHBeam
-                                                        : cpNo;
+    case u'i':
+        if (const std::optional<int> i = readCode("fi", "drawing to print", kPrintCodes))
+            Data.PrintOp = *i == 1 ? cpRHBeam : *i == 2 ? cpLHBeam : cpNo;
         return true;
-    }
     case u'q':
-        Data.ShowDetails = line.size() >= 3 && (k2 == u'+' || PrjValueChar(line) == QLatin1Char('Y'));
+        // Older files wrote "fq+".
+        if (line.size() < 3)
+            Data.ShowDetails = false;
+        else if (k2 == u'+')
+            Data.ShowDetails = true;
+        else if (const std::optional<int> i = readCode("fq", "show details flag", kFlagCodes))
+            Data.ShowDetails = *i == 0 || *i == 2;
         return true;
     case u'b':
-        Data.BeamNo = PrjValueInt(line);
+        if (const std::optional<int> v = readInt("fb", "supported beam item", 0))
+            Data.BeamNo = *v;
         IsNew = false;
         return true;
     case u'r':
-        Data.ReactNo = PrjValueText(line) == QLatin1String("R2") ? 2 : 1;
+        if (const std::optional<int> i = readCode("fr", "reaction", kReactionCodes))
+            Data.ReactNo = *i + 1;
         return true;
     case u's':
-        Data.SupportNo = PrjValueInt(line);
+        if (const std::optional<int> v = readInt("fs", "supporting item", 0))
+            Data.SupportNo = *v;
         return true;
-    case u'f': {
-        const QChar c = PrjValueChar(line);
-        Data.ConnTo = c == QLatin1Char('B') ? cnBeamWeb : c == QLatin1Char('F') ? cnStnFlange : cnStnWeb;
+    case u'f':
+        if (const std::optional<int> i = readCode("ff", "connected to", kConnToCodes))
+            Data.ConnTo = *i == 0 ? cnBeamWeb : *i == 1 ? cnStnFlange : cnStnWeb;
         return true;
-    }
     case u'>':
         if (PrjValueChar(line) == QLatin1Char('B'))
             Data.ConnTo = cnBeamWeb;
@@ -333,10 +380,12 @@ bool TBaseConnect::ProcessKey(const QString& line)
             return true;
         }
         case u'g':
-            Data.SupportedSecGrade = GradeValue(line);
+            if (const std::optional<int> i = readCode("fug", "supported beam grade", kGradeCodes))
+                Data.SupportedSecGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
             return true;
         case u'h':
-            Data.SupportSecGrade = GradeValue(line);
+            if (const std::optional<int> i = readCode("fuh", "support grade", kGradeCodes))
+                Data.SupportSecGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
             return true;
         case u'l': {
             // A load that is not a number is never read as 0 kN: kept as read, the check fails.
@@ -370,10 +419,10 @@ bool TBaseConnect::ProcessKey(const QString& line)
     case u'd':
         if (line.size() <= 2)
             throw std::out_of_range("Range check error: bolt line without a key");
-        if (k2 == u'g')
-            Data.Bolt.Grade =
-                PrjValueText(line).startsWith(QLatin1Char('1')) ? TBoltGrade::bg109 : TBoltGrade::bg88;
-        else
+        if (k2 == u'g') {
+            if (const std::optional<int> i = readCode("fdg", "bolt grade", kBoltGradeCodes))
+                Data.Bolt.Grade = *i == 1 ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        } else
             readField(line, kBoltDiam, Data.Bolt.Diam);
         return true;
     case u'p':

@@ -29,6 +29,10 @@ enum class EvalError : int {
 
 // The message text of a code with its info text filled in.
 QString EvalErrorMessage(int code, const QString& info);
+// An evaluator message as plain text for a report line, a plain message box or a file: the
+// emphasis tags the correction dialog shows ("<B>", "</B>") left out and control characters
+// shown by their code.
+QString EvalErrorPlain(const QString& message);
 
 // Asks the engineer to correct an expression. The Qt dialog lives in core/ui; tests script it.
 class ExprCorrector

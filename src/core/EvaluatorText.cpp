@@ -2,6 +2,7 @@
 // the character check, and the small text helpers that reports and the calculator use.
 
 #include "core/Evaluator.h"
+#include "core/TextUtils.h"
 #include "core/EvaluatorInternal.h"
 #include "core/NumberLocale.h"
 
@@ -382,6 +383,11 @@ QString EvalErrorMessage(int code, const QString& info)
     default:
         return QStringLiteral("Unknown error ");
     }
+}
+
+QString EvalErrorPlain(const QString& message)
+{
+    return ShowControlChars(QString(message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>")));
 }
 
 QString EvalErrorHtml(int code, const QString& message, const QString& text)

@@ -159,6 +159,19 @@ QString RemoveChar(QChar c, const QString& s)
     return r;
 }
 
+QString ShowControlChars(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QLatin1Char('#') + QString::number(c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString PadLeft(const QString& s, int width, QChar c)
 {
     if (s.size() >= width)

@@ -47,6 +47,10 @@ QString ReplaceChar(QChar oldChar, QChar newChar, const QString& s);
 // match there is replaced; so "aa" by "a" in "aaaa" gives "a".
 QString ReplaceAllStr(const QString& oldText, const QString& newText, const QString& s);
 QString RemoveChar(QChar c, const QString& s);
+// A text for a message or report line: every control character (U+0000..U+001F, U+007F) shown by
+// its code as "#" + the code in decimal ("#0" for NUL), so that none is printed raw or ends a text
+// early.
+QString ShowControlChars(const QString& s);
 // Left-pads with c to width; unchanged when already as long.
 QString PadLeft(const QString& s, int width, QChar c);
 // Keeps only 0-9, A-Z and a-z, in order.

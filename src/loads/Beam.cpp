@@ -768,7 +768,7 @@ void TBeam::AddSaveLines(QStringList& ts)
         flags += QStringLiteral("BM+SF/");
     if (GetAutoOW())
         flags += QStringLiteral("OW");
-    ts << QStringLiteral("lg [options]=") + flags;
+    ts << QStringLiteral("lg [options]=") + asRead("lg", flags);
     if (isSteel())
         if (TCalcItem* steel = StlBeam())
             steel->AddSaveLines(ts);
@@ -910,10 +910,26 @@ void TBeam::processLoadLine(QString& Line)
     case u'w':
         break;
     case u'g': {
+        // The options as written: "Loads/", then "BM+SF/", then "OW", each left out when off. Any
+        // other text is refused (kept as read and saved back) and the beam is not designed.
         const QString v = PrjValueText(line);
-        SetPrintLoadDiagram(v.contains(QLatin1Char('L')));
-        SetPrintBMSFDiagram(v.contains(QLatin1Char('B')));
-        SetAutoOW(v.contains(QLatin1Char('O')));
+        QString rest = v.trimmed();
+        bool flags[3] = {false, false, false};
+        const QLatin1String parts[3] = {QLatin1String("Loads/"), QLatin1String("BM+SF/"),
+                                        QLatin1String("OW")};
+        for (int i = 0; i < 3; ++i)
+            if (rest.startsWith(parts[i], Qt::CaseInsensitive)) {
+                flags[i] = true;
+                rest = rest.mid(parts[i].size());
+            }
+        if (rest.isEmpty()) {
+            SetPrintLoadDiagram(flags[0]);
+            SetPrintBMSFDiagram(flags[1]);
+            SetAutoOW(flags[2]);
+        } else {
+            RefuseFileValue(QStringLiteral("lg"), QStringLiteral("options"), v,
+                            QStringLiteral("is not made of Loads/, BM+SF/ and OW"));
+        }
         Loads().RedoAll();
         break;
     }

@@ -209,6 +209,7 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         if (id == Msg::wmSetBeamAutoOW) {
             changed = b->GetAutoOW() != v;
             b->SetAutoOW(v);
+            b->AcceptFileValue(QStringLiteral("lg")); // options given now replace any refused in the file
         } else if (id == Msg::wmSetPrintBMSFDiagram) {
             changed = b->GetPrintBMSFDiagram() != v;
             b->SetPrintBMSFDiagram(v);

@@ -182,8 +182,7 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                 p.reason = QStringLiteral("cannot be read");
                 for (const LoadNotice& n : quiet.notices())
                     if (n.kind == LoadNotice::Expression && !n.text.isEmpty()) {
-                        p.reason =
-                            QString(n.text).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+                        p.reason = EvalErrorPlain(n.text);
                         break;
                     }
                 return p;

@@ -1,6 +1,7 @@
 #include "loads/NotesScript.h"
 
 #include "core/PlainText.h"
+#include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "platform/script/ScriptBudget.h"
 #include "platform/script/ScriptEngine.h"
@@ -88,7 +89,8 @@ qint64& runCount()
 QString ScriptStopMessage(const QString& message, int row, int col)
 {
     static const QString kStopped = QStringLiteral("Script stopped: ");
-    QString text = message.trimmed();
+    // A script may raise any text: control characters are shown by their code, never printed raw.
+    QString text = ShowControlChars(message.trimmed());
     if (!text.startsWith(kStopped, Qt::CaseInsensitive)) {
         // "Unknown identifier 'x'" reads on as "Script stopped: unknown identifier 'x'".
         if (text.size() > 1 && text.at(0).isUpper() && text.at(1).isLower())

@@ -176,6 +176,7 @@ void TBaseOLEItem::SetDispSzMode(TSizeMode mode)
     if (mode == fDispSzMode)
         return;
     fDispSzMode = mode;
+    fKeptCodes.Accept(QStringLiteral("xs"));
     PostToMain(Msg::wmProjectChanged);
 }
 
@@ -184,6 +185,7 @@ void TBaseOLEItem::SetPrintArea(TOLEPrintArea area)
     if (area == fPrintArea)
         return;
     fPrintArea = area;
+    fKeptCodes.Accept(QStringLiteral("xp"));
     PostToMain(Msg::wmProjectChanged);
 }
 
@@ -192,6 +194,7 @@ void TBaseOLEItem::SetPrintHeading(bool on)
     if (on == fPrintHeading)
         return;
     fPrintHeading = on;
+    fKeptCodes.Accept(QStringLiteral("xh"));
     PostToMain(Msg::wmProjectChanged);
 }
 
@@ -630,9 +633,15 @@ void TOLEItem::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("xn [stored object number]=") + QString::number(OLEId);
     else
         ts << QStringLiteral("xm [no object]=") + QString::number(OLEId);
-    ts << QStringLiteral("xh [print heading]=") + (fPrintHeading ? QLatin1Char('Y') : QLatin1Char('N'));
-    ts << QStringLiteral("xs [display size]=") + SizeModeText(fDispSzMode);
-    ts << (fPrintArea == paPage ? QStringLiteral("xp [print]=Page") : QStringLiteral("xp [print]=Client"));
+    // A value that was none of its codes in the file goes back as it was read.
+    ts << QStringLiteral("xh [print heading]=") +
+              fKeptCodes.AsRead(QStringLiteral("xh"),
+                                fPrintHeading ? QStringLiteral("Y") : QStringLiteral("N"));
+    ts << QStringLiteral("xs [display size]=") +
+              fKeptCodes.AsRead(QStringLiteral("xs"), SizeModeText(fDispSzMode));
+    ts << QStringLiteral("xp [print]=") +
+              fKeptCodes.AsRead(QStringLiteral("xp"),
+                                fPrintArea == paPage ? QStringLiteral("Page") : QStringLiteral("Client"));
     // The print choice for Print Project, only when it is not the default (a reader without the
     // line takes the default).
     if (PrtPrjOps != DefPrint())
@@ -663,9 +672,13 @@ void TOLEItem::Process(QString& lcm)
         }
         break;
     }
-    case u'h':
-        fPrintHeading = PrjValueText(line) == QLatin1String("Y");
+    case u'h': {
+        static const QStringList codes = {QStringLiteral("Y"), QStringLiteral("N")};
+        if (const std::optional<int> i = fKeptCodes.Read(Id(), line, QStringLiteral("xh"),
+                                                         QStringLiteral("print heading flag"), codes))
+            fPrintHeading = *i == 0;
         break;
+    }
     case u'j':
         fObjDesc = PrjValueText(line);
         break;
@@ -690,16 +703,25 @@ void TOLEItem::Process(QString& lcm)
         if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
             PrtPrjOps = *v;
         break;
-    case u'p':
-        fPrintArea = PrjValueChar(line) == QLatin1Char('P') ? paPage : paClient;
+    case u'p': {
+        static const QStringList codes = {QStringLiteral("Client"), QStringLiteral("Page")};
+        if (const std::optional<int> i =
+                fKeptCodes.Read(Id(), line, QStringLiteral("xp"), QStringLiteral("print area"), codes))
+            fPrintArea = *i == 1 ? paPage : paClient;
         break;
+    }
     case u'r':
         OLEId = PrjValueInt(line);
         SaveToStore();
         break;
-    case u's':
-        fDispSzMode = SizeModeFromText(PrjValueText(line));
+    case u's': {
+        static const QStringList codes = {QStringLiteral("Auto"), QStringLiteral("Clip"),
+                                          QStringLiteral("Middle"), QStringLiteral("Scale"),
+                                          QStringLiteral("Stretch")};
+        if (fKeptCodes.Read(Id(), line, QStringLiteral("xs"), QStringLiteral("display size"), codes))
+            fDispSzMode = SizeModeFromText(PrjValueText(line));
         break;
+    }
     default:
         return; // handed back
     }

@@ -21,6 +21,7 @@
 // This is the headless half; the page window goes through OLEWindowPort.
 
 #include "project/BaseItem.h"
+#include "project/FileValues.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -104,6 +105,8 @@ protected:
     mutable QString fObjDesc;
     TOLEPrintArea fPrintArea = paClient;
     bool fPrintHeading = true;
+    // Heading, size and print-area values of the file that are none of their codes, kept as read.
+    KeptFileCodes fKeptCodes;
 };
 
 class TOLEItem : public TBaseOLEItem

@@ -18,6 +18,7 @@
 
 #include "pages/MsgItemOps.h"
 #include "project/BaseItem.h"
+#include "project/FileValues.h"
 #include "project/UserTextFile.h"
 
 namespace vt
@@ -66,7 +67,11 @@ public:
     // --- TextPageOps ---
     QStringList& CoreText() override { return fCoreText; }
     bool LinkLines() const override { return fLinkLines; }
-    void SetLinkLines(bool value) override { fLinkLines = value; }
+    void SetLinkLines(bool value) override
+    {
+        fLinkLines = value;
+        fKeptCodes.Accept(QStringLiteral("ul"));
+    }
     // A page with a file writes its lines there (the "~" backup first, atomically); a page without
     // one asks for a new file (SaveTextToNewFile).
     void SaveText() override;
@@ -127,6 +132,7 @@ private:
     QStringList fCoreText;
     QString fSourceFile;
     bool fLinkLines = false;
+    KeptFileCodes fKeptCodes;   // a link-lines value of the file that is neither Y nor N, kept as read
     bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y"
     TextFileEncoding fEncoding = TextFileEncoding::None;
     mutable QStringList fViewLines;

@@ -50,7 +50,8 @@ void TTextPage::AddSaveLines(QStringList& ts)
         ts << QString(kEndOfText);
     }
     ts << QStringLiteral("u# [Unique ID]=") + QString::number(UniqueId());
-    ts << QStringLiteral("ul [link lines]=") + (fLinkLines ? QLatin1Char('Y') : QLatin1Char('N'));
+    ts << QStringLiteral("ul [link lines]=") +
+              fKeptCodes.AsRead(QStringLiteral("ul"), fLinkLines ? QStringLiteral("Y") : QStringLiteral("N"));
     ts << QStringLiteral("up [print ops]=") + QString::number(PrtPrjOps);
 }
 
@@ -101,9 +102,13 @@ void TTextPage::Process(QString& lcm)
                 ReadUTP(fSourceFile);
             }
             break;
-        case u'l':
-            fLinkLines = PrjValueChar(line) == QLatin1Char('Y');
+        case u'l': {
+            static const QStringList codes = {QStringLiteral("Y"), QStringLiteral("N")};
+            if (const std::optional<int> i = fKeptCodes.Read(Id(), line, QStringLiteral("ul"),
+                                                             QStringLiteral("link lines flag"), codes))
+                fLinkLines = *i == 0;
             break;
+        }
         case u'p':
             PrtPrjOps = PrjValueInt(line);
             break;

@@ -1,5 +1,6 @@
 #include "project/CalcItem.h"
 
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 
 namespace vt
@@ -117,10 +118,13 @@ QString TCalcItem::UnreadInputText() const
 QStringList TCalcItem::UnreadInputLines() const
 {
     QStringList lines;
+    // The texts as read may hold any character: control characters are shown by their code.
     for (const RefusedValue& r : refused_)
-        lines << QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+        lines << QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3")
+                     .arg(r.field, ShowControlChars(r.text), r.why);
     for (const UnreadInput& u : unread_)
-        lines << QStringLiteral("<e>Input cannot be read:<-> ") + u.input + QStringLiteral(": ") + u.reason;
+        lines << QStringLiteral("<e>Input cannot be read:<-> ") + ShowControlChars(u.input) +
+                     QStringLiteral(": ") + ShowControlChars(u.reason);
     lines << QStringLiteral("Not designed: no capacity is checked until the input above is corrected.");
     return lines;
 }

@@ -1,6 +1,8 @@
 #include "project/FileValues.h"
 
+#include "core/TextUtils.h"
 #include "project/CalcItem.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
 #include <array>
@@ -49,6 +51,66 @@ std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const Q
         return std::nullopt;
     }
     return v;
+}
+
+std::optional<int> FileCodeIndex(const QString& text, const QStringList& codes)
+{
+    const QString t = text.trimmed();
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        if (t.compare(codes.at(i), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+QString FileCodeProblem(const QStringList& codes)
+{
+    QStringList shown;
+    for (const QString& c : codes)
+        shown << (c.isEmpty() ? QStringLiteral("(empty)") : c);
+    return QStringLiteral("is none of ") + shown.join(QStringLiteral(", "));
+}
+
+std::optional<int> FileCode(TCalcItem& item, const QString& line, const QString& key, const QString& field,
+                            const QStringList& codes)
+{
+    const QString text = PrjValueText(line);
+    if (const std::optional<int> i = FileCodeIndex(text, codes))
+        return i;
+    item.RefuseFileValue(key, field, text, FileCodeProblem(codes));
+    return std::nullopt;
+}
+
+std::optional<int> KeptFileCodes::Read(int itemId, const QString& line, const QString& key,
+                                       const QString& field, const QStringList& codes)
+{
+    const QString text = PrjValueText(line);
+    const std::optional<int> i = FileCodeIndex(text, codes);
+    Accept(key);
+    if (i)
+        return i;
+    keys_ << key;
+    texts_ << text;
+    if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
+        NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
+                                      "the default is shown until a value is given.")
+                           .arg(itemId)
+                           .arg(field, ShowControlChars(text), FileCodeProblem(codes)));
+    return std::nullopt;
+}
+
+QString KeptFileCodes::AsRead(const QString& key, const QString& value) const
+{
+    const qsizetype i = keys_.indexOf(key);
+    return i < 0 ? value : texts_.at(i);
+}
+
+void KeptFileCodes::Accept(const QString& key)
+{
+    const qsizetype i = keys_.indexOf(key);
+    if (i >= 0) {
+        keys_.removeAt(i);
+        texts_.removeAt(i);
+    }
 }
 
 QString AsReadText(const TCalcItem& item, const QString& key, const QString& value)

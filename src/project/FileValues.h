@@ -4,6 +4,7 @@
 // state of an item whose calculation stopped with an error.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,32 @@ QString FileIntProblem(const QString& text, int& value);
 // so the caller keeps what it had.
 std::optional<int> FileWholeNumber(TCalcItem& item, const QString& line, const QString& key,
                                    const QString& field, int lo, int hi);
+
+// A coded value of a project-file line (a grade, a bolt grade, a position, a flag): the index in
+// `codes` of the code the text is, blanks around it ignored and letters in either case; nothing
+// when the text is none of them, so that no value is ever read as another.
+std::optional<int> FileCodeIndex(const QString& text, const QStringList& codes);
+// Why a coded value is refused: "is none of 43, 50" (an empty code shown as "(empty)").
+QString FileCodeProblem(const QStringList& codes);
+// The code's index when the line's value is one of `codes`; otherwise the value is refused on the
+// item (kept as read under key, named as field) and nothing is returned.
+std::optional<int> FileCode(TCalcItem& item, const QString& line, const QString& key, const QString& field,
+                            const QStringList& codes);
+
+// The coded values of an item that designs nothing (a page): a value that is none of its codes is
+// kept as read, named in the read's notices (once per item and key), and saved back as read; the
+// page shows its default meanwhile. A value given later for the key replaces it.
+class KeptFileCodes
+{
+public:
+    std::optional<int> Read(int itemId, const QString& line, const QString& key, const QString& field,
+                            const QStringList& codes);
+    QString AsRead(const QString& key, const QString& value) const;
+    void Accept(const QString& key);
+
+private:
+    QStringList keys_, texts_;
+};
 
 // The text to save for a key: the text read when its value was refused, else `value`.
 QString AsReadText(const TCalcItem& item, const QString& key, const QString& value);

@@ -23,7 +23,8 @@ namespace vt
 // Progress of a bulk operation: items done out of total. Called between items; never required.
 using ProgressFn = std::function<void(int done, int total)>;
 
-class TItemList : private ItemNumbersObserver
+// Final: a list is deleted through its own type only (its observer base has no virtual destructor).
+class TItemList final : private ItemNumbersObserver
 {
 public:
     explicit TItemList(const ItemKindRegistry& registry = ItemKinds());

@@ -220,21 +220,33 @@ void TBaseSpliceData::GetSpanBMSF()
 
 bool TBaseSpliceData::ProcessCommon(const QString& line)
 {
+    // Grades are read only from the codes the writer stores, positions only as plain numbers: any
+    // other text is refused (kept as read and saved back) and the splice is not checked.
+    static const QStringList boltGrades = {QStringLiteral("8.8"), QStringLiteral("10.9")};
+    static const QStringList steelGrades = {QStringLiteral("S275"), QStringLiteral("S355")};
     if (key1(line, '#')) {
-        if (Owner)
-            Owner->SetUniqueId(PrjValueInt(line));
+        int id = 0;
+        if (!Owner)
+            ;
+        else if (const QString why = FileUniqueIdProblem(PrjValueText(line), id); why.isEmpty())
+            Owner->SetUniqueId(id);
+        else
+            Owner->RefuseFileValue(QStringLiteral("c#"), QStringLiteral("unique ID"), PrjValueText(line),
+                                   why);
     } else if (key2(line, 'b', 'g')) {
-        BoltGrade = PrjValueChar(line) == QLatin1Char('1') ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        if (const std::optional<int> i = readCode(line, QStringLiteral("cbg"), "bolt grade", boltGrades))
+            BoltGrade = *i == 1 ? TBoltGrade::bg109 : TBoltGrade::bg88;
     } else if (key1(line, 'g')) {
-        BeamGrade = PrjValueText(line) == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
+        if (const std::optional<int> i = readCode(line, QStringLiteral("cg"), "steel grade", steelGrades))
+            BeamGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
     } else if (key1(line, 'l')) {
         Location = PrjValueFreeText(line);
     } else if (key2(line, 'n', 's')) {
         SetStlSecIdx(SectionIndexOf(PrjValueText(line)));
     } else if (key2(line, 'x', '1')) {
-        xPos1 = PrjValueFloat(line);
+        readPosition(line, QStringLiteral("cx1"), "splice 1 position", xPos1);
     } else if (key2(line, 'x', '2')) {
-        xPos2 = PrjValueFloat(line);
+        readPosition(line, QStringLiteral("cx2"), "splice 2 position", xPos2);
     } else if (key1(line, '/')) {
         Notes << PrjValueFreeText(line);
     } else if (key2(line, 'p', 'o')) {
@@ -245,6 +257,41 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
         return false;
     }
     return true;
+}
+
+std::optional<int> TBaseSpliceData::readCode(const QString& line, const QString& key, const char* field,
+                                             const QStringList& codes)
+{
+    if (Owner)
+        return FileCode(*Owner, line, key, QString::fromLatin1(field), codes);
+    return FileCodeIndex(PrjValueText(line), codes);
+}
+
+void TBaseSpliceData::readPosition(const QString& line, const QString& key, const char* field, float& pos)
+{
+    const QString text = PrjValueText(line);
+    const std::optional<double> v = PrjFileNumber(text);
+    QString why;
+    if (!v)
+        why = QStringLiteral("is not a number in the file's own form");
+    else if (*v < 0 || *v > kMaxSplicePosition_m)
+        why = QStringLiteral("is outside 0 to %1 m").arg(kMaxSplicePosition_m);
+    if (why.isEmpty())
+        pos = static_cast<float>(*v);
+    else if (Owner)
+        Owner->RefuseFileValue(key, QString::fromLatin1(field), text, why);
+}
+
+QString TBaseSpliceData::AsReadCode(const QString& key, const QString& value) const
+{
+    return Owner ? vt::AsReadText(*Owner, key, value) : value;
+}
+
+void TBaseSpliceData::AcceptGiven(std::initializer_list<const char*> keys)
+{
+    if (Owner)
+        for (const char* key : keys)
+            Owner->AcceptFileValue(QString::fromLatin1(key));
 }
 
 void TBaseSpliceData::AssignCommon(const TBaseSpliceData& src)

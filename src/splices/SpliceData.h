@@ -16,6 +16,8 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,12 @@ public:
     // a stand-alone record zeroes span, positions and actions only.
     void GetSpanBMSF();
     bool IsBeamOwned() const { return SplType == sptBeamEndPlate || SplType == sptBeamFlangePlate; }
+    // The text to save for a key: as read when the file's value was refused, else `value`.
+    QString AsReadCode(const QString& key, const QString& value) const;
+    // Splice positions are read within 0 to 1,000 m from R1.
+    static constexpr int kMaxSplicePosition_m = 1000;
+    // Values given by the editor for these keys replace any refused in the project file.
+    void AcceptGiven(std::initializer_list<const char*> keys);
 
 private:
     QString laidOutFor_;
@@ -106,6 +114,12 @@ protected:
     bool ProcessCommon(const QString& line);
     // The common inputs of Assign.
     void AssignCommon(const TBaseSpliceData& src);
+    // A coded value of the line, refused on the owner when it is none of `codes`.
+    std::optional<int> readCode(const QString& line, const QString& key, const char* field,
+                                const QStringList& codes);
+    // A splice position as a plain number within its range; otherwise refused on the owner and
+    // the position left as it was.
+    void readPosition(const QString& line, const QString& key, const char* field, float& pos);
     // The beam's section index and grade (wmGetItemSectionIndex, wmGetItemSteelGrade).
     void ReadBeamSection();
 };

@@ -78,6 +78,7 @@ bool scatterSplice(int itemId, const SplicePageFields& f)
         d->xPos1 = static_cast<float>(f.Pos1);
         d->xPos2 = static_cast<float>(f.Pos2);
         d->BoltGrade = grade;
+        d->AcceptGiven({"cx1", "cx2", "cbg"}); // given here: any refused in the file is replaced
         d->EPPlateHt = f.EPPlateHt;
         d->EPPlateWid = f.EPPlateWid;
         d->EPPlateThk = f.EPPlateThk;
@@ -94,6 +95,7 @@ bool scatterSplice(int itemId, const SplicePageFields& f)
         d->xPos1 = static_cast<float>(f.Pos1);
         d->xPos2 = static_cast<float>(f.Pos2);
         d->BoltGrade = grade;
+        d->AcceptGiven({"cx1", "cx2", "cbg"}); // given here: any refused in the file is replaced
         d->FPPlateLen = f.FPPlateLen;
         d->FPPlateWid = f.FPPlateWid;
         d->FPPlateThk = f.FPPlateThk;

@@ -44,19 +44,21 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
     const auto n = [](int v) { return QString::number(v); };
     if (type == sptFlangePlate) {
         ts << QStringLiteral("Item ") + n(Id()) + QStringLiteral("=H. Flange plate splice");
-        ts << QStringLiteral("c# [Unique ID]=") + n(UniqueId());
+        ts << QStringLiteral("c# [Unique ID]=") + d.AsReadCode(QStringLiteral("c#"), n(UniqueId()));
         ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
         ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
-        ts << QStringLiteral("cg [Section grade]=") + d.BeamGradeName();
+        ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
     ts << QStringLiteral("ct [Type]=Flange plate");
     if (type == sptBeamFlangePlate) {
-        ts << QStringLiteral("cx1 [Splice position]=") + FloatToDotStr(3, false, d.xPos1);
-        ts << QStringLiteral("cx2 [Splice position]=") + FloatToDotStr(3, false, d.xPos2);
+        ts << QStringLiteral("cx1 [Splice position]=") +
+                  d.AsReadCode(QStringLiteral("cx1"), FloatToDotStr(3, false, d.xPos1));
+        ts << QStringLiteral("cx2 [Splice position]=") +
+                  d.AsReadCode(QStringLiteral("cx2"), FloatToDotStr(3, false, d.xPos2));
     }
-    ts << QStringLiteral("cbg [Bolt grade]=") + d.BoltGradeName();
+    ts << QStringLiteral("cbg [Bolt grade]=") + d.AsReadCode(QStringLiteral("cbg"), d.BoltGradeName());
     ts << QStringLiteral("cfl [FP length]=") + d.AsReadText('f', 'l', d.FPPlateLen);
     ts << QStringLiteral("cfb [FP width]=") + d.AsReadText('f', 'b', d.FPPlateWid);
     ts << QStringLiteral("cft [FP thick]=") + d.AsReadText('f', 't', d.FPPlateThk);

@@ -239,7 +239,9 @@ void TBaseStlBeam::SetId(int value)
 
 bool TBaseStlBeam::GetIfSpliced() const
 {
-    return SpliceType() != sptNone && Splice->GetxPos1() > 0;
+    // A splice whose position (or any value) was refused in the file is the beam's still: it
+    // stops the beam's design and is saved back as read.
+    return SpliceType() != sptNone && (Splice->GetxPos1() > 0 || Splice->HasRefusedValues());
 }
 
 TStlSection* TBaseStlBeam::ThisStl() const

@@ -130,7 +130,7 @@ QString ExprTextProblem(const QString& text)
     const EvalResult e = TryEvaluateExpression(t);
     if (e.ok && std::isfinite(e.value))
         return {};
-    const QString m = QString(e.message).remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    const QString m = EvalErrorPlain(e.message);
     return m.isEmpty() ? QStringLiteral("cannot be read") : m;
 }
 

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "platform/Xml.h"
+#include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -32,10 +33,20 @@ QChar RestraintLetter(std::uint8_t code)
     return code < kRestraintLetters.size() ? kRestraintLetters.at(code) : QLatin1Char('?');
 }
 
-// The condition a restraint letter (or older digit) stands for; condition E for any other.
+// The codes an end restraint line may hold: the letters the writer stores ("?" for an unset
+// condition, read as E), the digits of older files, and an empty value (read as E).
+const QStringList kRestraintCodes = {QStringLiteral("?"), QStringLiteral("A"),
+                                     QStringLiteral("B"), QStringLiteral("C"),
+                                     QStringLiteral("D"), QStringLiteral("E"),
+                                     QStringLiteral("F"), QStringLiteral("G"),
+                                     QStringLiteral("0"), QStringLiteral("1"),
+                                     QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QString()};
+
+// The condition a restraint letter (or older digit) stands for; condition E for "?".
 std::uint8_t RestraintCode(QChar c)
 {
-    switch (c.unicode()) {
+    switch (c.toUpper().unicode()) {
     case u'0':
     case u'A':
         return 1;
@@ -65,6 +76,14 @@ QString Flag(bool b)
     return b ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
+// The values a flag line may hold: "Y" or "N" as written, "Yes" or "No" (either case).
+const QStringList kFlagCodes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
+                                QStringLiteral("No")};
+bool FlagOfCode(int i)
+{
+    return i == 0 || i == 2;
+}
+
 QChar CharAt(const QString& s, int i)
 {
     return i < s.size() ? s.at(i) : QChar();
@@ -77,26 +96,30 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
 {
     const std::size_t e = TBearingData::idx(k);
     const QString B = QStringLiteral("bb") + QString::number(k);
+    const auto asRead = [&](const char* key, const QString& value) {
+        return d.Refused.AsRead(B + QLatin1String(key), value);
+    };
+    // A type refused in the file is written back as read, with every masonry line after it, so
+    // that nothing the file gave is lost.
+    const bool typeRefused = d.Refused.Find(B + QStringLiteral("t")) != nullptr;
     ts << QString();
-    ts << B + QStringLiteral("t [bearing type]=") + QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0);
+    ts << B + QStringLiteral("t [bearing type]=") +
+              asRead("t", QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0));
     if (d.IncAddLoad[e]) {
         ts << B + QStringLiteral("+ [add desc]=") + d.AddLoadDesc[e];
         ts << B + QStringLiteral("+dead [add dead]=") + d.AddLoadDeadXP[e];
         ts << B + QStringLiteral("+live [add live]=") + d.AddLoadLiveXP[e];
     }
-    if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate) {
+    if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate || typeRefused) {
         ts << B + QStringLiteral("m [masonry desc]=") + d.MasRef[e];
-        const auto asRead = [&](const char* key, const QString& value) {
-            return d.Refused.AsRead(B + QLatin1String(key), value);
-        };
         ts << B + QStringLiteral("s [masonry strength]=") +
                   asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
         ts << B + QStringLiteral("w [width[=") + asRead("w", QString::number(d.BearWid[e]));
         ts << B + QStringLiteral("l [length]=") + asRead("l", QString::number(d.BearLen[e]));
-        if (d.BTyp[e] == kBearPadstone) {
+        if (d.BTyp[e] == kBearPadstone || typeRefused) {
             ts << B + QStringLiteral("p [pad ht]=") + asRead("p", QString::number(d.BearHt[e]));
             ts << B + QStringLiteral("u [unreinf]=") +
-                      (d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
+                      asRead("u", d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
             ts << B + QStringLiteral("p [plate thk]=") + asRead("p", QString::number(d.BearHt[e]));
         }
@@ -148,8 +171,14 @@ QString BearingProcess(TBearingData& d, const QString& line)
     };
     switch (CharAt(line, 3).unicode()) {
     case u't': {
-        const QChar c = v.isEmpty() ? QChar() : v.at(0);
-        d.BTyp[e] = c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : c == QLatin1Char('3') ? 3 : 0;
+        // "0" to "3" as written; an empty value (older files) is no bearing check.
+        static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                          QStringLiteral("3"), QString()};
+        field = end + QStringLiteral("bearing type");
+        if (const std::optional<int> i = FileCodeIndex(v, codes))
+            d.BTyp[e] = static_cast<std::uint8_t>(*i == 4 ? 0 : *i);
+        else
+            why = FileCodeProblem(codes.mid(0, 4));
         d.IncAddLoad[e] = false;
         d.DetailLines(k).clear();
         break;
@@ -197,9 +226,15 @@ QString BearingProcess(TBearingData& d, const QString& line)
             d.MasonryStress[e] = static_cast<float>(*n);
         break;
     }
-    case u'u':
-        d.UnreinfPS[e] = v.startsWith(QLatin1Char('1'));
+    case u'u': {
+        static const QStringList codes = {QStringLiteral("1"), QStringLiteral("0")};
+        field = end + QStringLiteral("unreinforced padstone flag");
+        if (const std::optional<int> i = FileCodeIndex(v, codes))
+            d.UnreinfPS[e] = *i == 0;
+        else
+            why = FileCodeProblem(codes);
         break;
+    }
     case u'w':
         size(d.BearWid[e], kMaxBearingSize_mm, "bearing width");
         break;
@@ -239,12 +274,27 @@ void TBaseStlBeam::Process(QString& Line)
         // "ct" makes the splice of its type; the splice reads the "c" lines after it. Without the
         // splice kinds the lines are kept as read and written back.
         if (CharAt(Line, 1) == QLatin1Char('t')) {
-            const QChar t = PrjValueChar(Line);
+            // "End plate" or "Flange plate" as written ("E" or "F" alone as well). Any other type is
+            // refused: the beam is not designed, and the line with the splice's lines after it is kept
+            // as read and saved back.
+            static const QStringList codes = {QStringLiteral("End plate"), QStringLiteral("Flange plate"),
+                                              QStringLiteral("E"), QStringLiteral("F")};
+            const QString v = PrjValueText(Line);
+            const std::optional<int> i = FileCodeIndex(v, codes);
             fKeptSpliceLines.clear();
-            SetSpliceType(t == QLatin1Char('E')   ? sptBeamEndPlate
-                          : t == QLatin1Char('F') ? sptBeamFlangePlate
-                                                  : sptNone);
-            if (!Splice && (t == QLatin1Char('E') || t == QLatin1Char('F')))
+            Data->Refused.Drop(QStringLiteral("ct"));
+            SetSpliceType(!i ? sptNone : *i % 2 == 0 ? sptBeamEndPlate : sptBeamFlangePlate);
+            if (!i) {
+                const QString why = FileCodeProblem(codes);
+                Data->Refused.Set({QStringLiteral("ct"), QStringLiteral("splice type"), v, why});
+                if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+                    NoteReadNotice(
+                        QStringLiteral("Item %1: the splice type \"%2\" %3 in the project file. The "
+                                       "item is not designed until the value is corrected.")
+                            .arg(OwnerId)
+                            .arg(v, why));
+            }
+            if (!Splice)
                 fKeptSpliceLines << Line;
             Line.clear();
         } else if (Splice) {
@@ -266,7 +316,6 @@ void TBaseStlBeam::Process(QString& Line)
         throw std::runtime_error("steel line too short for its key");
     const QChar c3 = CharAt(line, 2);
     const QString v = PrjValueText(line);
-    const QChar vc = PrjValueChar(line);
     TBeamSteelData& d = *Data;
     Line.clear();
     // A value that cannot be read is kept as read: the beam fails with the reason (one notice per
@@ -288,6 +337,23 @@ void TBaseStlBeam::Process(QString& Line)
         d.Refused.Set({key, field, text, why});
         noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, text, why));
     };
+    // A coded value (grade, flag, order, restraint) is read only from the codes the writer stores:
+    // any other text is refused, kept as read, and the beam is not designed.
+    const auto readSteelCode = [&](const QString& key, const QString& field, const QString& text,
+                                   const QStringList& codes) -> std::optional<int> {
+        if (const std::optional<int> i = FileCodeIndex(text, codes)) {
+            d.Refused.Drop(key);
+            return i;
+        }
+        const QString why = FileCodeProblem(codes);
+        d.Refused.Set({key, field, text, why});
+        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, text, why));
+        return std::nullopt;
+    };
+    const auto readSteelFlag = [&](const QString& key, const QString& field, bool& target) {
+        if (const std::optional<int> i = readSteelCode(key, field, v, kFlagCodes))
+            target = FlagOfCode(*i);
+    };
 
     switch (c2.unicode()) {
     case u'1':
@@ -303,7 +369,7 @@ void TBaseStlBeam::Process(QString& Line)
         AutoSelect();
         break;
     case u'd':
-        d.Destab = vc == QLatin1Char('Y');
+        readSteelFlag(QStringLiteral("bd"), QStringLiteral("destabilising load flag"), d.Destab);
         break;
     case u'e':
         d.SpanEffLXP = v.left(14);
@@ -311,10 +377,16 @@ void TBaseStlBeam::Process(QString& Line)
     case u'f':
         (c3 == QLatin1Char('1') ? d.CantR1EffLXP : d.CantR2EffLXP) = v;
         break;
-    case u'g':
-        d.StlGrade = line.contains(QLatin1Char('5')) ? TStlGrade::S355 : TStlGrade::S275;
+    case u'g': {
+        // "43" (S275) or "50" (S355) as written, or the grade's name.
+        static const QStringList codes = {QStringLiteral("43"), QStringLiteral("50"), QStringLiteral("S275"),
+                                          QStringLiteral("S355")};
+        if (const std::optional<int> i =
+                readSteelCode(QStringLiteral("bg"), QStringLiteral("steel grade"), v, codes))
+            d.StlGrade = *i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275;
         d.Notes.clear();
         break;
+    }
     case u'h':
         break;
     case u'i':
@@ -358,7 +430,8 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     case u'm':
         if (c3 == QLatin1Char('s'))
-            d.AutoAddMultiSecNote = vc == QLatin1Char('Y');
+            readSteelFlag(QStringLiteral("bmsn"), QStringLiteral("multi-section note flag"),
+                          d.AutoAddMultiSecNote);
         else if (c3 == QLatin1Char('1'))
             d.CantR1MaxDefXP = v;
         else
@@ -379,31 +452,55 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     }
     case u'o': {
-        const QString padded = line + QStringLiteral("   ");
-        const QChar code = v.isEmpty() ? padded.at(2) : v.at(0);
-        d.SSort = code == QLatin1Char('1')   ? TStlOrder::soWeight
-                  : code == QLatin1Char('2') ? TStlOrder::soDepth
-                                             : TStlOrder::soCheck;
+        // "0" check, "1" lightest, "2" shallowest; older files gave the code after the key.
+        static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        const QString code = v.isEmpty() && !line.contains(QLatin1Char('=')) ? QString(c3) : v;
+        if (const std::optional<int> i =
+                readSteelCode(QStringLiteral("bo"), QStringLiteral("selection order"), code, codes))
+            d.SSort = *i == 1 ? TStlOrder::soWeight : *i == 2 ? TStlOrder::soDepth : TStlOrder::soCheck;
         break;
     }
     case u'p':
-        d.PrintFullPbCalc = vc == QLatin1Char('Y');
+        readSteelFlag(QStringLiteral("bpb"), QStringLiteral("full buckling calculation flag"),
+                      d.PrintFullPbCalc);
         break;
-    case u'q':
-        d.ShowDetails = c3 == QLatin1Char('+') || PrjValueInt(line) == 1 || vc == QLatin1Char('Y');
+    case u'q': {
+        // Older files wrote "bq+" or "1"/"0".
+        static const QStringList codes = kFlagCodes + QStringList{QStringLiteral("1"), QStringLiteral("0")};
+        if (c3 == QLatin1Char('+'))
+            d.ShowDetails = true;
+        else if (const std::optional<int> i =
+                     readSteelCode(QStringLiteral("bq"), QStringLiteral("show details flag"), v, codes))
+            d.ShowDetails = FlagOfCode(*i) || *i == 4;
         break;
+    }
     case u'r': {
-        const QChar code = v.isEmpty() ? QLatin1Char('?') : v.at(0);
-        d.RSup[c3 == QLatin1Char('1') ? 1 : 2] = RestraintCode(code);
+        const int end = c3 == QLatin1Char('1') ? 1 : 2;
+        if (const std::optional<int> i =
+                readSteelCode(QStringLiteral("br%1").arg(end), QStringLiteral("R%1 end restraint").arg(end),
+                              v, kRestraintCodes))
+            d.RSup[static_cast<std::size_t>(end)] = RestraintCode(
+                kRestraintCodes.at(*i).isEmpty() ? QLatin1Char('?') : kRestraintCodes.at(*i).at(0));
         break;
     }
     case u'u':
         d.UseWhat = v;
         break;
     case u'w': {
-        const QString t = v + v + QStringLiteral("YY");
-        d.WebCheckR1 = t.at(0) == QLatin1Char('Y');
-        d.WebCheckR2 = t.at(1) == QLatin1Char('Y');
+        // Two letters (R1, R2) as written; one letter for both ends; an empty value checks both.
+        static const QStringList codes = {QStringLiteral("YY"),
+                                          QStringLiteral("YN"),
+                                          QStringLiteral("NY"),
+                                          QStringLiteral("NN"),
+                                          QStringLiteral("Y"),
+                                          QStringLiteral("N"),
+                                          QString()};
+        if (const std::optional<int> i =
+                readSteelCode(QStringLiteral("bw"), QStringLiteral("web check flags"), v, codes)) {
+            const QString t = codes.at(*i) + codes.at(*i) + QStringLiteral("YY");
+            d.WebCheckR1 = t.at(0) == QLatin1Char('Y');
+            d.WebCheckR2 = t.at(1) == QLatin1Char('Y');
+        }
         break;
     }
     case kMinWidthKey:
@@ -458,13 +555,17 @@ void TStlBeam::AddSaveLines(QStringList& ts)
 {
     const TBeamSteelData& d = *Data;
     ts << QString() << QStringLiteral("{steel}") << QString();
+    // A value refused when the file was read goes back as it was read: nothing is lost.
+    const auto asRead = [&d](const char* key, const QString& value) {
+        return d.Refused.AsRead(QString::fromLatin1(key), value);
+    };
     ts << QStringLiteral("bg [steel grade]=") +
-              (d.StlGrade == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
+              asRead("bg", d.StlGrade == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
     const int n = NoOfSecs();
     ts << (n == 3   ? QStringLiteral("b3 [triple section beam]")
            : n == 2 ? QStringLiteral("b2 [twin section beam]")
                     : QStringLiteral("b1 [single section]"));
-    ts << QStringLiteral("bmsn [multi-sec note]=") + Flag(d.AutoAddMultiSecNote);
+    ts << QStringLiteral("bmsn [multi-sec note]=") + asRead("bmsn", Flag(d.AutoAddMultiSecNote));
     ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
     const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
     const QString maxKey = QStringLiteral("b") + QChar(kMaxWidthKey);
@@ -475,15 +576,15 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("bf2 [R2 cant eff len]=") + d.CantR2EffLXP;
     ts << QStringLiteral("bm1 [R1 cant max def]=") + d.CantR1MaxDefXP;
     ts << QStringLiteral("bm2 [R2 cant max def]=") + d.CantR2MaxDefXP;
-    ts << QStringLiteral("bd [destabilising]=") + Flag(d.Destab);
+    ts << QStringLiteral("bd [destabilising]=") + asRead("bd", Flag(d.Destab));
     const int order = d.SSort == TStlOrder::soWeight ? 1 : d.SSort == TStlOrder::soDepth ? 2 : 0;
-    ts << QStringLiteral("bo [check order]=") + QString::number(order);
-    ts << QStringLiteral("bpb [full pb calc]=") + Flag(d.PrintFullPbCalc);
+    ts << QStringLiteral("bo [check order]=") + asRead("bo", QString::number(order));
+    ts << QStringLiteral("bpb [full pb calc]=") + asRead("bpb", Flag(d.PrintFullPbCalc));
     ts << QStringLiteral("b? [flag %]=") + d.Refused.AsRead(QStringLiteral("b?"), QString::number(d.FlagIf));
-    ts << QStringLiteral("bq [show details]=") + Flag(d.ShowDetails);
-    ts << QStringLiteral("bw [check web]=") + Flag(d.WebCheckR1) + Flag(d.WebCheckR2);
-    ts << QStringLiteral("br1[end restraint]=") + RestraintLetter(d.RSup[1]);
-    ts << QStringLiteral("br2[end restraint]=") + RestraintLetter(d.RSup[2]);
+    ts << QStringLiteral("bq [show details]=") + asRead("bq", Flag(d.ShowDetails));
+    ts << QStringLiteral("bw [check web]=") + asRead("bw", Flag(d.WebCheckR1) + Flag(d.WebCheckR2));
+    ts << QStringLiteral("br1[end restraint]=") + asRead("br1", RestraintLetter(d.RSup[1]));
+    ts << QStringLiteral("br2[end restraint]=") + asRead("br2", RestraintLetter(d.RSup[2]));
     const int restraints = SavedRestraintCount();
     if (restraints > 0) {
         for (int i = 1; i <= restraints; ++i)

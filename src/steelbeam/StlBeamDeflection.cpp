@@ -20,13 +20,19 @@ namespace vt
 namespace
 {
 
-// "  (L/600)" for 0 < r < 10000, else empty; with the decimals that tell r from the limit's ratio
-// where both would read the same (L/359.8 against a limit of L/360).
+// "  (L/600)" for 1 <= r < 10000, with the decimals that tell r from the limit's ratio where both
+// would read the same (L/359.8 against a limit of L/360); a deflection larger than the span keeps its
+// ratio with two decimals ("  (L/0.83)") down to L/0.01, and beyond that reads "  (more than 100 L)"
+// (never "L/0"); empty for r <= 0 or 10000 and more.
 QString ratioText(float r, double limitRatio = std::nan(""))
 {
-    if (r > 0 && r < 10000)
+    if (r >= 1 && r < 10000)
         return QStringLiteral("  (L/") + FloatToStrFix(VerdictDecimals(r, limitRatio, 0), r) +
                QStringLiteral(")");
+    if (r >= 0.01f && r < 1)
+        return QStringLiteral("  (L/") + FloatToStrFix(2, r) + QStringLiteral(")");
+    if (r > 0 && r < 0.01f)
+        return QStringLiteral("  (more than 100 L)");
     return {};
 }
 

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         OldKeyCase{"aq + and Y",
                    {"aq [show details]=N", "aq+"},
                    [](TVTStanchion& c) { EXPECT_TRUE(c.Data->ShowDetails); }},
-        OldKeyCase{"ao 2 = by depth; other values ignored",
+        OldKeyCase{"ao 2 = by depth; another value is refused and leaves it",
                    {"ao=2", "ao=7"},
                    [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetStlSort(), TStlOrder::soDepth); }},
         OldKeyCase{"aln opens a dead/live pair; the unwritten one is dropped by the calculation",

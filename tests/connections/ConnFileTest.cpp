@@ -203,11 +203,17 @@ struct ReaderRow {
 TEST_F(ConnProject, ReaderRows)
 {
     const ReaderRow rows[] = {
-        {"reaction: only exactly R2 is R2", "fr [reaction]=r2",
-         [](const TConnData& d) { return d.ReactNo == 1; }},
+        {"reaction: R2 in either case", "fr [reaction]=r2",
+         [](const TConnData& d) { return d.ReactNo == 2 && d.Refused.empty(); }},
         {"reaction R2", "fr [reaction]=R2", [](const TConnData& d) { return d.ReactNo == 2; }},
-        {"bolt grade by its first character", "fdg [bolt grade]=1x",
-         [](const TConnData& d) { return d.Bolt.Grade == TBoltGrade::bg109; }},
+        // Read from the codes only: "1x" was 10.9 by its first character.
+        {"bolt grade that is no grade is refused", "fdg [bolt grade]=1x",
+         [](const TConnData& d) {
+             return d.Bolt.Grade == TBoltGrade::bg88 && d.Refused.size() == 1 &&
+                    d.Refused[0].key == QLatin1String("fdg") && d.Refused[0].text == QLatin1String("1x");
+         }},
+        {"bolt grade 10.9", "fdg [bolt grade]=10.9",
+         [](const TConnData& d) { return d.Bolt.Grade == TBoltGrade::bg109 && d.Refused.empty(); }},
         {"show details: third character +", "fq+", [](const TConnData& d) { return d.ShowDetails; }},
         {"show details: y in either case", "fq [show details]=yes",
          [](const TConnData& d) { return d.ShowDetails; }},
@@ -216,13 +222,18 @@ TEST_F(ConnProject, ReaderRows)
          [](const TConnData& d) { return d.ConnTo == cnBeamWeb; }},
         {"ff by first letter, either case", "ff=flange",
          [](const TConnData& d) { return d.ConnTo == cnStnFlange; }},
-        {"ff anything else is a column web", "ff=x", [](const TConnData& d) { return d.ConnTo == cnStnWeb; }},
-        {"grade exactly S355", "fug [beam grade]=s355",
-         [](const TConnData& d) { return d.SupportedSecGrade == TStlGrade::S275; }},
-        {"print drawing by a capital L", "fi [printdiag]=LH beam",
+        {"ff anything else is refused", "ff=x",
+         [](const TConnData& d) { return d.ConnTo == cnStnFlange && d.Refused.size() == 1; }},
+        {"grade S355 in either case", "fug [beam grade]=s355",
+         [](const TConnData& d) { return d.SupportedSecGrade == TStlGrade::S355; }},
+        {"grade that is no grade is refused", "fug [beam grade]=S460",
+         [](const TConnData& d) { return d.SupportedSecGrade == TStlGrade::S275 && d.Refused.size() == 1; }},
+        {"print drawing LH beam", "fi [printdiag]=LH beam",
          [](const TConnData& d) { return d.PrintOp == cpLHBeam; }},
-        {"print drawing: lower case is none", "fi [printdiag]=rH beam",
-         [](const TConnData& d) { return d.PrintOp == cpNo; }},
+        {"print drawing in either case", "fi [printdiag]=rH beam",
+         [](const TConnData& d) { return d.PrintOp == cpRHBeam; }},
+        {"print drawing by its first letter only is refused", "fi [printdiag]=Right",
+         [](const TConnData& d) { return d.Refused.size() == 1 && d.Refused[0].key == QLatin1String("fi"); }},
         {"load with a decimal point", "ful[load]=12.75",
          [](const TConnData& d) { return d.ConnLoad == 12.75f; }},
         {"note with a backquote", "f(a` b",

@@ -16,13 +16,16 @@
 #include <numbers>
 #include <vector>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 constexpr double kPi = std::numbers::pi;
 
 // Puts every global the evaluator reads back to its start state around each test.
-class EvaluatorTest : public ::testing::Test {
+class EvaluatorTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
@@ -471,8 +474,37 @@ TEST_F(EvaluatorTest, ErrorMessagesForTheDialogAreEscaped)
     EXPECT_EQ(EvalErrorMessage(99, QString()), QStringLiteral("Unknown error "));
 }
 
+// The same messages as plain text for report lines and files: no tag of the dialog's emphasis
+// (a report printed "1e3</B>08"), control characters shown by their code.
+TEST_F(EvaluatorTest, ErrorMessagesAsPlainTextHoldNoTags)
+{
+    const struct {
+        QString text;
+        QString plain;
+    } rows[] = {
+        {QStringLiteral("5k3"), QStringLiteral("Invalid character found (5K3)")},
+        {QStringLiteral("1<2&5k3"), QStringLiteral("Invalid character found (1<2&5K3)")},
+        {QStringLiteral("5k") + QChar(0) + QStringLiteral("3"), QString()},
+    };
+    for (const auto& r : rows) {
+        const EvalResult e = TryEvaluateExpression(r.text);
+        ASSERT_FALSE(e.ok);
+        const QString plain = EvalErrorPlain(e.message);
+        if (!r.plain.isEmpty()) {
+            EXPECT_EQ(plain, r.plain);
+        }
+        EXPECT_FALSE(plain.contains(QStringLiteral("<B>")) || plain.contains(QStringLiteral("</B>")))
+            << qPrintable(plain);
+        for (const QChar c : plain)
+            EXPECT_GE(c.unicode(), 0x20) << qPrintable(plain);
+    }
+    EXPECT_EQ(EvalErrorPlain(QStringLiteral("x") + QChar(0) + QChar(9) + QStringLiteral("<B>y</B>")),
+              QStringLiteral("x#0#9y"));
+}
+
 // A corrector that answers from a script and records what it was shown.
-class ScriptedCorrector : public ExprCorrector {
+class ScriptedCorrector : public ExprCorrector
+{
 public:
     struct Call {
         int code;

@@ -43,5 +43,27 @@ TEST(NotesScript, StopMessageInPlainWords)
     EXPECT_EQ(ScriptStopMessage(other), QStringLiteral("Script stopped: out of memory"));
 }
 
+// A script may raise any text: a control character is shown by its code, never printed raw (a NUL
+// ended the message, or reached the report as a byte of its own).
+TEST(NotesScript, StopMessageShowsControlCharactersByCode)
+{
+    const struct {
+        QString raised;
+        const char* text;
+    } cases[] = {
+        {QString(QChar(0)), "Script stopped: #0 at line 1, column 7"},
+        {QStringLiteral("bad") + QChar(0) + QStringLiteral("value"),
+         "Script stopped: bad#0value at line 1, column 7"},
+        {QStringLiteral("a") + QChar(7) + QChar(0x7F) + QStringLiteral("b"),
+         "Script stopped: a#7#127b at line 1, column 7"},
+    };
+    for (const auto& c : cases) {
+        const script::ScriptError e(c.raised, 1, 7);
+        const QString text = ScriptStopMessage(e);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_FALSE(text.contains(QChar(0)));
+    }
+}
+
 } // namespace
 } // namespace vt

@@ -165,9 +165,13 @@ TEST_F(OLEPages, LinesSizeModesAndDeletedObject)
     struct Case {
         const char* line;
         TSizeMode mode;
-    } modes[] = {{"xs [display size]=Auto", smAutoSize}, {"xs [display size]=Stretch", smStretch},
-                 {"xs [display size]=Clip", smClip},     {"xs [display size]=Middle", smCenter},
-                 {"xs [display size]=Scale", smScale},   {"xs [display size]=Other", smScale}};
+    } modes[] = {{"xs [display size]=Auto", smAutoSize},
+                 {"xs [display size]=Stretch", smStretch},
+                 {"xs [display size]=Clip", smClip},
+                 {"xs [display size]=Middle", smCenter},
+                 {"xs [display size]=Scale", smScale},
+                 // None of the modes: refused and kept as read; the mode before it stays.
+                 {"xs [display size]=Other", smScale}};
     for (const Case& c : modes) {
         feed(p, c.line);
         EXPECT_EQ(p->DispSzMode(), c.mode) << c.line;

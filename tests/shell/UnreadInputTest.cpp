@@ -838,3 +838,394 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
 }
 
 } // namespace
+
+// Every coded line of every item kind (grades, bolt grades, load positions, kinds, flags, orders,
+// restraints, options) is read only from the codes the writer stores. Each legal line reads without
+// a refusal and is saved back as written; each other value is refused: the item is not designed,
+// its report names the field and the text as read, and saving writes the line back as read.
+struct CodedLineCase {
+    const char* what;
+    int item;
+    const char* from;               // the line as shipped
+    std::vector<const char*> legal; // lines that read and are saved back as they are
+    const char* key;                // the line's key: a refused line is "<key>=<bad>"
+    std::vector<const char*> bad;   // values that are none of the codes
+    const char* field;              // the field the report names
+};
+
+const CodedLineCase kCodedLines[] = {
+    // A "5" anywhere in the line was S355, anything else S275.
+    {"steel beam, steel grade",
+     4,
+     "bg [steel grade]=43",
+     {"bg [steel grade]=43", "bg [steel grade]=50"},
+     "bg [steel grade]",
+     {"-5", "2.5e9", "?5", "0", "-1", "NaN", ""},
+     "steel grade"},
+    {"steel beam, multi-section note flag",
+     4,
+     "bmsn [multi-sec note]=Y",
+     {"bmsn [multi-sec note]=Y", "bmsn [multi-sec note]=N"},
+     "bmsn [multi-sec note]",
+     {"1"},
+     "multi-section note flag"},
+    {"steel beam, destabilising flag",
+     4,
+     "bd [destabilising]=N",
+     {"bd [destabilising]=N", "bd [destabilising]=Y"},
+     "bd [destabilising]",
+     {"T", "NaN"},
+     "destabilising load flag"},
+    // Written "1" (lightest) and "2" (shallowest) for a design beam; "0" is a checked section.
+    {"steel beam, selection order",
+     5,
+     "bo [check order]=1",
+     {"bo [check order]=1", "bo [check order]=2"},
+     "bo [check order]",
+     {"9", ""},
+     "selection order"},
+    {"steel beam, full buckling calculation flag",
+     4,
+     "bpb [full pb calc]=N",
+     {"bpb [full pb calc]=N", "bpb [full pb calc]=Y"},
+     "bpb [full pb calc]",
+     {"?"},
+     "full buckling calculation flag"},
+    {"steel beam, show details flag",
+     4,
+     "bq [show details]=Y",
+     {"bq [show details]=Y", "bq [show details]=N"},
+     "bq [show details]",
+     {"2"},
+     "show details flag"},
+    {"steel beam, web check flags",
+     4,
+     "bw [check web]=NN",
+     {"bw [check web]=NN", "bw [check web]=YN", "bw [check web]=NY", "bw [check web]=YY"},
+     "bw [check web]",
+     {"NX", "YYY"},
+     "web check flags"},
+    {"steel beam, end restraint",
+     4,
+     "br1[end restraint]=E",
+     {"br1[end restraint]=A", "br1[end restraint]=B", "br1[end restraint]=C", "br1[end restraint]=D",
+      "br1[end restraint]=E", "br1[end restraint]=F", "br1[end restraint]=G"},
+     "br1[end restraint]",
+     {"H", "NaN"},
+     "R1 end restraint"},
+    {"steel beam, bearing type",
+     6,
+     "bb1t [bearing type]=2",
+     {"bb1t [bearing type]=0", "bb1t [bearing type]=2", "bb1t [bearing type]=3"},
+     "bb1t [bearing type]",
+     {"4", "P"},
+     "R1 bearing type"},
+    {"steel beam, unreinforced padstone flag",
+     6,
+     "bb1u [unreinf]=1",
+     {"bb1u [unreinf]=1", "bb1u [unreinf]=0"},
+     "bb1u [unreinf]",
+     {"Y"},
+     "R1 unreinforced padstone flag"},
+    // Any type but E or F removed the splice and its lines.
+    {"steel beam, splice type",
+     16,
+     "ct [Type]=End plate",
+     {"ct [Type]=End plate", "ct [Type]=Flange plate"},
+     "ct [Type]",
+     {"Fin plate", "X"},
+     "splice type"},
+    // Not a number was read as 0: the splice checked at R1.
+    {"beam splice, position",
+     16,
+     "cx1 [Splice position]=2.500",
+     {"cx1 [Splice position]=2.500", "cx1 [Splice position]=1.000"},
+     "cx1 [Splice position]",
+     {"NaN", "1e308", "", "-1"},
+     "splice 1 position"},
+    // Any value starting "1" was 10.9.
+    {"beam splice, bolt grade",
+     16,
+     "cbg [Bolt grade]=8.8",
+     {"cbg [Bolt grade]=8.8", "cbg [Bolt grade]=10.9"},
+     "cbg [Bolt grade]",
+     {"18.8", "1e308", "1x"},
+     "bolt grade"},
+    {"end plate splice, bolt grade",
+     14,
+     "cbg [Bolt grade]=10.9",
+     {"cbg [Bolt grade]=10.9", "cbg [Bolt grade]=8.8"},
+     "cbg [Bolt grade]",
+     {"1", "8"},
+     "bolt grade"},
+    {"end plate splice, section grade",
+     14,
+     "cg [Section grade]=S275",
+     {"cg [Section grade]=S275", "cg [Section grade]=S355"},
+     "cg [Section grade]",
+     {"S460", "355"},
+     "steel grade"},
+    {"end plate splice, unique id",
+     14,
+     "c# [Unique ID]=2014",
+     {"c# [Unique ID]=2014"},
+     "c# [Unique ID]",
+     {"x"},
+     "unique ID"},
+    {"connection, bolt grade",
+     8,
+     "fdg [bolt grade]=8.8",
+     {"fdg [bolt grade]=8.8", "fdg [bolt grade]=10.9"},
+     "fdg [bolt grade]",
+     {"1e308", "18.8", "1x", ""},
+     "bolt grade"},
+    // The sample's connections take the supported beam's own grade (S275): S355 is read back by
+    // the support grade below, whose section is the connection's own.
+    {"connection, beam grade",
+     8,
+     "fug [beam grade]=S275",
+     {"fug [beam grade]=S275"},
+     "fug [beam grade]",
+     {"S460"},
+     "supported beam grade"},
+    {"connection, support grade",
+     8,
+     "fuh [support grade]=S275",
+     {"fuh [support grade]=S275", "fuh [support grade]=S355"},
+     "fuh [support grade]",
+     {"43"},
+     "support grade"},
+    {"connection, drawing to print",
+     8,
+     "fi [printdiag]=RH beam",
+     {"fi [printdiag]=RH beam", "fi [printdiag]=LH beam", "fi [printdiag]=0"},
+     "fi [printdiag]",
+     {"Right"},
+     "drawing to print"},
+    {"connection, show details flag",
+     8,
+     "fq [show details]=Y",
+     {"fq [show details]=Y", "fq [show details]=N"},
+     "fq [show details]",
+     {"maybe"},
+     "show details flag"},
+    {"connection, reaction",
+     10,
+     "fr [reaction]=R2",
+     {"fr [reaction]=R2", "fr [reaction]=R1"},
+     "fr [reaction]",
+     {"R3", "2"},
+     "reaction"},
+    {"connection, connected to", 8, "ff=Flange", {"ff=Flange", "ff=Web"}, "ff", {"Column"}, "connected to"},
+    {"connection, supported beam item",
+     8,
+     "fb [supported beam]=4",
+     {"fb [supported beam]=4"},
+     "fb [supported beam]",
+     {"four", "4.5"},
+     "supported beam item"},
+    {"column, steel grade",
+     7,
+     "ag [steel grade]=43",
+     {"ag [steel grade]=43", "ag [steel grade]=50"},
+     "ag [steel grade]",
+     {"5", "4", "S"},
+     "steel grade"},
+    // Any other position made the load act nowhere, with no message, and dropped it on saving.
+    {"column, load position",
+     7,
+     "alp [position]=1",
+     {"alp [position]=1", "alp [position]=2", "alp [position]=3", "alp [position]=4", "alp [position]=A"},
+     "alp [position]",
+     {"NaN", "0", "", "Y"},
+     "position of load 3"},
+    {"column, selection order",
+     7,
+     "ao [sel min weight]=1",
+     {"ao [sel min weight]=1"},
+     "ao [sel min weight]",
+     {"3", "weight"},
+     "selection order"},
+    {"column, base plate flag",
+     7,
+     "ab [base]=0",
+     {"ab [base]=0", "ab [base]=1"},
+     "ab [base]",
+     {"2", "Y"},
+     "base plate flag"},
+    {"column, show details flag",
+     7,
+     "aq [show details]=Y",
+     {"aq [show details]=Y", "aq [show details]=N"},
+     "aq [show details]",
+     {"1"},
+     "show details flag"},
+    {"loads-only beam, options",
+     1,
+     "lg [options]=",
+     {"lg [options]=", "lg [options]=Loads/", "lg [options]=BM+SF/OW", "lg [options]=Loads/BM+SF/OW"},
+     "lg [options]",
+     {"LBO", "OW/Loads/"},
+     "options"},
+};
+
+class CodedLineCases : public UnreadInput, public ::testing::WithParamInterface<CodedLineCase>
+{
+protected:
+    QString savedText()
+    {
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        if (!items.SaveFile(saved))
+            return {};
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+    }
+};
+
+TEST_P(CodedLineCases, LegalCodesReadBackAndOthersAreRefusedByName)
+{
+    const CodedLineCase& c = GetParam();
+    for (const char* legal : c.legal) {
+        SCOPED_TRACE(legal);
+        ASSERT_TRUE(readSampleWith(c.item, c.from, legal)) << c.what;
+        const QString body = report(c.item).join(QLatin1Char('\n'));
+        EXPECT_FALSE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n"
+                                                                            << qPrintable(body);
+        EXPECT_TRUE(savedText().contains(QString::fromLatin1(legal) + QStringLiteral("\r\n"))) << c.what;
+    }
+    for (const char* bad : c.bad) {
+        const QString line = QString::fromLatin1(c.key) + QLatin1Char('=') + QString::fromLatin1(bad);
+        SCOPED_TRACE(qPrintable(line));
+        ASSERT_TRUE(readSampleWith(c.item, c.from, qPrintable(line))) << c.what;
+        expectMarkedFailing(c.item, c.what);
+        const QString body = report(c.item).join(QLatin1Char('\n'));
+        // "Input cannot be read: ..." (a loads-only beam: "... values in its project file cannot be read").
+        EXPECT_TRUE(body.contains(QStringLiteral("cannot be read"))) << c.what << ":\n" << qPrintable(body);
+        EXPECT_TRUE(body.contains(
+            QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(c.field), QString::fromLatin1(bad)),
+            Qt::CaseInsensitive))
+            << c.what << ":\n"
+            << qPrintable(body);
+        EXPECT_FALSE(body.contains(QStringLiteral("capacity"), Qt::CaseInsensitive) &&
+                     body.contains(QStringLiteral(" OK")))
+            << c.what << ":\n"
+            << qPrintable(body);
+        EXPECT_TRUE(savedText().contains(line + QStringLiteral("\r\n"))) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItemKind, CodedLineCases, ::testing::ValuesIn(kCodedLines));
+
+// A column load whose position is refused is kept whole: the brought-forward reaction it carries is
+// saved with its block, read back into the same refusal, and acts on the column again once the
+// file gives a position.
+TEST_F(UnreadInput, ColumnLoadWithRefusedPositionIsKeptWhole)
+{
+    ASSERT_TRUE(readSampleWith(7, "alp [position]=1", "alp [position]=NaN"));
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = DecodeCp1252(f.readAll());
+    const QString block = QStringLiteral("aln [load name]=Beam Grid A R1\r\nald [dead]=#1R1D\r\n"
+                                         "alo [offset]=100\r\nalp [position]=NaN\r\n");
+    EXPECT_TRUE(text.contains(block)) << qPrintable(text);
+    // Read again: the same refusal, the same block.
+    ASSERT_FALSE(readText(text).isEmpty());
+    expectMarkedFailing(7, "saved and read again");
+    f.close();
+    ASSERT_TRUE(items.SaveFile(saved));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(DecodeCp1252(f.readAll()).contains(block));
+    f.close();
+    // Given its position, the load acts again: the reaction is in the load table.
+    QString fixed = text;
+    fixed.replace(QStringLiteral("alp [position]=NaN"), QStringLiteral("alp [position]=1"));
+    ASSERT_FALSE(readText(fixed).isEmpty());
+    EXPECT_FALSE(caption(7).startsWith(QStringLiteral("!!! "))) << qPrintable(caption(7));
+    EXPECT_TRUE(report(7).join(QLatin1Char('\n')).contains(QStringLiteral("Beam Grid A R1")));
+}
+
+// Messages print as text. The evaluator's reason for a refused additional moment holds no tag of
+// the correction dialog's emphasis (it printed "1e3</B>08"), and a script that raises a NUL is
+// reported with the character shown by its code (the report tool printed "script error: " and
+// nothing more).
+TEST_F(UnreadInput, MessagesPrintAsText)
+{
+    ASSERT_TRUE(readSampleWith(7, "ampy [additional moments]=", "ampy [additional moments]=1e308"));
+    expectMarkedFailing(7, "1e308");
+    const QString body = report(7).join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("Invalid character found ("))) << qPrintable(body);
+    EXPECT_FALSE(body.contains(QStringLiteral("</B>")) || body.contains(QStringLiteral("<B>")))
+        << qPrintable(body);
+
+    const QString script = dir.filePath(QStringLiteral("raise.ovvpas"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("begin\r\n  raise 'bad' + #0 + 'value';\r\nend.\r\n");
+    f.close();
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    QProcess run;
+    run.start(tool,
+              {kShipped, QStringLiteral("--script"), script, QStringLiteral("--item"), QStringLiteral("4")});
+    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
+    const QByteArray err = run.readAllStandardError();
+    EXPECT_EQ(run.exitCode(), 1) << err.constData();
+    EXPECT_TRUE(err.contains("script error: bad#0value")) << err.constData();
+    EXPECT_FALSE(err.contains('\0'));
+}
+
+// A page designs nothing: a coded value of its block that is none of the codes is kept as read,
+// named once in the read's notices and saved back as read (it was read as the default and lost);
+// its legal codes read back as written.
+TEST_F(UnreadInput, PageCodesAreKeptAsReadOrReadBack)
+{
+    const struct {
+        int item;
+        const char* from;
+        std::vector<const char*> legal;
+        const char* bad;
+        const char* field;
+    } rows[] = {
+        {12,
+         "ul [link lines]=Y",
+         {"ul [link lines]=Y", "ul [link lines]=N"},
+         "ul [link lines]=maybe",
+         "link lines flag \"maybe\""},
+        {17,
+         "xh [print heading]=Y",
+         {"xh [print heading]=Y", "xh [print heading]=N"},
+         "xh [print heading]=Yes",
+         "print heading flag \"Yes\""},
+        {17,
+         "xs [display size]=Auto",
+         {"xs [display size]=Auto", "xs [display size]=Clip", "xs [display size]=Middle",
+          "xs [display size]=Scale", "xs [display size]=Stretch"},
+         "xs [display size]=Zoom",
+         "display size \"Zoom\""},
+        {17,
+         "xp [print]=Client",
+         {"xp [print]=Client", "xp [print]=Page"},
+         "xp [print]=Plot",
+         "print area \"Plot\""},
+    };
+    const auto saved = [this] {
+        const QString path = dir.filePath(QStringLiteral("saved.vt7"));
+        QFile f(path);
+        return items.SaveFile(path) && f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+    };
+    for (const auto& r : rows) {
+        for (const char* legal : r.legal) {
+            SCOPED_TRACE(legal);
+            prompts.shown.clear();
+            ASSERT_TRUE(readSampleWith(r.item, r.from, legal));
+            EXPECT_EQ(shownHolding(QStringLiteral("in the project file")), 0);
+            EXPECT_TRUE(saved().contains(QString::fromLatin1(legal) + QStringLiteral("\r\n")));
+        }
+        SCOPED_TRACE(r.bad);
+        prompts.shown.clear();
+        ASSERT_TRUE(readSampleWith(r.item, r.from, r.bad));
+        EXPECT_EQ(shownHolding(QString::fromLatin1(r.field)), 1);
+        EXPECT_TRUE(saved().contains(QString::fromLatin1(r.bad) + QStringLiteral("\r\n")));
+    }
+}

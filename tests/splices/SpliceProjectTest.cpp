@@ -382,8 +382,8 @@ TEST_F(SpliceProject, ReadingLines)
         bool consumed;
     };
     const Row rows[] = {
-        {"cbg [Bolt grade]=1", true},      // a value starting "1" is 10.9
-        {"cg [Section grade]=s355", true}, // only "S355" exactly is S355
+        {"cbg [Bolt grade]=1", true},      // no bolt grade: refused, kept as read
+        {"cg [Section grade]=s355", true}, // S355 in either case
         {"czz [Something new]=42", true},  // an unknown "c" key is consumed
         {"cet [End plate thk]=20", true},
         {"c/ [note]=Site; weld` check", true}, // a note with its ";" escaped
@@ -395,13 +395,18 @@ TEST_F(SpliceProject, ReadingLines)
         s.Process(line);
         EXPECT_EQ(line.isEmpty(), r.consumed) << r.line;
     }
-    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg109);
-    EXPECT_EQ(d.BeamGrade, TStlGrade::S275);
+    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg88);
+    ASSERT_NE(s.RefusedValueOf(QStringLiteral("cbg")), nullptr);
+    EXPECT_EQ(s.RefusedValueOf(QStringLiteral("cbg"))->text, QStringLiteral("1"));
+    EXPECT_EQ(d.BeamGrade, TStlGrade::S355);
     EXPECT_EQ(d.EPPlateThk, 20);
     EXPECT_EQ(d.Notes, QStringList{QStringLiteral("Site; weld; check")});
-    QString line = QStringLiteral("cbg [Bolt grade]=8.8");
+    QString line = QStringLiteral("cbg [Bolt grade]=10.9");
     s.Process(line);
-    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg88);
+    EXPECT_EQ(d.BoltGrade, TBoltGrade::bg109);
+    // Until a value is given for it (as the editor does), the refused grade stops every check.
+    s.AcceptFileValue(QStringLiteral("cbg"));
+    EXPECT_FALSE(s.HasRefusedValues());
 
     // An unknown section: -1 until the first calculation substitutes the default with one notice.
     line = QStringLiteral("cns [Section name]=999x999x999 UB");

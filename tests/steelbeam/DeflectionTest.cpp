@@ -75,6 +75,36 @@ TEST_F(Deflection, LimitsAndVerdicts)
               QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm OK"));
 }
 
+// A deflection larger than the span keeps its ratio: L/r with r below 1 is printed with decimals
+// (a 6 m span deflecting 7,500 mm is L/0.80), never rounded to "L/0" or "L/1".
+TEST_F(Deflection, DeflectionBeyondTheSpanPrintsItsRatio)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("1")));
+    TStlBeam* s = run(b);
+    const float EI = s->CBV.EI;
+    const auto product = [&](double mm) { return static_cast<float>(mm * EI / 1000.0); };
+    const struct {
+        double mm;
+        const char* ratio;
+    } rows[] = {
+        {7500, "mm  (L/0.80) FAIL"},             // 6000 / 7500
+        {4000, "mm  (L/2) FAIL"},                // 6000 / 4000 = 1.5: a ratio of 1 and more has no decimals
+        {6000, "mm  (L/1) FAIL"},                // 6000 / 6000
+        {1200000, "mm  (more than 100 L) FAIL"}, // 6000 / 1.2e6 = 0.005
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mm);
+        QString limit = QStringLiteral("L/360");
+        s->PrintLines.clear();
+        s->ClearFailModes();
+        s->CheckDeflection(limit, 0, 6, product(r.mm), product(r.mm));
+        const QString line = printLine(s, QStringLiteral("LL deflection"));
+        EXPECT_TRUE(line.endsWith(QString::fromLatin1(r.ratio))) << qPrintable(line);
+        EXPECT_FALSE(line.contains(QStringLiteral("L/0)"))) << qPrintable(line);
+    }
+}
+
 TEST_F(Deflection, TwinMembersAndCommaLocale)
 {
     NumberLocale comma = NumberLocale::english();

@@ -229,7 +229,7 @@ TEST_F(SteelLines, ReaderTable)
              EXPECT_EQ(d.RSup[1], 1);
              EXPECT_EQ(d.RSup[2], 7);
          }},
-        {"bg with a 5 sets S355 and clears the notes",
+        {"bg 50 sets S355 and clears the notes",
          {"b/=a note", "bg [steel grade]=50"},
          [](const TBeamSteelData& d, const TBearingData&) {
              EXPECT_EQ(d.StlGrade, TStlGrade::S355);

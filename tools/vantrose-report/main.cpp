@@ -47,6 +47,7 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -304,7 +305,9 @@ int RunScript(vt::TItemList& list, int itemNo, const QStringList& script, QTextS
             out << vt::MarkupToPlainText(line) << "\n";
     } catch (const vt::script::ScriptError& e) {
         out.flush();
-        std::fprintf(stderr, "vantrose-report: script error: %s\n", e.what());
+        // The message as text: a raised text may hold any character, a NUL among them.
+        std::fprintf(stderr, "vantrose-report: script error: %s\n",
+                     vt::ShowControlChars(e.text()).toUtf8().constData());
         return 1;
     }
     out.flush();
