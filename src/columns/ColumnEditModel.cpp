@@ -406,6 +406,15 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
     EvalNoDialogScope noDialog;
     for (int r = 0; r < RowCount(); ++r) {
         const ColumnGridRow& row = f_.Rows.at(std::size_t(r));
+        // A position the project file gave that is none of the codes stays until the engineer
+        // chooses one (A, 1 to 4, or "-" to take the load out): applied as it is, the load would be lost.
+        if (!row.IsLoad() && row.Pos != QLatin1String("-"))
+            return {cpLoads,
+                    QStringLiteral("load row %1, Position").arg(r + 1),
+                    r,
+                    1,
+                    QStringLiteral("not A, 1, 2, 3 or 4 (type one, or - to take the load out)"),
+                    row.Pos};
         if (!row.IsLoad())
             continue;
         const QString load = row.Load.trimmed();

@@ -214,7 +214,7 @@ TEST(ActionRules, ReopenCaptionsTellSameNamesApart)
     const QStringList expected = {
         QStringLiteral("&1. Sample.vt7  (.../A)"),      // A alone tells it apart
         QStringLiteral("&2. Sample.vt7  (.../jobs/B)"), // B is also the last folder of entry 3
-        QStringLiteral("&3. sample.VT7  (.../tmp/B)"),
+        QStringLiteral("&3. sample.VT7  (/tmp/B)"),     // its whole folder
         QStringLiteral("&4. Beams && Cols.vt7"),
         QStringLiteral("&5. Sample.vt7  (/)"), // in the root folder
         QStringLiteral("&6. other.vt7"),

@@ -53,33 +53,6 @@ struct Finding {
     QString detail;
 };
 
-// Faults already known: a finding of `category` whose place (the project, item and the draws that
-// made it) matches `where` and whose line or detail matches `line` (an empty pattern matches
-// anything) is counted and passed over. Each row says which fault it is and who mends it; a row
-// marked "not yet fixed" has no mend under way. Rows are taken out as the mends arrive.
-struct KnownFault {
-    const char* category;
-    const char* where;
-    const char* line;
-    const char* fault;
-};
-const KnownFault kKnownFaults[] = {
-    {"formula", "", "^Mc =[23] x ",
-     "beam report: the twin/triple multiplier is missing from the figures of Mc = n x py(Sx - rho.Sv)"},
-    {"formula", "S355", "^Shear capacity = 0\\.6 py\\.t\\.D",
-     "beam report: a slender web (d/t > 62e) prints the plain shear formula with the shear buckling result"},
-    {"formula", "", "^(Required plate thickness|Factored bending stress in plate) = ",
-     "bearing report: the plate lines reuse the bearing stress rounded to 2 decimals"},
-    {"zero from negative", "", "^Factored stress under (plate|padstone) = -",
-     "bearing report: uplift at a bearing printed as a stress of 0.00 N/mm2 OK"},
-    {"relation false", "", "(>=|<=) .*FAIL\\s*$",
-     "connection/splice report: a detailing requirement printed as a false relation with FAIL"},
-    {"verdict", "(>=|<=) .*FAIL\\s*$", "",
-     "connection/splice report: a detailing requirement printed as a false relation with FAIL"},
-    {"member fails", "(RHS|SHS)", "\"buckling\"",
-     "beam report: a hollow section beam fails in buckling with no buckling check printed"},
-};
-
 struct Counts {
     int projects = 0, items = 0, formulas = 0, relations = 0, verdicts = 0, memberFails = 0;
     std::map<QString, int> itemsByKind;
@@ -254,8 +227,13 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                         QStringLiteral("no failing check printed for \"%1\"").arg(mode)});
             }
             named.remove(QRegularExpression(QStringLiteral("\\s|,|\\band\\b")));
-            // A load or an input that could not be read names itself instead of a mode.
-            if (!named.isEmpty() && !line.contains(QLatin1String("Load from item")) &&
+            // A load or an input that could not be read names itself instead of a mode, its reason
+            // printed above ("Input cannot be read: supported beam: item 5 is not designed").
+            bool reasonAbove = false;
+            for (qsizetype k = 0; k < i && !reasonAbove; ++k)
+                reasonAbove = item.lines[k].contains(QLatin1String("Input cannot be read: ") + line.mid(14),
+                                                     Qt::CaseInsensitive);
+            if (!named.isEmpty() && !reasonAbove && !line.contains(QLatin1String("Load from item")) &&
                 !line.contains(QLatin1String("Entered load")))
                 findings.push_back(
                     {QStringLiteral("member fails"), where, line, QStringLiteral("unknown mode")});
@@ -297,6 +275,10 @@ TEST(PrintedRelation, ReadsTheFiguresEitherSideOfTheSign)
         {"Flange T = 37.6 mm > 32 mm: S355 limit for brittle fracture (BS 5950-1 2.4.4) Table 4 FAIL", ">",
          37.6, 32, "FAIL", true},
         {"Slenderness 206 \u2264 180", "<=", 206, 180, "", false},
+        // A limit worked out on the right, and a condition in brackets after a result.
+        {"d/t = 686.0/12.0 = 57.167 > 63\u03b5 = 63 x 0.8801 = 55.45: check the web for shear buckling", ">",
+         57.167, 55.45, "", true},
+        {"qw = 0.6pyw = 0.6 x 355 = 213 N/mm\u00b2  (\u03bbw = 0.832 <= 0.9)", "<=", 0.832, 0.9, "", true},
     };
     for (const Case& c : cases) {
         const std::optional<PrintedRelation> r = PrintedRelationOf(QString::fromUtf8(c.line));
@@ -443,27 +425,11 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
         }
     }
 
-    std::map<QString, int> known, byCategory;
-    std::vector<int> rowHits(std::size(audit::kKnownFaults), 0);
+    std::map<QString, int> byCategory;
     QStringList unexplained;
     for (const audit::Finding& f : findings) {
         ++byCategory[f.category];
-        bool isKnown = false;
-        for (size_t k = 0; k < std::size(audit::kKnownFaults) && !isKnown; ++k) {
-            const audit::KnownFault& row = audit::kKnownFaults[k];
-            if (f.category != QString::fromLatin1(row.category))
-                continue;
-            const QRegularExpression where(QString::fromUtf8(row.where)), line(QString::fromUtf8(row.line));
-            if (where.match(f.where).hasMatch() &&
-                (line.match(f.line).hasMatch() || line.match(f.detail).hasMatch())) {
-                isKnown = true;
-                ++rowHits[k];
-                ++known[QString::fromLatin1(row.fault)];
-            }
-        }
-        if (!isKnown)
-            unexplained
-                << QStringLiteral("[%1] %2\n    %3\n    %4").arg(f.category, f.where, f.line, f.detail);
+        unexplained << QStringLiteral("[%1] %2\n    %3\n    %4").arg(f.category, f.where, f.line, f.detail);
     }
     std::cout << "Audit: " << counts.projects << " projects, " << counts.items << " items (";
     for (const auto& [kind, n] : counts.itemsByKind)
@@ -473,11 +439,6 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
               << clock.elapsed() / 1000.0 << " s\n";
     for (const auto& [category, n] : byCategory)
         std::cout << "  findings " << category.toStdString() << ": " << n << "\n";
-    for (const auto& [fault, n] : known)
-        std::cout << "  known fault " << fault.toStdString() << ": " << n << "\n";
-    for (size_t k = 0; k < std::size(audit::kKnownFaults); ++k)
-        if (rowHits[k] == 0)
-            std::cout << "  known fault not seen in this run: " << audit::kKnownFaults[k].fault << "\n";
 
     EXPECT_GT(counts.formulas, 20 * counts.projects) << "the reports print their working";
     EXPECT_GT(counts.verdicts, 5 * counts.projects) << "the reports state relations with verdicts";

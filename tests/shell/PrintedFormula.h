@@ -340,7 +340,8 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
 
 // A relation a report line states between two printed figures, and the line's verdict:
 // "Check plate height (250 mm) >= section depth (303 mm)  FAIL", "Fv = 12.3 kN < Pv = 45.6 kN OK",
-// "top of plate to top bolt (60 mm) >= 39 mm  OK". The figure on the left is the one in brackets
+// "top of plate to top bolt (60 mm) >= 39 mm  OK". A relation inside brackets is read within them.
+// The figure on the left is the one in brackets
 // that ends the left side, else the last figure of the left side; the figure on the right is the
 // one that starts the right side, else the first after its last "=" (the result of a
 // formula), else the first in brackets, else
@@ -414,8 +415,15 @@ inline std::optional<PrintedRelation> PrintedRelationOf(const QString& line)
         r.sign = QStringLiteral("<=");
     else if (r.sign == QStringLiteral("\u2265"))
         r.sign = QStringLiteral(">=");
-    const QString left = text.left(s.capturedStart()).trimmed();
-    const QString right = text.mid(s.capturedEnd()).trimmed();
+    QString left = text.left(s.capturedStart()).trimmed();
+    QString right = text.mid(s.capturedEnd()).trimmed();
+    // A relation inside brackets ("= 213 N/mm²  (λw <= 0.9)") is read within them.
+    if (const qsizetype open = left.lastIndexOf(QLatin1Char('('));
+        open >= 0 && left.indexOf(QLatin1Char(')'), open) < 0) {
+        left = left.mid(open + 1).trimmed();
+        if (const qsizetype close = right.indexOf(QLatin1Char(')')); close >= 0)
+            right = right.left(close).trimmed();
+    }
 
     static const QRegularExpression bracketed(
         QStringLiteral("\\((-?[0-9][0-9,]*(?:\\.\\d+)?)\\s*(?:mm|kNm|kN|N/mm\u00B2)?\\)"));
@@ -427,7 +435,11 @@ inline std::optional<PrintedRelation> PrintedRelationOf(const QString& line)
     else if (const QStringList f = StandingFigures(left); !f.isEmpty())
         l = FigureValue(f.last());
     const QStringList rightFigures = StandingFigures(right);
-    static const QRegularExpression startsFigure(QStringLiteral("^-?\\d"));
+    // A figure standing alone at the start of the right side ("63" of "63ε = ..." is not one).
+    static const QRegularExpression startsFigure(
+        QStringLiteral(
+            "^-?(?:\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.\\d+)?(?=mm|kNm|kN|N/|m\\b|[^\\w.]|\\.(?!\\d)|$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     if (!rightFigures.isEmpty() && startsFigure.match(right).hasMatch() &&
         right.startsWith(rightFigures.first())) {
         rv = FigureValue(rightFigures.first());

@@ -324,14 +324,16 @@ TEST_F(ProjectMessages, MovesWithoutANeighbourChangeNothing)
     EXPECT_FALSE(session.Modified);
 }
 
-TEST_F(ProjectMessages, CutBeyondTheListStillClosesEditorsAndMarksChanged)
+// A refused Cut changes nothing, so the project is not marked changed.
+TEST_F(ProjectMessages, CutBeyondTheListStillClosesEditorsAndLeavesTheProjectUnchanged)
 {
     for (MsgParam pos : {MsgParam{4}, MsgParam{-1}, MsgParam{1} << 33}) {
         SetProjectModified(session, port, false);
         port.calls.clear();
         EXPECT_EQ(SendToMain(Msg::wmCutItem, pos), 0);
         EXPECT_EQ(items.ItemCount(), 4);
-        EXPECT_EQ(port.calls, (std::vector<QString>{"closeEditors", "modified 1"})) << pos;
+        EXPECT_EQ(port.calls, (std::vector<QString>{"closeEditors"})) << pos;
+        EXPECT_FALSE(session.Modified) << pos;
     }
     EXPECT_FALSE(items.HasClipboardItem());
 }

@@ -3,6 +3,7 @@
 // the reason ("!!! " in its caption and project-manager line, "Member fails: " + the reason as the
 // closing line, no capacity checked), and the items taking reactions from it fail in turn. The
 // notices of one read are told once per item and problem.
+#include "columns/ColumnEditModel.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
 #include "core/MainLink.h"
@@ -1138,6 +1139,33 @@ TEST_F(UnreadInput, ColumnLoadWithRefusedPositionIsKeptWhole)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(DecodeCp1252(f.readAll()).contains(block));
     f.close();
+    // Applied from the column editor as it stands, the load is refused by name, not dropped: the
+    // saved block stays as it was.
+    {
+        ColumnEditModel model;
+        ASSERT_TRUE(model.SetItemId(7));
+        int row = -1;
+        for (int r = 0; r < model.RowCount(); ++r)
+            if (model.Fields().Rows[std::size_t(r)].Pos == QLatin1String("NaN"))
+                row = r;
+        ASSERT_GE(row, 0);
+        EXPECT_FALSE(model.Scatter());
+        EXPECT_EQ(model.LastRefusal().row, row);
+        EXPECT_EQ(model.LastRefusal().field, QStringLiteral("load row %1, Position").arg(row + 1));
+        EXPECT_EQ(model.LastRefusal().text, QStringLiteral("NaN"));
+        ASSERT_TRUE(items.SaveFile(saved));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(DecodeCp1252(f.readAll()).contains(block));
+        f.close();
+        // A position chosen in the editor applies the load there.
+        ASSERT_TRUE(model.PositionKey(row, u'1'));
+        EXPECT_TRUE(model.Scatter()) << qPrintable(model.LastRefusal().field);
+        ASSERT_TRUE(items.SaveFile(saved));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(DecodeCp1252(f.readAll()).contains(QStringLiteral("alp [position]=1\r\n")));
+        f.close();
+        ASSERT_FALSE(readText(text).isEmpty());
+    }
     // Given its position, the load acts again: the reaction is in the load table.
     QString fixed = text;
     fixed.replace(QStringLiteral("alp [position]=NaN"), QStringLiteral("alp [position]=1"));

@@ -135,8 +135,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
 }
 
 // Twin and triple members are outside what the splice check handles: the beam's verdict names
-// "outside program limits" and the reason stands above it, among the failures its report closes
-// with, before the splice's own sheet.
+// "outside program limits" and the reason stands above it, once.
 TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
 {
     for (int members : {2, 3}) {
@@ -153,9 +152,10 @@ TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
         for (qsizetype i = 0; i < plain.size(); ++i) {
             if (plain[i].startsWith(QLatin1String("Member fails: ")) && verdict < 0)
                 verdict = i;
-            if (plain[i].contains(QLatin1String("only checks splices in single I-section beams")) &&
-                reason < 0)
+            if (plain[i].contains(QLatin1String("does not handle splice design in multi section beams"))) {
+                EXPECT_LT(reason, 0) << members << " members: the reason is given once";
                 reason = i;
+            }
         }
         ASSERT_GE(verdict, 0) << members << " members:\n" << qPrintable(plain.join(QLatin1Char('\n')));
         EXPECT_TRUE(plain[verdict].contains(QLatin1String("Outside program limits")))

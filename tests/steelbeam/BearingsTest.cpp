@@ -129,12 +129,15 @@ TEST_F(BearingsTest, StressVerdictAndFailure)
         QStringLiteral("Factored stress under padstone = 14.01 x 1000/(200 x 100) = 0.70 N/mm<2> OK")));
     EXPECT_TRUE(bearings.fOK);
 
-    // 14.028 kN: required 200.4 -> 200 mm; stress 0.7014 > 0.7: FAIL, and the beam fails.
+    // 14.028 kN: required 200.4 -> 200 mm; stress 0.7014 > 0.7: FAIL, and the beam fails. The
+    // stress prints the digit that tells it from the strength of 0.70 (and the load the digits that
+    // give it: 14.028 x 1000/20000 = 0.7014).
     beam.worst1 = 14.028f;
     bearings.Data.BearLen[0] = 200;
     bearings.Redo();
     EXPECT_TRUE(printHas(QStringLiteral(
-        "Factored stress under padstone = 14.03 x 1000/(200 x 100) = 0.70 N/mm<2> <e>FAIL<->")));
+        "Factored stress under padstone = 14.028 x 1000/(200 x 100) = 0.701 N/mm<2> <e>FAIL<->")))
+        << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(bearings.fOK);
 }
 
