@@ -316,9 +316,17 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     const QString fv = FloatToStrFix(fvDp, F), pv = FloatToStrFix(fvDp, Pv);
     const QString rhoText = FloatToStrFix(3, rho);
     if (Report) {
-        AddSpacedPrintLine(QStringLiteral("As S.F. (") + D(F) +
+        // F and 0.6Pv with the digits that tell them apart where both would read the same.
+        const double pv06 = 0.6 * static_cast<double>(Pv);
+        QString fText = D(F), pv06Text = D(pv06);
+        if (fText == pv06Text) {
+            const int dp = VerdictDecimals(F, pv06, DecPlacesForValue(F));
+            fText = FloatToStrFix(dp, F);
+            pv06Text = FloatToStrFix(dp, pv06);
+        }
+        AddSpacedPrintLine(QStringLiteral("As S.F. (") + fText +
                            QStringLiteral(" kN) at position of max B.M. >") +
-                           QStringLiteral(" 0.6P<\\>v</> (") + D(0.6 * Pv) +
+                           QStringLiteral(" 0.6P<\\>v</> (") + pv06Text +
                            QStringLiteral(" kN), reduce moment capacity as per \u00A74.2.5.3"));
         const QString rhoLine =
             QStringLiteral(" cm<3>    Reduction factor, <*>r<-> = [2(F<\\>v</>/P<\\>v</>)-1]<2>") +

@@ -69,7 +69,7 @@ const ModeLine kModeLines[] = {
     {"shear buckling", "(shear buckling|d/t).*FAIL"},
     {"deflection (cantilever)", "deflection.*FAIL"},
     {"bending", "(Moment capacity|Mc).*FAIL"},
-    {"buckling", "(Buckling resistance moment|Mb).*FAIL"},
+    {"buckling", "(Buckling resistance moment|Mb|[Ll]ateral torsional buckling).*FAIL"},
     {"shear", "Shear capacity = .*FAIL"},
     {"brittle fracture", "brittle fracture.*FAIL"},
     {"deflection", "deflection.*FAIL"},
