@@ -139,6 +139,7 @@ private:
     // With MultiMemberRefusals: the report that names them and fails the member ("outside program
     // limits"); true when the design stops there.
     bool stopOnMultiMemberRefusals();
+    void startStoppedDesignLines();
     void s275HollowWarning();
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);

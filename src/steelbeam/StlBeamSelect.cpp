@@ -340,19 +340,7 @@ bool TStlBeam::stopOnUnreadInputs()
         NoteUnreadInput(QStringLiteral("splice"), Splice->UnreadInputText());
     if (!HasUnreadInput())
         return false;
-    // A design stopped before its selection has no section of its own: it shows the catalogue's
-    // default beam section, as the same beam read from its saved file does (a designed beam's
-    // lines name no section), never the section an earlier design or trial left.
-    if (Data->SSort != TStlOrder::soCheck)
-        Data->SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
-    PrintLines.clear();
-    DispLines.clear();
-    PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
-               << QStringLiteral("<\u00BD>");
-    DispLines << QString();
-    AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());
+    startStoppedDesignLines();
     const QStringList unread = UnreadInputLines();
     for (qsizetype i = 0; i < unread.size(); ++i)
         i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
@@ -363,6 +351,23 @@ bool TStlBeam::stopOnUnreadInputs()
     IsNew = false;
     SetEdited(false);
     return true;
+}
+
+// The head of the report of a design that stops before its selection: the catalogue's default
+// beam section for a designed beam (as the same beam read from its saved file shows, its lines naming
+// no section; never one a trial or an earlier design left), the code line and the section line.
+void TStlBeam::startStoppedDesignLines()
+{
+    if (Data->SSort != TStlOrder::soCheck)
+        Data->SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
+    PrintLines.clear();
+    DispLines.clear();
+    PrintLines << QStringLiteral("<\u00BD>")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
+                      QStringLiteral(" steel")
+               << QStringLiteral("<\u00BD>");
+    DispLines << QString();
+    AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());
 }
 
 QStringList TStlBeam::MultiMemberRefusals() const
@@ -386,18 +391,7 @@ bool TStlBeam::stopOnMultiMemberRefusals()
     fDesignRefused = true;
     ClearFailModes();
     AddFailMode(fmCannotHandle);
-    // No section is designed: a designed beam shows the catalogue's default beam section, as a
-    // design stopped at its input does, never one a trial or an earlier design left.
-    if (Data->SSort != TStlOrder::soCheck)
-        Data->SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
-    PrintLines.clear();
-    DispLines.clear();
-    PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
-               << QStringLiteral("<\u00BD>");
-    DispLines << QString();
-    AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());
+    startStoppedDesignLines();
     for (qsizetype i = 0; i < reasons.size(); ++i)
         i == 0 ? AddSpacedLine(QStringLiteral("<e>") + reasons.at(i))
                : AddLine(QStringLiteral("<e>") + reasons.at(i));

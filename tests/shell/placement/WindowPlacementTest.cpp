@@ -313,16 +313,18 @@ TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
     }
 }
 
+// An item editor with pages: the item it edits, how to find it, count its pages and show one.
+struct Paged {
+    const char* name;
+    int item;
+    std::function<QWidget*()> editor;
+    std::function<int()> pages;
+    std::function<void(int)> showPage;
+};
+
 TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
 {
     ASSERT_TRUE(ok);
-    struct Paged {
-        const char* name;
-        int item;
-        std::function<QWidget*()> editor;
-        std::function<int()> pages;
-        std::function<void(int)> showPage;
-    };
     const Paged kinds[] = {
         {"beam editor", 16, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
          [] { return CurrentBeamEditor()->Tabs()->count(); },
@@ -420,13 +422,6 @@ QList<QWidget*> VisibleControls(QWidget* editor)
 TEST_F(WindowPlacement, EveryEditorPageCanBeReachedWhole)
 {
     ASSERT_TRUE(ok);
-    struct Paged {
-        const char* name;
-        int item;
-        std::function<QWidget*()> editor;
-        std::function<int()> pages;
-        std::function<void(int)> showPage;
-    };
     const auto single = [](int) {};
     const Paged kinds[] = {
         {"beam editor, spliced beam 16", 16, [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
