@@ -215,7 +215,9 @@ void TBeamLoadList::Process(QString& lcm)
             int b = 0;
             while (b < name.size() && name[b] == QLatin1Char(' '))
                 ++b;
-            name = name.mid(b).left(24);
+            // Kept whole: a description brought forward from another item ("Col: Stair core at
+            // level 2 R1") can be longer than the 24 characters typed in the grid, and is saved so.
+            name = name.mid(b);
             name.replace(QLatin1Char('`'), QLatin1Char(';'));
             ld.SetLdName(name);
         }

@@ -287,7 +287,8 @@ TEST(LoadLines, ValueLinesSetTheLastLoad)
              QStringLiteral("ld1w1 [load]=3")});
     ASSERT_EQ(l.Count(), 1);
     EXPECT_EQ(l.Load(0)->FromXP(), QStringLiteral("0")); // a full UDL keeps its positions
-    EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("abcdefghijklmnopqrstuvwx"));
+    // The description is kept whole (one brought forward can be longer than the grid's 24).
+    EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
 
     // Lines of other owners are left alone; "d", "w" and "x" lines are always consumed.
