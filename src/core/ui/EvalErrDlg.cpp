@@ -2,27 +2,32 @@
 
 #include "core/ui/DialogGlyphs.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
 
-namespace vt {
+namespace vt
+{
 
 // Refuses an edit that would make the text longer than the limit, while a text that is already
 // too long (as given to the dialog) may still be shortened.
-class EvalExprLengthValidator : public QValidator {
+class EvalExprLengthValidator : public QValidator
+{
 public:
     explicit EvalExprLengthValidator(TEvalErrDlg* dlg) : QValidator(dlg), dlg_(dlg) {}
     State validate(QString& input, int&) const override
     {
         const int max = dlg_->maxLength_;
-        if (max < 1 || input.size() <= max) return Acceptable;
+        if (max < 1 || input.size() <= max)
+            return Acceptable;
         return input.size() > dlg_->lastLength_ ? Invalid : Intermediate;
     }
 
@@ -98,9 +103,15 @@ void TEvalErrDlg::setup(const QString& messageHtml, const QString& text, int max
     updateCount();
 }
 
-QString TEvalErrDlg::expressionText() const { return ExprLine_->text(); }
+QString TEvalErrDlg::expressionText() const
+{
+    return ExprLine_->text();
+}
 
-bool TEvalErrDlg::textFits() const { return maxLength_ < 1 || ExprLine_->text().size() <= maxLength_; }
+bool TEvalErrDlg::textFits() const
+{
+    return maxLength_ < 1 || ExprLine_->text().size() <= maxLength_;
+}
 
 void TEvalErrDlg::updateCount()
 {
@@ -121,11 +132,15 @@ void TEvalErrDlg::updateCount()
 
 void TEvalErrDlg::accept()
 {
-    if (!textFits()) return;
+    if (!textFits())
+        return;
     QDialog::accept();
 }
 
-void TEvalErrDlg::reject() { accept(); }
+void TEvalErrDlg::reject()
+{
+    accept();
+}
 
 EvalErrDlgCorrector::EvalErrDlgCorrector(QWidget* parent, HelpOpener openHelp)
     : parent_(parent), openHelp_(std::move(openHelp))
@@ -138,7 +153,12 @@ QString EvalErrDlgCorrector::correct(int code, const QString& message, const QSt
     dlg.setup(EvalErrorHtml(code, message, text), text, maxLength);
     if (openHelp_)
         QObject::connect(&dlg, &TEvalErrDlg::helpRequested, &dlg, [this](int ctx) { openHelp_(ctx); });
+    // The window being typed in gets the keyboard back: without a window manager that restores
+    // it, the next key would go nowhere.
+    const QPointer<QWidget> typingIn = QApplication::activeWindow();
     dlg.exec();
+    if (typingIn && typingIn->isVisible())
+        typingIn->activateWindow();
     return dlg.expressionText();
 }
 
