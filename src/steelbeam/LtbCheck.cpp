@@ -372,13 +372,15 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.print(QStringLiteral("!-9,-18,-25,-32,-40,-46,-54,-61,-69,-76,-85,-91"));
         for (int i = 1; i <= s.SegCt; ++i) {
             const auto k = ix(i);
+            // mLT to three decimals, as the equivalent uniform moment line prints it, so that
+            // Mb/mLT follows from the row's own figures.
             const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                       F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(1, s.SegMaxBM[k]) +
                       QStringLiteral("<!>") + F(2, u) + QStringLiteral("<!>") + F(2, s.v[k]) +
                       QStringLiteral("<!>") + F(2, s.LeRy[k]) + QStringLiteral("<!>") + F(2, s.Bw[k]) +
                       QStringLiteral("<!>") + F(2, s.gammaLT[k]) + QStringLiteral("<!>") + F(1, s.BmPb[k]) +
-                      QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(2, s.mLT[k]) +
+                      QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(3, s.mLT[k]) +
                       QStringLiteral("<!>") + F(1, mbm) + QStringLiteral("<!>") +
                       K(cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k]));
         }
