@@ -191,22 +191,22 @@ QStringList TBaseSplice::FailReasonLines() const
     auto& self = const_cast<TBaseSplice&>(*this);
     const TBaseSpliceData& d = self.SpliceData();
     const QString fail = QStringLiteral(" <e>FAIL<->");
-    // Dimensions refused or a section that cannot be spliced: the failed detailing checks.
-    if (FailModes.contains(fmSpliceDims) || FailModes.contains(fmCannotHandle) ||
-        FailModes.contains(fmNoSection))
-        for (const QString& line : PrintLines) {
-            const QString plain = MarkupToPlainText(line).trimmed();
-            if ((plain.contains(QLatin1String("FAIL")) ||
-                 plain.startsWith(QLatin1String("Splice not checked")) ||
-                 plain.startsWith(QLatin1String("Calculation not possible"))) &&
-                !plain.startsWith(QLatin1String("Member fails")))
-                out << QStringLiteral("Splice: ") + plain;
-        }
-    if (FailModes.contains(fmSpliceBending))
+    // The failed checks as the splice sheet prints them: a hogging moment or unknown actions fail
+    // the bending check without any capacity below the moment, so no relation is made up here.
+    for (const QString& line : PrintLines) {
+        const QString plain = MarkupToPlainText(line).trimmed();
+        if ((plain.contains(QLatin1String("FAIL")) || plain.startsWith(QLatin1String("Splice not checked")) ||
+             plain.startsWith(QLatin1String("Calculation not possible"))) &&
+            !plain.startsWith(QLatin1String("Member fails")))
+            out << QStringLiteral("Splice: ") + plain;
+    }
+    if (!out.isEmpty())
+        return out;
+    if (FailModes.contains(fmSpliceBending) && BMUlt < std::fabs(d.BMDes))
         out << QStringLiteral("Splice moment capacity = ") + splfmt::A(BMUlt) +
                    QStringLiteral(" kNm < design moment = ") + splfmt::A(std::fabs(d.BMDes)) +
                    QStringLiteral(" kNm") + fail;
-    if (FailModes.contains(fmSpliceShear))
+    if (FailModes.contains(fmSpliceShear) && SFUlt < std::fabs(d.SFDes))
         out << QStringLiteral("Splice shear capacity = ") + splfmt::A(SFUlt) +
                    QStringLiteral(" kN < design shear = ") + splfmt::A(std::fabs(d.SFDes)) +
                    QStringLiteral(" kN") + fail;

@@ -440,8 +440,12 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const int dp = cm.known ? VerdictDecimals(std::fabs(meq), std::fabs(s.Mb[kc]), base) : base;
     const int extra = dp - base;
     const QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
-    const QString mxText =
-        extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc]) : V(s.SegMaxBM[kc]);
+    // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
+    // not give 99.4.
+    const int productDp = DecPlacesForValue(meq);
+    const QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
+                           : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
+                                                                           : V(s.SegMaxBM[kc]);
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
              QStringLiteral(" = ") + (extra > 0 ? F(dp, meq) : LtbD(meq)) + QStringLiteral(" kNm"));

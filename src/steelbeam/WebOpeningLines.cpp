@@ -55,6 +55,46 @@ QString OkFail(double lhs, double rhs)
         return QStringLiteral(" OK");
     return PassMark(lhs >= rhs);
 }
+// The decimals Mag, Half and Fig4 print a value with.
+int MagDp(double x)
+{
+    return DecPlacesForValue(static_cast<float>(x));
+}
+int HalfDp(double x)
+{
+    return MagDecimals(x);
+}
+int Fig4Dp(double x)
+{
+    const double a = std::abs(x);
+    return x == 0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+}
+double RoundedTo(double x, int dp)
+{
+    const double f = std::pow(10.0, dp);
+    return std::round(x * f) / f;
+}
+// A demand and the capacity it is checked against, with `demandDp` and `capacityDp` decimals; where
+// the two would read as the same figure though they differ, both with the decimals that tell them
+// apart, so the verdict follows from what is printed.
+struct VerdictPair {
+    QString demand, capacity;
+};
+VerdictPair Verdict(double demand, int demandDp, double capacity, int capacityDp)
+{
+    if (std::isfinite(demand) && std::isfinite(capacity) && demand != capacity &&
+        RoundedTo(demand, demandDp) == RoundedTo(capacity, capacityDp))
+        demandDp = capacityDp = VerdictDecimals(demand, capacity, std::max(demandDp, capacityDp));
+    return {FloatToStrDP(demandDp, false, demand), FloatToStrDP(capacityDp, false, capacity)};
+}
+// "Shear on upper section = 25.93 kN > shear capacity = 25.89 kN FAIL" and the like.
+QString FailRelation(const QString& demandName, double demand, int demandDp, const QString& capacityName,
+                     double capacity, int capacityDp)
+{
+    const VerdictPair v = Verdict(demand, demandDp, capacity, capacityDp);
+    return demandName + QStringLiteral(" = ") + v.demand + QStringLiteral(" kN > ") + capacityName +
+           QStringLiteral(" = ") + v.capacity + QStringLiteral(" kN <e>FAIL<->");
+}
 bool isCompact(TSectClass c)
 {
     return c == TSectClass::sePlastic || c == TSectClass::seCompact;
@@ -139,21 +179,23 @@ void TVTHole::MakeLines()
     Lines << QString();
     const QString pyText = OpeningF0(py);
     if (Centered) {
-        Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + Mag(va.b) +
+        const VerdictPair v = Verdict(va.b, MagDp(va.b), vc.b, MagDp(vc.b));
+        Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + v.demand +
                      QStringLiteral(" kN");
         Lines << QStringLiteral("Shear capacity of each section = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
                      F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
-                     QStringLiteral(" = ") + Mag(vc.b) + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+                     QStringLiteral(" = ") + v.capacity + QStringLiteral(" kN") + OkFail(vc.b, va.b);
     } else {
-        Lines << tag(5) + QStringLiteral("Shear on upper section = ") + FloatToStr4Fig(va.t, true) +
-                     QStringLiteral(" kN   ") + QStringLiteral("<>>Shear capacity =  0.9 x ") + F1(t) +
-                     QStringLiteral(" x ") + F1(T + dw.t) + QStringLiteral(" x 0.6 x ") + pyText +
-                     QStringLiteral("/1000") + QStringLiteral(" = ") + Half(vc.t) + QStringLiteral(" kN") +
-                     OkFail(vc.t, va.t);
-        Lines << QStringLiteral("Shear on lower section = ") + Mag(va.b) + QStringLiteral(" kN") +
+        const VerdictPair up = Verdict(va.t, Fig4Dp(va.t), vc.t, HalfDp(vc.t));
+        const VerdictPair lo = Verdict(va.b, MagDp(va.b), vc.b, MagDp(vc.b));
+        Lines << tag(5) + QStringLiteral("Shear on upper section = ") + up.demand + QStringLiteral(" kN   ") +
+                     QStringLiteral("<>>Shear capacity =  0.9 x ") + F1(t) + QStringLiteral(" x ") +
+                     F1(T + dw.t) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
+                     QStringLiteral(" = ") + up.capacity + QStringLiteral(" kN") + OkFail(vc.t, va.t);
+        Lines << QStringLiteral("Shear on lower section = ") + lo.demand + QStringLiteral(" kN") +
                      QStringLiteral("<!>Shear capacity = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
                      F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
-                     QStringLiteral(" = ") + Mag(vc.b) + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+                     QStringLiteral(" = ") + lo.capacity + QStringLiteral(" kN") + OkFail(vc.b, va.b);
     }
     if (!(Te.t == t && Te.b == t)) {
         // The web of a tee counts in full under less than half its shear capacity, reduced by
@@ -302,26 +344,23 @@ void TVTHole::addEndLines()
     Lines << QStringLiteral("At end of opening nearest ") + endName(other.atR1) +
                  QStringLiteral(": moment = ") + Fig4(other.Mmax) + QStringLiteral(" kNm   Shear = ") +
                  Fig4(other.Shear) + QStringLiteral(" kN");
-    const auto fail = QStringLiteral(" <e>FAIL<->");
     if (shear) {
         if (!(other.va.t <= other.vc.t))
-            Lines << QStringLiteral("Shear on upper section = ") + Mag(other.va.t) +
-                         QStringLiteral(" kN > shear capacity = ") + Mag(other.vc.t) + QStringLiteral(" kN") +
-                         fail;
+            Lines << FailRelation(QStringLiteral("Shear on upper section"), other.va.t, MagDp(other.va.t),
+                                  QStringLiteral("shear capacity"), other.vc.t, MagDp(other.vc.t));
         if (!(other.va.b <= other.vc.b))
-            Lines << QStringLiteral("Shear on lower section = ") + Mag(other.va.b) +
-                         QStringLiteral(" kN > shear capacity = ") + Mag(other.vc.b) + QStringLiteral(" kN") +
-                         fail;
+            Lines << FailRelation(QStringLiteral("Shear on lower section"), other.va.b, MagDp(other.va.b),
+                                  QStringLiteral("shear capacity"), other.vc.b, MagDp(other.vc.b));
     }
     if (axial) {
         if (!(other.Fy.t >= other.Tax))
-            Lines << QStringLiteral("Axial force, T<\\>0</> = ") + Mag(other.Tax) +
-                         QStringLiteral(" kN > upper section axial capacity, F<\\>yt</> = ") +
-                         Half(other.Fy.t) + QStringLiteral(" kN") + fail;
+            Lines << FailRelation(QStringLiteral("Axial force, T<\\>0</>"), other.Tax, MagDp(other.Tax),
+                                  QStringLiteral("upper section axial capacity, F<\\>yt</>"), other.Fy.t,
+                                  HalfDp(other.Fy.t));
         if (!(other.Fy.b >= other.Tax))
-            Lines << QStringLiteral("Axial force, T<\\>0</> = ") + Mag(other.Tax) +
-                         QStringLiteral(" kN > lower section axial capacity, F<\\>yb</> = ") +
-                         Half(other.Fy.b) + QStringLiteral(" kN") + fail;
+            Lines << FailRelation(QStringLiteral("Axial force, T<\\>0</>"), other.Tax, MagDp(other.Tax),
+                                  QStringLiteral("lower section axial capacity, F<\\>yb</>"), other.Fy.b,
+                                  HalfDp(other.Fy.b));
     }
 }
 
@@ -349,23 +388,21 @@ QStringList TBaseHole::FailReasonLines() const
         out << head + QStringLiteral(", end nearest ") + endName(e.atR1) + QStringLiteral(":");
         if (e.FailModes.contains(fmTeeShear)) {
             if (!(e.va.t <= e.vc.t))
-                out << indent + QStringLiteral("Shear on upper section = ") + Mag(e.va.t) +
-                           QStringLiteral(" kN > shear capacity = ") + Mag(e.vc.t) + QStringLiteral(" kN") +
-                           fail;
+                out << indent + FailRelation(QStringLiteral("Shear on upper section"), e.va.t, MagDp(e.va.t),
+                                             QStringLiteral("shear capacity"), e.vc.t, MagDp(e.vc.t));
             if (!(e.va.b <= e.vc.b))
-                out << indent + QStringLiteral("Shear on lower section = ") + Mag(e.va.b) +
-                           QStringLiteral(" kN > shear capacity = ") + Mag(e.vc.b) + QStringLiteral(" kN") +
-                           fail;
+                out << indent + FailRelation(QStringLiteral("Shear on lower section"), e.va.b, MagDp(e.va.b),
+                                             QStringLiteral("shear capacity"), e.vc.b, MagDp(e.vc.b));
         }
         if (e.FailModes.contains(fmTeeAxial)) {
             if (!(e.Fy.t >= e.Tax))
-                out << indent + QStringLiteral("Axial force, T<\\>0</> = ") + Mag(e.Tax) +
-                           QStringLiteral(" kN > upper section axial capacity, F<\\>yt</> = ") +
-                           Half(e.Fy.t) + QStringLiteral(" kN") + fail;
+                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax, MagDp(e.Tax),
+                                             QStringLiteral("upper section axial capacity, F<\\>yt</>"),
+                                             e.Fy.t, HalfDp(e.Fy.t));
             if (!(e.Fy.b >= e.Tax))
-                out << indent + QStringLiteral("Axial force, T<\\>0</> = ") + Mag(e.Tax) +
-                           QStringLiteral(" kN > lower section axial capacity, F<\\>yb</> = ") +
-                           Half(e.Fy.b) + QStringLiteral(" kN") + fail;
+                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax, MagDp(e.Tax),
+                                             QStringLiteral("lower section axial capacity, F<\\>yb</>"),
+                                             e.Fy.b, HalfDp(e.Fy.b));
         }
         if (e.FailModes.contains(fmVierendeel)) {
             // As the opening's sheet prints them: the governing end's in its working lines, the

@@ -78,7 +78,8 @@ const ModeLine kModeLines[] = {
     {"slenderness", "Slenderness.*>"},
     {"no suitable section found", "No suitable section found"},
     {"splice dimensions", "FAIL"},
-    {"splice moment resistance inadequate", "moment capacity.*FAIL"},
+    {"splice moment resistance inadequate", "moment capacity.*FAIL|not designed for a hogging moment: "
+                                            "FAIL|actions at the splice are not known: FAIL"},
     {"splice shear resistance inadequate", "shear capacity.*FAIL"},
     {"possible uplift", "uplift.*FAIL"},
     {"outside program limits",

@@ -134,6 +134,38 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
 }
 
+// An upward load (-13 kN/m) puts a hogging moment of 52 kNm at the splice, more than 1 m from
+// R1: the splice is not designed for it, which fails the beam. The reason above the verdict is the
+// sheet's own line; no "capacity < design moment" is made up, as 83.5 kNm is more than 52 kNm.
+TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
+{
+    TBeam* b = addBeam();
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char('U');
+    r.Dur = duLive;
+    r.LdName = QStringLiteral("Uplift");
+    r.Ld1XP = QStringLiteral("-26");
+    b->Loads().AddLoad(r);
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+    ASSERT_NE(ep, nullptr);
+    ep->Data().xPos1 = 1.0f;
+    b->SetEdited(true);
+    items.RefreshAll();
+    EXPECT_NEAR(ep->Data().BM1, -52.0f, 0.05f);
+    EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
+    const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
+    qsizetype verdict = -1;
+    for (qsizetype i = 0; i < plain.size() && verdict < 0; ++i)
+        if (plain[i].startsWith(QLatin1String("Member fails: ")))
+            verdict = i;
+    ASSERT_GE(verdict, 0) << qPrintable(plain.join(QLatin1Char('\n')));
+    EXPECT_TRUE(plain[verdict].contains(QLatin1String("Splice moment resistance inadequate")));
+    EXPECT_EQ(plain[verdict - 1], QStringLiteral("Splice: Splice not designed for a hogging moment: FAIL"));
+    for (const QString& l : plain)
+        EXPECT_FALSE(l.contains(QLatin1String("< design moment"))) << qPrintable(l);
+}
+
 // Twin and triple members are outside what the splice check handles: the beam's verdict names
 // "outside program limits" and the reason stands above it, once.
 TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)

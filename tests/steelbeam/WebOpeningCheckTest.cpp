@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace vt::test
 {
@@ -674,6 +675,45 @@ TEST_F(OpeningsProject, FailureAtTheOtherEndFailsTheOpeningAndIsReported)
         return x.contains(QStringLiteral("Upper section, F<\\>yt</>")) &&
                x.endsWith(QStringLiteral("<e>FAIL<->"));
     }));
+}
+
+// A tee shear just above its capacity (the beam above with the load set so that va - vc < 0.005
+// kN at the R1 end): the failing relation prints the two with the decimals that tell them apart,
+// so "A > B" holds as printed, in the opening's sheet and in the beam's reasons.
+TEST_F(OpeningsProject, ATeeShearJustOverItsCapacityPrintsFiguresThatShowIt)
+{
+    double lo = 100, hi = 200; // kN/m dead: va below vc at 100, above at 200 (160 gives 96.0 > 95.0)
+    TVTHoleList* found = nullptr;
+    TVTHole* hole = nullptr;
+    std::unique_ptr<TVTHoleList> list;
+    for (int i = 0; i < 60 && !found; ++i) {
+        items.ZapItems();
+        const double w = (lo + hi) / 2;
+        TBeam* b = udlBeam(4.0, QStringLiteral("356x171x57 UB"), w / 1.4, 0);
+        list = std::make_unique<TVTHoleList>(b->Id(), 5);
+        TVTHole* h = addOpening(*list, 400, 200, 0.8f);
+        h->Recalc();
+        const TOpeningEnd& e = h->Ends[0];
+        const double over = e.va.t - e.vc.t;
+        if (over > 0 && over < 0.005) {
+            found = list.get();
+            hole = h;
+        } else
+            (over > 0 ? hi : lo) = w;
+    }
+    ASSERT_NE(found, nullptr);
+    // Every "A kN > B kN FAIL" shear relation printed holds as printed.
+    QStringList relations;
+    for (const QString& l : found->FailReasonLines() + hole->Lines)
+        if (l.contains(QLatin1String("Shear on upper section = ")) && l.contains(QLatin1String("FAIL")))
+            relations << l;
+    ASSERT_FALSE(relations.isEmpty());
+    static const QRegularExpression rel(QStringLiteral("= ([0-9.]+) kN > shear capacity = ([0-9.]+) kN"));
+    for (const QString& l : relations) {
+        const QRegularExpressionMatch m = rel.match(l);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(l);
+        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << qPrintable(l);
+    }
 }
 
 } // namespace
