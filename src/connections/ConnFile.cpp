@@ -369,7 +369,7 @@ bool TBaseConnect::ProcessKey(const QString& line)
         if (FileCodeIndex(text, kOldBeamCodes))
             Data.ConnTo = cnBeamWeb;
         else
-            RefuseFileValue(kOldBeamKey + line.left(line.indexOf(QLatin1Char('='))).mid(2),
+            RefuseFileValue(line.left(line.indexOf(QLatin1Char('='))), // the key with its own label
                             QStringLiteral("supporting beam key"), text, FileCodeProblem(kOldBeamCodes));
         return true;
     }
