@@ -104,6 +104,9 @@ const QStringList kPrintCodes = {QStringLiteral("0"), QStringLiteral("RH beam"),
 const QStringList kReactionCodes = {QStringLiteral("R1"), QStringLiteral("R2")};
 const QStringList kConnToCodes = {QStringLiteral("Beam web"), QStringLiteral("Flange"),
                                   QStringLiteral("Web")};
+// The older key "f>" of a connection to a beam's web, and the values it was written with.
+const QString kOldBeamKey = QStringLiteral("f>");
+const QStringList kOldBeamCodes = {QStringLiteral("B"), QStringLiteral("Beam"), QStringLiteral("Beam web")};
 const QStringList kFlagCodes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
                                 QStringLiteral("No")};
 
@@ -206,6 +209,10 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
                   asReadKey("ff", QStringLiteral("Web"));
         break;
     }
+    // An older key refused when the file was read goes back as its line was read.
+    for (const RefusedValue& r : Data.Refused)
+        if (r.key.startsWith(kOldBeamKey))
+            ts << r.key + QLatin1Char('=') + r.text;
     ts << QStringLiteral("fu1 [beam]=") + Data.SupportedSecName;
     ts << QStringLiteral("fug [beam grade]=") + asReadKey("fug", GradeName(Data.SupportedSecGrade));
     ts << QStringLiteral("fu2 [support]=") + Data.SupportSecName;
@@ -354,10 +361,18 @@ bool TBaseConnect::ProcessKey(const QString& line)
         if (const std::optional<int> i = readCode("ff", "connected to", kConnToCodes))
             Data.ConnTo = *i == 0 ? cnBeamWeb : *i == 1 ? cnStnFlange : cnStnWeb;
         return true;
-    case u'>':
-        if (PrjValueChar(line) == QLatin1Char('B'))
+    case u'>': {
+        // An older file's key for a supporting beam: "B" ("Beam", "Beam web") connects to a beam's
+        // web. Any other value is never read as one or the other: it is refused and the line is
+        // kept as read (its own label with it) and written back.
+        const QString text = PrjValueText(line);
+        if (FileCodeIndex(text, kOldBeamCodes))
             Data.ConnTo = cnBeamWeb;
+        else
+            RefuseFileValue(line.left(line.indexOf(QLatin1Char('='))), // the key with its own label
+                            QStringLiteral("supporting beam key"), text, FileCodeProblem(kOldBeamCodes));
         return true;
+    }
     case u'u': {
         if (line.size() <= 2)
             throw std::out_of_range("Range check error: section line without a key");

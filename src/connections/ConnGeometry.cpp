@@ -111,6 +111,10 @@ int TBaseConnect::NotchLength(const TStlSection* s) const
 
 void TBaseConnect::CheckNotchDims()
 {
+    // A connection with a value of its file refused is not checked: its notch stays as read (the
+    // support it would be laid out for may be the refused one).
+    if (!Data.Refused.empty())
+        return;
     const int nl = Data.NL, ndt = Data.NDT, ndb = Data.NDB;
     if (Data.ConnTo == cnBeamWeb && BeamStlSec && SupStlSec) {
         const TStlSection& b = *BeamStlSec;

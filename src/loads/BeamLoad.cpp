@@ -3,6 +3,7 @@
 #include "core/NumberLocale.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
+#include "loads/LoadLines.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 
@@ -222,6 +223,10 @@ void TCustomBeamLoad::Redo()
     if (fTyp != aUndefined) {
         EvalInputs();
         CalcWhereActs();
+        // A duration the project file gave as none of its letters: counted nowhere, as dead or live.
+        if (fData.DurAsRead)
+            fInvalidReason = LoadDurationRefusal(*fData.DurAsRead) +
+                             (fInvalidReason.isEmpty() ? QString() : QStringLiteral("; ") + fInvalidReason);
         // A load that cannot be analysed as entered counts nowhere: no part, so no reaction,
         // moment, shear or deflection takes it (its position may stand anywhere, even at R1).
         if (fInvalidReason.isEmpty())
@@ -792,7 +797,7 @@ QString Fixed(double v, int dec)
 void TCustomBeamLoad::MakeTableTexts()
 {
     fTxt[0] = QString(fData.TypChr);
-    fTxt[1] = DurCode(fData.Dur);
+    fTxt[1] = fData.DurAsRead.value_or(DurCode(fData.Dur)); // a refused duration shows as read
     fTxt[2] = fData.LdName;
     if (fData.Ld1XP.startsWith(QLatin1Char('#'))) {
         QString v = Fixed(fLd1Val, 2);

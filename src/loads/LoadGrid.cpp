@@ -7,8 +7,10 @@
 #include "core/Settings.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
+#include "loads/LoadLines.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
+#include "project/FileValues.h"
 
 #include <QRegularExpression>
 #include <QtCore/qnamespace.h>
@@ -98,7 +100,9 @@ void TLoadGrid::FillRecords(const std::vector<TBeamLoadRec>& loads)
         const TBeamLoadRec& rec = loads[i];
         auto& c = cells_[static_cast<std::size_t>(r)];
         c[1] = QString(rec.TypChr);
-        c[2] = LoadDurCode(rec.Dur);
+        // A duration the project file gave as none of the letters is shown as read: it is applied
+        // only once "D" or "L" is given.
+        c[2] = rec.DurAsRead ? *rec.DurAsRead : LoadDurCode(rec.Dur);
         c[3] = rec.LdName;
         c[4] = rec.Ld1XP;
         c[5] = rec.FromXP;
@@ -116,8 +120,7 @@ std::vector<TBeamLoadRec> TLoadGrid::Records() const
                 continue;
             TBeamLoadRec rec;
             rec.TypChr = letter;
-            rec.Dur =
-                Cell(2, r).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0 ? duDead : duLive;
+            rec.Dur = LoadDurationOf(Cell(2, r)).value_or(duLive); // FirstUnreadableCell refuses the rest
             rec.LdName = Cell(3, r);
             rec.Ld1XP = Cell(4, r);
             rec.FromXP = Cell(5, r);
@@ -141,7 +144,17 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
     EvalNoDialogScope noDialog;
     for (int r = 1; r <= kLoadGridRows; ++r) {
         const QChar t = TypeOf(r);
-        if (!(t == u'U' || t == u'R' || t == u'V' || t == u'P') || Cell(1, r).trimmed().isEmpty())
+        if (!isLoadType(t) || Cell(1, r).trimmed().isEmpty())
+            continue;
+        // The duration is dead or live: any other text (one kept as a project file gave it) is
+        // never applied as either.
+        if (const QString dur = Cell(2, r); !LoadDurationOf(dur)) {
+            const QString text = dur.trimmed();
+            return {r, 2, QStringLiteral("Duration"), text,
+                    text.isEmpty() ? QStringLiteral("a value is needed")
+                                   : FileCodeProblem(LoadDurationCodes())};
+        }
+        if (t == u'O')
             continue;
         for (int c = 4; c <= 7; ++c) {
             // A uniform load's positions are its span ("0" to "L"), filled when the row is left.

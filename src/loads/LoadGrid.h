@@ -55,11 +55,13 @@ public:
     void Fill(TBeamLoadList& loads);
     void FillRecords(const std::vector<TBeamLoadRec>& loads);
     // The loads the grid stands for, grouped O, U, R, V, P, each group in row order: duration
-    // dead for "D" (either case), live otherwise; rows with any other first character dropped.
+    // dead for "D", live for "L" (either case; FirstUnreadableCell refuses any other);
+    // rows with any other first character dropped.
     std::vector<TBeamLoadRec> Records() const;
     bool HasOwnWeightRow() const;
     // The first cell of a load row (U, R, V or P) that cannot be read on a span of `span` m, in
-    // row order: a cell its type needs left empty, a text the evaluator refuses, or a reaction
+    // row order: a duration (of any load row, the own weight's too) that is neither "D" nor "L",
+    // a cell its type needs left empty, a text the evaluator refuses, or a reaction
     // brought forward ("#nR1", "#nR2") anywhere but a point load's value or naming no earlier
     // item than `ownerId`. No dialog opens. Row 0 when every cell reads.
     LoadCellProblem FirstUnreadableCell(double span, int ownerId) const;

@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/CantileverLoads.h"
 #include "loads/LoadExpr.h"
@@ -10,10 +11,12 @@
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
 #include "project/BaseItem.h"
+#include "project/FileValues.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace vt
 {
@@ -61,6 +64,26 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
     if (value.trimmed().startsWith(QLatin1Char('?')))
         return value;
     return QStringLiteral("? ") + value;
+}
+
+const QStringList& LoadDurationCodes()
+{
+    static const QStringList codes = {QStringLiteral("D"), QStringLiteral("L")};
+    return codes;
+}
+
+std::optional<TLoadDur> LoadDurationOf(const QString& text)
+{
+    const std::optional<int> i = FileCodeIndex(text, LoadDurationCodes());
+    if (!i)
+        return std::nullopt;
+    return *i == 0 ? duDead : duLive;
+}
+
+QString LoadDurationRefusal(const QString& text)
+{
+    return QStringLiteral("duration \"%1\" in the project file cannot be read: it %2")
+        .arg(ShowControlChars(text), FileCodeProblem(LoadDurationCodes()));
 }
 
 namespace
@@ -111,7 +134,10 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
             continue; // an undefined row holds no load
         ++n;
         const QString ldn = QStringLiteral("ld") + QString::number(n);
-        const QString dur = ld.Dur() == duDead ? QStringLiteral("D") : QStringLiteral("L");
+        // A duration the file gave as none of the letters goes back as it was read.
+        const QString dur = ld.Data().DurAsRead  ? *ld.Data().DurAsRead
+                            : ld.Dur() == duDead ? QStringLiteral("D")
+                                                 : QStringLiteral("L");
         ts << QString();
         if (ld.GetIsOWLoad()) {
             // Over a span that could not be read the own weight keeps the form its positions show.
@@ -149,13 +175,29 @@ void TBeamLoadList::Process(QString& lcm)
     while (i < lcm.size() && lcm[i].isDigit() && lcm[i].unicode() < 128)
         ++i;
     QString s = lcm.mid(i);
+    // The header's duration: the text between the type letter and the bracketed label.
+    const qsizetype label = s.indexOf(QLatin1Char('['));
+    const QString durText = s.mid(1, label < 0 ? -1 : label - 1).trimmed();
     if (s.size() < 2)
         s += QStringLiteral("  ");
     const QChar c0 = s[0];
     if (IsLoadLetter(c0)) {
         TBeamLoadRec rec;
         rec.TypChr = s.contains(QLatin1String(" [ow load]")) ? QLatin1Char('O') : c0;
-        rec.Dur = (s[1] == QLatin1Char('D') || s[1] == QLatin1Char('d')) ? duDead : duLive;
+        if (const std::optional<TLoadDur> dur = LoadDurationOf(durText)) {
+            rec.Dur = *dur;
+        } else {
+            // Never read as one or the other: the load is kept with the text as read, its other
+            // lines are read, and it is counted nowhere until a duration is given.
+            rec.Dur = duLive;
+            rec.DurAsRead = durText;
+            LoadWarning(
+                QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
+                               "not counted until a duration is given")
+                    .arg(fOwnerId)
+                    .arg(Count() + 1)
+                    .arg(ShowControlChars(lcm), LoadDurationRefusal(durText)));
+        }
         const bool hasSpan = fSpan > 0.0 || std::isnan(fSpan);
         TCustomBeamLoad* ld = nullptr;
         switch (rec.TypChr.unicode()) {
@@ -191,8 +233,16 @@ void TBeamLoadList::Process(QString& lcm)
         return;
     }
     const QChar c1 = s[1];
-    if (c0 != QLatin1Char('d') && c0 != QLatin1Char('w') && c0 != QLatin1Char('x'))
+    if (c0 != QLatin1Char('d') && c0 != QLatin1Char('w') && c0 != QLatin1Char('x')) {
+        // A header whose kind is none of the letters (a lower-case one among them) is a line the
+        // beam cannot read: it fails naming it, and the load is never dropped while its value
+        // lines go to the load before it.
+        if (s.contains(QLatin1String(" [new load]")) || s.contains(QLatin1String(" [ow load]")))
+            throw std::runtime_error(QStringLiteral("load kind \"%1\" is none of U, R, V, P, O")
+                                         .arg(ShowControlChars(QString(c0)))
+                                         .toStdString());
         return;
+    }
     const QString line = lcm;
     lcm.clear();
     const int q = static_cast<int>(s.indexOf(QLatin1Char('='))) + 1; // 1-based, 0 when none
@@ -204,6 +254,13 @@ void TBeamLoadList::Process(QString& lcm)
                 .arg(line));
         return;
     }
+    // A line numbered for a load that was not read (its header refused) sets no other load.
+    bool numbered = false;
+    if (const int n = line.mid(2, i - 2).toInt(&numbered); numbered && n != Count())
+        throw std::runtime_error(QStringLiteral("the line is for load %1, and the last load read is load %2")
+                                     .arg(n)
+                                     .arg(Count())
+                                     .toStdString());
     if (q <= 2)
         return;
     TCustomBeamLoad& ld = *fLoads.back();

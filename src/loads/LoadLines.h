@@ -12,10 +12,25 @@
 // decimal separator whatever the locale. The reader and writer are TBeamLoadList::Process and
 // TBeamLoadList::AddSaveLines; these helpers convert the number texts.
 
+#include "project/ItemTypes.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace vt
 {
+
+// The duration letters of a load's header line: "D" dead, "L" live (read in either case). Any
+// other text (a "T", a blank, a guess) is refused: the load is kept with the text as read, counted
+// nowhere until a duration is given, and written back as read.
+const QStringList& LoadDurationCodes();
+// The duration a text gives: dead or live; nothing when it is none of the codes.
+std::optional<TLoadDur> LoadDurationOf(const QString& text);
+// The reason a load whose duration was refused is not counted: duration "X" in the project file
+// cannot be read: it is none of D, L.
+QString LoadDurationRefusal(const QString& text);
 
 // An expression text in the user's locale made file-ready (DotSeparatedStr): the decimal
 // separator becomes "." and thousands separators are removed. A text held in error (marked with a

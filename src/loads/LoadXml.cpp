@@ -23,7 +23,8 @@ namespace
 void Common(TCustomBeamLoad& ld, TXmlNode& n)
 {
     n.SetAttr(QStringLiteral("LoadType"), QString(ld.TypChar()));
-    n.SetAttr(QStringLiteral("LoadClass"), DurCode(ld.Dur()));
+    // A duration the project file gave as none of the letters is exported as it was read.
+    n.SetAttr(QStringLiteral("LoadClass"), ld.Data().DurAsRead.value_or(DurCode(ld.Dur())));
     n.SetAttr(QStringLiteral("Desc"), ld.LdName());
     n.SetAttr(QStringLiteral("LoadXPw1"), LoadDotText(ld.Ld1XP()));
 }

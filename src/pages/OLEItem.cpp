@@ -624,7 +624,8 @@ void TOLEItem::PrepareToClose()
 void TOLEItem::AddSaveLines(QStringList& ts)
 {
     ts << QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral("=X (OLE object)");
-    ts << QStringLiteral("x# [Unique ID]=") + QString::number(UniqueId());
+    ts << QStringLiteral("x# [Unique ID]=") +
+              fKeptCodes.AsRead(QStringLiteral("x#"), QString::number(UniqueId()));
     if (!fObjDesc.isEmpty())
         ts << QStringLiteral("xj [description]=") + fObjDesc;
     if (fKind == DocKind::Linked)
@@ -644,8 +645,9 @@ void TOLEItem::AddSaveLines(QStringList& ts)
                                 fPrintArea == paPage ? QStringLiteral("Page") : QStringLiteral("Client"));
     // The print choice for Print Project, only when it is not the default (a reader without the
     // line takes the default).
-    if (PrtPrjOps != DefPrint())
-        ts << QStringLiteral("xo [print ops]=") + QString::number(PrtPrjOps);
+    if (PrtPrjOps != DefPrint() || fKeptCodes.Holds(QStringLiteral("xo")))
+        ts << QStringLiteral("xo [print ops]=") +
+                  fKeptCodes.AsRead(QStringLiteral("xo"), QString::number(PrtPrjOps));
     // The document itself goes into the side file with the save of every page (SaveOLEData).
 }
 
@@ -656,7 +658,9 @@ void TOLEItem::Process(QString& lcm)
     const QString line = lcm;
     switch (line.at(1).unicode()) {
     case u'#':
-        SetUniqueId(PrjValueInt(line));
+        if (const std::optional<int> v = fKeptCodes.ReadWhole(
+                Id(), line, QStringLiteral("x#"), QStringLiteral("unique ID"), 1, kMaxFileUniqueId))
+            SetUniqueId(*v);
         break;
     case u'f': {
         const QString name = PrjValueText(line);
@@ -699,8 +703,9 @@ void TOLEItem::Process(QString& lcm)
         UpdateCaption();
         break;
     case u'o':
-        // A value that is no whole number leaves the default.
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)))
+        // A value that is no whole number is kept as read (the page keeps the default meanwhile).
+        if (const std::optional<int> v = fKeptCodes.ReadWhole(
+                Id(), line, QStringLiteral("xo"), QStringLiteral("print options"), -kMaxFileInt, kMaxFileInt))
             PrtPrjOps = *v;
         break;
     case u'p': {

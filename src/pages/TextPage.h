@@ -132,8 +132,8 @@ private:
     QStringList fCoreText;
     QString fSourceFile;
     bool fLinkLines = false;
-    KeptFileCodes fKeptCodes;   // a link-lines value of the file that is neither Y nor N, kept as read
-    bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y"
+    KeptFileCodes fKeptCodes;   // a link-lines or literal-lines value that is neither Y nor N, kept as read
+    bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y" (or a kept value)
     TextFileEncoding fEncoding = TextFileEncoding::None;
     mutable QStringList fViewLines;
 };

@@ -42,17 +42,23 @@ void TTextPage::AddSaveLines(QStringList& ts)
         bool literal = false;
         for (const QString& line : fCoreText)
             literal = literal || NeedsLiteralForm(line);
-        if (literal)
+        // A flag the file gave as neither Y nor N goes back as read: the lines were read literally
+        // under it, as they are written.
+        if (fKeptCodes.Holds(QStringLiteral("ue")))
+            ts << QStringLiteral("ue [literal lines]=") + fKeptCodes.AsRead(QStringLiteral("ue"), {});
+        else if (literal)
             ts << QStringLiteral("ue [literal lines]=Y");
         ts << QString(kStartOver) + QStringLiteral(" [start over]");
         for (const QString& line : fCoreText)
             ts << kQuote + line + kQuote;
         ts << QString(kEndOfText);
     }
-    ts << QStringLiteral("u# [Unique ID]=") + QString::number(UniqueId());
+    ts << QStringLiteral("u# [Unique ID]=") +
+              fKeptCodes.AsRead(QStringLiteral("u#"), QString::number(UniqueId()));
     ts << QStringLiteral("ul [link lines]=") +
               fKeptCodes.AsRead(QStringLiteral("ul"), fLinkLines ? QStringLiteral("Y") : QStringLiteral("N"));
-    ts << QStringLiteral("up [print ops]=") + QString::number(PrtPrjOps);
+    ts << QStringLiteral("up [print ops]=") +
+              fKeptCodes.AsRead(QStringLiteral("up"), QString::number(PrtPrjOps));
 }
 
 void TTextPage::Process(QString& lcm)
@@ -91,11 +97,21 @@ void TTextPage::Process(QString& lcm)
             return;
         switch (line.at(1).unicode()) {
         case u'#':
-            SetUniqueId(PrjValueInt(line));
+            if (const std::optional<int> v = fKeptCodes.ReadWhole(
+                    Id(), line, QStringLiteral("u#"), QStringLiteral("unique ID"), 1, kMaxFileUniqueId))
+                SetUniqueId(*v);
             break;
-        case u'e':
-            fLiteralBlock = PrjValueChar(line) == QLatin1Char('Y');
+        case u'e': {
+            // Written "Y" where a line needs it; "N" is the quoted form of the older files. Any
+            // other value reads the lines as they stand between their quotes (nothing in them is
+            // changed) and is kept as read.
+            static const QStringList codes = {QStringLiteral("Y"), QStringLiteral("N")};
+            const std::optional<int> i = fKeptCodes.Read(
+                Id(), line, QStringLiteral("ue"), QStringLiteral("literal lines flag"), codes,
+                QStringLiteral("the page's lines are read as they stand between their quotes"));
+            fLiteralBlock = !i || *i == 0;
             break;
+        }
         case u'f':
             if (What() == UTP) {
                 fSourceFile = resolvedName(PrjValueText(line));
@@ -110,7 +126,11 @@ void TTextPage::Process(QString& lcm)
             break;
         }
         case u'p':
-            PrtPrjOps = PrjValueInt(line);
+            // Never read as 0 (no page printed) when it is no whole number: kept as read.
+            if (const std::optional<int> v =
+                    fKeptCodes.ReadWhole(Id(), line, QStringLiteral("up"), QStringLiteral("print options"),
+                                         -kMaxFileInt, kMaxFileInt))
+                PrtPrjOps = *v;
             break;
         case u'r':
             if (What() == UTP) {

@@ -81,7 +81,8 @@ std::optional<int> FileCode(TCalcItem& item, const QString& line, const QString&
 }
 
 std::optional<int> KeptFileCodes::Read(int itemId, const QString& line, const QString& key,
-                                       const QString& field, const QStringList& codes)
+                                       const QString& field, const QStringList& codes,
+                                       const QString& meanwhile)
 {
     const QString text = PrjValueText(line);
     const std::optional<int> i = FileCodeIndex(text, codes);
@@ -92,9 +93,31 @@ std::optional<int> KeptFileCodes::Read(int itemId, const QString& line, const QS
     texts_ << text;
     if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
         NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
-                                      "the default is shown until a value is given.")
+                                      "%5.")
                            .arg(itemId)
-                           .arg(field, ShowControlChars(text), FileCodeProblem(codes)));
+                           .arg(field, ShowControlChars(text), FileCodeProblem(codes),
+                                meanwhile.isEmpty()
+                                    ? QStringLiteral("the default is shown until a value is given")
+                                    : meanwhile));
+    return std::nullopt;
+}
+
+std::optional<int> KeptFileCodes::ReadWhole(int itemId, const QString& line, const QString& key,
+                                            const QString& field, int lo, int hi)
+{
+    const QString text = PrjValueText(line);
+    int v = 0;
+    const QString why = FileWholeNumberProblem(text, lo, hi, v);
+    Accept(key);
+    if (why.isEmpty())
+        return v;
+    keys_ << key;
+    texts_ << text;
+    if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
+        NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
+                                      "the page keeps its own until a value is given.")
+                           .arg(itemId)
+                           .arg(field, ShowControlChars(text), why));
     return std::nullopt;
 }
 

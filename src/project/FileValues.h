@@ -50,9 +50,16 @@ std::optional<int> FileCode(TCalcItem& item, const QString& line, const QString&
 class KeptFileCodes
 {
 public:
+    // `meanwhile` tells what the page does until a value is given (by default it shows the default).
     std::optional<int> Read(int itemId, const QString& line, const QString& key, const QString& field,
-                            const QStringList& codes);
+                            const QStringList& codes, const QString& meanwhile = {});
+    // The same for a whole number of [lo, hi] (a unique id, print options): a value that is none
+    // is kept as read, named once, and the page keeps what it had.
+    std::optional<int> ReadWhole(int itemId, const QString& line, const QString& key, const QString& field,
+                                 int lo, int hi);
     QString AsRead(const QString& key, const QString& value) const;
+    // True while the key's value is kept as read.
+    bool Holds(const QString& key) const { return keys_.contains(key); }
     void Accept(const QString& key);
 
 private:

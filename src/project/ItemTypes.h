@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace vt
 {
@@ -217,6 +218,10 @@ struct TBeamLoadRec {
     QString FromXP;
     QString Ld2XP;
     QString ThruXP;
+    // The duration letter of a project file's load header when it is none of "D" and "L": kept as
+    // read (Dur then means nothing; the load is counted nowhere until a duration is given) and
+    // written back unchanged. Empty when the file gave a duration.
+    std::optional<QString> DurAsRead;
 };
 using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
 

@@ -250,9 +250,13 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
     } else if (key1(line, '/')) {
         Notes << PrjValueFreeText(line);
     } else if (key2(line, 'p', 'o')) {
-        // The stand-alone item's print choice; a value that is no whole number leaves the default.
-        if (const std::optional<int> v = PrjFileInt(PrjValueText(line)); v && Owner)
-            Owner->PrtPrjOps = *v;
+        // The stand-alone item's print choice, as the other items read theirs: a value that is no
+        // whole number of the file is refused (kept as read and saved back), never left as the default.
+        if (Owner)
+            if (const std::optional<int> v =
+                    FileWholeNumber(*Owner, line, QStringLiteral("cpo"), QStringLiteral("print options"),
+                                    -kMaxFileInt, kMaxFileInt))
+                Owner->PrtPrjOps = *v;
     } else {
         return false;
     }

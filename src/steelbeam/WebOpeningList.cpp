@@ -4,14 +4,14 @@
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
 #include "platform/Xml.h"
 #include "project/BaseItem.h"
+#include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/StlSection.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
-#include "loads/LoadExpr.h"
-#include "project/FileValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,14 +108,18 @@ void TVTHole::AddSaveLines(QStringList& ts)
 {
     const THolePosData& p = PosData;
     ts << QString() << QStringLiteral("{New opening}");
-    ts << QStringLiteral("ox [xpos]=") + p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
+    ts << QStringLiteral("ox [xpos]=") +
+              p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
     ts << QStringLiteral("ol [length]=") + p.Refused.AsRead(QStringLiteral("ol"), QString::number(p.Len));
     ts << QStringLiteral("od [depth]=") + p.Refused.AsRead(QStringLiteral("od"), QString::number(p.Ht));
     ts << QStringLiteral("oy [ypos]=") + p.VPosXP;
     ts << QStringLiteral("os [stiffeners both sides]=") +
-              (p.Stiff2Sides ? QStringLiteral("1") : QStringLiteral("0"));
-    ts << QStringLiteral("ot [stiffener thkcode]=") + QString::number(p.StiffThkCode);
-    ts << QStringLiteral("ow [weld size]=") + QString::number(p.Weldsize);
+              p.Refused.AsRead(QStringLiteral("os"),
+                               p.Stiff2Sides ? QStringLiteral("1") : QStringLiteral("0"));
+    ts << QStringLiteral("ot [stiffener thkcode]=") +
+              p.Refused.AsRead(QStringLiteral("ot"), QString::number(p.StiffThkCode));
+    ts << QStringLiteral("ow [weld size]=") +
+              p.Refused.AsRead(QStringLiteral("ow"), QString::number(p.Weldsize));
 }
 
 // ---- the list -----------------------------------------------------------------------------------------
@@ -418,7 +422,8 @@ void readOpeningSize(THolePosData& p, int number, const QString& line, const cha
         p.Refused.Drop(k);
         return;
     }
-    p.Refused.Set({k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
+    p.Refused.Set(
+        {k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
 }
 
 void readOpeningPosition(THolePosData& p, int number, const QString& line)
@@ -432,8 +437,25 @@ void readOpeningPosition(THolePosData& p, int number, const QString& line)
         p.Refused.Drop(k);
         return;
     }
-    const QString why = ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
+    const QString why =
+        ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
     p.Refused.Set({k, QStringLiteral("opening %1 position (m from R1)").arg(number), text, why});
+}
+
+// A coded value of an opening (stiffeners, stiffener thickness code, weld size): the index of the
+// code the text is; any other text is refused as a size is, and the opening keeps what it had.
+std::optional<int> readOpeningCode(THolePosData& p, int number, const QString& line, const char* key,
+                                   const char* name, const QStringList& codes)
+{
+    const QString text = PrjValueText(line);
+    const QString k = QString::fromLatin1(key);
+    if (const std::optional<int> i = FileCodeIndex(text, codes)) {
+        p.Refused.Drop(k);
+        return i;
+    }
+    p.Refused.Set({k, QStringLiteral("opening %1 %2").arg(number).arg(QString::fromLatin1(name)), text,
+                   FileCodeProblem(codes)});
+    return std::nullopt;
 }
 
 } // namespace
@@ -460,15 +482,27 @@ void TVTHoleList::Process(QString& lcm)
     case 'p':
         AddDiag = PrjValueText(line).startsWith(QLatin1Char('1'));
         break;
-    case 's':
-        p.Stiff2Sides = PrjValueInt(line) == 1;
+    // Read only from the codes written: "1" was both sides by its value, a thickness code outside
+    // 0 to 4 no stiffener, and any weld size but 5, 6 or 8 was 6 mm.
+    case 's': {
+        static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1")};
+        if (const std::optional<int> i =
+                readOpeningCode(p, number, line, "os", "stiffeners both sides flag", codes))
+            p.Stiff2Sides = *i == 1;
         break;
-    case 't':
-        p.StiffThkCode = PrjValueInt(line);
+    }
+    case 't': {
+        static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                          QStringLiteral("3"), QStringLiteral("4")};
+        if (const std::optional<int> i =
+                readOpeningCode(p, number, line, "ot", "stiffener thickness code", codes))
+            p.StiffThkCode = *i;
         break;
+    }
     case 'w': {
-        const int w = PrjValueInt(line);
-        p.Weldsize = (w == 5 || w == 6 || w == 8) ? w : 6;
+        static const QStringList codes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8")};
+        if (const std::optional<int> i = readOpeningCode(p, number, line, "ow", "weld size (mm)", codes))
+            p.Weldsize = codes.at(*i).toInt();
         break;
     }
     case 'x':

@@ -219,7 +219,20 @@ TEST_F(ConnProject, ReaderRows)
          [](const TConnData& d) { return d.ShowDetails; }},
         {"show details: short line", "fq", [](const TConnData& d) { return !d.ShowDetails; }},
         {"connects to beam by f>", "f> [connects to]=beam",
-         [](const TConnData& d) { return d.ConnTo == cnBeamWeb; }},
+         [](const TConnData& d) { return d.ConnTo == cnBeamWeb && d.Refused.empty(); }},
+        {"f> B in either case", "f> [connects to]=b",
+         [](const TConnData& d) { return d.ConnTo == cnBeamWeb && d.Refused.empty(); }},
+        {"f> Beam web", "f>=Beam web",
+         [](const TConnData& d) { return d.ConnTo == cnBeamWeb && d.Refused.empty(); }},
+        // Never read by its first letter, nor ignored: refused under its own label.
+        {"f> by its first letter only is refused", "f> [connects to]=Bolted",
+         [](const TConnData& d) {
+             return d.ConnTo == cnStnFlange && d.Refused.size() == 1 &&
+                    d.Refused[0].key == QLatin1String("f> [connects to]") &&
+                    d.Refused[0].text == QLatin1String("Bolted");
+         }},
+        {"f> any other value is refused", "f> [connects to]=Column",
+         [](const TConnData& d) { return d.ConnTo == cnStnFlange && d.Refused.size() == 1; }},
         {"ff by first letter, either case", "ff=flange",
          [](const TConnData& d) { return d.ConnTo == cnStnFlange; }},
         {"ff anything else is refused", "ff=x",
@@ -269,7 +282,7 @@ TEST_F(ConnProject, UnknownAndBadLines)
     }
     // A 16-bit field out of its range is no read error that loses the line: the value is refused
     // (kept as read and saved back), the field keeps what it had, and the connection fails.
-    for (const char* bad : {"fn [bolts]=70000", "fp [pitch]=-1"}) {
+    for (const char* bad : {"fn [bolts]=70000", "fp [pitch]=-1", "f> [connects to]=Column"}) {
         TVTEndPlateConn r(EndPlate, 1, 1, woConn);
         const TConnData before = r.Data;
         QString line = QString::fromLatin1(bad);

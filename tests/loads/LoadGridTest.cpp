@@ -103,6 +103,29 @@ TEST_F(LoadGridTest, RecordsAreGroupedByType)
     EXPECT_EQ(row(shown, 5).first(), QStringLiteral("-"));
 }
 
+// A duration a project file gave as none of the letters is shown as read and never applied as
+// dead or live: the grid refuses it until "D" or "L" is given.
+TEST_F(LoadGridTest, DurationKeptFromTheFileIsShownAndRefused)
+{
+    TBeamLoadRec rec;
+    rec.TypChr = QLatin1Char('U');
+    rec.Dur = duLive;
+    rec.DurAsRead = QStringLiteral("X");
+    rec.LdName = QStringLiteral("floor");
+    rec.Ld1XP = QStringLiteral("10");
+    TLoadGrid g;
+    g.FillRecords({rec});
+    EXPECT_EQ(g.Cell(2, 1), QStringLiteral("X"));
+    const LoadCellProblem p = g.FirstUnreadableCell(6.0, 0);
+    EXPECT_EQ(p.Message(), QStringLiteral("Load row 1, Duration \"X\": is none of D, L"));
+    EXPECT_EQ(p.col, 2);
+    EXPECT_EQ(g.DurationKey(1, u'd'), 3);
+    EXPECT_EQ(g.FirstUnreadableCell(6.0, 0).row, 0);
+    ASSERT_EQ(g.Records().size(), 1u);
+    EXPECT_EQ(g.Records()[0].Dur, duDead);
+    EXPECT_FALSE(g.Records()[0].DurAsRead);
+}
+
 // Deleting moves the rows below up; deleting the own-weight row says so.
 TEST_F(LoadGridTest, DeleteRows)
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace vt
 {
 namespace
@@ -239,6 +241,7 @@ struct HeaderCase {
     double span;
     const std::type_info& kind;
     TLoadDur dur;
+    const char* refused = nullptr; // the duration kept as read when it is none of D, L
 };
 
 TEST(LoadLines, HeadersMakeTheKindOfTheMember)
@@ -248,33 +251,102 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
         {"ld1OD [ow load]", 6.0, typeid(TBeamLoadOW), duDead},
         {"ld1UD [ow load]", 6.0, typeid(TBeamLoadOW), duDead},
         {"ld1UD [ow load]", 0.0, typeid(TCantLoadOW), duDead},
-        {"ld4UT [new load]", 0.0, typeid(TCantLoadRL), duLive},
-        {"ld2ud [new load]", 6.0, typeid(TBeamLoadUDL), duDead},
         {"ld1UL [new load]", 6.0, typeid(TBeamLoadUDL), duLive},
+        {"ld1Ud [new load]", 6.0, typeid(TBeamLoadUDL), duDead},
+        {"ld1Rl [new load]", 6.0, typeid(TBeamLoadRL), duLive},
         {"ld1RD [new load]", 6.0, typeid(TBeamLoadRL), duDead},
         {"ld1VL [new load]", 6.0, typeid(TBeamLoadVL), duLive},
         {"ld1VL [new load]", 0.0, typeid(TCantLoadVL), duLive},
         {"ld1PD [new load]", 6.0, typeid(TBeamLoadPL), duDead},
         {"ld1PL [new load]", 0.0, typeid(TCantLoadPL), duLive},
-        {"ld1P", 6.0, typeid(TBeamLoadPL), duLive},
+        // No duration is guessed: a total, a blank or any other text is kept as read.
+        {"ld4UT [new load]", 0.0, typeid(TCantLoadRL), duLive, "T"},
+        {"ld1P", 6.0, typeid(TBeamLoadPL), duLive, ""},
+        {"ld1UX [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "X"},
+        {"ld1UDL [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "DL"},
+        {"ld1OX [ow load]", 6.0, typeid(TBeamLoadOW), duLive, "X"},
     };
+    int refusals = 0;
     for (const auto& c : cases) {
         TBeamLoadList l;
         l.SetSpan(c.span);
         QString line = QString::fromLatin1(c.line);
         l.Process(line);
-        if (QString::fromLatin1(c.line).startsWith(QLatin1String("ld2ud"))) {
-            // Lower-case letters are not headers: the line is left for the caller.
-            EXPECT_EQ(l.Count(), 0);
-            EXPECT_FALSE(line.isEmpty());
-            continue;
-        }
         EXPECT_TRUE(line.isEmpty()) << c.line;
         ASSERT_EQ(l.Count(), 1) << c.line;
         EXPECT_EQ(typeid(*l.Load(0)), c.kind) << c.line << " span " << c.span;
-        EXPECT_EQ(l.Load(0)->Dur(), c.dur) << c.line;
+        if (!c.refused) {
+            EXPECT_FALSE(l.Load(0)->Data().DurAsRead) << c.line;
+            EXPECT_EQ(l.Load(0)->Dur(), c.dur) << c.line;
+            continue;
+        }
+        ++refusals;
+        ASSERT_TRUE(l.Load(0)->Data().DurAsRead) << c.line;
+        EXPECT_EQ(*l.Load(0)->Data().DurAsRead, QString::fromLatin1(c.refused));
+        // Counted nowhere, naming the duration as read.
+        EXPECT_TRUE(l.Load(0)->IsInvalid()) << c.line;
+        EXPECT_TRUE(l.Load(0)->InvalidReason().startsWith(
+            QStringLiteral("duration \"%1\" in the project file cannot be read: it is none of D, L")
+                .arg(c.refused)))
+            << qPrintable(l.Load(0)->InvalidReason());
+        EXPECT_EQ(l.Load(0)->Part(pSpan).unf, 0.0) << c.line;
     }
-    EXPECT_TRUE(prompts.shown.empty());
+    // Each refusal is told once, naming the item, the load and the line.
+    QStringList told;
+    for (const auto& shown : prompts.shown)
+        if (shown.text.contains(QStringLiteral("is not counted until a duration is given")))
+            told << shown.text;
+    ASSERT_EQ(told.size(), refusals);
+    EXPECT_TRUE(told.front().startsWith(
+        QStringLiteral("Item 0, load 1 (line \"ld4UT [new load]\"): the duration "
+                       "\"T\" in the project file cannot be read: it is none of D, L")))
+        << qPrintable(told.front());
+}
+
+// A header whose kind is none of the letters is a line the beam cannot read (the reader fails the
+// beam naming it), and the value lines of a load that was not read never set the load before it.
+TEST(LoadLines, UnknownKindAndLinesOfAnotherLoadAreReadErrors)
+{
+    test::RecordingPrompts prompts;
+    TBeamLoadList l;
+    l.SetSpan(6.0);
+    Read(l, {QStringLiteral("ld1UD [new load]"), QStringLiteral("ld1w1 [load]=3")});
+    for (const char* header : {"ld2ud [new load]", "ld2XD [new load]", "ld2?L [ow load]"}) {
+        QString line = QString::fromLatin1(header);
+        EXPECT_THROW(l.Process(line), std::runtime_error) << header;
+    }
+    for (const char* value : {"ld2w1 [load]=5", "ld2de [load desc]=Other", "ld3x1 [start pos]=1"}) {
+        QString line = QString::fromLatin1(value);
+        EXPECT_THROW(l.Process(line), std::runtime_error) << value;
+    }
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
+    EXPECT_TRUE(l.Load(0)->LdName().isEmpty());
+    // Lines of the load read are still taken.
+    QString own = QStringLiteral("ld1w1 [load]=4");
+    l.Process(own);
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("4"));
+}
+
+// A duration refused on reading is written back as it was read, and read back into the same refusal.
+TEST(LoadLines, RefusedDurationIsWrittenBackAsRead)
+{
+    test::RecordingPrompts prompts;
+    for (const char* header : {"ld1UX [new load]", "ld1Ut [new load]", "ld1U [new load]"}) {
+        TBeamLoadList l;
+        l.SetSpan(6.0);
+        Read(l, {QString::fromLatin1(header), QStringLiteral("ld1de [load desc]=Floor"),
+                 QStringLiteral("ld1w1 [load]=3")});
+        ASSERT_EQ(l.Count(), 1);
+        EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3")); // its other lines are read
+        const QStringList lines = Write(l);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1], QString::fromLatin1(header));
+        TBeamLoadList again;
+        again.SetSpan(6.0);
+        Read(again, lines);
+        EXPECT_EQ(Write(again), lines);
+    }
 }
 
 TEST(LoadLines, ValueLinesSetTheLastLoad)

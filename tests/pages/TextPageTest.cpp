@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace vt;
 using namespace vt::test;
 
@@ -186,13 +188,34 @@ TEST_F(TextPages, StoredLinesOfOlderAndLiteralBlocks)
         {"one pair of quotes goes", QStringLiteral("\"\"quoted\"\""), QStringLiteral("\"quoted\"")},
         {"empty line", QStringLiteral("\"\""), QString()},
     };
-    TTextPage* q = add(PTP);
-    EXPECT_EQ(feed(q, QStringLiteral("ue [literal lines]=Y")), QString());
-    for (const StoredLine& r : literal) {
-        q->CoreText().clear();
-        feed(q, r.stored);
-        ASSERT_EQ(q->Lines().size(), 1) << r.source;
-        EXPECT_EQ(q->Lines().first(), r.line) << r.source;
+    // "Y" reads the block literally; "N" is the older form. A flag that is neither is never read
+    // as the older form: the lines stand as they are between their quotes (nothing in them
+    // changes), and the flag goes back as it was read.
+    const struct {
+        const char* key;
+        bool literal;
+    } flags[] = {{"ue [literal lines]=Y", true},
+                 {"ue [literal lines]=y", true},
+                 {"ue [literal lines]=N", false},
+                 {"ue [literal lines]=maybe", true},
+                 {"ue [literal lines]=", true}};
+    for (const auto& f : flags) {
+        SCOPED_TRACE(f.key);
+        TTextPage* q = add(PTP);
+        EXPECT_EQ(feed(q, QString::fromLatin1(f.key)), QString());
+        for (const StoredLine& r :
+             f.literal ? std::span<const StoredLine>(literal) : std::span<const StoredLine>(older)) {
+            q->CoreText().clear();
+            feed(q, r.stored);
+            ASSERT_EQ(q->Lines().size(), 1) << r.source;
+            EXPECT_EQ(q->Lines().first(), r.line) << r.source;
+        }
+        QStringList ts;
+        q->AddSaveLines(ts);
+        const QString value = PrjValueText(QString::fromLatin1(f.key));
+        const bool kept = value.compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0 &&
+                          value.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
+        EXPECT_EQ(ts.contains(QString::fromLatin1(f.key)), kept) << qPrintable(ts.join(u'|'));
     }
 }
 

@@ -428,6 +428,9 @@ const RefusedFieldCase kRefusedFields[] = {
      "Member fails: Top of plate to bolt 2 \"2OO\" is not a whole number"},
     {"flange plate splice, plate thickness beyond 100 mm", 15, "cft [FP thick]=15", "cft [FP thick]=150",
      "Member fails: Flange plate thickness \"150\" is outside 0 to 100"},
+    {"end plate splice, print options not a whole number", 14, "cg [Section grade]=S275",
+     "cg [Section grade]=S275\r\ncpo [print ops]=6.4",
+     "Member fails: Print options \"6.4\" is not a whole number"},
     {"flange plate splice, web bolt pitch negative", 15, "cvw [Web bolt VPitch]=110",
      "cvw [Web bolt VPitch]=-110", "Member fails: Web bolt pitch \"-110\" is outside 0 to 10000"},
 };
@@ -726,6 +729,40 @@ TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
         EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
 }
 
+// A load header whose kind is none of the letters fails the beam naming the line, and the lines of
+// that load set nothing on the load before it (its value of 5 replaced the dead load's 10).
+TEST_F(UnreadInput, LoadOfAnUnknownKindFailsTheBeamAndSetsNoOtherLoad)
+{
+    ASSERT_TRUE(readSampleWith(1, "ld2UL [new load]", "ld2XL [new load]"));
+    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    expectMarkedFailing(1, "unknown kind");
+    const QString body = report(1).join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        body.contains(QStringLiteral("line \"ld2XL [new load]\" could not be read"), Qt::CaseInsensitive) &&
+        body.contains(QStringLiteral("load kind \"X\" is none of U, R, V, P, O")))
+        << qPrintable(body);
+    auto* beam = dynamic_cast<TBeam*>(item(1));
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->Loads().Count(), 1);
+    EXPECT_EQ(beam->Loads().Load(0)->Ld1XP(), QStringLiteral("10"));
+    EXPECT_EQ(beam->Loads().Load(0)->LdName(), QStringLiteral("Floor dead"));
+    expectMarkedFailing(3, "takes item 1's reaction");
+}
+
+// A connection whose support is refused keeps its notch as read: it is not laid out again for the
+// default support it would otherwise take (the notch of 96 x 30 was saved as 0 x 0).
+TEST_F(UnreadInput, ConnectionWithRefusedSupportKeepsItsSizes)
+{
+    for (const char* to : {"ff=Column", "f> [connects to]=Column"}) {
+        SCOPED_TRACE(to);
+        ASSERT_TRUE(readSampleWith(10, "ff=Beam web", to));
+        expectMarkedFailing(10, to);
+        expectSavedAsRead("f* [notch length]=96");
+        expectSavedAsRead("f+ [notch depth top]=30");
+        expectSavedAsRead(to);
+    }
+}
+
 // The same for a connection, which is not a calculation item: a line of its block that throws is a
 // read error and the connection is not checked with the default the line would have replaced.
 TEST_F(UnreadInput, LineThatCannotBeReadFailsItsConnection)
@@ -849,7 +886,8 @@ struct CodedLineCase {
     int item;
     const char* from;               // the line as shipped
     std::vector<const char*> legal; // lines that read and are saved back as they are
-    const char* key;                // the line's key: a refused line is "<key>=<bad>"
+    const char* key;                // the line's key: a refused line is "<key>=<bad>", or the key
+                                    // with the value in place of its "%1" (a load's header line)
     std::vector<const char*> bad;   // values that are none of the codes
     const char* field;              // the field the report names
 };
@@ -1061,6 +1099,65 @@ const CodedLineCase kCodedLines[] = {
      "aq [show details]",
      {"1"},
      "show details flag"},
+    // Any letter but "D" was live: a "T", a blank or a stray character counted at 1.6 as imposed.
+    {"loads-only beam, load duration",
+     1,
+     "ld2UL [new load]",
+     {"ld2UL [new load]", "ld2UD [new load]"},
+     "ld2U%1 [new load]",
+     {"X", "T", "?", "", "DL"},
+     "duration"},
+    {"loads-only beam with a cantilever, point load duration",
+     2,
+     "ld2PL [new load]",
+     {"ld2PL [new load]", "ld2PD [new load]"},
+     "ld2P%1 [new load]",
+     {"Q"},
+     "duration"},
+    {"steel beam, load duration",
+     4,
+     "ld3UL [new load]",
+     {"ld3UL [new load]"},
+     "ld3U%1 [new load]",
+     {"x"},
+     "duration"},
+    {"steel beam, own weight duration",
+     4,
+     "ld1UD [ow load]",
+     {"ld1UD [ow load]"},
+     "ld1U%1 [ow load]",
+     {"G"},
+     "duration"},
+    // "1" alone was both sides; a code outside 0 to 4 was no stiffener; any weld but 5, 6, 8 was 6.
+    {"steel beam, opening stiffeners both sides",
+     11,
+     "os [stiffeners both sides]=0",
+     {"os [stiffeners both sides]=0", "os [stiffeners both sides]=1"},
+     "os [stiffeners both sides]",
+     {"2", "Y"},
+     "opening 1 stiffeners both sides flag"},
+    {"steel beam, opening stiffener thickness code",
+     11,
+     "ot [stiffener thkcode]=0",
+     {"ot [stiffener thkcode]=0", "ot [stiffener thkcode]=4"},
+     "ot [stiffener thkcode]",
+     {"5", "-1", "10"},
+     "opening 1 stiffener thickness code"},
+    {"steel beam, opening weld size",
+     11,
+     "ow [weld size]=6",
+     {"ow [weld size]=5", "ow [weld size]=6", "ow [weld size]=8"},
+     "ow [weld size]",
+     {"4", "6.0", ""},
+     "opening 1 weld size (mm)"},
+    // "B" (the older key's beam) or nothing: anything else was silently ignored.
+    {"connection, older supporting beam key",
+     10,
+     "ff=Beam web",
+     {},
+     "f>",
+     {"C", "Bx", ""},
+     "supporting beam key"},
     {"loads-only beam, options",
      1,
      "lg [options]=",
@@ -1095,7 +1192,10 @@ TEST_P(CodedLineCases, LegalCodesReadBackAndOthersAreRefusedByName)
         EXPECT_TRUE(savedText().contains(QString::fromLatin1(legal) + QStringLiteral("\r\n"))) << c.what;
     }
     for (const char* bad : c.bad) {
-        const QString line = QString::fromLatin1(c.key) + QLatin1Char('=') + QString::fromLatin1(bad);
+        const QString key = QString::fromLatin1(c.key);
+        const QString line = key.contains(QLatin1String("%1"))
+                                 ? key.arg(QString::fromLatin1(bad))
+                                 : key + QLatin1Char('=') + QString::fromLatin1(bad);
         SCOPED_TRACE(qPrintable(line));
         ASSERT_TRUE(readSampleWith(c.item, c.from, qPrintable(line))) << c.what;
         expectMarkedFailing(c.item, c.what);
@@ -1220,6 +1320,26 @@ TEST_F(UnreadInput, PageCodesAreKeptAsReadOrReadBack)
          {"ul [link lines]=Y", "ul [link lines]=N"},
          "ul [link lines]=maybe",
          "link lines flag \"maybe\""},
+        // Written "Y" where a line needs it (else not at all); any other value reads the lines as
+        // they stand between their quotes.
+        {12,
+         "ue [literal lines]=Y",
+         {"ue [literal lines]=Y"},
+         "ue [literal lines]=maybe",
+         "literal lines flag \"maybe\""},
+        // Whole numbers: no longer read as 0 (a page printed with nothing) or left as the default.
+        {12,
+         "up [print ops]=256",
+         {"up [print ops]=256", "up [print ops]=0"},
+         "up [print ops]=6.4",
+         "print options \"6.4\""},
+        {12, "u# [Unique ID]=2012", {"u# [Unique ID]=2012"}, "u# [Unique ID]=x", "unique ID \"x\""},
+        {17,
+         "xp [print]=Client",
+         {"xp [print]=Client\r\nxo [print ops]=0"},
+         "xp [print]=Client\r\nxo [print ops]=abc",
+         "print options \"abc\""},
+        {17, "x# [Unique ID]=2017", {"x# [Unique ID]=2017"}, "x# [Unique ID]=0", "unique ID \"0\""},
         {17,
          "xh [print heading]=Y",
          {"xh [print heading]=Y", "xh [print heading]=N"},

@@ -190,6 +190,9 @@ TEST_F(BeamEditModelTest, UnreadableLoadCellRefusesTheWholePage)
         const char* reason; // the start of the reason
     };
     const Case cases[] = {
+        // A duration is dead or live: a total, a kept file value or a blank is never applied as live.
+        {"duration neither dead nor live", u'U', 2, "T", "Duration", "is none of D, L"},
+        {"duration empty", u'P', 2, "", "Duration", "a value is needed"},
         {"W1 not an expression", u'U', 4, "abc", "Loading w1", ""},
         {"W1 divides by zero", u'U', 4, "1/0", "Loading w1", ""},
         {"W1 empty", u'U', 4, "", "Loading w1", "a value is needed"},
