@@ -49,6 +49,14 @@ void applyTypeRules(BearingEndFields& e)
     }
 }
 
+// A code's strength as the masonry box shows it, to its three decimals: the box shows a value
+// worked out from the code as the engineer would type it, not to the float's last digit (the
+// design takes the code's own value while the code holds).
+double shownCodeStrength(const QString& code)
+{
+    return std::round(static_cast<double>(LocalDesignStrength(code)) * 1000.0) / 1000.0;
+}
+
 } // namespace
 
 QString BearingKey(int end, const char* what)
@@ -73,15 +81,19 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
         e.LenMin = d.MinLen;
         e.Len = std::max(d.BearLen[i], d.MinLen);
         e.LenHint = e.Len != e.LenMin ? LengthResetHint(e.LenMin) : QString();
-        // Shown as held, whatever its range: Apply names a value it cannot take.
+        // Shown as held, whatever its range: Apply names a value it cannot take. A strength its
+        // code gives (the design stores the code's value to the float's last digit) is shown as the
+        // calculator's choice shows it.
         e.Masonry = static_cast<double>(d.MasonryStress[i]);
-        e.OldMasonry = e.Masonry;
         const QString& code = d.MasRef[i];
         if (e.Masonry > 0.1 && MasonryCodeValid(code) &&
-            std::fabs(LocalDesignStrength(code) - d.MasonryStress[i]) <= 0.01f)
+            std::fabs(LocalDesignStrength(code) - d.MasonryStress[i]) <= 0.01f) {
             setGreen(e, code);
-        else
+            e.Masonry = shownCodeStrength(code);
+        } else {
             clearGreen(e);
+        }
+        e.OldMasonry = e.Masonry;
         e.Wid = d.BearWid[i];
         e.Plate = d.BearHt[i];
         e.Unreinf = d.UnreinfPS[i] && e.Type == kBearPadstone;
@@ -152,8 +164,7 @@ void MasonryCodeChosen(BearingPageFields& f, int end, const QString& code)
     BearingEndFields& e = f.at(end);
     if (!MasonryCodeValid(code))
         return;
-    // The box shows three decimals: the value it will hold.
-    e.Masonry = std::round(static_cast<double>(LocalDesignStrength(code)) * 1000.0) / 1000.0;
+    e.Masonry = shownCodeStrength(code);
     f.Typed.remove(BearingKey(end, "Masonry"));
     e.OldMasonry = e.Masonry;
     setGreen(e, code);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace vt
 {
@@ -20,6 +21,13 @@ namespace
 {
 
 using test::Rec;
+
+// The dynamic kind of a list's load (taken through a parameter: typeid of a call's result would
+// evaluate the call inside typeid).
+const std::type_info& KindOf(const TCustomBeamLoad* load)
+{
+    return typeid(*load);
+}
 
 QStringList Write(TBeamLoadList& l)
 {
@@ -88,7 +96,7 @@ TEST_P(LoadLinesRoundTrip, WriteReadWriteIdentical)
     b.RedoAll();
     EXPECT_EQ(Write(b), first) << c.what;
     for (int i = 0; i < a.Count(); ++i) {
-        EXPECT_EQ(typeid(*b.Load(i)), typeid(*a.Load(i))) << c.what << " load " << i;
+        EXPECT_EQ(KindOf(b.Load(i)), KindOf(a.Load(i))) << c.what << " load " << i;
         EXPECT_NEAR(b.Load(i)->Ld1Val(), a.Load(i)->Ld1Val(), 1e-9) << c.what << " load " << i;
     }
     EXPECT_NEAR(b.R1FactMax(), a.R1FactMax(), 1e-9) << c.what;
@@ -274,7 +282,7 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
         l.Process(line);
         EXPECT_TRUE(line.isEmpty()) << c.line;
         ASSERT_EQ(l.Count(), 1) << c.line;
-        EXPECT_EQ(typeid(*l.Load(0)), c.kind) << c.line << " span " << c.span;
+        EXPECT_EQ(KindOf(l.Load(0)), c.kind) << c.line << " span " << c.span;
         if (!c.refused) {
             EXPECT_FALSE(l.Load(0)->Data().DurAsRead) << c.line;
             EXPECT_EQ(l.Load(0)->Dur(), c.dur) << c.line;
@@ -439,15 +447,15 @@ TEST(LoadLines, SpanCrossingZeroRemakesEveryLoadAsTheNewShapesKind)
              QStringLiteral("ld1x1 [start pos]=0"), QStringLiteral("ld1x2 [end pos]=1.5"),
              QStringLiteral("ld2PL [new load]"), QStringLiteral("ld2w1 [load]=3"),
              QStringLiteral("ld2x1 [start pos]=1.5")});
-    EXPECT_EQ(typeid(*l.Load(0)), typeid(TCantLoadRL));
-    EXPECT_EQ(typeid(*l.Load(1)), typeid(TCantLoadPL));
+    EXPECT_EQ(KindOf(l.Load(0)), typeid(TCantLoadRL));
+    EXPECT_EQ(KindOf(l.Load(1)), typeid(TCantLoadPL));
     l.SetSpan(5.0);
-    EXPECT_EQ(typeid(*l.Load(0)), typeid(TBeamLoadRL));
-    EXPECT_EQ(typeid(*l.Load(1)), typeid(TBeamLoadPL));
+    EXPECT_EQ(KindOf(l.Load(0)), typeid(TBeamLoadRL));
+    EXPECT_EQ(KindOf(l.Load(1)), typeid(TBeamLoadPL));
     EXPECT_EQ(l.Load(1)->FromXP(), QStringLiteral("1.5"));
     l.SetSpan(0.0);
-    EXPECT_EQ(typeid(*l.Load(0)), typeid(TCantLoadRL));
-    EXPECT_EQ(typeid(*l.Load(1)), typeid(TCantLoadPL));
+    EXPECT_EQ(KindOf(l.Load(0)), typeid(TCantLoadRL));
+    EXPECT_EQ(KindOf(l.Load(1)), typeid(TCantLoadPL));
 }
 
 // A full-span UDL read on a member of span 0 has no length there: it is kept as the UDL it was

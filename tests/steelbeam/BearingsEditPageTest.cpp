@@ -122,6 +122,36 @@ TEST_F(BearingsEditPageTest, MasonryCodeTurnsGreenUntilMoved)
     EXPECT_EQ(f.End[1].Plate, 0);
 }
 
+// The design holds a code's strength to the float's last digit: 140 mm solid blocks of
+// 10.4 N/mm2, mortar (ii), Class 1, special manufacture give 7.0071 x 1.25 / 3.1 = 2.82546 N/mm2.
+// Opened again, the box shows it to its three decimals as choosing the code does, and Apply keeps
+// the code; a strength without a code is shown as held, every digit.
+TEST_F(BearingsEditPageTest, CodeStrengthShownToTheBoxDecimals)
+{
+    const QString code = QStringLiteral("12101_10.4_140");
+    TBearingData d;
+    d.BTyp = {kBearPadstone, kBearPadstone};
+    d.MasRef[0] = code;
+    d.MasonryStress[0] = LocalDesignStrength(code);
+    d.MasonryStress[1] = 2.8254f;
+    ASSERT_NEAR(d.MasonryStress[0], 2.82546f, 1e-5f);
+
+    BearingPageFields f;
+    BearGatherFields(d, f);
+    EXPECT_TRUE(f.End[0].MasonryGreen);
+    EXPECT_DOUBLE_EQ(f.End[0].Masonry, 2.825);
+    EXPECT_DOUBLE_EQ(f.End[0].OldMasonry, 2.825);
+    EXPECT_FALSE(f.End[1].MasonryGreen);
+    EXPECT_DOUBLE_EQ(f.End[1].Masonry, static_cast<double>(2.8254f));
+
+    TBearingData back = d;
+    BearScatterFields(f, back);
+    EXPECT_EQ(back.MasRef[0], code);
+    EXPECT_FLOAT_EQ(back.MasonryStress[1], 2.8254f);
+    MasonryCodeChosen(f, 1, code);
+    EXPECT_DOUBLE_EQ(f.End[0].Masonry, 2.825);
+}
+
 TEST_F(BearingsEditPageTest, BroughtForwardReferences)
 {
     EXPECT_EQ(BroughtForwardRef(4, 2, false), QStringLiteral("#4R2D"));

@@ -211,8 +211,9 @@ TWinColorDialog::TWinColorDialog(QWidget* parent) : QDialog(parent)
     const auto pair = [&](const char* n1, const char* n2, const QString& hint, int id1, int id2) {
         ColourSelector* a = makeSelector(QString::fromLatin1(n1), hint, selH);
         ColourSelector* b = makeSelector(QString::fromLatin1(n2), hint, selH);
-        for (auto [s, id] : {std::pair{a, id1}, std::pair{b, id2}}) {
+        for (const auto& [s, setting] : {std::pair{a, id1}, std::pair{b, id2}}) {
             s->setParent(area);
+            const int id = setting; // a copy to capture: clang 14 cannot capture a structured binding
             s->setDefaultSource([id] { return StartValues().colour(id); });
             connect(s, &ColourSelector::colourChanged, this, [this] { clearSets(); });
         }

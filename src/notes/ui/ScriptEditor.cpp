@@ -248,7 +248,7 @@ void TScriptEditor::buildTopBar(QWidget* bar)
 {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto tool = [this, bar, row](const char* name, const QString& text, const QString& hint) {
+    const auto tool = [bar, row](const char* name, const QString& text, const QString& hint) {
         auto* b = new QToolButton(bar);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);

@@ -390,9 +390,11 @@ TEST_F(ScriptRuntimeDates, EncodeAndDecodeRoundTrip)
         DecodeDate(serial + 0.75, y, m, d);
         EXPECT_EQ(EncodeDate(y, m, d), serial);
     }
-    for (const auto& [y, m, d] : {std::array{2023, 2, 29}, std::array{2024, 13, 1}, std::array{0, 1, 1},
-                                  std::array{10000, 1, 1}, std::array{2024, 4, 31}, std::array{2024, 1, 0}})
-        EXPECT_EQ(ErrorOf([&] { EncodeDate(y, m, d); }), "Invalid argument to date encode") << y << m << d;
+    for (const std::array<int, 3>& ymd :
+         {std::array{2023, 2, 29}, std::array{2024, 13, 1}, std::array{0, 1, 1}, std::array{10000, 1, 1},
+          std::array{2024, 4, 31}, std::array{2024, 1, 0}})
+        EXPECT_EQ(ErrorOf([&] { EncodeDate(ymd[0], ymd[1], ymd[2]); }), "Invalid argument to date encode")
+            << ymd[0] << "-" << ymd[1] << "-" << ymd[2];
 
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_FALSE(IsLeapYear(1900));

@@ -516,7 +516,7 @@ TEST_F(WindowPlacement, ReportDrawingAndDiagramWindowsOpenInsideTheWindowArea)
     const QRect area = viewport();
     // Bounds kept from a larger screen: beyond the area's right and bottom edges, and larger.
     const TItemRect big{area.width() - 150, area.height() - 80, 2 * area.width(), 2 * area.height()};
-    const auto show = [this](int id) { return [id](WindowPlacement& t) { t.item(id)->Disp(true); }; };
+    const auto show = [](int id) { return [id](WindowPlacement& t) { t.item(id)->Disp(true); }; };
     const ItemWindowKind kinds[] = {
         {"loads-only beam 1", show(1)},
         {"steel beam 4", show(4)},

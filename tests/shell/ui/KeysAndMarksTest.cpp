@@ -5,6 +5,7 @@
 // only a change marks the project changed.
 
 #include "core/MainLink.h"
+#include "core/ui/HintList.h"
 #include "core/ui/ItemEditors.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

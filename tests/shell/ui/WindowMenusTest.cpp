@@ -240,14 +240,14 @@ TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
 {
     ASSERT_TRUE(ok);
     ASSERT_EQ(GetItemList().ItemCount(), 17);
-    auto showItem = [this](int id) {
-        return [this, id](WindowMenus&) {
+    auto showItem = [](int id) {
+        return [id](WindowMenus&) {
             item(id)->Disp(true);
             settle();
         };
     };
-    auto steelView = [this](int id) {
-        return [this, id](WindowMenus&) {
+    auto steelView = [](int id) {
+        return [id](WindowMenus&) {
             item(id)->StlDisp(doDefault);
             settle();
         };

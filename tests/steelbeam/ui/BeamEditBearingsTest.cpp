@@ -7,6 +7,7 @@
 #include "../SampleEditFixture.h"
 
 #include "core/MainLink.h"
+#include "core/NumberText.h"
 #include "core/ui/ColourTabBar.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "steelbeam/BearingData.h"
@@ -31,6 +32,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt
 {
@@ -172,6 +174,9 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     EXPECT_TRUE(r2.MinThk->text().startsWith(QLatin1Char('('))) << qPrintable(r2.MinThk->text());
     EXPECT_NE(r2.MinThk->text(), QStringLiteral("(0)"));
     EXPECT_GT(r1.Len->value(), 0) << "the calculation put in the minimum";
+    // The design holds the code's strength to the float's last digit; the box shows its decimals.
+    const double shown = std::round(static_cast<double>(LocalDesignStrength(code)) * 1000.0) / 1000.0;
+    EXPECT_EQ(r1.Masonry->text(), FloatToStrDP(3, false, shown));
 
     // Double click resets a length box to its minimum (the section width).
     dlg->BearBoxDoubleClicked(1, false);
