@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "splices/SpliceFormats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -275,7 +276,7 @@ QString shearFactorText(bool bearing, float factor)
 
 } // namespace
 
-QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int sumFvDecimals)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -299,8 +300,8 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
                    F(r.Mr, 1) + sep + shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 1);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, 1) + QStringLiteral("<o><!><O>") +
-               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") + F(cap.sumFv, 1) +
-               QStringLiteral("<o><!>");
+               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
+               F(cap.sumFv, std::max(1, sumFvDecimals)) + QStringLiteral("<o><!>");
     if (cap.anyCompression || cap.anyElastic) {
         QString note;
         if (cap.anyCompression)
@@ -314,8 +315,10 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
     return out;
 }
 
-QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap)
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
+                                int mcapDecimals)
 {
+    const QString mcapText = splfmt::Fn(Mcap, std::max(mcapDecimals, splfmt::ADecimals(Mcap)));
     double Mult = 0;
     QString symbol;
     switch (cls) {
@@ -341,13 +344,14 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
     const QString head =
         QStringLiteral("Section ultimate moment capacity = ") + symbol + A(MultF) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
-        return head + QStringLiteral("Splice moment capacity =<e> ") + A(Mcap) + QStringLiteral("<-> kNm (") +
-               ratio + QStringLiteral("%)");
-    return head + QStringLiteral("Splice moment capacity = <e>") + A(Mcap) + QStringLiteral(" kNm<-> (") +
+        return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText +
+               QStringLiteral("<-> kNm (") + ratio + QStringLiteral("%)");
+    return head + QStringLiteral("Splice moment capacity = <e>") + mcapText + QStringLiteral(" kNm<-> (") +
            ratio + QStringLiteral("%)");
 }
 
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int momentDecimals,
+                               int shearDecimals)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -366,9 +370,9 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 2);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, 1) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, 1) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
-               QStringLiteral("<!><!><!><O>") + F(t.sumFv, 1) + QStringLiteral("<o><!>kN") +
-               Verdict(t.shearOK);
+               F(t.Mused, std::max(1, momentDecimals)) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, std::max(1, shearDecimals)) +
+               QStringLiteral("<o><!>kN") + Verdict(t.shearOK);
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)
@@ -382,11 +386,15 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
     return out;
 }
 
-QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef)
+QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef,
+                           int bmDecimals, int sfDecimals)
 {
-    return QStringLiteral("<e>Splice ") + I(position) + QStringLiteral(": <->Design moment:  ") +
-           A(BM, momentRef) + QStringLiteral(" kNm   ") + QStringLiteral("Design SF: ") + A(SF, shearRef) +
-           QStringLiteral(" kN");
+    const QString bm =
+        splfmt::Fn(BM, std::max(bmDecimals, splfmt::ADecimals(std::isnan(momentRef) ? BM : momentRef)));
+    const QString sf =
+        splfmt::Fn(SF, std::max(sfDecimals, splfmt::ADecimals(std::isnan(shearRef) ? SF : shearRef)));
+    return QStringLiteral("<e>Splice ") + I(position) + QStringLiteral(": <->Design moment:  ") + bm +
+           QStringLiteral(" kNm   ") + QStringLiteral("Design SF: ") + sf + QStringLiteral(" kN");
 }
 
 } // namespace vt
