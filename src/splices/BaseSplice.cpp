@@ -210,12 +210,31 @@ QStringList TBaseSplice::FailReasonLines() const
                (unit == QLatin1String(" kNm") ? QStringLiteral("moment = ") : QStringLiteral("shear = ")) +
                splfmt::Fn(demand, g.demand) + unit;
     };
-    if (FailModes.contains(fmSpliceBending))
-        out << QStringLiteral("Splice moment capacity = ") +
-                   pair(std::fabs(d.BMDes), BMUlt, QStringLiteral(" kNm")) + fail;
-    if (FailModes.contains(fmSpliceShear))
-        out << QStringLiteral("Splice shear capacity = ") +
-                   pair(std::fabs(d.SFDes), SFUlt, QStringLiteral(" kN")) + fail;
+    // A splice that fails for want of capacity says so with its figures; one that fails for another
+    // reason (a hogging moment, actions not known) names its own failing line, the relation of its
+    // capacity to the design action not being one that fails.
+    bool ownLines = false;
+    if (FailModes.contains(fmSpliceBending)) {
+        if (BMUlt < std::fabs(d.BMDes))
+            out << QStringLiteral("Splice moment capacity = ") +
+                       pair(std::fabs(d.BMDes), BMUlt, QStringLiteral(" kNm")) + fail;
+        else
+            ownLines = true;
+    }
+    if (FailModes.contains(fmSpliceShear)) {
+        if (SFUlt < std::fabs(d.SFDes))
+            out << QStringLiteral("Splice shear capacity = ") +
+                       pair(std::fabs(d.SFDes), SFUlt, QStringLiteral(" kN")) + fail;
+        else
+            ownLines = true;
+    }
+    if (ownLines)
+        for (const QString& line : PrintLines) {
+            const QString plain = MarkupToPlainText(line).trimmed();
+            if (plain.contains(QLatin1String("FAIL")) && !plain.startsWith(QLatin1String("Member fails")) &&
+                !out.contains(QStringLiteral("Splice: ") + plain))
+                out << QStringLiteral("Splice: ") + plain;
+        }
     return out;
 }
 
