@@ -4,14 +4,14 @@
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
 #include "platform/Xml.h"
 #include "project/BaseItem.h"
+#include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/StlSection.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
-#include "loads/LoadExpr.h"
-#include "project/FileValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,8 @@ void TVTHole::AddSaveLines(QStringList& ts)
 {
     const THolePosData& p = PosData;
     ts << QString() << QStringLiteral("{New opening}");
-    ts << QStringLiteral("ox [xpos]=") + p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
+    ts << QStringLiteral("ox [xpos]=") +
+              p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
     ts << QStringLiteral("ol [length]=") + p.Refused.AsRead(QStringLiteral("ol"), QString::number(p.Len));
     ts << QStringLiteral("od [depth]=") + p.Refused.AsRead(QStringLiteral("od"), QString::number(p.Ht));
     ts << QStringLiteral("oy [ypos]=") + p.VPosXP;
@@ -418,7 +419,8 @@ void readOpeningSize(THolePosData& p, int number, const QString& line, const cha
         p.Refused.Drop(k);
         return;
     }
-    p.Refused.Set({k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
+    p.Refused.Set(
+        {k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
 }
 
 void readOpeningPosition(THolePosData& p, int number, const QString& line)
@@ -432,7 +434,8 @@ void readOpeningPosition(THolePosData& p, int number, const QString& line)
         p.Refused.Drop(k);
         return;
     }
-    const QString why = ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
+    const QString why =
+        ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
     p.Refused.Set({k, QStringLiteral("opening %1 position (m from R1)").arg(number), text, why});
 }
 
