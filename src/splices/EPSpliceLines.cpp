@@ -220,7 +220,11 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
-    out << QStringLiteral("<½>") << QStringLiteral("<h>Row capacity") << QString();
+    // The heading, the modes, the note, the table's heading rows and its first row stay on one page:
+    // the heading starts a block of kRowTableLead lines, itself to the first row.
+    constexpr int kRowTableLead = 16;
+    out << QStringLiteral("<½>") << controlLine(kRowTableLead) + QStringLiteral("<h>Row capacity")
+        << QString();
     out << QStringLiteral("Mode 1 (end plate yields at bolt positions and either side of web): P<\\>r</> = "
                           "4M<\\>p</>/m");
     out << QStringLiteral("Mode 2 (end plate yields either side of web; bolts fail in tension): P<\\>r</> = "
@@ -244,6 +248,8 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
     const auto web = [&](int j, int k, bool shown) {
         return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], 0) : sep;
     };
+    // The first row follows its own control line after these: the heading's block ends with it.
+    Q_ASSERT(out.size() + 1 == kRowTableLead);
     for (int k = 1; k <= rt.rows; ++k) {
         // The row, its groups with the rows below and the rule after them stay on one page: a blank
         // control line that keeps the lines after it together.
