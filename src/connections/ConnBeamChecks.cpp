@@ -229,11 +229,16 @@ double TBaseConnect::CheckNotchShearBending()
         if (0.75 * PvN >= q) {
             PrintLines << mcnText(dec.capacity) + PassMark(McN, M);
         } else if (PvN > F) {
+            // The root is steep near Fv = PvN: where the capacity prints more digits, PvN as a figure
+            // of it prints more too, so that the figures give the printed capacity.
+            const int extra = dec.capacity - ConnForceDecimals(McNr);
+            const QString pvnFigure =
+                extra > 0 ? SteelNumberStr(PvN, ConnLoadDecimals(PvN) + extra + 1) : pvnText;
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
                               SteelPropStr(Zn) + QStringLiteral(" x <`>(1 - (") + qText +
-                              QStringLiteral("/") + pvnText + QStringLiteral(")<2>)/1000 = ") +
+                              QStringLiteral("/") + pvnFigure + QStringLiteral(")<2>)/1000 = ") +
                               ConnFixedStr(McNr, dec.capacity) + QStringLiteral(" kNm") + PassMark(McNr, M);
         } else {
             q = 0;
