@@ -19,6 +19,24 @@ QString ConnForceStr(double v)
     return SteelSizeStr(v);
 }
 
+int ConnForceDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return a < 0.5 ? 3 : a < 25.0 ? 2 : a < 100.0 ? 1 : 0;
+}
+
+int ConnDimDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return v == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
+}
+
+int ConnLoadDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return v == 0.0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+}
+
 QString ConnDimStr(double v)
 {
     return SteelMagnitudeStr(v);
@@ -28,9 +46,7 @@ QString ConnLoadStr(double v)
 {
     if (v == 0.0)
         return SteelFixedStr(0.0, 3);
-    const double a = std::fabs(v);
-    const int dec = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    return SteelNumberStr(v, dec);
+    return SteelNumberStr(v, ConnLoadDecimals(v));
 }
 
 QString ConnTrimStr(double v)
@@ -204,6 +220,37 @@ QString TBaseConnect::PassMark(double value, double demand) const
     if (FactLoad == 0)
         return {};
     return value >= demand ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+}
+
+QString TBaseConnect::FvCapStr(double cap, double shares, int decimals)
+{
+    return ConnFixedStr(cap, FvCapDecimals(cap, shares, decimals >= 0 ? decimals : ConnForceDecimals(cap)));
+}
+
+int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
+{
+    if (!(FactLoad > 0))
+        return decimals;
+    const VerdictFigureDecimals d =
+        VerdictFigures(FactLoad, ConnForceDecimals(FactLoad), cap, decimals, shares);
+    fvDecimals_ = std::max(fvDecimals_, d.demand);
+    return d.capacity;
+}
+
+VerdictFigureDecimals TBaseConnect::PairDecimals(double demand, int demandDecimals, double capacity,
+                                                 int capacityDecimals)
+{
+    return VerdictFigures(demand, demandDecimals, capacity, capacityDecimals);
+}
+
+QString TBaseConnect::FvHeadLine() const
+{
+    if (loadUnread_ || loadMissing_)
+        return QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->");
+    if (!(FactLoad > 0))
+        return QStringLiteral("Determine connection capacity");
+    return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
+           ConnFixedStr(FactLoad, std::max(fvDecimals_, ConnForceDecimals(FactLoad))) + QStringLiteral(" kN");
 }
 
 QString TBaseConnect::CapOKif(bool x) const
@@ -430,12 +477,10 @@ void TBaseConnect::AddBasisLines(const QString& title)
                           " connection check<r> (based on SCI/BCSA Simple Connections 'Green Book'") +
                       QStringLiteral(" P212, 2002 edition)");
     AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
-    if (loadUnread_ || loadMissing_)
-        AddSpacedLine(QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->"));
-    else
-        AddSpacedLine(FactLoad > 0 ? QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-                                         ConnForceStr(FactLoad) + QStringLiteral(" kN")
-                                   : QStringLiteral("Determine connection capacity"));
+    fvDecimals_ = 0;
+    AddSpacedLine(FvHeadLine());
+    fvPrintLine_ = PrintLines.size() - 1;
+    fvDispLine_ = DispLines.size() - 1;
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))
         to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
@@ -500,9 +545,14 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + ConnFixedStr(UltLoad, dec) +
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + FvCapStr(UltLoad, 1, dec) +
                       QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
+    // The factored shear with the digits the capacities checked against it asked for.
+    if (fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size())
+        PrintLines[fvPrintLine_] = FvHeadLine();
+    if (fvDispLine_ >= 0 && fvDispLine_ < DispLines.size())
+        DispLines[fvDispLine_] = FvHeadLine();
     QStringList further;
     for (int i = 6; i <= 7; ++i)
         if (Ult[static_cast<std::size_t>(i)] == kUltFurtherCheck)

@@ -12,6 +12,7 @@
 // check that could not be made (-3 after the kind ran it) fails the connection with no capacity.
 
 #include "connections/ConnData.h"
+#include "core/NumberText.h"
 #include "project/BaseItem.h"
 
 #include <QString>
@@ -67,6 +68,10 @@ inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: furt
 // Number styles of the connection reports (locale decimal separator).
 // Force style: fixed, 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
 QString ConnForceStr(double v);
+// The decimals of the force, dimension and load styles for v.
+int ConnForceDecimals(double v);
+int ConnDimDecimals(double v);
+int ConnLoadDecimals(double v);
 // Dimension style: thousands separators; "0.00" for 0; 3 decimals below 1, 2 below 10, 1 below 100.
 QString ConnDimStr(double v);
 // Load style: thousands separators; "0.000" for 0; 4 decimals below 1, 3 below 10, 2 below 100,
@@ -184,6 +189,18 @@ public:
     QString CapOKif(bool x) const;
     // The pass mark of a value against a demand other than FactLoad (empty when FactLoad is 0).
     QString PassMark(double value, double demand) const;
+    // The figure of a capacity printed with its verdict against the factored shear Fv (or, where the
+    // line gives the capacity of one of `shares` equal parts, against Fv/shares): in the force
+    // style, or with `decimals`, and with more where the figures as printed would not give the
+    // verdict; the factored shear at the head of the sheet is then printed with as many.
+    QString FvCapStr(double cap, double shares = 1, int decimals = -1);
+    // The decimals of such a capacity whose own style gives it `decimals` (for styles other than
+    // the force style).
+    int FvCapDecimals(double cap, double shares, int decimals);
+    // A capacity and the demand (other than Fv) it is checked against on the lines of one check:
+    // the decimals to print both with, each from its own style.
+    static VerdictFigureDecimals PairDecimals(double demand, int demandDecimals, double capacity,
+                                              int capacityDecimals);
     void GetBeam();
     void GetSupport();
     void GetLoad();
@@ -296,6 +313,8 @@ protected:
 
     // The three heading lines of the project summary block (the kinds add their own after them).
     void AddSummaryHead(QStringList& ts) const;
+    // The decimals of the load and the capacity in the summary block, which tell them apart.
+    VerdictFigureDecimals SummaryDecimals() const;
     // The kind's summary block: heading, the "Use ..."/"Consider ..." line from `what`, the
     // capacity line, the notes when the project asks for them; its first line starts a block.
     void AddKindSummary(QStringList& ts, const QString& what) const;
@@ -326,6 +345,11 @@ private:
     QString waitingFor_;      // the member item that gives no section now, and why
     bool undetermined_ = false;
     bool detailingFailed_ = false;
+    // The factored shear line at the head of the sheet (its index in the print and display lines)
+    // and the decimals the capacity lines below ask of it.
+    qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
+    int fvDecimals_ = 0;
+    QString FvHeadLine() const;
 };
 
 } // namespace vt

@@ -82,7 +82,7 @@ double TBaseConnect::CheckBeamAtBoltLine()
     PrintLines << QStringLiteral("  A<\\>v</> = ") + area + QStringLiteral(" = ") + Fx(Av, 0) +
                       QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(Av, 0) +
-                      QStringLiteral("/1000 = ") + ConnForceStr(Pv) + QStringLiteral(" kN") +
+                      QStringLiteral("/1000 = ") + FvCapStr(Pv) + QStringLiteral(" kN") +
                       (F > 0 ? CapOKif(Pv) + remarkV : QString()) +
                       (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity net, P<\\>v,net</> = ") +
@@ -93,7 +93,7 @@ double TBaseConnect::CheckBeamAtBoltLine()
                       QStringLiteral(") = ") + Fx(Avnet, 0) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(Avnet, 0) + QStringLiteral(" x ") +
                       Fx(Ke, 1) + QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") +
-                      ConnForceStr(Pvnet) + QStringLiteral(" kN") +
+                      FvCapStr(Pvnet) + QStringLiteral(" kN") +
                       (F > 0 ? CapOKif(Pvnet) + remarkV : QString()) +
                       (Pv > Pvnet && Pr >= Pvnet ? kGovMark : QString());
     if (block) {
@@ -104,7 +104,7 @@ double TBaseConnect::CheckBeamAtBoltLine()
         PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(t, 1) +
                           QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
                           QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                          QStringLiteral("))/1000 = ") + ConnForceStr(Pr) + QStringLiteral(" kN") +
+                          QStringLiteral("))/1000 = ") + FvCapStr(Pr) + QStringLiteral(" kN") +
                           (F > 0 ? CapOKif(Pr) + remarkR : QString()) +
                           (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
     }
@@ -153,8 +153,11 @@ double TBaseConnect::CheckNotchShearBending()
                           : QStringLiteral("(") + Fx(D, 1) + QStringLiteral(" - ") + Num(Data.NDT) +
                                 QStringLiteral(") x ") + Fx(t, 1);
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
+        // PvN is checked against Fv: printed with the digits that tell them apart, the same in
+        // every line that uses it.
+        const QString pvnText = SteelNumberStr(PvN, FvCapDecimals(PvN, 1, ConnLoadDecimals(PvN)));
         QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                         areaText + QStringLiteral("/1000 = ") + Fig(PvN) + QStringLiteral(" kN");
+                         areaText + QStringLiteral("/1000 = ") + pvnText + QStringLiteral(" kN");
         if (F > 0)
             pvLine += QStringLiteral(" (F<\\>v</>") +
                       (F > 0.75 * PvN ? QStringLiteral(">") : QStringLiteral("<=")) +
@@ -169,15 +172,22 @@ double TBaseConnect::CheckNotchShearBending()
         Notch.Vm = Vm;
         const QString arm = QStringLiteral(" x (") + Num(Data.NL) + QStringLiteral("+") + Num(Data.EndCl) +
                             QStringLiteral(")/1000 = ");
-        const QString mcnText =
-            QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") + Fx(py, 0) +
-            QStringLiteral(" x ") + SteelPropStr(Zn) + QStringLiteral("/1000 = ") + Fig(McN) +
-            QStringLiteral(" kNm ");
+        // The moment capacity at the notch and the moment it is checked against, each with the
+        // digits that tell them apart.
+        const auto momentPair = [&](double M) {
+            return PairDecimals(M, ConnLoadDecimals(M), McN, ConnLoadDecimals(McN));
+        };
+        const auto mcnText = [&](int decimals) {
+            return QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") +
+                   Fx(py, 0) + QStringLiteral(" x ") + SteelPropStr(Zn) + QStringLiteral("/1000 = ") +
+                   SteelNumberStr(McN, decimals) + QStringLiteral(" kNm ");
+        };
         if (F > 0) {
             const double M = F * a;
-            PrintLines << QStringLiteral("Moment at notch = ") + Fig(F) + arm + Fig(M) +
-                              QStringLiteral(" kNm ");
-            PrintLines << mcnText + PassMark(McN, M);
+            const VerdictFigureDecimals dec = momentPair(M);
+            PrintLines << QStringLiteral("Moment at notch = ") + Fig(F) + arm +
+                              SteelNumberStr(M, dec.demand) + QStringLiteral(" kNm ");
+            PrintLines << mcnText(dec.capacity) + PassMark(McN, M);
             const QString ratio = Fig(F) + QStringLiteral(" x ") + Fig(McN) + QStringLiteral("/") + Fig(M) +
                                   QStringLiteral(" = ") + Fig(Vm) + QStringLiteral(" kN");
             if (0.75 * PvN >= Vm) {
@@ -207,19 +217,29 @@ double TBaseConnect::CheckNotchShearBending()
             M = 0;
             McNr = McN;
         }
-        PrintLines << QStringLiteral("Reduce load capacity to ") + Fig(q) + QStringLiteral(" kN") +
+        const QString qText = SteelNumberStr(q, FvCapDecimals(q, 1, ConnLoadDecimals(q)));
+        PrintLines << QStringLiteral("Reduce load capacity to ") + qText + QStringLiteral(" kN") +
                           CapOKif(q) + kGovMark;
-        PrintLines << QStringLiteral("Resulting moment at notch = ") + Fig(q) + arm + Fig(M) +
-                          QStringLiteral(" kNm ");
+        const VerdictFigureDecimals dec =
+            0.75 * PvN >= q || !(PvN > F)
+                ? momentPair(M)
+                : PairDecimals(M, ConnLoadDecimals(M), McNr, ConnForceDecimals(McNr));
+        PrintLines << QStringLiteral("Resulting moment at notch = ") + qText + arm +
+                          SteelNumberStr(M, dec.demand) + QStringLiteral(" kNm ");
         if (0.75 * PvN >= q) {
-            PrintLines << mcnText + PassMark(McN, M);
+            PrintLines << mcnText(dec.capacity) + PassMark(McN, M);
         } else if (PvN > F) {
+            // The root is steep near Fv = PvN: where the capacity prints more digits, PvN as a figure
+            // of it prints more too, so that the figures give the printed capacity.
+            const int extra = dec.capacity - ConnForceDecimals(McNr);
+            const QString pvnFigure =
+                extra > 0 ? SteelNumberStr(PvN, ConnLoadDecimals(PvN) + extra + 1) : pvnText;
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              SteelPropStr(Zn) + QStringLiteral(" x <`>(1 - (") + Fig(q) +
-                              QStringLiteral("/") + Fig(PvN) + QStringLiteral(")<2>)/1000 = ") +
-                              ConnForceStr(McNr) + QStringLiteral(" kNm") + PassMark(McNr, M);
+                              SteelPropStr(Zn) + QStringLiteral(" x <`>(1 - (") + qText +
+                              QStringLiteral("/") + pvnFigure + QStringLiteral(")<2>)/1000 = ") +
+                              ConnFixedStr(McNr, dec.capacity) + QStringLiteral(" kNm") + PassMark(McNr, M);
         } else {
             q = 0;
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");

@@ -166,8 +166,14 @@ void TBaseConnect::AddSummaryHead(QStringList& ts) const
     if (Data.SupportNo >= 1)
         beam += QStringLiteral(" [Item ") + Num(Data.SupportNo) + QLatin1Char(']');
     ts << beam + QStringLiteral(": ") + SupportName();
-    ts << QStringLiteral("<!>Factored load carried by connection = ") + ConnLoadStr(FactLoad) +
+    ts << QStringLiteral("<!>Factored load carried by connection = ") +
+              (FactLoad == 0 ? ConnLoadStr(FactLoad) : SteelNumberStr(FactLoad, SummaryDecimals().demand)) +
               QStringLiteral(" kN");
+}
+
+VerdictFigureDecimals TBaseConnect::SummaryDecimals() const
+{
+    return VerdictFigures(FactLoad, ConnLoadDecimals(FactLoad), UltLoad, ConnForceDecimals(UltLoad));
 }
 
 void TBaseConnect::AddSummaryLines(QStringList& ts)
@@ -188,8 +194,8 @@ void TBaseConnect::AddConnCapacLines(QStringList& ts) const
         verdict = QStringLiteral("  OK - further check required");
     else
         verdict = QStringLiteral("  OK");
-    ts << QStringLiteral("<!>Connection capacity: ") + ConnForceStr(UltLoad) + QStringLiteral(" kN<->") +
-              verdict;
+    ts << QStringLiteral("<!>Connection capacity: ") + ConnFixedStr(UltLoad, SummaryDecimals().capacity) +
+              QStringLiteral(" kN<->") + verdict;
 }
 
 void TBaseConnect::AddKindSummary(QStringList& ts, const QString& what) const

@@ -49,8 +49,7 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
         const auto exact = [](double x) { return FloatToStrMin1Dec(x); };
         PrintLines << QStringLiteral("Shear capacity of bolt group, <*>S<->PS = ") + Num(2 * n) +
                           QStringLiteral(" x ") + Figure(Pbolt, ConnDimStr) + QStringLiteral(" = ") +
-                          ConnForceStr(q) + QStringLiteral(" kN") + CapOKif(q) +
-                          (p >= q ? kGovMark : QString());
+                          FvCapStr(q) + QStringLiteral(" kN") + CapOKif(q) + (p >= q ? kGovMark : QString());
         PrintLines << QStringLiteral("Bolt bearing capacity per bolt = ") + Num(d) + QStringLiteral(" x ") +
                           ConnTrimStr(tp) + QStringLiteral(" x ") + Num(kPlatePbs) +
                           QStringLiteral("/1000 = ") + exact(w) + QStringLiteral(" kN");
@@ -62,12 +61,12 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
                               QStringLiteral(" at support = 2 x ") + exact(v) + QStringLiteral(" + 2 x (") +
                               Num(n) + QStringLiteral(" - 1) x ") + exact(w) + QStringLiteral(" = ") +
-                              ConnForceStr(p) + QStringLiteral(" kN ") + CapOKif(p) +
+                              FvCapStr(p) + QStringLiteral(" kN ") + CapOKif(p) +
                               (q > p ? kGovMark : QString());
         else
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
                               QStringLiteral(" at support = 2 x ") + Num(n) + QStringLiteral(" x ") +
-                              exact(w) + QStringLiteral(" = ") + ConnForceStr(p) + QStringLiteral(" kN") +
+                              exact(w) + QStringLiteral(" = ") + FvCapStr(p) + QStringLiteral(" kN") +
                               CapOKif(p) + (q > p ? kGovMark : QString());
         Ult[8] = std::max(0.0, std::min(q, p));
     } catch (const std::exception& e) {
@@ -101,7 +100,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
                           QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + ConnDimStr(Av) +
                           QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
-                          ConnDimStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) +
+                          ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv, 2) +
                           QStringLiteral(" kN (x2)") + PassMark(Pv, F / 2) +
                           (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
         AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v,net</> = ") +
@@ -111,7 +110,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
                           QStringLiteral(" = ") + ConnDimStr(Avnet) + QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v,net</> =  0.7 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
                           Fx(Kep, 1) + QStringLiteral(" x ") + ConnDimStr(Avnet) +
-                          QStringLiteral("/1000 = ") + ConnForceStr(Pvnet) + QStringLiteral(" kN (x2)") +
+                          QStringLiteral("/1000 = ") + FvCapStr(Pvnet, 2) + QStringLiteral(" kN (x2)") +
                           PassMark(Pvnet, F / 2) + (Pv > Pvnet && Pr > Pvnet ? kGovMark : QString());
         AddSpacedPrintLine(
             QStringLiteral("Block shear capacity, P<\\>r</> = "
@@ -121,7 +120,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
                           ConnTrimStr(tp) + QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") +
                           Fx(Kep, 1) + QStringLiteral(" x (") + ConnTrimStr(Lt) +
                           QStringLiteral(" - 0.5 x ") + Num(Dh) + QStringLiteral(")) / 1000 = ") +
-                          ConnForceStr(Pr) + QStringLiteral(" kN (x2)") + PassMark(Pr, F / 2) +
+                          FvCapStr(Pr, 2) + QStringLiteral(" kN (x2)") + PassMark(Pr, F / 2) +
                           (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
         Ult[9] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
     } catch (const std::exception& e) {
@@ -182,7 +181,7 @@ void TBaseConnect::CheckSupportLocalCapacity()
                           QStringLiteral(") x ") + Fx(ts, 1) + QStringLiteral(" = ") + ConnDimStr(Av) +
                           QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(pys, 0) + QStringLiteral(" x ") +
-                          ConnDimStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) +
+                          ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv, 2) +
                           QStringLiteral(" kN (x2)") + CapOKif(2 * Pv) +
                           (Pvnet >= Pv && npb > Pv ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral(
@@ -192,7 +191,7 @@ void TBaseConnect::CheckSupportLocalCapacity()
                           QStringLiteral(" = ") + ConnDimStr(Avnet) + QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(pys, 0) + QStringLiteral(" x ") +
                           Fx(Kes, 1) + QStringLiteral(" x ") + ConnDimStr(Avnet) +
-                          QStringLiteral("/1000 = ") + ConnForceStr(Pvnet) + QStringLiteral(" kN (x2)") +
+                          QStringLiteral("/1000 = ") + FvCapStr(Pvnet, 2) + QStringLiteral(" kN (x2)") +
                           CapOKif(2 * Pvnet) + (Pv > Pvnet && npb > Pvnet ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral("Bearing capacity of supporting ") + ConnToDesc() +
                            QStringLiteral(" /bolt = ") + Num(d) + QStringLiteral(" x ") + Fx(ts, 1) +
@@ -200,7 +199,7 @@ void TBaseConnect::CheckSupportLocalCapacity()
                            QStringLiteral(" kN"));
         PrintLines << QStringLiteral("Bearing capacity per bolt line = ") + Num(n) +
                           QStringLiteral(" x 2 x ") + ConnLoadStr(pb) + QStringLiteral(" = ") +
-                          ConnForceStr(2 * npb) + QStringLiteral(" kN") + CapOKif(2 * npb) +
+                          FvCapStr(2 * npb) + QStringLiteral(" kN") + CapOKif(2 * npb) +
                           (Pv > npb && Pvnet > npb ? kGovMark : QString());
         Ult[10] = 2 * std::max(0.0, std::min({Pv, Pvnet, npb}));
         if (Data.ConnTo != cnStnFlange)

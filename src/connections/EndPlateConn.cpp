@@ -175,7 +175,7 @@ void TVTEndPlateConn::CheckWelds()
                       QStringLiteral("mm");
     Ult[2] = kWeldPw * lwe * a / 1000;
     PrintLines << QStringLiteral("Weld capacity = 220 x ") + Num(lwe) + QStringLiteral(" x ") +
-                      ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + ConnForceStr(Ult[2]) +
+                      ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + FvCapStr(Ult[2]) +
                       QStringLiteral(" kN") + CapOKif(Ult[2]);
 }
 
@@ -189,8 +189,8 @@ void TVTEndPlateConn::CheckBeamWebAtPlate()
     PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
                       ConnFixedStr(tw, 1) + QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
-                      QStringLiteral(" x ") + ConnDimStr(Av) + QStringLiteral("/1000 = ") +
-                      ConnForceStr(Ult[4]) + QStringLiteral(" kN") + CapOKif(Ult[4] >= FactLoad);
+                      QStringLiteral(" x ") + ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Ult[4]) +
+                      QStringLiteral(" kN") + CapOKif(Ult[4] >= FactLoad);
 }
 
 } // namespace vt

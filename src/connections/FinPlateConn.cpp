@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxes.h"
 #include "loads/LoadMessages.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -235,8 +236,8 @@ void TVTFinPlateConn::CheckFinBoltGroup()
         AddSpacedPrintLine(QStringLiteral("Bolt group capacity (single line) = n.") + sym +
                            QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
                            Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
-                           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") +
-                           ConnForceStr(Ult[2]) + QStringLiteral(" kN") + CapOKif(Ult[2]));
+                           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + FvCapStr(Ult[2]) +
+                           QStringLiteral(" kN") + CapOKif(Ult[2]));
     } else {
         // A single bolt cannot carry the eccentric moment: no capacity.
         Ult[2] = kUltNotChecked;
@@ -275,8 +276,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
                       QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
-                      ConnDimStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) +
-                      tail(Pv, noteV, Pvnet, Pr);
+                      ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv) + tail(Pv, noteV, Pvnet, Pr);
     PrintLines << QStringLiteral(
         "Plain shear capacity of fin plate, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>");
     PrintLines << QStringLiteral("  A<\\>v,net</> = ") + ConnDimStr(Av) + QStringLiteral(" - ") + Num(n) +
@@ -284,19 +284,15 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
                       QStringLiteral(" = ") + ConnDimStr(Avnet) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
                       Fx(Ke, 1) + QStringLiteral(" x ") + ConnDimStr(Avnet) + QStringLiteral("/1000 = ") +
-                      ConnForceStr(Pvnet) + tail(Pvnet, noteV, Pv, Pr);
+                      FvCapStr(Pvnet) + tail(Pvnet, noteV, Pv, Pr);
     PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
                                  "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
     PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
                       QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
                       QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                      QStringLiteral("))/1000 = ") + ConnForceStr(Pr) + tail(Pr, noteR, Pv, Pvnet);
+                      QStringLiteral("))/1000 = ") + FvCapStr(Pr) + tail(Pr, noteR, Pv, Pvnet);
 
     const double arm = a / 1000.0; // m
-    if (Fv > 0)
-        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + Figure(Fv, ConnDimStr) +
-                           QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
-                           ConnDimStr(Fv * arm) + QStringLiteral(" kNm"));
     // Elastic moment capacity of the plate, py tp h^2 / 6, reduced for high shear (P212: above
     // 0.75 Pv the capacity is 1.5 Mc0 sqrt(1 - (F/Pv)^2)).
     const double Mc0 = py * tp * h * h / 6000000.0;
@@ -304,10 +300,18 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     auto reduced = [&](double f) { return 1.5 * Mc0 * std::sqrt(std::max(0.0, 1 - (f / Pv) * (f / Pv))); };
     double Mc = Mc0;
     double F = 0;
+    // The moment at the bolt line and the plate's capacity, each with the digits that tell them apart.
+    int mDec = ConnDimDecimals(Fv * arm), mcDec = ConnDimDecimals(Mc0);
     if (Fv > 0) {
         F = Fv;
         if (F > 0.75 * Pv)
             Mc = F < Pv ? reduced(F) : 0;
+        const VerdictFigureDecimals dec = PairDecimals(Fv * arm, mDec, Mc, ConnDimDecimals(Mc));
+        mDec = dec.demand;
+        mcDec = dec.capacity;
+        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + Figure(Fv, ConnDimStr) +
+                           QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
+                           SteelNumberStr(Fv * arm, mDec) + QStringLiteral(" kNm"));
     } else {
         // No load given: the load whose moment the plate just carries, found by relaxation.
         F = std::min(0.75 * Pv, VM);
@@ -334,19 +338,22 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     }
     const double M = F * arm;
     const QString verdict = Fv > 0 ? CapOKif(Mc >= M) : QString();
+    if (!(Fv > 0))
+        mcDec = ConnDimDecimals(Mc);
+    const QString mcText = SteelNumberStr(Mc, mcDec);
     if (F > 0.75 * Pv)
         PrintLines
             << QStringLiteral(
                    "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
                    ConnDimStr(Mc0) + QStringLiteral(" x <`>(1 - (") + Figure(F, ConnForceStr) +
-                   QStringLiteral("/") + Figure(Pv, ConnForceStr) + QStringLiteral(")<2>) = ") +
-                   ConnDimStr(Mc) + QStringLiteral(" kNm") + verdict;
+                   QStringLiteral("/") + Figure(Pv, ConnForceStr) + QStringLiteral(")<2>) = ") + mcText +
+                   QStringLiteral(" kNm") + verdict;
     else
-        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + ConnDimStr(Mc) +
+        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + mcText +
                           QStringLiteral(" kNm") + verdict;
     const double Vmc = Mc / arm;
     Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F};
-    PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + ConnDimStr(Mc) +
+    PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mcText +
                       QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + ConnForceStr(Vmc) +
                       QStringLiteral(" kN");
     // The plate's capacity is the least of its shear, net shear, block shear and moment limits.
@@ -366,8 +373,8 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     }
     cap = std::max(0.0, cap);
     Ult[3] = cap;
-    PrintLines << QStringLiteral("Fin plate capacity = ") + ConnForceStr(cap) + QStringLiteral(" kN (") +
-                      least + QStringLiteral(" governs)") + CapOKif(cap);
+    PrintLines << QStringLiteral("Fin plate capacity = ") + FvCapStr(cap) + QStringLiteral(" kN (") + least +
+                      QStringLiteral(" governs)") + CapOKif(cap);
 }
 
 void TVTFinPlateConn::CheckFinSupport(double x)
@@ -378,15 +385,17 @@ void TVTFinPlateConn::CheckFinSupport(double x)
     const double Pvl = 0.6 * pys * 0.9 * L * x / 1000;
     PrintLines << QStringLiteral("Local shear capacity, P<\\>v</> = 0.6 x ") + Fx(pys, 0) +
                       QStringLiteral(" x 0.9 x ") + Num(L) + QStringLiteral(" x ") + ConnDimStr(x) +
-                      QStringLiteral("/1000 = ") + ConnDimStr(Pvl) + QStringLiteral(" kN (x2)") +
-                      CapOKif(2 * Pvl);
+                      QStringLiteral("/1000 = ") +
+                      SteelNumberStr(Pvl, FvCapDecimals(Pvl, 2, ConnDimDecimals(Pvl))) +
+                      QStringLiteral(" kN (x2)") + CapOKif(2 * Pvl);
     Ult[10] = 2 * Pvl;
     const double tmax = MaxPlateForPunching(x);
     AddSpacedPrintLine(QStringLiteral("Punching shear check (conservative):"));
     PrintLines << QStringLiteral("  Max plate thickness = t<\\>w</>.(U<\\>sc</>/P<\\>yf</>) = ") +
                       ConnDimStr(x) + QStringLiteral(" x (") +
                       Num(GradeUs[static_cast<std::size_t>(SupStlGrade)]) + QStringLiteral("/") +
-                      ConnDimStr(PlatePy) + QStringLiteral(") = ") + ConnDimStr(tmax) +
+                      ConnDimStr(PlatePy) + QStringLiteral(") = ") +
+                      SteelNumberStr(tmax, PairDecimals(tp, 0, tmax, ConnDimDecimals(tmax)).capacity) +
                       QStringLiteral("mm ") + (FactLoad == 0 ? QString() : CapOKif(tmax >= tp));
 }
 

@@ -243,7 +243,7 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
         PrintLines << QStringLiteral("Bolt group capacity (single line) = n.") + sym +
                           QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
                           Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
-                          QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + ConnForceStr(Ult[2]) +
+                          QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + FvCapStr(Ult[2]) +
                           QStringLiteral(" kN") + CapOKif(Ult[2]);
     } else if (n == 1) {
         Ult[2] = Pb;
@@ -277,7 +277,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
                       QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + ConnForceStr(Av) +
                       QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                      ConnForceStr(Av) + QStringLiteral("/1000 = ") + ConnForceStr(Pv) + tail(Pv, Pvnet, Pr);
+                      ConnForceStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv, 2) + tail(Pv, Pvnet, Pr);
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v,net</>") +
                        QStringLiteral(" = 0.7.p<\\>y</>") +
                        QStringLiteral(".K<\\>e</>.A<\\>v,net</> (S275: K<\\>e</> = ") + Fx(Ke, 1) +
@@ -287,7 +287,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
                       QStringLiteral(") = ") + ConnForceStr(Avnet) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(Ke, 1) +
                       QStringLiteral(" x ") + ConnForceStr(Avnet) + QStringLiteral("/1000 = ") +
-                      ConnForceStr(Pvnet) + tail(Pvnet, Pv, Pr);
+                      FvCapStr(Pvnet, 2) + tail(Pvnet, Pv, Pr);
     AddSpacedPrintLine(
         BlockStart(2) + QStringLiteral("Block shear capacity of each cleat, P<\\>r</>") +
         QStringLiteral(" =  0.6.p<\\>y</>.") +
@@ -295,7 +295,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
     PrintLines << QStringLiteral("  P<\\>r</>  = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(t) +
                       QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
                       QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
-                      QStringLiteral("))/1000 = ") + ConnForceStr(Pr) + tail(Pr, Pv, Pvnet);
+                      QStringLiteral("))/1000 = ") + FvCapStr(Pr, 2) + tail(Pr, Pv, Pvnet);
     Ult[3] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
 }
 

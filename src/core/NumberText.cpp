@@ -159,6 +159,34 @@ int VerdictDecimals(double demand, double capacity, int decimals)
     return d;
 }
 
+VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
+                                     double shares)
+{
+    const VerdictFigureDecimals own{demandDecimals, capacityDecimals};
+    if (!(shares > 0))
+        shares = 1;
+    if (!std::isfinite(demand) || !std::isfinite(capacity) || capacity * shares == demand)
+        return own;
+    const NumberLocale dot = NumberLocale::english();
+    const auto printed = [&dot](double v, int d) { return FloatToStrDP(d, false, v, dot).toDouble(); };
+    const bool larger = capacity * shares > demand;
+    // The figures as printed compare as the values do, with the demand printed at its own decimals
+    // or at any of the few more a later line may ask of it.
+    const auto readRight = [&](int demandDec, int capacityDec) {
+        const double c = printed(capacity, capacityDec) * shares;
+        for (int d = demandDec; d <= std::min(demandDec + 6, 18); ++d) {
+            const double f = printed(demand, d);
+            if (larger ? !(c > f) : !(c < f))
+                return false;
+        }
+        return true;
+    };
+    if (readRight(demandDecimals, capacityDecimals))
+        return own;
+    const int d = VerdictDecimals(demand / shares, capacity, std::max(demandDecimals, capacityDecimals));
+    return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
+}
+
 QString FloatToStrTrim(int decimals, bool thousands, double value, const NumberLocale& loc)
 {
     QString s = FloatToStrDP(decimals, thousands, value, loc);

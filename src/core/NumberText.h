@@ -38,6 +38,18 @@ QString FloatToStrTrim(int decimals, bool thousands, double value,
 // on, at most three more), so that the reader sees which is the larger. Not-a-number values and
 // values that are equal leave `decimals`.
 int VerdictDecimals(double demand, double capacity, int decimals);
+// The decimals to print a capacity and the demand it is checked against with, where each has
+// decimals of its own (the demand perhaps printed once, at the head of the sheet): both as they
+// are where the figures so printed compare as the values do, also when the demand is printed
+// with more decimals later on; else both with VerdictDecimals of the two from the larger of their
+// decimals. `shares`: the capacity printed is that of one of so many equal parts sharing the
+// demand ("(x2)"), and is compared with demand/shares.
+struct VerdictFigureDecimals {
+    int demand = 0;
+    int capacity = 0;
+};
+VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
+                                     double shares = 1);
 // FloatToStrTrim with 3 decimals (no thousands separators); at least one decimal is kept (2 -> 2.0).
 QString FloatToStrMin1Dec(double value, const NumberLocale& loc = CurrentNumberLocale());
 // FloatToStrDP with 3 decimals (no thousands separators), the third dropped when it is "0"

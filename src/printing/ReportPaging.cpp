@@ -250,12 +250,18 @@ private:
             while (e < n && y(e) - vScroll + fDescent <= avail)
                 ++e;
             // A block of lines kept together that the page's foot would cut, and that fits on a page
-            // of its own, starts the next page.
-            for (int b = s; b < e; ++b) {
-                const int end = keepEnd[static_cast<std::size_t>(b)];
-                if (end > e && fitsAPage(b, end) && (b > s || fY > 0)) {
-                    e = b;
-                    break;
+            // of its own, starts the next page. Moving the foot up to a block's start may cut an
+            // earlier block that holds it (a heading kept with the first row of its table, the row
+            // kept with its group lines): the lines are looked at again until no block is cut.
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (int b = s; b < e; ++b) {
+                    const int end = keepEnd[static_cast<std::size_t>(b)];
+                    if (end > e && fitsAPage(b, end) && (b > s || fY > 0)) {
+                        e = b;
+                        moved = true;
+                        break;
+                    }
                 }
             }
             if (e == s) {

@@ -6,7 +6,6 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
-#include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "splices/SpliceFormats.h"
@@ -72,10 +71,8 @@ void TBaseSplice::SetEdited(bool value)
 
 void TBaseSplice::AddPrintOpsLine(QStringList& ts) const
 {
-    // A value refused when the file was read goes back as it was read.
-    if (PrtPrjOps != DefPrint() || RefusedValueOf(QStringLiteral("cpo")))
-        ts << QStringLiteral("cpo [print ops]=") +
-                  AsReadText(*this, QStringLiteral("cpo"), QString::number(PrtPrjOps));
+    if (PrtPrjOps != DefPrint())
+        ts << QStringLiteral("cpo [print ops]=") + QString::number(PrtPrjOps);
 }
 
 QString TBaseSplice::KindWord() const
@@ -194,25 +191,50 @@ QStringList TBaseSplice::FailReasonLines() const
     auto& self = const_cast<TBaseSplice&>(*this);
     const TBaseSpliceData& d = self.SpliceData();
     const QString fail = QStringLiteral(" <e>FAIL<->");
-    // The failed checks as the splice sheet prints them: a hogging moment or unknown actions fail
-    // the bending check without any capacity below the moment, so no relation is made up here.
-    for (const QString& line : PrintLines) {
-        const QString plain = MarkupToPlainText(line).trimmed();
-        if ((plain.contains(QLatin1String("FAIL")) || plain.startsWith(QLatin1String("Splice not checked")) ||
-             plain.startsWith(QLatin1String("Calculation not possible"))) &&
-            !plain.startsWith(QLatin1String("Member fails")))
-            out << QStringLiteral("Splice: ") + plain;
+    // Dimensions refused or a section that cannot be spliced: the failed detailing checks.
+    if (FailModes.contains(fmSpliceDims) || FailModes.contains(fmCannotHandle) ||
+        FailModes.contains(fmNoSection))
+        for (const QString& line : PrintLines) {
+            const QString plain = MarkupToPlainText(line).trimmed();
+            if ((plain.contains(QLatin1String("FAIL")) ||
+                 plain.startsWith(QLatin1String("Splice not checked")) ||
+                 plain.startsWith(QLatin1String("Calculation not possible"))) &&
+                !plain.startsWith(QLatin1String("Member fails")))
+                out << QStringLiteral("Splice: ") + plain;
+        }
+    // Each capacity and its design action with the digits that tell them apart.
+    const auto pair = [](double demand, double capacity, const QString& unit) {
+        const VerdictFigureDecimals g =
+            VerdictFigures(demand, splfmt::ADecimals(demand), capacity, splfmt::ADecimals(capacity));
+        return splfmt::Fn(capacity, g.capacity) + unit + QStringLiteral(" < design ") +
+               (unit == QLatin1String(" kNm") ? QStringLiteral("moment = ") : QStringLiteral("shear = ")) +
+               splfmt::Fn(demand, g.demand) + unit;
+    };
+    // A splice that fails for want of capacity says so with its figures; one that fails for another
+    // reason (a hogging moment, actions not known) names its own failing line, the relation of its
+    // capacity to the design action not being one that fails.
+    bool ownLines = false;
+    if (FailModes.contains(fmSpliceBending)) {
+        if (BMUlt < std::fabs(d.BMDes))
+            out << QStringLiteral("Splice moment capacity = ") +
+                       pair(std::fabs(d.BMDes), BMUlt, QStringLiteral(" kNm")) + fail;
+        else
+            ownLines = true;
     }
-    if (!out.isEmpty())
-        return out;
-    if (FailModes.contains(fmSpliceBending) && BMUlt < std::fabs(d.BMDes))
-        out << QStringLiteral("Splice moment capacity = ") + splfmt::A(BMUlt) +
-                   QStringLiteral(" kNm < design moment = ") + splfmt::A(std::fabs(d.BMDes)) +
-                   QStringLiteral(" kNm") + fail;
-    if (FailModes.contains(fmSpliceShear) && SFUlt < std::fabs(d.SFDes))
-        out << QStringLiteral("Splice shear capacity = ") + splfmt::A(SFUlt) +
-                   QStringLiteral(" kN < design shear = ") + splfmt::A(std::fabs(d.SFDes)) +
-                   QStringLiteral(" kN") + fail;
+    if (FailModes.contains(fmSpliceShear)) {
+        if (SFUlt < std::fabs(d.SFDes))
+            out << QStringLiteral("Splice shear capacity = ") +
+                       pair(std::fabs(d.SFDes), SFUlt, QStringLiteral(" kN")) + fail;
+        else
+            ownLines = true;
+    }
+    if (ownLines)
+        for (const QString& line : PrintLines) {
+            const QString plain = MarkupToPlainText(line).trimmed();
+            if (plain.contains(QLatin1String("FAIL")) && !plain.startsWith(QLatin1String("Member fails")) &&
+                !out.contains(QStringLiteral("Splice: ") + plain))
+                out << QStringLiteral("Splice: ") + plain;
+        }
     return out;
 }
 
@@ -332,6 +354,16 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
         MergeNotes(&GetNotes(), &ts, 2, false);
 }
 
+namespace
+{
+// A design action of the preliminaries: with `decimals`, or its own [A] decimals where they are
+// not known (a moment or shear that is not a number).
+QString actionText(float v, int decimals)
+{
+    return decimals < 0 ? splfmt::A(v) : splfmt::Fn(v, decimals);
+}
+} // namespace
+
 bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
 {
     PrintLines.clear();
@@ -352,23 +384,54 @@ bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
             "Calculation not possible: Vantrose only checks splices in single I-section beams"));
         return false;
     }
+    fDesignLine = -1;
+    fDesignBmDecimals = fDesignSfDecimals = -1;
     if (GetSpliceType() == beamType) {
         const TBaseSpliceData& d = SpliceData();
-        // Every number of these lines takes its decimals from the first moment and shear.
-        const double ref = double(d.BM1) + std::fabs(double(d.SF1));
-        const auto a = [ref](float v) { return splfmt::A(v, ref); };
-        AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
-                           QStringLiteral(" m. from R1. B.M.: ") + a(d.BM1) +
-                           QStringLiteral(" kNm   S.F.: ") + a(d.SF1) + QStringLiteral(" kN (factored)"));
         if (d.xPos2 > 0) {
+            const int dec = DesignActionDecimals();
+            AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
+                               QStringLiteral(" m. from R1. B.M.: ") + actionText(d.BM1, dec) +
+                               QStringLiteral(" kNm   S.F.: ") + actionText(d.SF1, dec) +
+                               QStringLiteral(" kN (factored)"));
             AddSpacedPrintLine(QStringLiteral("Splice 2: ") + FloatToStrMin1Dec(d.xPos2) +
-                               QStringLiteral(" m. from R1. B.M.: ") + a(d.BM2) +
-                               QStringLiteral(" kNm   S.F.: ") + a(d.SF2) + QStringLiteral(" kN (do.)"));
-            AddSpacedPrintLine(QStringLiteral("<e>Design splices for a B.M. of ") + a(d.BMDes) +
-                               QStringLiteral(" kNm and S.F. of ") + a(d.SFDes) + QStringLiteral(" kN"));
+                               QStringLiteral(" m. from R1. B.M.: ") + actionText(d.BM2, dec) +
+                               QStringLiteral(" kNm   S.F.: ") + actionText(d.SF2, dec) +
+                               QStringLiteral(" kN (do.)"));
         }
+        AddSpacedPrintLine(designLineText(-1, -1));
+        fDesignLine = PrintLines.size() - 1;
     }
     return true;
+}
+
+int TBaseSplice::DesignActionDecimals() const
+{
+    // Every number of these lines takes its decimals from the first moment and shear.
+    const TBaseSpliceData& d = const_cast<TBaseSplice&>(*this).SpliceData();
+    const double ref = double(d.BM1) + std::fabs(double(d.SF1));
+    return std::isnan(ref) ? -1 : splfmt::ADecimals(ref);
+}
+
+QString TBaseSplice::designLineText(int bmDecimals, int sfDecimals) const
+{
+    const TBaseSpliceData& d = const_cast<TBaseSplice&>(*this).SpliceData();
+    const int dec = DesignActionDecimals();
+    const int bm = std::max(dec, bmDecimals), sf = std::max(dec, sfDecimals);
+    if (d.xPos2 > 0)
+        return QStringLiteral("<e>Design splices for a B.M. of ") + actionText(d.BMDes, bm) +
+               QStringLiteral(" kNm and S.F. of ") + actionText(d.SFDes, sf) + QStringLiteral(" kN");
+    return QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) + QStringLiteral(" m. from R1. B.M.: ") +
+           actionText(d.BM1, bm) + QStringLiteral(" kNm   S.F.: ") + actionText(d.SF1, sf) +
+           QStringLiteral(" kN (factored)");
+}
+
+void TBaseSplice::AskDesignDecimals(int bmDecimals, int sfDecimals)
+{
+    fDesignBmDecimals = std::max(fDesignBmDecimals, bmDecimals);
+    fDesignSfDecimals = std::max(fDesignSfDecimals, sfDecimals);
+    if (fDesignLine >= 0 && fDesignLine < PrintLines.size())
+        PrintLines[fDesignLine] = designLineText(fDesignBmDecimals, fDesignSfDecimals);
 }
 
 TStlSection* SubstituteSpliceSection(TBaseSplice& splice, TBaseSpliceData& data)

@@ -155,12 +155,22 @@ protected:
     // Lines common to both kinds' preliminary blocks: heading, where, section, refusal and the
     // actions at the splice positions. False when the block ends at the refusal.
     bool AddPrelimHead(const QString& heading, TSpliceType beamType);
+    // A beam splice's design moment and shear as the preliminaries print them: their decimals (-1:
+    // their own, the actions not being numbers), and the preliminary line that states them
+    // printed again with at least `bmDecimals` and `sfDecimals` (where a capacity checked against
+    // them would otherwise read the same); each call keeps the most digits asked.
+    int DesignActionDecimals() const;
+    void AskDesignDecimals(int bmDecimals, int sfDecimals);
     // The QA lines both kinds open with (type, positions and actions, or item, location, section).
     void AddQAHead(QStringList& ts, const QString& P);
 
 private:
+    QString designLineText(int bmDecimals, int sfDecimals) const;
+
     std::vector<TaskMessageArgs> fNotices;
     int fRecalcDepth = 0;
+    qsizetype fDesignLine = -1; // index in PrintLines of the line stating the design actions
+    int fDesignBmDecimals = -1, fDesignSfDecimals = -1;
 };
 
 class TBaseEPSplice : public TBaseSplice

@@ -5,15 +5,19 @@
 #include "splices/EPSpliceCheck.h"
 
 #include "core/MainLink.h"
+#include "core/NumberText.h"
 #include "project/StlSection.h"
 #include "splices/EPSpliceCalc.h"
 #include "splices/EPSpliceLines.h"
 #include "splices/SpliceFormats.h"
 #include "splices/VTEPSplice.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -44,6 +48,44 @@ EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grad
 
 namespace
 {
+
+// A beam splice position's design moment and shear with the capacities checked against them (the
+// splice moment capacity and the total shear capacity): the decimals of each, so that the printed
+// figures give the verdict.
+struct PositionDigits {
+    int bm = 0, sf = 0, mcap = 0, sumFv = 1;
+};
+
+double momentRefOf(const TEPSpliceData& d)
+{
+    return (std::fabs(double(d.BM1)) + std::fabs(double(d.BM2))) / 2.0;
+}
+
+double shearRefOf(const TEPSpliceData& d)
+{
+    return (std::fabs(double(d.SF1)) + std::fabs(double(d.SF2))) / 2.0;
+}
+
+PositionDigits positionDigits(const TEPSpliceData& d, float BM, float SF, const EPCapacity& cap)
+{
+    const VerdictFigureDecimals m =
+        VerdictFigures(BM, splfmt::ADecimals(momentRefOf(d)), cap.Mcap, splfmt::ADecimals(cap.Mcap));
+    const VerdictFigureDecimals v =
+        VerdictFigures(std::fabs(SF), splfmt::ADecimals(shearRefOf(d)), cap.sumFv, 1);
+    return {m.demand, v.demand, m.capacity, v.capacity};
+}
+
+// The positions of a beam splice whose actions are checked against the capacities.
+std::vector<std::pair<float, float>> checkedPositions(const TEPSpliceData& d, bool beamOwned)
+{
+    std::vector<std::pair<float, float>> out;
+    const auto usable = [](float bm, float sf) { return std::isfinite(bm) && std::isfinite(sf) && bm >= 0; };
+    if (beamOwned && usable(d.BM1, d.SF1))
+        out.emplace_back(d.BM1, d.SF1);
+    if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1) && usable(d.BM2, d.SF2))
+        out.emplace_back(d.BM2, d.SF2);
+    return out;
+}
 
 void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
 {
@@ -142,7 +184,14 @@ void TVTEPSplice::CheckSplice()
         fQASpliceBMCapac = epfmt::C(0.0);
         fQASpliceSFCapac = epfmt::C(0.0);
         const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
-        PrintLines << EPCapacityLines(in, cap);
+        // The capacities with the digits that tell them from the design actions of the positions.
+        int mcapDec = -1, sumFvDec = 1;
+        for (const auto& [bm, sf] : checkedPositions(d, GetSpliceType() == sptBeamEndPlate)) {
+            const PositionDigits g = positionDigits(d, bm, sf, cap);
+            mcapDec = std::max(mcapDec, g.mcap);
+            sumFvDec = std::max(sumFvDec, g.sumFv);
+        }
+        PrintLines << EPCapacityLines(in, cap, sumFvDec);
         BMUlt = cap.Mcap;
         SFUlt = cap.sumFv;
         fQASpliceSFCapac = epfmt::C(cap.sumFv);
@@ -150,7 +199,7 @@ void TVTEPSplice::CheckSplice()
         PrintLines << QString();
         const QString comparison =
             EPSectionComparisonLine(sec->BeamClass(BeamGrade()), in.pyb, sec->ZMajor, sec->SMajor,
-                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap);
+                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap, mcapDec);
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
@@ -169,17 +218,32 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
 {
     TEPSpliceData& d = sp.Data();
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
-    const double momentRef = (std::fabs(double(d.BM1)) + std::fabs(double(d.BM2))) / 2.0;
-    const double shearRef = (std::fabs(double(d.SF1)) + std::fabs(double(d.SF2))) / 2.0;
+    const double momentRef = momentRefOf(d);
+    const double shearRef = shearRefOf(d);
     const QString cannotCheck =
         QStringLiteral("Splice cannot be checked: above calculation considers positive moments only");
     const QString hogging = QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->");
     const auto actionsAreNumbers = [](float bm, float sf) { return std::isfinite(bm) && std::isfinite(sf); };
     const QString notNumbers = QStringLiteral("<e>Design actions at the splice are not known: FAIL<->");
 
-    // Position 1.
+    // Position 1: where the capacities fall short, the table of the actions, whose totals are
+    // checked against the design actions as the capacities are.
+    const bool table1 = beamOwned && actionsAreNumbers(d.BM1, d.SF1) && d.BM1 >= 0 &&
+                        !(cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1));
+    const EPActionTable t1 = table1 ? EPDesignActionTable(in, caps, rt, cap, d.BM1, d.SF1) : EPActionTable{};
+    const PositionDigits g1 = positionDigits(d, d.BM1, d.SF1, cap);
+    // A moment carried in full sums to the design moment but for the last float digit: compared only
+    // where it falls short.
+    const VerdictFigureDecimals tm = table1 && !t1.momentOK
+                                         ? VerdictFigures(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, 1)
+                                         : VerdictFigureDecimals{0, 1};
+    const VerdictFigureDecimals tv =
+        table1 ? VerdictFigures(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, 1)
+               : VerdictFigureDecimals{0, 1};
     if (beamOwned)
-        sp.PrintLines << QStringLiteral("<½>") << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef);
+        sp.PrintLines << QStringLiteral("<½>")
+                      << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef, std::max(g1.bm, tm.demand),
+                                            std::max(g1.sf, tv.demand));
     if (beamOwned && !actionsAreNumbers(d.BM1, d.SF1)) {
         sp.AddSpacedPrintLine(notNumbers);
         sp.AddFailMode(fmSpliceBending);
@@ -193,10 +257,10 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         if (cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1)) {
             sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary"));
         } else {
-            const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, d.BM1, d.SF1);
+            const EPActionTable& t = t1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
-            sp.PrintLines << EPActionTableLines(in, t);
+            sp.PrintLines << EPActionTableLines(in, t, tm.capacity, tv.capacity);
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)
@@ -209,7 +273,8 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
 
     // Position 2, when its actions differ from the first.
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
-        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef);
+        const PositionDigits g2 = positionDigits(d, d.BM2, d.SF2, cap);
+        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef, g2.bm, g2.sf);
         if (!actionsAreNumbers(d.BM2, d.SF2)) {
             sp.AddSpacedPrintLine(notNumbers);
             if (beamOwned)
@@ -222,14 +287,17 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
             }
         } else if (cap.Mcap < d.BM2) {
             sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
-                                  splfmt::A(cap.Mcap) + QStringLiteral(" kNm < design moment = ") +
-                                  splfmt::A(d.BM2, momentRef) + QStringLiteral(" kNm - <e>FAIL"));
+                                  splfmt::Fn(cap.Mcap, g2.mcap) + QStringLiteral(" kNm < design moment = ") +
+                                  splfmt::Fn(d.BM2, g2.bm) + QStringLiteral(" kNm - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceBending);
         } else if (cap.sumFv < std::fabs(d.SF2)) {
+            const VerdictFigureDecimals v = VerdictFigures(std::fabs(d.SF2), splfmt::ADecimals(shearRef),
+                                                           cap.sumFv, splfmt::ADecimals(cap.sumFv));
             sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
-                                  splfmt::A(cap.sumFv) + QStringLiteral(" kN < design shear = ") +
-                                  splfmt::A(std::fabs(d.SF2), shearRef) + QStringLiteral(" kN - <e>FAIL"));
+                                  splfmt::Fn(cap.sumFv, v.capacity) +
+                                  QStringLiteral(" kN < design shear = ") +
+                                  splfmt::Fn(std::fabs(d.SF2), v.demand) + QStringLiteral(" kN - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceShear);
         } else {

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "splices/SpliceFormats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -219,7 +220,11 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
-    out << QStringLiteral("<½>") << QStringLiteral("<h>Row capacity") << QString();
+    // The heading, the modes, the note, the table's heading rows and its first row stay on one page:
+    // the heading starts a block of kRowTableLead lines, itself to the first row.
+    constexpr int kRowTableLead = 16;
+    out << QStringLiteral("<½>") << controlLine(kRowTableLead) + QStringLiteral("<h>Row capacity")
+        << QString();
     out << QStringLiteral("Mode 1 (end plate yields at bolt positions and either side of web): P<\\>r</> = "
                           "4M<\\>p</>/m");
     out << QStringLiteral("Mode 2 (end plate yields either side of web; bolts fail in tension): P<\\>r</> = "
@@ -243,6 +248,8 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
     const auto web = [&](int j, int k, bool shown) {
         return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], 0) : sep;
     };
+    // The first row follows its own control line after these: the heading's block ends with it.
+    Q_ASSERT(out.size() + 1 == kRowTableLead);
     for (int k = 1; k <= rt.rows; ++k) {
         // The row, its groups with the rows below and the rule after them stay on one page: a blank
         // control line that keeps the lines after it together.
@@ -275,7 +282,7 @@ QString shearFactorText(bool bearing, float factor)
 
 } // namespace
 
-QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int sumFvDecimals)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -299,8 +306,8 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
                    F(r.Mr, 1) + sep + shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 1);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, 1) + QStringLiteral("<o><!><O>") +
-               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") + F(cap.sumFv, 1) +
-               QStringLiteral("<o><!>");
+               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
+               F(cap.sumFv, std::max(1, sumFvDecimals)) + QStringLiteral("<o><!>");
     if (cap.anyCompression || cap.anyElastic) {
         QString note;
         if (cap.anyCompression)
@@ -314,8 +321,10 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
     return out;
 }
 
-QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap)
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
+                                int mcapDecimals)
 {
+    const QString mcapText = splfmt::Fn(Mcap, std::max(mcapDecimals, splfmt::ADecimals(Mcap)));
     double Mult = 0;
     QString symbol;
     switch (cls) {
@@ -341,13 +350,14 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
     const QString head =
         QStringLiteral("Section ultimate moment capacity = ") + symbol + A(MultF) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
-        return head + QStringLiteral("Splice moment capacity =<e> ") + A(Mcap) + QStringLiteral("<-> kNm (") +
-               ratio + QStringLiteral("%)");
-    return head + QStringLiteral("Splice moment capacity = <e>") + A(Mcap) + QStringLiteral(" kNm<-> (") +
+        return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText +
+               QStringLiteral("<-> kNm (") + ratio + QStringLiteral("%)");
+    return head + QStringLiteral("Splice moment capacity = <e>") + mcapText + QStringLiteral(" kNm<-> (") +
            ratio + QStringLiteral("%)");
 }
 
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int momentDecimals,
+                               int shearDecimals)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -366,9 +376,9 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 2);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, 1) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, 1) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
-               QStringLiteral("<!><!><!><O>") + F(t.sumFv, 1) + QStringLiteral("<o><!>kN") +
-               Verdict(t.shearOK);
+               F(t.Mused, std::max(1, momentDecimals)) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, std::max(1, shearDecimals)) +
+               QStringLiteral("<o><!>kN") + Verdict(t.shearOK);
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)
@@ -382,11 +392,15 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
     return out;
 }
 
-QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef)
+QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef,
+                           int bmDecimals, int sfDecimals)
 {
-    return QStringLiteral("<e>Splice ") + I(position) + QStringLiteral(": <->Design moment:  ") +
-           A(BM, momentRef) + QStringLiteral(" kNm   ") + QStringLiteral("Design SF: ") + A(SF, shearRef) +
-           QStringLiteral(" kN");
+    const QString bm =
+        splfmt::Fn(BM, std::max(bmDecimals, splfmt::ADecimals(std::isnan(momentRef) ? BM : momentRef)));
+    const QString sf =
+        splfmt::Fn(SF, std::max(sfDecimals, splfmt::ADecimals(std::isnan(shearRef) ? SF : shearRef)));
+    return QStringLiteral("<e>Splice ") + I(position) + QStringLiteral(": <->Design moment:  ") + bm +
+           QStringLiteral(" kNm   ") + QStringLiteral("Design SF: ") + sf + QStringLiteral(" kN");
 }
 
 } // namespace vt

@@ -61,15 +61,24 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
 
 // The moment and shear capacity block up to the totals and the notes (the section comparison is
 // EPSectionComparisonLine).
-QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap);
+// `sumFvDecimals`: the decimals of the total shear capacity (more than one where a design shear
+// would otherwise read the same).
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int sumFvDecimals = 1);
 // "Section ultimate moment capacity = ..." for a section class; empty for a class without a
 // comparison. Moduli in cm3.
-QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap);
+// `mcapDecimals`: the decimals of the splice moment capacity (-1: its own).
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
+                                int mcapDecimals = -1);
 
 // The detailed table of a design moment (rows, totals and note).
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t);
+// The totals with `totalDecimals` (moment, shear), one each unless their verdicts ask for more.
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int momentDecimals = 1,
+                               int shearDecimals = 1);
 
 // The heading of a splice position's design actions; moments and shears by their mean magnitudes.
-QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef);
+// `bmDecimals`, `sfDecimals`: more decimals than the mean magnitudes give, where a capacity checked
+// against them asks for them (-1: none).
+QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef,
+                           int bmDecimals = -1, int sfDecimals = -1);
 
 } // namespace vt

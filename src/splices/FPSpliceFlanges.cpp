@@ -3,6 +3,7 @@
 // action, and the flange bolt groups that give the splice's moment capacity (BS 5950-1:2000).
 
 #include "core/MainLink.h"
+#include "core/NumberText.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/FPSpliceCalc.h"
@@ -10,6 +11,8 @@
 #include "splices/SpliceFormats.h"
 #include "splices/VTFPSplice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace vt
@@ -35,6 +38,28 @@ FlangeInput flangeInput(TFPSpliceData& d, const TStlSection& sec, const TBaseSpl
     in.bolt1Pitch = d.FPBolt1Pitch;
     in.edgeClrPlate = splice.EdgeClrPlate;
     return in;
+}
+
+// The decimals of [B] for v.
+int BDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return v == 0.0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+}
+
+// The axial force in the beam flanges and the two capacities printed with a verdict against it
+// (the least tension capacity and the plate's block shear): the decimals of each, so that the
+// printed figures give the verdicts.
+struct FlangeDigits {
+    int force = 0, tension = 0, block = 0;
+};
+
+FlangeDigits flangeDigits(float force, const FlangeCapacities& c)
+{
+    const VerdictFigureDecimals t =
+        VerdictFigures(force, BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
+    const VerdictFigureDecimals b = VerdictFigures(force, BDecimals(force), c.Pr, BDecimals(c.Pr));
+    return {std::max(t.demand, b.demand), t.capacity, b.capacity};
 }
 
 } // namespace
@@ -71,11 +96,14 @@ void TVTFPSplice::FPCalcPlateArea()
         TStlSection& sec = *StlSec();
         const TFPSpliceData& d = Data();
         TensTot = FlangeForce(d.BMDes, sec.Depth, sec.FlangeT);
-        if (d.BMDes > 0 && GetSpliceType() == sptBeamFlangePlate)
+        if (d.BMDes > 0 && GetSpliceType() == sptBeamFlangePlate) {
+            const FlangeDigits g =
+                flangeDigits(TensTot, FlangeCapacity(flangeInput(Data(), sec, *this, BeamGrade())));
             PrintLines << QStringLiteral("Axial force in beam flanges =  ") + splfmt::A(d.BMDes) +
                               QStringLiteral(" x 1000/(") + splfmt::F1(sec.Depth) + QStringLiteral("-") +
-                              splfmt::F1(sec.FlangeT) + QStringLiteral(") = ") + splfmt::B(TensTot) +
-                              QStringLiteral(" kN");
+                              splfmt::F1(sec.FlangeT) + QStringLiteral(") = ") +
+                              FloatToStrDP(g.force, true, TensTot) + QStringLiteral(" kN");
+        }
     } catch (const std::exception& e) {
         FPStageFailed("FPCalcPlateArea", e);
     }
@@ -117,6 +145,11 @@ void TVTFPSplice::FPCheckFlangePlates()
                    << QString() << QStringLiteral("!20");
 
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
+        const FlangeDigits digits = beam && TensTot > 0 ? flangeDigits(TensTot, c) : FlangeDigits{0, -1, -1};
+        // The least tension capacity, which carries the verdict, with the digits it asks for.
+        const auto axial = [&](float cap) {
+            return cap == Pax && digits.tension >= 0 ? splfmt::Fn(cap, digits.tension) : splfmt::A(cap);
+        };
         const auto suffix = [&](float cap, const QString& mark) {
             if (!beam || cap != Pax)
                 return QString();
@@ -126,16 +159,16 @@ void TVTFPSplice::FPCheckFlangePlates()
         const QString fy0 = splfmt::F0(c.pyp);
         PrintLines << QString(QChar(31)) + QChar(4) + QStringLiteral("Axial capacities:   <!>Plate: ") +
                           splfmt::N0(c.Ap) + QStringLiteral(" x ") + fy0 + QStringLiteral("/1000 = ") +
-                          splfmt::A(c.Cp) + QStringLiteral(" kN") + suffix(c.Cp, gov)
+                          axial(c.Cp) + QStringLiteral(" kN") + suffix(c.Cp, gov)
                    << QStringLiteral("<!>Plate net: 1.2 x ") + splfmt::N0(c.Apn) + QStringLiteral(" x ") +
-                          fy0 + QStringLiteral("/1000 = ") + splfmt::A(c.Cpn) + QStringLiteral(" kN") +
+                          fy0 + QStringLiteral("/1000 = ") + axial(c.Cpn) + QStringLiteral(" kN") +
                           suffix(c.Cpn, gov)
                    << QStringLiteral("<!>Beam flange: ") + splfmt::N0(c.AFlange) + QStringLiteral(" x ") +
-                          splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") + splfmt::A(c.Cf) +
+                          splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") + axial(c.Cf) +
                           QStringLiteral(" kN") + suffix(c.Cf, QStringLiteral(" ") + gov)
                    << QStringLiteral("<!>Beam flange net: ") + splfmt::F1(c.Ke) + QStringLiteral(" x ") +
                           splfmt::N0(c.AFlangeNet) + QStringLiteral(" x ") + splfmt::F0(c.pyf) +
-                          QStringLiteral("/1000 = ") + splfmt::A(c.Cfn) + QStringLiteral(" kN") +
+                          QStringLiteral("/1000 = ") + axial(c.Cfn) + QStringLiteral(" kN") +
                           suffix(c.Cfn, QStringLiteral(" ") + gov + QStringLiteral(" "))
                    << QString() << QString();
 
@@ -145,8 +178,8 @@ void TVTFPSplice::FPCheckFlangePlates()
                           splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::F0(c.Lv) +
                           QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::T(c.Lt) +
                           QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +
-                          splfmt::B(c.Pr) + QStringLiteral(" kN") +
-                          (beam ? OKFailText(TensTot <= c.Pr) : QString()) +
+                          (digits.block >= 0 ? FloatToStrDP(digits.block, true, c.Pr) : splfmt::B(c.Pr)) +
+                          QStringLiteral(" kN") + (beam ? OKFailText(TensTot <= c.Pr) : QString()) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 2.5) <r>[6.2.4]");
         if (c.governs == FlangeGov::BlockShear) {
             Pax = c.Pr;
@@ -300,15 +333,24 @@ void TVTFPSplice::FPCheckFlangeBolts()
 
         BMUlt = Pax * LA / 1000.0f;
         fQASpliceBMCapac = splfmt::CM(BMUlt);
+        const bool beam = GetSpliceType() == sptBeamFlangePlate;
+        // The moment capacity and the design moment with the digits that tell them apart.
+        int mcDec = splfmt::ADecimals(BMUlt);
+        if (beam) {
+            const int own = DesignActionDecimals();
+            const VerdictFigureDecimals g =
+                VerdictFigures(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
+            mcDec = g.capacity;
+            AskDesignDecimals(g.demand, -1);
+        }
         // The axial capacity to four figures: its product with the lever arm gives the printed
         // moment capacity (a capacity rounded to whole kN need not).
         PrintLines << QStringLiteral("<!>Moment capacity<-> = ") + splfmt::C(Pax) + QStringLiteral(" x ") +
-                          splfmt::F1(LA) + QStringLiteral("/1000 = ") + splfmt::A(BMUlt) +
+                          splfmt::F1(LA) + QStringLiteral("/1000 = ") + splfmt::Fn(BMUlt, mcDec) +
                           QStringLiteral(" kNm")
                    << QString();
-        const bool beam = GetSpliceType() == sptBeamFlangePlate;
         const bool momentOK = BMUlt >= d.BMDes;
-        PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::A(BMUlt) +
+        PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::Fn(BMUlt, mcDec) +
                           QStringLiteral(" kNm <->(") + qMomCap + QStringLiteral(" governs)") +
                           (beam ? OKFailText(momentOK) : QString());
         if (beam && !momentOK)

@@ -2,6 +2,7 @@
 // eccentric web bolt line, which give the splice's shear capacity (BS 5950-1:2000 4.2.3, 6.2.3,
 // 6.2.4, Tables 30 and 32).
 
+#include "core/NumberText.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/FPSpliceCalc.h"
@@ -9,6 +10,8 @@
 #include "splices/SpliceFormats.h"
 #include "splices/VTFPSplice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace vt
@@ -32,11 +35,26 @@ void TVTFPSplice::FPCheckWebPlates()
         in.hPitch = d.FPWPBoltHPitch;
         const WebPlateShear s = WebPlates(in);
         const QString ke = splfmt::F1(1.2);
+        // The design shear and the two capacities checked against it (shear, block shear), with the
+        // digits that tell them apart.
+        const auto bDecimals = [](double v) {
+            const double a = std::fabs(v);
+            return v == 0.0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+        };
+        const int vOwn = splfmt::ADecimals(V);
+        const VerdictFigureDecimals gv = beam ? VerdictFigures(V, vOwn, s.Vc, splfmt::ADecimals(s.Vc))
+                                              : VerdictFigureDecimals{vOwn, splfmt::ADecimals(s.Vc)};
+        const VerdictFigureDecimals gr = beam ? VerdictFigures(V, vOwn, s.Pr, bDecimals(s.Pr))
+                                              : VerdictFigureDecimals{vOwn, bDecimals(s.Pr)};
+        const int vDec = std::max(gv.demand, gr.demand);
+        if (beam && vDec > vOwn)
+            AskDesignDecimals(-1, vDec);
 
         PrintLines << QStringLiteral("<h>Web plates");
         if (beam)
             PrintLines << QString()
-                       << QStringLiteral("Check splice with SF = ") + splfmt::A(V) + QStringLiteral(" kN");
+                       << QStringLiteral("Check splice with SF = ") + splfmt::Fn(V, vDec) +
+                              QStringLiteral(" kN");
         PrintLines << QString();
         PrintLines << QStringLiteral("Shear:<!>Gross area, A<\\>v</> = 2 x 0.9 x ") + splfmt::I(d.FPWPHt) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" = ") +
@@ -53,7 +71,7 @@ void TVTFPSplice::FPCheckWebPlates()
                        << QStringLiteral(
                               "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
                               splfmt::F0(s.pyw) + QStringLiteral(" x ") + ke + QStringLiteral(" x ") +
-                              splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::A(s.Vc) +
+                              splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
                               QStringLiteral(" kN") + OKFailText(shearOK) +
                               QStringLiteral(" <r>[\u00A76.2.3]");
             qShearCap = QStringLiteral("plate net shear capacity");
@@ -63,8 +81,9 @@ void TVTFPSplice::FPCheckWebPlates()
                               QStringLiteral("), gross area, A<\\>v</> can be used <r>[\u00A76.2.3]")
                        << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") +
                               splfmt::N0(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
-                              QStringLiteral("/1000 = ") + splfmt::A(s.Vc) + QStringLiteral(" kN") +
-                              OKFailText(shearOK) + QStringLiteral(" <r>[\u00A74.2.3]");
+                              QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
+                              QStringLiteral(" kN") + OKFailText(shearOK) +
+                              QStringLiteral(" <r>[\u00A74.2.3]");
             qShearCap = QStringLiteral("plate shear capacity");
         }
         SFUlt = s.Vc;
@@ -84,9 +103,9 @@ void TVTFPSplice::FPCheckWebPlates()
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" x [") +
                           splfmt::F0(s.Lv) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
                           splfmt::F1(s.Lt) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
-                          QStringLiteral(")]/1000 = ") + splfmt::B(s.Pr) + QStringLiteral(" kN") +
-                          OKFailText(blockOK) + QStringLiteral("   (K<\\>e</> = ") + ke +
-                          QStringLiteral("; k = 0.5)");
+                          QStringLiteral(")]/1000 = ") + FloatToStrDP(gr.capacity, true, s.Pr) +
+                          QStringLiteral(" kN") + OKFailText(blockOK) + QStringLiteral("   (K<\\>e</> = ") +
+                          ke + QStringLiteral("; k = 0.5)");
         if (beam && !blockOK)
             AddFailMode(fmSpliceShear);
     } catch (const std::exception& e) {

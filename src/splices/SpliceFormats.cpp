@@ -34,11 +34,20 @@ QString T(double v)
     return FloatToStrTrim(1, false, v);
 }
 
+int ADecimals(double ref)
+{
+    const double m = std::fabs(ref);
+    return m < 0.5 ? 3 : m < 25 ? 2 : m < 100 ? 1 : 0;
+}
+
+QString Fn(double v, int n)
+{
+    return FloatToStrDP(n, false, v);
+}
+
 QString A(double v, double ref)
 {
-    const double m = std::isnan(ref) ? std::fabs(v) : std::fabs(ref);
-    const int dp = m < 0.5 ? 3 : m < 25 ? 2 : m < 100 ? 1 : 0;
-    return FloatToStrDP(dp, false, v);
+    return FloatToStrDP(ADecimals(std::isnan(ref) ? v : ref), false, v);
 }
 
 QString A(double v)

@@ -21,6 +21,10 @@ QString T(double v);
 // reference is the value itself when none is given or it is not a number.
 QString A(double v, double ref);
 QString A(double v);
+// The decimals of [A] for a reference magnitude.
+int ADecimals(double ref);
+// Fixed-point with n decimals, not grouped (a figure printed with the digits its verdict needs).
+QString Fn(double v, int n);
 // [B]: "0.00" for 0; grouped, 3 decimals below 1, 2 below 10, 1 below 100, else none.
 QString B(double v);
 // [C]: "0.000" for 0; grouped, 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, else none.

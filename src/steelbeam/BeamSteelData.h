@@ -7,9 +7,9 @@
 //
 // One program-wide default record (DefaultBeamSteelData) holds the values a new beam starts from.
 
-#include "steelbeam/FileRefusals.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
+#include "steelbeam/FileRefusals.h"
 
 #include <QString>
 #include <QStringList>

@@ -13,8 +13,8 @@
 // length), BearWid its width along the beam (across the wall), BearHt the padstone height or the
 // plate thickness.
 
-#include "steelbeam/FileRefusals.h"
 #include "project/ItemTypes.h"
+#include "steelbeam/FileRefusals.h"
 
 #include <QString>
 #include <QStringList>

@@ -35,6 +35,11 @@ QString Pb(double x)
 {
     return FloatToStrDP(1, false, x);
 }
+// pb as a figure of "Mb = pb x n x modulus/1000 = mb", with the digits the printed Mb needs.
+QString PbFigure(double pb, int members, const QString& modulusText, const QString& mbText, int decimals)
+{
+    return ProductFigure(pb, decimals, std::max(members, 1) * ParseFloatStr(modulusText) / 1000.0, mbText);
+}
 QString LtbD(double x)
 {
     return FloatToStrDP(DecPlacesForValue(static_cast<float>(x)), false, x);
@@ -456,7 +461,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
         const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
-                  QStringLiteral(" = ") + (extra > 0 ? F(2 + extra, s.BmPb[kc]) : Pb(s.BmPb[kc])) +
+                  QStringLiteral(" = ") +
+                  PbFigure(s.BmPb[kc], n, SteelPropStr(cm.modulus), mb, extra > 0 ? 2 + extra : 1) +
                   QStringLiteral(" x ") + count(n) + SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") +
                   mb + QStringLiteral(" kNm") + K(ok));
         out.display(QStringLiteral("Buckling resistance moment = ") + (extra > 0 ? mb : V(s.Mb[kc])) +
@@ -603,8 +609,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const int dp = VerdictDecimals(m, mb, base);
     const int extra = dp - base;
     const QString mText = extra > 0 ? F(dp, m) : LtbD(m);
-    const QString pbText = extra > 0 ? F(2 + extra, pb) : Pb(pb);
     const QString mbText = extra > 0 ? F(dp, mb) : V(mb);
+    const QString pbText = PbFigure(pb, n, SteelPropStr(cm.modulus), mbText, extra > 0 ? 2 + extra : 1);
     out.blank();
     out.print(QStringLiteral("Maximum moment within segment = ") + mText + QStringLiteral(" kNm"));
     out.both(QStringLiteral("Equivalent uniform moment = ") + mText + QStringLiteral(" kNm (m = ") +
@@ -614,7 +620,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + pbText +
                         QStringLiteral("/1000 = ") + mbText + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
-              QStringLiteral(" (p<\\>b</> = ") + Pb(pb) + QStringLiteral(")") + K(ok));
+              QStringLiteral(" (p<\\>b</> = ") + pbText + QStringLiteral(")") + K(ok));
     out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + (extra > 0 ? mbText : LtbD(mb)) +
                 QStringLiteral(" kNm") + K(ok));
 }

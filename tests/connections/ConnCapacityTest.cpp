@@ -7,6 +7,8 @@
 #include "ConnTestSupport.h"
 #include "core/PlainText.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace vt::test
@@ -184,13 +186,91 @@ TEST_F(ConnTest, ZeroLoadOpensWithDetermineCapacityAndCarriesNoPassMarks)
 TEST_F(ConnTest, LoadedConnectionMarksEveryCapacityAgainstTheLoad)
 {
     auto c = Cleats();
-    c->Data.ConnLoad = 63.31f; // just below the bolt group capacity 63.313
+    c->Data.ConnLoad = 63.31f; // just below the bolt group capacity 63.3102
     EXPECT_TRUE(c->Check());
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3 kN")));
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 63.3 kN OK")));
+    // 63.3 against 63.3, or 63.310 against 63.310, would not tell them apart (63.31f is 63.309998).
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3100 kN")));
+    EXPECT_TRUE(Contains(c->DispLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3100 kN")));
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 63.3102 kN OK")));
     c->Data.ConnLoad = 64;
     EXPECT_FALSE(c->Check());
     EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Connection capacity = <e>63.3 kN<-> <e>FAIL<->")));
+}
+
+// Every capacity printed with a verdict against the factored shear, with the load set just above
+// and just below each check's capacity of the three kinds (so that the two read the same at the
+// usual decimals), and the moment capacity at a notch against the moment just under and over it:
+// the printed figures differ and give the verdict printed ("(x2)": one of two parts, each
+// taking half the load).
+TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
+{
+    static const QRegularExpression fvLine(QStringLiteral("^Factored shear at support, Fv = ([0-9.,]+) kN$"));
+    static const QRegularExpression capLine(
+        QStringLiteral("(?:=|to) ([0-9.,]+) kN( \\(x2\\))?(?: \\(Fv[^)]*\\))?\\s*(OK|FAIL)\\b"));
+    static const QRegularExpression momentLine(
+        QStringLiteral("^(?:Resulting )?[Mm]oment at (?:notch|bolt line) = .* = ([0-9.,]+) kNm\\s*$"));
+    static const QRegularExpression momentCapLine(QStringLiteral("= ([0-9.,]+) kNm\\s*(OK|FAIL)\\b"));
+    const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    int lines = 0, moreDigits = 0;
+    const auto audit = [&](TBaseConnect& c, const std::string& where) {
+        double fv = -1, moment = -1;
+        for (const QString& raw : c.PrintLines) {
+            const QString l = MarkupToPlainText(raw).trimmed();
+            if (const auto m = fvLine.match(l); m.hasMatch()) {
+                fv = number(m.captured(1));
+                const qsizetype dot = m.captured(1).indexOf(QLatin1Char('.'));
+                const int dec = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
+                moreDigits += dec > ConnForceDecimals(c.FactLoad) ? 1 : 0;
+            }
+            if (const auto m = momentLine.match(l); m.hasMatch())
+                moment = number(m.captured(1));
+            if (const auto m = momentCapLine.match(l); m.hasMatch() && moment >= 0) {
+                ++lines;
+                const double cap = number(m.captured(1));
+                EXPECT_NE(cap, moment) << where << ": " << l.toStdString();
+                EXPECT_EQ(cap >= moment, m.captured(2) == QLatin1String("OK"))
+                    << where << ": " << l.toStdString();
+            }
+            const auto m = capLine.match(l);
+            if (!m.hasMatch() || l.contains(QLatin1String("kNm")))
+                continue;
+            ASSERT_GT(fv, 0) << where;
+            ++lines;
+            const double cap = number(m.captured(1)) * (m.captured(2).isEmpty() ? 1 : 2);
+            EXPECT_NE(cap, fv) << where << ": " << l.toStdString();
+            EXPECT_EQ(cap >= fv, m.captured(3) == QLatin1String("OK")) << where << ": " << l.toStdString();
+        }
+    };
+    for (TItemTypes kind : {WebCleat, FinPlate, EndPlate}) {
+        std::unique_ptr<TBaseConnect> c = kind == WebCleat   ? std::unique_ptr<TBaseConnect>(Cleats())
+                                          : kind == FinPlate ? std::unique_ptr<TBaseConnect>(Fin())
+                                                             : std::unique_ptr<TBaseConnect>(EndPlateCase());
+        c->Check();
+        const std::array<double, 11> ult = c->Ult;
+        for (int i = 2; i <= 10; ++i) {
+            if (ult[size_t(i)] < 1)
+                continue;
+            // A third of the last printed unit either side: both read the same at the usual decimals.
+            const double unit = std::pow(10.0, -ConnForceDecimals(ult[size_t(i)]));
+            for (const double side : {-0.3, 0.3}) {
+                c->Data.ConnLoad = float(ult[size_t(i)] + side * unit);
+                c->Check();
+                audit(*c, c->DescriptionLine().toStdString() + " check " + std::to_string(i) + " load " +
+                              std::to_string(c->Data.ConnLoad));
+            }
+        }
+    }
+    // The notched cleats: the moment at the notch (F x 0.1 m) against the notch's moment capacity.
+    auto n = NotchedCleats(1);
+    n->Check();
+    const double mcn = n->Notch.McN;
+    for (const double side : {-0.004, 0.004}) {
+        members[5].r1 = float((mcn + side) / ((n->Data.NL + n->Data.EndCl) / 1000.0));
+        n->Check();
+        audit(*n, "notch " + std::to_string(members[5].r1));
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_GT(moreDigits, 10) << "the borderline loads need more digits";
 }
 
 TEST_F(ConnTest, M22BoltsAreKeptWithTheirOwnHole)

@@ -81,6 +81,48 @@ TEST(VerdictDecimals, OneMoreDigitWhereDemandAndCapacityReadTheSame)
         EXPECT_EQ(VerdictDecimals(c.demand, c.capacity, c.decimals), c.expected) << c.why;
 }
 
+// A capacity and a demand printed each with decimals of its own (a connection's factored shear at
+// the head of its sheet, a capacity in a line below): left alone where the printed figures already
+// compare as the values do, even with the demand printed later to more decimals; else both with
+// the digits that tell them apart. Shares: one cleat's capacity "(x2)" against half the demand.
+TEST(VerdictFigures, BothFiguresGiveTheVerdict)
+{
+    struct Case {
+        double demand;
+        int demandDec;
+        double capacity;
+        int capacityDec;
+        double shares;
+        int demandOut, capacityOut;
+        const char* why;
+    } const cases[] = {
+        {107.0, 0, 237.5, 0, 1, 0, 0, "107 and 238 read apart"},
+        {45.12, 1, 45.14, 1, 1, 2, 2, "45.1 and 45.1 -> 45.12 and 45.14"},
+        {45.14, 1, 45.12, 1, 1, 2, 2, "a capacity below its demand, the same two figures"},
+        {99.97, 1, 100.3, 0, 1, 1, 1, "100.0 and 100 read the same -> 99.97 (100.0) and 100.3"},
+        {100.3, 0, 99.97, 1, 1, 1, 1, "100 and 100.0 -> 100.3 and 99.97 (100.0 FAIL told by 100.3)"},
+        {45.24, 1, 22.61, 2, 2, 2, 2, "22.61 (x2) against 45.2 reads OK though 22.61 < 22.62"},
+        {45.20, 1, 22.61, 2, 2, 1, 2, "22.61 (x2) against 45.2 (45.20, 45.200, ...) reads right"},
+        {45.2290, 1, 22.6149, 2, 2, 4, 4,
+         "reads right at 45.2, not at 45.23 printed later -> 45.2290 and 22.6149 (x2)"},
+        {45.0, 1, 22.5, 2, 2, 1, 2, "equal shares: nothing to tell apart"},
+        {kNaN, 1, 22.5, 2, 1, 1, 2, "not a number: as they are"},
+    };
+    for (const Case& c : cases) {
+        const VerdictFigureDecimals d =
+            VerdictFigures(c.demand, c.demandDec, c.capacity, c.capacityDec, c.shares);
+        EXPECT_EQ(d.demand, c.demandOut) << c.why;
+        EXPECT_EQ(d.capacity, c.capacityOut) << c.why;
+        if (!std::isfinite(c.demand) || c.capacity * c.shares == c.demand)
+            continue;
+        // The figures as printed give the verdict.
+        const double f = FloatToStrDP(d.demand, false, c.demand, NumberLocale::english()).toDouble();
+        const double p = FloatToStrDP(d.capacity, false, c.capacity, NumberLocale::english()).toDouble();
+        EXPECT_EQ(p * c.shares > f, c.capacity * c.shares > c.demand) << c.why;
+        EXPECT_NE(p * c.shares, f) << c.why;
+    }
+}
+
 TEST_P(NumberToText, FloatToStrDP)
 {
     struct Case {

@@ -43,6 +43,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <array>
 #include <functional>
 
 #include "PdfText.h"
@@ -491,6 +492,50 @@ TEST_F(PrintedPages, RowCapacityRowsStayTogetherWhereverThePageBreaks)
         splitUnmarked += together(n, true) ? 0 : 1;
     }
     EXPECT_GT(splitUnmarked, 0) << "without its keep marks the table does break inside a row's block";
+}
+
+// The same table's heading: wherever the page breaks, "Row capacity", the table's heading rows and
+// its first row print on one page (the heading block is kept with the first row; before, the
+// heading and the modes could close one page and the table open the next).
+TEST_F(PrintedPages, RowCapacityHeadingStaysWithTheTablesFirstRow)
+{
+    TBaseItem* splice = items.ItemId(14);
+    ASSERT_NE(splice, nullptr);
+    const QStringList lines = splice->GetPrintLines(32);
+    // The page of the heading, of the table's heading row and of its first row, for n lines of
+    // filler; with the heading's keep mark taken out when `unmarked`.
+    const auto pages = [&](int n, bool unmarked) {
+        ReportBlock b;
+        for (int i = 0; i < n; ++i)
+            b.lines << QStringLiteral("Filler line %1").arg(i + 1);
+        for (const QString& line : lines)
+            b.lines << (unmarked && line.size() > 2 && line.at(0).unicode() == 31 &&
+                                line.contains(QStringLiteral("Row capacity"))
+                            ? line.mid(2)
+                            : line);
+        std::vector<PagePlacement> placed;
+        ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), nullptr, &placed);
+        std::array<int, 3> at{-1, -1, -1};
+        for (const PagePlacement& t : ofKind(placed, Kind::Text)) {
+            if (at[0] < 0 && t.text == QStringLiteral("Row capacity"))
+                at[0] = t.page;
+            else if (at[0] >= 0 && at[1] < 0 && t.text.startsWith(QStringLiteral("Row")))
+                at[1] = t.page;
+            else if (at[1] >= 0 && at[2] < 0 && t.text.startsWith(QStringLiteral("1")))
+                at[2] = t.page;
+        }
+        return at;
+    };
+    int apart = 0;
+    for (int n = 0; n <= 80; ++n) {
+        const std::array<int, 3> at = pages(n, false);
+        ASSERT_GE(at[2], 0) << n << " filler lines: the table's first row not found";
+        EXPECT_EQ(at[0], at[1]) << n << " filler lines: heading and table heading";
+        EXPECT_EQ(at[1], at[2]) << n << " filler lines: table heading and first row";
+        const std::array<int, 3> loose = pages(n, true);
+        apart += loose[0] != loose[2] ? 1 : 0;
+    }
+    EXPECT_GT(apart, 0) << "without its keep mark the heading does close a page apart from its table";
 }
 
 // Pixels of a picture with a colour: channels further apart than anti-aliased grey ever is.

@@ -78,8 +78,7 @@ const ModeLine kModeLines[] = {
     {"slenderness", "Slenderness.*>"},
     {"no suitable section found", "No suitable section found"},
     {"splice dimensions", "FAIL"},
-    {"splice moment resistance inadequate", "moment capacity.*FAIL|not designed for a hogging moment: "
-                                            "FAIL|actions at the splice are not known: FAIL"},
+    {"splice moment resistance inadequate", "moment capacity.*FAIL|hogging moment: FAIL|not known: FAIL"},
     {"splice shear resistance inadequate", "shear capacity.*FAIL"},
     {"possible uplift", "uplift.*FAIL"},
     {"outside program limits",
@@ -123,11 +122,14 @@ struct VerdictSeen {
 // beam's shear capacity against the "Maximum S.F." and its moment capacity against the "Maximum
 // B.M." of its shear and bending blocks (a few lines above), a connection's capacity against its
 // factored shear Fv. The verdict is OK when the capacity is at least the demand: with both
-// figures rounded, either verdict stands when they are within their half units of each other.
+// figures rounded, either verdict stands when they are within their half units of each other;
+// where the figures are printed with the digits that tell them apart (`exact`), the verdict
+// follows from the figures as printed.
 struct DemandCheck {
     const char* demand;   // the demand's line, its figure captured
     const char* capacity; // the capacity's line, its figure and verdict captured
     int within;           // lines between them at most
+    bool exact = false;
 };
 const DemandCheck kDemandChecks[] = {
     {"^Maximum S\\.F\\. = (-?[0-9,.]+) kN\\s*$",
@@ -135,7 +137,7 @@ const DemandCheck kDemandChecks[] = {
     {"^Maximum B\\.M\\. = (-?[0-9,.]+) kNm",
      "^Moment capacity, Mc = py\\.Sx = .* = ([0-9,.]+) kNm (OK|FAIL)$", 6},
     {"^Factored shear at support, Fv = ([0-9,.]+) kN$", "^Connection capacity = ([0-9,.]+) kN (OK|FAIL)$",
-     400},
+     400, true},
 };
 
 double HalfUnit(const QString& figure)
@@ -161,9 +163,11 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                 ++counts.verdicts;
                 const double demand = std::fabs(formula_detail::FigureValue(m.captured(1)));
                 const double capacity = formula_detail::FigureValue(c.captured(1));
-                const double slack = HalfUnit(m.captured(1)) + HalfUnit(c.captured(1));
+                const double slack = d.exact ? 0.0 : HalfUnit(m.captured(1)) + HalfUnit(c.captured(1));
                 const bool ok = c.captured(2) == QLatin1String("OK");
-                if ((ok && capacity < demand - slack) || (!ok && capacity > demand + slack))
+                // Exact figures: a failing capacity reads below its demand (equal figures would pass).
+                if ((ok && capacity < demand - slack) || (!ok && capacity > demand + slack) ||
+                    (d.exact && !ok && capacity >= demand))
                     findings.push_back({QStringLiteral("verdict against demand"), where, line,
                                         QStringLiteral("demand: ") + item.lines[k].trimmed()});
                 break;

@@ -6,7 +6,10 @@
 
 #include "SpliceTestSupport.h"
 
+#include "core/PlainText.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace vt::test
 {
@@ -307,6 +310,74 @@ TEST_F(EPSpliceItem, SecondPositionVerdictsAndFailModes)
         EXPECT_EQ(ts.last(), QString::fromUtf8(r.failMsg)) << r.source;
         EXPECT_EQ(s->FailPrefix(), QStringLiteral("!!! ")) << r.source;
     }
+}
+
+// Design actions a hair either side of the splice's capacities (M_cap 83.55 kNm, sum F_v 330.75
+// kN), which read the same as them at their usual decimals (the shear of 330.7 kN even reads above
+// the 330.8 of the table): the printed figures differ and give each verdict, at the first position
+// (the capacities, or the table of the actions) and at the second (the shortfall lines).
+TEST_F(EPSpliceItem, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
+{
+    auto probe = beamSplice(3.0f, {10.0f, 5.0f});
+    probe->Recalc(true);
+    const double Mcap = probe->BMUlt, Vcap = probe->SFUlt;
+    ASSERT_NEAR(Mcap, 83.55, 0.01);
+    ASSERT_NEAR(Vcap, 330.75, 0.01);
+    static const QRegularExpression design(
+        QStringLiteral("^Splice (\\d): Design moment: +([0-9.]+) kNm +Design SF: +(-?[0-9.]+) kN$"));
+    static const QRegularExpression capacity(QStringLiteral("Splice moment capacity = ([0-9.]+) kNm"));
+    static const QRegularExpression capTotals(
+        QStringLiteral("^Totals\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)$"));
+    static const QRegularExpression actTotals(QStringLiteral(
+        "^Totals\\s+[0-9.]+\\s*kN\\s+([0-9.]+)\\s*kNm\\s*(OK|FAIL)\\s+([0-9.]+)\\s*kN\\s*(OK|FAIL)$"));
+    static const QRegularExpression shortfall(QStringLiteral(
+        "capacity insufficient: splice \\w+ capacity = ([0-9.]+) kNm? < design \\w+ = ([0-9.]+) kNm?"));
+    const struct {
+        const char* what;
+        std::pair<float, float> a1, a2; // a2 none: one position
+    } cases[] = {
+        {"moment just below", {float(Mcap - 0.02), 5.0f}, {}},
+        {"moment just above", {float(Mcap + 0.02), 5.0f}, {}},
+        {"shear just below", {10.0f, float(Vcap - 0.04)}, {}},
+        {"shear just above", {10.0f, float(Vcap + 0.04)}, {}},
+        {"second position, moment just above", {10.0f, 5.0f}, {float(Mcap + 0.02), 5.0f}},
+        {"second position, shear just above", {10.0f, 5.0f}, {10.0f, float(Vcap + 0.04)}},
+    };
+    int verdicts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = c.a2.first > 0 ? beamSplice(2.0f, c.a1, 4.0f, c.a2) : beamSplice(3.0f, c.a1);
+        s->Recalc(true);
+        double M = -1, V = -1, mcap = -1, vcap = -1;
+        for (const QString& raw : s->PrintLines) {
+            const QString l = MarkupToPlainText(raw).simplified();
+            if (const auto m = capacity.match(l); m.hasMatch())
+                mcap = m.captured(1).toDouble();
+            if (const auto m = capTotals.match(l); m.hasMatch())
+                vcap = m.captured(3).toDouble();
+            if (const auto m = design.match(l); m.hasMatch()) {
+                M = m.captured(2).toDouble();
+                V = std::fabs(m.captured(3).toDouble());
+            }
+            if (l == QLatin1String("No further checking necessary")) {
+                ++verdicts;
+                EXPECT_GT(mcap, M) << l.toStdString();
+                EXPECT_GT(vcap, V) << l.toStdString();
+            }
+            if (const auto m = actTotals.match(l); m.hasMatch()) {
+                ++verdicts;
+                const double used = m.captured(1).toDouble(), fv = m.captured(3).toDouble();
+                EXPECT_EQ(used >= M, m.captured(2) == QLatin1String("OK")) << l.toStdString();
+                EXPECT_EQ(fv >= V, m.captured(4) == QLatin1String("OK")) << l.toStdString();
+                EXPECT_NE(fv, V) << l.toStdString();
+            }
+            if (const auto m = shortfall.match(l); m.hasMatch()) {
+                ++verdicts;
+                EXPECT_LT(m.captured(1).toDouble(), m.captured(2).toDouble()) << l.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(verdicts, 8); // the six, and the first position of the two-position cases
 }
 
 TEST_F(EPSpliceItem, HoggingMomentFailsTheSplice)

@@ -8,7 +8,10 @@
 // 70 (V) and 80 (H); M = 100 kNm, V = 150 kN at 2 m on a 6 m span.
 
 #include "SpliceTestSupport.h"
+#include "core/PlainText.h"
+
 #include "project/StlSection.h"
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -587,6 +590,69 @@ TEST_F(FPSpliceCheck, StandAloneWebLinesPerKilonewton)
     EXPECT_TRUE(Has(p, "<!>Net load per bolt per kN shear = <`>(0.3333<2> + 0.2857<2>) = 0.4390 kN"));
     EXPECT_TRUE(Has(p, "<!>Bolt group shear capacity = 64.4/0.4390 = 147 kN"));
     EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
+}
+
+// Design actions a hair either side of the splice's capacities (the flange force against the least
+// tension capacity, the design moment against the moment capacity, the design shear against the
+// web plates' net shear capacity 0.7 x 275 x 1.2 x 2112/1000 = 487.872 kN, BS 5950-1 6.2.3), which
+// read the same as them at their usual decimals: the printed figures differ and give each verdict.
+TEST_F(FPSpliceCheck, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
+{
+    auto probe = BeamCase();
+    ASSERT_TRUE(Run(*probe));
+    const double Mult = probe->BMUlt, Vc = 0.7 * 275 * 1.2 * 2112 / 1000;
+    ASSERT_TRUE(HasPart(probe->PrintLines, QStringLiteral("0.7 x 275 x 1.2 x 2,112/1000 = 488 kN")));
+    static const QRegularExpression force(
+        QStringLiteral("^Axial force in beam flanges = .* = ([0-9.,]+) kN$"));
+    static const QRegularExpression shear(QStringLiteral("^Check splice with SF = ([0-9.,]+) kN$"));
+    static const QRegularExpression verdict(QStringLiteral("= ([0-9.,]+) kN\\s*(?:\u00AC\\s*)?(OK|FAIL)\\b"));
+    static const QRegularExpression moment(
+        QStringLiteral("^Splice moment capacity = ([0-9.,]+) kNm .*(OK|FAIL)$"));
+    const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    const struct {
+        const char* what;
+        double bm, sf;
+    } cases[] = {
+        {"moment just below", Mult - 0.02, 20},
+        {"moment just above", Mult + 0.02, 20},
+        {"shear just below", 10, Vc - 0.3},
+        {"shear just above", 10, Vc + 0.3},
+    };
+    int verdicts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = BeamCase();
+        TFPSpliceData& d = s->Data();
+        d.BM1 = d.BMDes = float(c.bm);
+        d.SF1 = d.SFDes = float(c.sf);
+        Run(*s);
+        double demand = -1;
+        for (const QString& raw : s->PrintLines) {
+            const QString l = MarkupToPlainText(raw).simplified();
+            if (l.startsWith(QLatin1String("Bolts:")))
+                demand = -1; // the bolt lines compare loads per bolt
+            if (const auto m = force.match(l); m.hasMatch())
+                demand = number(m.captured(1));
+            if (const auto m = shear.match(l); m.hasMatch())
+                demand = number(m.captured(1));
+            if (const auto m = moment.match(l); m.hasMatch()) {
+                ++verdicts;
+                // The design moment at its own decimals: those of the moment and shear of the first
+                // position together, here whole kNm, or more where the capacity reads the same.
+                const double cap = number(m.captured(1));
+                EXPECT_EQ(cap >= c.bm, m.captured(2) == QLatin1String("OK")) << l.toStdString();
+                continue;
+            }
+            const auto m = verdict.match(l);
+            if (!m.hasMatch() || demand < 0)
+                continue;
+            ++verdicts;
+            const double cap = number(m.captured(1));
+            EXPECT_NE(cap, demand) << l.toStdString();
+            EXPECT_EQ(cap >= demand, m.captured(2) == QLatin1String("OK")) << l.toStdString();
+        }
+    }
+    EXPECT_GT(verdicts, 8);
 }
 
 } // namespace

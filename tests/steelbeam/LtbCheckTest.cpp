@@ -6,6 +6,7 @@
 
 #include "core/Evaluator.h"
 #include "project/StlSectionI.h"
+#include "steelbeam/SteelBeamText.h"
 
 namespace vt
 {
@@ -506,6 +507,32 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
         ok.print.last(),
         QStringLiteral("<n>Check for lateral torsional buckling not required when L<\\>E</>/r<\\>y</> <= 263 "
                        "(Table 15)"));
+}
+
+// The bending strength as a figure of "Mb = pb x n x Sx/1000 = Mb": one decimal where that gives
+// the printed Mb to its last digit, more where a small pb times a large modulus would miss it
+// (43.2 x 1471/1000 = 63.55 against 63.6 printed from pb 43.23).
+TEST(ProductFigure, BendingStrengthWithTheDigitsItsMomentNeeds)
+{
+    const NumberLocale saved = CurrentNumberLocale();
+    SetNumberLocale(NumberLocale::english());
+    struct Case {
+        double pb;
+        double factor; // n x Sx/1000 as printed
+        const char* mb;
+        const char* figure;
+    } const cases[] = {
+        {231.2, 257.73 / 1000, "59.6", "231.2"},      // the sample's beam: one decimal gives it
+        {43.23, 1471.0 / 1000, "63.6", "43.23"},      // 43.2 gives 63.55
+        {77.15, 3 * 1471.0 / 1000, "340", "77.15"},   // three members: 77.2 gives 340.7
+        {124.94, 2 * 1831.3 / 1000, "458", "124.94"}, // 124.9 gives 457.45
+        {58.8249, 393.06 / 1000, "23.12", "58.82"},   // a result to two decimals
+        {100.0 / 3, 1e6, "33333333", "33.3333"},      // never more than four decimals
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProductFigure(c.pb, 1, c.factor, QString::fromLatin1(c.mb)), QString::fromLatin1(c.figure))
+            << c.mb;
+    SetNumberLocale(saved);
 }
 
 } // namespace
