@@ -6,6 +6,7 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "splices/SpliceFormats.h"
@@ -71,8 +72,10 @@ void TBaseSplice::SetEdited(bool value)
 
 void TBaseSplice::AddPrintOpsLine(QStringList& ts) const
 {
-    if (PrtPrjOps != DefPrint())
-        ts << QStringLiteral("cpo [print ops]=") + QString::number(PrtPrjOps);
+    // A value refused when the file was read goes back as it was read.
+    if (PrtPrjOps != DefPrint() || RefusedValueOf(QStringLiteral("cpo")))
+        ts << QStringLiteral("cpo [print ops]=") +
+                  AsReadText(*this, QStringLiteral("cpo"), QString::number(PrtPrjOps));
 }
 
 QString TBaseSplice::KindWord() const
