@@ -341,7 +341,13 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     if (!(Fv > 0))
         mcDec = ConnDimDecimals(Mc);
     const QString mcText = SteelNumberStr(Mc, mcDec);
-    if (F > 0.75 * Pv)
+    if (F > Pv)
+        // The root has no value: the plate's shear takes all of it and no moment capacity is left.
+        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
+                          Figure(F, ConnForceStr) + QStringLiteral(" kN > P<\\>v</> = ") +
+                          Figure(Pv, ConnForceStr) + QStringLiteral(" kN: no moment capacity remains)") +
+                          verdict;
+    else if (F > 0.75 * Pv)
         PrintLines
             << QStringLiteral(
                    "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
