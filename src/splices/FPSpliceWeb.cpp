@@ -146,6 +146,24 @@ void TVTFPSplice::FPCheckWebBolts()
             break;
         }
         const auto mark = [&](float x) { return x == g.Pw ? GovMark() : QString(); };
+        // Under a shear, the governing bolt capacity and the load on the outermost bolts checked
+        // against it are printed with the digits that tell them apart; the bolt loads v and w that
+        // give that load follow it.
+        const auto bDecimals = [](double v) {
+            const double a = std::fabs(v);
+            return v == 0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+        };
+        VerdictFigureDecimals vf{splfmt::ADecimals(g.u), bDecimals(g.Pw)};
+        if (V > 0)
+            vf = VerdictFigures(g.u, vf.demand, g.Pw, vf.capacity);
+        const bool moreCapacity = vf.capacity != bDecimals(g.Pw);
+        const bool moreLoad = vf.demand != splfmt::ADecimals(g.u);
+        const auto capacityText = [&](float x) {
+            return moreCapacity && x == g.Pw ? splfmt::Fn(x, vf.capacity) : splfmt::B(x);
+        };
+        const auto boltLoad = [&](double x) {
+            return moreLoad ? splfmt::Fn(x, std::max(vf.demand, splfmt::ADecimals(x))) : splfmt::A(x);
+        };
         const QString nw = splfmt::I(d.FPWPBoltPairs);
 
         PrintLines << QString();
@@ -156,14 +174,14 @@ void TVTFPSplice::FPCheckWebBolts()
                           QStringLiteral(" <r>[Tables 30/32]");
         AddSpacedPrintLine(QStringLiteral("<!>Shear capacity per bolt = 2 x ") + splfmt::B(in.At) +
                            QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") +
-                           splfmt::B(g.Psw) + QStringLiteral(" kN (double shear)") + mark(g.Psw));
+                           capacityText(g.Psw) + QStringLiteral(" kN (double shear)") + mark(g.Psw));
         PrintLines << QStringLiteral("<!>Web plate bearing capacity per bolt: 2 x ") + splfmt::I(d.FPWPThk) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPBoltDiam) + QStringLiteral(" x ") +
-                          splfmt::F0(460) + QStringLiteral("/1000 = ") + splfmt::B(g.Pbwp) +
+                          splfmt::F0(460) + QStringLiteral("/1000 = ") + capacityText(g.Pbwp) +
                           QStringLiteral(" kN") + mark(g.Pbwp)
                    << QStringLiteral("<!>Beam web bearing capacity per bolt: ") + splfmt::I(d.FPWPBoltDiam) +
                           QStringLiteral(" x ") + splfmt::F1(sec.WebT) + QStringLiteral(" x ") +
-                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + splfmt::B(g.Pbw) +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + capacityText(g.Pbw) +
                           QStringLiteral(" kN") + mark(g.Pbw);
 
         const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
@@ -172,19 +190,19 @@ void TVTFPSplice::FPCheckWebBolts()
                                 QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
         // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
         // the capacity line divides by the figure printed.
-        const auto load = [V](double x) { return V > 0 ? splfmt::A(x) : splfmt::C(x); };
+        const auto load = [&](double x) { return V > 0 ? boltLoad(x) : splfmt::C(x); };
         const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
                              load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
         const float capacity = g.capacity;
         if (V > 0) {
             PrintLines << QString()
                        << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + splfmt::A(V) +
-                              QStringLiteral("/") + nw + QStringLiteral(" = ") + splfmt::A(g.v) +
+                              QStringLiteral("/") + nw + QStringLiteral(" = ") + load(g.v) +
                               QStringLiteral(" kN");
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + splfmt::A(V) +
                               QStringLiteral(" x ") + splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) +
-                              QStringLiteral(" = ") + splfmt::A(g.w) + QStringLiteral(" kN")
+                              QStringLiteral(" = ") + load(g.w) + QStringLiteral(" kN")
                        << QString()
                        << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u);
         } else {

@@ -655,5 +655,51 @@ TEST_F(FPSpliceCheck, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
     EXPECT_GT(verdicts, 8);
 }
 
+// The web bolts: the load on the outermost bolts against the governing bolt capacity (marked
+// with the arrow) at shears just either side of the one where the verdict turns. Each time the
+// two read as different figures and the verdict follows from them.
+TEST_F(FPSpliceCheck, OutermostBoltLoadAtItsCapacityPrintsTheDigitsThatGiveTheVerdict)
+{
+    static const QRegularExpression loadLine(
+        QStringLiteral("^Load on outermost bolts = .* = ([0-9.,]+) kN (OK|FAIL)$"));
+    static const QRegularExpression capLine(
+        QStringLiteral("capacity per bolt:? .* = ([0-9.,]+) kN(?: \\(double shear\\))? \u2190$"));
+    const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    struct Printed {
+        double load = -1, capacity = -1;
+        bool ok = false;
+    };
+    const auto run = [&](double sf) {
+        auto s = BeamCase();
+        TFPSpliceData& d = s->Data();
+        d.BM1 = d.BMDes = 10;
+        d.SF1 = d.SFDes = float(sf);
+        Run(*s);
+        Printed p;
+        for (const QString& raw : s->PrintLines) {
+            const QString l = MarkupToPlainText(raw).simplified();
+            if (const auto m = capLine.match(l); m.hasMatch())
+                p.capacity = number(m.captured(1));
+            if (const auto m = loadLine.match(l); m.hasMatch()) {
+                p.load = number(m.captured(1));
+                p.ok = m.captured(2) == QLatin1String("OK");
+            }
+        }
+        return p;
+    };
+    double lo = 1, hi = 2000; // OK at 1 kN, FAIL at 2000 kN
+    ASSERT_TRUE(run(lo).ok);
+    ASSERT_FALSE(run(hi).ok);
+    for (int i = 0; i < 40; ++i)
+        (run((lo + hi) / 2).ok ? lo : hi) = (lo + hi) / 2;
+    for (const double sf : {lo - 0.01, hi + 0.01}) {
+        const Printed p = run(sf);
+        ASSERT_GE(p.load, 0) << sf;
+        ASSERT_GE(p.capacity, 0) << sf;
+        EXPECT_NE(p.load, p.capacity) << sf;
+        EXPECT_EQ(p.ok, p.load <= p.capacity) << sf << ": " << p.load << " against " << p.capacity;
+    }
+}
+
 } // namespace
 } // namespace vt::test
