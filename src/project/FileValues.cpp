@@ -89,16 +89,8 @@ std::optional<int> KeptFileCodes::Read(int itemId, const QString& line, const QS
     Accept(key);
     if (i)
         return i;
-    keys_ << key;
-    texts_ << text;
-    if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
-        NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
-                                      "%5.")
-                           .arg(itemId)
-                           .arg(field, ShowControlChars(text), FileCodeProblem(codes),
-                                meanwhile.isEmpty()
-                                    ? QStringLiteral("the default is shown until a value is given")
-                                    : meanwhile));
+    Keep(itemId, key, field, text, FileCodeProblem(codes),
+         meanwhile.isEmpty() ? QStringLiteral("the default is shown until a value is given") : meanwhile);
     return std::nullopt;
 }
 
@@ -111,14 +103,21 @@ std::optional<int> KeptFileCodes::ReadWhole(int itemId, const QString& line, con
     Accept(key);
     if (why.isEmpty())
         return v;
+    Keep(itemId, key, field, text, why, QStringLiteral("the page keeps its own until a value is given"));
+    return std::nullopt;
+}
+
+// The value is kept as read, to be saved back, and named once.
+void KeptFileCodes::Keep(int itemId, const QString& key, const QString& field, const QString& text,
+                         const QString& problem, const QString& meanwhile)
+{
     keys_ << key;
     texts_ << text;
     if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
         NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
-                                      "the page keeps its own until a value is given.")
+                                      "%5.")
                            .arg(itemId)
-                           .arg(field, ShowControlChars(text), why));
-    return std::nullopt;
+                           .arg(field, ShowControlChars(text), problem, meanwhile));
 }
 
 QString KeptFileCodes::AsRead(const QString& key, const QString& value) const

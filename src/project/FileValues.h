@@ -63,6 +63,8 @@ public:
     void Accept(const QString& key);
 
 private:
+    void Keep(int itemId, const QString& key, const QString& field, const QString& text,
+              const QString& problem, const QString& meanwhile);
     QStringList keys_, texts_;
 };
 

@@ -70,18 +70,22 @@ protected:
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
         EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
         b->Loads().SetSpan(6);
-        TBeamLoadRec r;
-        r.TypChr = QLatin1Char('U');
-        r.Dur = duLive;
-        r.LdName = QStringLiteral("Floor");
-        r.Ld1XP = QStringLiteral("13");
-        b->Loads().AddLoad(r);
+        addLiveUdl(b, "Floor", "13");
         TStlBeam* s = steel(b);
         s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
         s->Data->SSort = TStlOrder::soCheck;
         s->Data->RestCond = srcFull;
         b->SetEdited(true);
         return b;
+    }
+    static void addLiveUdl(TBeam* b, const char* name, const char* value)
+    {
+        TBeamLoadRec r;
+        r.TypChr = QLatin1Char('U');
+        r.Dur = duLive;
+        r.LdName = QString::fromLatin1(name);
+        r.Ld1XP = QString::fromLatin1(value);
+        b->Loads().AddLoad(r);
     }
     static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
 
@@ -140,12 +144,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
 TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
 {
     TBeam* b = addBeam();
-    TBeamLoadRec r;
-    r.TypChr = QLatin1Char('U');
-    r.Dur = duLive;
-    r.LdName = QStringLiteral("Uplift");
-    r.Ld1XP = QStringLiteral("-26");
-    b->Loads().AddLoad(r);
+    addLiveUdl(b, "Uplift", "-26");
     steel(b)->SetSpliceType(sptBeamEndPlate);
     auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
     ASSERT_NE(ep, nullptr);
