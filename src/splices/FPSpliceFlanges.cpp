@@ -40,13 +40,6 @@ FlangeInput flangeInput(TFPSpliceData& d, const TStlSection& sec, const TBaseSpl
     return in;
 }
 
-// The decimals of [B] for v.
-int BDecimals(double v)
-{
-    const double a = std::fabs(v);
-    return v == 0.0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
-}
-
 // The axial force in the beam flanges and the two capacities printed with a verdict against it
 // (the least tension capacity and the plate's block shear): the decimals of each, so that the
 // printed figures give the verdicts.
@@ -57,8 +50,9 @@ struct FlangeDigits {
 FlangeDigits flangeDigits(float force, const FlangeCapacities& c)
 {
     const VerdictFigureDecimals t =
-        VerdictFigures(force, BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
-    const VerdictFigureDecimals b = VerdictFigures(force, BDecimals(force), c.Pr, BDecimals(c.Pr));
+        VerdictFigures(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
+    const VerdictFigureDecimals b =
+        VerdictFigures(force, splfmt::BDecimals(force), c.Pr, splfmt::BDecimals(c.Pr));
     return {std::max(t.demand, b.demand), t.capacity, b.capacity};
 }
 

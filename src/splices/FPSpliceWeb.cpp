@@ -37,15 +37,11 @@ void TVTFPSplice::FPCheckWebPlates()
         const QString ke = splfmt::F1(1.2);
         // The design shear and the two capacities checked against it (shear, block shear), with the
         // digits that tell them apart.
-        const auto bDecimals = [](double v) {
-            const double a = std::fabs(v);
-            return v == 0.0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
-        };
         const int vOwn = splfmt::ADecimals(V);
         const VerdictFigureDecimals gv = beam ? VerdictFigures(V, vOwn, s.Vc, splfmt::ADecimals(s.Vc))
                                               : VerdictFigureDecimals{vOwn, splfmt::ADecimals(s.Vc)};
-        const VerdictFigureDecimals gr = beam ? VerdictFigures(V, vOwn, s.Pr, bDecimals(s.Pr))
-                                              : VerdictFigureDecimals{vOwn, bDecimals(s.Pr)};
+        const VerdictFigureDecimals gr = beam ? VerdictFigures(V, vOwn, s.Pr, splfmt::BDecimals(s.Pr))
+                                              : VerdictFigureDecimals{vOwn, splfmt::BDecimals(s.Pr)};
         const int vDec = std::max(gv.demand, gr.demand);
         if (beam && vDec > vOwn)
             AskDesignDecimals(-1, vDec);
@@ -149,14 +145,10 @@ void TVTFPSplice::FPCheckWebBolts()
         // Under a shear, the governing bolt capacity and the load on the outermost bolts checked
         // against it are printed with the digits that tell them apart; the bolt loads v and w that
         // give that load follow it.
-        const auto bDecimals = [](double v) {
-            const double a = std::fabs(v);
-            return v == 0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
-        };
-        VerdictFigureDecimals vf{splfmt::ADecimals(g.u), bDecimals(g.Pw)};
+        VerdictFigureDecimals vf{splfmt::ADecimals(g.u), splfmt::BDecimals(g.Pw)};
         if (V > 0)
             vf = VerdictFigures(g.u, vf.demand, g.Pw, vf.capacity);
-        const bool moreCapacity = vf.capacity != bDecimals(g.Pw);
+        const bool moreCapacity = vf.capacity != splfmt::BDecimals(g.Pw);
         const bool moreLoad = vf.demand != splfmt::ADecimals(g.u);
         const auto capacityText = [&](float x) {
             return moreCapacity && x == g.Pw ? splfmt::Fn(x, vf.capacity) : splfmt::B(x);

@@ -55,13 +55,15 @@ QString A(double v)
     return A(v, v);
 }
 
+int BDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return v == 0.0 ? 2 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+}
+
 QString B(double v)
 {
-    if (v == 0.0)
-        return QStringLiteral("0.00");
-    const double a = std::fabs(v);
-    const int dp = a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
-    return FloatToStrDP(dp, true, v);
+    return FloatToStrDP(BDecimals(v), true, v);
 }
 
 QString C(double v)

@@ -27,6 +27,8 @@ int ADecimals(double ref);
 QString Fn(double v, int n);
 // [B]: "0.00" for 0; grouped, 3 decimals below 1, 2 below 10, 1 below 100, else none.
 QString B(double v);
+// The decimals of [B] for a value.
+int BDecimals(double v);
 // [C]: "0.000" for 0; grouped, 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, else none.
 QString C(double v);
 // [CM]: as [C], without thousands separators from 1000 on.

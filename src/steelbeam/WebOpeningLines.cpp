@@ -55,7 +55,7 @@ QString OkFail(double lhs, double rhs)
         return QStringLiteral(" OK");
     return PassMark(lhs >= rhs);
 }
-// The decimals Mag, Half and Fig4 print a value with.
+// The decimals Mag, Half and Fig4 (four figures, FloatToStr4Fig) print a value with.
 int MagDp(double x)
 {
     return DecPlacesForValue(static_cast<float>(x));
@@ -69,23 +69,15 @@ int Fig4Dp(double x)
     const double a = std::abs(x);
     return x == 0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
 }
-double RoundedTo(double x, int dp)
-{
-    const double f = std::pow(10.0, dp);
-    return std::round(x * f) / f;
-}
-// A demand and the capacity it is checked against, with `demandDp` and `capacityDp` decimals; where
-// the two would read as the same figure though they differ, both with the decimals that tell them
-// apart, so the verdict follows from what is printed.
+// A demand and the capacity it is checked against, with `demandDp` and `capacityDp` decimals, or
+// with the decimals that tell them apart where the figures would not read as the values compare.
 struct VerdictPair {
     QString demand, capacity;
 };
 VerdictPair Verdict(double demand, int demandDp, double capacity, int capacityDp)
 {
-    if (std::isfinite(demand) && std::isfinite(capacity) && demand != capacity &&
-        RoundedTo(demand, demandDp) == RoundedTo(capacity, capacityDp))
-        demandDp = capacityDp = VerdictDecimals(demand, capacity, std::max(demandDp, capacityDp));
-    return {FloatToStrDP(demandDp, false, demand), FloatToStrDP(capacityDp, false, capacity)};
+    const VerdictFigureDecimals f = VerdictFigures(demand, demandDp, capacity, capacityDp);
+    return {FloatToStrDP(f.demand, false, demand), FloatToStrDP(f.capacity, false, capacity)};
 }
 // "Shear on upper section = 25.93 kN > shear capacity = 25.89 kN FAIL" and the like.
 QString FailRelation(const QString& demandName, double demand, int demandDp, const QString& capacityName,
@@ -121,18 +113,7 @@ QString className(TSectClass c)
 
 QString FloatToStr4Fig(double x, bool thousandsFrom1000)
 {
-    if (x == 0)
-        return QStringLiteral("0.000");
-    const double a = std::abs(x);
-    if (a < 1)
-        return FloatToStrDP(4, true, x);
-    if (a < 10)
-        return FloatToStrDP(3, true, x);
-    if (a < 100)
-        return FloatToStrDP(2, true, x);
-    if (a < 1000)
-        return FloatToStrDP(1, true, x);
-    return FloatToStrDP(0, thousandsFrom1000, x);
+    return FloatToStrDP(Fig4Dp(x), std::abs(x) < 1000 || thousandsFrom1000, x);
 }
 
 void TVTHole::MakeLines()
