@@ -730,17 +730,19 @@ TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
 }
 
 // A load header whose kind is none of the letters fails the beam naming the line, and the lines of
-// that load set nothing on the load before it (its value of 5 replaced the dead load's 10).
+// that load set nothing on the load before it (its value of 5 replaced the dead load's 10): they
+// are kept with their header, told once, and saved as read.
 TEST_F(UnreadInput, LoadOfAnUnknownKindFailsTheBeamAndSetsNoOtherLoad)
 {
     ASSERT_TRUE(readSampleWith(1, "ld2UL [new load]", "ld2XL [new load]"));
-    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    EXPECT_EQ(shownHolding(QStringLiteral("the load line \"ld2XL [new load]\"")), 1);
     expectMarkedFailing(1, "unknown kind");
     const QString body = report(1).join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        body.contains(QStringLiteral("line \"ld2XL [new load]\" could not be read"), Qt::CaseInsensitive) &&
-        body.contains(QStringLiteral("load kind \"X\" is none of U, R, V, P, O")))
+        body.contains(QStringLiteral("Load line \"ld2XL [new load]\": cannot be read - load kind \"X\" "
+                                     "is none of U, R, V, P")))
         << qPrintable(body);
+    expectSavedAsRead("ld2XL [new load]\r\nld2de [load desc]=Floor live\r\nld2w1 [load]=5");
     auto* beam = dynamic_cast<TBeam*>(item(1));
     ASSERT_NE(beam, nullptr);
     ASSERT_EQ(beam->Loads().Count(), 1);
@@ -1100,12 +1102,13 @@ const CodedLineCase kCodedLines[] = {
      {"1"},
      "show details flag"},
     // Any letter but "D" was live: a "T", a blank or a stray character counted at 1.6 as imposed.
+    // "T" (total) is read as live (see KeptInput.TotalDurationReadsAsLive).
     {"loads-only beam, load duration",
      1,
      "ld2UL [new load]",
      {"ld2UL [new load]", "ld2UD [new load]"},
      "ld2U%1 [new load]",
-     {"X", "T", "?", "", "DL"},
+     {"X", "?", "", "DL"},
      "duration"},
     {"loads-only beam with a cantilever, point load duration",
      2,
