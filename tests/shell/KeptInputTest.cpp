@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -605,6 +606,24 @@ TEST_F(KeptInput, TotalDurationReadsAsLive)
     const QString saved = dir.filePath(QStringLiteral("total-saved.vt7"));
     ASSERT_TRUE(items.SaveFile(saved));
     EXPECT_EQ(ItemBlocks(Decoded(saved)).value(1), ItemBlocks(Decoded(kShipped)).value(1));
+}
+
+// A beam's first splice position of 0 was taken as no splice: the splice at 5.5 m was never
+// checked, the beam printed no splice sheet and no word, and saving dropped its 13 splice lines.
+// Now the position is refused by name, the beam is not designed, and every splice line is saved.
+TEST_F(KeptInput, FirstSplicePositionZeroKeepsTheSplice)
+{
+    const QString text = WithItemLine(Decoded(kShipped), 16, QStringLiteral("cx1 [Splice position]=2.500"),
+                                      QStringLiteral("cx1 [Splice position]=0"));
+    const QString path = write(QStringLiteral("splice.vt7"), text);
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(failMsg(16).contains(QStringLiteral("splice 1 position \"0\" is 0")))
+        << qPrintable(failMsg(16));
+    const QString saved = dir.filePath(QStringLiteral("splice-saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QStringList asRead = ItemBlocks(text).value(16);
+    EXPECT_EQ(asRead.filter(QRegularExpression(QStringLiteral("^c"))).size(), 13);
+    EXPECT_EQ(ItemBlocks(Decoded(saved)).value(16).join(QLatin1Char('\n')), asRead.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -982,7 +982,9 @@ const CodedLineCase kCodedLines[] = {
      "cx1 [Splice position]=2.500",
      {"cx1 [Splice position]=2.500", "cx1 [Splice position]=1.000"},
      "cx1 [Splice position]",
-     {"NaN", "1e308", "", "-1"},
+     // 0 left the beam unspliced: no splice sheet, the splice at 5.5 m never checked, the splice
+     // lines not saved (KeptInput.FirstSplicePositionZeroKeepsTheSplice).
+     {"NaN", "1e308", "", "-1", "0", "0.000"},
      "splice 1 position"},
     // Any value starting "1" was 10.9.
     {"beam splice, bolt grade",
@@ -999,6 +1001,22 @@ const CodedLineCase kCodedLines[] = {
      "cbg [Bolt grade]",
      {"1", "8"},
      "bolt grade"},
+    // A stand-alone splice's type line was not read: an end-plate item saying "Flange plate" was
+    // saved as "End plate" without a word.
+    {"end plate splice, type",
+     14,
+     "ct [Type]=End plate",
+     {"ct [Type]=End plate"},
+     "ct [Type]",
+     {"Flange plate", "X", ""},
+     "splice type"},
+    {"flange plate splice, type",
+     15,
+     "ct [Type]=Flange plate",
+     {"ct [Type]=Flange plate"},
+     "ct [Type]",
+     {"End plate"},
+     "splice type"},
     {"end plate splice, section grade",
      14,
      "cg [Section grade]=S275",
@@ -1165,7 +1183,7 @@ const CodedLineCase kCodedLines[] = {
     {"loads-only beam, notes format",
      1,
      "{load notes}",
-     {"ln [notes format]=Pascal"},
+     {"l/=Note: see drawing\r\nln [notes format]=Pascal"},
      "ln [notes format]",
      {"Basic", "", "Pascal script"},
      "notes format"},
