@@ -288,8 +288,7 @@ void TStlBeam::noSectionReport(const QString& boxText)
     PrintLines.clear();
     DispLines.clear();
     PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
                << QStringLiteral("<\u00BD>") << kNoSuitable;
     DispLines << QString() << kNoSuitable;
     for (const QString& line : boxText.split(QLatin1Char('\n')))
@@ -363,8 +362,7 @@ void TStlBeam::startStoppedDesignLines()
     PrintLines.clear();
     DispLines.clear();
     PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
                << QStringLiteral("<\u00BD>");
     DispLines << QString();
     AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());

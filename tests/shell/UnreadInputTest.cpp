@@ -892,6 +892,8 @@ struct CodedLineCase {
                                     // with the value in place of its "%1" (a load's header line)
     std::vector<const char*> bad;   // values that are none of the codes
     const char* field;              // the field the report names
+    // Guessed values the caption and report of a refused one never print.
+    std::vector<const char*> notShown = {};
 };
 
 const CodedLineCase kCodedLines[] = {
@@ -901,8 +903,10 @@ const CodedLineCase kCodedLines[] = {
      "bg [steel grade]=43",
      {"bg [steel grade]=43", "bg [steel grade]=50"},
      "bg [steel grade]",
-     {"-5", "2.5e9", "?5", "0", "-1", "NaN", ""},
-     "steel grade"},
+     {"-5", "2.5e9", "?5", "0", "-1", "NaN", "", "<B>43</B>"},
+     "steel grade",
+     // The heading named S275 above "Input cannot be read".
+     {"using S275", "UB  S275"}},
     {"steel beam, multi-section note flag",
      4,
      "bmsn [multi-sec note]=Y",
@@ -1037,7 +1041,8 @@ const CodedLineCase kCodedLines[] = {
      {"fdg [bolt grade]=8.8", "fdg [bolt grade]=10.9"},
      "fdg [bolt grade]",
      {"1e308", "18.8", "1x", ""},
-     "bolt grade"},
+     "bolt grade",
+     {"Use 8.8 bolts"}},
     // The sample's connections take the supported beam's own grade (S275): S355 is read back by
     // the support grade below, whose section is the connection's own.
     {"connection, beam grade",
@@ -1053,7 +1058,8 @@ const CodedLineCase kCodedLines[] = {
      {"fuh [support grade]=S275", "fuh [support grade]=S355"},
      "fuh [support grade]",
      {"43"},
-     "support grade"},
+     "support grade",
+     {"of S275 203x203x46"}},
     {"connection, drawing to print",
      8,
      "fi [printdiag]=RH beam",
@@ -1089,7 +1095,8 @@ const CodedLineCase kCodedLines[] = {
      {"ag [steel grade]=43", "ag [steel grade]=50"},
      "ag [steel grade]",
      {"5", "4", "S"},
-     "steel grade"},
+     "steel grade",
+     {"using S275", "UC S275"}},
     // Any other position made the load act nowhere, with no message, and dropped it on saving.
     {"column, load position",
      7,
@@ -1255,6 +1262,13 @@ TEST_P(CodedLineCases, LegalCodesReadBackAndOthersAreRefusedByName)
                      body.contains(QStringLiteral(" OK")))
             << c.what << ":\n"
             << qPrintable(body);
+        for (const char* guessed : c.notShown) {
+            EXPECT_FALSE(body.contains(QString::fromLatin1(guessed)) ||
+                         caption(c.item).contains(QString::fromLatin1(guessed)))
+                << c.what << ", " << guessed << ":\n"
+                << qPrintable(caption(c.item)) << "\n"
+                << qPrintable(body);
+        }
         EXPECT_TRUE(savedText().contains(line + QStringLiteral("\r\n"))) << c.what;
     }
 }
