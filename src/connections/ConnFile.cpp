@@ -154,7 +154,7 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
         ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                    QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
                                   "until the value is corrected.")
-                       .arg(field, text, why));
+                       .arg(field, ShowControlChars(text), why));
 }
 
 QString TBaseConnect::AsReadText(const QString& key, const QString& value) const

@@ -20,6 +20,7 @@
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
+#include "core/TextUtils.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
@@ -326,7 +327,7 @@ bool TStlBeam::stopOnUnreadInputs()
                 QStringLiteral("Item %1: %2 in the project file cannot be used (%3). The item is not "
                                "designed until the value is corrected.")
                     .arg(OwnerId)
-                    .arg(input, p.reason));
+                    .arg(ShowControlChars(input), p.reason));
     }
     // A line of the beam's block that could not be read (the beam's own refusal) stops the steel
     // calculation too.
