@@ -237,6 +237,10 @@ bool TStlBeam::selectSection(QString& advNote)
             }
             if (!Recalc(false))
                 continue;
+            // A section that cannot take the openings as typed is passed over: the section chosen
+            // is checked with the openings that will be cut.
+            if (!OpeningsCheckedAsTyped())
+                continue;
             if (s->IsAdvance() && adv == uAdvFlag) {
                 advNote = QStringLiteral("<n>Non BS4 Advance section ") + s->LongName() +
                           QStringLiteral(" would also be suitable");
@@ -403,10 +407,11 @@ bool TStlBeam::stopOnMultiMemberRefusals()
             QStringLiteral(" removed."));
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
-    // The splice and opening sheets say, each in its own words, why they are not checked.
+    // The splice and opening sheets say, each in its own words, why they are not checked (the
+    // openings are neither checked nor changed).
     if (Splice && GetIfSpliced())
         Splice->Recalc(true);
-    (void)CheckOpenings();
+    CheckOpenings();
     IsNew = false;
     SetEdited(false);
     return true;
