@@ -227,7 +227,7 @@ void TStlBeamSide::DispHoles()
 std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)
 {
     TVTHoleList* h = calc_.Holes(false);
-    if (!h || h->Count() == 0 || calc_.HasUnreadInput())
+    if (!h || h->Count() == 0 || calc_.HasUnreadInput() || calc_.DesignRefused())
         return nullptr; // no picture of a beam that is not designed
     return BeamOpeningJPEG(*h, Sz);
 }

@@ -357,7 +357,10 @@ QStringList TBaseHoleList::HeadingLines(bool full)
 QStringList TBaseHoleList::CalcLines(bool)
 {
     QStringList ts = HeadingLines(AddIntroNotes);
-    if (AddDiag)
+    // No drawing of openings in a beam that is not designed with them (members it does not design
+    // openings in, or no section chosen): there is no section of its to draw them in.
+    const bool drawn = AddDiag && SendToMain(Msg::wmGetBeamNoOfSecs, fId) < 2 && (!BeamSection || BeamSection().chosen);
+    if (drawn)
         ts << QString(QChar(24)) + QString::number(fId);
     // Bubble passes by position along the beam; the new order is the numbering from now on.
     bool swapped = true;

@@ -83,6 +83,11 @@ protected:
         }
         return out;
     }
+    // True when the lines hold the place of the openings drawing (character 24 and the item).
+    static bool drawn(const QStringList& lines)
+    {
+        return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(QChar(24)); });
+    }
     static bool anyLine(const QStringList& lines, const QString& text)
     {
         for (const QString& l : lines)
@@ -118,6 +123,7 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     }
     EXPECT_EQ(typedSizes(11), kTyped);
     const QStringList sheet = beam(11)->GetPrintLines(16);
+    EXPECT_TRUE(drawn(sheet));
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Web opening 2: 500mm x 250mm deep")))
         << sheet.join(u'\n').toStdString();
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
@@ -141,6 +147,7 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     const QStringList twinSheet = beam(11)->GetPrintLines(16);
     EXPECT_TRUE(anyLine(twinSheet, QStringLiteral("SECTION SIZE : NOT DESIGNED")));
     EXPECT_FALSE(anyLine(twinSheet, QStringLiteral("Dimensions (mm)")));
+    EXPECT_FALSE(drawn(twinSheet)) << "no drawing in a section not chosen";
     EXPECT_TRUE(anyLine(twinSheet, QStringLiteral("Web opening 2: 500mm x 250mm deep")));
     // Neither "127x76x13 UB" nor "127 x 76 x 13 UB" anywhere.
     for (const QString& text : {caption, listLine, report.join(u'\n'), twinSheet.join(u'\n')})
@@ -223,6 +230,7 @@ TEST_F(OpeningsAsTyped, TwinOpeningsSheetNamesItsMembers)
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("SECTION SIZE : 2No 406 x 178 x 60 UB  S275")))
         << sheet.join(u'\n').toStdString();
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vantrose does not handle openings in multi-section beams")));
+    EXPECT_FALSE(drawn(sheet)) << "the openings are not placed in a twin's web";
     EXPECT_EQ(typedSizes(11), kTyped);
 }
 
