@@ -110,12 +110,7 @@ void recogniseReadLayout(TEPSpliceData& d, TStlSection& sec, TStlGrade grade)
     EPSpliceInput in = EPSpliceInputOf(defaults, sec, grade); // every dimension 0
     EPFillDefaults(in);
     storeDimensions(defaults, in);
-    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-        for (const TEPSpliceData* layout : {&newItem, &newBeam, &defaults})
-            if (d.*f != 0 && d.*f == layout->*f) {
-                d.NoteLaidOut(d.*f, sec.Name());
-                break;
-            }
+    RecogniseLayouts(d, TEPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
 }
 
 // A position within L/10 of either support (positions at exactly L/10 or 9L/10 pass).

@@ -66,12 +66,7 @@ void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec)
     newItem.LayOutNewItem(sec);
     newBeam.LayOutForSection(sec);
     fillDefaults(defaults, sec);
-    for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
-        for (const TFPSpliceData* layout : {&newItem, &newBeam, &defaults})
-            if (d.*f != 0 && d.*f == layout->*f) {
-                d.NoteLaidOut(d.*f, sec.Name());
-                break;
-            }
+    RecogniseLayouts(d, TFPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
 }
 
 // The sign text of a minimum rule (" >=" when it holds, "<" when it does not).

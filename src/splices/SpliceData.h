@@ -133,6 +133,20 @@ protected:
     void ReadBeamSection();
 };
 
+// Each dimension of `d` (of `fields`) that is not 0 and equals the same dimension of one of
+// `layouts` counts as laid out for `section` (sizes read that are the program's own).
+template <class Record, std::size_t N>
+void RecogniseLayouts(Record& d, const std::array<int Record::*, N>& fields,
+                      std::initializer_list<const Record*> layouts, const QString& section)
+{
+    for (int Record::*f : fields)
+        for (const Record* layout : layouts)
+            if (d.*f != 0 && d.*f == layout->*f) {
+                d.NoteLaidOut(d.*f, section);
+                break;
+            }
+}
+
 class TEPSpliceData : public TBaseSpliceData
 {
 public:
