@@ -357,9 +357,10 @@ bool TStlBeam::stopOnUnreadInputs()
     return true;
 }
 
-// The head of the report of a design that stops before its selection: the catalogue's default
-// beam section for a designed beam (as the same beam read from its saved file shows, its lines naming
-// no section; never one a trial or an earlier design left), the code line and the section line.
+// The head of the report of a design that stops before its selection: the code line and the
+// section line, which names no section for a beam set to choose its own ("NOT DESIGNED"). Its
+// index holds the catalogue's default beam section as a placeholder (as the same beam read from its
+// saved file has, its lines naming no section; never one a trial or an earlier design left).
 void TStlBeam::startStoppedDesignLines()
 {
     if (Data->SSort != TStlOrder::soCheck)
