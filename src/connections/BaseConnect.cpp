@@ -124,6 +124,26 @@ QString PlateWord(TItemTypes what)
     }
 }
 
+// The plate (cleat) length and bolt count of a new connection, laid out for the default beam.
+constexpr std::int32_t kNewPlateLen = 160;
+constexpr std::uint16_t kNewBolts = 2;
+
+// The length and bolt count the program lays out for a beam of depth D: a plate about 0.6 D deep
+// in steps of the standard 70 mm pitch, a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 +
+// 170, bolts (length - 100) div 70 + 1.
+std::pair<std::int32_t, std::uint16_t> LaidOutFor(const TStlSection& sec)
+{
+    const int a = static_cast<int>(std::trunc(6.0 * sec.Depth)) / 10;
+    const int len = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
+    return {len, static_cast<std::uint16_t>((len - 100) / 70 + 1)};
+}
+
+// The default beam of a new connection: the fourth universal beam in table order.
+TStlSection* NewConnectionBeam()
+{
+    return FindSec(QLatin1Char('B'), 4, TStlOrder::soTable);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -139,17 +159,17 @@ TBaseConnect::TBaseConnect(TItemTypes Wht, int xId, int wn, TWinOps wco) : TBase
     r.bottom = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight)) - 200;
     SetDwgWinRect(r);
     Data.ConnLoad = 10.0f;
-    Data.Bolt.No = 2;
     Data.Bolt.Diam = 20;
     Data.Bolt.Pitch = 70;
     Data.TopCl = 20;
     Data.EndCl = 10;
-    Data.PlateLen = 160;
+    Data.PlateLen = kNewPlateLen;
+    Data.Bolt.No = kNewBolts;
     Data.ConnTo = cnStnFlange;
     Data.BeamNo = 0;
     Data.SupportNo = 0;
     Data.ShowDetails = true;
-    if (TStlSection* b = FindSec(QLatin1Char('B'), 4, TStlOrder::soTable))
+    if (TStlSection* b = NewConnectionBeam())
         Data.SupportedSecName = b->Name();
     if (TStlSection* c = FindSec(QLatin1Char('C'), 3, TStlOrder::soTable))
         Data.SupportSecName = c->Name();
@@ -280,6 +300,16 @@ void TBaseConnect::GetBeam()
     PlatePy = SteelFy(TStlGrade::S275, static_cast<float>(Data.PlateThk));
     PlateKe = 1.2;
     const QString idText = QString::number(Id());
+    // Sizes a project file gave that are what the program lays out for the section read (a new
+    // connection's, or those laid out for that beam) are the program's: the file does not say, and
+    // a later change of beam lays them out again as it does before a save.
+    if (Data.TakeSizesRead())
+        if (TStlSection* read = FindSection(Data.SupportedSecName)) {
+            const auto [len, bolts] = LaidOutFor(*read);
+            Data.RecogniseLayout(read->Name(), len, bolts);
+            if (read == NewConnectionBeam())
+                Data.RecogniseLayout(read->Name(), kNewPlateLen, kNewBolts);
+        }
     TStlSection* sec = nullptr;
     if (Data.BeamNo <= 0) {
         sec = FindSection(Data.SupportedSecName);
@@ -327,12 +357,11 @@ void TBaseConnect::GetBeam()
                            Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
         const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
         if (Data.PlateLen == 0) {
-            // A plate about 0.6 D deep, in steps of the standard 70 mm pitch.
-            const int a = static_cast<int>(std::trunc(6.0 * sec->Depth)) / 10;
-            Data.PlateLen = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
+            const auto [len, bolts] = LaidOutFor(*sec);
+            Data.PlateLen = len;
             // A bolt count the engineer typed stays with the new length.
             if (!relaid || Data.Bolt.No == 0)
-                Data.Bolt.No = static_cast<std::uint16_t>((Data.PlateLen - 100) / 70 + 1);
+                Data.Bolt.No = bolts;
         }
         if (relaid) {
             Data.NoteLaidOut(sec->Name());

@@ -339,6 +339,9 @@ protected:
 private:
     void noteChange(const QString& what, int from, int to);
     void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
+    // Fails detailing when the plate (or cleat leg) reaches further beyond its bolt line than the
+    // largest edge distance, 11 t e (BS 5950-1 6.2.2.5), naming its width and the largest it may be.
+    void checkPlateWidthAgainstBolts();
 
     bool loadMissing_ = false;
     bool loadUnread_ = false; // the entered load is not a number

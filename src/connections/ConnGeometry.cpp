@@ -168,6 +168,10 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
                     QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"));
     else if (!fin && e2 < dh125)
         AddFailLine(QStringLiteral("Cleat/plate side clearance (") + WholeMm(e2) + holeLimit);
+    // The plate's (cleat leg's) free edge beyond its bolt line: BS 5950-1 6.2.2.5, an edge at most
+    // 11 t e from the nearest line of fasteners (t the plate, e = sqrt(275/py) of its grade). A plate
+    // wider than that is wider than the room its bolts hold, wherever it is fixed.
+    checkPlateWidthAgainstBolts();
     // Rule 10: the fin plate's bolts in the beam web, 2d from every edge (P212).
     if (fin) {
         if (e3 < 2 * d)
@@ -188,6 +192,30 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
         if (emin < dh125)
             AddFailLine(QStringLiteral("Beam web bolt top/bottom clearance (") + WholeMm(emin) + holeLimit);
     }
+}
+
+void TBaseConnect::checkPlateWidthAgainstBolts()
+{
+    const int W = Data.PlateWid, g = Data.Offset, t = Data.PlateThk;
+    if (!(PlatePy > 0) || t <= 0)
+        return;
+    const double maxEdge = 11.0 * t * std::sqrt(275.0 / PlatePy);
+    // The edge beyond the bolt line: both edges of an end plate about its two bolt lines at g.
+    const bool endPlate = Data.What == EndPlate;
+    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
+    if (!(e2 > maxEdge + 1e-9))
+        return;
+    const QString limit = ConnTrimStr(maxEdge);
+    const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
+    const QString part = Data.What == FinPlate   ? QStringLiteral("Fin plate width (")
+                         : Data.What == WebCleat ? QStringLiteral("Cleat leg (")
+                                                 : QStringLiteral("End plate width (");
+    const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
+                                        Num(g) + QStringLiteral(" + 2 x ") + limit
+                                  : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
+                                        QStringLiteral(" + ") + limit;
+    AddFailLine(part + Num(W) + room + QStringLiteral(" = ") + largest +
+                QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
 }
 
 void TBaseConnect::CheckDetailing()
