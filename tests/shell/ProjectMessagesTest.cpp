@@ -257,6 +257,23 @@ TEST_F(ProjectMessages, ProjectChangedAndSaved)
     SetSettingInt(cfgAutoSaveMinutes, keep);
 }
 
+// An editor's Apply reached through its question (Escape, another page or item, Exit) sends only
+// wmItemChanged: the project was left unmarked, so Exit and Close quit without asking to save and
+// the applied value was lost. The item changed marks the project; a number naming no item
+// changes nothing and marks nothing.
+TEST_F(ProjectMessages, ItemChangedMarksTheProjectChanged)
+{
+    for (MsgParam missing : {MsgParam{0}, MsgParam{5}, MsgParam{-1}}) {
+        SendToMain(Msg::wmItemChanged, missing);
+        EXPECT_FALSE(session.Modified) << missing;
+    }
+    const int refreshes = column->refreshes;
+    SendToMain(Msg::wmItemChanged, 1);
+    EXPECT_TRUE(session.Modified);
+    EXPECT_GT(column->refreshes, refreshes) << "the item after it, which takes its loads, follows";
+    EXPECT_EQ(port.count(QStringLiteral("modified 1")), 1);
+}
+
 // Moving down and up: the exchange with renumbering, the refusal when the next item uses this
 // one, and positions without a neighbour, which change nothing.
 TEST_F(ProjectMessages, MoveDownIsRefusedWhenTheNextItemUsesThisOne)
