@@ -93,6 +93,8 @@ TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : ItemEditorFrame(parent
     connect(sizeMoveTimer_, &QTimer::timeout, this, [this] { exitSizeMove(); });
     buildFrame();
     currentEditor() = this;
+    // The editor opens with the keys in the location box, its first field.
+    edLocation_->setFocus();
 }
 
 TQXVTStanchEditDlg::~TQXVTStanchEditDlg()
