@@ -141,9 +141,30 @@ const PathRow kPaths[] = {
     {"File > Close, Apply changes", Path::CloseProject, true},
 };
 
+// The save question as the program asks it: a modal question, whose wait lets the posted
+// messages run (an editor's Apply posts a project-manager rebuild), answered from the fixture's
+// script.
+class ModalSaveQuestion : public ProjectSessionPrompts
+{
+public:
+    explicit ModalSaveQuestion(test::ScriptedSaveQuestion& script) : script_(script) {}
+    int QuerySaveChanges(const QString& fileName) override
+    {
+        QCoreApplication::processEvents();
+        return script_.QuerySaveChanges(fileName);
+    }
+
+private:
+    test::ScriptedSaveQuestion& script_;
+};
+
 class ApplyPaths : public ProgramState
 {
 protected:
+    ApplyPaths() { SetProjectPrompts(&modalSave); }
+    ~ApplyPaths() override { SetProjectPrompts(&saveQuestion); }
+    ModalSaveQuestion modalSave{saveQuestion};
+
     // The item's window shown and Edit (Alt+E) on it; the editor's form.
     QWidget* edit(int id)
     {
@@ -273,6 +294,8 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
                 EXPECT_EQ(saveQuestion.asked, asked + 2) << "File > Close";
             }
             EXPECT_TRUE(window().isVisible());
+            // The project manager lists the project again after the exit refused.
+            EXPECT_EQ(GetProjectManager()->ListBox1()->count(), GetItemList().ItemCount());
             EXPECT_EQ(GetItemList().ItemCount(), other > 0 ? 18 : 17);
             EXPECT_TRUE(SaveLines(e.item) != before) << "the project was kept";
             closeEditorWithoutChanges();
