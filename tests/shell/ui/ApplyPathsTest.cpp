@@ -294,8 +294,12 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
                 EXPECT_EQ(saveQuestion.asked, asked + 2) << "File > Close";
             }
             EXPECT_TRUE(window().isVisible());
-            // The project manager lists the project again after the exit refused.
+            // The project manager lists the project again after the exit refused, the active
+            // item's line highlighted.
             EXPECT_EQ(GetProjectManager()->ListBox1()->count(), GetItemList().ItemCount());
+            if (TBaseItem* active = window().Children().ActiveItem()) {
+                EXPECT_EQ(GetProjectManager()->SelIndex(), GetItemList().IndexOf(active));
+            }
             EXPECT_EQ(GetItemList().ItemCount(), other > 0 ? 18 : 17);
             EXPECT_TRUE(SaveLines(e.item) != before) << "the project was kept";
             closeEditorWithoutChanges();
