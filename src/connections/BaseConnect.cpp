@@ -290,7 +290,13 @@ int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
 VerdictFigureDecimals TBaseConnect::PairDecimals(double demand, int demandDecimals, double capacity,
                                                  int capacityDecimals)
 {
-    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, kVerdictDigits, ConnPrintedFigure);
+    if (Carries(capacity, demand) && Carries(demand, capacity)) {
+        // Equal: each printed as the decimal it is, where it has so few, so that both read equal.
+        const int d = ExactDecimals(demand, demandDecimals), c = ExactDecimals(capacity, capacityDecimals);
+        return {d < 0 ? demandDecimals : d, c < 0 ? capacityDecimals : c};
+    }
+    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, kVerdictDigits,
+                              ConnPrintedFigure);
 }
 
 QString TBaseConnect::FvHeadLine() const

@@ -162,7 +162,8 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     const auto rule = [this](const QString& subject, double e, const QString& text, const QString& bolts,
                              const QString& part, const QString& required) {
         if (e < 0)
-            AddFailLine(subject + QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
+            AddFailLine((subject.endsWith(QLatin1Char(',')) ? subject.chopped(1) : subject) +
+                        QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
                         QStringLiteral(" by ") + WholeMm(-e) + QStringLiteral(" mm (") + required);
         else
             AddFailLine(subject + QStringLiteral(" (") + text);

@@ -252,7 +252,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     if (Fv > 0) {
         F = Fv;
         if (!Carries(0.75 * Pv, F))
-            Mc = F < Pv ? reduced(F) : 0;
+            Mc = Carries(F, Pv) ? 0 : reduced(F);
     } else {
         // No load given: the load whose moment the plate just carries, found by relaxation.
         F = std::min(0.75 * Pv, VM);
@@ -275,7 +275,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     }
     const double M = F * arm;
     const double Vmc = Mc / arm;
-    const bool noCapacity = F >= Pv;
+    const bool noCapacity = Carries(F, Pv);
     const bool reducedMc = !noCapacity && !Carries(0.75 * Pv, F);
 
     // Every figure with the digits its result needs: the shear capacities (each with the digits
@@ -359,8 +359,10 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     const QString mcText = fig(mc);
     if (noCapacity)
         // The root has no value: the plate's shear takes all of it and no moment capacity is left.
-        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") + fixedFig(f) +
-                          (F > Pv ? QStringLiteral(" kN > P<\\>v</> = ") : QStringLiteral(" kN >= P<\\>v</> = ")) +
+        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
+                          fixedFig(f) +
+                          (Carries(Pv, F) ? QStringLiteral(" kN >= P<\\>v</> = ")
+                                          : QStringLiteral(" kN > P<\\>v</> = ")) +
                           fixedFig(sh.Pv) + QStringLiteral(" kN: no moment capacity remains)") + verdict;
     else if (reducedMc)
         PrintLines

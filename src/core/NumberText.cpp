@@ -193,8 +193,13 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
     };
     if (readRight(demandDecimals, capacityDecimals))
         return own;
-    const int d =
-        VerdictDecimalsUpTo(demand / shares, capacity, std::max(demandDecimals, capacityDecimals), most, printed);
+    int d = VerdictDecimalsUpTo(demand / shares, capacity, std::max(demandDecimals, capacityDecimals), most,
+                                printed);
+    // The share of the demand may read apart from the capacity while the demand itself does not
+    // read apart from the capacity's multiple: one more decimal each until they do.
+    const int last = std::min(std::max(demandDecimals, capacityDecimals) + std::max(most, 0), 18);
+    while (d < last && !readRight(std::max(demandDecimals, d), std::max(capacityDecimals, d)))
+        ++d;
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 

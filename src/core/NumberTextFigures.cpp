@@ -111,19 +111,21 @@ void FigureSheet::settle(int most)
             }
             const auto [need, gives] = FigureDecimalsFor(v, d, e.f, value(e.result), decimals(e.result),
                                                          std::max(most, 0), printed_);
+            // Figures as exact as they may be printed that still miss (a result half-way between
+            // two figures of its own decimals): the result takes one more decimal instead, and its
+            // figures are looked at again on the next pass.
+            int& own = decimals_[static_cast<std::size_t>(e.result)];
+            if (!gives && own >= 0 && own < most) {
+                ++own;
+                changed = true;
+                continue;
+            }
             for (std::size_t k = 0; k < e.figures.size(); ++k) {
                 int& have = decimals_[static_cast<std::size_t>(e.figures[k])];
                 if (need[k] > have) {
                     have = need[k];
                     changed = true;
                 }
-            }
-            // Figures as exact as they may be printed that still miss (a result half-way between
-            // two figures of its own decimals): the result takes one more decimal.
-            int& own = decimals_[static_cast<std::size_t>(e.result)];
-            if (!gives && own >= 0 && own < most) {
-                ++own;
-                changed = true;
             }
         }
     }

@@ -8,16 +8,19 @@
 // of its own line's figures. Sections from data/UKSections.dta; bolts M20 8.8 unless said.
 
 #include "../shell/PrintedFormula.h"
+#include "../shell/ProjectGenerator.h"
 #include "ConnTestSupport.h"
 #include "core/PlainText.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
-#include <limits>
+#include <deque>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
+#include <string>
 
 namespace vt::test
 {
@@ -36,21 +39,18 @@ struct EdgeCase {
     int notchLength = 0, notchTop = 0, notchBottom = 0;
 };
 
-// The two examples, the first case of each kind, notched connections into a beam web (their
-// load the R1 reaction of a restrained beam item) and S355 beams with larger bolts.
+// The two examples, the first case's end plate, notched connections of each kind into a beam
+// web (their load the R1 reaction of a restrained beam item) and S355 beams with larger bolts; the
+// generated connections below add the variety of the generated projects.
 const EdgeCase kEdgeCases[] = {
     {"fin plate 240 x 90 x 8, 3 M20 at 70 on a 305x165x40 UB", FinPlate, "305x165x40 UB", "203x203x46 UC",
      cnStnFlange, 240, 90, 8, 3, 20, 70, 50, 30},
     {"cleats 220 long 90x90x10, 3 M20 at 70 on a 356x171x51 UB", WebCleat, "356x171x51 UB", "203x203x46 UC",
      cnStnFlange, 220, 90, 10, 3, 20, 70, 50, 40},
-    {"cleats, first case", WebCleat, "254x146x31 UB", "203x203x46 UC", cnStnFlange, 160, 90, 10, 2, 20, 70, 50,
-     20},
-    {"fin plate, first case", FinPlate, "254x146x31 UB", "203x203x46 UC", cnStnFlange, 160, 90, 8, 2, 20, 70,
-     50, 20},
     {"end plate, first case", EndPlate, "254x146x31 UB", "203x203x46 UC", cnStnFlange, 160, 150, 8, 2, 20, 70,
      90, 20},
-    {"notched cleats into a 406x178x54 UB web", WebCleat, "254x146x31 UB", "406x178x54 UB", cnBeamWeb, 160, 90,
-     10, 2, 20, 70, 50, 40},
+    {"notched cleats into a 406x178x54 UB web", WebCleat, "254x146x31 UB", "406x178x54 UB", cnBeamWeb, 160,
+     90, 10, 2, 20, 70, 50, 40},
     {"notched fin plate top and bottom into a 305x165x40 UB web", FinPlate, "305x165x40 UB", "305x165x40 UB",
      cnBeamWeb, 200, 100, 8, 3, 20, 60, 50, 40, TStlGrade::S275, TBoltGrade::bg88, 100, 30, 30},
     {"notched end plate into a 533x210x92 UB web", EndPlate, "457x191x67 UB", "533x210x92 UB", cnBeamWeb, 300,
@@ -59,8 +59,6 @@ const EdgeCase kEdgeCases[] = {
      320, 90, 10, 4, 24, 80, 50, 50, TStlGrade::S355, TBoltGrade::bg109},
     {"S355 fin plate, 4 M20 at 70 on a 406x178x60 UB", FinPlate, "406x178x60 UB", "254x254x73 UC", cnStnWeb,
      290, 100, 10, 4, 20, 70, 60, 40, TStlGrade::S355},
-    {"S355 end plate, 3 M24 on a 356x171x51 UB", EndPlate, "356x171x51 UB", "305x305x97 UC", cnStnFlange, 220,
-     180, 10, 3, 24, 70, 100, 40, TStlGrade::S355},
 };
 
 QString EdgePlain(const QString& line)
@@ -164,6 +162,11 @@ QStringList EdgeFaults(const QStringList& printLines)
     return faults;
 }
 
+// Edges crossed and reports audited.
+struct EdgeCount {
+    int edges = 0, reports = 0;
+};
+
 class ConnEdge : public ConnTest
 {
 protected:
@@ -176,9 +179,9 @@ protected:
             c = FirstCase<TVTFinPlateConn>(FinPlate);
         else
             c = FirstCase<TVTEndPlateConn>(EndPlate);
-        c->Data.SupportedSecName = QString::fromLatin1(e.beam);
+        c->Data.SupportedSecName = QString::fromUtf8(e.beam);
         c->Data.SupportedSecGrade = e.grade;
-        c->Data.SupportSecName = QString::fromLatin1(e.support);
+        c->Data.SupportSecName = QString::fromUtf8(e.support);
         c->Data.SupportSecGrade = e.grade;
         c->Data.ConnTo = e.to;
         c->Data.PlateLen = e.length;
@@ -196,11 +199,12 @@ protected:
         c->Data.NDB = e.notchBottom;
         if (e.to == cnBeamWeb) {
             // A notched beam takes its load from a restrained beam item.
-            members[5] = FakeMember{QString::fromLatin1(e.beam), e.grade, 0, 0, 1};
+            members[5] = FakeMember{QString::fromUtf8(e.beam), e.grade, 0, 0, 1};
             c->Data.BeamNo = 5;
         }
         return c;
     }
+    bool SweepEdges(const EdgeCase& e, EdgeCount& count);
     void Load(TBaseConnect& c, float kN)
     {
         if (c.Data.BeamNo > 0)
@@ -211,61 +215,228 @@ protected:
     }
 };
 
-TEST_F(ConnEdge, EveryVerdictsEdgePrintsWorkingThatGivesIt)
+// The sweep and the bisections of one connection (see the head of this file); false when its
+// detailing fails (nothing to sweep).
+bool ConnEdge::SweepEdges(const EdgeCase& e, EdgeCount& count)
 {
-    int edges = 0, reports = 0;
-    for (const EdgeCase& e : kEdgeCases) {
-        SCOPED_TRACE(e.name);
-        std::unique_ptr<TBaseConnect> c = Make(e);
-        Load(*c, 0);
-        ASSERT_FALSE(c->DetailingFailed()) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
-        double top = 0;
-        for (int i = 2; i <= 10; ++i)
-            top = std::max(top, c->Ult[size_t(i)]);
-        // The sweep: loads 5 % apart from 1 kN to beyond every capacity.
-        std::vector<float> loads;
-        for (double f = 1; f < 1.3 * top; f *= 1.05)
-            loads.push_back(float(f));
-        std::vector<std::map<QString, QString>> seen;
-        for (float f : loads) {
+    std::unique_ptr<TBaseConnect> c = Make(e);
+    Load(*c, 0);
+    if (c->DetailingFailed())
+        return false;
+    double top = 0;
+    for (int i = 2; i <= 10; ++i)
+        top = std::max(top, c->Ult[size_t(i)]);
+    // The verdicts at each load, worked out once (the edges of several lines share their first
+    // bisection steps, or all of them where they fall at one load).
+    std::map<float, std::map<QString, QString>> verdictsAt;
+    const auto verdicts = [&](float f) -> const std::map<QString, QString>& {
+        auto it = verdictsAt.find(f);
+        if (it == verdictsAt.end()) {
             Load(*c, f);
-            seen.push_back(Verdicts(c->PrintLines));
+            it = verdictsAt.emplace(f, Verdicts(c->PrintLines)).first;
         }
-        std::set<QString> crossed;
-        for (size_t k = 1; k < loads.size(); ++k) {
-            for (const auto& [key, before] : seen[k - 1]) {
-                const auto after = seen[k].find(key);
-                if (after == seen[k].end() || after->second == before)
+        return it->second;
+    };
+    // The sweep: loads 8 % apart from 1 kN to beyond every capacity.
+    std::vector<float> loads;
+    for (double f = 1; f < 1.3 * top; f *= 1.08)
+        loads.push_back(float(f));
+    std::set<QString> crossed;
+    std::set<float> audited;
+    for (size_t k = 1; k < loads.size(); ++k) {
+        const std::map<QString, QString> below = verdicts(loads[k - 1]), above = verdicts(loads[k]);
+        for (const auto& [key, before] : below) {
+            const auto after = above.find(key);
+            if (after == above.end() || after->second == before)
+                continue;
+            // Bisection to the two neighbouring loads either side of the edge.
+            float lo = loads[k - 1], hi = loads[k];
+            while (std::nextafter(lo, hi) < hi) {
+                const float mid = lo + (hi - lo) / 2;
+                if (mid <= lo || mid >= hi)
+                    break;
+                const auto& v = verdicts(mid);
+                const auto it = v.find(key);
+                if (it == v.end())
+                    break;
+                (it->second == before ? lo : hi) = mid;
+            }
+            crossed.insert(key);
+            ++count.edges;
+            for (float f : {lo, hi}) {
+                if (!audited.insert(f).second)
                     continue;
-                // Bisection to the two neighbouring loads either side of the edge.
-                float lo = loads[k - 1], hi = loads[k];
-                while (std::nextafter(lo, hi) < hi) {
-                    const float mid = lo + (hi - lo) / 2;
-                    if (mid <= lo || mid >= hi)
-                        break;
-                    Load(*c, mid);
-                    const auto v = Verdicts(c->PrintLines);
-                    const auto it = v.find(key);
-                    if (it == v.end())
-                        break;
-                    (it->second == before ? lo : hi) = mid;
-                }
-                crossed.insert(key);
-                ++edges;
-                for (float f : {lo, hi}) {
-                    Load(*c, f);
-                    ++reports;
-                    const QStringList faults = EdgeFaults(c->PrintLines);
-                    EXPECT_TRUE(faults.isEmpty())
-                        << "edge of \"" << key.toStdString() << "\" at " << f << " kN:\n"
-                        << faults.join(QLatin1Char('\n')).toStdString();
-                }
+                Load(*c, f);
+                ++count.reports;
+                const QStringList faults = EdgeFaults(c->PrintLines);
+                EXPECT_TRUE(faults.isEmpty())
+                    << "edge of \"" << key.toStdString() << "\" at " << f << " kN:\n"
+                    << faults.join(QLatin1Char('\n')).toStdString();
             }
         }
-        EXPECT_FALSE(crossed.empty()) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
     }
-    EXPECT_GT(edges, 40);
-    std::cout << edges << " edges, " << reports << " reports\n";
+    EXPECT_FALSE(crossed.empty()) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
+    return true;
+}
+
+TEST_F(ConnEdge, EveryVerdictsEdgePrintsWorkingThatGivesIt)
+{
+    EdgeCount count;
+    for (const EdgeCase& e : kEdgeCases) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(SweepEdges(e, count)) << "the detailing passes";
+    }
+    EXPECT_GT(count.edges, 80);
+}
+
+// Connections drawn as the generated projects draw theirs (ProjectGenerator.h: kinds, sections,
+// grades, supports, bolts, plates and notches), those whose detailing passes swept the same way.
+TEST_F(ConnEdge, GeneratedConnectionsPrintWorkingThatGivesEachVerdictAtItsEdge)
+{
+    const GeneratorTables tables;
+    GeneratorDraw draw(76);
+    std::deque<std::string> names; // the texts the cases point into
+    EdgeCount count;
+    std::map<int, int> swept; // kind -> connections swept
+    // Two of each kind (a drawn fin plate often fails its 2d distances and is drawn again).
+    for (int tries = 0; tries < 1000 && std::min({swept[WebCleat], swept[FinPlate], swept[EndPlate]}) < 2;
+         ++tries) {
+        EdgeCase e{};
+        const int kind = draw.below(3);
+        e.kind = kind == 0 ? WebCleat : kind == 1 ? FinPlate : EndPlate;
+        names.push_back(draw.of(tables.connectedBeams).toStdString());
+        e.beam = names.back().c_str();
+        const int support = draw.below(3);
+        names.push_back(support == 2 ? std::string("533x210x92 UB") : draw.of(tables.supports).toStdString());
+        e.support = names.back().c_str();
+        e.to = support == 0 ? cnStnFlange : support == 1 ? cnStnWeb : cnBeamWeb;
+        e.grade = draw.chance(50) ? TStlGrade::S355 : TStlGrade::S275;
+        e.thickness = draw.of(tables.plateThk);
+        e.pitch = draw.of(tables.pitches);
+        e.bolts = 2 + draw.below(5);
+        e.length = (e.bolts - 1) * e.pitch + 2 * (30 + 10 * draw.below(3));
+        static const std::vector<int> cleats{60, 70, 80, 90, 100, 120}, fins{80, 90, 100, 120},
+            ends{120, 150, 180, 200}, gauges{40, 50, 60}, crossCentres{70, 90, 100, 140},
+            tops{20, 40, 50, 80};
+        e.width = draw.of(kind == 0 ? cleats : kind == 1 ? fins : ends);
+        e.diameter = draw.of(tables.boltDiams);
+        e.boltGrade = draw.chance(30) ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        e.offset = draw.of(kind == 2 ? crossCentres : gauges);
+        e.top = draw.of(tops);
+        if (support == 2 && draw.chance(60)) {
+            e.notchLength = 80 + 20 * draw.below(3);
+            e.notchTop = 25 + 10 * draw.below(3);
+            e.notchBottom = draw.chance(30) ? 30 : 0;
+        }
+        names.push_back(
+            QStringLiteral("%1 %2 to %3 %4, %5 M%6 at %7, %8 x %9 x %10, a %11, %12 below the top")
+                .arg(kind == 0   ? QStringLiteral("cleats")
+                     : kind == 1 ? QStringLiteral("fin plate")
+                                 : QStringLiteral("end plate"))
+                .arg(QString::fromUtf8(e.beam), QString::fromUtf8(e.support))
+                .arg(e.to == cnStnFlange ? QStringLiteral("flange") : QStringLiteral("web"))
+                .arg(e.bolts)
+                .arg(e.diameter)
+                .arg(e.pitch)
+                .arg(e.length)
+                .arg(e.width)
+                .arg(e.thickness)
+                .arg(e.offset)
+                .arg(e.top)
+                .toStdString());
+        e.name = names.back().c_str();
+        if (swept[e.kind] >= 2)
+            continue;
+        SCOPED_TRACE(e.name);
+        if (SweepEdges(e, count))
+            ++swept[e.kind];
+    }
+    EXPECT_GT(swept[WebCleat], 0);
+    EXPECT_GT(swept[FinPlate], 0);
+    EXPECT_GT(swept[EndPlate], 0);
+    EXPECT_GT(count.edges, 30);
+}
+
+} // namespace
+} // namespace vt::test
+
+namespace vt::test
+{
+namespace
+{
+
+struct HandRow {
+    const char* source;
+    int edgeCase; // index in kEdgeCases
+    float load;
+    std::vector<const char*> lines; // print lines, each found whole or as the end of a line
+    std::vector<const char*> absent;
+};
+
+// Worked by hand (sections from data/UKSections.dta):
+//  fin plate 240 x 90 x 8, 3 M20 at 70, a = 50, e1 = 50, e2 = 40 on a 305x165x40 UB (t 6.0):
+//    Av = 0.9 x 8 x 240 = 1,728 mm2, Pv = 0.6 x 275 x 1,728/1000 = 285.12 kN; Av,net = 1,728 -
+//    3 x 8 x 22 = 1,200, Pv,net = 0.7 x 275 x 1.2 x 1,200/1000 = 277.2 kN, the lesser: the note
+//    stands on its line; Mc0 = 275 x 8 x 240^2/6e6 = 21.12 kNm.
+//    260.0 kN: M = 260.0 x 50/1000 = 13.000 kNm; Mc = 1.5 x 21.12 x sqrt(1 - (260/285.12)^2) =
+//    13.0021 kNm > M, OK (the figures 21.1 and 285.1 would give 12.985, a FAIL); 260 > 0.75 x
+//    277.2 = 207.9.
+//    285.1 kN: Mc = 31.68 x sqrt(1 - (285.1/285.12)^2) = 0.375 kNm (285.1/285.1 would give 0).
+//    285.12 kN = Pv: no moment capacity remains.
+//  cleats 220 long 90x90x10, 3 M20 at 70, a = 50 on a 356x171x51 UB (t 7.4): beta = 6 x 50/(3 x 4
+//    x 70) = 0.357143; web bearing 7.4 x 20 x 460/1000 = 68.08 kN governs; 3 x 68.08/sqrt(1 +
+//    (0.357143 x 3)^2) = 139.357 kN < 139.40 kN, FAIL (3 x 68.1/sqrt(1 + (0.3571 x 3)^2) = 139.41
+//    would read OK).
+const HandRow kHandRows[] = {
+    {"fin plate at 260.0 kN: the reduced moment capacity",
+     0,
+     260.0f,
+     {"Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm",
+      "= 1.5 x 21.12 x <`>(1 - (260.0/285.12)<2>) = 13.002 kNm OK",
+      "  P<\\>v</> = 0.6 x 275 x 1,728/1000 = 285.12 kN OK",
+      "  P<\\>v,net</> = 0.7 x 275 x 1.2 x 1,200/1000 = 277 kN OK (F<\\>v</>>0.75P<\\>v,net</>)<*> \u00AC"},
+     {"285.12 kN OK (F"}},
+    {"fin plate at 285.1 kN: a root of nearly zero",
+     0,
+     285.1f,
+     {"(285.1/285.12)<2>) = 0.375 kNm <e>FAIL<->"},
+     {}},
+    {"fin plate at Pv",
+     0,
+     285.12f,
+     {"Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = 285.12 kN >= P<\\>v</> = 285.12 kN: no "
+      "moment "
+      "capacity remains) <e>FAIL<->"},
+     {"(285.12/285.12)", "(285.1/285.1)"}},
+    {"cleats at 139.40 kN: the bolt group",
+     1,
+     139.40f,
+     {"Factored shear at support, F<\\>v</> = 139.40 kN",
+      "Bearing capacity of beam web, P<\\>bs</>, per bolt = 7.40 x 20 x 460/1000 = 68.08 kN",
+      "Bolt capacity = P<\\>bs</> = 68.08 kN/bolt (bearing capacity of beam web governs)",
+      "= 3 x 68.08/<`>(1 + (0.35714 x 3)<2>) = 139.36 kN <e>FAIL<->"},
+     {}},
+};
+
+// The two examples and the fin plate at and just below its plain shear capacity, worked by
+// hand: the figures give the result printed and the verdict printed.
+TEST_F(ConnEdge, HandWorkedExamplesPrintFiguresThatGiveTheirVerdicts)
+{
+    for (const HandRow& r : kHandRows) {
+        SCOPED_TRACE(r.source);
+        std::unique_ptr<TBaseConnect> c = Make(kEdgeCases[r.edgeCase]);
+        Load(*c, r.load);
+        const QString all = c->PrintLines.join(QLatin1Char('\n'));
+        for (const char* line : r.lines)
+            EXPECT_TRUE(all.contains(QString::fromUtf8(line) + QLatin1Char('\n')) ||
+                        all.endsWith(QString::fromUtf8(line)))
+                << line << "\n"
+                << all.toStdString();
+        for (const char* text : r.absent)
+            EXPECT_FALSE(all.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(EdgeFaults(c->PrintLines).isEmpty())
+            << EdgeFaults(c->PrintLines).join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
