@@ -280,9 +280,8 @@ int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
         fvDecimals_ = std::max(fvDecimals_, f);
         return c;
     }
-    const VerdictFigureDecimals d =
-        VerdictFiguresUpTo(FactLoad, ConnForceDecimals(FactLoad), cap, decimals, shares, kVerdictDigits,
-                           ConnPrintedFigure);
+    const VerdictFigureDecimals d = VerdictFiguresUpTo(FactLoad, ConnForceDecimals(FactLoad), cap, decimals,
+                                                       shares, kVerdictDigits, ConnPrintedFigure);
     fvDecimals_ = std::max(fvDecimals_, d.demand);
     return d.capacity;
 }
@@ -507,9 +506,10 @@ void TBaseConnect::TakeUpwardLoad()
 
 QString TBaseConnect::UpwardLoadLine() const
 {
-    const QString source = Data.BeamNo >= 1 ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
-                                                  QStringLiteral(" of item ") + Num(Data.BeamNo)
-                                            : QStringLiteral("The load entered");
+    const QString source = Data.BeamNo >= 1
+                               ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
+                                     QStringLiteral(" of item ") + Num(Data.BeamNo)
+                               : QStringLiteral("The load entered");
     return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
            QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
            ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
@@ -608,8 +608,9 @@ void TBaseConnect::KeepChecksTogether()
         const qsizetype start = titles[k];
         qsizetype end = k + 1 < titles.size() ? titles[k + 1] : PrintLines.size();
         // The next check's spacer, the drawing and blank lines before it are not the body's.
-        while (end - 1 > start && (PrintLines.at(end - 1) == SpacerLine() || PrintLines.at(end - 1).isEmpty() ||
-                                   PrintLines.at(end - 1).startsWith(QChar(22))))
+        while (end - 1 > start &&
+               (PrintLines.at(end - 1) == SpacerLine() || PrintLines.at(end - 1).isEmpty() ||
+                PrintLines.at(end - 1).startsWith(QChar(22))))
             --end;
         if (end - start > 1)
             PrintLines[start] = BlockStart(static_cast<int>(end - start)) + text(start);
@@ -621,9 +622,8 @@ void TBaseConnect::AddSummaryBlock()
     KeepChecksTogether();
     PrintLines << SpacerLine();
     const qsizetype summaryLine = PrintLines.size();
-    PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine()
-               << QStringLiteral("!-66,-78") << QStringLiteral("<e>Check<!>Cap kN")
-               << QStringLiteral("!-3,5,-65,-78");
+    PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine() << QStringLiteral("!-66,-78")
+               << QStringLiteral("<e>Check<!>Cap kN") << QStringLiteral("!-3,5,-65,-78");
     const int dec = UltLoad <= 250 ? 1 : 0;
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];

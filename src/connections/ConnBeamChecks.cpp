@@ -51,9 +51,9 @@ double TBaseConnect::CheckBeamAtBoltLine()
     // than Pv: it stands on the line of the capacity it compares, and names it.
     const bool noteOnPr = Pr < Pv;
     FigureSheet s(ConnPrintedFigure);
-    const ShearFigureIds sh =
-        AddShearFigures(s, Av, 0, n * Dh * t, py, Ke, CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), !noteOnPr),
-                        FvCapDecimals(Pvnet, 1, ConnForceDecimals(Pvnet)));
+    const ShearFigureIds sh = AddShearFigures(s, Av, 0, n * Dh * t, py, Ke,
+                                              CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), !noteOnPr),
+                                              FvCapDecimals(Pvnet, 1, ConnForceDecimals(Pvnet)));
     const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOnPr);
     s.settle(kFigureDigits);
     const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
@@ -74,8 +74,9 @@ double TBaseConnect::CheckBeamAtBoltLine()
                       QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
                       QStringLiteral("/1000 = ") + fig(sh.Pv) + QStringLiteral(" kN") +
-                      (F > 0 ? CapOKif(Pv) + (noteOnPr ? QString() : ShearNote(Pv, QStringLiteral("P<\\>v</>")))
-                             : QString()) +
+                      (F > 0
+                           ? CapOKif(Pv) + (noteOnPr ? QString() : ShearNote(Pv, QStringLiteral("P<\\>v</>")))
+                           : QString()) +
                       (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity net, P<\\>v,net</> = ") +
                        QStringLiteral("0.7.p<\\>y</>.K<\\>e</>") + QStringLiteral("A<\\>v,net</> (") +
@@ -84,8 +85,8 @@ double TBaseConnect::CheckBeamAtBoltLine()
                       QStringLiteral(" x ") + Num(Dh) + QStringLiteral(" x ") + Fx(t, 1) +
                       QStringLiteral(") = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + fig(sh.Avnet) + QStringLiteral(" x ") +
-                      Fx(Ke, 1) + QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") + fig(sh.Pvnet) +
-                      QStringLiteral(" kN") + (F > 0 ? CapOKif(Pvnet) : QString()) +
+                      Fx(Ke, 1) + QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") +
+                      fig(sh.Pvnet) + QStringLiteral(" kN") + (F > 0 ? CapOKif(Pvnet) : QString()) +
                       (Pv > Pvnet && Pr >= Pvnet ? kGovMark : QString());
     if (block) {
         AddSpacedPrintLine(
@@ -96,7 +97,8 @@ double TBaseConnect::CheckBeamAtBoltLine()
                           QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
                           QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
                           QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) + QStringLiteral(" kN") +
-                          (F > 0 ? CapOKif(Pr) + (noteOnPr ? ShearNote(Pr, QStringLiteral("P<\\>r</>")) : QString())
+                          (F > 0 ? CapOKif(Pr) +
+                                       (noteOnPr ? ShearNote(Pr, QStringLiteral("P<\\>r</>")) : QString())
                                  : QString()) +
                           (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
     }
@@ -183,8 +185,8 @@ double TBaseConnect::CheckNotchShearBending()
         const int mcn = sh.add(McN, ConnLoadDecimals(McN));
         sh.formula(mcn, {zn}, [py](const std::vector<double>& v) { return py * v[0] / 1000; });
         const auto pairWith = [&](int demand, int capacity) {
-            const VerdictFigureDecimals d =
-                PairDecimals(sh.value(demand), sh.decimals(demand), sh.value(capacity), sh.decimals(capacity));
+            const VerdictFigureDecimals d = PairDecimals(sh.value(demand), sh.decimals(demand),
+                                                         sh.value(capacity), sh.decimals(capacity));
             sh.atLeast(demand, d.demand);
             sh.atLeast(capacity, d.capacity);
         };
@@ -214,23 +216,24 @@ double TBaseConnect::CheckNotchShearBending()
         const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
 
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
-        QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + areaText +
-                         QStringLiteral("/1000 = ") + fig(pvn) + QStringLiteral(" kN");
+        QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
+                         areaText + QStringLiteral("/1000 = ") + fig(pvn) + QStringLiteral(" kN");
         if (F > 0)
             pvLine += ShearNote(PvN, QStringLiteral("P<\\>vN</>")) + CapOKif(PvN);
         PrintLines << pvLine;
         const QString arm = QStringLiteral(" x (") + Num(Data.NL) + QStringLiteral("+") + Num(Data.EndCl) +
                             QStringLiteral(")/1000 = ");
-        const QString mcnLine = QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") +
-                                Fx(py, 0) + QStringLiteral(" x ") +
-                                FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral("/1000 = ") +
-                                fig(mcn) + QStringLiteral(" kNm ");
+        const QString mcnLine =
+            QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") + Fx(py, 0) +
+            QStringLiteral(" x ") + FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral("/1000 = ") +
+            fig(mcn) + QStringLiteral(" kNm ");
         if (F > 0) {
             const double M = F * a;
-            PrintLines << QStringLiteral("Moment at notch = ") + fig(f) + arm + fig(m) + QStringLiteral(" kNm ");
+            PrintLines << QStringLiteral("Moment at notch = ") + fig(f) + arm + fig(m) +
+                              QStringLiteral(" kNm ");
             PrintLines << mcnLine + PassMark(McN, M);
-            const QString ratioText = fig(f) + QStringLiteral(" x ") + fig(mcn) + QStringLiteral("/") + fig(m) +
-                                      QStringLiteral(" = ") + fig(vm) + QStringLiteral(" kN");
+            const QString ratioText = fig(f) + QStringLiteral(" x ") + fig(mcn) + QStringLiteral("/") +
+                                      fig(m) + QStringLiteral(" = ") + fig(vm) + QStringLiteral(" kN");
             if (0.75 * PvN >= Vm) {
                 PrintLines << QStringLiteral(" Capacity at notch = ") + ratioText;
             } else if (PvN > F) {
@@ -240,18 +243,20 @@ double TBaseConnect::CheckNotchShearBending()
                 PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");
             }
         }
-        PrintLines << QStringLiteral("Reduce load capacity to ") + fig(qi) + QStringLiteral(" kN") + CapOKif(q) +
-                          kGovMark;
-        PrintLines << QStringLiteral("Resulting moment at notch = ") + fig(qi) + arm + fig(mq) + QStringLiteral(" kNm ");
+        PrintLines << QStringLiteral("Reduce load capacity to ") + fig(qi) + QStringLiteral(" kN") +
+                          CapOKif(q) + kGovMark;
+        PrintLines << QStringLiteral("Resulting moment at notch = ") + fig(qi) + arm + fig(mq) +
+                          QStringLiteral(" kNm ");
         if (unreducedAtQ) {
             PrintLines << mcnLine + PassMark(McN, Mq);
         } else if (reducedAtQ) {
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral(" x <`>(1 - (") + fig(qi) +
-                              QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
-                              ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") + PassMark(McNr, Mq);
+                              FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral(" x <`>(1 - (") +
+                              fig(qi) + QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
+                              ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") +
+                              PassMark(McNr, Mq);
         } else {
             q = 0;
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");

@@ -29,7 +29,8 @@ TBaseConnect::ShearFigureIds TBaseConnect::AddShearFigures(FigureSheet& s, doubl
     id.Pvnet = s.add(0.7 * py * Ke * (Av - holes) / 1000, pvnetDec);
     s.formula(id.Avnet, {id.Av}, [holes](const std::vector<double>& v) { return v[0] - holes; });
     s.formula(id.Pv, {id.Av}, [py](const std::vector<double>& v) { return 0.6 * py * v[0] / 1000; });
-    s.formula(id.Pvnet, {id.Avnet}, [py, Ke](const std::vector<double>& v) { return 0.7 * py * Ke * v[0] / 1000; });
+    s.formula(id.Pvnet, {id.Avnet},
+              [py, Ke](const std::vector<double>& v) { return 0.7 * py * Ke * v[0] / 1000; });
     return id;
 }
 
@@ -42,7 +43,8 @@ int TBaseConnect::CapNoteDecimals(double cap, double shares, int own, bool note)
 
 QString TBaseConnect::ShearNote(double cap, const QString& symbol) const
 {
-    return QStringLiteral(" (F<\\>v</>") + (Carries(0.75 * cap, FactLoad) ? QStringLiteral("<=") : QStringLiteral(">")) +
+    return QStringLiteral(" (F<\\>v</>") +
+           (Carries(0.75 * cap, FactLoad) ? QStringLiteral("<=") : QStringLiteral(">")) +
            QStringLiteral("0.75") + symbol + QStringLiteral(")");
 }
 
@@ -72,8 +74,8 @@ TBaseConnect::BoltLineDigits TBaseConnect::BoltLineFigures(int n, double beta, d
         });
     }
     s.settle(kFigureDigits);
-    return {s.decimals(f),      s.decimals(perBolt), s.decimals(b),       s.decimals(across),
-            s.decimals(resultant), s.decimals(pb),   s.decimals(capacity)};
+    return {s.decimals(f),         s.decimals(perBolt), s.decimals(b),       s.decimals(across),
+            s.decimals(resultant), s.decimals(pb),      s.decimals(capacity)};
 }
 
 QString TBaseConnect::BoltLineBetaText(int a, int n, int p, double beta, const BoltLineDigits& dig)
@@ -83,12 +85,13 @@ QString TBaseConnect::BoltLineBetaText(int a, int n, int p, double beta, const B
            SteelNumberStr(beta, dig.beta);
 }
 
-void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, const BoltLineDigits& dig, bool betaAtNoLoad)
+void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, const BoltLineDigits& dig,
+                                    bool betaAtNoLoad)
 {
     const double F = FactLoad;
-    const QString across = QStringLiteral("   F<\\>sm</> = ") + SteelNumberStr(beta, dig.beta) + QStringLiteral(" x ") +
-                           ConnFixedStr(F, dig.F) + QStringLiteral(" = ") + SteelNumberStr(beta * F, dig.across) +
-                           QStringLiteral(" kN");
+    const QString across = QStringLiteral("   F<\\>sm</> = ") + SteelNumberStr(beta, dig.beta) +
+                           QStringLiteral(" x ") + ConnFixedStr(F, dig.F) + QStringLiteral(" = ") +
+                           SteelNumberStr(beta * F, dig.across) + QStringLiteral(" kN");
     const QString where = QStringLiteral("  where <*>b<-> = ") + BoltLineBetaText(a, n, p, beta, dig);
     if (F == 0) {
         // No load: the two load formulas in symbols, one line each.
@@ -99,9 +102,9 @@ void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, const Bolt
             PrintLines << where + across;
         return;
     }
-    PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") + ConnFixedStr(F, dig.F) +
-                      QStringLiteral("/") + Num(n) + QStringLiteral(" = ") + SteelNumberStr(F / n, dig.perBolt) +
-                      QStringLiteral(" kN");
+    PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
+                      ConnFixedStr(F, dig.F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
+                      SteelNumberStr(F / n, dig.perBolt) + QStringLiteral(" kN");
     PrintLines << QStringLiteral(
         "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
     PrintLines << where + across;

@@ -181,8 +181,8 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
         rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2,
-             WholeMm(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"), boltsFall,
-             plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
+             WholeMm(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
+             boltsFall, plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
     else if (!fin && e2 < dh125)
         rule(QStringLiteral("Cleat/plate side clearance"), e2, WholeMm(e2) + holeLimit, boltsFall, plate,
              holeRequired);
@@ -204,13 +204,13 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, WholeMm(e3) + holeLimit, boltsFall,
-                 web, holeRequired);
+            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, WholeMm(e3) + holeLimit,
+                 boltsFall, web, holeRequired);
         const double emin = std::min(et, eb);
         if (emin < dh125)
             rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, WholeMm(emin) + holeLimit,
-                 et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"), web,
-                 holeRequired);
+                 et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
+                 web, holeRequired);
     }
 }
 
@@ -242,8 +242,9 @@ void TBaseConnect::CheckDetailing()
         else
             AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web: the notches "
                                        "leave no web") +
-                        (web < 0 ? QStringLiteral(" (they overlap by ") + ConnDimStr(-web) + QStringLiteral("mm)")
-                                 : QString()));
+                        (web < 0
+                             ? QStringLiteral(" (they overlap by ") + ConnDimStr(-web) + QStringLiteral("mm)")
+                             : QString()));
     }
     if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
         AddFailLine(QStringLiteral("Connection is not possible within 'Green Book' constraints"));

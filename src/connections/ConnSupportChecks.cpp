@@ -55,7 +55,8 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
         const auto exact = [](double x) { return FloatToStrMin1Dec(x); };
         PrintLines << QStringLiteral("Shear capacity of bolt group, <*>S<->PS = ") + Num(2 * n) +
                           QStringLiteral(" x ") + pboltText + QStringLiteral(" = ") +
-                          ConnFixedStr(q, sheet.decimals(all)) + QStringLiteral(" kN") + CapOKif(q) + (p >= q ? kGovMark : QString());
+                          ConnFixedStr(q, sheet.decimals(all)) + QStringLiteral(" kN") + CapOKif(q) +
+                          (p >= q ? kGovMark : QString());
         PrintLines << QStringLiteral("Bolt bearing capacity per bolt = ") + Num(d) + QStringLiteral(" x ") +
                           ConnTrimStr(tp) + QStringLiteral(" x ") + Num(kPlatePbs) +
                           QStringLiteral("/1000 = ") + exact(w) + QStringLiteral(" kN");
@@ -112,9 +113,10 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
         PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
                           QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + fig(sh.Av) +
                           QStringLiteral(" mm<2>");
-        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") + fig(sh.Av) +
-                          QStringLiteral("/1000 = ") + fixedFig(sh.Pv) + QStringLiteral(" kN (x2)") +
-                          PassMark(Pv, F / 2) + (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
+        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
+                          fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
+                          QStringLiteral(" kN (x2)") + PassMark(Pv, F / 2) +
+                          (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
         AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v,net</> = ") +
                            QStringLiteral("0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>"));
         PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
@@ -202,16 +204,19 @@ void TBaseConnect::CheckSupportLocalCapacity()
         sheet.settle(kFigureDigits);
         const auto fig = [&sheet](int i) { return SteelNumberStr(sheet.value(i), sheet.decimals(i)); };
         const auto fixedFig = [&sheet](int i) { return ConnFixedStr(sheet.value(i), sheet.decimals(i)); };
-        const auto trimmed = [&sheet](int i) { return FloatToStrTrim(sheet.decimals(i), false, sheet.value(i)); };
+        const auto trimmed = [&sheet](int i) {
+            return FloatToStrTrim(sheet.decimals(i), false, sheet.value(i));
+        };
         AddSpacedPrintLine(
             QStringLiteral("Shear capacity per bolt line, gross, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>"));
         PrintLines << QStringLiteral("  A<\\>v</> = (") + trimmed(top) + QStringLiteral(" + (") + Num(n) +
                           QStringLiteral(" - 1) x ") + Num(p) + QStringLiteral(" + ") + trimmed(bottom) +
                           QStringLiteral(") x ") + Fx(ts, 1) + QStringLiteral(" = ") + fig(sh.Av) +
                           QStringLiteral(" mm<2>");
-        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(pys, 0) + QStringLiteral(" x ") + fig(sh.Av) +
-                          QStringLiteral("/1000 = ") + fixedFig(sh.Pv) + QStringLiteral(" kN (x2)") +
-                          CapOKif(2 * Pv) + (Pvnet >= Pv && npb > Pv ? kGovMark : QString());
+        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(pys, 0) + QStringLiteral(" x ") +
+                          fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
+                          QStringLiteral(" kN (x2)") + CapOKif(2 * Pv) +
+                          (Pvnet >= Pv && npb > Pv ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral(
             "Shear capacity per bolt line, net, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.Av<\\>net</>"));
         PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
@@ -225,9 +230,10 @@ void TBaseConnect::CheckSupportLocalCapacity()
                            QStringLiteral(" /bolt = ") + Num(d) + QStringLiteral(" x ") + Fx(ts, 1) +
                            QStringLiteral(" x ") + Num(pbs) + QStringLiteral("/1000 = ") + fig(one) +
                            QStringLiteral(" kN"));
-        PrintLines << QStringLiteral("Bearing capacity per bolt line = ") + Num(n) + QStringLiteral(" x 2 x ") +
-                          fig(one) + QStringLiteral(" = ") + fixedFig(line) + QStringLiteral(" kN") +
-                          CapOKif(2 * npb) + (Pv > npb && Pvnet > npb ? kGovMark : QString());
+        PrintLines << QStringLiteral("Bearing capacity per bolt line = ") + Num(n) +
+                          QStringLiteral(" x 2 x ") + fig(one) + QStringLiteral(" = ") + fixedFig(line) +
+                          QStringLiteral(" kN") + CapOKif(2 * npb) +
+                          (Pv > npb && Pvnet > npb ? kGovMark : QString());
         Ult[10] = 2 * std::max(0.0, std::min({Pv, Pvnet, npb}));
         if (Data.ConnTo != cnStnFlange)
             AddSpacedPrintLine(QStringLiteral(

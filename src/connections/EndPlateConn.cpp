@@ -197,7 +197,8 @@ void TVTEndPlateConn::CheckBeamWebAtPlate()
                       ConnFixedStr(tw, 1) + QStringLiteral(" = ") + avText + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
                       QStringLiteral(" x ") + avText + QStringLiteral("/1000 = ") +
-                      ConnFixedStr(Ult[4], s.decimals(cap)) + QStringLiteral(" kN") + CapOKif(Carries(Ult[4], FactLoad));
+                      ConnFixedStr(Ult[4], s.decimals(cap)) + QStringLiteral(" kN") +
+                      CapOKif(Carries(Ult[4], FactLoad));
 }
 
 } // namespace vt

@@ -199,7 +199,9 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     Ult[2] = group ? n * Pb / std::sqrt(1 + (beta * n) * (beta * n)) : kUltNotChecked;
     const BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
     // The governing resistance prints the digits the group's capacity needs, on its own line too.
-    const auto resistance = [&](double v, int own) { return ConnFixedStr(v, v == Pb ? std::max(own, dig.Pb) : own); };
+    const auto resistance = [&](double v, int own) {
+        return ConnFixedStr(v, v == Pb ? std::max(own, dig.Pb) : own);
+    };
     AddSpacedPrintLine(
         QStringLiteral("Distance from face of supporting member to centre line of bolts, a = ") + Num(a) +
         QStringLiteral(" mm, pitch, p<\\>1</> = ") + Num(p) + QStringLiteral(" mm"));
@@ -208,7 +210,8 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     PrintLines << QString() << QString();
     PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") + ConnDimStr(As) +
                       QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
-                      SteelNumberStr(Ps, Ps == Pb ? std::max(ConnDimDecimals(Ps), dig.Pb) : ConnDimDecimals(Ps)) +
+                      SteelNumberStr(Ps,
+                                     Ps == Pb ? std::max(ConnDimDecimals(Ps), dig.Pb) : ConnDimDecimals(Ps)) +
                       QStringLiteral(" kN");
     AddSpacedPrintLine(QStringLiteral("Bearing capacity of fin plate, P<\\>bs</>, per bolt = ") + Num(tp) +
                        QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(kFinPlatePbs) +
@@ -283,9 +286,10 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     // line and the plate's capacity (with the digits that tell them apart), and the figures of the
     // reduced capacity and of the load it limits the connection to.
     FigureSheet s(ConnPrintedFigure);
-    const ShearFigureIds sh = AddShearFigures(s, Av, ConnDimDecimals(Av), n * Dh * tp, py, Ke,
-                                              CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), noteOn == onPv),
-                                              CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), noteOn == onPvnet));
+    const ShearFigureIds sh =
+        AddShearFigures(s, Av, ConnDimDecimals(Av), n * Dh * tp, py, Ke,
+                        CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), noteOn == onPv),
+                        CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), noteOn == onPvnet));
     const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOn == onPr);
     // The load as a figure: its own style, one decimal from 100 up.
     const int f = s.add(F, std::fabs(F) >= 100 ? 1 : Fv > 0 ? ConnDimDecimals(F) : ConnForceDecimals(F));
@@ -328,17 +332,18 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     // less where the end distance was rounded down.
     PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
                       QStringLiteral(" = ") + fig(sh.Av) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") + fig(sh.Av) +
-                      QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
+    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
+                      fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
                       tail(Pv, noteOn == onPv, QStringLiteral("P<\\>v</>"), Pvnet, Pr);
     PrintLines << QStringLiteral(
         "Plain shear capacity of fin plate, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>");
     PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
-                      QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Num(Dh) + QStringLiteral(" = ") +
-                      fig(sh.Avnet) + QStringLiteral(" mm<2>");
+                      QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Num(Dh) +
+                      QStringLiteral(" = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
                       Fx(Ke, 1) + QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") +
-                      fixedFig(sh.Pvnet) + tail(Pvnet, noteOn == onPvnet, QStringLiteral("P<\\>v,net</>"), Pv, Pr);
+                      fixedFig(sh.Pvnet) +
+                      tail(Pvnet, noteOn == onPvnet, QStringLiteral("P<\\>v,net</>"), Pv, Pr);
     PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
                                  "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
     PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
@@ -348,12 +353,12 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
                       tail(Pr, noteOn == onPr, QStringLiteral("P<\\>r</>"), Pv, Pvnet);
 
     if (Fv > 0) {
-        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") + Num(a) +
-                           QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm"));
+        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
+                           Num(a) + QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm"));
     } else {
         PrintLines << QStringLiteral("Assume a load of ") + fixedFig(f) + QStringLiteral(" kN");
-        PrintLines << QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") + Num(a) +
-                          QStringLiteral("/1000 = ") + fixedFig(m) + QStringLiteral(" kNm");
+        PrintLines << QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
+                          Num(a) + QStringLiteral("/1000 = ") + fixedFig(m) + QStringLiteral(" kNm");
     }
     const QString verdict = Fv > 0 ? CapOKif(Mc >= M) : QString();
     const QString mcText = fig(mc);
@@ -368,14 +373,15 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
         PrintLines
             << QStringLiteral(
                    "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
-                   fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") + fixedFig(sh.Pv) +
-                   QStringLiteral(")<2>) = ") + mcText + QStringLiteral(" kNm") + verdict;
+                   fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") +
+                   fixedFig(sh.Pv) + QStringLiteral(")<2>) = ") + mcText + QStringLiteral(" kNm") + verdict;
     else
-        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + mcText + QStringLiteral(" kNm") +
-                          verdict;
+        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + mcText +
+                          QStringLiteral(" kNm") + verdict;
     Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F};
-    PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mcText + QStringLiteral("/(") +
-                      Num(a) + QStringLiteral("/1000) = ") + fixedFig(vmc) + QStringLiteral(" kN");
+    PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mcText +
+                      QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + fixedFig(vmc) +
+                      QStringLiteral(" kN");
     // The plate's capacity is the least of its shear, net shear, block shear and moment limits.
     double cap = Pv;
     QString least = QStringLiteral("P<\\>v</>");
@@ -394,7 +400,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     cap = std::max(0.0, cap);
     Ult[3] = cap;
     PrintLines << QStringLiteral("Fin plate capacity = ") + FvCapStr(cap) + QStringLiteral(" kN (") + least +
-                  QStringLiteral(" governs)") + CapOKif(cap);
+                      QStringLiteral(" governs)") + CapOKif(cap);
 }
 
 void TVTFinPlateConn::CheckFinSupport(double x)

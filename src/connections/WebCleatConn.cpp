@@ -201,11 +201,12 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           QStringLiteral(" kN");
     else
         AddBoltLineLoads(n, a, p, beta, dig, false);
-    AddSpacedPrintLine(QStringLiteral("Bolt shear capacity, P<\\>s</>") +
-                       (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") +
-                       ConnDimStr(As) + QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
-                       ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
-                       QStringLiteral(" kN (double shear)"));
+    AddSpacedPrintLine(
+        QStringLiteral("Bolt shear capacity, P<\\>s</>") +
+        (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") + ConnDimStr(As) +
+        QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
+        ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
+        QStringLiteral(" kN (double shear)"));
     AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") + Fx(eb, 0) +
                        QStringLiteral(" mm; Cleats: e = ") + Fx(ec, 0) + QStringLiteral(" mm"));
     QString pbsLine =
@@ -231,8 +232,8 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
             PrintLines << QStringLiteral("<*>b<-> = ") + BoltLineBetaText(a, n, p, beta, dig);
         PrintLines << BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig);
     } else if (n == 1) {
-        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN") +
-                           reason);
+        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + ConnFixedStr(Pb, dig.Pb) +
+                           QStringLiteral(" kN") + reason);
     }
 }
 

@@ -171,8 +171,8 @@ VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double c
     return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, shares, 3);
 }
 
-VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity, int capacityDecimals,
-                                         double shares, int most, FigurePrinter printed)
+VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity,
+                                         int capacityDecimals, double shares, int most, FigurePrinter printed)
 {
     const VerdictFigureDecimals own{demandDecimals, capacityDecimals};
     if (!(shares > 0))

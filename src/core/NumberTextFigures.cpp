@@ -20,17 +20,18 @@ double PrintedFigure(double value, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0)
         return value;
-    return FloatToStrDP(std::min(decimals, kMostFigureDecimals), false, value, NumberLocale::english()).toDouble();
+    return FloatToStrDP(std::min(decimals, kMostFigureDecimals), false, value, NumberLocale::english())
+        .toDouble();
 }
 
 namespace
 {
 
 // FormulaFigureDecimals, and whether the figures then give the result.
-std::pair<std::vector<int>, bool> FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
-                                                    const std::function<double(const std::vector<double>&)>& formula,
-                                                    double result, int resultDecimals, int most,
-                                                    FigurePrinter printed)
+std::pair<std::vector<int>, bool>
+FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
+                  const std::function<double(const std::vector<double>&)>& formula, double result,
+                  int resultDecimals, int most, FigurePrinter printed)
 {
     decimals.resize(values.size(), -1);
     most = std::clamp(most, 0, kMostFigureDecimals);
@@ -55,7 +56,8 @@ std::pair<std::vector<int>, bool> FigureDecimalsFor(const std::vector<double>& v
             std::vector<double> exact = figures;
             exact[i] = values[i];
             const double w = formula(exact);
-            const double g = std::isfinite(w) ? (std::isfinite(worked) ? std::fabs(w - worked) : HUGE_VAL) : 0;
+            const double g =
+                std::isfinite(w) ? (std::isfinite(worked) ? std::fabs(w - worked) : HUGE_VAL) : 0;
             if (g > gain) {
                 gain = g;
                 pick = i;
@@ -75,7 +77,8 @@ std::vector<int> FormulaFigureDecimals(const std::vector<double>& values, std::v
                                        const std::function<double(const std::vector<double>&)>& formula,
                                        double result, int resultDecimals, int most, FigurePrinter printed)
 {
-    return FigureDecimalsFor(values, std::move(decimals), formula, result, resultDecimals, most, printed).first;
+    return FigureDecimalsFor(values, std::move(decimals), formula, result, resultDecimals, most, printed)
+        .first;
 }
 
 int FigureSheet::add(double value, int decimals)

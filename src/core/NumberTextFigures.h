@@ -23,8 +23,9 @@ using FigurePrinter = double (*)(double value, int decimals);
 // verdict's edge need up to 6), the figures read as `printed` prints them.
 int VerdictDecimalsUpTo(double demand, double capacity, int decimals, int most,
                         FigurePrinter printed = PrintedFigure);
-VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity, int capacityDecimals,
-                                         double shares, int most, FigurePrinter printed = PrintedFigure);
+VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity,
+                                         int capacityDecimals, double shares, int most,
+                                         FigurePrinter printed = PrintedFigure);
 
 // The decimals to print the figures of a formula with, so that the formula worked from its figures
 // as printed gives its result as printed: within half a unit of the result's last digit, so that

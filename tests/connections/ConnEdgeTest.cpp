@@ -91,8 +91,8 @@ std::map<QString, QString> Verdicts(const QStringList& printLines)
         if (ok || fail)
             out[key] = fail ? QStringLiteral("FAIL") : QStringLiteral("OK");
         if (note > 0)
-            out[key + QStringLiteral(" note")] = l.at(note - 1) == QLatin1Char('=') ? QStringLiteral("<=")
-                                                                                  : QStringLiteral(">");
+            out[key + QStringLiteral(" note")] =
+                l.at(note - 1) == QLatin1Char('=') ? QStringLiteral("<=") : QStringLiteral(">");
     }
     return out;
 }
@@ -113,7 +113,9 @@ QStringList EdgeFaults(const QStringList& printLines)
     double fv = -1, moment = -1;
     for (const QString& raw : printLines) {
         const QString l = EdgePlain(raw);
-        const auto fault = [&](const QString& why) { faults << l + QStringLiteral("   [") + why + QLatin1Char(']'); };
+        const auto fault = [&](const QString& why) {
+            faults << l + QStringLiteral("   [") + why + QLatin1Char(']');
+        };
         if (const auto m = fvLine.match(l); m.hasMatch())
             fv = EdgeFigure(m.captured(1));
         // The figures give the result as printed: their value rounds to it.
@@ -143,8 +145,9 @@ QStringList EdgeFaults(const QStringList& printLines)
                 fault(QStringLiteral("Fv %1: the figures give the other verdict").arg(fv));
         }
         // The reduced moment capacity's figures show Fv > 0.75 Pv, as its line says.
-        if (const auto m = reducedMc.match(l); m.hasMatch() && l.contains(QLatin1String("reduced as Fv > 0.75Pv")) &&
-                                              !(EdgeFigure(m.captured(1)) > 0.75 * EdgeFigure(m.captured(2))))
+        if (const auto m = reducedMc.match(l);
+            m.hasMatch() && l.contains(QLatin1String("reduced as Fv > 0.75Pv")) &&
+            !(EdgeFigure(m.captured(1)) > 0.75 * EdgeFigure(m.captured(2))))
             fault(QStringLiteral("the figures do not give Fv > 0.75Pv"));
         // A 0.75 P note is true of the capacity of its own line.
         if (const auto m = note.match(l); m.hasMatch()) {
