@@ -355,6 +355,19 @@ protected:
     };
     static ShearFigureIds AddShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
                                           double Ke, int pvDec, int pvnetDec);
+    // The same where both capacities are checked against Fv shared by `shares` equal parts ("(x2)"):
+    // each printed with the digits that tell it from Fv/shares.
+    ShearFigureIds AddSharedShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
+                                         double Ke, double shares);
+    // The bolt resistance that governs check 2 of one line of bolts: the bearing on the beam web, on
+    // the plate or cleats (when less) or the bolts' shear (when less still), with its symbol and the
+    // reason printed after it.
+    struct GoverningBolt {
+        double Pb = 0;
+        QString symbol, reason;
+    };
+    static GoverningBolt GoverningBoltResistance(double webBearing, double plateBearing, double boltShear,
+                                                 const QString& plateReason, const QString& shearReason);
     // The decimals of a capacity printed with its verdict against Fv (of one of `shares` parts) and,
     // with `note`, a 0.75 P note against Fv: those that tell each apart, from `own`.
     int CapNoteDecimals(double cap, double shares, int own, bool note);

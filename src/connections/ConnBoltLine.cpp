@@ -34,6 +34,34 @@ TBaseConnect::ShearFigureIds TBaseConnect::AddShearFigures(FigureSheet& s, doubl
     return id;
 }
 
+TBaseConnect::ShearFigureIds TBaseConnect::AddSharedShearFigures(FigureSheet& s, double Av, int avDec,
+                                                                 double holes, double py, double Ke,
+                                                                 double shares)
+{
+    const double Pv = 0.6 * py * Av / 1000, Pvnet = 0.7 * py * Ke * (Av - holes) / 1000;
+    return AddShearFigures(s, Av, avDec, holes, py, Ke, FvCapDecimals(Pv, shares, ConnForceDecimals(Pv)),
+                           FvCapDecimals(Pvnet, shares, ConnForceDecimals(Pvnet)));
+}
+
+TBaseConnect::GoverningBolt TBaseConnect::GoverningBoltResistance(double webBearing, double plateBearing,
+                                                                  double boltShear,
+                                                                  const QString& plateReason,
+                                                                  const QString& shearReason)
+{
+    GoverningBolt g{webBearing, QStringLiteral("P<\\>bs</>"),
+                    QStringLiteral(" (bearing capacity of beam web governs)")};
+    if (webBearing > plateBearing) {
+        g.Pb = plateBearing;
+        g.reason = plateReason;
+    }
+    if (g.Pb > boltShear) {
+        g.Pb = boltShear;
+        g.symbol = QStringLiteral("P<\\>s</>");
+        g.reason = shearReason;
+    }
+    return g;
+}
+
 int TBaseConnect::CapNoteDecimals(double cap, double shares, int own, bool note)
 {
     const int verdict = FvCapDecimals(cap, shares, own);

@@ -100,9 +100,8 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
         const double Lv = Data.PlateLen - e1, Lt = e2;
         const double Pr = ((Lt - 0.5 * Dh) * Kep + Lv) * 0.6 * pyp * tp / 1000;
         FigureSheet sheet(ConnPrintedFigure);
-        const ShearFigureIds sh = AddShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * tp, pyp, Kep,
-                                                  FvCapDecimals(Pv, 2, ConnForceDecimals(Pv)),
-                                                  FvCapDecimals(Pvnet, 2, ConnForceDecimals(Pvnet)));
+        const ShearFigureIds sh =
+            AddSharedShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * tp, pyp, Kep, 2);
         sheet.settle(kFigureDigits);
         const auto fig = [&sheet](int i) { return SteelNumberStr(sheet.value(i), sheet.decimals(i)); };
         const auto fixedFig = [&sheet](int i) { return ConnFixedStr(sheet.value(i), sheet.decimals(i)); };
@@ -191,9 +190,8 @@ void TBaseConnect::CheckSupportLocalCapacity()
         // Every figure with the digits its result needs: the lengths beyond the bolt group give
         // the area, the bearing capacity of one bolt the line's.
         FigureSheet sheet(ConnPrintedFigure);
-        const ShearFigureIds sh = AddShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * ts, pys, Kes,
-                                                  FvCapDecimals(Pv, 2, ConnForceDecimals(Pv)),
-                                                  FvCapDecimals(Pvnet, 2, ConnForceDecimals(Pvnet)));
+        const ShearFigureIds sh =
+            AddSharedShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * ts, pys, Kes, 2);
         const int top = sheet.add(at, 1), bottom = sheet.add(ab, 1);
         const double group = (n - 1) * p;
         sheet.formula(sh.Av, {top, bottom},

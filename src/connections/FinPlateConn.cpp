@@ -182,18 +182,11 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     const double As = AsGiven(BoltTensileArea(d));
     const int ps = BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)];
     const double Ps = As * ps / 1000;
-    double Pb = Pbsw;
-    QString sym = QStringLiteral("P<\\>bs</>");
-    QString reason = QStringLiteral(" (bearing capacity of beam web governs)");
-    if (Pbsw > Pbsp) {
-        Pb = Pbsp;
-        reason = QStringLiteral(" (bearing capacity of fin plate governs)");
-    }
-    if (Pb > Ps) {
-        Pb = Ps;
-        sym = QStringLiteral("P<\\>s</>");
-        reason = QStringLiteral(" (shear resistance of bolts governs, n.b. deprecated)");
-    }
+    const GoverningBolt g =
+        GoverningBoltResistance(Pbsw, Pbsp, Ps, QStringLiteral(" (bearing capacity of fin plate governs)"),
+                                QStringLiteral(" (shear resistance of bolts governs, n.b. deprecated)"));
+    const double Pb = g.Pb;
+    const QString &sym = g.symbol, &reason = g.reason;
     const bool group = n > 1 && beta > 0;
     // A single bolt cannot carry the eccentric moment: no capacity.
     Ult[2] = group ? n * Pb / std::sqrt(1 + (beta * n) * (beta * n)) : kUltNotChecked;

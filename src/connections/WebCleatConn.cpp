@@ -161,19 +161,12 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
     const double Ps = 2 * As * ps / 1000;
     Check2 = {beta, n > 1 ? std::atan(1.0 / (n * beta)) : 0.0, eb, ec, bb, bc, Pbsc, Pbsw, Ps};
 
-    double Pb = Pbsw;
-    QString sym = QStringLiteral("P<\\>bs</>");
-    QString reason = QStringLiteral(" (bearing capacity of beam web governs)");
-    if (Pbsw > Pbsc) {
-        Pb = Pbsc;
-        reason = QStringLiteral(" (bearing capacity of angle cleats governs)");
-    }
-    if (Pb > Ps) {
-        Pb = Ps;
-        sym = QStringLiteral("P<\\>s</>");
-        reason = QStringLiteral(" (shear resistance of bolt") + (n > 1 ? QStringLiteral("s") : QString()) +
-                 QStringLiteral(" governs, n.b. deprecated)");
-    }
+    const GoverningBolt g = GoverningBoltResistance(
+        Pbsw, Pbsc, Ps, QStringLiteral(" (bearing capacity of angle cleats governs)"),
+        QStringLiteral(" (shear resistance of bolt") + (n > 1 ? QStringLiteral("s") : QString()) +
+            QStringLiteral(" governs, n.b. deprecated)"));
+    const double Pb = g.Pb;
+    const QString &sym = g.symbol, &reason = g.reason;
     const bool group = n > 1 && beta > 0;
     Ult[2] = group ? n * Pb / std::sqrt((beta * n) * (beta * n) + 1) : n == 1 ? Pb : kUltNotChecked;
     BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
@@ -266,9 +259,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
         return QStringLiteral(" kN (x2)") + PassMark(v, F / 2) + (v < o1 && v < o2 ? kGovMark : QString());
     };
     FigureSheet s(ConnPrintedFigure);
-    const ShearFigureIds sh = AddShearFigures(s, Av, ConnForceDecimals(Av), n * Dh * t, py, Ke,
-                                              FvCapDecimals(Pv, 2, ConnForceDecimals(Pv)),
-                                              FvCapDecimals(Pvnet, 2, ConnForceDecimals(Pvnet)));
+    const ShearFigureIds sh = AddSharedShearFigures(s, Av, ConnForceDecimals(Av), n * Dh * t, py, Ke, 2);
     s.settle(kFigureDigits);
     const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v</>") +
