@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -61,42 +60,6 @@ QString ConnTrimStr(double v)
 QString ConnFixedStr(double v, int decimals)
 {
     return SteelFixedStr(v, decimals);
-}
-
-double AsGiven(float v)
-{
-    if (!std::isfinite(v))
-        return v;
-    char text[64];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
-    double out = v;
-    std::from_chars(text, r.ptr, out);
-    return out;
-}
-
-double ConnPrintedFigure(double v, int decimals)
-{
-    if (decimals < 0 || !std::isfinite(v))
-        return v;
-    char text[400];
-    const std::to_chars_result r =
-        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, std::min(decimals, 18));
-    double out = v;
-    std::from_chars(text, r.ptr, out);
-    return out;
-}
-
-int ExactDecimals(double v, int from)
-{
-    for (int d = std::max(from, 0); d <= std::max(from, 0) + kVerdictDigits; ++d)
-        if (Carries(ConnPrintedFigure(v, d), v) && Carries(v, ConnPrintedFigure(v, d)))
-            return d;
-    return -1;
-}
-
-bool Carries(double capacity, double demand)
-{
-    return capacity >= demand - 1e-12 * std::max(1.0, std::fabs(demand));
 }
 
 QString BlockStart(int n)

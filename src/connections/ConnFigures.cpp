@@ -1,12 +1,14 @@
-// Figures shared by the checks: the shear capacities of an area with their 0.75 P notes, and check
-// 2 of the cleats and the fin plate: one vertical line of n bolts in the supported beam's web
-// with the eccentricity a of the bolt line from the support (SCI/BCSA P212 elastic analysis). The
-// top bolt carries Fv/n down and beta.Fv across, beta = 6a/(n(n + 1)p); the line's capacity is
-// n.Pb/sqrt(1 + (beta.n)^2). Every figure is printed with the digits its result needs, the same
-// in every line that uses it.
+// Figures shared by the checks: values as given and as printed, the shear capacities of an area
+// with their 0.75 P notes, and check 2 of the cleats and the fin plate: one vertical line of n
+// bolts in the supported beam's web with the eccentricity a of the bolt line from the support
+// (SCI/BCSA P212 elastic analysis). The top bolt carries Fv/n down and beta.Fv across, beta =
+// 6a/(n(n + 1)p); the line's capacity is n.Pb/sqrt(1 + (beta.n)^2). Every figure is printed with
+// the digits its result needs, the same in every line that uses it.
 
 #include "connections/BaseConnect.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vt
@@ -18,6 +20,42 @@ namespace
 using conn_text::Num;
 
 } // namespace
+
+double AsGiven(float v)
+{
+    if (!std::isfinite(v))
+        return v;
+    char text[64];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+    double out = v;
+    std::from_chars(text, r.ptr, out);
+    return out;
+}
+
+double ConnPrintedFigure(double v, int decimals)
+{
+    if (decimals < 0 || !std::isfinite(v))
+        return v;
+    char text[400];
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, std::min(decimals, 18));
+    double out = v;
+    std::from_chars(text, r.ptr, out);
+    return out;
+}
+
+int ExactDecimals(double v, int from)
+{
+    for (int d = std::max(from, 0); d <= std::max(from, 0) + kVerdictDigits; ++d)
+        if (Carries(ConnPrintedFigure(v, d), v) && Carries(v, ConnPrintedFigure(v, d)))
+            return d;
+    return -1;
+}
+
+bool Carries(double capacity, double demand)
+{
+    return capacity >= demand - 1e-12 * std::max(1.0, std::fabs(demand));
+}
 
 TBaseConnect::ShearFigureIds TBaseConnect::AddShearFigures(FigureSheet& s, double Av, int avDec, double holes,
                                                            double py, double Ke, int pvDec, int pvnetDec)
