@@ -72,12 +72,23 @@ const QStringList& LoadDurationCodes()
     return codes;
 }
 
-std::optional<TLoadDur> LoadDurationOf(const QString& text)
+namespace
 {
-    const std::optional<int> i = FileCodeIndex(text, LoadDurationCodes());
+
+// Dead for the first code ("D"), live for any other of `codes`.
+std::optional<TLoadDur> DurationOfCode(const QString& text, const QStringList& codes)
+{
+    const std::optional<int> i = FileCodeIndex(text, codes);
     if (!i)
         return std::nullopt;
     return *i == 0 ? duDead : duLive;
+}
+
+} // namespace
+
+std::optional<TLoadDur> LoadDurationOf(const QString& text)
+{
+    return DurationOfCode(text, LoadDurationCodes());
 }
 
 const QStringList& LoadFileDurationCodes()
@@ -88,10 +99,7 @@ const QStringList& LoadFileDurationCodes()
 
 std::optional<TLoadDur> LoadFileDurationOf(const QString& text)
 {
-    const std::optional<int> i = FileCodeIndex(text, LoadFileDurationCodes());
-    if (!i)
-        return std::nullopt;
-    return *i == 0 ? duDead : duLive;
+    return DurationOfCode(text, LoadFileDurationCodes());
 }
 
 QString LoadDurationRefusal(const QString& text)

@@ -385,6 +385,19 @@ TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
     EXPECT_TRUE(shown.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
 }
 
+// A web cleat read from older angle-code lines (every line taken), after a block that had set no
+// width and a 10 mm thickness.
+void ReadOldCleat(TVTWebCleatConn& c, const std::vector<const char*>& lines, const char* source)
+{
+    c.Data.PlateWid = 0;
+    c.Data.PlateThk = 10;
+    for (const char* l : lines) {
+        QString line = QString::fromLatin1(l);
+        c.Process(line);
+        EXPECT_TRUE(line.isEmpty()) << source;
+    }
+}
+
 // Old angle codes: "fa" the size, "fk" after it a thickness code of that size.
 struct OldCodeRow {
     const char* source;
@@ -422,13 +435,7 @@ TEST_F(ConnProject, OldCleatCodes)
     for (const OldCodeRow& row : rows) {
         prompts.shown.clear();
         TVTWebCleatConn c(WebCleat, 1, 1, woConn);
-        c.Data.PlateWid = 0;
-        c.Data.PlateThk = 10;
-        for (const char* l : row.lines) {
-            QString line = QString::fromLatin1(l);
-            c.Process(line);
-            EXPECT_TRUE(line.isEmpty()) << row.source;
-        }
+        ReadOldCleat(c, row.lines, row.source);
         EXPECT_EQ(c.Data.PlateWid, row.width) << row.source;
         EXPECT_EQ(c.Data.PlateThk, row.thickness) << row.source;
         if (*row.warning) {
@@ -466,13 +473,7 @@ TEST_F(ConnProject, OldCleatCodesThatAreNoWholeNumbersAreRefusedAndKept)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lines.front());
         TVTWebCleatConn c(WebCleat, 1, 1, woConn);
-        c.Data.PlateWid = 0;
-        c.Data.PlateThk = 10;
-        for (const char* l : row.lines) {
-            QString line = QString::fromLatin1(l);
-            c.Process(line);
-            EXPECT_TRUE(line.isEmpty());
-        }
+        ReadOldCleat(c, row.lines, row.lines.front());
         EXPECT_EQ(c.Data.PlateWid, row.width);
         EXPECT_EQ(c.Data.PlateThk, 10);
         EXPECT_EQ(c.RefusedValuesText().toStdString(), row.refused);

@@ -24,6 +24,33 @@ namespace vt
 namespace
 {
 
+// The project's bytes written as `name` in `dir` and printed by the report tool to a PDF beside it
+// (the tool's standard output and errors in `report` and `warnings` when given).
+::testing::AssertionResult PrintToPdf(const QTemporaryDir& dir, const QString& name,
+                                      const QByteArray& project, QString& pdf, QString* report = nullptr,
+                                      QString* warnings = nullptr)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".vt7"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(project) != project.size())
+        return ::testing::AssertionFailure() << "cannot write " << qPrintable(path);
+    f.close();
+    pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    QProcess run;
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+              {path, QStringLiteral("--pdf"), pdf});
+    if (!run.waitForFinished(300000))
+        return ::testing::AssertionFailure() << "the report tool did not finish";
+    const QByteArray err = run.readAllStandardError();
+    if (run.exitCode() != 0)
+        return ::testing::AssertionFailure() << err.constData();
+    if (report)
+        *report = QString::fromUtf8(run.readAllStandardOutput());
+    if (warnings)
+        *warnings = QString::fromUtf8(err);
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ReportToolPdf, HeadingFieldsFromTheSettingsOnTheProgramsPage)
 {
     // The test run's home folder (the test support points HOME and XDG there); the tool started
@@ -114,18 +141,8 @@ TEST(ReportToolPdf, HtmlRenderedLongLinesWholeOpeningsSheetPrinted)
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const QString path = out.filePath(QStringLiteral("notes.vt7"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(project);
-    }
-    const QString pdf = out.filePath(QStringLiteral("notes.pdf"));
-    QProcess run;
-    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
-              {path, QStringLiteral("--pdf"), pdf});
-    ASSERT_TRUE(run.waitForFinished(300000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QString pdf;
+    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("notes"), project, pdf));
     QProcess text;
     text.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
@@ -213,20 +230,8 @@ TEST(ReportToolPdf, FileTextsPrintAsThemselves)
     }
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const QString path = out.filePath(QStringLiteral("texts.vt7"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(project);
-    }
-    const QString pdf = out.filePath(QStringLiteral("texts.pdf"));
-    QProcess run;
-    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
-              {path, QStringLiteral("--pdf"), pdf});
-    ASSERT_TRUE(run.waitForFinished(300000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-    const QString report = QString::fromUtf8(run.readAllStandardOutput());
-    const QString warnings = QString::fromUtf8(run.readAllStandardError());
+    QString pdf, report, warnings;
+    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("texts"), project, pdf, &report, &warnings));
     for (const QString& s : {report, warnings}) {
         for (const char16_t c : {u'\x07', u'\x08', u'\x1b', u'\x7f', char16_t(0x2060)})
             EXPECT_FALSE(s.contains(QChar(c))) << "U+" << std::hex << int(c);
