@@ -552,6 +552,25 @@ TEST_F(KeptInput, LoadHeaderThatCannotBeReadIsSavedBetweenItsNeighboursAsRead)
                                     "is none of U, R, V, P")))
         << qPrintable(out);
     EXPECT_EQ(ItemBlocks(Decoded(toolSaved)).value(1), asRead);
+
+    // The loads page applied replaces the kept lines with the loads it shows, and says so once:
+    // the beam is designed again and is saved without them.
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(1));
+    model.SetChanged(bpLoads, true);
+    prompts.shown.clear();
+    ASSERT_TRUE(model.Apply());
+    int told = 0;
+    for (const auto& p : prompts.shown)
+        told += p.text == QStringLiteral("3 load line(s) of the project file that could not be read are "
+                                         "replaced by the loads entered.")
+                    ? 1
+                    : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(beam(1)->Loads().KeptLines().empty());
+    EXPECT_TRUE(failMsg(1).isEmpty()) << qPrintable(failMsg(1));
+    ASSERT_TRUE(items.SaveFile(saved));
+    EXPECT_FALSE(Decoded(saved).contains(QStringLiteral("ld2QD")));
 }
 
 // Beam 1's dead load with a lower-case kind ("ld1dD"): it was taken for a stray value line and
