@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -559,18 +558,14 @@ void TBaseConnect::AddBasisLines(const QString& title)
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))
         to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
-    // A grade or bolt grade refused in the project file is not printed as the one taken meanwhile.
-    const auto refused = [this](const char* key) {
-        return std::any_of(Data.Refused.begin(), Data.Refused.end(),
-                           [key](const RefusedValue& r) { return r.key == QLatin1String(key); });
+    // A grade refused in the project file is not printed as the one taken meanwhile (a member taken
+    // from another item has that item's).
+    const auto graded = [this](const QString& grade, bool fromItem, const char* key) {
+        return fromItem || !IsRefused(QLatin1String(key)) ? grade + QLatin1Char(' ') : QString();
     };
-    const auto graded = [](const QString& grade, bool shown) {
-        return shown ? grade + QLatin1Char(' ') : QString();
-    };
-    // (A member taken from another item has that item's grade.)
-    AddSpacedLine(QStringLiteral("<e>Beam: ") + graded(BeamGradeName(), Data.BeamNo > 0 || !refused("fug")) +
+    AddSpacedLine(QStringLiteral("<e>Beam: ") + graded(BeamGradeName(), Data.BeamNo > 0, "fug") +
                   Data.SupportedSecName + QStringLiteral(" connects to ") + to +
-                  graded(SupStlGradeName, Data.SupportNo > 0 || !refused("fuh")) + Data.SupportSecName +
+                  graded(SupStlGradeName, Data.SupportNo > 0, "fuh") + Data.SupportSecName +
                   (Data.ConnTo != cnBeamWeb ? QStringLiteral(" column") : QString()));
     PrintLines << QString();
     if (BeamStlSec)
@@ -585,7 +580,7 @@ void TBaseConnect::AddBasisLines(const QString& title)
                      QStringLiteral("mm");
         AddSpacedPrintLine(notch);
     }
-    if (!refused("fdg"))
+    if (!IsRefused(QStringLiteral("fdg"))) // no bolt grade taken for one refused
         AddSpacedPrintLine(QStringLiteral("Use ") + Data.BoltGradeName() +
                            QStringLiteral(" bolts: shear strength = ") +
                            Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) +

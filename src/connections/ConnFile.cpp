@@ -157,6 +157,12 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
                        .arg(field, ShowControlChars(text), why));
 }
 
+bool TBaseConnect::IsRefused(const QString& key) const
+{
+    return std::any_of(Data.Refused.begin(), Data.Refused.end(),
+                       [&key](const RefusedValue& r) { return r.key == key; });
+}
+
 QString TBaseConnect::AsReadText(const QString& key, const QString& value) const
 {
     for (const RefusedValue& r : Data.Refused)
