@@ -1,7 +1,8 @@
 // libFuzzer target: a project file's bytes through the reader and the line interpreter with the
 // program's own item kinds (beams, steel beams with openings, bearings and splices, columns,
 // connections, splices, text and embedded-document pages), then every item recalculated in list
-// order as the program does after opening a project. No crash, no hang, bounded memory.
+// order as the program does after opening a project, and every item's block written back as a
+// save writes it. No crash, no hang, bounded memory.
 
 #include "columns/ColumnData.h"
 #include "columns/ColumnMessages.h"
@@ -23,6 +24,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -109,6 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             list.GetItem(i)->Refresh(0);
         } catch (const std::exception&) {
             // The item shows its error; the next one recalculates.
+        }
+    }
+    // Saved as the program saves it: every item writes its block back (lines kept as read among
+    // them), without a file.
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        try {
+            QStringList lines;
+            list.GetItem(i)->AddSaveLines(lines);
+        } catch (const std::exception&) {
+            // An item that cannot write its block says so when the project is saved.
         }
     }
     vt::ClearPrjLines();

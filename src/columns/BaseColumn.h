@@ -142,6 +142,12 @@ public:
     TBaseColLoad* AddLoad();
     void SortLoads() { Loads->SortLoads(); }
     QString GradeName() const { return QString::fromLatin1(StlGradeText(Data->GetStlGrade())); }
+    // The grade as the report and caption name it (" S275"); empty while the grade the file gave is
+    // refused, so that none is printed as the one taken meanwhile.
+    QString ShownGradeText() const
+    {
+        return RefusedValueOf(QStringLiteral("ag")) ? QString() : QLatin1Char(' ') + GradeName();
+    }
     TStlGrade Grade() const { return Data->GetStlGrade(); }
     // The catalogue section at the data's index (null when the index names none).
     TStlSection* GetSection() const;

@@ -118,6 +118,8 @@ float BaseFactorFromFile(const QString& line)
     return f >= 1.399999f && f <= 1.600001f ? f : 1.6f;
 }
 
+// The field of a refused older grade key (the whole line is kept as read).
+const QString kOlderGradeKey = QStringLiteral("older steel grade key");
 // The codes of the column's coded lines, as the writer stores them. Any other value is refused
 // (kept as read and saved back) and the column is not designed.
 const QStringList kGradeCodes = {QStringLiteral("43"), QStringLiteral("50"), QStringLiteral("S275"),
@@ -153,8 +155,13 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("a# [Unique ID]=") + asRead("a#", QString::number(UniqueId()));
     ts << QStringLiteral("aj [location]=") + PrjEscapeText(GetLocation());
     ts << QStringLiteral("au [use section types]=") + d.GetUseWhat();
-    ts << QStringLiteral("ag [steel grade]=") +
-              asRead("ag", d.GetStlGrade() == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
+    // A refused older grade key goes back as its line was read.
+    if (const RefusedValue* r = RefusedValueOf(QStringLiteral("ag")); r && r->field == kOlderGradeKey)
+        ts << r->text;
+    else
+        ts << QStringLiteral("ag [steel grade]=") + asRead("ag", d.GetStlGrade() == TStlGrade::S355
+                                                                     ? QStringLiteral("50")
+                                                                     : QStringLiteral("43"));
     ts << QString();
     ts << QStringLiteral("{*** LOADS ***}");
     for (int i = 0; i < Loads->Count(); ++i) {
@@ -342,12 +349,20 @@ void TBaseStanchion::processLine(const QString& line)
             d.Basefcu = ConcFromFcu(*fcu);
         break;
     case u'g':
-        // Older files wrote the grade after the key ("ag43", "ag50").
-        if (!line.contains(QLatin1Char('=')) && (k2 == QLatin1Char('4') || k2 == QLatin1Char('5')))
-            d.SetStlGrade(k2 == QLatin1Char('5') ? TStlGrade::S355 : TStlGrade::S275);
-        else if (const std::optional<int> i =
-                     FileCode(*this, line, QStringLiteral("ag"), QStringLiteral("steel grade"), kGradeCodes))
+        // Older files wrote the grade after the key ("ag43", "ag50"; "ag4", "ag5" as well). Any
+        // other such key ("ag5abc") is refused whole, never read by its third character.
+        if (!line.contains(QLatin1Char('='))) {
+            static const QStringList olderKeys = {QStringLiteral("ag43"), QStringLiteral("ag50"),
+                                                  QStringLiteral("ag4"), QStringLiteral("ag5")};
+            const QString key = line.section(QLatin1Char(' '), 0, 0);
+            if (const std::optional<int> i = FileCodeIndex(key, olderKeys))
+                d.SetStlGrade(*i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275);
+            else
+                RefuseFileValue(QStringLiteral("ag"), kOlderGradeKey, line, FileCodeProblem(olderKeys));
+        } else if (const std::optional<int> i = FileCode(*this, line, QStringLiteral("ag"),
+                                                         QStringLiteral("steel grade"), kGradeCodes)) {
             d.SetStlGrade(*i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275);
+        }
         break;
     case u'j':
         Loads->Location = PrjValueFreeText(line);

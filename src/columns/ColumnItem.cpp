@@ -49,7 +49,7 @@ QString TBaseStanchion::GetCaption() const
     QString c =
         QString::number(Id()) + QStringLiteral(": COLUMN ") +
         (Data->GetStlSort() != TStlOrder::soCheck ? QStringLiteral("DESIGN") : QStringLiteral("CHECK")) +
-        QStringLiteral(" [") + SectionText() + QLatin1Char(' ') + GradeName() + QLatin1Char(']');
+        QStringLiteral(" [") + SectionText() + ShownGradeText() + QLatin1Char(']');
     if (MemberFails())
         c.prepend(QStringLiteral("!!! "));
     else if (MemberFlagged())

@@ -267,8 +267,10 @@ bool TVTStanchion::AddHeadingLines()
         }
         return true;
     }
-    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
+    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
+                      (ShownGradeText().isEmpty()
+                           ? QString()
+                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
                << QString();
     AddLocationLines();
     if (!validSection()) {

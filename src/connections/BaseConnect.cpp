@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "project/SteelCatalogue.h"
 
@@ -512,8 +513,8 @@ QString TBaseConnect::UpwardLoadLine() const
 QString TBaseConnect::UnreadLoadInput() const
 {
     const QString text = Data.ConnLoadUnread.trimmed();
-    return QStringLiteral("entered load \"") + (text.isEmpty() ? ConnLoadStr(Data.ConnLoad) : text) +
-           QLatin1Char('"');
+    return QStringLiteral("entered load \"") +
+           (text.isEmpty() ? ConnLoadStr(Data.ConnLoad) : ReportQuoted(text)) + QLatin1Char('"');
 }
 
 QString TBaseConnect::UnreadLoadFailMsg() const
@@ -531,7 +532,7 @@ QString TBaseConnect::UnreadLoadFailMsg() const
     if (loadUnread_)
         return QStringLiteral("Member fails: Entered load \"") +
                (Data.ConnLoadUnread.trimmed().isEmpty() ? ConnLoadStr(Data.ConnLoad)
-                                                        : Data.ConnLoadUnread.trimmed()) +
+                                                        : ReportQuoted(Data.ConnLoadUnread.trimmed())) +
                QStringLiteral("\": not a number");
     if (loadMissing_)
         return QStringLiteral("Member fails: Load from item ") + Num(Data.BeamNo) +
@@ -557,9 +558,15 @@ void TBaseConnect::AddBasisLines(const QString& title)
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))
         to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
-    AddSpacedLine(QStringLiteral("<e>Beam: ") + BeamGradeName() + QLatin1Char(' ') + Data.SupportedSecName +
-                  QStringLiteral(" connects to ") + to + SupStlGradeName + QLatin1Char(' ') +
-                  Data.SupportSecName + (Data.ConnTo != cnBeamWeb ? QStringLiteral(" column") : QString()));
+    // A grade refused in the project file is not printed as the one taken meanwhile (a member taken
+    // from another item has that item's).
+    const auto graded = [this](const QString& grade, bool fromItem, const char* key) {
+        return fromItem || !IsRefused(QLatin1String(key)) ? grade + QLatin1Char(' ') : QString();
+    };
+    AddSpacedLine(QStringLiteral("<e>Beam: ") + graded(BeamGradeName(), Data.BeamNo > 0, "fug") +
+                  Data.SupportedSecName + QStringLiteral(" connects to ") + to +
+                  graded(SupStlGradeName, Data.SupportNo > 0, "fuh") + Data.SupportSecName +
+                  (Data.ConnTo != cnBeamWeb ? QStringLiteral(" column") : QString()));
     PrintLines << QString();
     if (BeamStlSec)
         PrintLines << Data.SupportedSecName + QStringLiteral(": ") + BeamStlSec->DimLine();
@@ -573,9 +580,11 @@ void TBaseConnect::AddBasisLines(const QString& title)
                      QStringLiteral("mm");
         AddSpacedPrintLine(notch);
     }
-    AddSpacedPrintLine(
-        QStringLiteral("Use ") + Data.BoltGradeName() + QStringLiteral(" bolts: shear strength = ") +
-        Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) + QStringLiteral(" N/mm<2> <r> [Table 30]"));
+    if (!IsRefused(QStringLiteral("fdg"))) // no bolt grade taken for one refused
+        AddSpacedPrintLine(QStringLiteral("Use ") + Data.BoltGradeName() +
+                           QStringLiteral(" bolts: shear strength = ") +
+                           Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) +
+                           QStringLiteral(" N/mm<2> <r> [Table 30]"));
     QString bearing = QStringLiteral("Bearing strength of connected parts, p<\\>bs</>: S275: ") +
                       Num(GradePbs[0]) + QStringLiteral(" N/mm<2>");
     if (Data.SupportedSecGrade == TStlGrade::S355 || Data.SupportSecGrade == TStlGrade::S355)
@@ -738,8 +747,8 @@ bool TBaseConnect::AddCorrectionLines()
         // A value of the project file that could not be read: nothing is checked against it.
         for (std::size_t i = 0; i < Data.Refused.size(); ++i) {
             const RefusedValue& r = Data.Refused[i];
-            const QString line =
-                QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+            const QString line = QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3")
+                                     .arg(r.field, ReportQuoted(r.text), r.why);
             i == 0 ? AddSpacedLine(line) : AddLine(line);
         }
         AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));

@@ -252,6 +252,8 @@ public:
     bool HasRefusedValues() const { return !Data.Refused.empty(); }
     // The text to save for a key: the text read when its value was refused, else `value`.
     QString AsReadText(const QString& key, const QString& value) const;
+    // True while the key's value is kept as read.
+    bool IsRefused(const QString& key) const;
     // Every refused value as "field "text" why", joined by "; ".
     QString RefusedValuesText() const;
 

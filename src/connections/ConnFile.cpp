@@ -8,6 +8,7 @@
 #include "connections/BaseConnect.h"
 #include "connections/WebCleatConn.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "platform/Xml.h"
 #include "project/FileValues.h"
@@ -15,6 +16,7 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -106,6 +108,8 @@ const QStringList kConnToCodes = {QStringLiteral("Beam web"), QStringLiteral("Fl
                                   QStringLiteral("Web")};
 // The older key "f>" of a connection to a beam's web, and the values it was written with.
 const QString kOldBeamKey = QStringLiteral("f>");
+// The older key "fa" of a web cleat's angle size code.
+const QString kOldSizeKey = QStringLiteral("fa");
 const QStringList kOldBeamCodes = {QStringLiteral("B"), QStringLiteral("Beam"), QStringLiteral("Beam web")};
 const QStringList kFlagCodes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
                                 QStringLiteral("No")};
@@ -150,7 +154,13 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
         ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                    QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
                                   "until the value is corrected.")
-                       .arg(field, text, why));
+                       .arg(field, ShowControlChars(text), why));
+}
+
+bool TBaseConnect::IsRefused(const QString& key) const
+{
+    return std::any_of(Data.Refused.begin(), Data.Refused.end(),
+                       [&key](const RefusedValue& r) { return r.key == key; });
 }
 
 QString TBaseConnect::AsReadText(const QString& key, const QString& value) const
@@ -165,7 +175,7 @@ QString TBaseConnect::RefusedValuesText() const
 {
     QStringList parts;
     for (const RefusedValue& r : Data.Refused)
-        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, r.text, r.why);
+        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), r.why);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -209,9 +219,10 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
                   asReadKey("ff", QStringLiteral("Web"));
         break;
     }
-    // An older key refused when the file was read goes back as its line was read.
+    // An older key refused when the file was read goes back as its line was read (a cleat's
+    // angle size code before the thickness code that depends on it).
     for (const RefusedValue& r : Data.Refused)
-        if (r.key.startsWith(kOldBeamKey))
+        if (r.key.startsWith(kOldBeamKey) || r.key.startsWith(kOldSizeKey))
             ts << r.key + QLatin1Char('=') + r.text;
     ts << QStringLiteral("fu1 [beam]=") + Data.SupportedSecName;
     ts << QStringLiteral("fug [beam grade]=") + asReadKey("fug", GradeName(Data.SupportedSecGrade));
@@ -501,12 +512,31 @@ void TVTWebCleatConn::Process(QString& lcm)
         {8, 12, 10, 12, 15, 12},
     }};
     const QString idText = Num(Id());
-    const int code = PrjValueInt(lcm);
+    const QString line = lcm;
     const bool sizeLine = lcm.at(1) == QLatin1Char('a');
     lcm.clear();
+    // The codes are whole numbers: any other text is refused (kept as read, saved back), never
+    // read as code 0 (a 60 x 60 cleat). A thickness code after a refused size code depends on a
+    // size that is not known: it is kept as read too.
+    const QString text = PrjValueText(line);
+    const std::optional<int> read = PrjFileInt(text);
+    if (sizeLine)
+        OldFile = true;
+    const bool sizeRefused = std::any_of(Data.Refused.begin(), Data.Refused.end(),
+                                         [](const RefusedValue& r) { return r.key.startsWith(kOldSizeKey); });
+    if (!read || (!sizeLine && sizeRefused)) {
+        const QString why = !read ? QStringLiteral("is not a whole number")
+                                  : QStringLiteral("cannot be read while the angle size code is refused");
+        if (sizeLine)
+            RefuseFileValue(kOldSizeKey + line.left(line.indexOf(QLatin1Char('='))).mid(2),
+                            QStringLiteral("angle size code"), text, why);
+        else
+            RefuseFileValue(FieldKey(kPlateThk), QStringLiteral("angle thickness code"), text, why);
+        return;
+    }
+    const int code = *read;
     QString warning;
     if (sizeLine) {
-        OldFile = true;
         if (code >= 0 && code < static_cast<int>(kSizes.size())) {
             Data.PlateWid = kSizes[static_cast<std::size_t>(code)];
         } else {

@@ -1,5 +1,7 @@
 #include "core/Markup.h"
 
+#include "core/TextUtils.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -232,6 +234,12 @@ std::vector<MarkupToken> TokenizeMarkup(QStringView line, MarkupDialect dialect)
             i += 3;
             continue;
         }
+        // A "<" of a text quoted as itself (ReportQuoted) is followed by the markup break, which
+        // kept it from reading as a code: the "<" is text, the break is dropped.
+        if (line.at(i).unicode() == kMarkupBreak && i > 0 && line.at(i - 1) == QLatin1Char('<')) {
+            ++i;
+            continue;
+        }
         run += line.at(i);
         ++i;
     }
@@ -369,7 +377,8 @@ QString ViewPanePlainText(const QString& line)
                 i = s.size() - 2;
         }
     }
-    return s;
+    // A quoted text's "<" keeps its markup break until no code can be read any more.
+    return s.replace(QStringLiteral("<") + QChar(kMarkupBreak), QStringLiteral("<"));
 }
 
 } // namespace vt

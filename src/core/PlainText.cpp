@@ -339,8 +339,8 @@ QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs)
             break;
         if (s[i] == kTabMark)
             joiner.tab();
-        else
-            joiner.text(s[i]);
+        else if (s[i].unicode() != kMarkupBreak || i == 0 || s[i - 1] != QLatin1Char('<'))
+            joiner.text(s[i]); // a quoted text's "<" drops its markup break (ReportQuoted)
     }
     return joiner.result();
 }

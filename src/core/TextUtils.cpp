@@ -172,6 +172,16 @@ QString ShowControlChars(const QString& s)
     return out;
 }
 
+QString ReportQuoted(const QString& s)
+{
+    QString out = ShowControlChars(s);
+    // A text quoted once already keeps its one break.
+    for (qsizetype i = out.indexOf(QLatin1Char('<')); i >= 0; i = out.indexOf(QLatin1Char('<'), i + 1))
+        if (i + 1 >= out.size() || out.at(i + 1).unicode() != kMarkupBreak)
+            out.insert(i + 1, QChar(kMarkupBreak));
+    return out;
+}
+
 QString PadLeft(const QString& s, int width, QChar c)
 {
     if (s.size() >= width)

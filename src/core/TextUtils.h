@@ -51,6 +51,13 @@ QString RemoveChar(QChar c, const QString& s);
 // its code as "#" + the code in decimal ("#0" for NUL), so that none is printed raw or ends a text
 // early.
 QString ShowControlChars(const QString& s);
+// A text the program did not write (a project file's value, a load's name or expression) set into
+// a report line so that it prints as itself: control characters by their code (ShowControlChars),
+// and every "<" followed by kMarkupBreak, so that no "<c>" of the text is read as a markup code
+// ("<B>43</B>" prints as those eight characters, not as a box round 43). The break takes no
+// width; the plain-text reducer drops it again.
+inline constexpr char16_t kMarkupBreak = 0x2060; // WORD JOINER
+QString ReportQuoted(const QString& s);
 // Left-pads with c to width; unchanged when already as long.
 QString PadLeft(const QString& s, int width, QChar c);
 // Keeps only 0-9, A-Z and a-z, in order.

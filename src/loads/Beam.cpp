@@ -781,7 +781,9 @@ void TBeam::AddSaveLines(QStringList& ts)
     for (const QString& note : Loads().Notes())
         ts << QStringLiteral("l/=") + PrjEscapeText(note);
     // Only a choice the text would not suggest is written, so a file without it reads as before.
-    if (const std::optional<TNoteFormat> f = Loads().NoteFormatToSave())
+    if (const RefusedValue* r = RefusedValueOf(QStringLiteral("ln")))
+        ts << QStringLiteral("ln [notes format]=") + r->text;
+    else if (const std::optional<TNoteFormat> f = Loads().NoteFormatToSave())
         ts << QStringLiteral("ln [notes format]=") + NoteFormatFileText(*f);
     ts << QString();
     ts << QStringLiteral("lp [print ops]=") + asRead("lp", QString::number(PrtPrjOps));
@@ -884,7 +886,7 @@ void TBeam::processLoadLine(QString& Line)
         break;
     }
     case u'/': {
-        const QString t = PrjValueFreeText(line);
+        const QString t = PrjValueNoteText(line); // an indent is the note's own
         // Leading empty notes are dropped; empty notes between others stay.
         if (!(t.isEmpty() && Loads().Notes().isEmpty()))
             Loads().Notes().append(t);
@@ -947,9 +949,13 @@ void TBeam::processLoadLine(QString& Line)
         break;
     }
     case u'n':
-        // Another word leaves the choice to the text, as in a file without the line.
+        // Read only from the two words written; any other is refused (kept as read and saved
+        // back), never left to the text to decide.
         if (const std::optional<TNoteFormat> f = NoteFormatFromFileText(PrjValueText(line)))
             Loads().SetNoteFormat(*f);
+        else
+            RefuseFileValue(QStringLiteral("ln"), QStringLiteral("notes format"), PrjValueText(line),
+                            FileCodeProblem({QStringLiteral("Text"), QStringLiteral("Pascal")}));
         break;
     case u'p': {
         int v = 0;

@@ -1,6 +1,7 @@
 #include "loads/BeamLoad.h"
 
 #include "core/NumberLocale.h"
+#include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "loads/LoadLines.h"
@@ -227,6 +228,10 @@ void TCustomBeamLoad::Redo()
         if (fData.DurAsRead)
             fInvalidReason = LoadDurationRefusal(*fData.DurAsRead) +
                              (fInvalidReason.isEmpty() ? QString() : QStringLiteral("; ") + fInvalidReason);
+        // Lines of its block that could not be read: the load is not known as the file gave it.
+        for (const QString& line : fData.UnreadLines)
+            fInvalidReason +=
+                (fInvalidReason.isEmpty() ? QString() : QStringLiteral("; ")) + LoadLineRefusal(line);
         // A load that cannot be analysed as entered counts nowhere: no part, so no reaction,
         // moment, shear or deflection takes it (its position may stand anywhere, even at R1).
         if (fInvalidReason.isEmpty())
@@ -288,6 +293,22 @@ double TCustomBeamLoad::EvalFromXP()
 double TCustomBeamLoad::EvalThruXP()
 {
     return EvalPosition(fData.ThruXP, QStringLiteral("Beam load end position has been changed"));
+}
+
+bool TCustomBeamLoad::RefuseBlankPositions()
+{
+    if (GetIsOWLoad())
+        return true;
+    const bool noStart = fData.FromXP.trimmed().isEmpty();
+    const bool noEnd = fData.ThruXP.trimmed().isEmpty();
+    if (!noStart && !noEnd)
+        return true;
+    fInvalidReason = noStart && noEnd ? QStringLiteral("no start or end position")
+                     : noStart        ? QStringLiteral("no start position")
+                                      : QStringLiteral("no end position");
+    fFrom = fThru = 0.0;
+    fLd1Val = fLd2Val = 0.0;
+    return false;
 }
 
 void TCustomBeamLoad::SwapPositionsIfReversed()
@@ -828,7 +849,9 @@ QString TCustomBeamLoad::TableLine()
     for (int i = 0; i < 10; ++i) {
         if (i)
             s += QStringLiteral("<!>");
-        s += fTxt[i];
+        // The kind, duration, name and expressions are texts as entered or read: printed as
+        // themselves.
+        s += i < 7 ? ReportQuoted(fTxt[i]) : fTxt[i];
     }
     return s;
 }

@@ -307,6 +307,10 @@ protected:
     double EvalFromXP();
     double EvalThruXP();
     void SwapPositionsIfReversed();
+    // A part or varying load on a span whose start or end is blank (a project file that gave no
+    // position line) lies nowhere: it fails saying which is missing, and false. The own weight,
+    // whose positions the list keeps, is not refused.
+    bool RefuseBlankPositions();
     QString ItemFooter() const;
     void EvalPointValue(bool storeSuffix);
     // A point load's inputs: no second value, a blank position becomes "L/2 ?" with a message

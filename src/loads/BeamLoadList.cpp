@@ -1,5 +1,7 @@
 #include "loads/BeamLoadList.h"
 
+#include "core/TextUtils.h"
+
 #include "loads/CantileverLoads.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
@@ -75,6 +77,9 @@ TCustomBeamLoad* TBeamLoadList::AddLoad(const TBeamLoadRec& rec)
 void TBeamLoadList::ZapLoads()
 {
     fLoads.clear();
+    fKept.clear();
+    fReadNumber.clear();
+    fReadingKept = false;
 }
 
 void TBeamLoadList::SetSpanUnknown()
@@ -131,6 +136,7 @@ void TBeamLoadList::Assign(const TBeamLoadList& src)
             r.TypChr = QLatin1Char('O');
         AddLoad(r);
     }
+    fKept = src.fKept;
     fNotes = src.fNotes;
     fNoteFormatChosen = src.fNoteFormatChosen;
 }
@@ -163,7 +169,7 @@ void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
     for (int i = 0; i < Count(); ++i)
         buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
     for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
-        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}};
+        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}};
 }
 
 QString NoteFormatFileText(TNoteFormat f)
@@ -499,8 +505,11 @@ QStringList TBeamLoadList::InvalidLoadLines()
         if (ld->IsInvalid())
             out << QStringLiteral("Load %1 (%2): invalid - %3")
                        .arg(i + 1)
-                       .arg(ld->LdName(), ld->InvalidReason());
+                       .arg(ReportQuoted(ld->LdName()), ReportQuoted(ld->InvalidReason()));
     }
+    for (const TKeptLoadLines& k : fKept)
+        out << QStringLiteral("Load line \"%1\": cannot be read - %2")
+                   .arg(ReportQuoted(k.lines.value(0)), ReportQuoted(k.why));
     return out;
 }
 

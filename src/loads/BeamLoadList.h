@@ -31,6 +31,17 @@ std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text);
 
 class TXmlNode;
 
+// Lines of a load block in a project file that could not be read as a load: a header whose kind
+// or number is none the writer writes ("ld2QD [new load]", "ld1dD [new load]"), with the lines
+// numbered for it, or lines numbered for no load read. Kept as read and written back in their
+// place, after the loads read before them; the beam is not analysed while its list holds any.
+struct TKeptLoadLines {
+    int after = 0;     // the number of loads read before them
+    QString number;    // the load number the lines carry after "ld", as read
+    QStringList lines; // as read
+    QString why;       // why the first line cannot be read
+};
+
 class TBeamLoadList
 {
 public:
@@ -219,7 +230,10 @@ public:
     // Appends the list's load block: an empty line before every load, one at the end.
     void AddSaveLines(QStringList& ts) const;
     // Consumes a load line ("ld" + load number + key) and empties lcm; other lines are left.
+    // Every load line is read or kept: a header that cannot be read is kept with its lines
+    // (KeptLines), a line of a load read that cannot be read is kept on the load.
     void Process(QString& lcm);
+    const std::vector<TKeptLoadLines>& KeptLines() const { return fKept; }
     // Writes the "Loads", "NoteLines" and "NoteFormat" attributes and the LOAD_n and NOTES
     // children into the beam's element.
     void XMLSaveToNode(TXmlNode& node) const;
@@ -247,6 +261,10 @@ private:
     double sumR(int reactNo, bool live, bool worst);
 
     std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;
+    std::vector<TKeptLoadLines> fKept;
+    // Reading: the load number of the last header read, and whether its block is kept.
+    QString fReadNumber;
+    bool fReadingKept = false;
     QString fLocation;
     QStringList fNotes;
     std::optional<TNoteFormat> fNoteFormatChosen;

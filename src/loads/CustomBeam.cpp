@@ -57,7 +57,7 @@ QStringList TCustomBeam::DefPrintLines() const
 
 bool HasUnreadLoads(TBeamLoadList& loads)
 {
-    if (std::isnan(loads.Span()))
+    if (std::isnan(loads.Span()) || !loads.KeptLines().empty())
         return true;
     for (int i = 0; i < loads.Count(); ++i)
         if (TCustomBeamLoad* ld = loads.Load(i); ld && ld->IsInvalid())
@@ -80,6 +80,11 @@ bool NoteInvalidLoads(TBeamLoadList& loads, TCalcItem& item)
         item.NoteUnreadInput(QStringLiteral("Load %1").arg(i + 1) +
                                  (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)),
                              ld->InvalidReason());
+        any = true;
+    }
+    // Load lines of the file that could not be read: no result is given without them.
+    for (const TKeptLoadLines& k : loads.KeptLines()) {
+        item.NoteUnreadInput(QStringLiteral("Load line \"%1\"").arg(k.lines.value(0)), k.why);
         any = true;
     }
     return any;

@@ -72,18 +72,40 @@ const QStringList& LoadDurationCodes()
     return codes;
 }
 
-std::optional<TLoadDur> LoadDurationOf(const QString& text)
+namespace
 {
-    const std::optional<int> i = FileCodeIndex(text, LoadDurationCodes());
+
+// Dead for the first code ("D"), live for any other of `codes`.
+std::optional<TLoadDur> DurationOfCode(const QString& text, const QStringList& codes)
+{
+    const std::optional<int> i = FileCodeIndex(text, codes);
     if (!i)
         return std::nullopt;
     return *i == 0 ? duDead : duLive;
 }
 
+} // namespace
+
+std::optional<TLoadDur> LoadDurationOf(const QString& text)
+{
+    return DurationOfCode(text, LoadDurationCodes());
+}
+
+const QStringList& LoadFileDurationCodes()
+{
+    static const QStringList codes = {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("T")};
+    return codes;
+}
+
+std::optional<TLoadDur> LoadFileDurationOf(const QString& text)
+{
+    return DurationOfCode(text, LoadFileDurationCodes());
+}
+
 QString LoadDurationRefusal(const QString& text)
 {
     return QStringLiteral("duration \"%1\" in the project file cannot be read: it %2")
-        .arg(ShowControlChars(text), FileCodeProblem(LoadDurationCodes()));
+        .arg(ShowControlChars(text), FileCodeProblem(LoadFileDurationCodes()));
 }
 
 namespace
@@ -121,18 +143,110 @@ bool IsLoadLetter(QChar c)
            c == QLatin1Char('P');
 }
 
+// The keys of a load's value lines, as the writer writes them.
+const QStringList& LoadValueKeys()
+{
+    static const QStringList keys = {QStringLiteral("de"), QStringLiteral("w1"), QStringLiteral("w2"),
+                                     QStringLiteral("x1"), QStringLiteral("x2")};
+    return keys;
+}
+
+bool HasHeaderLabel(const QString& s, const char* label)
+{
+    const qsizetype eq = s.indexOf(QLatin1Char('='));
+    const qsizetype at = s.indexOf(QLatin1String(label), 0, Qt::CaseInsensitive);
+    return at >= 0 && (eq < 0 || at < eq);
+}
+
+bool IsOwnWeightHeader(const QString& s)
+{
+    return HasHeaderLabel(s, "[ow load]");
+}
+
+// A load's header (the text after "ld" and its number): a load letter first, a header's label,
+// or no "=" and none of the value keys. Any other line sets a value of the load before it.
+bool IsLoadHeader(const QString& s)
+{
+    if (!s.isEmpty() && IsLoadLetter(s[0]))
+        return true;
+    if (HasHeaderLabel(s, "[new load]") || IsOwnWeightHeader(s))
+        return true;
+    return !s.contains(QLatin1Char('=')) && !LoadValueKeys().contains(s.left(2));
+}
+
 } // namespace
+
+QString LoadLineNumber(const QString& line)
+{
+    qsizetype i = 2;
+    while (i < line.size() && line[i].isDigit() && line[i].unicode() < 128)
+        ++i;
+    return line.mid(2, i - 2);
+}
+
+QString LoadHeaderRefusal(const QString& line)
+{
+    const QString number = LoadLineNumber(line);
+    const QString s = line.mid(2 + number.size());
+    if (number.isEmpty())
+        return QStringLiteral("has no load number");
+    // The own weight is read only from an "[ow load]" header (the writer's "U" or "R", or "O");
+    // every other header is a load of one of the four kinds.
+    const QChar c0 = s.isEmpty() ? QChar() : s[0];
+    const bool ownWeight = IsOwnWeightHeader(s);
+    const bool known = ownWeight
+                           ? (c0 == QLatin1Char('U') || c0 == QLatin1Char('R') || c0 == QLatin1Char('O'))
+                           : (IsLoadLetter(c0) && c0 != QLatin1Char('O'));
+    if (known)
+        return {};
+    const QString kind = s.isEmpty() ? QStringLiteral("(empty)") : ShowControlChars(QString(c0));
+    return QStringLiteral("load kind \"%1\" is none of %2")
+        .arg(kind, ownWeight ? QStringLiteral("U, R, O for an own weight") : QStringLiteral("U, R, V, P"));
+}
+
+QString LoadLineRefusal(const QString& line)
+{
+    const QString s = line.mid(2 + LoadLineNumber(line).size());
+    const qsizetype eq = s.indexOf(QLatin1Char('='));
+    const QString key = s.left(2);
+    if (!LoadValueKeys().contains(key) || (eq >= 0 && eq < 2))
+        return QStringLiteral("line \"%1\": its key is none of de, w1, w2, x1, x2")
+            .arg(ShowControlChars(line));
+    if (eq < 0)
+        return QStringLiteral("line \"%1\": it holds no \"=\" and no value").arg(ShowControlChars(line));
+    return {};
+}
 
 void TBeamLoadList::AddSaveLines(QStringList& ts) const
 {
     const bool simpleSpan = fSpan > 0.0 && fLHCantLen == 0.0 && fRHCantLen == 0.0;
+    // Lines kept as read carry their own numbers: the loads written around them take others, so
+    // that reading the file again gives every line to the block it came from.
+    QList<int> taken;
+    for (const TKeptLoadLines& k : fKept) {
+        bool isNumber = false;
+        const int n = k.number.toInt(&isNumber);
+        if (isNumber)
+            taken << n;
+    }
+    const auto writeKept = [&](int after) {
+        for (const TKeptLoadLines& k : fKept)
+            if (k.after == after || (after == Count() && k.after > Count())) {
+                ts << QString();
+                ts << k.lines;
+            }
+    };
     int n = 0;
+    int index = 0;
     for (const auto& up : fLoads) {
+        writeKept(index++);
         const TCustomBeamLoad& ld = *up;
         const QChar letter = ld.TypChar();
         if (!IsLoadLetter(letter))
             continue; // an undefined row holds no load
         ++n;
+        while (taken.contains(n))
+            ++n;
         const QString ldn = QStringLiteral("ld") + QString::number(n);
         // A duration the file gave as none of the letters goes back as it was read.
         const QString dur = ld.Data().DurAsRead  ? *ld.Data().DurAsRead
@@ -160,7 +274,11 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
             ts << ldn + QStringLiteral("w2 [end load]=") + LoadDotText(ld.Ld2XP());
         if (k.end)
             ts << ldn + QStringLiteral("x2 [end pos]=") + LoadDotText(ld.ThruXP());
+        // Its lines that could not be read go back as read, under the number it has now.
+        for (const QString& line : ld.Data().UnreadLines)
+            ts << ldn + line.mid(2 + LoadLineNumber(line).size());
     }
+    writeKept(Count());
     ts << QString();
 }
 
@@ -171,20 +289,37 @@ void TBeamLoadList::Process(QString& lcm)
     if (!lcm.startsWith(QLatin1String("ld")))
         return;
     fEdited = true;
-    int i = 2;
-    while (i < lcm.size() && lcm[i].isDigit() && lcm[i].unicode() < 128)
-        ++i;
-    QString s = lcm.mid(i);
-    // The header's duration: the text between the type letter and the bracketed label.
-    const qsizetype label = s.indexOf(QLatin1Char('['));
-    const QString durText = s.mid(1, label < 0 ? -1 : label - 1).trimmed();
-    if (s.size() < 2)
-        s += QStringLiteral("  ");
-    const QChar c0 = s[0];
-    if (IsLoadLetter(c0)) {
+    const QString line = lcm;
+    lcm.clear();
+    const QString number = LoadLineNumber(line);
+    const QString s = line.mid(2 + number.size());
+    // A line that cannot be read as a load's is kept as read, with the lines numbered as it is,
+    // and told once.
+    const auto keep = [&](const QString& why) {
+        fReadNumber = number;
+        fReadingKept = true;
+        fKept.push_back({Count(), number, {line}, why});
+        LoadWarning(
+            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                           "is kept with its lines as read and the loads are not analysed until it "
+                           "is corrected")
+                .arg(fOwnerId)
+                .arg(ShowControlChars(line), why));
+    };
+    if (IsLoadHeader(s)) {
+        // The header's duration: the text between the type letter and the bracketed label.
+        const qsizetype label = s.indexOf(QLatin1Char('['));
+        const QString durText = s.mid(1, label < 0 ? -1 : label - 1).trimmed();
+        fReadNumber = number;
+        fReadingKept = false;
+        if (const QString why = LoadHeaderRefusal(line); !why.isEmpty()) {
+            keep(why); // never read as another kind or number
+            return;
+        }
         TBeamLoadRec rec;
-        rec.TypChr = s.contains(QLatin1String(" [ow load]")) ? QLatin1Char('O') : c0;
-        if (const std::optional<TLoadDur> dur = LoadDurationOf(durText)) {
+        const QChar c0 = s[0];
+        rec.TypChr = IsOwnWeightHeader(s) ? QLatin1Char('O') : c0;
+        if (const std::optional<TLoadDur> dur = LoadFileDurationOf(durText)) {
             rec.Dur = *dur;
         } else {
             // Never read as one or the other: the load is kept with the text as read, its other
@@ -196,7 +331,7 @@ void TBeamLoadList::Process(QString& lcm)
                                "not counted until a duration is given")
                     .arg(fOwnerId)
                     .arg(Count() + 1)
-                    .arg(ShowControlChars(lcm), LoadDurationRefusal(durText)));
+                    .arg(ShowControlChars(line), LoadDurationRefusal(durText)));
         }
         const bool hasSpan = fSpan > 0.0 || std::isnan(fSpan);
         TCustomBeamLoad* ld = nullptr;
@@ -229,63 +364,58 @@ void TBeamLoadList::Process(QString& lcm)
         ld->SetEdited(true);
         ld->SetStartUntouched(true); // until its start-position line is read
         fLoads.emplace_back(ld);
-        lcm.clear();
         return;
     }
-    const QChar c1 = s[1];
-    if (c0 != QLatin1Char('d') && c0 != QLatin1Char('w') && c0 != QLatin1Char('x')) {
-        // A header whose kind is none of the letters (a lower-case one among them) is a line the
-        // beam cannot read: it fails naming it, and the load is never dropped while its value
-        // lines go to the load before it.
-        if (s.contains(QLatin1String(" [new load]")) || s.contains(QLatin1String(" [ow load]")))
-            throw std::runtime_error(QStringLiteral("load kind \"%1\" is none of U, R, V, P, O")
-                                         .arg(ShowControlChars(QString(c0)))
-                                         .toStdString());
+    // A value line belongs to the block of the last header when it carries that header's number.
+    if (fKept.empty() && fLoads.empty()) {
+        keep(QStringLiteral("it comes before any load"));
         return;
     }
-    const QString line = lcm;
-    lcm.clear();
-    const int q = static_cast<int>(s.indexOf(QLatin1Char('='))) + 1; // 1-based, 0 when none
-    if (fLoads.empty()) {
-        // A value line before any load header: nothing to set. The file is damaged; say so once.
-        LoadWarning(
-            QStringLiteral("Item %1: the project-file line \"%2\" comes before any load and was ignored")
-                .arg(fOwnerId)
-                .arg(line));
+    if (number != fReadNumber) {
+        keep(QStringLiteral("it is numbered for load \"%1\", and the load before it is \"%2\"")
+                 .arg(ShowControlChars(number), ShowControlChars(fReadNumber)));
         return;
     }
-    // A line numbered for a load that was not read (its header refused) sets no other load.
-    bool numbered = false;
-    if (const int n = line.mid(2, i - 2).toInt(&numbered); numbered && n != Count())
-        throw std::runtime_error(QStringLiteral("the line is for load %1, and the last load read is load %2")
-                                     .arg(n)
-                                     .arg(Count())
-                                     .toStdString());
-    if (q <= 2)
+    if (fReadingKept) {
+        fKept.back().lines << line;
         return;
+    }
     TCustomBeamLoad& ld = *fLoads.back();
     const int loadNo = Count();
-    const QString v = s.mid(q);
+    const QChar c0 = s.size() > 0 ? s[0] : QChar();
+    const QChar c1 = s.size() > 1 ? s[1] : QChar();
+    const qsizetype eq = s.indexOf(QLatin1Char('='));
+    if (const QString why = LoadLineRefusal(line); !why.isEmpty()) {
+        // A key none of the writer's, or no value: kept on the load, which is not counted.
+        TBeamLoadRec r = ld.Data();
+        r.UnreadLines << line;
+        ld.SetData(r);
+        ld.SetEdited(true);
+        LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not counted "
+                                   "until it is corrected")
+                        .arg(fOwnerId)
+                        .arg(loadNo)
+                        .arg(why));
+        return;
+    }
+    const QString v = s.mid(eq + 1);
     if (c0 == QLatin1Char('d')) {
-        if (c1 == QLatin1Char('e')) {
-            QString name = v;
-            int b = 0;
-            while (b < name.size() && name[b] == QLatin1Char(' '))
-                ++b;
-            // Kept whole: a description brought forward from another item ("Col: Stair core at
-            // level 2 R1") can be longer than the 24 characters typed in the grid, and is saved so.
-            name = name.mid(b);
-            name.replace(QLatin1Char('`'), QLatin1Char(';'));
-            ld.SetLdName(name);
-        }
+        QString name = v;
+        int b = 0;
+        while (b < name.size() && name[b] == QLatin1Char(' '))
+            ++b;
+        // Kept whole: a description brought forward from another item ("Col: Stair core at
+        // level 2 R1") can be longer than the 24 characters typed in the grid, and is saved so.
+        name = name.mid(b);
+        name.replace(QLatin1Char('`'), QLatin1Char(';'));
+        ld.SetLdName(name);
     } else if (c0 == QLatin1Char('w')) {
         if (c1 == QLatin1Char('1'))
             ld.SetLd1XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
-        else if (c1 == QLatin1Char('2'))
+        else
             ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
     } else {
-        if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U') &&
-            (c1 == QLatin1Char('1') || c1 == QLatin1Char('2'))) {
+        if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U')) {
             // A uniform load that carries its own positions on a member without span is the part
             // UDL an older file wrote that way.
             TBeamLoadRec r = ld.Data();
@@ -298,7 +428,7 @@ void TBeamLoadList::Process(QString& lcm)
             ld.SetStartUntouched(false);
             ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
                                            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
-        } else if (c1 == QLatin1Char('2'))
+        } else
             ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
                                            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
     }

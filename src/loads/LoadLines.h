@@ -22,15 +22,29 @@
 namespace vt
 {
 
-// The duration letters of a load's header line: "D" dead, "L" live (read in either case). Any
-// other text (a "T", a blank, a guess) is refused: the load is kept with the text as read, counted
-// nowhere until a duration is given, and written back as read.
+// The duration letters of a load: "D" dead, "L" live (read in either case), as the load grid
+// takes them.
 const QStringList& LoadDurationCodes();
 // The duration a text gives: dead or live; nothing when it is none of the codes.
 std::optional<TLoadDur> LoadDurationOf(const QString& text);
+// The duration letters of a load's header line in a project file: "D", "L", and "T" (total, which
+// older files hold) read as live, as every duration but dead is (written back as "L"). Any other
+// text (a blank, a guess) is refused: the load is kept with the text as read, counted nowhere
+// until a duration is given, and written back as read.
+const QStringList& LoadFileDurationCodes();
+std::optional<TLoadDur> LoadFileDurationOf(const QString& text);
 // The reason a load whose duration was refused is not counted: duration "X" in the project file
-// cannot be read: it is none of D, L.
+// cannot be read: it is none of D, L, T.
 QString LoadDurationRefusal(const QString& text);
+
+// The load number of a load line as written after "ld" (its digits; empty when it has none).
+QString LoadLineNumber(const QString& line);
+// Why a load header line cannot be read ("load kind "Q" is none of U, R, V, P", "has no load
+// number"); empty when it can. The own weight is read only from an "[ow load]" header.
+QString LoadHeaderRefusal(const QString& line);
+// Why a value line of a load cannot be read (a key none of de, w1, w2, x1, x2, or no "="),
+// naming the line; empty when it can.
+QString LoadLineRefusal(const QString& line);
 
 // An expression text in the user's locale made file-ready (DotSeparatedStr): the decimal
 // separator becomes "." and thousands separators are removed. A text held in error (marked with a

@@ -61,6 +61,9 @@ double TBeamLoadUDL::BMat(double p, TEquation eq)
 
 void TBeamLoadRL::EvalInputs()
 {
+    fLdRoC = 0.0;
+    if (!RefuseBlankPositions())
+        return;
     fFrom = EvalFromXP();
     fThru = EvalThruXP();
     SwapPositionsIfReversed();

@@ -7,6 +7,9 @@ namespace vt
 
 void TBeamLoadVL::EvalInputs()
 {
+    fLdRoC = 0.0;
+    if (!RefuseBlankPositions())
+        return;
     fFrom = EvalFromXP();
     fThru = EvalThruXP();
     SwapPositionsIfReversed();

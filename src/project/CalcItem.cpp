@@ -108,23 +108,24 @@ void TCalcItem::NoteUnreadInput(const QString& input, const QString& reason)
 QString TCalcItem::UnreadInputText() const
 {
     QStringList parts;
+    // Texts as read may hold any character: printed as themselves (ReportQuoted).
     for (const RefusedValue& r : refused_)
-        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, r.text, r.why);
+        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
     for (const UnreadInput& u : unread_)
-        parts << u.input + QStringLiteral(": ") + u.reason;
+        parts << ReportQuoted(u.input) + QStringLiteral(": ") + ReportQuoted(u.reason);
     return parts.join(QStringLiteral("; "));
 }
 
 QStringList TCalcItem::UnreadInputLines() const
 {
     QStringList lines;
-    // The texts as read may hold any character: control characters are shown by their code.
+    // The texts as read may hold any character: they print as themselves (ReportQuoted).
     for (const RefusedValue& r : refused_)
         lines << QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3")
-                     .arg(r.field, ShowControlChars(r.text), r.why);
+                     .arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
     for (const UnreadInput& u : unread_)
-        lines << QStringLiteral("<e>Input cannot be read:<-> ") + ShowControlChars(u.input) +
-                     QStringLiteral(": ") + ShowControlChars(u.reason);
+        lines << QStringLiteral("<e>Input cannot be read:<-> ") + ReportQuoted(u.input) +
+                     QStringLiteral(": ") + ReportQuoted(u.reason);
     lines << QStringLiteral("Not designed: no capacity is checked until the input above is corrected.");
     return lines;
 }
@@ -162,7 +163,7 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
             QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "
                            "not designed until the value is corrected.")
                 .arg(Id())
-                .arg(field, text, why),
+                .arg(field, ShowControlChars(text), why),
             MsgDlgType::Warning, pbOk, 0);
 }
 
@@ -192,7 +193,8 @@ QStringList TCalcItem::RefusedValueLines() const
     lines << QStringLiteral("<e><!>Item %1 is not designed: values in its project file cannot be read")
                  .arg(Id());
     for (const RefusedValue& r : refused_)
-        lines << QStringLiteral("<!>The %1 \"%2\" %3.").arg(r.field, r.text, r.why);
+        lines
+            << QStringLiteral("<!>The %1 \"%2\" %3.").arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
     lines << QStringLiteral("The item is designed again once the value(s) shown above are corrected.");
     return lines;
 }

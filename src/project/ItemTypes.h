@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -222,6 +223,10 @@ struct TBeamLoadRec {
     // read (Dur then means nothing; the load is counted nowhere until a duration is given) and
     // written back unchanged. Empty when the file gave a duration.
     std::optional<QString> DurAsRead;
+    // Lines of the load's block in a project file that could not be read (a key that is none of
+    // the writer's, a value line without "="), as read: written back after the load's own lines,
+    // and the load is counted nowhere while it holds any.
+    QStringList UnreadLines;
 };
 using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
 

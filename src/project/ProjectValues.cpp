@@ -146,6 +146,12 @@ QString PrjValueFreeText(const QString& line)
     return PrjUnescapeText(PrjValueText(line));
 }
 
+QString PrjValueNoteText(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : PrjUnescapeText(line.mid(eq + 1));
+}
+
 QString PrjEscapeField(const QString& text)
 {
     QString t = text;

@@ -54,6 +54,9 @@ QString PrjEscapeText(const QString& text);
 QString PrjUnescapeText(const QString& text);
 // PrjValueText with every "`" turned back into ";".
 QString PrjValueFreeText(const QString& line);
+// The text after the first "=" as written, leading blanks kept (a note line whose indent is part
+// of it, such as a script's), with every "`" turned back into ";"; empty without "=".
+QString PrjValueNoteText(const QString& line);
 // The project fields ("jt" lines) write ";" as "¬" (U+00AC), and read it back.
 QString PrjEscapeField(const QString& text);
 QString PrjUnescapeField(const QString& text);

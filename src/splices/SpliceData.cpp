@@ -207,11 +207,15 @@ void TBaseSpliceData::GetSpanBMSF()
     if (SendToMainStr(Msg::wmGetBeamLocation, owner, loc) >= 0)
         Location = loc;
     Span = SendToMainFloat(Msg::wmGetBeamSpan, Id, 0);
-    if (xPos2 > 0 && xPos1 == 0) {
+    // A position refused in the project file is kept as read: the other is not moved into its
+    // place (the second splice would be lost when the file is saved).
+    const bool refused = Owner && (Owner->RefusedValueOf(QStringLiteral("cx1")) ||
+                                   Owner->RefusedValueOf(QStringLiteral("cx2")));
+    if (xPos2 > 0 && xPos1 == 0 && !refused) {
         xPos1 = xPos2;
         xPos2 = 0;
     }
-    if (xPos2 == xPos1)
+    if (xPos2 == xPos1 && !refused)
         xPos2 = 0;
     if (xPos2 == 0) {
         BM2 = 0;
@@ -256,6 +260,16 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
         Location = PrjValueFreeText(line);
     } else if (key2(line, 'n', 's')) {
         SetStlSecIdx(SectionIndexOf(PrjValueText(line)));
+    } else if (key1(line, 't')) {
+        // A stand-alone splice is of its item's kind: a type line naming another kind (or none)
+        // is refused (kept as read and saved back), never passed over. A beam's reader takes the
+        // type line of the splice it owns.
+        if (!IsBeamOwned()) {
+            const QStringList codes = SplType == sptFlangePlate
+                                          ? QStringList{QStringLiteral("Flange plate"), QStringLiteral("F")}
+                                          : QStringList{QStringLiteral("End plate"), QStringLiteral("E")};
+            readCode(line, QStringLiteral("ct"), "splice type", codes);
+        }
     } else if (key2(line, 'x', '1')) {
         readPosition(line, QStringLiteral("cx1"), "splice 1 position", xPos1);
     } else if (key2(line, 'x', '2')) {
@@ -293,6 +307,10 @@ void TBaseSpliceData::readPosition(const QString& line, const QString& key, cons
         why = QStringLiteral("is not a number in the file's own form");
     else if (*v < 0 || *v > kMaxSplicePosition_m)
         why = QStringLiteral("is outside 0 to %1 m").arg(kMaxSplicePosition_m);
+    else if (*v == 0 && &pos == &xPos1)
+        // A beam's splice lines are written only for a splice at a position past R1: a first
+        // position of 0 would leave the beam without its splice (the second one never checked).
+        why = QStringLiteral("is 0: a spliced beam's first splice lies past R1");
     if (why.isEmpty())
         pos = static_cast<float>(*v);
     else if (Owner)

@@ -47,7 +47,7 @@ void TVTEPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
-    ts << QStringLiteral("ct [Type]=End plate");
+    ts << QStringLiteral("ct [Type]=") + d.AsReadCode(QStringLiteral("ct"), QStringLiteral("End plate"));
     if (type == sptBeamEndPlate) {
         ts << QStringLiteral("cx1 [Splice position]=") +
                   d.AsReadCode(QStringLiteral("cx1"), FloatToDotStr(3, false, d.xPos1));

@@ -46,7 +46,7 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
-    ts << QStringLiteral("ct [Type]=Flange plate");
+    ts << QStringLiteral("ct [Type]=") + d.AsReadCode(QStringLiteral("ct"), QStringLiteral("Flange plate"));
     if (type == sptBeamFlangePlate) {
         ts << QStringLiteral("cx1 [Splice position]=") +
                   d.AsReadCode(QStringLiteral("cx1"), FloatToDotStr(3, false, d.xPos1));

@@ -273,6 +273,13 @@ QString TBaseStlBeam::GradeName() const
     return Data->StlGrade == TStlGrade::S355 ? QStringLiteral("S355") : QStringLiteral("S275");
 }
 
+QString TBaseStlBeam::UsingGradeText() const
+{
+    return Data->Refused.Find(QStringLiteral("bg"))
+               ? QString()
+               : QStringLiteral(" using ") + GradeName() + QStringLiteral(" steel");
+}
+
 // ---- names ---------------------------------------------------------------------------------------------
 
 bool TBaseStlBeam::SectionNotChosen() const
@@ -287,7 +294,11 @@ QString TBaseStlBeam::ExtSectName() const
     TStlSection* sec = ThisStl();
     if (!sec)
         return QStringLiteral("SECTION NOT FOUND");
-    return MultSectPrefix(NoOfSecs()) + sec->ExtendedName(Data->StlGrade);
+    QString name = sec->ExtendedName(Data->StlGrade);
+    // A grade refused in the project file is not named as the one taken meanwhile.
+    if (Data->Refused.Find(QStringLiteral("bg")))
+        name = name.left(name.lastIndexOf(QLatin1String("<->")) + 3);
+    return MultSectPrefix(NoOfSecs()) + name;
 }
 
 QString TBaseStlBeam::ShortSectName() const

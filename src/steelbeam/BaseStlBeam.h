@@ -162,6 +162,9 @@ public:
     virtual QString BearingSummaryLine(int BearNo);
     virtual bool Check();
     virtual QString GradeName() const;
+    // " using S275 steel" as the report heads the calculation; empty while the grade the file gave
+    // is refused (no grade is printed as the one taken meanwhile).
+    QString UsingGradeText() const;
     virtual void AutoSelect();
     virtual void SpliceDisp() {}
 

@@ -4,6 +4,8 @@
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
+#include "project/CalcItem.h"
+#include "project/ItemList.h"
 #include "project/MsgCalls.h"
 #include "project/ProjectReader.h"
 #include "steelbeam/BeamEditChecks.h"
@@ -210,8 +212,22 @@ bool BeamEditModel::LoadScatter()
         if (notesReply != 0 && notesReply != -1)
             *ResultAsObject<QStringList>(notesReply) = loads_.Notes;
         list->SetNoteFormat(loads_.NoteFormat);
+        // The notes format given here replaces one refused in the project file.
+        if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
+            item->AcceptFileValue(QStringLiteral("ln"));
         SendToMain(Msg::wmSetPrintLoadDiagram, itemId_, loads_.PrintLoadDiagram ? 1 : 0);
         SendToMain(Msg::wmSetPrintBMSFDiagram, itemId_, loads_.PrintBMSFDiagram ? 1 : 0);
+        // Load lines of the project file that could not be read are replaced by the loads
+        // entered: said once, so that they are not lost unseen.
+        int unread = 0;
+        for (const TKeptLoadLines& k : list->KeptLines())
+            unread += static_cast<int>(k.lines.size());
+        for (int i = 0; i < list->Count(); ++i)
+            unread += static_cast<int>(list->Load(i)->Data().UnreadLines.size());
+        if (unread > 0)
+            warn(QStringLiteral("%1 load line(s) of the project file that could not be read are replaced by "
+                                "the loads entered.")
+                     .arg(unread));
         list->ZapLoads();
         for (const TBeamLoadRec& rec : records)
             list->AddLoad(rec);

@@ -247,7 +247,7 @@ QString BearingProcess(TBearingData& d, const QString& line)
         return {};
     }
     d.Refused.Set({key, field, v, why});
-    return QStringLiteral("the %1 \"%2\" %3").arg(field, v, why);
+    return QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(v), why);
 }
 
 void AddNoteLine(QStringList& notes, const QString& line)
@@ -292,7 +292,7 @@ void TBaseStlBeam::Process(QString& Line)
                         QStringLiteral("Item %1: the splice type \"%2\" %3 in the project file. The "
                                        "item is not designed until the value is corrected.")
                             .arg(OwnerId)
-                            .arg(v, why));
+                            .arg(ShowControlChars(v), why));
             }
             if (!Splice)
                 fKeptSpliceLines << Line;
@@ -335,7 +335,7 @@ void TBaseStlBeam::Process(QString& Line)
             return;
         }
         d.Refused.Set({key, field, text, why});
-        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, text, why));
+        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(text), why));
     };
     // A coded value (grade, flag, order, restraint) is read only from the codes the writer stores:
     // any other text is refused, kept as read, and the beam is not designed.
@@ -347,7 +347,7 @@ void TBaseStlBeam::Process(QString& Line)
         }
         const QString why = FileCodeProblem(codes);
         d.Refused.Set({key, field, text, why});
-        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, text, why));
+        noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(text), why));
         return std::nullopt;
     };
     const auto readSteelFlag = [&](const QString& key, const QString& field, bool& target) {

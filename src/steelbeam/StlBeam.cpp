@@ -310,9 +310,7 @@ void TStlBeam::showNotices()
 void TStlBeam::writeHeading(TStlSection& sec)
 {
     QStringList head;
-    head << halfLine()
-         << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                QStringLiteral(" steel")
+    head << halfLine() << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
          << halfLine()
          << QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName() + QStringLiteral(" (") + SectionStr +
                 QStringLiteral(")");

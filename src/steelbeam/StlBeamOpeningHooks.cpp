@@ -2,6 +2,7 @@
 // requests and the openings' part in the member's verdict.
 
 #include "core/MessageBoxes.h"
+#include "core/TextUtils.h"
 #include "platform/Xml.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/WebOpeningDrawing.h"
@@ -198,8 +199,8 @@ QStringList TStlBeamSide::HoleCalcLines()
     for (int i = 0; i < h->Count(); ++i)
         if (const TBaseHole* hole = h->GetHole(i))
             for (const FileRefusal& r : hole->PosData.Refused.All())
-                unread
-                    << QStringLiteral("Input cannot be read: the %1 \"%2\" %3").arg(r.field, r.text, r.why);
+                unread << QStringLiteral("Input cannot be read: the %1 \"%2\" %3")
+                              .arg(r.field, ReportQuoted(r.text), r.why);
     if (!unread.isEmpty()) {
         QStringList lines{QStringLiteral("<h>Web openings"), QString()};
         lines << unread << QString()

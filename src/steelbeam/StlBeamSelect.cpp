@@ -20,6 +20,7 @@
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
+#include "core/TextUtils.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
@@ -292,8 +293,7 @@ void TStlBeam::noSectionReport(const QString& boxText)
     PrintLines.clear();
     DispLines.clear();
     PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
                << QStringLiteral("<\u00BD>") << kNoSuitable;
     DispLines << QString() << kNoSuitable;
     for (const QString& line : boxText.split(QLatin1Char('\n')))
@@ -331,7 +331,7 @@ bool TStlBeam::stopOnUnreadInputs()
                 QStringLiteral("Item %1: %2 in the project file cannot be used (%3). The item is not "
                                "designed until the value is corrected.")
                     .arg(OwnerId)
-                    .arg(input, p.reason));
+                    .arg(ShowControlChars(input), p.reason));
     }
     // A line of the beam's block that could not be read (the beam's own refusal) stops the steel
     // calculation too.
@@ -368,8 +368,7 @@ void TStlBeam::startStoppedDesignLines()
     PrintLines.clear();
     DispLines.clear();
     PrintLines << QStringLiteral("<\u00BD>")
-               << QStringLiteral("<I>Beam calculation to BS5950-1:2000 using ") + GradeName() +
-                      QStringLiteral(" steel")
+               << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
                << QStringLiteral("<\u00BD>");
     DispLines << QString();
     AddLine(QStringLiteral("<e>SECTION SIZE<-> : <s>") + ExtSectName());

@@ -421,8 +421,13 @@ void TVTHoleList::AddSaveLines(QStringList& ts)
         ts << QString() << QStringLiteral("{Openings}");
     for (auto& h : fHoles)
         h->AddSaveLines(ts);
-    ts << QStringLiteral("on [full notes]=") + (AddIntroNotes ? QStringLiteral("1") : QStringLiteral("0"));
-    ts << QStringLiteral("op [print diag]=") + (AddDiag ? QStringLiteral("1") : QStringLiteral("0"));
+    // A flag refused when the file was read (kept on the last opening) goes back as read.
+    const auto asRead = [this](const char* key, bool on) {
+        const QString v = on ? QStringLiteral("1") : QStringLiteral("0");
+        return fHoles.empty() ? v : fHoles.back()->PosData.Refused.AsRead(QString::fromLatin1(key), v);
+    };
+    ts << QStringLiteral("on [full notes]=") + asRead("on", AddIntroNotes);
+    ts << QStringLiteral("op [print diag]=") + asRead("op", AddDiag);
 }
 
 namespace
@@ -482,6 +487,20 @@ std::optional<int> readOpeningCode(THolePosData& p, int number, const QString& l
     return std::nullopt;
 }
 
+// A flag of the openings ("1" or "0"); any other text is refused on the last opening.
+std::optional<bool> readOpeningsFlag(THolePosData& p, const QString& line, const char* key, const char* name)
+{
+    static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1")};
+    const QString text = PrjValueText(line);
+    const QString k = QString::fromLatin1(key);
+    if (const std::optional<int> i = FileCodeIndex(text, codes)) {
+        p.Refused.Drop(k);
+        return *i == 1;
+    }
+    p.Refused.Set({k, QString::fromLatin1(name), text, FileCodeProblem(codes)});
+    return std::nullopt;
+}
+
 } // namespace
 
 void TVTHoleList::Process(QString& lcm)
@@ -499,12 +518,17 @@ void TVTHoleList::Process(QString& lcm)
     case 'l':
         readOpeningSize(p, number, line, "ol", "length", p.Len);
         break;
+    // The openings' flags, read only from "0" and "1" ("on+" is the older form of full notes);
+    // any other text is refused as the openings' codes are (kept on the last opening).
     case 'n':
-        AddIntroNotes = (line.size() > 2 && line.at(2) == QLatin1Char('+')) ||
-                        PrjValueText(line).startsWith(QLatin1Char('1'));
+        if (line.size() > 2 && line.at(2) == QLatin1Char('+'))
+            AddIntroNotes = true;
+        else if (const std::optional<bool> on = readOpeningsFlag(p, line, "on", "openings' full notes flag"))
+            AddIntroNotes = *on;
         break;
     case 'p':
-        AddDiag = PrjValueText(line).startsWith(QLatin1Char('1'));
+        if (const std::optional<bool> on = readOpeningsFlag(p, line, "op", "openings' print diagram flag"))
+            AddDiag = *on;
         break;
     // Read only from the codes written: "1" was both sides by its value, a thickness code outside
     // 0 to 4 no stiffener, and any weld size but 5, 6 or 8 was 6 mm.

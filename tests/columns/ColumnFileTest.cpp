@@ -173,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(
         OldKeyCase{"ag 43 = S275",
                    {"ag [steel grade]=50", "ag [steel grade]=43"},
                    [](TVTStanchion& c) { EXPECT_EQ(c.Data->GetStlGrade(), TStlGrade::S275); }},
+        OldKeyCase{"older key ag50 = S355",
+                   {"ag50"},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->GetStlGrade(), TStlGrade::S355);
+                       EXPECT_FALSE(c.HasRefusedValues());
+                   }},
+        OldKeyCase{"older key ag4 = S275",
+                   {"ag [steel grade]=50", "ag4 [steel grade]"},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->GetStlGrade(), TStlGrade::S275);
+                       EXPECT_FALSE(c.HasRefusedValues());
+                   }},
+        // Read as S355 by its third character, without a word: refused whole and saved as read.
+        OldKeyCase{"older key ag5abc is refused and kept as its line",
+                   {"ag5abc"},
+                   [](TVTStanchion& c) {
+                       const TCalcItem::RefusedValue* r = c.RefusedValueOf(QStringLiteral("ag"));
+                       ASSERT_NE(r, nullptr);
+                       EXPECT_EQ(r->field, QStringLiteral("older steel grade key"));
+                       EXPECT_EQ(r->text, QStringLiteral("ag5abc"));
+                       EXPECT_EQ(r->why, QStringLiteral("is none of ag43, ag50, ag4, ag5"));
+                       QStringList ts;
+                       c.AddSaveLines(ts);
+                       EXPECT_TRUE(ts.contains(QStringLiteral("ag5abc")));
+                       EXPECT_TRUE(ts.filter(QStringLiteral("ag [steel grade]")).isEmpty());
+                   }},
         OldKeyCase{
             "af 40 = C32/40",
             {"af [conc fcu]=40"},

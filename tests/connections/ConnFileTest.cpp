@@ -385,6 +385,19 @@ TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
     EXPECT_TRUE(shown.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
 }
 
+// A web cleat read from older angle-code lines (every line taken), after a block that had set no
+// width and a 10 mm thickness.
+void ReadOldCleat(TVTWebCleatConn& c, const std::vector<const char*>& lines, const char* source)
+{
+    c.Data.PlateWid = 0;
+    c.Data.PlateThk = 10;
+    for (const char* l : lines) {
+        QString line = QString::fromLatin1(l);
+        c.Process(line);
+        EXPECT_TRUE(line.isEmpty()) << source;
+    }
+}
+
 // Old angle codes: "fa" the size, "fk" after it a thickness code of that size.
 struct OldCodeRow {
     const char* source;
@@ -422,13 +435,7 @@ TEST_F(ConnProject, OldCleatCodes)
     for (const OldCodeRow& row : rows) {
         prompts.shown.clear();
         TVTWebCleatConn c(WebCleat, 1, 1, woConn);
-        c.Data.PlateWid = 0;
-        c.Data.PlateThk = 10;
-        for (const char* l : row.lines) {
-            QString line = QString::fromLatin1(l);
-            c.Process(line);
-            EXPECT_TRUE(line.isEmpty()) << row.source;
-        }
+        ReadOldCleat(c, row.lines, row.source);
         EXPECT_EQ(c.Data.PlateWid, row.width) << row.source;
         EXPECT_EQ(c.Data.PlateThk, row.thickness) << row.source;
         if (*row.warning) {
@@ -437,6 +444,59 @@ TEST_F(ConnProject, OldCleatCodes)
         } else {
             EXPECT_TRUE(prompts.shown.empty()) << row.source;
         }
+    }
+}
+
+// An old angle code that is no whole number was read as code 0 (a 60 x 60 cleat) without a word.
+// It is refused by name, the connection is not checked, and saving writes the older lines back as
+// read (the size line before the thickness line that depends on it); saved again after a read, the
+// lines are the same.
+TEST_F(ConnProject, OldCleatCodesThatAreNoWholeNumbersAreRefusedAndKept)
+{
+    const struct {
+        std::vector<const char*> lines;
+        int width; // as read (0: as before)
+        const char* refused;
+        std::vector<const char*> saved; // in this order
+    } rows[] = {
+        {{"fa [angle size]=abc", "fk [plate/cleat thickness]=2"},
+         0,
+         "angle size code \"abc\" is not a whole number; angle thickness code \"2\" cannot be read while "
+         "the angle size code is refused",
+         {"fa [angle size]=abc", "fk [plate/cleat thickness]=2"}},
+        {{"fa=1.5"}, 0, "angle size code \"1.5\" is not a whole number", {"fa=1.5"}},
+        {{"fa=3", "fk=x"},
+         90,
+         "angle thickness code \"x\" is not a whole number",
+         {"fk [plate/cleat thickness]=x"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lines.front());
+        TVTWebCleatConn c(WebCleat, 1, 1, woConn);
+        ReadOldCleat(c, row.lines, row.lines.front());
+        EXPECT_EQ(c.Data.PlateWid, row.width);
+        EXPECT_EQ(c.Data.PlateThk, 10);
+        EXPECT_EQ(c.RefusedValuesText().toStdString(), row.refused);
+        QStringList saved;
+        c.AddSaveLines(saved);
+        qsizetype at = -1;
+        for (const char* l : row.saved) {
+            const qsizetype i = saved.indexOf(QString::fromLatin1(l));
+            EXPECT_GT(i, at) << l;
+            at = i;
+        }
+        // Read again as the project reader hands the lines over (cut at ";").
+        TVTWebCleatConn again(WebCleat, 1, 1, woConn);
+        for (const QString& whole : saved)
+            for (QString line : whole.split(QLatin1Char(';')))
+                if (line = line.trimmed(); line.startsWith(QLatin1Char('f')))
+                    again.Process(line);
+        // (Read without the older size line, the thickness is refused as the thickness it then is.)
+        EXPECT_TRUE(again.HasRefusedValues());
+        QStringList savedAgain;
+        again.AddSaveLines(savedAgain);
+        EXPECT_EQ(savedAgain.join(QLatin1Char('\n')).toStdString(),
+                  saved.join(QLatin1Char('\n')).toStdString());
     }
 }
 

@@ -1,6 +1,8 @@
 // Parsing of report markup: line kinds, inline codes, tab-stop lines in both forms, rounding
 // helpers and the Symbol-font letters.
 #include "core/Markup.h"
+#include "core/PlainText.h"
+#include "core/TextUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,49 @@ TEST(MarkupTokens, CodesAreExactTriplesWithoutEscape)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Describe(TokenizeMarkup(c.line, c.dialect)), c.tokens) << c.line.toStdString();
+}
+
+// A text quoted from a project file prints as itself: "<B>43</B>" was read as a box round "43" and
+// the report quoted `the steel grade "43</B>"`; control characters were printed raw. ReportQuoted
+// keeps every "<" of the text from forming a code in either dialect (the tokens and the plain text
+// give the characters back), shows control characters by their code, and quoting twice changes
+// nothing more.
+TEST(MarkupTokens, QuotedTextPrintsAsItself)
+{
+    struct Case {
+        QString text;
+        QString shown;
+    } const cases[] = {
+        {QStringLiteral("<B>43</B>"), QStringLiteral("<B>43</B>")},
+        {QStringLiteral("<e><@><]><~><\u00BD><!>x"), QStringLiteral("<e><@><]><~><\u00BD><!>x")},
+        {QStringLiteral("<<>>"), QStringLiteral("<<>>")},
+        {QStringLiteral("4\x07"
+                        "3\x1b\x7f<"),
+         QStringLiteral("4#73#27#127<")},
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+    };
+    for (const Case& c : cases) {
+        const QString quoted = ReportQuoted(c.text);
+        EXPECT_EQ(ReportQuoted(quoted).toStdString(), quoted.toStdString());
+        const QString line =
+            QStringLiteral("<e>Input cannot be read:<-> the grade \"") + quoted + QStringLiteral("\" <!>end");
+        for (const MarkupDialect d : {MarkupDialect::Viewer, MarkupDialect::ViewPane}) {
+            QString text;
+            int codes = 0;
+            for (const MarkupToken& t : TokenizeMarkup(line, d)) {
+                codes += t.isCode ? 1 : 0;
+                text += t.text;
+            }
+            EXPECT_EQ(codes, 3) << c.text.toStdString(); // <e>, <-> and <!>: none of the text's
+            EXPECT_EQ(text.toStdString(), (QStringLiteral("Input cannot be read: the grade \"") + c.shown +
+                                           QStringLiteral("\" end"))
+                                              .toStdString());
+        }
+        const QString plain =
+            QStringLiteral("Input cannot be read: the grade \"") + c.shown + QStringLiteral("\"  end");
+        EXPECT_EQ(MarkupToPlainText(line).toStdString(), plain.toStdString());
+        EXPECT_EQ(ViewPanePlainText(line).toStdString(), plain.toStdString());
+    }
 }
 
 TEST(MarkupRounding, MulDivRoundsHalfAwayFromZeroAndPixelsHalfToEven)

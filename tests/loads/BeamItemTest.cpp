@@ -342,6 +342,8 @@ TEST_F(BeamProject, NotesFormatKeptThroughSaveAndRead)
         {"script chosen as suggested", {"x := 3;"}, nfPascal, "", nfPascal},
         {"older file: script by its text", {"// sizes", "Output.Add('a');"}, std::nullopt, "", nfPascal},
         {"older file: text", {"Note: see drawing"}, std::nullopt, "", nfText},
+        // Leading blanks are the note's own (a script's indent): they were lost on reading.
+        {"indented script", {"// sizes", "  Output.Add('a');", "   "}, std::nullopt, "", nfPascal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,11 +371,20 @@ TEST_F(BeamProject, NotesFormatKeptThroughSaveAndRead)
         ASSERT_TRUE(items.SaveFile(second));
         EXPECT_EQ(bytes(first), bytes(second));
     }
-    // Another word on the line leaves the kind to the text; "lz" forgets the choice.
+    // Another word on the line is refused by name and saved as read (it was dropped, leaving the
+    // kind to the text); "lz" forgets the choice.
     TBeam* b = beam(0);
     b->Loads().Notes() = QStringList{QStringLiteral("x := 1;")};
     QString odd = QStringLiteral("ln [notes format]=Basic");
     b->Process(odd);
+    ASSERT_NE(b->RefusedValueOf(QStringLiteral("ln")), nullptr);
+    EXPECT_EQ(b->RefusedValueOf(QStringLiteral("ln"))->field, QStringLiteral("notes format"));
+    EXPECT_EQ(b->RefusedValueOf(QStringLiteral("ln"))->text, QStringLiteral("Basic"));
+    QStringList kept;
+    b->AddSaveLines(kept);
+    EXPECT_EQ(kept.filter(QRegularExpression(QStringLiteral("^ln "))),
+              QStringList{QStringLiteral("ln [notes format]=Basic")});
+    b->AcceptFileValue(QStringLiteral("ln"));
     EXPECT_EQ(b->Loads().NoteFormat(), nfPascal);
     b->Loads().SetNoteFormat(nfText);
     QString zap = QStringLiteral("lz");

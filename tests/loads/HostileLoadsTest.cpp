@@ -37,6 +37,7 @@ struct Beam {
 struct InvalidLoadCase {
     const char* why;
     TBeamLoadRec load;
+    const char* reason = nullptr; // what the load says, where the row checks it
 };
 
 class InvalidLoadCountsNowhere : public ::testing::TestWithParam<InvalidLoadCase>
@@ -52,6 +53,9 @@ TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
     TCustomBeamLoad* bad = b.list.AddLoad(c.load);
     b.list.RedoAll();
     ASSERT_TRUE(bad->IsInvalid()) << c.why;
+    if (c.reason) {
+        EXPECT_EQ(bad->InvalidReason(), QString::fromLatin1(c.reason));
+    }
     EXPECT_NEAR(b.list.ReactR1(eqNoFactorAllLoads), 30.0, 1e-9) << c.why;
     EXPECT_NEAR(b.list.ReactR2(eqNoFactorAllLoads), 30.0, 1e-9) << c.why;
     EXPECT_NEAR(b.list.ReactR1(eqFactored), 42.0, 1e-9) << c.why;
@@ -67,19 +71,27 @@ TEST_P(InvalidLoadCountsNowhere, NoReactionMomentShearOrDeflection)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InvalidLoadCountsNowhere,
-    ::testing::Values(InvalidLoadCase{"position not an expression", LoadRow('P', duDead, "5", "3m")},
-                      InvalidLoadCase{"position marked ? for correction", LoadRow('P', duDead, "5", "? 3")},
-                      InvalidLoadCase{"position 1e10 m", LoadRow('P', duDead, "5", "10000000000")},
-                      InvalidLoadCase{"2^999: a five-character position", LoadRow('P', duDead, "5", "2^999")},
-                      InvalidLoadCase{"just over 1000 m past R2", LoadRow('P', duLive, "5", "L+1000.5")},
-                      InvalidLoadCase{"just over 1000 m before R1", LoadRow('P', duDead, "5", "-1000.01")},
-                      InvalidLoadCase{"value marked ?", LoadRow('P', duDead, "? 5", "2")},
-                      InvalidLoadCase{"point value over 1,000,000 kN", LoadRow('P', duDead, "1000001", "2")},
-                      InvalidLoadCase{"part UDL end beyond the range", LoadRow('R', duDead, "5", "0", "2000")},
-                      InvalidLoadCase{"part UDL start marked ?", LoadRow('R', duLive, "5", "? 1", "2")},
-                      InvalidLoadCase{"varying end value over the range",
-                                      LoadRow('V', duDead, "1", "0", "3", "2e6")},
-                      InvalidLoadCase{"UDL value not a number", LoadRow('U', duDead, "10x")}));
+    ::testing::Values(
+        InvalidLoadCase{"position not an expression", LoadRow('P', duDead, "5", "3m")},
+        InvalidLoadCase{"position marked ? for correction", LoadRow('P', duDead, "5", "? 3")},
+        InvalidLoadCase{"position 1e10 m", LoadRow('P', duDead, "5", "10000000000")},
+        InvalidLoadCase{"2^999: a five-character position", LoadRow('P', duDead, "5", "2^999")},
+        InvalidLoadCase{"just over 1000 m past R2", LoadRow('P', duLive, "5", "L+1000.5")},
+        InvalidLoadCase{"just over 1000 m before R1", LoadRow('P', duDead, "5", "-1000.01")},
+        InvalidLoadCase{"value marked ?", LoadRow('P', duDead, "? 5", "2")},
+        InvalidLoadCase{"point value over 1,000,000 kN", LoadRow('P', duDead, "1000001", "2")},
+        InvalidLoadCase{"part UDL end beyond the range", LoadRow('R', duDead, "5", "0", "2000")},
+        InvalidLoadCase{"part UDL start marked ?", LoadRow('R', duLive, "5", "? 1", "2")},
+        InvalidLoadCase{"varying end value over the range", LoadRow('V', duDead, "1", "0", "3", "2e6")},
+        InvalidLoadCase{"UDL value not a number", LoadRow('U', duDead, "10x")},
+        // A load made a part UDL or varying load in the file without its position
+        // lines lay from 0 to 0 and carried nothing without a word.
+        InvalidLoadCase{"part UDL with no position lines", LoadRow('R', duDead, "5"),
+                        "no start or end position"},
+        InvalidLoadCase{"varying load with no end position", LoadRow('V', duLive, "1", "0", "", "2"),
+                        "no end position"},
+        InvalidLoadCase{"part UDL with no start position", LoadRow('R', duLive, "5", "", "3"),
+                        "no start position"}));
 
 // The range is inclusive: 1000 m beyond either support is still a (long) cantilever.
 TEST(LoadRange, EdgesOfTheRangeAreAccepted)

@@ -267,8 +267,10 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
         {"ld1VL [new load]", 0.0, typeid(TCantLoadVL), duLive},
         {"ld1PD [new load]", 6.0, typeid(TBeamLoadPL), duDead},
         {"ld1PL [new load]", 0.0, typeid(TCantLoadPL), duLive},
-        // No duration is guessed: a total, a blank or any other text is kept as read.
-        {"ld4UT [new load]", 0.0, typeid(TCantLoadRL), duLive, "T"},
+        // A total ("T", which older files hold) is read as live, as every duration but dead is.
+        {"ld4UT [new load]", 0.0, typeid(TCantLoadRL), duLive},
+        {"ld2Pt [new load]", 6.0, typeid(TBeamLoadPL), duLive},
+        // No duration is guessed: a blank or any other text is kept as read.
         {"ld1P", 6.0, typeid(TBeamLoadPL), duLive, ""},
         {"ld1UX [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "X"},
         {"ld1UDL [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "DL"},
@@ -294,7 +296,7 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
         // Counted nowhere, naming the duration as read.
         EXPECT_TRUE(l.Load(0)->IsInvalid()) << c.line;
         EXPECT_TRUE(l.Load(0)->InvalidReason().startsWith(
-            QStringLiteral("duration \"%1\" in the project file cannot be read: it is none of D, L")
+            QStringLiteral("duration \"%1\" in the project file cannot be read: it is none of D, L, T")
                 .arg(c.refused)))
             << qPrintable(l.Load(0)->InvalidReason());
         EXPECT_EQ(l.Load(0)->Part(pSpan).unf, 0.0) << c.line;
@@ -306,41 +308,156 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
             told << shown.text;
     ASSERT_EQ(told.size(), refusals);
     EXPECT_TRUE(told.front().startsWith(
-        QStringLiteral("Item 0, load 1 (line \"ld4UT [new load]\"): the duration "
-                       "\"T\" in the project file cannot be read: it is none of D, L")))
+        QStringLiteral("Item 0, load 1 (line \"ld1P\"): the duration "
+                       "\"\" in the project file cannot be read: it is none of D, L, T")))
         << qPrintable(told.front());
 }
 
-// A header whose kind is none of the letters is a line the beam cannot read (the reader fails the
-// beam naming it), and the value lines of a load that was not read never set the load before it.
-TEST(LoadLines, UnknownKindAndLinesOfAnotherLoadAreReadErrors)
+// A header that cannot be read (a kind none of the writer's letters, a lower-case letter, "O"
+// outside an own-weight header, no load number) was taken for a stray value line and dropped with
+// its lines, or its lines set the load before it. It is kept with the lines numbered for it, the
+// loads are not analysed while it is, the next load is read as itself, and writing gives every
+// line back as read (the loads around it take other numbers).
+TEST(LoadLines, HeaderThatCannotBeReadIsKeptWithItsLines)
+{
+    const struct {
+        const char* header;
+        const char* why;
+    } rows[] = {
+        {"ld2ud [new load]", "load kind \"u\" is none of U, R, V, P"},
+        {"ld2XD [new load]", "load kind \"X\" is none of U, R, V, P"},
+        {"ld2dD [new load]", "load kind \"d\" is none of U, R, V, P"},
+        {"ld2wL [new load]", "load kind \"w\" is none of U, R, V, P"},
+        {"ld15xD [new load]", "load kind \"x\" is none of U, R, V, P"},
+        {"ld2QD", "load kind \"Q\" is none of U, R, V, P"},
+        // The own weight is read only from an own-weight header, and only as the writer writes it.
+        {"ld2OD [new load]", "load kind \"O\" is none of U, R, V, P"},
+        {"ld2PD [ow load]", "load kind \"P\" is none of U, R, O for an own weight"},
+        {"ld2?L [ow load]", "load kind \"?\" is none of U, R, O for an own weight"},
+        {"ld2\x1B"
+         "D [new load]",
+         "load kind \"#27\" is none of U, R, V, P"},
+        {"ldUD [new load]", "has no load number"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.header);
+        test::RecordingPrompts prompts;
+        TBeamLoadList l;
+        l.SetOwnerId(3);
+        l.SetSpan(6.0);
+        const QString header = QString::fromLatin1(r.header);
+        const QString n = LoadLineNumber(header);
+        const QStringList kept = {header, QStringLiteral("ld%1de [load desc]=Other").arg(n),
+                                  QStringLiteral("ld%1w1 [load]=5").arg(n)};
+        const QString next = n == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2");
+        const QStringList lines = QStringList{QString(), QStringLiteral("ld1UD [new load]"),
+                                              QStringLiteral("ld1de [load desc]=Floor dead"),
+                                              QStringLiteral("ld1w1 [load]=3"), QString()} +
+                                  kept +
+                                  QStringList{QString(), QStringLiteral("ld%1UL [new load]").arg(next),
+                                              QStringLiteral("ld%1de [load desc]=Floor live").arg(next),
+                                              QStringLiteral("ld%1w1 [load]=2").arg(next), QString()};
+        EXPECT_TRUE(Read(l, lines).isEmpty());
+        // The loads around it are read as themselves; its lines set neither.
+        ASSERT_EQ(l.Count(), 2);
+        EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
+        EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("Floor dead"));
+        EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("2"));
+        EXPECT_EQ(l.Load(1)->LdName(), QStringLiteral("Floor live"));
+        EXPECT_EQ(l.Load(1)->Dur(), duLive);
+        ASSERT_EQ(l.KeptLines().size(), 1u);
+        EXPECT_EQ(l.KeptLines().front().lines, kept);
+        EXPECT_EQ(l.KeptLines().front().why, QString::fromLatin1(r.why));
+        // Told once, naming the item and the line.
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Item 3: the load line \"")))
+            << qPrintable(prompts.shown[0].text);
+        // Written back as read, and read back into the same.
+        EXPECT_EQ(Write(l), lines);
+        TBeamLoadList again;
+        again.SetSpan(6.0);
+        Read(again, lines);
+        EXPECT_EQ(Write(again), lines);
+    }
+}
+
+// A line that belongs to no load read is never given to another: one before any load, or one
+// numbered for a load other than the one before it, is kept as read (with the lines numbered as it
+// is) and written back where it stood.
+TEST(LoadLines, LinesOfNoLoadReadAreKeptWhereTheyStood)
 {
     test::RecordingPrompts prompts;
     TBeamLoadList l;
     l.SetSpan(6.0);
-    Read(l, {QStringLiteral("ld1UD [new load]"), QStringLiteral("ld1w1 [load]=3")});
-    for (const char* header : {"ld2ud [new load]", "ld2XD [new load]", "ld2?L [ow load]"}) {
-        QString line = QString::fromLatin1(header);
-        EXPECT_THROW(l.Process(line), std::runtime_error) << header;
-    }
-    for (const char* value : {"ld2w1 [load]=5", "ld2de [load desc]=Other", "ld3x1 [start pos]=1"}) {
-        QString line = QString::fromLatin1(value);
-        EXPECT_THROW(l.Process(line), std::runtime_error) << value;
-    }
-    ASSERT_EQ(l.Count(), 1);
+    const QStringList lines = {QString(),
+                               QStringLiteral("ld4w1 [load]=7"),
+                               QString(),
+                               QStringLiteral("ld1UD [new load]"),
+                               QStringLiteral("ld1de [load desc]=Floor"),
+                               QStringLiteral("ld1w1 [load]=3"),
+                               QString(),
+                               QStringLiteral("ld2de [load desc]=Other"),
+                               QStringLiteral("ld2w1 [load]=5"),
+                               QString(),
+                               QStringLiteral("ld3PL [new load]"),
+                               QStringLiteral("ld3de [load desc]=Plant"),
+                               QStringLiteral("ld3w1 [load]=4"),
+                               QStringLiteral("ld3x1 [start pos]=2"),
+                               QString()};
+    Read(l, lines);
+    ASSERT_EQ(l.Count(), 2);
     EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
-    EXPECT_TRUE(l.Load(0)->LdName().isEmpty());
-    // Lines of the load read are still taken.
-    QString own = QStringLiteral("ld1w1 [load]=4");
-    l.Process(own);
-    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("4"));
+    EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("Floor"));
+    EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("4"));
+    ASSERT_EQ(l.KeptLines().size(), 2u);
+    EXPECT_EQ(l.KeptLines()[0].why, QStringLiteral("it comes before any load"));
+    EXPECT_EQ(l.KeptLines()[1].lines,
+              QStringList({QStringLiteral("ld2de [load desc]=Other"), QStringLiteral("ld2w1 [load]=5")}));
+    EXPECT_EQ(l.KeptLines()[1].why,
+              QStringLiteral("it is numbered for load \"2\", and the load before it is \"1\""));
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(Write(l), lines);
+}
+
+// A line of a load read whose key is none of the writer's, or that holds no value, was dropped (or
+// read as nothing): it is kept on its load, which is counted nowhere naming the line, and written
+// back after the load's lines under the number the load is written with.
+TEST(LoadLines, LineOfALoadThatCannotBeReadIsKeptOnTheLoad)
+{
+    for (const char* odd : {"zz=4", "w3 [load]=2", "w1", "de", "x1 [start pos]"}) {
+        SCOPED_TRACE(odd);
+        test::RecordingPrompts prompts;
+        TBeamLoadList l;
+        l.SetOwnerId(5);
+        l.SetSpan(6.0);
+        const QString line = QStringLiteral("ld7") + QString::fromLatin1(odd);
+        Read(l, {QStringLiteral("ld7UD [new load]"), QStringLiteral("ld7de [load desc]=Floor"),
+                 QStringLiteral("ld7w1 [load]=3"), line});
+        ASSERT_EQ(l.Count(), 1);
+        EXPECT_TRUE(l.KeptLines().empty());
+        EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
+        EXPECT_EQ(l.Load(0)->Data().UnreadLines, QStringList{line});
+        EXPECT_TRUE(l.Load(0)->IsInvalid());
+        EXPECT_TRUE(l.Load(0)->InvalidReason().contains(QStringLiteral("line \"%1\"").arg(line)))
+            << qPrintable(l.Load(0)->InvalidReason());
+        EXPECT_EQ(l.Load(0)->Part(pSpan).unf, 0.0);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("Item 5, load 1: the line \"")));
+        const QStringList written = Write(l);
+        ASSERT_GE(written.size(), 5);
+        EXPECT_EQ(written[4], QStringLiteral("ld1") + QString::fromLatin1(odd));
+        TBeamLoadList again;
+        again.SetSpan(6.0);
+        Read(again, written);
+        EXPECT_EQ(Write(again), written);
+    }
 }
 
 // A duration refused on reading is written back as it was read, and read back into the same refusal.
 TEST(LoadLines, RefusedDurationIsWrittenBackAsRead)
 {
     test::RecordingPrompts prompts;
-    for (const char* header : {"ld1UX [new load]", "ld1Ut [new load]", "ld1U [new load]"}) {
+    for (const char* header : {"ld1UX [new load]", "ld1UQ [new load]", "ld1U [new load]"}) {
         TBeamLoadList l;
         l.SetSpan(6.0);
         Read(l, {QString::fromLatin1(header), QStringLiteral("ld1de [load desc]=Floor"),
@@ -371,17 +488,10 @@ TEST(LoadLines, ValueLinesSetTheLastLoad)
     EXPECT_EQ(l.Load(0)->LdName(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
 
-    // Lines of other owners are left alone; "d", "w" and "x" lines are always consumed.
+    // Lines of other owners are left alone; every "ld" line is consumed.
     QString other = QStringLiteral("ox1 [opening]=3");
     l.Process(other);
     EXPECT_EQ(other, QStringLiteral("ox1 [opening]=3"));
-    QString odd = QStringLiteral("ld1zz=4");
-    l.Process(odd);
-    EXPECT_EQ(odd, QStringLiteral("ld1zz=4"));
-    QString noEq = QStringLiteral("ld1w1");
-    l.Process(noEq);
-    EXPECT_TRUE(noEq.isEmpty());
-    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("3"));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -414,7 +524,7 @@ TEST(LoadLines, ValueThatCannotBeReadIsKeptMarkedWithOneWarning)
     EXPECT_EQ(again.Load(0)->Ld1XP(), QStringLiteral("? 2,5"));
 }
 
-TEST(LoadLines, ValueLineBeforeAnyLoadIsIgnoredWithAWarning)
+TEST(LoadLines, ValueLineBeforeAnyLoadIsKeptWithAWarning)
 {
     test::RecordingPrompts prompts;
     TBeamLoadList l;
@@ -423,6 +533,8 @@ TEST(LoadLines, ValueLineBeforeAnyLoadIsIgnoredWithAWarning)
     l.Process(line);
     EXPECT_TRUE(line.isEmpty());
     EXPECT_EQ(l.Count(), 0);
+    ASSERT_EQ(l.KeptLines().size(), 1u);
+    EXPECT_EQ(l.KeptLines().front().lines, QStringList{QStringLiteral("ld1w1 [load]=3")});
     EXPECT_EQ(prompts.shown.size(), 1u);
 }
 

@@ -24,6 +24,33 @@ namespace vt
 namespace
 {
 
+// The project's bytes written as `name` in `dir` and printed by the report tool to a PDF beside it
+// (the tool's standard output and errors in `report` and `warnings` when given).
+::testing::AssertionResult PrintToPdf(const QTemporaryDir& dir, const QString& name,
+                                      const QByteArray& project, QString& pdf, QString* report = nullptr,
+                                      QString* warnings = nullptr)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".vt7"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(project) != project.size())
+        return ::testing::AssertionFailure() << "cannot write " << qPrintable(path);
+    f.close();
+    pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    QProcess run;
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+              {path, QStringLiteral("--pdf"), pdf});
+    if (!run.waitForFinished(300000))
+        return ::testing::AssertionFailure() << "the report tool did not finish";
+    const QByteArray err = run.readAllStandardError();
+    if (run.exitCode() != 0)
+        return ::testing::AssertionFailure() << err.constData();
+    if (report)
+        *report = QString::fromUtf8(run.readAllStandardOutput());
+    if (warnings)
+        *warnings = QString::fromUtf8(err);
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ReportToolPdf, HeadingFieldsFromTheSettingsOnTheProgramsPage)
 {
     // The test run's home folder (the test support points HOME and XDG there); the tool started
@@ -114,18 +141,8 @@ TEST(ReportToolPdf, HtmlRenderedLongLinesWholeOpeningsSheetPrinted)
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const QString path = out.filePath(QStringLiteral("notes.vt7"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(project);
-    }
-    const QString pdf = out.filePath(QStringLiteral("notes.pdf"));
-    QProcess run;
-    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
-              {path, QStringLiteral("--pdf"), pdf});
-    ASSERT_TRUE(run.waitForFinished(300000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QString pdf;
+    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("notes"), project, pdf));
     QProcess text;
     text.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
@@ -175,6 +192,64 @@ TEST(ReportToolPdf, ScriptOutputLinesStayLinesOnPaper)
     ASSERT_LT(at + 2, lines.size());
     EXPECT_EQ(lines[at + 1], QStringLiteral("Factored R1 = 66 kN"));
     EXPECT_EQ(lines[at + 2], QStringLiteral("Max BM = 99 kNm"));
+}
+
+// Texts of the project file print as themselves, in the report, its warnings and on paper. A
+// refused grade "<B>43</B>" was read as markup (the report quoted `the steel grade "43</B>"`) and
+// control characters of a value or a load's name were printed raw: now "<" and what follows print
+// as written and a control character by its code, in a beam's, a column's and a connection's
+// refusal lines, the load table and the warnings.
+TEST(ReportToolPdf, FileTextsPrintAsThemselves)
+{
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(home.contains(QStringLiteral("vantrose-test-home")) ||
+                qEnvironmentVariableIsSet("VANTROSE_TEST_HOME"))
+        << "the test must not read the machine's settings";
+    QFile sample(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray project = sample.readAll();
+    const struct {
+        const char* item; // the item's header
+        const char* from;
+        const char* to;
+        const char* printed; // as every output prints it
+    } texts[] = {
+        {"Item 1=", "ld2de [load desc]=Floor live", "ld2de [load desc]=<B>Fl</B>oor\x1b live<e>",
+         "<B>Fl</B>oor#27 live<e>"},
+        {"Item 4=", "bg [steel grade]=43",
+         "bg [steel grade]=<B>4\x07"
+         "3\x7f</B>",
+         "steel grade \"<B>4#73#127</B>\""},
+        {"Item 7=", "ag [steel grade]=43", "ag [steel grade]=<I>43\x1b<i>", "steel grade \"<I>43#27<i>\""},
+        {"Item 9=", "fdg [bolt grade]=8.8", "fdg [bolt grade]=<1>8.8\x08", "bolt grade \"<1>8.8#8\""},
+    };
+    for (const auto& t : texts) {
+        const qsizetype at = project.indexOf(t.from, project.indexOf(t.item));
+        ASSERT_GE(at, 0) << t.from;
+        project.replace(at, qsizetype(std::strlen(t.from)), t.to);
+    }
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QString pdf, report, warnings;
+    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("texts"), project, pdf, &report, &warnings));
+    for (const QString& s : {report, warnings}) {
+        for (const char16_t c : {u'\x07', u'\x08', u'\x1b', u'\x7f', char16_t(0x2060)})
+            EXPECT_FALSE(s.contains(QChar(c))) << "U+" << std::hex << int(c);
+    }
+    for (const auto& t : texts)
+        EXPECT_TRUE(report.contains(QString::fromLatin1(t.printed))) << t.printed;
+    // The first refusal of the read is told on its own (the others are listed under one notice).
+    EXPECT_TRUE(warnings.contains(QStringLiteral("steel grade \"<I>43#27<i>\""))) << qPrintable(warnings);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString paper = QString::fromUtf8(text.readAllStandardOutput());
+    for (const auto& t : texts)
+        EXPECT_TRUE(paper.contains(QString::fromLatin1(t.printed))) << t.printed;
 }
 
 } // namespace

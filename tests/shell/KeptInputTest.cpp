@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -507,6 +508,141 @@ TEST_F(KeptInput, ZeroSpanKeepsTheUdlsAndTellsOnce)
     model.SetChanged(bpLoads, true);
     ASSERT_TRUE(model.Apply());
     EXPECT_EQ(everyReport(), expected);
+}
+
+// Beam 1's loads with a header of a kind the writer never writes between its two loads. The
+// header and its lines were dropped, and the live load's lines were then refused as another
+// load's: saved, beam 1 held one load of 0 "ld1UL" and both floor loads were gone. Now the
+// header is kept with its lines, the loads on either side read as themselves, the beam and the
+// items taking its reactions are not designed, and the program and the report tool's --save give
+// beam 1's block back line for line as read.
+TEST_F(KeptInput, LoadHeaderThatCannotBeReadIsSavedBetweenItsNeighboursAsRead)
+{
+    const QString text = WithItemLine(
+        Decoded(kShipped), 1,
+        QStringLiteral("ld2UL [new load]\r\nld2de [load desc]=Floor live\r\nld2w1 [load]=5"),
+        QStringLiteral("ld2QD [new load]\r\nld2de [load desc]=Partitions\r\nld2w1 [load]=1.5\r\n\r\n"
+                       "ld3UL [new load]\r\nld3de [load desc]=Floor live\r\nld3w1 [load]=5"));
+    ASSERT_FALSE(text.isEmpty());
+    const QString path = write(QStringLiteral("kind.vt7"), text);
+    ASSERT_TRUE(open(path));
+    TBeamLoadList& loads = beam(1)->Loads();
+    ASSERT_EQ(loads.Count(), 2);
+    EXPECT_EQ(loads.Load(0)->LdName(), QStringLiteral("Floor dead"));
+    EXPECT_EQ(loads.Load(0)->Ld1XP(), QStringLiteral("10"));
+    EXPECT_EQ(loads.Load(1)->LdName(), QStringLiteral("Floor live"));
+    EXPECT_EQ(loads.Load(1)->Ld1XP(), QStringLiteral("5"));
+    EXPECT_EQ(loads.Load(1)->Dur(), duLive);
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load line \"ld2QD [new load]\": load kind \"Q\" is "
+                                         "none of U, R, V, P"));
+    EXPECT_TRUE(failMsg(3).contains(QStringLiteral("reaction #1R2D not available: item 1 is not designed")));
+    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("reaction #1R1D not available: item 1 is not designed")));
+
+    const QStringList asRead = ItemBlocks(text).value(1);
+    ASSERT_FALSE(asRead.isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("kind-saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    EXPECT_EQ(ItemBlocks(Decoded(saved)).value(1), asRead);
+    const QString toolSaved = dir.filePath(QStringLiteral("kind-tool.vt7"));
+    QString out;
+    ASSERT_TRUE(runTool(
+        {path, QStringLiteral("--item"), QStringLiteral("1"), QStringLiteral("--save"), toolSaved}, out));
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("Load line \"ld2QD [new load]\": cannot be read - load kind \"Q\" "
+                                    "is none of U, R, V, P")))
+        << qPrintable(out);
+    EXPECT_EQ(ItemBlocks(Decoded(toolSaved)).value(1), asRead);
+
+    // The loads page applied replaces the kept lines with the loads it shows, and says so once:
+    // the beam is designed again and is saved without them.
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(1));
+    model.SetChanged(bpLoads, true);
+    prompts.shown.clear();
+    ASSERT_TRUE(model.Apply());
+    int told = 0;
+    for (const auto& p : prompts.shown)
+        told += p.text == QStringLiteral("3 load line(s) of the project file that could not be read are "
+                                         "replaced by the loads entered.")
+                    ? 1
+                    : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(beam(1)->Loads().KeptLines().empty());
+    EXPECT_TRUE(failMsg(1).isEmpty()) << qPrintable(failMsg(1));
+    ASSERT_TRUE(items.SaveFile(saved));
+    EXPECT_FALSE(Decoded(saved).contains(QStringLiteral("ld2QD")));
+}
+
+// Beam 1's dead load with a lower-case kind ("ld1dD"): it was taken for a stray value line and
+// dropped with its lines, so the trimmer (item 3) and the column (item 7) were designed without
+// it, the column for 240 kN instead of 285 (a lighter section). Now beam 1 is not designed naming
+// the line, items 3 and 7 wait for it, the load is saved with its lines, and once the header says
+// "U" the column takes the whole load again. Hand figures: beam 1, 6 m, dead 10 kN/m and live
+// 5 kN/m: R1 = 30 kN dead and 15 kN live; the column: 150 + 30 = 180 kN dead, 90 + 15 = 105 kN
+// live, 285 kN unfactored, 1.4 x 180 + 1.6 x 105 = 420 kN factored.
+TEST_F(KeptInput, LowerCaseLoadKindIsKeptAndTheColumnTakesTheLoadOnceMended)
+{
+    const QString text = WithItemLine(Decoded(kShipped), 1, QStringLiteral("ld1UD [new load]"),
+                                      QStringLiteral("ld1dD [new load]"));
+    const QString path = write(QStringLiteral("lower.vt7"), text);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load line \"ld1dD [new load]\": load kind \"d\" is "
+                                         "none of U, R, V, P"));
+    EXPECT_TRUE(failMsg(3).contains(QStringLiteral("reaction #1R2D not available: item 1 is not designed")));
+    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("reaction #1R1D not available: item 1 is not designed")));
+    EXPECT_FALSE(closingLine(7).contains(QStringLiteral(" OK"))) << qPrintable(closingLine(7));
+
+    const QString saved = dir.filePath(QStringLiteral("lower-tool.vt7"));
+    QString out;
+    ASSERT_TRUE(
+        runTool({path, QStringLiteral("--item"), QStringLiteral("7"), QStringLiteral("--save"), saved}, out));
+    const QString savedText = Decoded(saved);
+    EXPECT_EQ(ItemBlocks(savedText).value(1), ItemBlocks(text).value(1));
+
+    QString mended = savedText;
+    mended.replace(QStringLiteral("ld1dD [new load]"), QStringLiteral("ld1UD [new load]"));
+    ASSERT_TRUE(open(write(QStringLiteral("mended.vt7"), mended)));
+    ASSERT_NE(column(7), nullptr);
+    EXPECT_FLOAT_EQ(column(7)->TotDeadUnf(), 180.0f);
+    EXPECT_FLOAT_EQ(column(7)->TotLiveUnf(), 105.0f);
+    EXPECT_FLOAT_EQ(column(7)->TotLoadUnf(), 285.0f);
+    EXPECT_FLOAT_EQ(column(7)->TotLoadFact(), 420.0f);
+    EXPECT_TRUE(failMsg(7).isEmpty()) << qPrintable(failMsg(7));
+}
+
+// A duration "T" (total) in a load header, which older files hold and the file format's own
+// example uses, was refused and the beam not analysed. It is read as live, as every duration but
+// dead is: beam 1 reads as the sample does, and is saved with the live letter.
+TEST_F(KeptInput, TotalDurationReadsAsLive)
+{
+    ASSERT_TRUE(open(write(QStringLiteral("sample.vt7"), Decoded(kShipped))));
+    const QStringList expected = everyReport();
+    const QString path = write(QStringLiteral("total.vt7"),
+                               WithItemLine(Decoded(kShipped), 1, QStringLiteral("ld2UL [new load]"),
+                                            QStringLiteral("ld2UT [new load]")));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(everyReport(), expected);
+    const QString saved = dir.filePath(QStringLiteral("total-saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    EXPECT_EQ(ItemBlocks(Decoded(saved)).value(1), ItemBlocks(Decoded(kShipped)).value(1));
+}
+
+// A beam's first splice position of 0 was taken as no splice: the splice at 5.5 m was never
+// checked, the beam printed no splice sheet and no word, and saving dropped its 13 splice lines.
+// Now the position is refused by name, the beam is not designed, and every splice line is saved.
+TEST_F(KeptInput, FirstSplicePositionZeroKeepsTheSplice)
+{
+    const QString text = WithItemLine(Decoded(kShipped), 16, QStringLiteral("cx1 [Splice position]=2.500"),
+                                      QStringLiteral("cx1 [Splice position]=0"));
+    const QString path = write(QStringLiteral("splice.vt7"), text);
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(failMsg(16).contains(QStringLiteral("splice 1 position \"0\" is 0")))
+        << qPrintable(failMsg(16));
+    const QString saved = dir.filePath(QStringLiteral("splice-saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    const QStringList asRead = ItemBlocks(text).value(16);
+    EXPECT_EQ(asRead.filter(QRegularExpression(QStringLiteral("^c"))).size(), 13);
+    EXPECT_EQ(ItemBlocks(Decoded(saved)).value(16).join(QLatin1Char('\n')), asRead.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -730,17 +730,19 @@ TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
 }
 
 // A load header whose kind is none of the letters fails the beam naming the line, and the lines of
-// that load set nothing on the load before it (its value of 5 replaced the dead load's 10).
+// that load set nothing on the load before it (its value of 5 replaced the dead load's 10): they
+// are kept with their header, told once, and saved as read.
 TEST_F(UnreadInput, LoadOfAnUnknownKindFailsTheBeamAndSetsNoOtherLoad)
 {
     ASSERT_TRUE(readSampleWith(1, "ld2UL [new load]", "ld2XL [new load]"));
-    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
+    EXPECT_EQ(shownHolding(QStringLiteral("the load line \"ld2XL [new load]\"")), 1);
     expectMarkedFailing(1, "unknown kind");
     const QString body = report(1).join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        body.contains(QStringLiteral("line \"ld2XL [new load]\" could not be read"), Qt::CaseInsensitive) &&
-        body.contains(QStringLiteral("load kind \"X\" is none of U, R, V, P, O")))
+        body.contains(QStringLiteral("Load line \"ld2XL [new load]\": cannot be read - load kind \"X\" "
+                                     "is none of U, R, V, P")))
         << qPrintable(body);
+    expectSavedAsRead("ld2XL [new load]\r\nld2de [load desc]=Floor live\r\nld2w1 [load]=5");
     auto* beam = dynamic_cast<TBeam*>(item(1));
     ASSERT_NE(beam, nullptr);
     ASSERT_EQ(beam->Loads().Count(), 1);
@@ -890,6 +892,8 @@ struct CodedLineCase {
                                     // with the value in place of its "%1" (a load's header line)
     std::vector<const char*> bad;   // values that are none of the codes
     const char* field;              // the field the report names
+    // Guessed values the caption and report of a refused one never print.
+    std::vector<const char*> notShown = {};
 };
 
 const CodedLineCase kCodedLines[] = {
@@ -899,8 +903,10 @@ const CodedLineCase kCodedLines[] = {
      "bg [steel grade]=43",
      {"bg [steel grade]=43", "bg [steel grade]=50"},
      "bg [steel grade]",
-     {"-5", "2.5e9", "?5", "0", "-1", "NaN", ""},
-     "steel grade"},
+     {"-5", "2.5e9", "?5", "0", "-1", "NaN", "", "<B>43</B>"},
+     "steel grade",
+     // The heading named S275 above "Input cannot be read".
+     {"using S275", "UB  S275"}},
     {"steel beam, multi-section note flag",
      4,
      "bmsn [multi-sec note]=Y",
@@ -980,7 +986,9 @@ const CodedLineCase kCodedLines[] = {
      "cx1 [Splice position]=2.500",
      {"cx1 [Splice position]=2.500", "cx1 [Splice position]=1.000"},
      "cx1 [Splice position]",
-     {"NaN", "1e308", "", "-1"},
+     // 0 left the beam unspliced: no splice sheet, the splice at 5.5 m never checked, the splice
+     // lines not saved (KeptInput.FirstSplicePositionZeroKeepsTheSplice).
+     {"NaN", "1e308", "", "-1", "0", "0.000"},
      "splice 1 position"},
     // Any value starting "1" was 10.9.
     {"beam splice, bolt grade",
@@ -997,6 +1005,22 @@ const CodedLineCase kCodedLines[] = {
      "cbg [Bolt grade]",
      {"1", "8"},
      "bolt grade"},
+    // A stand-alone splice's type line was not read: an end-plate item saying "Flange plate" was
+    // saved as "End plate" without a word.
+    {"end plate splice, type",
+     14,
+     "ct [Type]=End plate",
+     {"ct [Type]=End plate"},
+     "ct [Type]",
+     {"Flange plate", "X", ""},
+     "splice type"},
+    {"flange plate splice, type",
+     15,
+     "ct [Type]=Flange plate",
+     {"ct [Type]=Flange plate"},
+     "ct [Type]",
+     {"End plate"},
+     "splice type"},
     {"end plate splice, section grade",
      14,
      "cg [Section grade]=S275",
@@ -1017,7 +1041,8 @@ const CodedLineCase kCodedLines[] = {
      {"fdg [bolt grade]=8.8", "fdg [bolt grade]=10.9"},
      "fdg [bolt grade]",
      {"1e308", "18.8", "1x", ""},
-     "bolt grade"},
+     "bolt grade",
+     {"Use 8.8 bolts"}},
     // The sample's connections take the supported beam's own grade (S275): S355 is read back by
     // the support grade below, whose section is the connection's own.
     {"connection, beam grade",
@@ -1033,7 +1058,8 @@ const CodedLineCase kCodedLines[] = {
      {"fuh [support grade]=S275", "fuh [support grade]=S355"},
      "fuh [support grade]",
      {"43"},
-     "support grade"},
+     "support grade",
+     {"of S275 203x203x46"}},
     {"connection, drawing to print",
      8,
      "fi [printdiag]=RH beam",
@@ -1069,7 +1095,8 @@ const CodedLineCase kCodedLines[] = {
      {"ag [steel grade]=43", "ag [steel grade]=50"},
      "ag [steel grade]",
      {"5", "4", "S"},
-     "steel grade"},
+     "steel grade",
+     {"using S275", "UC S275"}},
     // Any other position made the load act nowhere, with no message, and dropped it on saving.
     {"column, load position",
      7,
@@ -1100,12 +1127,13 @@ const CodedLineCase kCodedLines[] = {
      {"1"},
      "show details flag"},
     // Any letter but "D" was live: a "T", a blank or a stray character counted at 1.6 as imposed.
+    // "T" (total) is read as live (see KeptInput.TotalDurationReadsAsLive).
     {"loads-only beam, load duration",
      1,
      "ld2UL [new load]",
      {"ld2UL [new load]", "ld2UD [new load]"},
      "ld2U%1 [new load]",
-     {"X", "T", "?", "", "DL"},
+     {"X", "?", "", "DL"},
      "duration"},
     {"loads-only beam with a cantilever, point load duration",
      2,
@@ -1150,6 +1178,21 @@ const CodedLineCase kCodedLines[] = {
      "ow [weld size]",
      {"4", "6.0", ""},
      "opening 1 weld size (mm)"},
+    // Read by their first character: "10" was full notes, "Yes" none.
+    {"steel beam, openings full notes flag",
+     11,
+     "on [full notes]=0",
+     {"on [full notes]=0", "on [full notes]=1"},
+     "on [full notes]",
+     {"Yes", "10", ""},
+     "openings' full notes flag"},
+    {"steel beam, openings print diagram flag",
+     11,
+     "op [print diag]=1",
+     {"op [print diag]=1", "op [print diag]=0"},
+     "op [print diag]",
+     {"1x", "Y"},
+     "openings' print diagram flag"},
     // "B" (the older key's beam) or nothing: anything else was silently ignored.
     {"connection, older supporting beam key",
      10,
@@ -1158,6 +1201,14 @@ const CodedLineCase kCodedLines[] = {
      "f>",
      {"C", "Bx", ""},
      "supporting beam key"},
+    // Any word but the two was dropped on saving, leaving the notes' kind to their text.
+    {"loads-only beam, notes format",
+     1,
+     "{load notes}",
+     {"l/=Note: see drawing\r\nln [notes format]=Pascal"},
+     "ln [notes format]",
+     {"Basic", "", "Pascal script"},
+     "notes format"},
     {"loads-only beam, options",
      1,
      "lg [options]=",
@@ -1211,6 +1262,13 @@ TEST_P(CodedLineCases, LegalCodesReadBackAndOthersAreRefusedByName)
                      body.contains(QStringLiteral(" OK")))
             << c.what << ":\n"
             << qPrintable(body);
+        for (const char* guessed : c.notShown) {
+            EXPECT_FALSE(body.contains(QString::fromLatin1(guessed)) ||
+                         caption(c.item).contains(QString::fromLatin1(guessed)))
+                << c.what << ", " << guessed << ":\n"
+                << qPrintable(caption(c.item)) << "\n"
+                << qPrintable(body);
+        }
         EXPECT_TRUE(savedText().contains(line + QStringLiteral("\r\n"))) << c.what;
     }
 }

@@ -168,6 +168,9 @@ std::unique_ptr<QMessageBox> QtUserPrompts::makeMessageDlg(const QString& text, 
 {
     auto box = std::make_unique<QMessageBox>(dlgIcon(type), dlgCaption(type), text, QMessageBox::NoButton,
                                              dialogOwner());
+    // The text is shown as written: a value quoted from a project file ("<B>43</B>") is never
+    // read as rich text.
+    box->setTextFormat(Qt::PlainText);
     if (helpContext == 0)
         buttons &= ~static_cast<PromptButtons>(pbHelp);
     if (buttons == 0)
