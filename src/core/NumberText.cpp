@@ -187,6 +187,45 @@ VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double c
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 
+int ProductDecimals(double value, int decimals, double factor, const QString& resultText)
+{
+    const NumberLocale& loc = CurrentNumberLocale();
+    const double result = ParseFloatStr(resultText, loc);
+    const qsizetype at = resultText.indexOf(loc.decimalSeparator);
+    const double half = 0.5 * std::pow(10.0, -(at < 0 ? 0.0 : double(resultText.size() - at - 1)));
+    int d = std::clamp(decimals, 0, kMaxDecimals);
+    for (; d < 4; ++d)
+        if (std::fabs(ParseFloatStr(FloatToStrDP(d, false, value, loc), loc) * factor - result) <=
+            half * (1 + 1e-9))
+            break;
+    return d;
+}
+
+QString ProductFigure(double value, int decimals, double factor, const QString& resultText)
+{
+    return FloatToStrDP(ProductDecimals(value, decimals, factor, resultText), false, value);
+}
+
+int SumDecimals(const std::vector<double>& rows, double total, int decimals)
+{
+    const int from = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(total) ||
+        std::any_of(rows.begin(), rows.end(), [](double v) { return !std::isfinite(v); }))
+        return from;
+    const NumberLocale dot = NumberLocale::english();
+    const auto printed = [&dot](double v, int d) { return FloatToStrDP(d, false, v, dot).toDouble(); };
+    const int last = std::min(from + 3, kMaxDecimals);
+    for (int d = from; d <= last; ++d) {
+        double sum = 0;
+        for (double r : rows)
+            sum += printed(r, d);
+        // Sums of printed figures carry no more decimals than the figures: equal to a tenth of one.
+        if (std::fabs(sum - printed(total, d)) < 0.1 * std::pow(10.0, -d))
+            return d;
+    }
+    return last;
+}
+
 QString FloatToStrTrim(int decimals, bool thousands, double value, const NumberLocale& loc)
 {
     QString s = FloatToStrDP(decimals, thousands, value, loc);
