@@ -40,6 +40,19 @@ QString PbFigure(double pb, int members, const QString& modulusText, const QStri
 {
     return ProductFigure(pb, decimals, std::max(members, 1) * ParseFloatStr(modulusText) / 1000.0, mbText);
 }
+// The decimals P prints a value with.
+int LengthPropDecimals(double x)
+{
+    const double a = std::fabs(x);
+    return a == 0 || a >= 1.0 ? (a < 10.0 ? 2 : a < 100.0 ? 1 : 0) : 3;
+}
+// The effective length (m) as a figure of "LE x 100/ry = lambda": `decimals`, or the digits the
+// printed slenderness needs (a short segment's length to two decimals would miss it).
+QString LeFigure(double le, int decimals, const QString& ryText, const QString& lambdaText)
+{
+    const double ry = ParseFloatStr(ryText);
+    return ry > 0 ? ProductFigure(le, decimals, 100.0 / ry, lambdaText) : FloatToStrDP(decimals, false, le);
+}
 QString LtbD(double x)
 {
     return FloatToStrDP(DecPlacesForValue(static_cast<float>(x)), false, x);
@@ -337,17 +350,20 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const float ry = sec.RadMinor;
     if (hollow) {
         const float le = s.SegEffLength(c, depth);
+        const QString ryText = SteelPropStr(ry), lambdaText = V(s.LeRy[kc]);
         out.blank();
         if (s.SegCt == 1) {
-            out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+            out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") +
+                      LeFigure(le, LengthPropDecimals(le), ryText, lambdaText) + QStringLiteral(" x 100/") +
+                      ryText + QStringLiteral(" = ") + lambdaText);
         } else {
+            const QString leText = LeFigure(le, 2, ryText, lambdaText);
             out.print(QStringLiteral("Longest segment is between ") + F(2, s.Restraint[kc - 1]) +
                       QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
             out.blank();
-            out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + F(2, le) +
-                      QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+            out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + leText +
+                      QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + leText +
+                      QStringLiteral(" x 100/") + ryText + QStringLiteral(" = ") + lambdaText);
         }
         out.blank();
         if (belowHollowLimit(s.LeRy[kc], limit)) {
@@ -396,11 +412,13 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     if (r.PrintFullPbCalc && cm.known) {
         s.BmPb[kc] = sec.Pb(py, s.gammaLT[kc]);
         const float le = s.SegEffLength(c, depth);
+        const QString ryText = SteelPropStr(ry), lambdaText = V(s.LeRy[kc]);
+        const QString leText = LeFigure(le, 2, ryText, lambdaText);
         out.blank();
         out.print(QStringLiteral("!40,64"));
-        out.print(QStringLiteral("Effective length, L<\\>E</> = ") + F(2, le) + QStringLiteral("m") +
-                  QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + F(2, le) +
-                  QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+        out.print(QStringLiteral("Effective length, L<\\>E</> = ") + leText + QStringLiteral("m") +
+                  QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + leText +
+                  QStringLiteral(" x 100/") + ryText + QStringLiteral(" = ") + lambdaText);
         out.print(QStringLiteral("Buckling parameter, u = ") + F(3, u) +
                   QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, s.Bw[kc]) + QStringLiteral(" (") +
                   cm.classText + QStringLiteral(")"));
@@ -565,10 +583,11 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     out.print(kHalf);
     out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
     out.print(QStringLiteral("!50"));
+    const QString leText = LeFigure(le, 2, SteelPropStr(sec.RadMinor), V(lambda));
     const QString leLine = QStringLiteral("Effective length (L<\\>E</>) = ") + expr + QStringLiteral(" = ") +
-                           F(2, le) + QStringLiteral("m");
+                           leText + QStringLiteral("m");
     if (hollow) {
-        const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + F(2, le) +
+        const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + leText +
                                QStringLiteral(" x 100/") + SteelPropStr(sec.RadMinor) +
                                QStringLiteral(" = ") + V(lambda);
         // Why no buckling resistance is worked out, with the slenderness it rests on.

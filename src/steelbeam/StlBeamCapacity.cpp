@@ -378,7 +378,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     } else if (cls == TSectClass::seSlender) {
         const float zxEff = sec.GetZxxEff(grade);
         result = (zxEff - rho * Sv / 1.5f) * py * nf / 1000.0f;
-        line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
+        line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>/1.5) = ") + pyN + QStringLiteral(" x (") +
                SteelPropStr(zxEff) + QStringLiteral(" - ") + rhoText + tail +
                QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
     }
