@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -124,6 +125,56 @@ std::vector<int> KeptBlockEnds(const QStringList& given, const std::vector<int>&
     return ends;
 }
 
+// A block's last lines that would stand alone on a page: at most this many lines of text.
+constexpr int kClosingLines = 2;
+// How far back (in fitted lines) the heading of the section they close is looked for.
+constexpr int kClosingReach = 24;
+
+// What a fitted line is to the page breaks: nothing printed (a blank, tab-stop or directive line),
+// a heading whose body follows it, or other text. A heading is a line whose text starts in the
+// sub-heading or emphasis font (an item's caption, "Check 3: Shear capacity of cleat legs at bolt
+// line", "Deflection", "Check moment and shear capacity of splice") unless it is a verdict (a
+// line that ends "OK" or "FAIL", a "Member fails" line), or the first line of a table of columns
+// that another line of columns follows (a table's heading row).
+enum class LineRole { None, Heading, Text };
+
+std::vector<LineRole> LineRoles(const QStringList& lines, MarkupDialect dialect)
+{
+    const int n = static_cast<int>(lines.size());
+    std::vector<LineRole> roles(static_cast<std::size_t>(n), LineRole::None);
+    std::vector<QString> drawn(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const MarkupLineKind kind = ClassifyMarkupLine(lines[i], dialect);
+        if (kind != MarkupLineKind::Text && kind != MarkupLineKind::Prefixed)
+            continue;
+        const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(lines[i]) : lines[i];
+        if (MarkupToPlainText(text).trimmed().isEmpty())
+            continue;
+        drawn[static_cast<std::size_t>(i)] = text;
+        roles[static_cast<std::size_t>(i)] = LineRole::Text;
+    }
+    static const QRegularExpression verdict(QStringLiteral("(\\bOK|\\bFAIL)\\W*$|^\\W*Member fails"));
+    const QString columns = QStringLiteral("<!>");
+    int previousText = -1;
+    for (int i = 0; i < n; ++i) {
+        if (roles[static_cast<std::size_t>(i)] == LineRole::None)
+            continue;
+        const QString& text = drawn[static_cast<std::size_t>(i)];
+        const QString plain = MarkupToPlainText(text).trimmed();
+        int next = i + 1;
+        while (next < n && roles[static_cast<std::size_t>(next)] == LineRole::None)
+            ++next;
+        const bool titleFont = text.startsWith(QLatin1String("<h>")) || text.startsWith(QLatin1String("<e>"));
+        const bool tableHead =
+            text.contains(columns) && next < n && drawn[static_cast<std::size_t>(next)].contains(columns) &&
+            (previousText < 0 || !drawn[static_cast<std::size_t>(previousText)].contains(columns));
+        if ((titleFont || tableHead) && !verdict.match(plain).hasMatch())
+            roles[static_cast<std::size_t>(i)] = LineRole::Heading;
+        previousText = i;
+    }
+    return roles;
+}
+
 class PagePrinter
 {
 public:
@@ -169,6 +220,17 @@ public:
             return;
         }
         QStringList segment;
+        // The last segment closes the block when nothing is printed after it.
+        int lastSegmentFrom = 0;
+        for (int i = 0; i < b.lines.size(); ++i) {
+            const QString& line = b.lines.at(i);
+            if (line.startsWith(kPictureMark) || line.startsWith(kDocPageMark) ||
+                line.startsWith(kDocSheetMark) || line.startsWith(kConnDrawingMark))
+                lastSegmentFrom = i + 1;
+        }
+        const bool picturesAfter =
+            (b.itemId > 0 && b.columnSection) || (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram));
+        const bool closes = !picturesAfter && lastSegmentFrom < b.lines.size();
         for (const QString& line : b.lines) {
             if (line.startsWith(kPictureMark)) {
                 Lines(segment);
@@ -186,7 +248,7 @@ public:
                 segment << line;
             }
         }
-        Lines(segment);
+        Lines(segment, closes);
         if (b.itemId > 0 && b.columnSection)
             ColumnSection(b.itemId);
         if (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram))
@@ -226,7 +288,9 @@ private:
         fPageH = std::max(1, area.height());
     }
 
-    void Lines(const QStringList& given)
+    // `closesBlock`: nothing of the block is printed after these lines, so that a last line carried
+    // to a new page would stand alone on it.
+    void Lines(const QStringList& given, bool closesBlock = false)
     {
         if (given.isEmpty())
             return;
@@ -239,6 +303,31 @@ private:
         const int n = layout.lineCount();
         const auto& lineY = layout.lineY();
         const std::vector<int> keepEnd = KeptBlockEnds(given, fitted.source);
+        const std::vector<LineRole> roles = LineRoles(lines, fStyle.dialect);
+        const auto role = [&roles](int i) { return roles[static_cast<std::size_t>(i)]; };
+        // The first fitted row of the line that fitted line i belongs to.
+        const auto firstRow = [&fitted](int i) {
+            while (i > 0 && fitted.source[static_cast<std::size_t>(i - 1)] ==
+                                fitted.source[static_cast<std::size_t>(i)])
+                --i;
+            return i;
+        };
+        // The last line of text in b..e-1 (-1: none), and the given lines of text from e on.
+        const auto lastText = [&](int b, int e) {
+            for (int i = e - 1; i >= b; --i)
+                if (role(i) != LineRole::None)
+                    return firstRow(i);
+            return -1;
+        };
+        const auto textLinesFrom = [&](int e) {
+            int count = 0;
+            for (int i = e; i < n; ++i)
+                if (role(i) != LineRole::None &&
+                    (i == e || fitted.source[static_cast<std::size_t>(i)] !=
+                                   fitted.source[static_cast<std::size_t>(i - 1)]))
+                    ++count;
+            return count;
+        };
         const auto y = [&lineY](int i) { return lineY[static_cast<std::size_t>(i)]; };
         // Whether lines b..e-1 fit on a page of their own.
         const auto fitsAPage = [&](int b, int e) { return y(e - 1) - y(b) + top + fDescent <= fPageH; };
@@ -253,6 +342,9 @@ private:
             // of its own, starts the next page. Moving the foot up to a block's start may cut an
             // earlier block that holds it (a heading kept with the first row of its table, the row
             // kept with its group lines): the lines are looked at again until no block is cut.
+            // Nor does a page end with a heading whose body is on the next page, nor does the last
+            // line of a block stand alone on a page: the heading, or the line before the last, goes
+            // over with it.
             for (bool moved = true; moved;) {
                 moved = false;
                 for (int b = s; b < e; ++b) {
@@ -262,6 +354,40 @@ private:
                         moved = true;
                         break;
                     }
+                }
+                if (moved || e >= n)
+                    continue;
+                // The rows of a line broken to the page's width stay together.
+                if (const int first = firstRow(e);
+                    first < e && (first > s || fY > 0) && fitsAPage(first, e + 1)) {
+                    e = first;
+                    moved = true;
+                    continue;
+                }
+                const int last = lastText(s, e);
+                if (last < 0 || !(last > s || fY > 0))
+                    continue;
+                const int following = textLinesFrom(e);
+                int body = e;
+                while (body < n && role(body) == LineRole::None)
+                    ++body;
+                if (role(last) == LineRole::Heading && following > 0 &&
+                    fitsAPage(last, std::min(n, body + 1))) {
+                    e = last;
+                    moved = true;
+                    continue;
+                }
+                // A block's closing lines (a verdict, a note) carried to a new page on their own go
+                // over with the section they close, from its heading when it is near and all of it
+                // fits a page, else with the line before them.
+                if (closesBlock && following <= kClosingLines && fitsAPage(last, n)) {
+                    e = last;
+                    for (int h = last - 1; h >= s && e - h <= kClosingReach; --h)
+                        if (role(h) == LineRole::Heading && (h > s || fY > 0) && fitsAPage(h, n)) {
+                            e = firstRow(h);
+                            break;
+                        }
+                    moved = true;
                 }
             }
             if (e == s) {
