@@ -187,18 +187,32 @@ VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double c
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 
-int ProductDecimals(double value, int decimals, double factor, const QString& resultText)
+bool GivesPrintedResult(double value, const QString& resultText)
 {
     const NumberLocale& loc = CurrentNumberLocale();
     const double result = ParseFloatStr(resultText, loc);
     const qsizetype at = resultText.indexOf(loc.decimalSeparator);
     const double half = 0.5 * std::pow(10.0, -(at < 0 ? 0.0 : double(resultText.size() - at - 1)));
-    int d = std::clamp(decimals, 0, kMaxDecimals);
-    for (; d < 4; ++d)
-        if (std::fabs(ParseFloatStr(FloatToStrDP(d, false, value, loc), loc) * factor - result) <=
-            half * (1 + 1e-9))
-            break;
-    return d;
+    return std::fabs(value - result) <= half * (1 + 1e-9);
+}
+
+int FewestExtraDecimals(const std::function<bool(int extra)>& enough, int most)
+{
+    for (int extra = 0; extra < most; ++extra)
+        if (enough(extra))
+            return extra;
+    return std::max(most, 0);
+}
+
+int ProductDecimals(double value, int decimals, double factor, const QString& resultText)
+{
+    const int from = std::clamp(decimals, 0, kMaxDecimals);
+    return from + FewestExtraDecimals(
+                      [&](int extra) {
+                          return GivesPrintedResult(
+                              ParseFloatStr(FloatToStrDP(from + extra, false, value)) * factor, resultText);
+                      },
+                      std::max(0, 4 - from));
 }
 
 QString ProductFigure(double value, int decimals, double factor, const QString& resultText)

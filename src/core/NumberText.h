@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vt
@@ -52,6 +53,13 @@ struct VerdictFigureDecimals {
 };
 VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
                                      double shares = 1);
+// True when `value` (a formula worked from its figures as printed) gives the printed result
+// `resultText`: within half a unit of the result's last digit.
+bool GivesPrintedResult(double value, const QString& resultText);
+// The fewest decimals (0 to `most`) to add to the figures of a formula so that `enough` holds of
+// them (the figures printed with so many more decimals give the printed result); `most` when none
+// do.
+int FewestExtraDecimals(const std::function<bool(int extra)>& enough, int most = 4);
 // The decimals of a figure of a product printed as "figure x factor = result": `decimals`, or more
 // (up to four) where the figure so printed times `factor` (the other figures as printed, multiplied
 // out) would miss the printed result by more than half its last digit (a bending strength to one

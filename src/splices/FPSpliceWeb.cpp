@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace vt
 {
@@ -153,7 +154,7 @@ void TVTFPSplice::FPCheckWebBolts()
         const auto capacityText = [&](float x) {
             return moreCapacity && x == g.Pw ? splfmt::Fn(x, vf.capacity) : splfmt::B(x);
         };
-        const auto boltLoad = [&](double x) {
+        std::function<QString(double)> boltLoad = [&](double x) {
             return moreLoad ? splfmt::Fn(x, std::max(vf.demand, splfmt::ADecimals(x))) : splfmt::A(x);
         };
         const QString nw = splfmt::I(d.FPWPBoltPairs);
@@ -181,20 +182,47 @@ void TVTFPSplice::FPCheckWebBolts()
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
                                 QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
         // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
-        // the capacity line divides by the figure printed.
+        // the capacity line divides by the figure printed. Under a shear, the two bolt loads with as
+        // many more decimals as their resultant needs (20.62 and 18.90 would not give 28.0 of 28.04).
+        int more = 0;
+        if (V > 0) {
+            const QString u = boltLoad(g.u);
+            const auto loadDecimals = [&](double x) {
+                const QString t = boltLoad(x);
+                const qsizetype at = t.indexOf(CurrentNumberLocale().decimalSeparator);
+                return at < 0 ? 0 : static_cast<int>(t.size() - at - 1);
+            };
+            more = FewestExtraDecimals([&](int k) {
+                const double v = ParseFloatStr(splfmt::Fn(g.v, loadDecimals(g.v) + k));
+                const double w = ParseFloatStr(splfmt::Fn(g.w, loadDecimals(g.w) + k));
+                return GivesPrintedResult(std::sqrt(v * v + w * w), u);
+            });
+            if (more > 0) {
+                const int dv = loadDecimals(g.v) + more, dw = loadDecimals(g.w) + more;
+                const auto own = boltLoad;
+                boltLoad = [own, dv, dw, &g](double x) {
+                    return x == g.v ? splfmt::Fn(x, dv) : x == g.w ? splfmt::Fn(x, dw) : own(x);
+                };
+            }
+        }
         const auto load = [&](double x) { return V > 0 ? boltLoad(x) : splfmt::C(x); };
         const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
                              load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
         const float capacity = g.capacity;
         if (V > 0) {
+            // The shear with the digits both bolt loads it gives need.
+            const QString e = splfmt::T(g.e), zb = splfmt::B(g.Zb);
+            const QString perBolt = splfmt::ProductText(splfmt::A(V), V, 1.0 / d.FPWPBoltPairs, load(g.v));
+            const QString shear =
+                splfmt::ProductText(perBolt, V, ParseFloatStr(e) / ParseFloatStr(zb), load(g.w));
             PrintLines << QString()
-                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + splfmt::A(V) +
+                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + shear +
                               QStringLiteral("/") + nw + QStringLiteral(" = ") + load(g.v) +
                               QStringLiteral(" kN");
             AddSpacedPrintLine(modulus);
-            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + splfmt::A(V) +
-                              QStringLiteral(" x ") + splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) +
-                              QStringLiteral(" = ") + load(g.w) + QStringLiteral(" kN")
+            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + shear +
+                              QStringLiteral(" x ") + e + QStringLiteral("/") + zb + QStringLiteral(" = ") +
+                              load(g.w) + QStringLiteral(" kN")
                        << QString()
                        << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u);
         } else {

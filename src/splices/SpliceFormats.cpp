@@ -84,4 +84,12 @@ QString CM(double v)
     return FloatToStrDP(dp, a < 1000, v);
 }
 
+QString ProductText(const QString& text, double value, double factor, const QString& resultText)
+{
+    if (GivesPrintedResult(ParseFloatStr(text) * factor, resultText))
+        return text;
+    const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
+    return ProductFigure(value, at < 0 ? 0 : static_cast<int>(text.size() - at - 1), factor, resultText);
+}
+
 } // namespace vt::splfmt

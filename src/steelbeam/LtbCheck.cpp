@@ -40,6 +40,12 @@ QString PbFigure(double pb, int members, const QString& modulusText, const QStri
 {
     return ProductFigure(pb, decimals, std::max(members, 1) * ParseFloatStr(modulusText) / 1000.0, mbText);
 }
+// The decimals of a number as printed.
+int DecimalsIn(const QString& text)
+{
+    const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
+    return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
+}
 // The decimals P prints a value with.
 int LengthPropDecimals(double x)
 {
@@ -396,13 +402,16 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // mLT to three decimals, as the equivalent uniform moment line prints it, so that
             // Mb/mLT follows from the row's own figures.
             const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+            // Mx and Mb/mLT, whose comparison is the row's verdict, with the digits that tell them
+            // apart.
+            const int dm = VerdictDecimals(std::fabs(s.SegMaxBM[k]), mbm, 1);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(1, s.SegMaxBM[k]) +
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(dm, s.SegMaxBM[k]) +
                       QStringLiteral("<!>") + F(2, u) + QStringLiteral("<!>") + F(2, s.v[k]) +
                       QStringLiteral("<!>") + F(2, s.LeRy[k]) + QStringLiteral("<!>") + F(2, s.Bw[k]) +
                       QStringLiteral("<!>") + F(2, s.gammaLT[k]) + QStringLiteral("<!>") + F(1, s.BmPb[k]) +
                       QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(3, s.mLT[k]) +
-                      QStringLiteral("<!>") + F(1, mbm) + QStringLiteral("<!>") +
+                      QStringLiteral("<!>") + F(dm, mbm) + QStringLiteral("<!>") +
                       K(cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k]));
         }
         out.blank();
@@ -462,16 +471,27 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
     const int dp = cm.known ? VerdictDecimals(std::fabs(meq), std::fabs(s.Mb[kc]), base) : base;
     const int extra = dp - base;
-    const QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
+    QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
     // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
     // not give 99.4.
     const int productDp = DecPlacesForValue(meq);
-    const QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
-                           : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
-                                                                           : V(s.SegMaxBM[kc]);
+    QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
+                     : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
+                                                                     : V(s.SegMaxBM[kc]);
+    // Both figures with as many more decimals as the product needs (0.925 x 221 would not give 205).
+    const QString meqText = extra > 0 ? F(dp, meq) : LtbD(meq);
+    const int mLTDp = DecimalsIn(mLTText), mxDp = DecimalsIn(mxText);
+    if (const int more = FewestExtraDecimals([&](int k) {
+            return GivesPrintedResult(
+                ParseFloatStr(F(mLTDp + k, s.mLT[kc])) * ParseFloatStr(F(mxDp + k, s.SegMaxBM[kc])), meqText);
+        });
+        more > 0) {
+        mLTText = F(mLTDp + more, s.mLT[kc]);
+        mxText = F(mxDp + more, s.SegMaxBM[kc]);
+    }
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
-             QStringLiteral(" = ") + (extra > 0 ? F(dp, meq) : LtbD(meq)) + QStringLiteral(" kNm"));
+             QStringLiteral(" = ") + meqText + QStringLiteral(" kNm"));
     out.blank();
     if (!cm.known) {
         out.both(noClassLine());
