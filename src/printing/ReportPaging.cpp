@@ -177,6 +177,16 @@ std::vector<LineRole> LineRoles(const QStringList& lines, MarkupDialect dialect)
 
 class PagePrinter
 {
+    // A picture or drawing that a line of the block marks, made ready before the lines above it are
+    // laid out, so that a heading above it goes over to a new page with it: what it is, its picture
+    // and its place across the page (0 high: nothing to print).
+    struct Inset {
+        enum class Kind { Openings, Document, Connection } kind = Kind::Openings;
+        int itemId = 0;
+        QImage img;
+        int left = 0, w = 0, h = 0;
+    };
+
 public:
     PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
                 const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1,
@@ -232,18 +242,12 @@ public:
             (b.itemId > 0 && b.columnSection) || (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram));
         const bool closes = !picturesAfter && lastSegmentFrom < b.lines.size();
         for (const QString& line : b.lines) {
-            if (line.startsWith(kPictureMark)) {
-                Lines(segment);
+            if (line.startsWith(kPictureMark) || line.startsWith(kDocPageMark) ||
+                line.startsWith(kDocSheetMark) || line.startsWith(kConnDrawingMark)) {
+                Inset inset = MakeInset(line);
+                Lines(segment, false, &inset);
                 segment.clear();
-                Picture(line.mid(1).trimmed().toInt());
-            } else if (line.startsWith(kDocPageMark) || line.startsWith(kDocSheetMark)) {
-                Lines(segment);
-                segment.clear();
-                DocumentPicture(line.mid(1).trimmed().toInt(), line.startsWith(kDocSheetMark));
-            } else if (line.startsWith(kConnDrawingMark)) {
-                Lines(segment);
-                segment.clear();
-                ConnDrawing(line.mid(1).trimmed().toInt());
+                PlaceInset(inset);
             } else {
                 segment << line;
             }
@@ -290,7 +294,9 @@ private:
 
     // `closesBlock`: nothing of the block is printed after these lines, so that a last line carried
     // to a new page would stand alone on it.
-    void Lines(const QStringList& given, bool closesBlock = false)
+    // `next`: the picture or drawing printed right after the lines, which a heading that ends them
+    // goes over to a new page with (a document's picture made smaller to stand below it there).
+    void Lines(const QStringList& given, bool closesBlock = false, Inset* next = nullptr)
     {
         if (given.isEmpty())
             return;
@@ -355,8 +361,25 @@ private:
                         break;
                     }
                 }
-                if (moved || e >= n)
+                if (moved)
                     continue;
+                if (e >= n) {
+                    // The last lines fit; a heading among them whose picture does not goes over with
+                    // it.
+                    const int last = lastText(s, n);
+                    if (!next || next->h <= 0 || last < 0 || role(last) != LineRole::Heading ||
+                        !(last > s || fY > 0) ||
+                        fY + y(n - 1) - vScroll + fDescent + fGap + next->h <= fPageH)
+                        continue;
+                    const int head = y(n - 1) - y(last) + top + fDescent + fGap;
+                    if (next->kind == Inset::Kind::Document && head + next->h > fPageH)
+                        FitDocument(*next, fPageH - head);
+                    if (head + next->h <= fPageH) {
+                        e = firstRow(last);
+                        moved = true;
+                    }
+                    continue;
+                }
                 // The rows of a line broken to the page's width stay together.
                 if (const int first = firstRow(e);
                     first < e && (first > s || fY > 0) && fitsAPage(first, e + 1)) {
@@ -541,10 +564,40 @@ private:
             NewPage();
     }
 
+    Inset MakeInset(const QString& line)
+    {
+        Inset in;
+        in.itemId = line.mid(1).trimmed().toInt();
+        if (line.startsWith(kPictureMark))
+            OpeningsPicture(in);
+        else if (line.startsWith(kConnDrawingMark))
+            ConnDrawing(in);
+        else
+            DocumentPicture(in, line.startsWith(kDocSheetMark));
+        return in;
+    }
+
+    // The inset below the text on this page, or at the top of the next when it does not fit.
+    void PlaceInset(const Inset& in)
+    {
+        if (in.h <= 0)
+            return;
+        Room(in.h);
+        const QRect target(in.left, fTop + fY, in.w, in.h);
+        if (in.kind == Inset::Kind::Connection) {
+            PrintConnDrawing(fPainter, target, in.itemId);
+            Place(PagePlacement::Kind::ConnDrawing, target);
+        } else {
+            fPainter.drawImage(target, in.img);
+            Place(PagePlacement::Kind::Picture, target);
+        }
+        fY += in.h;
+    }
+
     // The picture is asked for at about 200 dots per inch of the text width (the device's own
     // resolution when lower), so its labels and dimension lines keep the proportions of the
     // screen at any printer resolution, then laid across the text width in proportion.
-    void Picture(int itemId)
+    void OpeningsPicture(Inset& in)
     {
         const double dpi = std::max(1, fPainter.device()->logicalDpiX());
         const double k = std::min(1.0, 200.0 / dpi);
@@ -553,26 +606,24 @@ private:
         TBMPRect size;
         size.Width = static_cast<std::uint16_t>(w);
         size.Height = static_cast<std::uint16_t>(hGuess * 2 / 3);
-        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(itemId, size);
+        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(in.itemId, size);
         if (!jpeg || jpeg->Empty())
             return;
-        const QImage img = DecodeJpeg(jpeg->Bytes());
-        if (img.isNull() || img.width() <= 0)
+        in.img = DecodeJpeg(jpeg->Bytes());
+        if (in.img.isNull() || in.img.width() <= 0)
             return;
-        const int h =
-            std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
-        Room(h);
-        const QRect target(fLeft, fTop + fY, fPageW, h);
-        fPainter.drawImage(target, img);
-        Place(PagePlacement::Kind::Picture, target);
-        fY += h;
+        in.kind = Inset::Kind::Openings;
+        in.left = fLeft;
+        in.w = fPageW;
+        in.h = std::min(fPageH,
+                        static_cast<int>(static_cast<long long>(in.img.height()) * fPageW / in.img.width()));
     }
 
     // An embedded-document page's picture, kept in proportion, across the text width or the whole
     // sheet width, never taller than the page; nothing when the page holds no picture. The picture
     // is asked for at about 300 dots per inch (the device's own resolution when lower): at a
     // printer's 1200 dots per inch a whole page would be a picture too large to make.
-    void DocumentPicture(int itemId, bool wholeSheet)
+    void DocumentPicture(Inset& in, bool wholeSheet)
     {
         const int left = wholeSheet ? 0 : fLeft;
         const int width = wholeSheet ? std::max(1, fPainter.device()->width()) : fPageW;
@@ -583,35 +634,37 @@ private:
             static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(width * k)), 1, 0xFFFF));
         size.Height =
             static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF));
-        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(itemId, size);
+        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(in.itemId, size);
         if (!jpeg || jpeg->Empty())
             return;
-        const QImage img = DecodeJpeg(jpeg->Bytes());
-        if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+        in.img = DecodeJpeg(jpeg->Bytes());
+        if (in.img.isNull() || in.img.width() <= 0 || in.img.height() <= 0)
             return;
-        int w = width;
-        int h = static_cast<int>(static_cast<long long>(img.height()) * w / img.width());
-        if (h > fPageH) {
-            h = fPageH;
-            w = std::max(1, static_cast<int>(static_cast<long long>(img.width()) * h / img.height()));
+        in.kind = Inset::Kind::Document;
+        in.left = left;
+        in.w = width;
+        in.h = static_cast<int>(static_cast<long long>(in.img.height()) * in.w / in.img.width());
+        FitDocument(in, fPageH);
+    }
+
+    // A document's picture made no taller than `height`, in proportion.
+    static void FitDocument(Inset& in, int height)
+    {
+        if (in.h > height && height > 0) {
+            in.h = height;
+            in.w = std::max(
+                1, static_cast<int>(static_cast<long long>(in.img.width()) * in.h / in.img.height()));
         }
-        Room(h);
-        const QRect target(left, fTop + fY, w, h);
-        fPainter.drawImage(target, img);
-        Place(PagePlacement::Kind::Picture, target);
-        fY += h;
     }
 
     // A connection's drawing across the text width and 60 % as high, in the report area where its
     // line stands: below the lines before it, the lines after it below the drawing.
-    void ConnDrawing(int itemId)
+    void ConnDrawing(Inset& in)
     {
-        const int h = std::min(fPageH, fPageW * 6 / 10);
-        Room(h);
-        const QRect target(fLeft, fTop + fY, fPageW, h);
-        PrintConnDrawing(fPainter, target, itemId);
-        Place(PagePlacement::Kind::ConnDrawing, target);
-        fY += h;
+        in.kind = Inset::Kind::Connection;
+        in.left = fLeft;
+        in.w = fPageW;
+        in.h = std::min(fPageH, fPageW * 6 / 10);
     }
 
     // A column's cross-section picture below its lines, as large as a diagram of the options
