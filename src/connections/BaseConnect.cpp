@@ -6,8 +6,11 @@
 #include "loads/LoadMessages.h"
 #include "project/SteelCatalogue.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace vt
 {
@@ -124,6 +127,26 @@ QString PlateWord(TItemTypes what)
     }
 }
 
+// The plate (cleat) length and bolt count of a new connection, laid out for the default beam.
+constexpr std::int32_t kNewPlateLen = 160;
+constexpr std::uint16_t kNewBolts = 2;
+
+// The length and bolt count the program lays out for a beam of depth D: a plate about 0.6 D deep
+// in steps of the standard 70 mm pitch, a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 +
+// 170, bolts (length - 100) div 70 + 1.
+std::pair<std::int32_t, std::uint16_t> LaidOutFor(const TStlSection& sec)
+{
+    const int a = static_cast<int>(std::trunc(6.0 * sec.Depth)) / 10;
+    const int len = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
+    return {len, static_cast<std::uint16_t>((len - 100) / 70 + 1)};
+}
+
+// The default beam of a new connection: the fourth universal beam in table order.
+TStlSection* NewConnectionBeam()
+{
+    return FindSec(QLatin1Char('B'), 4, TStlOrder::soTable);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -139,17 +162,17 @@ TBaseConnect::TBaseConnect(TItemTypes Wht, int xId, int wn, TWinOps wco) : TBase
     r.bottom = static_cast<int>(SendToMain(Msg::wmGetWorkAreaHeight)) - 200;
     SetDwgWinRect(r);
     Data.ConnLoad = 10.0f;
-    Data.Bolt.No = 2;
     Data.Bolt.Diam = 20;
     Data.Bolt.Pitch = 70;
     Data.TopCl = 20;
     Data.EndCl = 10;
-    Data.PlateLen = 160;
+    Data.PlateLen = kNewPlateLen;
+    Data.Bolt.No = kNewBolts;
     Data.ConnTo = cnStnFlange;
     Data.BeamNo = 0;
     Data.SupportNo = 0;
     Data.ShowDetails = true;
-    if (TStlSection* b = FindSec(QLatin1Char('B'), 4, TStlOrder::soTable))
+    if (TStlSection* b = NewConnectionBeam())
         Data.SupportedSecName = b->Name();
     if (TStlSection* c = FindSec(QLatin1Char('C'), 3, TStlOrder::soTable))
         Data.SupportSecName = c->Name();
@@ -192,7 +215,7 @@ QString TBaseConnect::CheckName(int x) const
 
 double TBaseConnect::BoltShearCap(TBoltGrade grade) const
 {
-    return BoltTensileArea(Data.Bolt.Diam) * BoltPs[static_cast<std::size_t>(grade)] / 1000.0;
+    return AsGiven(BoltTensileArea(Data.Bolt.Diam)) * BoltPs[static_cast<std::size_t>(grade)] / 1000.0;
 }
 
 QString TBaseConnect::ConnToDesc() const
@@ -212,14 +235,14 @@ QString TBaseConnect::CapOKif(double x) const
 {
     if (FactLoad == 0)
         return {};
-    return x >= FactLoad ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+    return Carries(x, FactLoad) ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
 QString TBaseConnect::PassMark(double value, double demand) const
 {
     if (FactLoad == 0)
         return {};
-    return value >= demand ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
+    return Carries(value, demand) ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
 QString TBaseConnect::FvCapStr(double cap, double shares, int decimals)
@@ -231,8 +254,17 @@ int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
 {
     if (!(FactLoad > 0))
         return decimals;
-    const VerdictFigureDecimals d =
-        VerdictFigures(FactLoad, ConnForceDecimals(FactLoad), cap, decimals, shares);
+    if (Carries(cap * shares, FactLoad) && Carries(FactLoad, cap * shares)) {
+        // Equal: both printed as the decimals they are (when they have so few), so that the
+        // figures read equal too (264.33 x 2 against 528.66, not 264 x 2 against 529).
+        const int c = ExactDecimals(cap, decimals), f = ExactDecimals(FactLoad, ConnForceDecimals(FactLoad));
+        if (c < 0 || f < 0)
+            return decimals;
+        fvDecimals_ = std::max(fvDecimals_, f);
+        return c;
+    }
+    const VerdictFigureDecimals d = VerdictFiguresUpTo(FactLoad, ConnForceDecimals(FactLoad), cap, decimals,
+                                                       shares, kVerdictDigits, ConnPrintedFigure);
     fvDecimals_ = std::max(fvDecimals_, d.demand);
     return d.capacity;
 }
@@ -240,7 +272,13 @@ int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
 VerdictFigureDecimals TBaseConnect::PairDecimals(double demand, int demandDecimals, double capacity,
                                                  int capacityDecimals)
 {
-    return VerdictFigures(demand, demandDecimals, capacity, capacityDecimals);
+    if (Carries(capacity, demand) && Carries(demand, capacity)) {
+        // Equal: each printed as the decimal it is, where it has so few, so that both read equal.
+        const int d = ExactDecimals(demand, demandDecimals), c = ExactDecimals(capacity, capacityDecimals);
+        return {d < 0 ? demandDecimals : d, c < 0 ? capacityDecimals : c};
+    }
+    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, kVerdictDigits,
+                              ConnPrintedFigure);
 }
 
 QString TBaseConnect::FvHeadLine() const
@@ -280,6 +318,16 @@ void TBaseConnect::GetBeam()
     PlatePy = SteelFy(TStlGrade::S275, static_cast<float>(Data.PlateThk));
     PlateKe = 1.2;
     const QString idText = QString::number(Id());
+    // Sizes a project file gave that are what the program lays out for the section read (a new
+    // connection's, or those laid out for that beam) are the program's: the file does not say, and
+    // a later change of beam lays them out again as it does before a save.
+    if (Data.TakeSizesRead())
+        if (TStlSection* read = FindSection(Data.SupportedSecName)) {
+            const auto [len, bolts] = LaidOutFor(*read);
+            Data.RecogniseLayout(read->Name(), len, bolts);
+            if (read == NewConnectionBeam())
+                Data.RecogniseLayout(read->Name(), kNewPlateLen, kNewBolts);
+        }
     TStlSection* sec = nullptr;
     if (Data.BeamNo <= 0) {
         sec = FindSection(Data.SupportedSecName);
@@ -327,12 +375,11 @@ void TBaseConnect::GetBeam()
                            Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
         const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
         if (Data.PlateLen == 0) {
-            // A plate about 0.6 D deep, in steps of the standard 70 mm pitch.
-            const int a = static_cast<int>(std::trunc(6.0 * sec->Depth)) / 10;
-            Data.PlateLen = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
+            const auto [len, bolts] = LaidOutFor(*sec);
+            Data.PlateLen = len;
             // A bolt count the engineer typed stays with the new length.
             if (!relaid || Data.Bolt.No == 0)
-                Data.Bolt.No = static_cast<std::uint16_t>((Data.PlateLen - 100) / 70 + 1);
+                Data.Bolt.No = bolts;
         }
         if (relaid) {
             Data.NoteLaidOut(sec->Name());
@@ -351,7 +398,7 @@ void TBaseConnect::GetBeam()
         BeamGrade = Data.SupportedSecGrade;
         BeamPy = SteelFy(BeamGrade, sec->FlangeT);
         BeamPbb = GradePbs[static_cast<std::size_t>(BeamGrade)];
-        BeamKe = GradeKe[static_cast<std::size_t>(BeamGrade)];
+        BeamKe = AsGiven(GradeKe[static_cast<std::size_t>(BeamGrade)]);
     } else {
         DispLines = {QStringLiteral("Invalid beam selected")};
         PrintLines = {QStringLiteral("Invalid beam selected")};
@@ -404,18 +451,20 @@ void TBaseConnect::GetSupport()
     if (sec)
         SupportPy = SteelFy(SupStlGrade, sec->FlangeT);
     SupStlGradeName = QString::fromLatin1(StlGradeText(SupStlGrade));
-    SuppKe = GradeKe[static_cast<std::size_t>(SupStlGrade)];
+    SuppKe = AsGiven(GradeKe[static_cast<std::size_t>(SupStlGrade)]);
 }
 
 void TBaseConnect::GetLoad()
 {
     loadMissing_ = false;
     loadUnread_ = false;
+    upwardLoad_ = 0;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
         loadUnread_ = !Data.ConnLoadUnread.isEmpty() || !std::isfinite(Data.ConnLoad);
-        FactLoad = loadUnread_ ? 0.0 : Data.ConnLoad;
+        FactLoad = loadUnread_ ? 0.0 : AsGiven(Data.ConnLoad);
+        TakeUpwardLoad();
         return;
     }
     try {
@@ -427,13 +476,35 @@ void TBaseConnect::GetLoad()
             FactLoad = 0;
             return;
         }
-        FactLoad = r;
+        FactLoad = AsGiven(r);
         Data.ConnLoad = r;
         Data.ConnLoadUnread.clear();
+        TakeUpwardLoad();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),
                     QStringLiteral("Error getting connection load: : ") + QString::fromUtf8(e.what()));
     }
+}
+
+void TBaseConnect::TakeUpwardLoad()
+{
+    // An upward end shear (a beam with uplift) loads the bolts, plates and webs as much as a
+    // downward one: the connection is checked for its magnitude, and the report says so.
+    if (FactLoad < 0) {
+        upwardLoad_ = FactLoad;
+        FactLoad = -FactLoad;
+    }
+}
+
+QString TBaseConnect::UpwardLoadLine() const
+{
+    const QString source = Data.BeamNo >= 1
+                               ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
+                                     QStringLiteral(" of item ") + Num(Data.BeamNo)
+                               : QStringLiteral("The load entered");
+    return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
+           QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
+           ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
 }
 
 // ---------------------------------------------------------------- report frame
@@ -481,6 +552,8 @@ void TBaseConnect::AddBasisLines(const QString& title)
     AddSpacedLine(FvHeadLine());
     fvPrintLine_ = PrintLines.size() - 1;
     fvDispLine_ = DispLines.size() - 1;
+    if (UpwardLoad())
+        AddLine(UpwardLoadLine());
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))
         to = Data.ConnTo == cnStnFlange ? QStringLiteral("flange of ") : QStringLiteral("web of ");
@@ -510,11 +583,39 @@ void TBaseConnect::AddBasisLines(const QString& title)
     PrintLines << bearing + QStringLiteral(" <r> [Table 32]");
 }
 
+void TBaseConnect::KeepChecksTogether()
+{
+    // Each check's title line starts a block kept on one page, from the title to the last line
+    // before the next check's spacer: a page never ends with a check's title.
+    static const QRegularExpression title(QStringLiteral("^<e>Check \\d+:"));
+    const auto text = [this](qsizetype i) {
+        const QString& l = PrintLines.at(i);
+        return l.size() >= 2 && l.at(0).unicode() == 0x1F ? l.mid(2) : l;
+    };
+    std::vector<qsizetype> titles;
+    for (qsizetype i = 0; i < PrintLines.size(); ++i)
+        if (title.match(text(i)).hasMatch())
+            titles.push_back(i);
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+        const qsizetype start = titles[k];
+        qsizetype end = k + 1 < titles.size() ? titles[k + 1] : PrintLines.size();
+        // The next check's spacer, the drawing and blank lines before it are not the body's.
+        while (end - 1 > start &&
+               (PrintLines.at(end - 1) == SpacerLine() || PrintLines.at(end - 1).isEmpty() ||
+                PrintLines.at(end - 1).startsWith(QChar(22))))
+            --end;
+        if (end - start > 1)
+            PrintLines[start] = BlockStart(static_cast<int>(end - start)) + text(start);
+    }
+}
+
 void TBaseConnect::AddSummaryBlock()
 {
-    PrintLines << SpacerLine() << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine()
-               << QStringLiteral("!-66,-78") << QStringLiteral("<e>Check<!>Cap kN")
-               << QStringLiteral("!-3,5,-65,-78");
+    KeepChecksTogether();
+    PrintLines << SpacerLine();
+    const qsizetype summaryLine = PrintLines.size();
+    PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine() << QStringLiteral("!-66,-78")
+               << QStringLiteral("<e>Check<!>Cap kN") << QStringLiteral("!-3,5,-65,-78");
     const int dec = UltLoad <= 250 ? 1 : 0;
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
@@ -548,6 +649,7 @@ void TBaseConnect::AddSummaryBlock()
         AddSpacedLine(QStringLiteral("Connection capacity = <e>") + FvCapStr(UltLoad, 1, dec) +
                       QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
+    const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.
     if (fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size())
         PrintLines[fvPrintLine_] = FvHeadLine();
@@ -560,8 +662,16 @@ void TBaseConnect::AddSummaryBlock()
                            QLatin1Char(')');
     if (!further.isEmpty())
         AddLine(QStringLiteral("<e>Further check required:<-> ") + further.join(QStringLiteral(", ")));
+    // The notes print with the connection's capacity above them, never alone on a sheet.
     QStringList notes = Data.Notes;
     AddNoteLines(&notes);
+    if (PrintLines.size() - 1 > capacityLine + 1)
+        PrintLines[capacityLine] =
+            BlockStart(static_cast<int>(PrintLines.size() - capacityLine)) + PrintLines.at(capacityLine);
+    // The summary table, the critical check, the capacity and its verdict (and the notes) print on
+    // one page where they fit one: the verdict never stands alone on a sheet.
+    PrintLines[summaryLine] =
+        BlockStart(static_cast<int>(PrintLines.size() - summaryLine)) + PrintLines.at(summaryLine).mid(2);
 }
 
 // ---------------------------------------------------------------- the recalculation frame
@@ -687,7 +797,7 @@ bool TBaseConnect::FinishCheck()
     if (Ult[6] == kUltFurtherCheck || Ult[7] == kUltFurtherCheck)
         FlagModes.include(fmFurtherCheck);
     AddSummaryBlock();
-    return !undetermined_ && FactLoad <= UltLoad;
+    return !undetermined_ && Carries(UltLoad, FactLoad);
 }
 
 } // namespace vt

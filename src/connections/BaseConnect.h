@@ -13,6 +13,7 @@
 
 #include "connections/ConnData.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/BaseItem.h"
 
 #include <QString>
@@ -65,6 +66,18 @@ inline constexpr double kUltSatisfied = -4;    // passes without a capacity
 inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
 inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
 
+// The most decimals a capacity and the factored shear (or a moment and its capacity) take beyond
+// their styles to tell them apart: enough for two single-precision loads either side of a verdict.
+inline constexpr int kVerdictDigits = 6;
+// The most decimals a figure of a formula takes to give its result (FigureSheet::settle).
+inline constexpr int kFigureDigits = 10;
+// A capacity carries a demand: at least as large, values equal to a part in 10^12 counting as
+// equal (the rounding of the arithmetic does not decide a verdict whose figures are equal).
+bool Carries(double capacity, double demand);
+// The fewest decimals, from `from` up to kVerdictDigits more, that print v as the decimal it is;
+// -1 when none do.
+int ExactDecimals(double v, int from);
+
 // Number styles of the connection reports (locale decimal separator).
 // Force style: fixed, 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
 QString ConnForceStr(double v);
@@ -100,6 +113,14 @@ inline QString Figure(double v, QString (*style)(double))
     return std::fabs(v) >= 100 ? ConnFixedStr(v, 1) : style(v);
 }
 } // namespace conn_text
+
+// A single-precision value (a load, a section's dimension) as the decimal it was given as: the
+// shortest text that reads back as the same float (7.4f is 7.4, not 7.4000001), so that the
+// figures printed and the values worked with agree.
+double AsGiven(float v);
+// A value as the connection reports print it with `decimals` (SteelFixedStr: the binary value
+// rounded; negative decimals: as it is): the printer of their figure sheets.
+double ConnPrintedFigure(double v, int decimals);
 
 // The first line of a block of n lines that a printout keeps together.
 QString BlockStart(int n);
@@ -234,6 +255,10 @@ public:
     // Every refused value as "field "text" why", joined by "; ".
     QString RefusedValuesText() const;
 
+    // True when the end shear is upward (a negative reaction or load): FactLoad is then its
+    // magnitude, which the connection is checked for.
+    bool UpwardLoad() const { return upwardLoad_ < 0; }
+
     // What could not be read, e.g. entered load "abc".
     QString UnreadLoadInput() const;
     // "Member fails: " + the unread load and why; empty when the load was read.
@@ -306,6 +331,48 @@ protected:
     // After the opening lines: the corrections made to entered values, and a missing load.
     // False when the load could not be found (the connection then fails).
     bool AddCorrectionLines();
+    // Check 2 of one vertical line of n bolts (the cleats, the fin plate): the decimals of the
+    // factored shear as a figure, the load per bolt, beta, the load across, their resultant, the
+    // governing bolt resistance Pb and the group's capacity, each with the digits its result
+    // needs (the capacity also those that tell it from the factored shear).
+    struct BoltLineDigits {
+        int F = 0, perBolt = 0, beta = 0, across = 0, resultant = 0, Pb = 1, group = 0;
+    };
+    BoltLineDigits BoltLineFigures(int n, double beta, double Pb, double group);
+    // "6a/(n(n + 1).p1) = 6 x a/(n x (n + 1) x p) = beta".
+    static QString BoltLineBetaText(int a, int n, int p, double beta, const BoltLineDigits& dig);
+    // The load on the top bolt: per bolt, across (with the beta line) and their resultant; with no
+    // load the two formulas in symbols, and the beta line when `betaAtNoLoad`.
+    void AddBoltLineLoads(int n, int a, int p, double beta, const BoltLineDigits& dig, bool betaAtNoLoad);
+    // "Bolt group capacity (single line) = ... = capacity kN" with its verdict.
+    QString BoltLineGroupLine(int n, double beta, double Pb, double group, const QString& symbol,
+                              const BoltLineDigits& dig) const;
+    // The plain and net shear capacities of an area, Pv = 0.6 py Av/1000 and Pv,net = 0.7 py Ke
+    // Av,net/1000 with Av,net = Av - `holes` (BS 5950-1 4.2.3; P212): the four values in a sheet,
+    // each printed with `...Dec` decimals or with more where the results need them.
+    struct ShearFigureIds {
+        int Av = 0, Avnet = 0, Pv = 0, Pvnet = 0;
+    };
+    static ShearFigureIds AddShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
+                                          double Ke, int pvDec, int pvnetDec);
+    // The same where both capacities are checked against Fv shared by `shares` equal parts ("(x2)"):
+    // each printed with the digits that tell it from Fv/shares.
+    ShearFigureIds AddSharedShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
+                                         double Ke, double shares);
+    // The bolt resistance that governs check 2 of one line of bolts: the bearing on the beam web, on
+    // the plate or cleats (when less) or the bolts' shear (when less still), with its symbol and the
+    // reason printed after it.
+    struct GoverningBolt {
+        double Pb = 0;
+        QString symbol, reason;
+    };
+    static GoverningBolt GoverningBoltResistance(double webBearing, double plateBearing, double boltShear,
+                                                 const QString& plateReason, const QString& shearReason);
+    // The decimals of a capacity printed with its verdict against Fv (of one of `shares` parts) and,
+    // with `note`, a 0.75 P note against Fv: those that tell each apart, from `own`.
+    int CapNoteDecimals(double cap, double shares, int own, bool note);
+    // " (Fv<=0.75P)" or " (Fv>0.75P)" for the capacity `cap` of a line, P named by `symbol`.
+    QString ShearNote(double cap, const QString& symbol) const;
     // Closes a connection whose detailing failed: the closing line, capacity 0, false.
     bool FailDetailing(const QString& closingLine);
     // Governing check, capacity, further-check flag and summary; the verdict.
@@ -324,6 +391,8 @@ protected:
     void ReadNotice(const QString& title, const QString& text);
 
     void AddBasisLines(const QString& title);
+    // Marks each check's title as the start of a block kept on one page with the check's body.
+    void KeepChecksTogether();
     void AddSummaryBlock();
     QString BeamGradeName() const;
     QString BoltGradeText() const { return Data.BoltGradeName(); }
@@ -339,6 +408,9 @@ protected:
 private:
     void noteChange(const QString& what, int from, int to);
     void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
+    // Fails detailing when the plate (or cleat leg) reaches further beyond its bolt line than the
+    // largest edge distance, 11 t e (BS 5950-1 6.2.2.5), naming its width and the largest it may be.
+    void checkPlateWidthAgainstBolts();
 
     bool loadMissing_ = false;
     bool loadUnread_ = false; // the entered load is not a number
@@ -350,6 +422,11 @@ private:
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
     int fvDecimals_ = 0;
     QString FvHeadLine() const;
+    // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
+    void TakeUpwardLoad();
+    // The line under the factored shear that says the end shear is upward.
+    QString UpwardLoadLine() const;
+    double upwardLoad_ = 0;
 };
 
 } // namespace vt

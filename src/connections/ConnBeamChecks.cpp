@@ -16,16 +16,6 @@ namespace vt
 
 namespace
 {
-// The notch check's loads, moments and capacities: four figures, each value printed the same in
-// every line that uses it.
-QString Fig(double v)
-{
-    return ConnLoadStr(v);
-}
-} // namespace
-
-namespace
-{
 
 using conn_text::Num;
 
@@ -43,7 +33,7 @@ double BeamWebArea(double D, double t, int ndt, int ndb)
 double TBaseConnect::CheckBeamAtBoltLine()
 {
     const TStlSection& b = *BeamStlSec;
-    const double D = b.Depth, t = b.WebT, py = BeamPy, Ke = BeamKe, F = FactLoad;
+    const double D = AsGiven(b.Depth), t = AsGiven(b.WebT), py = BeamPy, Ke = BeamKe, F = FactLoad;
     const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
     const double Av = BeamWebArea(D, t, Data.NDT, Data.NDB);
     const double Avnet = Av - n * Dh * t;
@@ -57,15 +47,16 @@ double TBaseConnect::CheckBeamAtBoltLine()
     const double cap = std::max(0.0, std::min({Pv, Pvnet, Pr}));
     Ult[4] = cap;
 
-    QString remarkV, remarkR;
-    if (Pr >= Pv)
-        remarkV = QStringLiteral(" (F<\\>v</>") +
-                  (F > 0.75 * Pv ? QStringLiteral(">") : QStringLiteral("<=")) +
-                  QStringLiteral("0.75P<\\>v</>)");
-    else
-        remarkR = QStringLiteral(" (F<\\>v</>") +
-                  (F > 0.75 * Pr ? QStringLiteral(">") : QStringLiteral("<=")) +
-                  QStringLiteral("0.75P<\\>r</>)");
+    // The 0.75 P note compares Fv with 0.75 Pv, or 0.75 Pr where the block shear capacity is less
+    // than Pv: it stands on the line of the capacity it compares, and names it.
+    const bool noteOnPr = Pr < Pv;
+    FigureSheet s(ConnPrintedFigure);
+    const ShearFigureIds sh = AddShearFigures(s, Av, 0, n * Dh * t, py, Ke,
+                                              CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), !noteOnPr),
+                                              FvCapDecimals(Pvnet, 1, ConnForceDecimals(Pvnet)));
+    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOnPr);
+    s.settle(kFigureDigits);
+    const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
 
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 4: Capacity of supported beam at bolt line");
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v</> = ") +
@@ -79,22 +70,23 @@ double TBaseConnect::CheckBeamAtBoltLine()
     else
         area = QStringLiteral("0.9 x (") + Fx(D, 1) + QStringLiteral(" - ") + Num(Data.NDT) +
                QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(") x ") + Fx(t, 1);
-    PrintLines << QStringLiteral("  A<\\>v</> = ") + area + QStringLiteral(" = ") + Fx(Av, 0) +
+    PrintLines << QStringLiteral("  A<\\>v</> = ") + area + QStringLiteral(" = ") + fig(sh.Av) +
                       QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(Av, 0) +
-                      QStringLiteral("/1000 = ") + FvCapStr(Pv) + QStringLiteral(" kN") +
-                      (F > 0 ? CapOKif(Pv) + remarkV : QString()) +
+    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
+                      QStringLiteral("/1000 = ") + fig(sh.Pv) + QStringLiteral(" kN") +
+                      (F > 0
+                           ? CapOKif(Pv) + (noteOnPr ? QString() : ShearNote(Pv, QStringLiteral("P<\\>v</>")))
+                           : QString()) +
                       (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity net, P<\\>v,net</> = ") +
                        QStringLiteral("0.7.p<\\>y</>.K<\\>e</>") + QStringLiteral("A<\\>v,net</> (") +
                        BeamGradeName() + QStringLiteral(": K<\\>e</> = ") + Fx(Ke, 1) + QStringLiteral(")"));
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + Fx(Av, 0) + QStringLiteral(" - (") + Num(n) +
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - (") + Num(n) +
                       QStringLiteral(" x ") + Num(Dh) + QStringLiteral(" x ") + Fx(t, 1) +
-                      QStringLiteral(") = ") + Fx(Avnet, 0) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(Avnet, 0) + QStringLiteral(" x ") +
+                      QStringLiteral(") = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + fig(sh.Avnet) + QStringLiteral(" x ") +
                       Fx(Ke, 1) + QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") +
-                      FvCapStr(Pvnet) + QStringLiteral(" kN") +
-                      (F > 0 ? CapOKif(Pvnet) + remarkV : QString()) +
+                      fig(sh.Pvnet) + QStringLiteral(" kN") + (F > 0 ? CapOKif(Pvnet) : QString()) +
                       (Pv > Pvnet && Pr >= Pvnet ? kGovMark : QString());
     if (block) {
         AddSpacedPrintLine(
@@ -104,8 +96,10 @@ double TBaseConnect::CheckBeamAtBoltLine()
         PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(t, 1) +
                           QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
                           QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                          QStringLiteral("))/1000 = ") + FvCapStr(Pr) + QStringLiteral(" kN") +
-                          (F > 0 ? CapOKif(Pr) + remarkR : QString()) +
+                          QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) + QStringLiteral(" kN") +
+                          (F > 0 ? CapOKif(Pr) +
+                                       (noteOnPr ? ShearNote(Pr, QStringLiteral("P<\\>r</>")) : QString())
+                                 : QString()) +
                           (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
     }
     return cap;
@@ -114,9 +108,9 @@ double TBaseConnect::CheckBeamAtBoltLine()
 double TBaseConnect::MomCapAtNotch()
 {
     const TStlSection& b = *BeamStlSec;
-    const double D = b.Depth, B = b.Width, t = b.WebT, T = b.FlangeT;
+    const double D = AsGiven(b.Depth), B = AsGiven(b.Width), t = AsGiven(b.WebT), T = AsGiven(b.FlangeT);
     if (Data.NDT == 0 && Data.NDB == 0) {
-        Zn = b.ZMajor;
+        Zn = AsGiven(b.ZMajor);
     } else if (Data.NDB <= 0) {
         // A tee: the bottom flange and the web below the top notch; elastic modulus to the top.
         const double h = D - T - Data.NDT;
@@ -144,7 +138,7 @@ double TBaseConnect::CheckNotchShearBending()
             return kUltNA;
         }
         const TStlSection& b = *BeamStlSec;
-        const double D = b.Depth, t = b.WebT, py = BeamPy, F = FactLoad;
+        const double D = AsGiven(b.Depth), t = AsGiven(b.WebT), py = BeamPy, F = FactLoad;
         const double Av = BeamWebArea(D, t, Data.NDT, Data.NDB);
         const double PvN = 0.6 * py * Av / 1000;
         const QString areaText =
@@ -152,94 +146,117 @@ double TBaseConnect::CheckNotchShearBending()
                                 QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(") x ") + Fx(t, 1)
                           : QStringLiteral("(") + Fx(D, 1) + QStringLiteral(" - ") + Num(Data.NDT) +
                                 QStringLiteral(") x ") + Fx(t, 1);
-        AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
-        // PvN is checked against Fv: printed with the digits that tell them apart, the same in
-        // every line that uses it.
-        const QString pvnText = SteelNumberStr(PvN, FvCapDecimals(PvN, 1, ConnLoadDecimals(PvN)));
-        QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                         areaText + QStringLiteral("/1000 = ") + pvnText + QStringLiteral(" kN");
-        if (F > 0)
-            pvLine += QStringLiteral(" (F<\\>v</>") +
-                      (F > 0.75 * PvN ? QStringLiteral(">") : QStringLiteral("<=")) +
-                      QStringLiteral("0.75P<\\>vN</>)") + CapOKif(PvN);
-        PrintLines << pvLine;
-
         const double a = (Data.NL + Data.EndCl) / 1000.0; // lever arm, m
         const double McN = MomCapAtNotch();
         const double Vm = a > 0 ? McN / a : PvN;
         Notch.PvN = PvN;
         Notch.McN = McN;
         Notch.Vm = Vm;
+
+        // The largest load, in tenths of a kN below min(PvN, Vm), whose moment at the notch the
+        // (reduced) moment capacity carries: 1.5 py Zn sqrt(1 - (Fv/PvN)^2) above 0.75 PvN (P212).
+        long tenths = static_cast<long>(std::trunc(10 * std::min(PvN, Vm)));
+        double q = 0, Mq = 0, McNr = McN;
+        while (tenths > 0) {
+            --tenths;
+            q = tenths / 10.0;
+            Mq = q * a;
+            McNr = q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
+            if (q <= PvN && McNr > Mq)
+                break;
+        }
+        if (tenths <= 0) {
+            q = 0;
+            Mq = 0;
+            McNr = McN;
+        }
+        const bool unreducedAtQ = 0.75 * PvN >= q;
+        const bool reducedAtQ = !unreducedAtQ && PvN > F;
+
+        // Every figure with the digits its result needs, each value printed the same in every line
+        // that uses it: PvN (against Fv and 0.75 Fv), Zn, McN (against each moment it is checked
+        // against), the load and the moment at the notch, the load capacity q and its moment.
+        FigureSheet sh(ConnPrintedFigure);
+        const int pvn = sh.add(PvN, CapNoteDecimals(PvN, 1, ConnLoadDecimals(PvN), F > 0));
+        int znDec = 0;
+        for (double z = std::fabs(Zn); z >= 10.0 && znDec > -5; z /= 10.0)
+            --znDec;
+        const int zn = sh.add(Zn, std::max(0, 4 + znDec));
+        const int mcn = sh.add(McN, ConnLoadDecimals(McN));
+        sh.formula(mcn, {zn}, [py](const std::vector<double>& v) { return py * v[0] / 1000; });
+        const auto pairWith = [&](int demand, int capacity) {
+            const VerdictFigureDecimals d = PairDecimals(sh.value(demand), sh.decimals(demand),
+                                                         sh.value(capacity), sh.decimals(capacity));
+            sh.atLeast(demand, d.demand);
+            sh.atLeast(capacity, d.capacity);
+        };
+        const int f = sh.add(F, ConnLoadDecimals(F));
+        const int m = sh.add(F * a, ConnLoadDecimals(F * a));
+        const int vm = sh.add(Vm, ConnLoadDecimals(Vm));
+        const bool ratio = 0.75 * PvN >= Vm || PvN > F;
+        if (F > 0) {
+            pairWith(m, mcn);
+            sh.formula(m, {f}, [a](const std::vector<double>& v) { return v[0] * a; });
+            if (ratio)
+                sh.formula(vm, {f, mcn, m}, [](const std::vector<double>& v) { return v[0] * v[1] / v[2]; });
+        }
+        const int qi = sh.add(q, FvCapDecimals(q, 1, ConnLoadDecimals(q)));
+        const int mq = sh.add(Mq, ConnLoadDecimals(Mq));
+        sh.formula(mq, {qi}, [a](const std::vector<double>& v) { return v[0] * a; });
+        const int mcnr = sh.add(McNr, ConnForceDecimals(McNr));
+        if (unreducedAtQ) {
+            pairWith(mq, mcn);
+        } else if (reducedAtQ) {
+            pairWith(mq, mcnr);
+            sh.formula(mcnr, {zn, qi, pvn}, [py](const std::vector<double>& v) {
+                return 1.5 * py * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])) / 1000;
+            });
+        }
+        sh.settle(kFigureDigits);
+        const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
+
+        AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
+        QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
+                         areaText + QStringLiteral("/1000 = ") + fig(pvn) + QStringLiteral(" kN");
+        if (F > 0)
+            pvLine += ShearNote(PvN, QStringLiteral("P<\\>vN</>")) + CapOKif(PvN);
+        PrintLines << pvLine;
         const QString arm = QStringLiteral(" x (") + Num(Data.NL) + QStringLiteral("+") + Num(Data.EndCl) +
                             QStringLiteral(")/1000 = ");
-        // The moment capacity at the notch and the moment it is checked against, each with the
-        // digits that tell them apart.
-        const auto momentPair = [&](double M) {
-            return PairDecimals(M, ConnLoadDecimals(M), McN, ConnLoadDecimals(McN));
-        };
-        const auto mcnText = [&](int decimals) {
-            return QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") +
-                   Fx(py, 0) + QStringLiteral(" x ") + SteelPropStr(Zn) + QStringLiteral("/1000 = ") +
-                   SteelNumberStr(McN, decimals) + QStringLiteral(" kNm ");
-        };
+        const QString mcnLine =
+            QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") + Fx(py, 0) +
+            QStringLiteral(" x ") + FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral("/1000 = ") +
+            fig(mcn) + QStringLiteral(" kNm ");
         if (F > 0) {
             const double M = F * a;
-            const VerdictFigureDecimals dec = momentPair(M);
-            PrintLines << QStringLiteral("Moment at notch = ") + Fig(F) + arm +
-                              SteelNumberStr(M, dec.demand) + QStringLiteral(" kNm ");
-            PrintLines << mcnText(dec.capacity) + PassMark(McN, M);
-            const QString ratio = Fig(F) + QStringLiteral(" x ") + Fig(McN) + QStringLiteral("/") + Fig(M) +
-                                  QStringLiteral(" = ") + Fig(Vm) + QStringLiteral(" kN");
+            PrintLines << QStringLiteral("Moment at notch = ") + fig(f) + arm + fig(m) +
+                              QStringLiteral(" kNm ");
+            PrintLines << mcnLine + PassMark(McN, M);
+            const QString ratioText = fig(f) + QStringLiteral(" x ") + fig(mcn) + QStringLiteral("/") +
+                                      fig(m) + QStringLiteral(" = ") + fig(vm) + QStringLiteral(" kN");
             if (0.75 * PvN >= Vm) {
-                PrintLines << QStringLiteral(" Capacity at notch = ") + ratio;
+                PrintLines << QStringLiteral(" Capacity at notch = ") + ratioText;
             } else if (PvN > F) {
-                PrintLines << QStringLiteral("Raw connection capacity at notch = ") + ratio;
+                PrintLines << QStringLiteral("Raw connection capacity at notch = ") + ratioText;
                 PrintLines << QStringLiteral("As this is more than 0.75P<\\>vn</> reduce M<\\>cn</>");
             } else {
                 PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");
             }
         }
-
-        // The largest load, in tenths of a kN below min(PvN, Vm), whose moment at the notch the
-        // (reduced) moment capacity carries: 1.5 py Zn sqrt(1 - (Fv/PvN)^2) above 0.75 PvN (P212).
-        long tenths = static_cast<long>(std::trunc(10 * std::min(PvN, Vm)));
-        double q = 0, M = 0, McNr = McN;
-        while (tenths > 0) {
-            --tenths;
-            q = tenths / 10.0;
-            M = q * a;
-            McNr = q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
-            if (q <= PvN && McNr > M)
-                break;
-        }
-        if (tenths <= 0) {
-            q = 0;
-            M = 0;
-            McNr = McN;
-        }
-        const QString qText = SteelNumberStr(q, FvCapDecimals(q, 1, ConnLoadDecimals(q)));
-        PrintLines << QStringLiteral("Reduce load capacity to ") + qText + QStringLiteral(" kN") +
+        PrintLines << QStringLiteral("Reduce load capacity to ") + fig(qi) + QStringLiteral(" kN") +
                           CapOKif(q) + kGovMark;
-        const VerdictFigureDecimals dec =
-            0.75 * PvN >= q || !(PvN > F)
-                ? momentPair(M)
-                : PairDecimals(M, ConnLoadDecimals(M), McNr, ConnForceDecimals(McNr));
-        PrintLines << QStringLiteral("Resulting moment at notch = ") + qText + arm +
-                          SteelNumberStr(M, dec.demand) + QStringLiteral(" kNm ");
-        if (0.75 * PvN >= q) {
-            PrintLines << mcnText(dec.capacity) + PassMark(McN, M);
-        } else if (PvN > F) {
-            // The root is steep near Fv = PvN: where the capacity prints more digits, PvN as a figure
-            // of it prints more too, so that the figures give the printed capacity.
-            const int extra = dec.capacity - ConnForceDecimals(McNr);
-            const QString pvnFigure =
-                extra > 0 ? SteelNumberStr(PvN, ConnLoadDecimals(PvN) + extra + 1) : pvnText;
+        PrintLines << QStringLiteral("Resulting moment at notch = ") + fig(qi) + arm + fig(mq) +
+                          QStringLiteral(" kNm ");
+        if (unreducedAtQ) {
+            PrintLines << mcnLine + PassMark(McN, Mq);
+        } else if (reducedAtQ) {
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              SteelPropStr(Zn) + QStringLiteral(" x <`>(1 - (") + qText +
-                              QStringLiteral("/") + pvnFigure + QStringLiteral(")<2>)/1000 = ") +
-                              ConnFixedStr(McNr, dec.capacity) + QStringLiteral(" kNm") + PassMark(McNr, M);
+                              FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral(" x <`>(1 - (") +
+                              fig(qi) + QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
+                              ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") +
+                              PassMark(McNr, Mq);
         } else {
             q = 0;
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");
@@ -269,9 +286,9 @@ void TBaseConnect::CheckNotchStability()
         } else if (restrained) {
             // Limits of a notched restrained beam (P212, after Cheng, Yura and Johnson).
             const TStlSection& b = *BeamStlSec;
-            const double D = b.Depth;
+            const double D = AsGiven(b.Depth);
             const double dl = Data.NDB != 0 ? D / 5 : D / 2;
-            const double c = D / b.WebT;
+            const double c = D / AsGiven(b.WebT);
             const bool s355 = BeamGrade == TStlGrade::S355;
             double Ll = D;
             if (s355 ? c > 48 : c > 54.3)

@@ -44,6 +44,7 @@ void TConnData::Assign(const TConnData& Src)
     laidOutFor_ = Src.laidOutFor_;
     laidPlateLen_ = Src.laidPlateLen_;
     laidBolts_ = Src.laidBolts_;
+    sizesRead_ = Src.sizesRead_;
 }
 
 void TConnData::NoteLaidOut(const QString& section)
@@ -82,6 +83,28 @@ void TConnData::ForgetLayout()
     laidOutFor_.clear();
     laidPlateLen_ = 0;
     laidBolts_ = 0;
+}
+
+void TConnData::SizesRead()
+{
+    ForgetLayout();
+    sizesRead_ = true;
+}
+
+bool TConnData::TakeSizesRead()
+{
+    const bool read = sizesRead_;
+    sizesRead_ = false;
+    return read;
+}
+
+void TConnData::RecogniseLayout(const QString& section, std::int32_t plateLen, std::uint16_t bolts)
+{
+    if (section.isEmpty() || PlateLen != plateLen || plateLen == 0)
+        return;
+    laidOutFor_ = section;
+    laidPlateLen_ = plateLen;
+    laidBolts_ = bolts;
 }
 
 QString TConnData::BoltGradeName() const

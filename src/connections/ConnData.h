@@ -98,11 +98,21 @@ public:
     bool KeepLaidOutFor(const QString& section);
     // Forgets the layout (the sizes are the engineer's or a project file's).
     void ForgetLayout();
+    // A project file gives the sizes: the layout is forgotten, and the first check after the read
+    // compares the sizes with what the program lays out for the section as read (TakeSizesRead).
+    void SizesRead();
+    // True once after SizesRead (the caller then recognises the layout).
+    bool TakeSizesRead();
+    // The sizes read are those the program lays out for `section` (a length of `plateLen` with
+    // `bolts` bolts) when the length holds `plateLen`: they count as laid out for it, the bolt
+    // count too when it holds `bolts` (a count that differs is the engineer's and stays).
+    void RecogniseLayout(const QString& section, std::int32_t plateLen, std::uint16_t bolts);
 
 private:
     QString laidOutFor_;
     std::int32_t laidPlateLen_ = 0;
     std::uint16_t laidBolts_ = 0;
+    bool sizesRead_ = false;
 };
 
 // The largest load the editor takes, kN (the limit of every load of the program).

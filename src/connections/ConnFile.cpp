@@ -252,8 +252,9 @@ void TBaseConnect::Process(QString& lcm)
 {
     if (lcm.isEmpty() || lcm.at(0) != QLatin1Char('f'))
         return;
-    // The sizes of a connection read from a project file are the file's.
-    Data.ForgetLayout();
+    // The sizes of a connection read from a project file are the file's, unless they are those the
+    // program lays out for the section read (recognised at the first check).
+    Data.SizesRead();
     // Messages of reading (a substituted section, corrections at the first recalculation) are
     // collected and shown once when the project has been read.
     std::vector<LoadNotice> notices;

@@ -50,7 +50,7 @@ double TBaseConnect::WebTopEdgeDist() const
 
 double TBaseConnect::WebBottomEdgeDist() const
 {
-    const double D = BeamStlSec ? BeamStlSec->Depth : 0.0;
+    const double D = BeamStlSec ? AsGiven(BeamStlSec->Depth) : 0.0;
     return double(PlateEndDist()) + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
 }
 
@@ -154,6 +154,22 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     const bool fin = Data.What == FinPlate;
     const QString holeLimit = QStringLiteral("mm) is less than 1.25 x hole diameter (") + ConnTrimStr(dh125) +
                               QStringLiteral("mm) <r>[Table 29]");
+    const QString holeRequired = QStringLiteral("1.25 x hole diameter = ") + ConnTrimStr(dh125) +
+                                 QStringLiteral("mm required) <r>[Table 29]");
+    const QString twoD = QStringLiteral("2.0d = ") + Num(2 * d) + QStringLiteral("mm required)");
+    // A distance below its least: "subject (e mm) is less than ...", or, where the bolts lie beyond
+    // the edge (a negative distance), how far outside they fall.
+    const auto rule = [this](const QString& subject, double e, const QString& text, const QString& bolts,
+                             const QString& part, const QString& required) {
+        if (e < 0)
+            AddFailLine((subject.endsWith(QLatin1Char(',')) ? subject.chopped(1) : subject) +
+                        QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
+                        QStringLiteral(" by ") + WholeMm(-e) + QStringLiteral(" mm (") + required);
+        else
+            AddFailLine(subject + QStringLiteral(" (") + text);
+    };
+    const QString plate = Data.What == WebCleat ? QStringLiteral("cleats") : QStringLiteral("plate");
+    const QString boltsFall = QStringLiteral("the bolts fall");
     // Rule 8: end distance of the top and bottom bolts.
     if (e1 < 0)
         AddFailLine(QStringLiteral("Required number of bolts cannot be accommodated within cleat length"));
@@ -164,30 +180,66 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
         AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnTrimStr(e1) + holeLimit);
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
-        AddFailLine(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>, (") + WholeMm(e2) +
-                    QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"));
+        rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2,
+             WholeMm(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
+             boltsFall, plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
     else if (!fin && e2 < dh125)
-        AddFailLine(QStringLiteral("Cleat/plate side clearance (") + WholeMm(e2) + holeLimit);
+        rule(QStringLiteral("Cleat/plate side clearance"), e2, WholeMm(e2) + holeLimit, boltsFall, plate,
+             holeRequired);
+    // The plate's (cleat leg's) free edge beyond its bolt line: BS 5950-1 6.2.2.5, an edge at most
+    // 11 t e from the nearest line of fasteners (t the plate, e = sqrt(275/py) of its grade). A plate
+    // wider than that is wider than the room its bolts hold, wherever it is fixed.
+    checkPlateWidthAgainstBolts();
     // Rule 10: the fin plate's bolts in the beam web, 2d from every edge (P212).
+    const QString web = QStringLiteral("beam web");
     if (fin) {
         if (e3 < 2 * d)
-            AddFailLine(QStringLiteral("Beam web bolt end distance, e<\\>3</>, (") + WholeMm(e3) +
-                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+            rule(QStringLiteral("Beam web bolt end distance, e<\\>3</>,"), e3,
+                 WholeMm(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 boltsFall, web, twoD);
         if (et < 2 * d)
-            AddFailLine(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>, (") + WholeMm(et) +
-                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+            rule(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>,"), et,
+                 WholeMm(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 QStringLiteral("the top bolt falls"), web, twoD);
         if (eb < 2 * d)
-            AddFailLine(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>, (") + WholeMm(eb) +
-                        QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+            rule(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>,"), eb,
+                 WholeMm(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 QStringLiteral("the bottom bolt falls"), web, twoD);
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            AddFailLine(QStringLiteral("Beam web bolt end clearance, e<\\>3</>, (") + WholeMm(e3) +
-                        holeLimit);
+            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, WholeMm(e3) + holeLimit,
+                 boltsFall, web, holeRequired);
         const double emin = std::min(et, eb);
         if (emin < dh125)
-            AddFailLine(QStringLiteral("Beam web bolt top/bottom clearance (") + WholeMm(emin) + holeLimit);
+            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, WholeMm(emin) + holeLimit,
+                 et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
+                 web, holeRequired);
     }
+}
+
+void TBaseConnect::checkPlateWidthAgainstBolts()
+{
+    const int W = Data.PlateWid, g = Data.Offset, t = Data.PlateThk;
+    if (!(PlatePy > 0) || t <= 0)
+        return;
+    const double maxEdge = 11.0 * t * std::sqrt(275.0 / PlatePy);
+    // The edge beyond the bolt line: both edges of an end plate about its two bolt lines at g.
+    const bool endPlate = Data.What == EndPlate;
+    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
+    if (!(e2 > maxEdge + 1e-9))
+        return;
+    const QString limit = ConnTrimStr(maxEdge);
+    const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
+    const QString part = Data.What == FinPlate   ? QStringLiteral("Fin plate width (")
+                         : Data.What == WebCleat ? QStringLiteral("Cleat leg (")
+                                                 : QStringLiteral("End plate width (");
+    const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
+                                        Num(g) + QStringLiteral(" + 2 x ") + limit
+                                  : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
+                                        QStringLiteral(" + ") + limit;
+    AddFailLine(part + Num(W) + room + QStringLiteral(" = ") + largest +
+                QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
 }
 
 void TBaseConnect::CheckDetailing()
@@ -196,7 +248,7 @@ void TBaseConnect::CheckDetailing()
     const TStlSection& s = *SupStlSec;
     const int n = Data.Bolt.No, d = Data.Bolt.Diam, p = Data.Bolt.Pitch;
     const int L = Data.PlateLen;
-    const double D = b.Depth;
+    const double D = AsGiven(b.Depth);
     if (b.IsHollow())
         AddFailLine(QStringLiteral("Hollow section beam connections are not handled by this program"));
     if (BeamCount > 1)
@@ -211,9 +263,17 @@ void TBaseConnect::CheckDetailing()
         AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
                     ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
     const double web = D - Data.NDT - Data.NDB;
-    if (Data.ConnTo == cnBeamWeb && L > web)
-        AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web (") +
-                    ConnDimStr(web) + QStringLiteral("mm)"));
+    if (Data.ConnTo == cnBeamWeb && L > web) {
+        if (web > 0)
+            AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web (") +
+                        ConnDimStr(web) + QStringLiteral("mm)"));
+        else
+            AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web: the notches "
+                                       "leave no web") +
+                        (web < 0
+                             ? QStringLiteral(" (they overlap by ") + ConnDimStr(-web) + QStringLiteral("mm)")
+                             : QString()));
+    }
     if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
         AddFailLine(QStringLiteral("Connection is not possible within 'Green Book' constraints"));
     } else {
@@ -222,19 +282,19 @@ void TBaseConnect::CheckDetailing()
                         WholeMm(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
-        if (b.DBF >= L) {
-            const double x = L + Data.TopCl - (D - (b.FlangeT + b.RootRad));
+        if (AsGiven(b.DBF) >= L) {
+            const double x = L + Data.TopCl - (D - (AsGiven(b.FlangeT) + AsGiven(b.RootRad)));
             if (x > 0)
                 AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
                             QStringLiteral(" mm beyond beam lower root"));
         } else {
             AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
-                        ConnDimStr(b.DBF) + QStringLiteral("mm)"));
+                        ConnDimStr(AsGiven(b.DBF)) + QStringLiteral("mm)"));
         }
-        if (Data.ConnTo == cnBeamWeb && s.DBF < L)
+        if (Data.ConnTo == cnBeamWeb && AsGiven(s.DBF) < L)
             AddFailLine(QStringLiteral(
                             "Plate/cleats cannot be accommodated between supporting beam fillets (limit = ") +
-                        ConnDimStr(s.DBF) + QStringLiteral("mm)"));
+                        ConnDimStr(AsGiven(s.DBF)) + QStringLiteral("mm)"));
     }
     Ult[1] = ok ? kUltSatisfied : kUltDetailing;
     for (int i = 2; i <= 10; ++i)

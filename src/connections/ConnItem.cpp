@@ -60,7 +60,7 @@ void SetConnWindowPort(ConnWindowPort* port)
 
 bool TBaseConnect::Fails() const
 {
-    return UltLoad < FactLoad || detailingFailed_ || undetermined_;
+    return !Carries(UltLoad, FactLoad) || detailingFailed_ || undetermined_;
 }
 
 QString TBaseConnect::GetCaption() const
@@ -168,12 +168,13 @@ void TBaseConnect::AddSummaryHead(QStringList& ts) const
     ts << beam + QStringLiteral(": ") + SupportName();
     ts << QStringLiteral("<!>Factored load carried by connection = ") +
               (FactLoad == 0 ? ConnLoadStr(FactLoad) : SteelNumberStr(FactLoad, SummaryDecimals().demand)) +
-              QStringLiteral(" kN");
+              (UpwardLoad() ? QStringLiteral(" kN upward") : QStringLiteral(" kN"));
 }
 
 VerdictFigureDecimals TBaseConnect::SummaryDecimals() const
 {
-    return VerdictFigures(FactLoad, ConnLoadDecimals(FactLoad), UltLoad, ConnForceDecimals(UltLoad));
+    return VerdictFiguresUpTo(FactLoad, ConnLoadDecimals(FactLoad), UltLoad, ConnForceDecimals(UltLoad), 1,
+                              kVerdictDigits, ConnPrintedFigure);
 }
 
 void TBaseConnect::AddSummaryLines(QStringList& ts)

@@ -123,7 +123,7 @@ bool TVTEndPlateConn::RunCheck()
 
     ok = true;
     CheckDetailing();
-    const double tw = BeamStlSec->WebT;
+    const double tw = AsGiven(BeamStlSec->WebT);
     if (SupStlSec->IsCHS())
         AddFailLine(QStringLiteral("End plate connection to CHS falls outside program constraints"));
     else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())
@@ -137,10 +137,10 @@ bool TVTEndPlateConn::RunCheck()
                     QStringLiteral(" mm required)"));
     if (tp < 6 || tp > 12)
         AddFailLine(QStringLiteral("Plate thickness should be between 6mm and 12mm"));
-    if (Data.ConnTo == cnStnWeb && SupStlSec->DBF < Data.PlateWid)
+    if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < Data.PlateWid)
         AddFailLine(
             QStringLiteral("Plate cannot be accommodated between supporting column fillets (limit = ") +
-            ConnDimStr(SupStlSec->DBF) + QStringLiteral("mm)"));
+            ConnDimStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (!ok)
         return FailDetailing(
             QStringLiteral("Flexible end plate calculation cannot be done for reason(s) above"));
@@ -165,7 +165,7 @@ void TVTEndPlateConn::CheckWelds()
     const int s = Data.WeldSize, L = Data.PlateLen;
     PrintLines << SpacerLine()
                << QStringLiteral("<e>Check 2: Capacity of welds connecting end plate to supported beam web");
-    const double a = 0.7 * s; // throat
+    const double a = 7 * s / 10.0; // throat 0.7s, as the decimal it is
     PrintLines << QStringLiteral("Use ") + Num(s) + QStringLiteral("mm fillet welds  a = 0.7s = ") +
                       ConnFixedStr(a, 1) + QStringLiteral("mm");
     // One weld each side of the web, each shortened by 2s for its end returns.
@@ -181,16 +181,24 @@ void TVTEndPlateConn::CheckWelds()
 
 void TVTEndPlateConn::CheckBeamWebAtPlate()
 {
-    const double tw = BeamStlSec->WebT, py = BeamPy;
+    const double tw = AsGiven(BeamStlSec->WebT), py = BeamPy;
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 4: Shear capacity of supported beam web");
     // The web's shear area along the plate (BS 5950-1 4.2.3, 0.9 for the welded length).
     const double Av = 0.9 * Data.PlateLen * tw;
     Ult[4] = 0.6 * py * Av / 1000;
+    // The area with the digits the capacity needs.
+    FigureSheet s(ConnPrintedFigure);
+    const int area = s.add(Av, ConnDimDecimals(Av));
+    const int cap = s.add(Ult[4], FvCapDecimals(Ult[4], 1, ConnForceDecimals(Ult[4])));
+    s.formula(cap, {area}, [py](const std::vector<double>& v) { return 0.6 * py * v[0] / 1000; });
+    s.settle(kFigureDigits);
+    const QString avText = SteelNumberStr(Av, s.decimals(area));
     PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
-                      ConnFixedStr(tw, 1) + QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
+                      ConnFixedStr(tw, 1) + QStringLiteral(" = ") + avText + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
-                      QStringLiteral(" x ") + ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Ult[4]) +
-                      QStringLiteral(" kN") + CapOKif(Ult[4] >= FactLoad);
+                      QStringLiteral(" x ") + avText + QStringLiteral("/1000 = ") +
+                      ConnFixedStr(Ult[4], s.decimals(cap)) + QStringLiteral(" kN") +
+                      CapOKif(Carries(Ult[4], FactLoad));
 }
 
 } // namespace vt

@@ -134,7 +134,7 @@ bool TVTFinPlateConn::RunCheck()
     if (n == 0)
         AddFailLine(QStringLiteral("Number of bolts cannot be zero"));
     // Ductility (P212): the plate or the beam web must be thin enough to yield before the bolts shear.
-    const double tw = BeamStlSec->WebT;
+    const double tw = AsGiven(BeamStlSec->WebT);
     const bool plateThick = tp > 0.50 * d;
     const bool webThick = tw > (BeamGrade == TStlGrade::S355 ? 0.42 : 0.50) * d;
     if (plateThick && webThick)
@@ -143,11 +143,11 @@ bool TVTFinPlateConn::RunCheck()
     if (tp < 0.15 * Data.Offset)
         AddFailLine(QStringLiteral(
             "Plate thickness is less than 0.15a - long fin plates fall outside program limits"));
-    if (BeamStlSec->Depth > 610)
+    if (AsGiven(BeamStlSec->Depth) > 610)
         AddFailLine(QStringLiteral("Beam depth exceeds 610mm - outside program limits"));
     if (10 * Data.WeldSize < 8 * tp)
         AddFailLine(QStringLiteral("Weld size does not satisfy Check 8 (s>=0.8t)"));
-    const double x = Data.ConnTo == cnStnFlange ? SupStlSec->FlangeT : SupStlSec->WebT;
+    const double x = AsGiven(Data.ConnTo == cnStnFlange ? SupStlSec->FlangeT : SupStlSec->WebT);
     const double tmax = MaxPlateForPunching(x);
     if (tp > tmax)
         AddFailLine(QStringLiteral("Plate thickness should not exceed ") + ConnDimStr(tmax) +
@@ -174,73 +174,48 @@ bool TVTFinPlateConn::RunCheck()
 void TVTFinPlateConn::CheckFinBoltGroup()
 {
     const int n = Data.Bolt.No, d = Data.Bolt.Diam, p = Data.Bolt.Pitch, a = Data.Offset, tp = Data.PlateThk;
-    const double tw = BeamStlSec->WebT, F = FactLoad;
+    const double tw = AsGiven(BeamStlSec->WebT);
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 2: Shear and bearing capacity of bolt group");
     const double beta = p > 0 ? 6.0 * a / (n * (n + 1.0) * p) : 0.0;
     const double Pbsp = d * tp * kFinPlatePbs / 1000.0;
     const double Pbsw = d * tw * BeamPbb / 1000;
-    const double As = BoltTensileArea(d);
+    const double As = AsGiven(BoltTensileArea(d));
     const int ps = BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)];
     const double Ps = As * ps / 1000;
+    const GoverningBolt g =
+        GoverningBoltResistance(Pbsw, Pbsp, Ps, QStringLiteral(" (bearing capacity of fin plate governs)"),
+                                QStringLiteral(" (shear resistance of bolts governs, n.b. deprecated)"));
+    const double Pb = g.Pb;
+    const QString &sym = g.symbol, &reason = g.reason;
+    const bool group = n > 1 && beta > 0;
+    // A single bolt cannot carry the eccentric moment: no capacity.
+    Ult[2] = group ? n * Pb / std::sqrt(1 + (beta * n) * (beta * n)) : kUltNotChecked;
+    const BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
+    // The governing resistance prints the digits the group's capacity needs, on its own line too.
+    const auto resistance = [&](double v, int own) {
+        return ConnFixedStr(v, v == Pb ? std::max(own, dig.Pb) : own);
+    };
     AddSpacedPrintLine(
         QStringLiteral("Distance from face of supporting member to centre line of bolts, a = ") + Num(a) +
         QStringLiteral(" mm, pitch, p<\\>1</> = ") + Num(p) + QStringLiteral(" mm"));
     PrintLines << QString();
-    if (F == 0) {
-        PrintLines << QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n")
-                   << QStringLiteral("Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = "
-                                     "<*>b<->.F<\\>v</>");
-    } else {
-        PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
-                          Figure(F, ConnForceStr) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
-                          ConnDimStr(F / n) + QStringLiteral(" kN");
-        PrintLines << QStringLiteral(
-            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
-    }
-    PrintLines << QStringLiteral("  where <*>b<-> = 6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) +
-                      QStringLiteral("/(") + Num(n) + QStringLiteral(" x ") + Num(n + 1) +
-                      QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnLoadStr(beta) +
-                      QStringLiteral("   F<\\>sm</> = ") + ConnLoadStr(beta) + QStringLiteral(" x ") +
-                      Figure(F, ConnForceStr) + QStringLiteral(" = ") + ConnDimStr(beta * F) +
-                      QStringLiteral(" kN");
-    if (F > 0)
-        PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") + ConnDimStr(F / n) +
-                          QStringLiteral("<2> + ") + ConnDimStr(beta * F) + QStringLiteral("<2>) = ") +
-                          ConnDimStr(std::sqrt(F / n * F / n + beta * F * beta * F)) + QStringLiteral(" kN");
+    AddBoltLineLoads(n, a, p, beta, dig, true);
     PrintLines << QString() << QString();
     PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") + ConnDimStr(As) +
-                      QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") + ConnDimStr(Ps) +
+                      QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
+                      SteelNumberStr(Ps,
+                                     Ps == Pb ? std::max(ConnDimDecimals(Ps), dig.Pb) : ConnDimDecimals(Ps)) +
                       QStringLiteral(" kN");
     AddSpacedPrintLine(QStringLiteral("Bearing capacity of fin plate, P<\\>bs</>, per bolt = ") + Num(tp) +
                        QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(kFinPlatePbs) +
-                       QStringLiteral("/1000 = ") + Fx(Pbsp, 1) + QStringLiteral(" kN"));
+                       QStringLiteral("/1000 = ") + resistance(Pbsp, 1) + QStringLiteral(" kN"));
     PrintLines << QStringLiteral("Bearing capacity of beam web, P<\\>bs</>, per bolt = ") + Fx(tw, 1) +
                       QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(BeamPbb) +
-                      QStringLiteral("/1000 = ") + Fx(Pbsw, 1) + QStringLiteral(" kN");
-    double Pb = Pbsw;
-    QString sym = QStringLiteral("P<\\>bs</>");
-    QString reason = QStringLiteral(" (bearing capacity of beam web governs)");
-    if (Pbsw > Pbsp) {
-        Pb = Pbsp;
-        reason = QStringLiteral(" (bearing capacity of fin plate governs)");
-    }
-    if (Pb > Ps) {
-        Pb = Ps;
-        sym = QStringLiteral("P<\\>s</>");
-        reason = QStringLiteral(" (shear resistance of bolts governs, n.b. deprecated)");
-    }
-    if (n > 1 && beta > 0) {
-        Ult[2] = n * Pb / std::sqrt(1 + (beta * n) * (beta * n));
-        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") + Fx(Pb, 1) +
-                           QStringLiteral(" kN/bolt") + reason);
-        AddSpacedPrintLine(QStringLiteral("Bolt group capacity (single line) = n.") + sym +
-                           QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
-                           Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
-                           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + FvCapStr(Ult[2]) +
-                           QStringLiteral(" kN") + CapOKif(Ult[2]));
-    } else {
-        // A single bolt cannot carry the eccentric moment: no capacity.
-        Ult[2] = kUltNotChecked;
+                      QStringLiteral("/1000 = ") + resistance(Pbsw, 1) + QStringLiteral(" kN");
+    if (group) {
+        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") +
+                           ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN/bolt") + reason);
+        AddSpacedPrintLine(BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig));
     }
 }
 
@@ -258,39 +233,9 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     const double Pv = 0.6 * py * Av / 1000;
     const double Pvnet = 0.7 * py * Ke * Avnet / 1000;
     const double Pr = 0.6 * py * tp * (Lv + Ke * (e2 - 0.5 * Dh)) / 1000;
-    QString noteV, noteR;
-    if (Pr < std::min(Pv, Pvnet))
-        noteR = QStringLiteral(" (F<\\>v</>") +
-                (Fv <= 0.75 * Pr ? QStringLiteral("<=") : QStringLiteral(">")) +
-                QStringLiteral("0.75P<\\>r</>)");
-    else
-        noteV = QStringLiteral(" (F<\\>v</>") +
-                (Fv <= 0.75 * std::min(Pv, Pvnet) ? QStringLiteral("<=") : QStringLiteral(">")) +
-                QStringLiteral("0.75P<\\>v</>)");
-    auto tail = [&](double v, const QString& note, double o1, double o2) {
-        return QStringLiteral(" kN") + CapOKif(v) + note + (v <= o1 && v <= o2 ? kGovMark : QString());
-    };
-    PrintLines << QStringLiteral("Plain shear capacity of fin plate, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>");
-    // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
-    // less where the end distance was rounded down.
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
-                      QStringLiteral(" = ") + ConnDimStr(Av) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
-                      ConnDimStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv) + tail(Pv, noteV, Pvnet, Pr);
-    PrintLines << QStringLiteral(
-        "Plain shear capacity of fin plate, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>");
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + ConnDimStr(Av) + QStringLiteral(" - ") + Num(n) +
-                      QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Num(Dh) +
-                      QStringLiteral(" = ") + ConnDimStr(Avnet) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
-                      Fx(Ke, 1) + QStringLiteral(" x ") + ConnDimStr(Avnet) + QStringLiteral("/1000 = ") +
-                      FvCapStr(Pvnet) + tail(Pvnet, noteV, Pv, Pr);
-    PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
-                                 "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
-    PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
-                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                      QStringLiteral("))/1000 = ") + FvCapStr(Pr) + tail(Pr, noteR, Pv, Pvnet);
+    // The 0.75 P note compares Fv with 0.75 of the least of the plain and net shear capacities (of
+    // the block shear capacity when that is less): it stands on that capacity's line and names it.
+    enum { onPv, onPvnet, onPr } noteOn = Pr < std::min(Pv, Pvnet) ? onPr : Pvnet < Pv ? onPvnet : onPv;
 
     const double arm = a / 1000.0; // m
     // Elastic moment capacity of the plate, py tp h^2 / 6, reduced for high shear (P212: above
@@ -300,18 +245,10 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     auto reduced = [&](double f) { return 1.5 * Mc0 * std::sqrt(std::max(0.0, 1 - (f / Pv) * (f / Pv))); };
     double Mc = Mc0;
     double F = 0;
-    // The moment at the bolt line and the plate's capacity, each with the digits that tell them apart.
-    int mDec = ConnDimDecimals(Fv * arm), mcDec = ConnDimDecimals(Mc0);
     if (Fv > 0) {
         F = Fv;
-        if (F > 0.75 * Pv)
-            Mc = F < Pv ? reduced(F) : 0;
-        const VerdictFigureDecimals dec = PairDecimals(Fv * arm, mDec, Mc, ConnDimDecimals(Mc));
-        mDec = dec.demand;
-        mcDec = dec.capacity;
-        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + Figure(Fv, ConnDimStr) +
-                           QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
-                           SteelNumberStr(Fv * arm, mDec) + QStringLiteral(" kNm"));
+        if (!Carries(0.75 * Pv, F))
+            Mc = Carries(F, Pv) ? 0 : reduced(F);
     } else {
         // No load given: the load whose moment the plate just carries, found by relaxation.
         F = std::min(0.75 * Pv, VM);
@@ -331,36 +268,112 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
             if (V < F)
                 F = V;
         }
-        PrintLines << QStringLiteral("Assume a load of ") + Figure(F, ConnForceStr) + QStringLiteral(" kN");
-        PrintLines << QStringLiteral("Moment at bolt line = ") + Figure(F, ConnForceStr) +
-                          QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000 = ") +
-                          ConnForceStr(F * arm) + QStringLiteral(" kNm");
     }
     const double M = F * arm;
+    const double Vmc = Mc / arm;
+    const bool noCapacity = Carries(F, Pv);
+    const bool reducedMc = !noCapacity && !Carries(0.75 * Pv, F);
+
+    // Every figure with the digits its result needs: the shear capacities (each with the digits
+    // that tell it from Fv, and from Fv/0.75 where it carries the note), the moment at the bolt
+    // line and the plate's capacity (with the digits that tell them apart), and the figures of the
+    // reduced capacity and of the load it limits the connection to.
+    FigureSheet s(ConnPrintedFigure);
+    const ShearFigureIds sh =
+        AddShearFigures(s, Av, ConnDimDecimals(Av), n * Dh * tp, py, Ke,
+                        CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), noteOn == onPv),
+                        CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), noteOn == onPvnet));
+    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOn == onPr);
+    // The load as a figure: its own style, one decimal from 100 up.
+    const int f = s.add(F, std::fabs(F) >= 100 ? 1 : Fv > 0 ? ConnDimDecimals(F) : ConnForceDecimals(F));
+    VerdictFigureDecimals mDec{Fv > 0 ? ConnDimDecimals(M) : ConnForceDecimals(M), ConnDimDecimals(Mc)};
+    if (Fv > 0)
+        mDec = PairDecimals(M, mDec.demand, Mc, mDec.capacity);
+    const int m = s.add(M, mDec.demand);
+    const int mc0 = s.add(Mc0, ConnDimDecimals(Mc0));
+    const int mc = s.add(Mc, mDec.capacity);
+    const int vmc = s.add(Vmc, ConnForceDecimals(Vmc));
+    if (noCapacity) {
+        // F against Pv, printed to tell them apart.
+        const VerdictFigureDecimals fp = PairDecimals(Pv, s.decimals(sh.Pv), F, s.decimals(f));
+        s.atLeast(sh.Pv, fp.demand);
+        s.atLeast(f, fp.capacity);
+    }
+    if (reducedMc) {
+        // The line says Fv > 0.75 Pv: its figures show it.
+        const VerdictFigureDecimals fp = VerdictFiguresUpTo(F, s.decimals(f), Pv, s.decimals(sh.Pv), 0.75,
+                                                            kVerdictDigits, ConnPrintedFigure);
+        s.atLeast(f, fp.demand);
+        s.atLeast(sh.Pv, fp.capacity);
+    }
+    s.formula(m, {f}, [arm](const std::vector<double>& v) { return v[0] * arm; });
+    if (reducedMc)
+        s.formula(mc, {mc0, f, sh.Pv}, [](const std::vector<double>& v) {
+            return 1.5 * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2]));
+        });
+    s.formula(vmc, {mc}, [arm](const std::vector<double>& v) { return v[0] / arm; });
+    s.settle(kFigureDigits);
+    const auto fig = [&s](int i) { return SteelNumberStr(s.value(i), s.decimals(i)); };
+    const auto fixedFig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
+
+    auto tail = [&](double v, bool note, const QString& symbol, double o1, double o2) {
+        return QStringLiteral(" kN") + CapOKif(v) + (note ? ShearNote(v, symbol) : QString()) +
+               (v <= o1 && v <= o2 ? kGovMark : QString());
+    };
+    PrintLines << QStringLiteral("Plain shear capacity of fin plate, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>");
+    // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
+    // less where the end distance was rounded down.
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
+                      QStringLiteral(" = ") + fig(sh.Av) + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
+                      fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
+                      tail(Pv, noteOn == onPv, QStringLiteral("P<\\>v</>"), Pvnet, Pr);
+    PrintLines << QStringLiteral(
+        "Plain shear capacity of fin plate, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>");
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
+                      QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Num(Dh) +
+                      QStringLiteral(" = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
+                      Fx(Ke, 1) + QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") +
+                      fixedFig(sh.Pvnet) +
+                      tail(Pvnet, noteOn == onPvnet, QStringLiteral("P<\\>v,net</>"), Pv, Pr);
+    PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
+                                 "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
+    PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
+                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
+                      QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) +
+                      tail(Pr, noteOn == onPr, QStringLiteral("P<\\>r</>"), Pv, Pvnet);
+
+    if (Fv > 0) {
+        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
+                           Num(a) + QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm"));
+    } else {
+        PrintLines << QStringLiteral("Assume a load of ") + fixedFig(f) + QStringLiteral(" kN");
+        PrintLines << QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
+                          Num(a) + QStringLiteral("/1000 = ") + fixedFig(m) + QStringLiteral(" kNm");
+    }
     const QString verdict = Fv > 0 ? CapOKif(Mc >= M) : QString();
-    if (!(Fv > 0))
-        mcDec = ConnDimDecimals(Mc);
-    const QString mcText = SteelNumberStr(Mc, mcDec);
-    if (F > Pv)
+    const QString mcText = fig(mc);
+    if (noCapacity)
         // The root has no value: the plate's shear takes all of it and no moment capacity is left.
         PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
-                          Figure(F, ConnForceStr) + QStringLiteral(" kN > P<\\>v</> = ") +
-                          Figure(Pv, ConnForceStr) + QStringLiteral(" kN: no moment capacity remains)") +
-                          verdict;
-    else if (F > 0.75 * Pv)
+                          fixedFig(f) +
+                          (Carries(Pv, F) ? QStringLiteral(" kN >= P<\\>v</> = ")
+                                          : QStringLiteral(" kN > P<\\>v</> = ")) +
+                          fixedFig(sh.Pv) + QStringLiteral(" kN: no moment capacity remains)") + verdict;
+    else if (reducedMc)
         PrintLines
             << QStringLiteral(
                    "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
-                   ConnDimStr(Mc0) + QStringLiteral(" x <`>(1 - (") + Figure(F, ConnForceStr) +
-                   QStringLiteral("/") + Figure(Pv, ConnForceStr) + QStringLiteral(")<2>) = ") + mcText +
-                   QStringLiteral(" kNm") + verdict;
+                   fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") +
+                   fixedFig(sh.Pv) + QStringLiteral(")<2>) = ") + mcText + QStringLiteral(" kNm") + verdict;
     else
         PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + mcText +
                           QStringLiteral(" kNm") + verdict;
-    const double Vmc = Mc / arm;
     Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F};
     PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mcText +
-                      QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + ConnForceStr(Vmc) +
+                      QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + fixedFig(vmc) +
                       QStringLiteral(" kN");
     // The plate's capacity is the least of its shear, net shear, block shear and moment limits.
     double cap = Pv;

@@ -111,10 +111,10 @@ bool TVTWebCleatConn::RunCheck()
     CheckDetailing();
     if (n == 0)
         AddFailLine(QStringLiteral("Number of bolts cannot be zero"));
-    if (Data.ConnTo == cnStnWeb && SupStlSec->DBF < 2 * W + BeamStlSec->WebT)
+    if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
         AddFailLine(
             QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = ") +
-            ConnDimStr(SupStlSec->DBF) + QStringLiteral("mm)"));
+            ConnDimStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (SupStlSec->IsCHS())
         AddFailLine(QStringLiteral("Cleat connection to CHS falls outside program constraints"));
     else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())
@@ -139,7 +139,7 @@ bool TVTWebCleatConn::RunCheck()
 void TVTWebCleatConn::CheckBoltGroupInWeb()
 {
     const int n = Data.Bolt.No, d = Data.Bolt.Diam, p = Data.Bolt.Pitch, a = Data.Offset;
-    const double t = Data.PlateThk, tw = BeamStlSec->WebT, F = FactLoad;
+    const double t = Data.PlateThk, tw = AsGiven(BeamStlSec->WebT), F = FactLoad;
     const double e1 = PlateEndDist(), e2 = PlateEdgeDist(), e3 = WebEndDist(), et = WebTopEdgeDist();
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 2: Capacity of cleat/supported beam bolt group");
 
@@ -156,10 +156,27 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
     const double bc = std::min(static_cast<double>(d), ec / 2);
     const double Pbsc = 2 * t * bc * kCleatPbs / 1000;
     const double Pbsw = tw * bb * BeamPbb / 1000;
-    const double As = BoltTensileArea(d);
+    const double As = AsGiven(BoltTensileArea(d));
     const int ps = BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)];
     const double Ps = 2 * As * ps / 1000;
     Check2 = {beta, n > 1 ? std::atan(1.0 / (n * beta)) : 0.0, eb, ec, bb, bc, Pbsc, Pbsw, Ps};
+
+    const GoverningBolt g = GoverningBoltResistance(
+        Pbsw, Pbsc, Ps, QStringLiteral(" (bearing capacity of angle cleats governs)"),
+        QStringLiteral(" (shear resistance of bolt") + (n > 1 ? QStringLiteral("s") : QString()) +
+            QStringLiteral(" governs, n.b. deprecated)"));
+    const double Pb = g.Pb;
+    const QString &sym = g.symbol, &reason = g.reason;
+    const bool group = n > 1 && beta > 0;
+    Ult[2] = group ? n * Pb / std::sqrt((beta * n) * (beta * n) + 1) : n == 1 ? Pb : kUltNotChecked;
+    BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
+    if (n == 1)
+        dig.Pb = FvCapDecimals(Pb, 1, 1); // the single bolt's resistance is the capacity
+    // The bearing lengths as figures of the bearing resistances, with the digits those need; the
+    // governing resistance with the digits the group's capacity needs, on its own line too.
+    const int bcDec = BearingLengthDecimals(bc, 2 * t * kCleatPbs / 1000, Pbsc, Pbsc == Pb ? dig.Pb : 1);
+    const int bbDec = BearingLengthDecimals(bb, tw * BeamPbb / 1000, Pbsw, Pbsw == Pb ? dig.Pb : 1);
+    const auto resistance = [&](double v) { return ConnFixedStr(v, v == Pb ? std::max(1, dig.Pb) : 1); };
 
     PrintLines << QString();
     if (n == 1)
@@ -172,37 +189,17 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           Num(a) + QStringLiteral(" mm, pitch, p<\\>1</> = ") + Num(p) +
                           QStringLiteral(" mm");
     PrintLines << QString();
-    const QString betaText = QStringLiteral("6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) +
-                             QStringLiteral("/(") + Num(n) + QStringLiteral(" x ") + Num(n + 1) +
-                             QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") + ConnLoadStr(beta);
-    if (n == 1) {
+    if (n == 1)
         PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + ConnForceStr(F) +
                           QStringLiteral(" kN");
-    } else if (F != 0) {
-        PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
-                          Figure(F, ConnForceStr) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
-                          ConnDimStr(F / n) + QStringLiteral(" kN");
-        PrintLines << QStringLiteral(
-            "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
-        PrintLines << QStringLiteral("  where <*>b<-> = ") + betaText + QStringLiteral("   F<\\>sm</> = ") +
-                          ConnLoadStr(beta) + QStringLiteral(" x ") + Figure(F, ConnForceStr) +
-                          QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
-        if (F > 0)
-            PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") +
-                              ConnDimStr(F / n) + QStringLiteral("<2> + ") + ConnDimStr(beta * F) +
-                              QStringLiteral("<2>) = ") +
-                              ConnDimStr(std::sqrt(F / n * F / n + beta * F * beta * F)) +
-                              QStringLiteral(" kN");
-    } else {
-        // No load: the two load formulas in symbols, one line each.
-        PrintLines << QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n")
-                   << QStringLiteral("Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = "
-                                     "<*>b<->.F<\\>v</>");
-    }
-    AddSpacedPrintLine(QStringLiteral("Bolt shear capacity, P<\\>s</>") +
-                       (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") +
-                       ConnDimStr(As) + QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
-                       ConnForceStr(Ps) + QStringLiteral(" kN (double shear)"));
+    else
+        AddBoltLineLoads(n, a, p, beta, dig, false);
+    AddSpacedPrintLine(
+        QStringLiteral("Bolt shear capacity, P<\\>s</>") +
+        (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") + ConnDimStr(As) +
+        QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
+        ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
+        QStringLiteral(" kN (double shear)"));
     AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") + Fx(eb, 0) +
                        QStringLiteral(" mm; Cleats: e = ") + Fx(ec, 0) + QStringLiteral(" mm"));
     QString pbsLine =
@@ -212,45 +209,37 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
         pbsLine += QStringLiteral("; S355: ") + Num(GradePbs[1]) + QStringLiteral(" N/mm<2>");
     PrintLines << pbsLine;
     PrintLines << QStringLiteral("Bearing capacity of cleats, P<\\>bs</>, per bolt = 2 x ") +
-                      Num(Data.PlateThk) + QStringLiteral(" x ") + ConnTrimStr(bc) +
+                      Num(Data.PlateThk) + QStringLiteral(" x ") + FloatToStrTrim(bcDec, false, bc) +
                       (bc < d ? QStringLiteral(" [e/2]") : QString()) + QStringLiteral(" x 460/1000 = ") +
-                      Fx(Pbsc, 1) + QStringLiteral(" kN");
+                      resistance(Pbsc) + QStringLiteral(" kN");
     PrintLines << QStringLiteral("Bearing capacity of beam web, P<\\>bs</>, per bolt = ") + ConnDimStr(tw) +
-                      QStringLiteral(" x ") + ConnTrimStr(bb) +
+                      QStringLiteral(" x ") + FloatToStrTrim(bbDec, false, bb) +
                       (bb < d ? QStringLiteral(" [e/2]") : QString()) + QStringLiteral(" x ") + Num(BeamPbb) +
-                      QStringLiteral("/1000 = ") + Fx(Pbsw, 1) + QStringLiteral(" kN");
+                      QStringLiteral("/1000 = ") + resistance(Pbsw) + QStringLiteral(" kN");
 
-    double Pb = Pbsw;
-    QString sym = QStringLiteral("P<\\>bs</>");
-    QString reason = QStringLiteral(" (bearing capacity of beam web governs)");
-    if (Pbsw > Pbsc) {
-        Pb = Pbsc;
-        reason = QStringLiteral(" (bearing capacity of angle cleats governs)");
-    }
-    if (Pb > Ps) {
-        Pb = Ps;
-        sym = QStringLiteral("P<\\>s</>");
-        reason = QStringLiteral(" (shear resistance of bolt") + (n > 1 ? QStringLiteral("s") : QString()) +
-                 QStringLiteral(" governs, n.b. deprecated)");
-    }
-    if (n > 1 && beta > 0) {
-        Ult[2] = n * Pb / std::sqrt((beta * n) * (beta * n) + 1);
-        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") + Fx(Pb, 1) +
-                           QStringLiteral(" kN/bolt") + reason);
+    if (group) {
+        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") +
+                           ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN/bolt") + reason);
         PrintLines << QString();
         if (F == 0)
-            PrintLines << QStringLiteral("<*>b<-> = ") + betaText;
-        PrintLines << QStringLiteral("Bolt group capacity (single line) = n.") + sym +
-                          QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
-                          Fx(Pb, 1) + QStringLiteral("/<`>(1 + (") + ConnLoadStr(beta) +
-                          QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + FvCapStr(Ult[2]) +
-                          QStringLiteral(" kN") + CapOKif(Ult[2]);
+            PrintLines << QStringLiteral("<*>b<-> = ") + BoltLineBetaText(a, n, p, beta, dig);
+        PrintLines << BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig);
     } else if (n == 1) {
-        Ult[2] = Pb;
-        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + Fx(Pb, 1) + QStringLiteral(" kN") + reason);
-    } else {
-        Ult[2] = kUltNotChecked;
+        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + ConnFixedStr(Pb, dig.Pb) +
+                           QStringLiteral(" kN") + reason);
     }
+}
+
+int TVTWebCleatConn::BearingLengthDecimals(double length, double factor, double resistance, int decimals)
+{
+    // The bearing length is printed trimmed to one decimal (a whole d as it is); where it is half
+    // an end distance along the bolt's resultant it takes the digits the resistance needs.
+    FigureSheet s(ConnPrintedFigure);
+    const int l = s.add(length, 1);
+    const int r = s.add(resistance, decimals);
+    s.formula(r, {l}, [factor](const std::vector<double>& v) { return factor * v[0]; });
+    s.settle(kFigureDigits);
+    return s.decimals(l);
 }
 
 void TVTWebCleatConn::CheckCleatLegShear()
@@ -269,25 +258,29 @@ void TVTWebCleatConn::CheckCleatLegShear()
     auto tail = [&](double v, double o1, double o2) {
         return QStringLiteral(" kN (x2)") + PassMark(v, F / 2) + (v < o1 && v < o2 ? kGovMark : QString());
     };
+    FigureSheet s(ConnPrintedFigure);
+    const ShearFigureIds sh = AddSharedShearFigures(s, Av, ConnForceDecimals(Av), n * Dh * t, py, Ke, 2);
+    s.settle(kFigureDigits);
+    const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v</>") +
                        QStringLiteral(" = 0.6.p<\\>y</>.A<\\>v</>"));
     // The sheared length is the bolt group with its two end distances: the cleat length, or 1 mm
     // less where the end distance was rounded down.
     PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
-                      QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + ConnForceStr(Av) +
+                      QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + fig(sh.Av) +
                       QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                      ConnForceStr(Av) + QStringLiteral("/1000 = ") + FvCapStr(Pv, 2) + tail(Pv, Pvnet, Pr);
+    PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
+                      QStringLiteral("/1000 = ") + fig(sh.Pv) + tail(Pv, Pvnet, Pr);
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v,net</>") +
                        QStringLiteral(" = 0.7.p<\\>y</>") +
                        QStringLiteral(".K<\\>e</>.A<\\>v,net</> (S275: K<\\>e</> = ") + Fx(Ke, 1) +
                        QStringLiteral(")"));
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + ConnForceStr(Av) + QStringLiteral(" - (") + Num(n) +
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - (") + Num(n) +
                       QStringLiteral(" x ") + Num(t) + QStringLiteral(" x ") + Num(Dh) +
-                      QStringLiteral(") = ") + ConnForceStr(Avnet) + QStringLiteral(" mm<2>");
+                      QStringLiteral(") = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(Ke, 1) +
-                      QStringLiteral(" x ") + ConnForceStr(Avnet) + QStringLiteral("/1000 = ") +
-                      FvCapStr(Pvnet, 2) + tail(Pvnet, Pv, Pr);
+                      QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") + fig(sh.Pvnet) +
+                      tail(Pvnet, Pv, Pr);
     AddSpacedPrintLine(
         BlockStart(2) + QStringLiteral("Block shear capacity of each cleat, P<\\>r</>") +
         QStringLiteral(" =  0.6.p<\\>y</>.") +

@@ -1,5 +1,7 @@
 #include "core/NumberText.h"
 
+#include "core/NumberTextFigures.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -149,12 +151,16 @@ QString FloatToStrDP(int decimals, bool thousands, double value, const NumberLoc
 
 int VerdictDecimals(double demand, double capacity, int decimals)
 {
+    return VerdictDecimalsUpTo(demand, capacity, decimals, 3);
+}
+
+int VerdictDecimalsUpTo(double demand, double capacity, int decimals, int most, FigurePrinter printed)
+{
     if (!std::isfinite(demand) || !std::isfinite(capacity) || demand == capacity)
         return decimals;
-    const NumberLocale dot = NumberLocale::english();
     int d = std::clamp(decimals, 0, 18);
-    for (const int last = std::min(d + 3, 18); d < last; ++d)
-        if (FloatToStrDP(d, false, demand, dot) != FloatToStrDP(d, false, capacity, dot))
+    for (const int last = std::min(d + std::max(most, 0), 18); d < last; ++d)
+        if (printed(demand, d) != printed(capacity, d))
             break;
     return d;
 }
@@ -162,13 +168,17 @@ int VerdictDecimals(double demand, double capacity, int decimals)
 VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
                                      double shares)
 {
+    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, shares, 3);
+}
+
+VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity,
+                                         int capacityDecimals, double shares, int most, FigurePrinter printed)
+{
     const VerdictFigureDecimals own{demandDecimals, capacityDecimals};
     if (!(shares > 0))
         shares = 1;
     if (!std::isfinite(demand) || !std::isfinite(capacity) || capacity * shares == demand)
         return own;
-    const NumberLocale dot = NumberLocale::english();
-    const auto printed = [&dot](double v, int d) { return FloatToStrDP(d, false, v, dot).toDouble(); };
     const bool larger = capacity * shares > demand;
     // The figures as printed compare as the values do, with the demand printed at its own decimals
     // or at any of the few more a later line may ask of it.
@@ -183,7 +193,13 @@ VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double c
     };
     if (readRight(demandDecimals, capacityDecimals))
         return own;
-    const int d = VerdictDecimals(demand / shares, capacity, std::max(demandDecimals, capacityDecimals));
+    int d = VerdictDecimalsUpTo(demand / shares, capacity, std::max(demandDecimals, capacityDecimals), most,
+                                printed);
+    // The share of the demand may read apart from the capacity while the demand itself does not
+    // read apart from the capacity's multiple: one more decimal each until they do.
+    const int last = std::min(std::max(demandDecimals, capacityDecimals) + std::max(most, 0), 18);
+    while (d < last && !readRight(std::max(demandDecimals, d), std::max(capacityDecimals, d)))
+        ++d;
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 

@@ -173,6 +173,10 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         if (!item)
             return kNone;
         BusyScope busy(ctx.Flags);
+        // Every Apply reaches here, by its button or by an editor's question (closing, another
+        // page, another item, Exit, New, Open): the project holds data the file does not, and is
+        // marked so here, before Exit, Close, New or Open ask whether to save it.
+        MarkChanged(ctx);
         // An error in the recalculation an editor's Apply starts fails the item with the error as
         // its reason (told once for the whole chain); the items after it are still recalculated.
         const RefreshErrorScope errorsOnce;

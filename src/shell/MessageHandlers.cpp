@@ -61,9 +61,11 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
         return MsgResult{0};
     });
 
-    // The Show Openings action: the active beam shows its web openings window.
-    RegisterGuarded(link, Msg::wmShowBeamOpenings, 0, [&ctx](MsgParam, MsgParam) {
-        if (auto* beam = dynamic_cast<TCustomBeam*>(ActiveItem(ctx.Items, ctx.Port)))
+    // The Show Openings action: the active beam shows its web openings window. WParam above 0
+    // names the beam instead (an editor's openings page shows its own beam's openings).
+    RegisterGuarded(link, Msg::wmShowBeamOpenings, 0, [&ctx](MsgParam w, MsgParam) {
+        TBaseItem* item = w > 0 ? ItemByNumberParam(ctx.Items, w) : ActiveItem(ctx.Items, ctx.Port);
+        if (auto* beam = dynamic_cast<TCustomBeam*>(item))
             beam->DispHoles();
         return MsgResult{0};
     });
@@ -74,9 +76,11 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
         return MsgResult{0};
     });
 
-    // View 0 the item's own view; 1 and 2 a calculation item's steel view; 3 a beam's openings
-    // (acting on the active item); 4 a beam's splice (acting on the active item), or a stand-alone
-    // splice's own report.
+    // View 0 the item's own view; 1 and 2 a calculation item's steel view; 3 a beam's openings;
+    // 4 a beam's splice, or a stand-alone splice's own report. Views 3 and 4 show item n's own
+    // windows, as the others do: the editor that sends them may work on another item than the
+    // active window's (one kept open when another item was clicked), whose windows came forward
+    // after an Apply.
     RegisterGuarded(link, Msg::wmShowItem, 0, [&link, &ctx](MsgParam w, MsgParam view) {
         if (!ShowItemAllowed(ctx.Port.EditRequested()))
             return MsgResult{0};
@@ -96,14 +100,18 @@ void RegisterFrameHandlers(MainLink& link, DataContext& ctx)
             break;
         case 3:
             if (IsBeamItem(item))
-                link.dispatch(Msg::wmShowBeamOpenings, 0, 0);
+                link.dispatch(Msg::wmShowBeamOpenings, w, 0);
             break;
         case 4:
-            // A beam's splice through the splice action; a stand-alone splice is its own report.
-            if (IsBeamItem(item))
+            // A beam's splice through the splice action, which acts on the active item: the
+            // beam's own window first. A stand-alone splice is its own report.
+            if (IsBeamItem(item)) {
+                if (ActiveItem(ctx.Items, ctx.Port) != item)
+                    item->StlDisp(doDefault);
                 ctx.Port.RunSpliceAction();
-            else
+            } else {
                 item->Disp(true);
+            }
             break;
         default:
             item->Disp(true);

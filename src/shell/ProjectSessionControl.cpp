@@ -668,38 +668,37 @@ bool ProjectSessionControl::CloseQuery()
         }
     }
 
+    // An exit refused from here on leaves the program as it was. The project manager is filled
+    // again: its rebuilds while the exit was pending (an editor's Apply at its question asks for
+    // one) left it empty.
+    const auto stay = [this] {
+        flags_.ExitPending = false;
+        host_.StartTimerHandler();
+        host_.PrjMgrRebuildList();
+        return false;
+    };
     flags_.ExitPending = true;
     host_.CloseDiagramWindows();
     host_.CloseEditors();
-    if (host_.EditorKeptOpen()) {
-        flags_.ExitPending = false;
-        host_.StartTimerHandler();
-        return false;
-    }
+    if (host_.EditorKeptOpen())
+        return stay();
     host_.DeactivateEmbeddedObjects();
 
     if (SettingFlag(cfgExitPrompt)) {
         bool askAgain = true;
-        if (ProjectPrompts().ConfirmExit(QStringLiteral("Vantrose 7"), askAgain) != mrYes) {
-            flags_.ExitPending = false;
-            host_.StartTimerHandler();
-            return false;
-        }
+        if (ProjectPrompts().ConfirmExit(QStringLiteral("Vantrose 7"), askAgain) != mrYes)
+            return stay();
         SetSettingFlag(cfgExitPrompt, askAgain);
     }
     SetSettingFlag(cfgMainMaximized, host_.IsMaximised());
 
-    bool granted = true;
     if (session_.Modified) {
         const SaveChoice choice = AskSaveChanges(false);
-        granted = choice == SaveChoice::Saved || choice == SaveChoice::Declined;
+        if (choice != SaveChoice::Saved && choice != SaveChoice::Declined)
+            return stay();
     }
-    flags_.ExitPending = granted;
-    if (granted)
-        host_.PrepareToClose();
-    else
-        host_.StartTimerHandler();
-    return granted;
+    host_.PrepareToClose();
+    return true;
 }
 
 void ProjectSessionControl::CloseCleanUp()

@@ -99,6 +99,20 @@ void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
     d.EPBolt2Down = in.bolt2Down;
 }
 
+// Dimensions a project file gave that equal what the program lays out for `sec` (a new stand-alone
+// splice's, a new beam splice's, or the detailing check's defaults) are the program's: the file
+// does not say which are, and a later change of section lays them out again as before a save.
+void recogniseReadLayout(TEPSpliceData& d, TStlSection& sec, TStlGrade grade)
+{
+    TEPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType);
+    newItem.LayOutNewItem(sec);
+    newBeam.LayOutForSection(sec);
+    EPSpliceInput in = EPSpliceInputOf(defaults, sec, grade); // every dimension 0
+    EPFillDefaults(in);
+    storeDimensions(defaults, in);
+    RecogniseLayouts(d, TEPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
+}
+
 // A position within L/10 of either support (positions at exactly L/10 or 9L/10 pass).
 bool nearSupport(float x, float span)
 {
@@ -124,6 +138,8 @@ bool TVTEPSplice::CheckDetailingOK()
 
     // Dimensions the program laid out for another section (never set by the engineer) are laid
     // out again; those still 0 take their defaults, kept in the record.
+    if (d.TakeSizesRead())
+        recogniseReadLayout(d, *sec, BeamGrade());
     const bool relaid = d.ClearLaidOutFor(sec->Name());
     std::array<int, 8> before{};
     for (std::size_t i = 0; i < before.size(); ++i)

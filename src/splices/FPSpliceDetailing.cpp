@@ -30,6 +30,45 @@ bool defaultIfZero(int& field, int value)
     return true;
 }
 
+// The detailing check's defaults of the dimensions that are 0, each remembered as laid out for
+// `sec`; true when any was filled.
+bool fillDefaults(TFPSpliceData& d, TStlSection& sec)
+{
+    bool changed = false;
+    const auto fill = [&d, &sec, &changed](int& field, int value) {
+        if (!defaultIfZero(field, value))
+            return;
+        d.NoteLaidOut(field, sec.Name());
+        changed = true;
+    };
+    fill(d.FPPlateLen, 320);
+    fill(d.FPPlateWid, 10 * static_cast<int>(sec.Width / 10.0f));
+    fill(d.FPPlateThk, 12);
+    fill(d.FPBoltPairs, 2);
+    fill(d.FPBolt1Pitch, 80);
+    fill(d.FPBoltLPitch, 80);
+    fill(d.FPBoltHPitch, 70);
+    fill(d.FPWPWid, 10 * static_cast<int>(sec.DBF / 10.0f));
+    fill(d.FPWPHt, 10 * static_cast<int>(sec.DBF / 10.0f));
+    fill(d.FPWPThk, 6);
+    fill(d.FPWPBoltPairs, 2);
+    fill(d.FPWPBoltHPitch, 5 * (d.FPWPWid / 10));
+    fill(d.FPWPBoltVPitch, 5 * (d.FPWPHt / 10));
+    return changed;
+}
+
+// Dimensions a project file gave that equal what the program lays out for `sec` (a new stand-alone
+// splice's, a new beam splice's, or the detailing check's defaults) are the program's: the file
+// does not say which are, and a later change of section lays them out again as before a save.
+void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec)
+{
+    TFPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType);
+    newItem.LayOutNewItem(sec);
+    newBeam.LayOutForSection(sec);
+    fillDefaults(defaults, sec);
+    RecogniseLayouts(d, TFPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
+}
+
 // The sign text of a minimum rule (" >=" when it holds, "<" when it does not).
 QString minSign(bool holds)
 {
@@ -54,27 +93,10 @@ bool TVTFPSplice::CheckDetailingOK()
 
     // Dimensions not given take defaults from the section; they are kept in the record. Those the
     // program laid out for another section (never set by the engineer) are laid out again.
+    if (d.TakeSizesRead())
+        recogniseReadLayout(d, *sec);
     const bool relaid = d.ClearLaidOutFor(sec->Name());
-    bool changed = relaid;
-    const auto defaultIfZero = [&d, sec](int& field, int value) {
-        if (!::vt::defaultIfZero(field, value))
-            return false;
-        d.NoteLaidOut(field, sec->Name());
-        return true;
-    };
-    changed |= defaultIfZero(d.FPPlateLen, 320);
-    changed |= defaultIfZero(d.FPPlateWid, 10 * static_cast<int>(sec->Width / 10.0f));
-    changed |= defaultIfZero(d.FPPlateThk, 12);
-    changed |= defaultIfZero(d.FPBoltPairs, 2);
-    changed |= defaultIfZero(d.FPBolt1Pitch, 80);
-    changed |= defaultIfZero(d.FPBoltLPitch, 80);
-    changed |= defaultIfZero(d.FPBoltHPitch, 70);
-    changed |= defaultIfZero(d.FPWPWid, 10 * static_cast<int>(sec->DBF / 10.0f));
-    changed |= defaultIfZero(d.FPWPHt, 10 * static_cast<int>(sec->DBF / 10.0f));
-    changed |= defaultIfZero(d.FPWPThk, 6);
-    changed |= defaultIfZero(d.FPWPBoltPairs, 2);
-    changed |= defaultIfZero(d.FPWPBoltHPitch, 5 * (d.FPWPWid / 10));
-    changed |= defaultIfZero(d.FPWPBoltVPitch, 5 * (d.FPWPHt / 10));
+    const bool changed = fillDefaults(d, *sec) || relaid;
     if (changed)
         PostToMain(Msg::wmProjectChanged);
     if (relaid)

@@ -167,6 +167,19 @@ void TBaseSpliceData::ForgetLayout()
     laidOutFor_.clear();
 }
 
+void TBaseSpliceData::SizesRead()
+{
+    ForgetLayout();
+    sizesRead_ = true;
+}
+
+bool TBaseSpliceData::TakeSizesRead()
+{
+    const bool read = sizesRead_;
+    sizesRead_ = false;
+    return read;
+}
+
 void TBaseSpliceData::ReadBeamSection()
 {
     StlSecIdx = static_cast<int>(SendToMain(Msg::wmGetItemSectionIndex, Id, 0));
@@ -362,7 +375,13 @@ void TEPSpliceData::Normalize()
     TStlSection* sec = SectionAt(GetStlSecIdx());
     if (!sec)
         return;
-    const double D = sec->Depth, B = sec->Width, T = sec->FlangeT, d = sec->DBF;
+    LayOutForSection(*sec);
+    SetStlSecIdx(SectionIndexOf(QStringLiteral("305 x 165 x 40 UB")));
+}
+
+void TEPSpliceData::LayOutForSection(TStlSection& sec)
+{
+    const double D = sec.Depth, B = sec.Width, T = sec.FlangeT, d = sec.DBF;
     EPPlateHt = dataTruncInt((D + 15) / 10) * 10;
     EPPlateWid = dataTruncInt((B + 15) / 10) * 10;
     EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
@@ -378,8 +397,31 @@ void TEPSpliceData::Normalize()
     }
     EPBoltPairs = (EPPlateHt - 2 * EPBolt1Down) / EPBoltVPitch + 1;
     EPBolt2Down = EPPlateHt - EPBolt1Down - (EPBoltPairs - 2) * EPBoltVPitch;
-    NoteLayout(sec->Name());
-    SetStlSecIdx(SectionIndexOf(QStringLiteral("305 x 165 x 40 UB")));
+    NoteLayout(sec.Name());
+}
+
+void TEPSpliceData::LayOutNewItem(TStlSection& sec)
+{
+    const double D = sec.Depth, B = sec.Width, T = sec.FlangeT;
+    EPPlateHt = dataCeilInt(D / 10) * 10;
+    EPPlateWid = dataCeilInt(B / 5) * 5;
+    EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    EPBoltDiam = D < 300 ? 16 : 20;
+    EPBoltHPitch = dataCeilInt(EPPlateWid / 20.0) * 10;
+    EPBoltVPitch = dataCeilInt(EPBoltDiam / 4.0) * 10;
+    EPBolt1Down = dataCeilInt((2 * EPBoltDiam + T) / 10) * 10;
+    // The bottom row as far above the plate's bottom edge as the top row is below its top edge;
+    // rows step up at the pitch while they stay below the middle of the plate plus one pitch.
+    int n = 2;
+    int y = EPPlateHt - EPBolt1Down;
+    while (y > EPPlateHt / 2 + EPBoltVPitch) {
+        y -= EPBoltVPitch;
+        ++n;
+    }
+    EPBolt2Down = y;
+    EPBoltPairs = n;
+    // Laid out by the program: a new section lays them out again until the engineer sets them.
+    NoteLayout(sec.Name());
 }
 
 const std::array<int TEPSpliceData::*, 8>& TEPSpliceData::LayoutFields()
@@ -401,8 +443,8 @@ void TEPSpliceData::Process(QString& line)
 {
     if (!isSpliceLine(line))
         return;
-    // The file gives the dimensions: none is the program's own any more.
-    ForgetLayout();
+    // The file gives the dimensions: the program's own are found again at the first check.
+    SizesRead();
     if (!ProcessCommon(line)) {
         const std::optional<int> read = fileValue(Owner, line, kEPFields);
         if (!read) {
@@ -497,10 +539,13 @@ void TFPSpliceData::Normalize()
 {
     if (FPPlateWid != 0)
         return;
-    TStlSection* sec = SectionAt(GetStlSecIdx());
-    if (!sec)
-        return;
-    const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, d = sec->DBF;
+    if (TStlSection* sec = SectionAt(GetStlSecIdx()))
+        LayOutForSection(*sec);
+}
+
+void TFPSpliceData::LayOutForSection(TStlSection& sec)
+{
+    const double B = sec.Width, T = sec.FlangeT, t = sec.WebT, d = sec.DBF;
     FPPlateLen = dataCeilInt(B / 5) * 20;
     FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
     // The flange plate covers the flange: its width is the flange width rounded down to 10 mm.
@@ -527,7 +572,27 @@ void TFPSpliceData::Normalize()
     // Rounded half to even.
     FPBoltPairs = static_cast<int>(
         std::nearbyint(static_cast<double>(FPPlateLen - FPBolt1Pitch - 4 * FPBoltLPitch) / FPBoltLPitch));
-    NoteLayout(sec->Name());
+    NoteLayout(sec.Name());
+}
+
+void TFPSpliceData::LayOutNewItem(TStlSection& sec)
+{
+    const double B = sec.Width, T = sec.FlangeT, t = sec.WebT, dd = sec.DBF;
+    FPPlateWid = dataTruncInt(B / 10) * 10;
+    FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
+    FPBoltPairs = 4;
+    FPBoltDiam = 16;
+    FPBolt1Pitch = 80;
+    FPBoltHPitch = FPPlateWid / 2;
+    FPBoltLPitch = 40;
+    FPPlateLen = FPBolt1Pitch + 8 * FPBoltLPitch;
+    FPWPWid = FPWPHt = dataTruncInt(dd / 12) * 10;
+    FPWPThk = RoundUpPlateThickness(static_cast<float>(t / 2));
+    FPWPBoltPairs = 2;
+    FPWPBoltDiam = 16;
+    FPWPBoltHPitch = FPWPBoltVPitch = FPWPWid / 2;
+    // Laid out by the program: a new section lays them out again until the engineer sets them.
+    NoteLayout(sec.Name());
 }
 
 const std::array<int TFPSpliceData::*, 13>& TFPSpliceData::LayoutFields()
@@ -551,8 +616,8 @@ void TFPSpliceData::Process(QString& line)
 {
     if (!isSpliceLine(line))
         return;
-    // The file gives the dimensions: none is the program's own any more.
-    ForgetLayout();
+    // The file gives the dimensions: the program's own are found again at the first check.
+    SizesRead();
     if (!ProcessCommon(line)) {
         const std::optional<int> read = fileValue(Owner, line, kFPFields);
         if (!read) {

@@ -24,6 +24,8 @@
 namespace vt
 {
 
+class TStlSection;
+
 class TBaseSplice;
 
 // Tells the engineer, in one flash message, that the splice of item `itemNo` had its plates laid
@@ -89,6 +91,12 @@ public:
     bool ClearLaidOutFor(const QString& section);
     // Forgets the layout (a project file gives the dimensions).
     void ForgetLayout();
+    // A project file gives the dimensions: the layout is forgotten, and the first detailing check
+    // after the read counts those equal to what the program lays out for the section it then has
+    // as laid out (TakeSizesRead, then NoteLaidOut); nothing is written back for it.
+    void SizesRead();
+    // True once after SizesRead.
+    bool TakeSizesRead();
 
     // "S275" or "S355"; "8.8" or "10.9".
     QString BeamGradeName() const;
@@ -107,6 +115,7 @@ public:
 private:
     QString laidOutFor_;
     std::vector<std::pair<int*, int>> laidOut_;
+    bool sizesRead_ = false;
 
 protected:
     // The keys both records read (unique id, bolt and beam grade, location, section, positions,
@@ -123,6 +132,20 @@ protected:
     // The beam's section index and grade (wmGetItemSectionIndex, wmGetItemSteelGrade).
     void ReadBeamSection();
 };
+
+// Each dimension of `d` (of `fields`) that is not 0 and equals the same dimension of one of
+// `layouts` counts as laid out for `section` (sizes read that are the program's own).
+template <class Record, std::size_t N>
+void RecogniseLayouts(Record& d, const std::array<int Record::*, N>& fields,
+                      std::initializer_list<const Record*> layouts, const QString& section)
+{
+    for (int Record::*f : fields)
+        for (const Record* layout : layouts)
+            if (d.*f != 0 && d.*f == layout->*f) {
+                d.NoteLaidOut(d.*f, section);
+                break;
+            }
+}
 
 class TEPSpliceData : public TBaseSpliceData
 {
@@ -161,6 +184,10 @@ public:
     static const std::array<int TEPSpliceData::*, 8>& LayoutFields();
     // Remembers every one of them as laid out for `section`.
     void NoteLayout(const QString& section);
+    // The dimensions (and bolt diameter) of a new stand-alone splice on `sec`, laid out.
+    void LayOutNewItem(TStlSection& sec);
+    // The dimensions (and bolt diameter) Normalize gives a new beam splice on `sec`, laid out.
+    void LayOutForSection(TStlSection& sec);
 };
 
 class TFPSpliceData : public TBaseSpliceData
@@ -197,6 +224,10 @@ public:
     static const std::array<int TFPSpliceData::*, 13>& LayoutFields();
     // Remembers every one of them as laid out for `section`.
     void NoteLayout(const QString& section);
+    // The dimensions (and bolt diameters) of a new stand-alone splice on `sec`, laid out.
+    void LayOutNewItem(TStlSection& sec);
+    // The dimensions (and bolt diameters) Normalize gives a new beam splice on `sec`, laid out.
+    void LayOutForSection(TStlSection& sec);
     // The text to save for the key "c<a><b>": the value as read when it was refused, else `value`.
     QString AsReadText(char a, char b, int value) const;
 };

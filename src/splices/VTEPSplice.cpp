@@ -12,11 +12,6 @@ namespace vt
 
 namespace
 {
-int ceilInt(double v)
-{
-    return static_cast<int>(std::ceil(v));
-}
-
 // The drawing window of a splice: the main window's work area less 100 pixels each side.
 TItemRect drawingRect()
 {
@@ -108,30 +103,8 @@ TVTEPSpliceItem::TVTEPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco
 
 void TVTEPSpliceItem::SetDefaultDimensions()
 {
-    TStlSection* sec = StlSec();
-    if (!sec)
-        return;
-    TEPSpliceData& d = Data();
-    const double D = sec->Depth, B = sec->Width, T = sec->FlangeT;
-    d.EPPlateHt = ceilInt(D / 10) * 10;
-    d.EPPlateWid = ceilInt(B / 5) * 5;
-    d.EPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
-    d.EPBoltDiam = D < 300 ? 16 : 20;
-    d.EPBoltHPitch = ceilInt(d.EPPlateWid / 20.0) * 10;
-    d.EPBoltVPitch = ceilInt(d.EPBoltDiam / 4.0) * 10;
-    d.EPBolt1Down = ceilInt((2 * d.EPBoltDiam + T) / 10) * 10;
-    // The bottom row as far above the plate's bottom edge as the top row is below its top edge;
-    // rows step up at the pitch while they stay below the middle of the plate plus one pitch.
-    int n = 2;
-    int y = d.EPPlateHt - d.EPBolt1Down;
-    while (y > d.EPPlateHt / 2 + d.EPBoltVPitch) {
-        y -= d.EPBoltVPitch;
-        ++n;
-    }
-    d.EPBolt2Down = y;
-    d.EPBoltPairs = n;
-    // Laid out by the program: a new section lays them out again until the engineer sets them.
-    d.NoteLayout(sec->Name());
+    if (TStlSection* sec = StlSec())
+        Data().LayOutNewItem(*sec);
 }
 
 std::unique_ptr<TBaseItem> TVTEPSpliceItem::CreateCopy() const

@@ -12,11 +12,6 @@ namespace vt
 
 namespace
 {
-int truncInt(double v)
-{
-    return static_cast<int>(std::trunc(v));
-}
-
 TItemRect fpDrawingRect()
 {
     const int w = static_cast<int>(SendToMain(Msg::wmGetWorkAreaWidth));
@@ -112,26 +107,8 @@ TVTFPSpliceItem::TVTFPSpliceItem(TItemTypes kind, int id, int winNo, TWinOps wco
 
 void TVTFPSpliceItem::SetDefaultDimensions()
 {
-    TStlSection* sec = StlSec();
-    if (!sec)
-        return;
-    TFPSpliceData& d = Data();
-    const double B = sec->Width, T = sec->FlangeT, t = sec->WebT, dd = sec->DBF;
-    d.FPPlateWid = truncInt(B / 10) * 10;
-    d.FPPlateThk = RoundUpPlateThickness(static_cast<float>(T));
-    d.FPBoltPairs = 4;
-    d.FPBoltDiam = 16;
-    d.FPBolt1Pitch = 80;
-    d.FPBoltHPitch = d.FPPlateWid / 2;
-    d.FPBoltLPitch = 40;
-    d.FPPlateLen = d.FPBolt1Pitch + 8 * d.FPBoltLPitch;
-    d.FPWPWid = d.FPWPHt = truncInt(dd / 12) * 10;
-    d.FPWPThk = RoundUpPlateThickness(static_cast<float>(t / 2));
-    d.FPWPBoltPairs = 2;
-    d.FPWPBoltDiam = 16;
-    d.FPWPBoltHPitch = d.FPWPBoltVPitch = d.FPWPWid / 2;
-    // Laid out by the program: a new section lays them out again until the engineer sets them.
-    d.NoteLayout(sec->Name());
+    if (TStlSection* sec = StlSec())
+        Data().LayOutNewItem(*sec);
 }
 
 std::unique_ptr<TBaseItem> TVTFPSpliceItem::CreateCopy() const

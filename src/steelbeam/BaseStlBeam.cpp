@@ -275,8 +275,15 @@ QString TBaseStlBeam::GradeName() const
 
 // ---- names ---------------------------------------------------------------------------------------------
 
+bool TBaseStlBeam::SectionNotChosen() const
+{
+    return Data->SSort != TStlOrder::soCheck && (HasUnreadInput() || fDesignRefused);
+}
+
 QString TBaseStlBeam::ExtSectName() const
 {
+    if (SectionNotChosen())
+        return QStringLiteral("NOT DESIGNED");
     TStlSection* sec = ThisStl();
     if (!sec)
         return QStringLiteral("SECTION NOT FOUND");
@@ -285,6 +292,8 @@ QString TBaseStlBeam::ExtSectName() const
 
 QString TBaseStlBeam::ShortSectName() const
 {
+    if (SectionNotChosen())
+        return QStringLiteral("Not designed");
     TStlSection* sec = ThisStl();
     if (!sec)
         return QStringLiteral("No section assigned");
@@ -362,7 +371,8 @@ bool TBaseStlBeam::Renumber(int OldId, int NewId)
 
 void TBaseStlBeam::AddSummaryLines(QStringList& ts)
 {
-    ts << QStringLiteral("<!>Use ") + ExtSectName();
+    ts << (SectionNotChosen() ? QStringLiteral("<!>Not designed: no section chosen")
+                              : QStringLiteral("<!>Use ") + ExtSectName());
     const bool notes = PRJInfo().SummaryNotes;
     for (int b = 1; b <= 2; ++b) {
         const QString line = BearingSummaryLine(b);
@@ -483,7 +493,8 @@ QString TBaseStlBeam::SteelViewHint()
     if (Loads)
         hint = Loads->Location() + QStringLiteral("\rSpan: ") + FloatToStrMin1Dec(Loads->Span()) +
                QStringLiteral("m");
-    hint += QStringLiteral("\rUse ") + MarkupToPlainText(ExtSectName());
+    hint += SectionNotChosen() ? QStringLiteral("\rNot designed: no section chosen")
+                               : QStringLiteral("\rUse ") + MarkupToPlainText(ExtSectName());
     if (!h.isEmpty())
         hint += QStringLiteral("\r") + h;
     hint += QStringLiteral("|");

@@ -146,9 +146,15 @@ public:
     void Disp(bool BringToFront) override;
     int GetStlGrade() const override { return static_cast<int>(Data->StlGrade); }
     void SetStlGrade(int Gr) override;
-    // Member prefix + the section's extended name for the grade; "SECTION NOT FOUND" without one.
+    // Member prefix + the section's extended name for the grade; "SECTION NOT FOUND" without one,
+    // "NOT DESIGNED" when no section was chosen (SectionNotChosen).
     QString ExtSectName() const override;
-    // Member prefix + the section's name; "No section assigned" without one.
+    // True when a beam set to choose its own section was not designed (input that cannot be read,
+    // or members it does not design with its openings or splice): it has no section chosen, and
+    // its names say "not designed" rather than the catalogue's placeholder section.
+    bool SectionNotChosen() const;
+    // Member prefix + the section's name; "No section assigned" without one, "Not designed" when no
+    // section was chosen.
     QString ShortSectName() const override;
 
     // --- operations added by the steel beam base ---
@@ -176,9 +182,15 @@ public:
     // with its last opening.
     TVTHoleList* Holes(bool create);
     void FreeHoles() { fHoles.reset(); }
-    // Recalculates the openings; their failure modes join the member's. Returns the notices of
-    // openings whose input a check changed (shown after the recalculation).
-    QStringList CheckOpenings();
+    // Recalculates the openings; their failure modes join the member's. The openings stay as
+    // typed: a section that cannot take one is checked with a reduced copy (OpeningNotices).
+    void CheckOpenings();
+    // The notices of the changes the last opening checks made to suit the section, each told once
+    // while it lasts (shown after a report pass; a trial section's are never shown).
+    QStringList OpeningNotices();
+    // True when the last checks took every opening as typed (no opening, or a section that takes
+    // them all without a reduction).
+    bool OpeningsCheckedAsTyped() const;
     // The steel message ("Member fails: ..." of the steel checks) followed by "Opening n: " and
     // the failure of each failing opening, joined by "; ".
     QString SteelAndOpeningFailMsg();

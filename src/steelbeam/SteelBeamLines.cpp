@@ -654,7 +654,8 @@ void TStlBeam::XMLSaveToNode(TXmlNode& Node)
     Node.SetAttrFlag(QStringLiteral("Destabilising"), d.Destab);
     static const char* const kOrders[] = {"Check", "Weight", "Depth", "Table"};
     Node.SetAttr(QStringLiteral("CheckOrder"), kOrders[static_cast<int>(d.SSort) & 3]);
-    TStlSection* sec = ThisStl();
+    // A beam that chose no section (not designed) exports none.
+    TStlSection* sec = SectionNotChosen() ? nullptr : ThisStl();
     Node.SetAttr(QStringLiteral("Section"), sec ? sec->Name() : QString());
     Node.SetAttr(QStringLiteral("ConsiderSecTypes"), d.UseWhat);
     Node.SetAttrFlag(QStringLiteral("WebCheckR1"), d.WebCheckR1);

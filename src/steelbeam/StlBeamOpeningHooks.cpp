@@ -18,16 +18,20 @@ TVTHoleList* TBaseStlBeam::Holes(bool create)
         fHoles->fId = OwnerId;
         fHoles->Loads = Loads;
         fHoles->fUniqueId = UniqueId();
+        // The openings sheet names the section as the beam's report does ("2No ..." for twins).
+        fHoles->BeamSection = [this] {
+            return TBaseHoleList::TBeamSectionText{ExtSectName(), !SectionNotChosen()};
+        };
     }
     return fHoles.get();
 }
 
-QStringList TBaseStlBeam::CheckOpenings()
+void TBaseStlBeam::CheckOpenings()
 {
     FailModes = TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits());
     fOpeningModes.clear();
     if (!fHoles || fHoles->Count() == 0)
-        return {};
+        return;
     fHoles->fId = OwnerId;
     fHoles->Loads = Loads;
     fHoles->RecalcAll();
@@ -35,7 +39,16 @@ QStringList TBaseStlBeam::CheckOpenings()
     const std::uint32_t holes = fHoles->AllFailModes().bits();
     fOpeningModes = TFailModes::fromBits(holes & ~own);
     FailModes = TFailModes::fromBits(own | holes);
-    return fHoles->TakeNotices();
+}
+
+QStringList TBaseStlBeam::OpeningNotices()
+{
+    return fHoles ? fHoles->TakeNotices() : QStringList{};
+}
+
+bool TBaseStlBeam::OpeningsCheckedAsTyped() const
+{
+    return !fHoles || fHoles->AllCheckedAsTyped();
 }
 
 QString TBaseStlBeam::SteelAndOpeningFailMsg()
@@ -214,7 +227,7 @@ void TStlBeamSide::DispHoles()
 std::unique_ptr<TJPEG> TStlBeamSide::HolesJPEG(TBMPRect Sz)
 {
     TVTHoleList* h = calc_.Holes(false);
-    if (!h || h->Count() == 0 || calc_.HasUnreadInput())
+    if (!h || h->Count() == 0 || calc_.HasUnreadInput() || calc_.DesignRefused())
         return nullptr; // no picture of a beam that is not designed
     return BeamOpeningJPEG(*h, Sz);
 }

@@ -237,6 +237,10 @@ bool TStlBeam::selectSection(QString& advNote)
             }
             if (!Recalc(false))
                 continue;
+            // A section that cannot take the openings as typed is passed over: the section chosen
+            // is checked with the openings that will be cut.
+            if (!OpeningsCheckedAsTyped())
+                continue;
             if (s->IsAdvance() && adv == uAdvFlag) {
                 advNote = QStringLiteral("<n>Non BS4 Advance section ") + s->LongName() +
                           QStringLiteral(" would also be suitable");
@@ -353,9 +357,10 @@ bool TStlBeam::stopOnUnreadInputs()
     return true;
 }
 
-// The head of the report of a design that stops before its selection: the catalogue's default
-// beam section for a designed beam (as the same beam read from its saved file shows, its lines naming
-// no section; never one a trial or an earlier design left), the code line and the section line.
+// The head of the report of a design that stops before its selection: the code line and the
+// section line, which names no section for a beam set to choose its own ("NOT DESIGNED"). Its
+// index holds the catalogue's default beam section as a placeholder (as the same beam read from its
+// saved file has, its lines naming no section; never one a trial or an earlier design left).
 void TStlBeam::startStoppedDesignLines()
 {
     if (Data->SSort != TStlOrder::soCheck)
@@ -403,10 +408,11 @@ bool TStlBeam::stopOnMultiMemberRefusals()
             QStringLiteral(" removed."));
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
-    // The splice and opening sheets say, each in its own words, why they are not checked.
+    // The splice and opening sheets say, each in its own words, why they are not checked (the
+    // openings are neither checked nor changed).
     if (Splice && GetIfSpliced())
         Splice->Recalc(true);
-    (void)CheckOpenings();
+    CheckOpenings();
     IsNew = false;
     SetEdited(false);
     return true;

@@ -18,8 +18,10 @@
 // moments kNm; moduli cm3; stresses N/mm2. The design strength is that of the beam's grade
 // for its flange thickness (BS 5950-1 Table 9), never a fixed grade.
 //
-// Checks that change the opening's input (depth, length, centring) record a notice on the list
-// (Notices); the caller shows them once after the recalculation, never inside it.
+// A check never changes the opening as typed (PosData): where the section cannot take the typed
+// depth, length or position, the check works on a copy brought within its limits (Checked), the
+// report prints the typed and the checked size side by side, and a notice names the change once
+// (TakeNotices); the caller shows it after the recalculation, never inside it.
 
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
@@ -28,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,11 +129,29 @@ public:
     TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
     int fStiffCount = 0, fStiffThk = 0, fStiffWid = 0, fStiffClr = 0;
     unsigned short lweld = 0;
+    // The opening as the last check took it: the typed opening, with its depth, length or position
+    // brought within the section's limits where it exceeds them (the checked size).
+    THolePosData Checked;
+    // What the last check changed to suit the section: the notice (as the warning dialog words it)
+    // and the report line (the typed and the checked size side by side). Empty: checked as typed.
+    struct TAdjustment {
+        QString notice, reportLine;
+    };
+    std::vector<TAdjustment> Adjustments;
+    // True when the last check took the opening as typed (a section that can take it).
+    bool CheckedAsTyped() const { return Adjustments.empty(); }
+    // The opening to draw: as checked once checked, as typed before.
+    const THolePosData& DrawnData() const { return fChecked ? Checked : PosData; }
     QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
         fQAVierMom;
     // The results at each end after the last check: [0] the end nearer R1 (x1), [1] the end nearer
     // R2 (X2). The fields above hold the governing end's (atR1 names it).
     TOpeningEnd Ends[2];
+
+protected:
+    friend class TBaseHoleList;
+    bool fChecked = false;    // Checked holds a check's copy
+    QStringList fToldNotices; // the notices of the adjustments last told (TakeNotices)
 };
 
 class TVTHole : public TBaseHole
@@ -151,6 +172,14 @@ public:
     void CalcVierendeelCapacity();
 
 private:
+    // The checked copy of the typed opening within the section's limits (depth at most d and 0.7D,
+    // length at most 2D, web depths above and below within a factor of two), with Adjustments.
+    void fitToSection();
+    // A beam of two or three members: its openings are not checked (nothing is worked out and
+    // nothing of the opening changes); the lines say why.
+    void refuseMultiMember();
+    // The opening's first report line: its number, typed size and position.
+    QString headingLine(bool centred) const;
     void designStiffeners(double py, double eps);
     // The moment and shear at one end, and the check there without stiffeners.
     void checkEnd(bool nearR1, double M);
@@ -197,9 +226,20 @@ public:
     void Delete(int i);
     // Exchanges opening i with the one before it (i > 0 only).
     void MoveUp(int i);
-    // The notices recorded by the last recalculations (input changed by a check), emptied.
+    // The notices of the changes the last checks made to suit the section (the typed openings stay
+    // as typed) that were not told before: each change is told once while it lasts.
     QStringList TakeNotices();
-    void Notice(const QString& text) { fNotices << text; }
+    // True when every opening was checked as typed (the section takes the openings as typed).
+    bool AllCheckedAsTyped() const;
+    // What the beam that owns the list tells of its section for the sheet's heading: its name as
+    // the beam's own report gives it (members and grade), and whether one was chosen (a beam that
+    // is not designed has no section to dimension). Without it the heading names the section the
+    // beam answers, with its member count's prefix.
+    struct TBeamSectionText {
+        QString name;
+        bool chosen = true;
+    };
+    std::function<TBeamSectionText()> BeamSection;
 
     int fId = 0;
     int fUniqueId = 0;
@@ -212,7 +252,6 @@ public:
 protected:
     friend class TBaseHole;
     std::vector<std::unique_ptr<TBaseHole>> fHoles;
-    QStringList fNotices;
 };
 
 class TVTHoleList : public TBaseHoleList

@@ -1,6 +1,7 @@
 // The check of one rectangular web opening (CIRIA SP51 tee and Vierendeel method).
 
 #include "core/Evaluator.h"
+#include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "project/BaseItem.h"
@@ -39,7 +40,7 @@ TSectClass classifyTee(double te, double dT, double L, double semiFactor)
 
 void TVTHole::SetWebDepths()
 {
-    THolePosData& p = PosData;
+    THolePosData& p = Checked;
     if (p.VPosXP.startsWith(QLatin1Char('='))) {
         dw.t = dw.b = (D - 2 * T - p.Ht) / 2;
         p.VPosXP = QStringLiteral("= (") + FloatToStrDP(0, false, (D - p.Ht) / 2) + QLatin1Char(')');
@@ -48,11 +49,14 @@ void TVTHole::SetWebDepths()
     QString text = p.VPosXP;
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
+    const QString typed = text;
     const double y = EvaluateExpression(text, 7);
     dw.t = y - T;
     dw.b = D - 2 * T - dw.t - p.Ht;
-    if (text != p.VPosXP)
-        p.VPosXP = text;
+    p.VPosXP = text;
+    // A position the engineer corrected in the evaluator's dialog is the opening's own from now on.
+    if (text != typed)
+        PosData.VPosXP = text;
 }
 
 void TVTHole::CalcTeeShearAxial()
@@ -95,7 +99,7 @@ void TVTHole::CalcTeeShearAxial()
 void TVTHole::ClassifyTees()
 {
     const double dT = T + dw.t;
-    const double L = PosData.Len;
+    const double L = Checked.Len;
     TSec.t = classifyTee(Te.t * eps, dT, L, 18);
     if (dw.t == dw.b) {
         TSec.b = TSec.t;
@@ -268,7 +272,7 @@ void TVTHole::designStiffeners(double pyUnreduced, double epsilon)
 {
     // One pair of stiffeners serves both ends of the opening: it is widened until it is adequate
     // at both (each end with its own tee webs, T0 and Fy).
-    THolePosData& p = PosData;
+    const THolePosData& p = Checked;
     static const int kThk[5] = {0, 6, 8, 10, 12};
     if (p.StiffThkCode >= 1 && p.StiffThkCode <= 4)
         fStiffThk = kThk[p.StiffThkCode];
@@ -321,7 +325,7 @@ void TVTHole::designStiffeners(double pyUnreduced, double epsilon)
 
 void TVTHole::checkEnd(bool nearR1, double M)
 {
-    const THolePosData& p = PosData;
+    const THolePosData& p = Checked;
     FaiLModes.clear();
     atR1 = nearR1;
     effpos = nearR1 ? p.x1 : X2;
@@ -366,13 +370,56 @@ void TVTHole::checkEnd(bool nearR1, double M)
         VmCapac = 0;
 }
 
+void TVTHole::fitToSection()
+{
+    // The typed opening, brought within what the section can take (CIRIA SP51 limits as the
+    // program applies them); the opening itself stays as typed.
+    THolePosData& c = Checked;
+    const THolePosData& typed = PosData;
+    if (c.Ht > d || c.Ht > 0.7 * D) {
+        c.Ht = static_cast<int>(std::min(d, 0.7 * D));
+        Adjustments.push_back({QStringLiteral("Opening depth has been reduced to ") + QString::number(c.Ht) +
+                                   QStringLiteral("mm"),
+                               QStringLiteral("<e>WARNING<->: Opening depth ") + QString::number(typed.Ht) +
+                                   QStringLiteral("mm reduced to ") + QString::number(c.Ht) +
+                                   QStringLiteral("mm to suit the section (the smaller of d and 0.7D)")});
+    }
+    SetWebDepths();
+    if (c.Len > 2 * D) {
+        c.Len = static_cast<int>(2 * D);
+        Adjustments.push_back({QStringLiteral("Opening length has been reduced to ") +
+                                   QString::number(c.Len) + QStringLiteral("mm"),
+                               QStringLiteral("<e>WARNING<->: Opening length ") + QString::number(typed.Len) +
+                                   QStringLiteral("mm reduced to ") + QString::number(c.Len) +
+                                   QStringLiteral("mm to suit the section (2D)")});
+    }
+    if (dw.b < 0.5 * dw.t || dw.t < 0.5 * dw.b) {
+        const QString typedPos = c.VPosXP;
+        c.VPosXP = QStringLiteral("=");
+        SetWebDepths();
+        Adjustments.push_back({QStringLiteral("Hole has been centralised"),
+                               QStringLiteral("<e>WARNING<->: Opening top ") + typedPos +
+                                   QStringLiteral("mm below top of beam centralised to suit the section (web "
+                                                  "depths above and below within a factor of two)")});
+    }
+}
+
 void TVTHole::Recalc()
 {
     if (!Owner || Owner->fId == 0)
         return;
     FaiLModes.clear();
     Ends[0] = Ends[1] = TOpeningEnd{};
-    THolePosData& p = PosData;
+    Adjustments.clear();
+    Checked = PosData;
+    fChecked = true;
+    THolePosData& p = Checked;
+    // A beam of two or three members is not designed with its openings: no section of its to
+    // check them in, and nothing of them changes.
+    if (SendToMain(Msg::wmGetBeamNoOfSecs, Owner->fId) >= 2) {
+        refuseMultiMember();
+        return;
+    }
     TStlSection& sec = StlSec();
     QString refusal;
     if (sec.IsHollow())
@@ -396,22 +443,7 @@ void TVTHole::Recalc()
     py = SteelFy(StlGrade, static_cast<float>(T));
     eps = std::sqrt(275.0 / py);
 
-    if (p.Ht > d || p.Ht > 0.7 * D) {
-        p.Ht = static_cast<int>(std::min(d, 0.7 * D));
-        Owner->Notice(QStringLiteral("Opening depth has been reduced to ") + QString::number(p.Ht) +
-                      QStringLiteral("mm"));
-    }
-    SetWebDepths();
-    if (p.Len > 2 * D) {
-        p.Len = static_cast<int>(2 * D);
-        Owner->Notice(QStringLiteral("Opening length has been reduced to ") + QString::number(p.Len) +
-                      QStringLiteral("mm"));
-    }
-    if (dw.b < 0.5 * dw.t || dw.t < 0.5 * dw.b) {
-        p.VPosXP = QStringLiteral("=");
-        SetWebDepths();
-        Owner->Notice(QStringLiteral("Hole has been centralised"));
-    }
+    fitToSection();
     TeeStemLenAct = dw;
     Centered = std::abs(dw.t - dw.b) < 0.01;
     X2 = p.x1 + p.Len / 1000.0;

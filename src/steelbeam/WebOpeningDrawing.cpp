@@ -141,10 +141,11 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
         for (int i = 0; i < count; ++i) {
             try {
                 const TBaseHole& o = *list.GetHole(i);
-                const int a = roundEven(1000.0 * o.PosData.x1);
-                const int b = a + o.PosData.Len;
+                const THolePosData& p = o.DrawnData(); // as checked, with the tee depths of the check
+                const int a = roundEven(1000.0 * p.x1);
+                const int b = a + p.Len;
                 const int top = roundEven(T + o.TeeStemLenAct.t);
-                const int bottom = top + o.PosData.Ht;
+                const int bottom = top + p.Ht;
                 cnv.setBrushStyle(Qt::SolidPattern);
                 cnv.setBrushColour(LightenColor(E, 8));
                 cnv.setPenColour(DarkenColor(F, 5));
@@ -155,11 +156,9 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
                 const int cy = (sc.Y(top) + sc.Y(bottom)) / 2;
                 cnv.textOut(cx, cy - cnv.ascent() / 2, QString::number(i + 1));
                 cnv.textOut(cx, sc.Y(D) + h,
-                            QString::number(o.PosData.Len) + QLatin1Char('x') +
-                                QString::number(o.PosData.Ht));
+                            QString::number(p.Len) + QLatin1Char('x') + QString::number(p.Ht));
                 DrawHorzDimension(cnv, sc.X(0), sc.X(a), sc.Y(D) + h + roundEven((i + 1) * rowH), dimPen,
-                                  FloatToStrDP(0, false, 1000.0 * o.PosData.x1) + QLatin1Char(' '),
-                                  TA_CENTER);
+                                  FloatToStrDP(0, false, 1000.0 * p.x1) + QLatin1Char(' '), TA_CENTER);
                 if (o.fStiffCount > 0) {
                     cnv.setBrushColour(E);
                     cnv.setPenColour(DarkenColor(E, 3));

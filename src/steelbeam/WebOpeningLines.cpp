@@ -116,21 +116,33 @@ QString FloatToStr4Fig(double x, bool thousandsFrom1000)
     return FloatToStrDP(Fig4Dp(x), std::abs(x) < 1000 || thousandsFrom1000, x);
 }
 
+QString TVTHole::headingLine(bool centred) const
+{
+    // The opening as typed: a size the check had to reduce is named with its checked size below.
+    const THolePosData& p = PosData;
+    return tag(5) + QStringLiteral("<e>Web opening ") + QString::number(Number()) +
+           QStringLiteral("<->: <e>") + QString::number(p.Len) + QStringLiteral("mm x ") +
+           QString::number(p.Ht) + QStringLiteral("mm deep<-> at ") + FloatToStrFix(2, p.x1) +
+           QStringLiteral("m from R1 ") + (centred ? QStringLiteral("central about N.A.") : QString());
+}
+
+void TVTHole::refuseMultiMember()
+{
+    FaiLModes.include(fmCannotHandle);
+    Lines =
+        QStringList{QString(), QString(), headingLine(PosData.VPosXP.startsWith(QLatin1Char('='))), QString(),
+                    QStringLiteral("Vantrose does not handle openings in multi-section beams")};
+}
+
 void TVTHole::MakeLines()
 {
-    const THolePosData& p = PosData;
+    const THolePosData& p = Checked;
     Lines.clear();
     Lines << QString() << QString();
     const double span = Loads() ? Loads()->Span() : 0;
-    Lines << tag(5) + QStringLiteral("<e>Web opening ") + QString::number(Number()) +
-                 QStringLiteral("<->: <e>") + QString::number(p.Len) + QStringLiteral("mm x ") +
-                 QString::number(p.Ht) + QStringLiteral("mm deep<-> at ") + FloatToStrFix(2, p.x1) +
-                 QStringLiteral("m from R1 ") + (Centered ? QStringLiteral("central about N.A.") : QString());
-    if (SendToMain(Msg::wmGetBeamNoOfSecs, Owner->fId) >= 2) {
-        Lines << QString() << QStringLiteral("Vantrose does not handle openings in multi-section beams");
-        FaiLModes.include(fmCannotHandle);
-        return;
-    }
+    Lines << headingLine(Centered);
+    for (const TAdjustment& a : Adjustments)
+        Lines << QString() << a.reportLine;
     if (p.x1 < 0 || X2 > span) {
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!");
         FaiLModes.include(fmCannotHandle);
@@ -350,8 +362,13 @@ QStringList TBaseHole::FailReasonLines() const
     QStringList out;
     if (FaiLModes.empty())
         return out;
+    // The opening as typed, and the size it was checked at when the section could not take it.
+    const QString checkedAs = CheckedAsTyped() ? QString()
+                                               : QStringLiteral(", checked as ") +
+                                                     QString::number(Checked.Len) + QStringLiteral(" x ") +
+                                                     QString::number(Checked.Ht) + QStringLiteral("mm");
     const QString head = QStringLiteral("Web opening ") + QString::number(Number()) + QStringLiteral(" (") +
-                         SummaryLine() + QStringLiteral(")");
+                         SummaryLine() + checkedAs + QStringLiteral(")");
     const auto fail = QStringLiteral(" <e>FAIL<->");
     // An opening that could not be checked: the reason its check gave, as it gave it.
     if (FaiLModes.contains(fmCannotHandle)) {

@@ -3,6 +3,7 @@
 
 #include "core/MainLink.h"
 #include "core/NumberText.h"
+#include "core/Settings.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "platform/Xml.h"
@@ -223,9 +224,22 @@ void TBaseHoleList::MoveUp(int i)
 
 QStringList TBaseHoleList::TakeNotices()
 {
-    QStringList n;
-    n.swap(fNotices);
-    return n;
+    QStringList told;
+    for (auto& h : fHoles) {
+        QStringList now;
+        for (const TBaseHole::TAdjustment& a : h->Adjustments)
+            now << a.notice;
+        for (const QString& n : now)
+            if (!h->fToldNotices.contains(n))
+                told << n;
+        h->fToldNotices = now;
+    }
+    return told;
+}
+
+bool TBaseHoleList::AllCheckedAsTyped() const
+{
+    return std::all_of(fHoles.begin(), fHoles.end(), [](const auto& h) { return h->CheckedAsTyped(); });
 }
 
 void TBaseHoleList::AddSummaryLines(QStringList& ts) const
@@ -246,7 +260,7 @@ void TBaseHoleList::AddQALines(QStringList& ts)
     for (int i = 0; i < Count(); ++i) {
         TBaseHole& h = *fHoles[static_cast<std::size_t>(i)];
         h.Recalc();
-        const THolePosData& p = h.PosData;
+        const THolePosData& p = h.Checked; // the opening as checked
         const QString pre = QString::number(fUniqueId) + QStringLiteral(",Opening ") +
                             QString::number(i + 1) + QLatin1Char(' ');
         ts << QString();
@@ -296,8 +310,15 @@ QStringList TBaseHoleList::HeadingLines(bool full)
               QStringLiteral("<!>Span: ") + FloatToStrFix(2, Loads ? Loads->Span() : 0) +
               QStringLiteral("m.");
     TStlSection& sec = StlSec();
-    ts << QString() << QStringLiteral("<e>SECTION SIZE<-> : <s>") + sec.ExtendedName(StlGrade);
-    if (!sec.IsHollow())
+    // The section as the beam's own report names it: "2No ..." for twin members.
+    const TBeamSectionText named =
+        BeamSection
+            ? BeamSection()
+            : TBeamSectionText{MultSectPrefix(static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, fId))) +
+                                   sec.ExtendedName(StlGrade),
+                               true};
+    ts << QString() << QStringLiteral("<e>SECTION SIZE<-> : <s>") + named.name;
+    if (named.chosen && !sec.IsHollow())
         ts << QString()
            << QStringLiteral("Dimensions (mm):  D: ") + FloatToStrFix(1, sec.Depth) +
                   QStringLiteral("  B: ") + FloatToStrFix(1, sec.Width) + QStringLiteral("  T: ") +
@@ -336,7 +357,10 @@ QStringList TBaseHoleList::HeadingLines(bool full)
 QStringList TBaseHoleList::CalcLines(bool)
 {
     QStringList ts = HeadingLines(AddIntroNotes);
-    if (AddDiag)
+    // No drawing of openings in a beam that is not designed with them (members it does not design
+    // openings in, or no section chosen): there is no section of its to draw them in.
+    const bool drawn = AddDiag && SendToMain(Msg::wmGetBeamNoOfSecs, fId) < 2 && (!BeamSection || BeamSection().chosen);
+    if (drawn)
         ts << QString(QChar(24)) + QString::number(fId);
     // Bubble passes by position along the beam; the new order is the numbering from now on.
     bool swapped = true;

@@ -147,10 +147,11 @@ TEST_F(ConnTest, FinPlateShearAndBendingByRelaxationAndUnderLoad)
     EXPECT_EQ(f200->Ult[3], 0);
     EXPECT_EQ(f200->GovCheck, 3);
     EXPECT_EQ(f200->UltLoad, 0);
-    // No root of a negative number is printed: the line says why no capacity is left.
+    // No root of a negative number is printed: the line says why no capacity is left (Pv as its
+    // own line prints it).
     EXPECT_TRUE(Contains(f200->PrintLines,
                          QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = 200.0 kN > "
-                                        "P<\\>v</> = 190.1 kN: no moment capacity remains) <e>FAIL<->")))
+                                        "P<\\>v</> = 190 kN: no moment capacity remains) <e>FAIL<->")))
         << qPrintable(f200->PrintLines.join(QLatin1Char('\n')));
 }
 

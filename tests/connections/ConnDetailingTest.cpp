@@ -188,6 +188,64 @@ TEST_F(ConnTest, FinPlateDistanceAndThicknessRules)
     }
 }
 
+// Fault pinned: a 9,999 mm wide fin plate on a 203x203x46 UC web passed "All requirements
+// satisfied" with a block shear capacity of thousands of kN on an 8 mm plate. A plate (or cleat leg)
+// may reach at most 11 t e beyond its bolt line (BS 5950-1 6.2.2.5, the largest edge distance; e =
+// sqrt(275/py), py of the S275 plate: 275 up to 16 mm, 265 up to 40 mm): the detailing fails naming
+// the width and the largest it may be. Hand figures: t 8, e 1: 88 mm; t 10: 110 mm; t 20:
+// 11 x 20 x sqrt(275/265) = 224.1 mm. A fin plate or cleat leg reaches W - a beyond its bolts, an
+// end plate (W - g)/2 each side.
+TEST_F(ConnTest, PlateWiderThanItsBoltsHoldFailsNamingBothSizes)
+{
+    const struct {
+        const char* source;
+        TItemTypes kind;
+        int width, thickness;
+        const char* line; // empty: the width is within the limit
+    } rows[] = {
+        {"fin plate 9999 on a column web", FinPlate, 9999, 8,
+         "Fin plate width (9999mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88 = 138mm (largest edge "
+         "distance) "
+         "<r>[6.2.2.5]"},
+        {"fin plate at the limit, 50 + 88", FinPlate, 138, 8, ""},
+        {"fin plate 1 mm over", FinPlate, 139, 8,
+         "Fin plate width (139mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88 = 138mm"},
+        {"fin plate 20 thick, py 265", FinPlate, 275, 20,
+         "Fin plate width (275mm) exceeds bolt offset + 11t<*>e<-> = 50 + 224.1 = 274.1mm"},
+        {"end plate at the limit, 90 + 2 x 88", EndPlate, 266, 8, ""},
+        {"end plate 1 mm over", EndPlate, 267, 8,
+         "End plate width (267mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = 90 + 2 x 88 = 266mm"},
+        {"cleat leg at the limit, 50 + 110", WebCleat, 160, 10, ""},
+        {"cleat leg 1 mm over", WebCleat, 161, 10,
+         "Cleat leg (161mm) exceeds bolt offset + 11t<*>e<-> = 50 + 110 = 160mm"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        std::unique_ptr<TBaseConnect> c;
+        if (r.kind == FinPlate) {
+            // The shipped sample's fin plate: 203x133x25 UB into the web of a 203x203x46 UC, a = 50.
+            c = Fin();
+            c->Data.SupportedSecName = QStringLiteral("203x133x25 UB");
+            c->Data.ConnTo = cnStnWeb;
+        } else {
+            c = r.kind == EndPlate ? std::unique_ptr<TBaseConnect>(EndPlateCase()) : Cleats();
+        }
+        c->Data.PlateWid = r.width;
+        c->Data.PlateThk = r.thickness;
+        c->Check();
+        const bool over = *r.line != 0;
+        EXPECT_EQ(Contains(c->DispLines, QStringLiteral("(largest edge distance)")), over)
+            << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        if (over) {
+            EXPECT_TRUE(Contains(c->DispLines, QString::fromLatin1(r.line)))
+                << c->DispLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(c->Ult[1], kUltDetailing);
+            EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("requirements satisfied")));
+            EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Block shear")));
+        }
+    }
+}
+
 TEST_F(ConnTest, OneBoltFinPlateHasNoCapacity)
 {
     auto c = Fin();

@@ -129,6 +129,63 @@ protected:
     TItemList items{registry};
 };
 
+// Fault pinned: reading a project forgot which sizes were the program's, so after a save and Reopen
+// an untouched plate no longer followed a new beam (a new fin plate's 160 mm failed "cannot be
+// done" on 305x165x40 UB, 0.6 D = 0.6 x 303.4 = 182 mm). Sizes equal to what the program lays out
+// for the beam read count as its own again, and nothing new is written for them. The layout for D:
+// a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 + 170, bolts (length - 100) div 70 + 1;
+// 305x165x40 UB: a = 182, 240 mm, 3 bolts; 254x146x31 UB (D 251.4, d 219.0): a = 150, 170 mm, 2.
+TEST_F(ConnProject, ReopenedProgramSizesFollowANewBeam)
+{
+    const struct {
+        const char* source;
+        void (*before)(TBaseConnect&);
+        const char* next;
+        int length, bolts;
+        bool worked; // false: the engineer's bolts do not fit the plate laid out (e1 = 15 mm)
+    } cases[] = {
+        {"a new fin plate on the default beam", [](TBaseConnect&) {}, "305x165x40 UB", 240, 3, true},
+        {"laid out for 305x165x40 UB, then 254x146x31 UB (240 > d = 219.0)",
+         [](TBaseConnect& c) {
+             c.Data.SupportedSecName = QStringLiteral("305x165x40 UB");
+             c.SetEdited(true);
+             c.Check();
+         },
+         "254x146x31 UB", 170, 2, true},
+        {"a length typed stays", [](TBaseConnect& c) { c.Data.PlateLen = 200; }, "305x165x40 UB", 200, 2,
+         true},
+        {"a bolt count typed stays with the length laid out again",
+         [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, "305x165x40 UB", 240, 4, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.source);
+        items.ZapItems();
+        auto* c = dynamic_cast<TBaseConnect*>(items.CreateItem(FinPlate));
+        ASSERT_NE(c, nullptr);
+        c->Check();
+        row.before(*c);
+        items.RefreshAll();
+        const QString first = dir.filePath(QStringLiteral("first.vt7"));
+        const QString second = dir.filePath(QStringLiteral("second.vt7"));
+        ASSERT_TRUE(items.SaveFile(first));
+        ASSERT_TRUE(readInto(first));
+        items.RefreshAll();
+        ASSERT_TRUE(items.SaveFile(second));
+        // Nothing new is written: the file names the sizes only.
+        const QByteArray a = bytes(first), b = bytes(second);
+        EXPECT_EQ(a.mid(a.indexOf("{ ITEMS }")), b.mid(b.indexOf("{ ITEMS }")));
+        TBaseConnect* r = conn(0);
+        ASSERT_NE(r, nullptr);
+        r->Data.SupportedSecName = QString::fromLatin1(row.next); // as the editor's Apply stores it
+        r->SetEdited(true);
+        r->Check();
+        EXPECT_EQ(r->Data.PlateLen, row.length);
+        EXPECT_EQ(r->Data.Bolt.No, row.bolts);
+        EXPECT_EQ(Contains(r->PrintLines, QStringLiteral("cannot be done")), !row.worked)
+            << r->PrintLines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
 {
     everyKey();

@@ -88,7 +88,8 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
 }
 
 // What the engineer typed, or a project file gave, stays; a bolt count typed stays with a length
-// laid out again; an untouched length that suits the next beam stays untouched.
+// laid out again; an untouched length that suits the next beam stays untouched. A size a project
+// file gives that is the program's own layout for the beam read counts as untouched.
 TEST_F(ConnRelay, SizesGivenAreKept)
 {
     const struct {
@@ -110,12 +111,20 @@ TEST_F(ConnRelay, SizesGivenAreKept)
              EXPECT_EQ(c.Data.Bolt.No, 2);
          },
          240, 3, true},
-        {"read from a project file",
+        {"read from a project file, a length the program does not lay out",
+         [](TBaseConnect& c) {
+             QString line = QStringLiteral("fl [plate/cleat length]=200");
+             c.Process(line);
+             c.Check(); // the refresh after the read
+         },
+         200, 2, false},
+        {"read from a project file, the new connection's length on the default beam",
          [](TBaseConnect& c) {
              QString line = QStringLiteral("fl [plate/cleat length]=160");
              c.Process(line);
+             c.Check(); // the refresh after the read
          },
-         160, 2, false},
+         240, 3, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.source);

@@ -250,7 +250,8 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "inadequate FAIL$"},
         {9, "Bearing stress on masonry exceeded", "^Masonry code 99999_10\\.4_140 is not valid$"},
         {10, "Opening Vierendeel capacity inadequate",
-         "^Web opening 1 \\(812 x 284mm at 2\\.500m\\. from R1\\), end nearest R1:$"},
+         // The file's 900 x 300 opening stays as typed; the check takes 2D x 0.7D of 406x178x60 UB.
+         "^Web opening 1 \\(900 x 300mm at 2\\.500m\\. from R1, checked as 812 x 284mm\\), end nearest R1:$"},
         {10, "Opening Vierendeel capacity inadequate",
          "^Vierendeel moment = 26\\.6 kNm > Vierendeel capacity, Mv = 22\\.98 kNm FAIL$"},
         {11, "Slenderness", "^Slenderness 206 > 180 \\[§4\\.7\\.3\\.2\\]$"},

@@ -257,6 +257,23 @@ TEST_F(ProjectMessages, ProjectChangedAndSaved)
     SetSettingInt(cfgAutoSaveMinutes, keep);
 }
 
+// An editor's Apply reached through its question (Escape, another page or item, Exit) sends only
+// wmItemChanged: the project was left unmarked, so Exit and Close quit without asking to save and
+// the applied value was lost. The item changed marks the project; a number naming no item
+// changes nothing and marks nothing.
+TEST_F(ProjectMessages, ItemChangedMarksTheProjectChanged)
+{
+    for (MsgParam missing : {MsgParam{0}, MsgParam{5}, MsgParam{-1}}) {
+        SendToMain(Msg::wmItemChanged, missing);
+        EXPECT_FALSE(session.Modified) << missing;
+    }
+    const int refreshes = column->refreshes;
+    SendToMain(Msg::wmItemChanged, 1);
+    EXPECT_TRUE(session.Modified);
+    EXPECT_GT(column->refreshes, refreshes) << "the item after it, which takes its loads, follows";
+    EXPECT_EQ(port.count(QStringLiteral("modified 1")), 1);
+}
+
 // Moving down and up: the exchange with renumbering, the refusal when the next item uses this
 // one, and positions without a neighbour, which change nothing.
 TEST_F(ProjectMessages, MoveDownIsRefusedWhenTheNextItemUsesThisOne)
@@ -464,36 +481,44 @@ TEST_F(ProjectMessages, GatedMessages)
 }
 
 // View 4 on an item that is not a beam (a stand-alone splice's drawing asks for its splice's
-// calculation so) shows the item's own report.
+// calculation so) shows the item's own report. Views 3 and 4 show the beam named, not the active
+// item: an editor kept on its beam while another item's window is active brought that item's
+// openings or splice forward after an Apply. The splice action acts on the active item, so a beam
+// that is not active shows its steel view first.
 TEST_F(ProjectMessages, ShowItemViews)
 {
     struct Row {
         MsgParam item, view;
+        bool beamActive;
         int disps, stlDisps;
         const char* call;
     };
     const Row rows[] = {
-        {1, 0, 1, 0, nullptr}, {1, 1, 0, 1, nullptr},  {1, 2, 0, 1, nullptr},
-        {1, 3, 0, 0, nullptr}, {1, 4, 0, 0, "splice"}, {1, 7, 1, 0, nullptr},
-        {2, 4, 1, 0, nullptr}, {2, 3, 0, 0, nullptr},  {9, 0, 0, 0, nullptr},
+        {1, 0, false, 1, 0, nullptr}, {1, 1, false, 0, 1, nullptr},  {1, 2, false, 0, 1, nullptr},
+        {1, 3, false, 0, 0, nullptr}, {1, 4, false, 0, 1, "splice"}, {1, 4, true, 0, 0, "splice"},
+        {1, 7, false, 1, 0, nullptr}, {2, 4, true, 1, 0, nullptr},   {2, 3, false, 0, 0, nullptr},
+        {9, 0, false, 0, 0, nullptr},
     };
-    bool openings = false;
-    link.setHandler(Msg::wmShowBeamOpenings, [&](MsgParam, MsgParam) {
-        openings = true;
+    MsgParam openingsOf = -1;
+    link.setHandler(Msg::wmShowBeamOpenings, [&](MsgParam w, MsgParam) {
+        openingsOf = w;
         return MsgResult{0};
     });
+    port.hasChildren = true;
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.item << " view " << r.view);
+        SCOPED_TRACE(testing::Message()
+                     << r.item << " view " << r.view << (r.beamActive ? ", beam active" : ""));
         auto* item = r.item == 1 ? beam : r.item == 2 ? column : nullptr;
         const int d = item ? item->disps : 0, s = item ? item->stlDisps : 0;
+        port.activeTag = r.beamActive ? beam->WinNo() : column->WinNo();
         port.calls.clear();
-        openings = false;
+        openingsOf = -1;
         SendToMain(Msg::wmShowItem, r.item, r.view);
         if (item) {
             EXPECT_EQ(item->disps - d, r.disps);
             EXPECT_EQ(item->stlDisps - s, r.stlDisps);
         }
-        EXPECT_EQ(openings, r.item == 1 && r.view == 3);
+        EXPECT_EQ(openingsOf, r.item == 1 && r.view == 3 ? 1 : -1);
         EXPECT_EQ(port.calls.size(), r.call ? 1u : 0u);
     }
 }

@@ -134,6 +134,59 @@ protected:
     RecordingPrompts prompts;
 };
 
+// Fault pinned: reading a project forgot which splice dimensions were the program's, so after a
+// save and Reopen plates laid out for one section were kept (and failed) on the next. Dimensions
+// equal to what the program lays out for the section read count as its own again; nothing new is
+// written for them. Stand-alone splices start on 305x165x40 UB and move to 356x171x51 UB (D 355.0,
+// B 171.5, T 11.5, d 311.6): end plate 5 x ceil(355.0/5) + 5 = 360 high, 5 x ceil(171.5/5) + 5 =
+// 180 wide; flange plates 10 x trunc(171.5/10) = 170 wide, web plates 10 x trunc(311.6/10) = 310.
+// The beam's end plate is laid out on 406x178x60 UB (D 406.4) and the beam made 457x191x67 UB
+// (D 453.4): 5 x ceil(453.4/5) + 5 = 460 high.
+TEST_F(SpliceProject, ReopenedProgramDimensionsFollowANewSection)
+{
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.CreateItem(FPSplice));
+    ASSERT_NE(ep, nullptr);
+    ASSERT_NE(fp, nullptr);
+    TBeam* b = addBeam();
+    steel(b)->SetSpliceType(sptBeamEndPlate);
+    spliceOf(b)->SpliceData().xPos1 = 2.5f;
+    b->SetEdited(true);
+    // A dimension the engineer set stays: the stand-alone end plate's thickness.
+    ep->Data().EPPlateThk = 25;
+    items.RefreshAll();
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    ASSERT_TRUE(readInto(first));
+    items.SetListRefreshSuspended(false);
+    items.RefreshAll();
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(itemLines(bytes(first)), itemLines(bytes(second))) << "nothing new is written";
+
+    auto* rep = dynamic_cast<TVTEPSpliceItem*>(items.GetItem(0));
+    auto* rfp = dynamic_cast<TVTFPSpliceItem*>(items.GetItem(1));
+    auto* rb = dynamic_cast<TBeam*>(items.GetItem(2));
+    ASSERT_NE(rep, nullptr);
+    ASSERT_NE(rfp, nullptr);
+    ASSERT_NE(rb, nullptr);
+    for (TBaseSplice* s : std::initializer_list<TBaseSplice*>{rep, rfp}) {
+        s->SpliceData().SetStlSecIdx(SectionIndexOf(QStringLiteral("356x171x51 UB")));
+        s->Recalc(true);
+    }
+    EXPECT_EQ(rep->Data().EPPlateHt, 360);
+    EXPECT_EQ(rep->Data().EPPlateWid, 180);
+    EXPECT_EQ(rep->Data().EPPlateThk, 25);
+    EXPECT_EQ(rfp->Data().FPPlateWid, 170);
+    EXPECT_EQ(rfp->Data().FPWPHt, 310);
+    steel(rb)->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("457x191x67 UB")));
+    rb->SetEdited(true);
+    items.RefreshAll();
+    auto* beamEP = dynamic_cast<TVTEPBeamSplice*>(spliceOf(rb));
+    ASSERT_NE(beamEP, nullptr);
+    EXPECT_EQ(beamEP->Data().EPPlateHt, 460);
+}
+
 TEST_F(SpliceProject, BeamSpliceMadeByTypeWithDefaultsFromTheBeam)
 {
     TBeam* b = addBeam();

@@ -59,12 +59,16 @@ TEST_F(SpliceSectionChange, EndPlateGivenByTheEngineerIsKeptAndFails)
     } cases[] = {
         {"typed in the editor",
          [](TVTEPSpliceItem& s) { s.Data().EPPlateHt = 320, s.Data().EPPlateWid = 170; }, 320, 170},
+        // Sizes that are not the program's for the section read (305x165x40 UB: 310 high, 165 or
+        // 170 wide); the check after the read finds them so.
         {"read from a project file",
          [](TVTEPSpliceItem& s) {
-             QString line = QStringLiteral("ceh [End plate ht]=310");
-             s.Data().Process(line);
+             for (QString line :
+                  {QStringLiteral("ceh [End plate ht]=320"), QStringLiteral("cew [End plate wid]=168")})
+                 s.Data().Process(line);
+             s.Recalc(true);
          },
-         310, 165},
+         320, 168},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

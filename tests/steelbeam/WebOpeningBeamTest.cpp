@@ -88,7 +88,7 @@ TEST_F(OpeningBeamLines, ProjectFileRoundTripIsByteIdentical)
     }
     EXPECT_EQ(bytes(kept), a);
     EXPECT_TRUE(a.contains("\r\n{Openings}\r\n\r\n{New opening}\r\nox [xpos]=2.500\r\nol [length]=400\r\n"
-                           "od [depth]=180\r\noy [ypos]== (113)\r\n"))
+                           "od [depth]=180\r\noy [ypos]==\r\n"))
         << a.constData();
     EXPECT_TRUE(a.contains("oy [ypos]=100\r\nos [stiffeners both sides]=1\r\n"));
     EXPECT_TRUE(a.contains("on [full notes]=1\r\nop [print diag]=1\r\n"));

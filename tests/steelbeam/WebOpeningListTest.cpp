@@ -41,7 +41,7 @@ TEST_F(OpeningList, LinesRoundTripByteIdentical)
     off->PosData.Weldsize = 8;
     list.AddIntroNotes = true;
     list.AddDiag = false;
-    list.RecalcAll(); // the centred opening's position becomes "= (113)"
+    list.RecalcAll(); // a check never rewrites an opening: the centred one stays "=" as typed
 
     QStringList first;
     list.AddSaveLines(first);
@@ -53,7 +53,7 @@ TEST_F(OpeningList, LinesRoundTripByteIdentical)
         QStringLiteral("ox [xpos]=2.500"),
         QStringLiteral("ol [length]=400"),
         QStringLiteral("od [depth]=180"),
-        QStringLiteral("oy [ypos]== (113)"),
+        QStringLiteral("oy [ypos]=="),
         QStringLiteral("os [stiffeners both sides]=0"),
         QStringLiteral("ot [stiffener thkcode]=0"),
         QStringLiteral("ow [weld size]=6"),
@@ -252,23 +252,31 @@ struct LimitCase {
     int expLen, expHt;
     const char* expVPos;
     const char* notice;
+    const char* reportLine; // the typed and the checked size side by side
 };
 
 // 406x178x60 UB: D 406.4, d 360.4, T 12.8.
 const LimitCase kLimits[] = {
-    {"0.8D deep: cut to Int(0.7 x 406.4) = 284", 300, 325, "=", 300, 284, "= (61)",
-     "Opening depth has been reduced to 284mm"},
-    {"2.5D long: cut to Int(2 x 406.4) = 812", 1016, 180, "=", 812, 180, "= (113)",
-     "Opening length has been reduced to 812mm"},
-    {"upper web 7.2 below half the lower 273.6: centred at (406.4 - 100)/2", 300, 100, "20", 300, 100,
-     "= (153)", "Hole has been centralised"},
+    {"0.8D deep: checked at Int(0.7 x 406.4) = 284", 300, 325, "=", 300, 284, "= (61)",
+     "Opening depth has been reduced to 284mm",
+     "<e>WARNING<->: Opening depth 325mm reduced to 284mm to suit the section (the smaller of d and 0.7D)"},
+    {"2.5D long: checked at Int(2 x 406.4) = 812", 1016, 180, "=", 812, 180, "= (113)",
+     "Opening length has been reduced to 812mm",
+     "<e>WARNING<->: Opening length 1016mm reduced to 812mm to suit the section (2D)"},
+    {"upper web 7.2 below half the lower 273.6: checked centred at (406.4 - 100)/2", 300, 100, "20", 300, 100,
+     "= (153)", "Hole has been centralised",
+     "<e>WARNING<->: Opening top 20mm below top of beam centralised to suit the section (web depths above "
+     "and below within a factor of two)"},
 };
 
 class OpeningLimits : public OpeningsProject, public ::testing::WithParamInterface<LimitCase>
 {
 };
 
-TEST_P(OpeningLimits, InputCutWithNoticeNoDialog)
+// Fault pinned: a check wrote the size it reduced for a section back into the opening, so the
+// project kept (and saved) a smaller opening than the one typed. The typed opening stays; the check
+// works on a copy within the section's limits, prints both sizes and tells the change once.
+TEST_P(OpeningLimits, CheckedReducedTypedKeptNoticeOnceNoDialog)
 {
     const LimitCase& c = GetParam();
     SCOPED_TRACE(c.source);
@@ -277,10 +285,24 @@ TEST_P(OpeningLimits, InputCutWithNoticeNoDialog)
     TVTHole* h = addOpening(list, c.len, c.ht, 2.5f, QString::fromLatin1(c.vpos));
     prompts.shown.clear();
     h->Recalc();
-    EXPECT_EQ(h->PosData.Len, c.expLen);
-    EXPECT_EQ(h->PosData.Ht, c.expHt);
-    EXPECT_EQ(h->PosData.VPosXP, QString::fromLatin1(c.expVPos));
+    EXPECT_EQ(h->PosData.Len, c.len);
+    EXPECT_EQ(h->PosData.Ht, c.ht);
+    EXPECT_EQ(h->PosData.VPosXP, QString::fromLatin1(c.vpos));
+    EXPECT_EQ(h->Checked.Len, c.expLen);
+    EXPECT_EQ(h->Checked.Ht, c.expHt);
+    EXPECT_EQ(h->Checked.VPosXP, QString::fromLatin1(c.expVPos));
+    EXPECT_FALSE(h->CheckedAsTyped());
+    EXPECT_FALSE(list.AllCheckedAsTyped());
     EXPECT_EQ(list.TakeNotices(), QStringList{QString::fromLatin1(c.notice)});
+    // The report names the opening as typed, then the size it was checked at.
+    ASSERT_GE(h->Lines.size(), 5);
+    EXPECT_TRUE(h->Lines.at(2).contains(QStringLiteral("<e>%1mm x %2mm deep<->").arg(c.len).arg(c.ht)))
+        << qPrintable(h->Lines.at(2));
+    EXPECT_EQ(h->Lines.at(4), QString::fromLatin1(c.reportLine));
+    // The next check makes the same change: it is told once while it lasts.
+    h->Recalc();
+    EXPECT_EQ(list.TakeNotices(), QStringList{});
+    EXPECT_EQ(h->PosData.Ht, c.ht);
     for (const auto& shown : prompts.shown)
         ADD_FAILURE() << "a dialog inside the recalculation: " << qPrintable(shown.text);
     if (std::string_view(c.notice) == "Hole has been centralised") {
@@ -288,6 +310,20 @@ TEST_P(OpeningLimits, InputCutWithNoticeNoDialog)
             return l.startsWith(QStringLiteral("Upper and lower web depths = "));
         }));
     }
+    // An opening the section takes as typed is checked as typed, and a later reduction is told again.
+    h->PosData = THolePosData{};
+    h->PosData.Len = 300;
+    h->PosData.Ht = 180;
+    h->PosData.x1 = 2.5f;
+    h->PosData.VPosXP = QStringLiteral("=");
+    h->Recalc();
+    EXPECT_TRUE(list.AllCheckedAsTyped());
+    EXPECT_EQ(list.TakeNotices(), QStringList{});
+    h->PosData.Len = c.len;
+    h->PosData.Ht = c.ht;
+    h->PosData.VPosXP = QString::fromLatin1(c.vpos);
+    h->Recalc();
+    EXPECT_EQ(list.TakeNotices(), QStringList{QString::fromLatin1(c.notice)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, OpeningLimits, ::testing::ValuesIn(kLimits));

@@ -93,6 +93,8 @@ TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : ItemEditorFrame(parent
     connect(sizeMoveTimer_, &QTimer::timeout, this, [this] { exitSizeMove(); });
     buildFrame();
     currentEditor() = this;
+    // The editor opens with the keys in the location box, its first field.
+    edLocation_->setFocus();
 }
 
 TQXVTStanchEditDlg::~TQXVTStanchEditDlg()
@@ -462,14 +464,17 @@ void TQXVTStanchEditDlg::markChanged()
 void TQXVTStanchEditDlg::CheckButtonClicked()
 {
     commitCellEdit();
-    rbStlCheck_->setChecked(true);
-    model_.Fields().Order = TStlOrder::soCheck;
-    updateSelectControls();
-    model_.Scatter();
     QString name = model_.Fields().CheckName;
     int count = -1;
+    // Cancel changes nothing: the choice stays as it was (a column selected by weight or depth
+    // stays so) and nothing typed is written to the column before Apply.
     if (SelectSectionToCheck(name, count) != mrOk)
         return;
+    // A section chosen is the one checked, even the one the column already has.
+    if (model_.Fields().Order != TStlOrder::soCheck)
+        model_.SetOrder(TStlOrder::soCheck);
+    rbStlCheck_->setChecked(true);
+    updateSelectControls();
     if (!name.isEmpty() && name != model_.Fields().CheckName) {
         model_.SetCheckName(name);
         btStlCheck_->setText(CheckButtonCaption(name));

@@ -77,10 +77,7 @@ bool OpenEditors::CloseOtherKinds(EditorKind keep)
             continue;
         if (!ed->CanClose()) {
             WarnEditDialogOpen();
-            if (QWidget* form = ed->Form()) {
-                form->setFocus();
-                form->raise();
-            }
+            FocusEditorForm(ed->Form());
             return false;
         }
         ed->CloseEditor();
@@ -92,6 +89,16 @@ OpenEditors& Editors()
 {
     static OpenEditors editors;
     return editors;
+}
+
+void FocusEditorForm(QWidget* form)
+{
+    if (!form)
+        return;
+    form->raise();
+    form->activateWindow();
+    QWidget* chosen = form->focusWidget();
+    (chosen ? chosen : form)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace vt

@@ -60,4 +60,9 @@ private:
 // The program's open editors.
 OpenEditors& Editors();
 
+// Brings an editor's window forward and active with the keys on the control the editor chose for
+// them (its focus widget: the text of a text page, the first field of a page), not on the window
+// itself, where keys typed before a click would be lost.
+void FocusEditorForm(QWidget* form);
+
 } // namespace vt

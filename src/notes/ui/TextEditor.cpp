@@ -332,6 +332,8 @@ void TTextEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ui::PlaceWindow(this);
+    // The caret is in the text: what is typed as the editor opens goes into it.
+    memo_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TTextEditor::closeEvent(QCloseEvent* event)
@@ -417,6 +419,9 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
                                                : QStringLiteral("USER TEXT PAGE FILE ") + fileName));
     editor->show();
     editor->raise();
+    // Reused for another page as well: the keys go to the text, not to the button last pressed.
+    editor->activateWindow();
+    editor->Memo()->setFocus(Qt::ActiveWindowFocusReason);
     return editor;
 }
 

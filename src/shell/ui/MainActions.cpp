@@ -744,7 +744,7 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         setModified();
         if (kind == WebCleat)
             if (auto* form = ResultAsObject<QWidget>(SendToMain(Msg::wmFindConnEditor)))
-                form->setFocus();
+                FocusEditorForm(form);
         break;
     case FPSplice:
     case EPSplice:
@@ -752,7 +752,7 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         break;
     case PTP:
         if (auto* form = ResultAsObject<QWidget>(SendToMain(Msg::wmFindTextEditor))) {
-            form->setFocus();
+            FocusEditorForm(form);
             // Its editor closed before any text was applied (Escape, Close, or No to keeping the
             // typed text): the new page goes again, and prints nothing.
             if (auto* dialog = qobject_cast<QDialog*>(form)) {
@@ -842,7 +842,7 @@ void MainActions::editActiveItem()
     if (ItemEditor* ed = Editors().Last())
         if (QWidget* form = ed->Form())
             QMetaObject::invokeMethod(
-                form, [form] { form->setFocus(); }, Qt::QueuedConnection);
+                form, [form] { FocusEditorForm(form); }, Qt::QueuedConnection);
 }
 
 void MainActions::toggleExpandAll()

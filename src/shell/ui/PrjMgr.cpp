@@ -502,7 +502,7 @@ void TProjectManager::ListDblClick()
     busy_ = false;
 }
 
-void TProjectManager::ListMouseDown(int row)
+void TProjectManager::openRow(int row)
 {
     handlingClick_ = true;
     if (PrjMgrValidRow(row, list_->count())) {
@@ -513,6 +513,11 @@ void TProjectManager::ListMouseDown(int row)
     if (PrjMgrValidRow(NextSel, list_->count()))
         list_->setCurrentRow(NextSel);
     handlingClick_ = false;
+}
+
+void TProjectManager::ListMouseDown(int row)
+{
+    openRow(row);
     listExit();
     UpdateButtons();
     if (IsExpandChecked())
@@ -520,6 +525,50 @@ void TProjectManager::ListMouseDown(int row)
     // The item's window stays the active one, but the arrow keys go on moving through the list
     // after a click (Enter then opens the line they reach).
     list_->setFocus(Qt::MouseFocusReason);
+}
+
+void TProjectManager::ListKeyMove(int row)
+{
+    if (!PrjMgrValidRow(row, list_->count()))
+        return;
+    openRow(row);
+    UpdateButtons();
+    if (IsExpandChecked())
+        PostToMain(Msg::wmExpandActiveWindow);
+    // Opening focused the item's window; the next key moves on through the list.
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TProjectManager::moveKey(QKeyEvent* ke)
+{
+    switch (ke->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        break;
+    default:
+        return false;
+    }
+    if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier))
+        return false;
+    if (ke->type() == QEvent::KeyRelease) {
+        // A held key only moved the highlight: the row it reached opens as the key is let go.
+        if (!ke->isAutoRepeat() && keyMoveHeld_) {
+            keyMoveHeld_ = false;
+            ListKeyMove(SelIndex());
+        }
+        return true;
+    }
+    const int before = SelIndex();
+    static_cast<QObject*>(list_)->event(ke); // the list moves its highlight as it always does
+    if (ke->isAutoRepeat())
+        keyMoveHeld_ = true;
+    else if (SelIndex() != before)
+        ListKeyMove(SelIndex());
+    return true;
 }
 
 void TProjectManager::listExit()
@@ -573,8 +622,13 @@ bool TProjectManager::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == list_) {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyRelease) {
+            if (moveKey(static_cast<QKeyEvent*>(event)))
+                return true;
+        } else if (event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
+            if (moveKey(ke))
+                return true;
             const bool ctrl = ke->modifiers() & Qt::ControlModifier;
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
                 ListEnterKey();

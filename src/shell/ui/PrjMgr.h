@@ -81,6 +81,10 @@ public:
     // List actions.
     void ListDblClick();
     void ListMouseDown(int row);
+    // The arrow, Home, End, Page Up and Page Down keys moved the highlight to `row`: that item is
+    // opened as a click opens it (its window active for the status bar, Alt+E and the Edit menu);
+    // the list keeps the keys.
+    void ListKeyMove(int row);
     void ListEnterKey();
     void ListCtrlC();
     // While the panel's width is the start value, the panel opens wide enough for the item lines
@@ -98,6 +102,10 @@ private:
     explicit TProjectManager(QWidget* host);
 
     void listClickRules();
+    // Opens the item at `row` (wmOpenItemAt) and highlights it, as a click or a key move does.
+    void openRow(int row);
+    // A key that moves the list's highlight, handled by the list itself and then opened.
+    bool moveKey(QKeyEvent* ke);
     void listExit();
     void setListFonts();
     void toggleButtonPanel();
@@ -123,6 +131,7 @@ private:
     Colour listFontColour_ = 0; // the list font's own colour
 
     bool handlingClick_ = false;
+    bool keyMoveHeld_ = false; // a held move key: the row reached is opened when it is let go
     bool updating_ = false;
     bool busy_ = false;
     bool clickAttached_ = true;

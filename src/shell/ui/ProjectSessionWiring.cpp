@@ -68,8 +68,13 @@ public:
     void SetCatalogueFileMask(const QString& mask) override { vt::SetCatalogueFileMask(mask); }
     void PrjMgrRebuildList() override
     {
-        if (ProjectManagerExists())
-            GetProjectManager()->RefreshList();
+        if (!ProjectManagerExists())
+            return;
+        TProjectManager* pm = GetProjectManager();
+        // The active item window's line is the one highlighted, as after a click on it.
+        if (TBaseItem* item = win_.children_->ActiveItem())
+            pm->NextSel = GetItemList().IndexOf(item);
+        pm->RefreshList();
     }
     void PrjMgrRefreshDetailsHint() override
     {

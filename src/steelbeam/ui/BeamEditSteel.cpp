@@ -467,15 +467,24 @@ void TVTBeamEditDlg::refreshSectionButton()
 
 void TVTBeamEditDlg::sectionButtonClicked()
 {
-    rbStlCheck_->setChecked(true);
     readSteelControls();
     SteelPageFields& f = model_.Steel();
     QString name = f.SectionName;
     int count = f.Members;
     const QString nameBefore = CompactSizeText(name);
-    SelectSectionToCheck(name, count);
+    // Cancel leaves the page as it was: a beam designed by weight or depth stays so.
+    if (SelectSectionToCheck(name, count) != mrOk)
+        return;
+    // A section chosen is the one checked, even the one the beam already has (the section a
+    // design by weight found, fixed this way).
+    const bool wasCheck = rbStlCheck_->isChecked();
+    rbStlCheck_->setChecked(true);
+    f.Consider = TStlOrder::soCheck;
+    if (!wasCheck)
+        gbConsider_->setPalette(QPalette());
     if (CompactSizeText(name) == nameBefore && count == f.Members) {
-        markChanged(bpSteel);
+        if (!wasCheck)
+            markChanged(bpSteel);
         return;
     }
     f.Members = std::clamp(count, 1, 3);

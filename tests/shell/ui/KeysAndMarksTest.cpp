@@ -215,7 +215,8 @@ TEST(SaveQuestion, AnswersItsLetters)
 }
 
 // A click on a project-manager line opens the item and leaves the item's window active; the arrow
-// keys then move the list's selection (and Enter opens the line they reach).
+// keys then move the list's selection and open the line they reach as a click does (the status
+// bar and Alt+E stayed on the item clicked before); Enter opens the line again.
 TEST_F(KeysAndMarks, ArrowKeysMoveTheProjectManagerAfterAClick)
 {
     ASSERT_TRUE(ok);
@@ -248,9 +249,11 @@ TEST_F(KeysAndMarks, ArrowKeysMoveTheProjectManagerAfterAClick)
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     EXPECT_EQ(pm->SelIndex(), 4);
+    EXPECT_EQ(GetItemList().ItemWithWinNo(ChildTag(active())), item(5));
     key(Qt::Key_Up);
     EXPECT_EQ(pm->SelIndex(), 3);
-    EXPECT_EQ(GetItemList().ItemWithWinNo(ChildTag(active())), item(3)) << "moving opens nothing";
+    EXPECT_EQ(GetItemList().ItemWithWinNo(ChildTag(active())), item(4)) << "moving opens the line";
+    EXPECT_EQ(win->focusWidget(), list) << "the keys stay with the list";
     key(Qt::Key_Return);
     EXPECT_EQ(GetItemList().ItemWithWinNo(ChildTag(active())), item(4));
     EXPECT_EQ(pm->SelIndex(), 3);

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace vt::test
 {
@@ -39,7 +40,14 @@ ModalCanceller::ModalCanceller(Print print)
             return;
         ++seen;
         titles << w->windowTitle();
-        if (auto* p = qobject_cast<QPrintDialog*>(w); p && print == Print::Accept)
+        QPushButton* chosen = nullptr;
+        if (!press.isEmpty())
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == press)
+                    chosen = b;
+        if (chosen)
+            chosen->click();
+        else if (auto* p = qobject_cast<QPrintDialog*>(w); p && print == Print::Accept)
             p->accept();
         else if (auto* d = qobject_cast<QDialog*>(w))
             d->reject();

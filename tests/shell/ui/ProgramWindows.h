@@ -43,8 +43,9 @@ namespace vt::test
 {
 
 // Answers every modal window that opens while it lives, counting them and noting their titles: a
-// print dialog is accepted when asked (the printer writes a PDF file), any other dialog is
-// cancelled and any other modal window closed.
+// print dialog is accepted when asked (the printer writes a PDF file), a dialog with a button
+// captioned `press` has that button clicked, any other dialog is cancelled and any other modal
+// window closed.
 class ModalCanceller : public QObject
 {
 public:
@@ -52,6 +53,7 @@ public:
     explicit ModalCanceller(Print print = Print::Cancel);
     int seen = 0;
     QStringList titles;
+    QString press; // e.g. "&Apply changes": the editors' question about unapplied changes
 
 private:
     QTimer timer_;

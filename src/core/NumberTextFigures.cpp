@@ -1,0 +1,137 @@
+#include "core/NumberTextFigures.h"
+
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vt
+{
+
+namespace
+{
+
+constexpr int kMostFigureDecimals = 18;
+
+} // namespace
+
+double PrintedFigure(double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0)
+        return value;
+    return FloatToStrDP(std::min(decimals, kMostFigureDecimals), false, value, NumberLocale::english())
+        .toDouble();
+}
+
+namespace
+{
+
+// FormulaFigureDecimals, and whether the figures then give the result.
+std::pair<std::vector<int>, bool>
+FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
+                  const std::function<double(const std::vector<double>&)>& formula, double result,
+                  int resultDecimals, int most, FigurePrinter printed)
+{
+    decimals.resize(values.size(), -1);
+    most = std::clamp(most, 0, kMostFigureDecimals);
+    const double printedResult = printed(result, resultDecimals);
+    const double half = 0.5 * std::pow(10.0, -double(std::clamp(resultDecimals, 0, kMostFigureDecimals)));
+    if (!std::isfinite(printedResult))
+        return {decimals, true};
+    std::vector<double> figures(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        figures[i] = printed(values[i], decimals[i]);
+    const auto gives = [&](double v) {
+        return std::isfinite(v) && std::fabs(v - printedResult) <= half * (1 + 1e-9) + 1e-12;
+    };
+    double worked = formula(figures);
+    for (; !gives(worked);) {
+        // The figure whose rounding moves the result most: worked with that figure exact instead.
+        std::size_t pick = values.size();
+        double gain = -1;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (decimals[i] < 0 || decimals[i] >= most || figures[i] == values[i])
+                continue;
+            std::vector<double> exact = figures;
+            exact[i] = values[i];
+            const double w = formula(exact);
+            const double g =
+                std::isfinite(w) ? (std::isfinite(worked) ? std::fabs(w - worked) : HUGE_VAL) : 0;
+            if (g > gain) {
+                gain = g;
+                pick = i;
+            }
+        }
+        if (pick == values.size())
+            break; // every figure as exact as it may be printed
+        figures[pick] = printed(values[pick], ++decimals[pick]);
+        worked = formula(figures);
+    }
+    return {decimals, gives(worked)};
+}
+
+} // namespace
+
+std::vector<int> FormulaFigureDecimals(const std::vector<double>& values, std::vector<int> decimals,
+                                       const std::function<double(const std::vector<double>&)>& formula,
+                                       double result, int resultDecimals, int most, FigurePrinter printed)
+{
+    return FigureDecimalsFor(values, std::move(decimals), formula, result, resultDecimals, most, printed)
+        .first;
+}
+
+int FigureSheet::add(double value, int decimals)
+{
+    values_.push_back(value);
+    decimals_.push_back(decimals);
+    return static_cast<int>(values_.size()) - 1;
+}
+
+void FigureSheet::formula(int result, std::vector<int> figures, Formula f)
+{
+    formulas_.push_back({result, std::move(figures), std::move(f)});
+}
+
+void FigureSheet::atLeast(int i, int decimals)
+{
+    int& d = decimals_.at(static_cast<std::size_t>(i));
+    if (d >= 0)
+        d = std::max(d, decimals);
+}
+
+void FigureSheet::settle(int most)
+{
+    // Decimals only rise, each to at most `most`: the passes end.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Entry& e : formulas_) {
+            std::vector<double> v;
+            std::vector<int> d;
+            for (int i : e.figures) {
+                v.push_back(value(i));
+                d.push_back(decimals(i));
+            }
+            const auto [need, gives] = FigureDecimalsFor(v, d, e.f, value(e.result), decimals(e.result),
+                                                         std::max(most, 0), printed_);
+            // Figures as exact as they may be printed that still miss (a result half-way between
+            // two figures of its own decimals): the result takes one more decimal instead, and its
+            // figures are looked at again on the next pass.
+            int& own = decimals_[static_cast<std::size_t>(e.result)];
+            if (!gives && own >= 0 && own < most) {
+                ++own;
+                changed = true;
+                continue;
+            }
+            for (std::size_t k = 0; k < e.figures.size(); ++k) {
+                int& have = decimals_[static_cast<std::size_t>(e.figures[k])];
+                if (need[k] > have) {
+                    have = need[k];
+                    changed = true;
+                }
+            }
+        }
+    }
+}
+
+} // namespace vt

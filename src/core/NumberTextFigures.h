@@ -1,0 +1,79 @@
+#pragma once
+
+// The figures of printed formulas: the digits each figure needs so that a formula worked from its
+// figures as printed gives its result as printed (the one-more-digit rule of VerdictDecimals and
+// VerdictFigures, NumberText.h, carried to the inputs of each formula).
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace vt
+{
+
+struct VerdictFigureDecimals;
+
+// A value as it reads when printed with `decimals` by FloatToStrDP (any locale: the same figure).
+double PrintedFigure(double value, int decimals);
+// How a report prints its figures: the value as it reads printed with so many decimals.
+using FigurePrinter = double (*)(double value, int decimals);
+
+// VerdictDecimals and VerdictFigures (NumberText.h) with at most `most` more decimals than asked
+// (they take 3; a demand and a capacity as close as two single-precision loads either side of a
+// verdict's edge need up to 6), the figures read as `printed` prints them.
+int VerdictDecimalsUpTo(double demand, double capacity, int decimals, int most,
+                        FigurePrinter printed = PrintedFigure);
+VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity,
+                                         int capacityDecimals, double shares, int most,
+                                         FigurePrinter printed = PrintedFigure);
+
+// The decimals to print the figures of a formula with, so that the formula worked from its figures
+// as printed gives its result as printed: within half a unit of the result's last digit, so that
+// the figures round to the result whatever the load, also where the result decides a verdict.
+// `values`: the figures' values; `decimals`: the decimals each prints with by its own style (a
+// negative entry marks a figure printed as it is, such as a count or a constant of the code: it is
+// used at its value and never changes); `formula`: the result worked from figures; `result`: the
+// value printed with `resultDecimals`. While the figures miss, the figure whose rounding moves the
+// result most takes one more decimal, each at most `most`. Returns the decimals of each figure.
+std::vector<int> FormulaFigureDecimals(const std::vector<double>& values, std::vector<int> decimals,
+                                       const std::function<double(const std::vector<double>&)>& formula,
+                                       double result, int resultDecimals, int most = 6,
+                                       FigurePrinter printed = PrintedFigure);
+
+// The figures of the formulas of one printed calculation, each value printed the same in every
+// formula that uses it (as a figure, or as a result), and each with the digits that the results of
+// those formulas need (FormulaFigureDecimals): a result that is the figure of a later formula may
+// ask more digits of its own figures in turn.
+class FigureSheet
+{
+public:
+    using Formula = std::function<double(const std::vector<double>&)>;
+    // `printed`: how the report prints the sheet's figures.
+    explicit FigureSheet(FigurePrinter printed = PrintedFigure) : printed_(printed) {}
+    // A value printed with `decimals` by its own style (negative: printed as it is, a count or a
+    // constant of the code); its index in the sheet.
+    int add(double value, int decimals);
+    // The formula that gives value `result` from the values `figures`, as printed.
+    void formula(int result, std::vector<int> figures, Formula f);
+    // Raises the figures' decimals until every formula's figures give its result as printed (each
+    // figure at most `most` decimals); a result the most exact figures still miss (half-way between
+    // two of its own figures) takes more decimals itself.
+    void settle(int most = 6);
+    double value(int i) const { return values_.at(static_cast<std::size_t>(i)); }
+    int decimals(int i) const { return decimals_.at(static_cast<std::size_t>(i)); }
+    // A value's decimals raised to at least `decimals` (a result printed to tell it from a demand).
+    void atLeast(int i, int decimals);
+
+private:
+    struct Entry {
+        int result;
+        std::vector<int> figures;
+        Formula f;
+    };
+    std::vector<double> values_;
+    std::vector<int> decimals_;
+    std::vector<Entry> formulas_;
+    FigurePrinter printed_;
+};
+
+} // namespace vt
