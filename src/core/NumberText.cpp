@@ -203,57 +203,21 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 
-bool GivesPrintedResult(double value, const QString& resultText)
-{
-    const NumberLocale& loc = CurrentNumberLocale();
-    const double result = ParseFloatStr(resultText, loc);
-    const qsizetype at = resultText.indexOf(loc.decimalSeparator);
-    const double half = 0.5 * std::pow(10.0, -(at < 0 ? 0.0 : double(resultText.size() - at - 1)));
-    return std::fabs(value - result) <= half * (1 + 1e-9);
-}
-
-int FewestExtraDecimals(const std::function<bool(int extra)>& enough, int most)
-{
-    for (int extra = 0; extra < most; ++extra)
-        if (enough(extra))
-            return extra;
-    return std::max(most, 0);
-}
-
 int ProductDecimals(double value, int decimals, double factor, const QString& resultText)
 {
+    const NumberLocale& loc = CurrentNumberLocale();
+    const qsizetype at = resultText.indexOf(loc.decimalSeparator);
+    const int resultDecimals = at < 0 ? 0 : static_cast<int>(resultText.size() - at - 1);
     const int from = std::clamp(decimals, 0, kMaxDecimals);
-    return from + FewestExtraDecimals(
-                      [&](int extra) {
-                          return GivesPrintedResult(
-                              ParseFloatStr(FloatToStrDP(from + extra, false, value)) * factor, resultText);
-                      },
-                      std::max(0, 4 - from));
+    return FormulaFigureDecimals(
+               {value}, {from}, [factor](const std::vector<double>& v) { return v[0] * factor; },
+               ParseFloatStr(resultText, loc), resultDecimals, std::max(from, 4))
+        .front();
 }
 
 QString ProductFigure(double value, int decimals, double factor, const QString& resultText)
 {
     return FloatToStrDP(ProductDecimals(value, decimals, factor, resultText), false, value);
-}
-
-int SumDecimals(const std::vector<double>& rows, double total, int decimals)
-{
-    const int from = std::clamp(decimals, 0, kMaxDecimals);
-    if (!std::isfinite(total) ||
-        std::any_of(rows.begin(), rows.end(), [](double v) { return !std::isfinite(v); }))
-        return from;
-    const NumberLocale dot = NumberLocale::english();
-    const auto printed = [&dot](double v, int d) { return FloatToStrDP(d, false, v, dot).toDouble(); };
-    const int last = std::min(from + 3, kMaxDecimals);
-    for (int d = from; d <= last; ++d) {
-        double sum = 0;
-        for (double r : rows)
-            sum += printed(r, d);
-        // Sums of printed figures carry no more decimals than the figures: equal to a tenth of one.
-        if (std::fabs(sum - printed(total, d)) < 0.1 * std::pow(10.0, -d))
-            return d;
-    }
-    return last;
 }
 
 QString FloatToStrTrim(int decimals, bool thousands, double value, const NumberLocale& loc)

@@ -13,9 +13,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <vector>
-
 namespace vt
 {
 
@@ -53,23 +50,13 @@ struct VerdictFigureDecimals {
 };
 VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
                                      double shares = 1);
-// True when `value` (a formula worked from its figures as printed) gives the printed result
-// `resultText`: within half a unit of the result's last digit.
-bool GivesPrintedResult(double value, const QString& resultText);
-// The fewest decimals (0 to `most`) to add to the figures of a formula so that `enough` holds of
-// them (the figures printed with so many more decimals give the printed result); `most` when none
-// do.
-int FewestExtraDecimals(const std::function<bool(int extra)>& enough, int most = 4);
 // The decimals of a figure of a product printed as "figure x factor = result": `decimals`, or more
 // (up to four) where the figure so printed times `factor` (the other figures as printed, multiplied
 // out) would miss the printed result by more than half its last digit (a bending strength to one
-// decimal times a large modulus, a row tension times its lever arm). ProductFigure is its text.
+// decimal times a large modulus, a row tension times its lever arm): FormulaFigureDecimals
+// (NumberTextFigures.h) of a product. ProductFigure is its text.
 int ProductDecimals(double value, int decimals, double factor, const QString& resultText);
 QString ProductFigure(double value, int decimals, double factor, const QString& resultText);
-// The decimals with which the rows of a table's column, each printed with them, add up to their
-// total printed with them: `decimals`, or one more (at most three more) where the rows as printed
-// would not add up to the total as printed; not-a-number rows or total leave `decimals`.
-int SumDecimals(const std::vector<double>& rows, double total, int decimals);
 // FloatToStrTrim with 3 decimals (no thousands separators); at least one decimal is kept (2 -> 2.0).
 QString FloatToStrMin1Dec(double value, const NumberLocale& loc = CurrentNumberLocale());
 // FloatToStrDP with 3 decimals (no thousands separators), the third dropped when it is "0"

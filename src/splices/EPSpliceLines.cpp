@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "splices/SpliceFormats.h"
 
 #include <algorithm>

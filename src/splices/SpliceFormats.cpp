@@ -86,10 +86,10 @@ QString CM(double v)
 
 QString ProductText(const QString& text, double value, double factor, const QString& resultText)
 {
-    if (GivesPrintedResult(ParseFloatStr(text) * factor, resultText))
-        return text;
     const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
-    return ProductFigure(value, at < 0 ? 0 : static_cast<int>(text.size() - at - 1), factor, resultText);
+    const int own = at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
+    const int decimals = ProductDecimals(value, own, factor, resultText);
+    return decimals == own ? text : FloatToStrDP(decimals, false, value);
 }
 
 } // namespace vt::splfmt

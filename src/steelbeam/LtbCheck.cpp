@@ -2,6 +2,7 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "loads/BeamLoadList.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -478,17 +479,16 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
                      : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
                                                                      : V(s.SegMaxBM[kc]);
-    // Both figures with as many more decimals as the product needs (0.925 x 221 would not give 205).
-    const QString meqText = extra > 0 ? F(dp, meq) : LtbD(meq);
-    const int mLTDp = DecimalsIn(mLTText), mxDp = DecimalsIn(mxText);
-    if (const int more = FewestExtraDecimals([&](int k) {
-            return GivesPrintedResult(
-                ParseFloatStr(F(mLTDp + k, s.mLT[kc])) * ParseFloatStr(F(mxDp + k, s.SegMaxBM[kc])), meqText);
-        });
-        more > 0) {
-        mLTText = F(mLTDp + more, s.mLT[kc]);
-        mxText = F(mxDp + more, s.SegMaxBM[kc]);
-    }
+    // Both figures with the decimals the product needs (0.925 x 221 would not give 205).
+    const int meqDp = extra > 0 ? dp : DecPlacesForValue(meq);
+    const QString meqText = F(meqDp, meq);
+    const std::vector<int> figures = FormulaFigureDecimals(
+        {s.mLT[kc], s.SegMaxBM[kc]}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
+        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp);
+    if (figures[0] > DecimalsIn(mLTText))
+        mLTText = F(figures[0], s.mLT[kc]);
+    if (figures[1] > DecimalsIn(mxText))
+        mxText = F(figures[1], s.SegMaxBM[kc]);
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
              QStringLiteral(" = ") + meqText + QStringLiteral(" kNm"));

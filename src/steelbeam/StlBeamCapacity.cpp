@@ -4,6 +4,7 @@
 
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
@@ -345,28 +346,32 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     }
     // Any other class has no reduced capacity (0) and no line of it.
     const bool known = modulus > 0 || !head.isEmpty() || factor != 1.0;
-    const QString resultText = D(result);
     const QString modulusText = SteelPropStr(modulus);
 
     // rho, Sv and the figures they come from to the digits the reduced capacity needs (F and Pv one
-    // decimal more than their own lines print them), and as many more as the printed figures need to
-    // give rho and the capacity (0.081 x 138 would not give the capacity of 0.0812 x 138.1).
-    const int fvDp = DecPlacesForValue(Pv) + 1;
-    const int svDp = DecPlacesForValue(Sv), avDp = DecPlacesForValue(av);
-    const auto fig = [](int decimals, double v) { return ParseFloatStr(FloatToStrFix(decimals, v)); };
-    const int extra = FewestExtraDecimals([&](int k) {
-        const double rhoFig = fig(3 + k, rho);
-        const double rhoFrom = std::pow(2.0 * fig(fvDp + k, F) / fig(fvDp + k, Pv) - 1.0, 2.0);
-        const double svFig = fig(svDp + k, Sv);
-        const double capacity = factor * py * n *
-                                (ParseFloatStr(modulusText) - rhoFig * svFig / (elasticSv ? 1.5 : 1.0)) /
-                                1000.0;
-        return GivesPrintedResult(rhoFrom, FloatToStrFix(3 + k, rho)) &&
-               GivesPrintedResult(capacity, resultText);
-    });
-    const QString fv = FloatToStrFix(fvDp + extra, F), pv = FloatToStrFix(fvDp + extra, Pv);
-    const QString rhoText = FloatToStrFix(3 + extra, rho);
-    const QString svFigure = FloatToStrFix(svDp + extra, Sv);
+    // decimal more than their own lines print them), and more where the printed figures would not
+    // give rho, Sv and the capacity (0.081 x 138 would not give the capacity of 0.0812 x 138.1).
+    FigureSheet sheet;
+    const int iF = sheet.add(F, DecPlacesForValue(Pv) + 1), iPv = sheet.add(Pv, DecPlacesForValue(Pv) + 1);
+    const int iRho = sheet.add(rho, 3), iSv = sheet.add(Sv, DecPlacesForValue(Sv));
+    const int iAv = sheet.add(av, DecPlacesForValue(av)), iMc = sheet.add(result, DecPlacesForValue(result));
+    const double modulusFigure = ParseFloatStr(modulusText), depthFigure = ParseFloatStr(CapF1(sec.Depth));
+    sheet.formula(iRho, {iF, iPv},
+                  [](const std::vector<double>& v) { return std::pow(2.0 * v[0] / v[1] - 1.0, 2.0); });
+    if (sec.IsHollow())
+        sheet.formula(iSv, {iAv},
+                      [depthFigure](const std::vector<double>& v) { return v[0] * depthFigure / 4000.0; });
+    const double pyn = factor * py * n, svShare = elasticSv ? 1.5 : 1.0;
+    if (known)
+        sheet.formula(iMc, {iRho, iSv}, [=](const std::vector<double>& v) {
+            return pyn * (modulusFigure - v[0] * v[1] / svShare) / 1000.0;
+        });
+    sheet.settle();
+    const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
+    const QString fv = FloatToStrFix(sheet.decimals(iF), F), pv = FloatToStrFix(sheet.decimals(iPv), Pv);
+    const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
+    const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
+    const QString avFigure = FloatToStrFix(sheet.decimals(iAv), av);
     if (Report) {
         // F and 0.6Pv with the digits that tell them apart where both would read the same.
         const double pv06 = 0.6 * static_cast<double>(Pv);
@@ -390,9 +395,8 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
                      CapF1(sec.Depth) + QStringLiteral(" x ") + CapF1(sec.Depth) +
                      QStringLiteral("/ 4000 = ") + svFigure;
         else
-            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") +
-                     ProductFigure(av, avDp, ParseFloatStr(CapF1(sec.Depth)) / 4000.0, svFigure) +
-                     QStringLiteral(" x ") + CapF1(sec.Depth) + QStringLiteral("/4000 = ") + svFigure;
+            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + avFigure + QStringLiteral(" x ") +
+                     CapF1(sec.Depth) + QStringLiteral("/4000 = ") + svFigure;
         AddSpacedPrintLine(svText + rhoLine);
         PrintLines << QString();
     }

@@ -2,6 +2,7 @@
 // the value to 15 significant digits, then to the decimals asked, half-way digits away from zero.
 
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 
 #include "LocaleCases.h"
 
