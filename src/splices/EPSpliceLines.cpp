@@ -311,28 +311,33 @@ EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<flo
     return d;
 }
 
-EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals)
+namespace
+{
+
+// The digits of a table's rows (capacity or design-moment rows, which hold the same columns).
+template <class Row>
+EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr, float sumFv, int mr, int fv)
 {
     std::vector<float> LA, Fr, Mr, Fv;
-    for (const EPCapacityRow& r : cap.rows) {
+    for (const Row& r : rows) {
         LA.push_back(r.LA);
         Fr.push_back(r.Fr);
         Mr.push_back(r.Mr);
         Fv.push_back(r.Fv);
     }
-    return EPTableDigits(LA, Fr, Mr, Fv, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals);
+    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv);
+}
+
+} // namespace
+
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals)
+{
+    return rowDigits(cap.rows, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals);
 }
 
 EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals, int shearDecimals)
 {
-    std::vector<float> LA, Fr, Mr, Fv;
-    for (const EPActionRow& r : t.rows) {
-        LA.push_back(r.LA);
-        Fr.push_back(r.Fr);
-        Mr.push_back(r.Mr);
-        Fv.push_back(r.Fv);
-    }
-    return EPTableDigits(LA, Fr, Mr, Fv, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
+    return rowDigits(t.rows, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
 }
 
 QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, const EPColumnDigits& digits)

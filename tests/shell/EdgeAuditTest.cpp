@@ -13,29 +13,22 @@
 
 #include "PrintedFormula.h"
 #include "PrintedTable.h"
+#include "ProgramMessages.h"
 #include "ProjectGenerator.h"
 
-#include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SavedSettings.h"
-#include "loads/BeamMessages.h"
 #include "platform/Cp1252.h"
 #include "printing/ProjectPrint.h"
-#include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "project/ProjectReader.h"
-#include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
-#include "shell/MainWindowPort.h"
-#include "shell/ProgramKinds.h"
-#include "shell/SectionMessages.h"
-#include "splices/SpliceMessages.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,20 +86,6 @@ void SetLoads(QStringList& block, const std::vector<Load>& loads)
     SetKeyValue(block, QStringLiteral("lg ["), QString()); // no own weight added: the loads are all
 }
 
-// The restraint lines of a beam block replaced.
-void SetRestraint(QStringList& block, const QStringList& lines)
-{
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < block.size(); ++i)
-        if (block[i].startsWith(QLatin1String("bi"))) {
-            if (at < 0)
-                at = i;
-            block.remove(i--);
-        }
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        block.insert(at + i, lines[i]);
-}
-
 // One kind of beam: the sample's item it is made from and how its block is changed for the load
 // factor f.
 struct Kind {
@@ -160,14 +139,15 @@ const std::vector<Kind>& Kinds()
              Section(b, "305x165x40 UB", true);
              SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("6.000"));
              SetKeyValue(b, QStringLiteral("bpb ["), QStringLiteral("Y"));
-             SetRestraint(b, {QStringLiteral("bi0[unrestrained]")});
+             ReplaceKeyLines(b, QStringLiteral("bi"), {QStringLiteral("bi0[unrestrained]")});
              SetLoads(b, {{"UD", "Dead", 6 * f, {}, {}}, {"UL", "Live", 4 * f, {}, {}}});
          }},
         {"254x146x31 UB restrained at its third points, 6 m", 4,
          [](QStringList& b, double f) {
              Section(b, "254x146x31 UB", false);
              SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("6.000"));
-             SetRestraint(b, {QStringLiteral("bi1[restraint 1]=2"), QStringLiteral("bi2[restraint 2]=4")});
+             ReplaceKeyLines(b, QStringLiteral("bi"),
+                             {QStringLiteral("bi1[restraint 1]=2"), QStringLiteral("bi2[restraint 2]=4")});
              SetLoads(b, {{"UD", "Dead", 5 * f, {}, {}},
                           {"UL", "Live", 4 * f, {}, {}},
                           {"PD", "Point", 10 * f, QStringLiteral("1.5"), {}}});
@@ -197,7 +177,7 @@ const std::vector<Kind>& Kinds()
          [](QStringList& b, double f) {
              Section(b, "305x165x40 UB", false);
              SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("5.000"));
-             SetRestraint(b, {QStringLiteral("bi0[unrestrained]")});
+             ReplaceKeyLines(b, QStringLiteral("bi"), {QStringLiteral("bi0[unrestrained]")});
              SetLoads(b, {{"UD", "Dead", 3, QStringLiteral("0"), QStringLiteral("7")},
                           {"PD", "Tip", 8 * f, QStringLiteral("7"), {}},
                           {"PL", "Tip", 6 * f, QStringLiteral("7"), {}}});
@@ -401,19 +381,7 @@ protected:
         SetNumberLocale(NumberLocale::english());
         Settings().setLoadTimeStartValues(ScreenSize{});
         SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            const TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : Nul;
-        });
+        AnswerAsTheProgram(registry, link, items, noWindow);
         SteelCatalogue().Clear();
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
         SteelCatalogue().LoadSteelDataFile(sections);
@@ -454,14 +422,9 @@ protected:
                 return {};
             file.write(EncodeCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes);
         }
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
         items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
+        if (!ReadProjectInto(items, path))
             return {QStringLiteral("Error: not read")};
-        ProcessCommandLines(items);
         ++evaluations;
         TBaseItem* item = items.GetItem(0);
         if (!item)

@@ -49,6 +49,20 @@ protected:
         return s;
     }
 
+    // The end plate and bolt layout of a splice: plate height and width, bolt pairs, cross centres,
+    // pitch, and the first and second rows below the plate's top (mm).
+    static void layout(TEPSpliceData& d, int height, int width, int pairs, int cross, int pitch, int row1,
+                       int row2)
+    {
+        d.EPPlateHt = height;
+        d.EPPlateWid = width;
+        d.EPBoltPairs = pairs;
+        d.EPBoltHPitch = cross;
+        d.EPBoltVPitch = pitch;
+        d.EPBolt1Down = row1;
+        d.EPBolt2Down = row2;
+    }
+
     static int indexOf(const QStringList& lines, const QString& text)
     {
         for (int i = 0; i < lines.size(); ++i)
@@ -426,14 +440,7 @@ TEST_F(EPSpliceItem, DetailedTableWithElasticAndRequiredMarks)
     // lever arms print their hundredths (the compression centre is 8.3 + 12.7/2 = 14.65 mm down), the
     // tensions two decimals, so that 170.0 x 0.27035 = 45.96 does not stand for the row's 45.9.
     auto s = beamSplice(3.0f, {125.5f, 482.8f}, 0, {}, "457x191x67 UB");
-    TEPSpliceData& d = s->Data();
-    d.EPPlateHt = 470;
-    d.EPPlateWid = 190;
-    d.EPBoltPairs = 5;
-    d.EPBoltHPitch = 100;
-    d.EPBoltVPitch = 80;
-    d.EPBolt1Down = 55;
-    d.EPBolt2Down = 125;
+    layout(s->Data(), 470, 190, 5, 100, 80, 55, 125);
     EXPECT_TRUE(s->Recalc(true));
     const QStringList& ts = s->PrintLines;
     EXPECT_NEAR(s->BMUlt, 158.29, 0.01);
@@ -509,14 +516,7 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
 
     // The sample's spliced beam a hundredth of a kNm beyond its splice.
     auto s = beamSplice(3.0f, {140.40f, 30.6f}, 0, {}, "406x178x60 UB");
-    TEPSpliceData& d = s->Data();
-    d.EPPlateHt = 420;
-    d.EPPlateWid = 190;
-    d.EPBoltPairs = 4;
-    d.EPBoltHPitch = 90;
-    d.EPBoltVPitch = 90;
-    d.EPBolt1Down = 70;
-    d.EPBolt2Down = 170;
+    layout(s->Data(), 420, 190, 4, 90, 90, 70, 170);
     s->Recalc(true);
     EXPECT_NEAR(s->BMUlt, 140.39, 0.005);
     EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
