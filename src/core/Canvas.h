@@ -76,6 +76,7 @@ public:
     // painter's coordinates, within its clip); empty when not known (nothing is moved then).
     QRect textArea() const;
     void setTextArea(const QRect& area) { m_textArea = area; }
+    QRect givenTextArea() const { return m_textArea; } // the area set (empty: none)
     // The rectangle `r` moved (not resized) to lie inside the text area; one larger than the area
     // keeps its left or top edge on the area's.
     QRect keptInside(const QRect& r) const;

@@ -160,14 +160,16 @@ private:
     // The first text at a tab stop never runs into the text before it on the line (a long check
     // name before a value column): it starts one blank after that text's end instead. A raised
     // digit is such a text too ("N/mm<2>" drawn right to left at a right-aligned stop), so that
-    // the text after it stays beside it. Returns the left edge to draw at.
+    // the text after it stays beside it. The first text of a line never starts left of the line's
+    // origin (a long column heading at a right-aligned stop near the margin), so that nothing is
+    // cut at the left edge. Returns the left edge to draw at.
     int clearOfTextBefore(int left)
     {
         if (!m_tabbed)
             return left;
         m_tabbed = false;
-        const int least = m_lineEnd + textWidth(QStringLiteral(" "));
-        if (m_hasText && left < least) {
+        const int least = m_hasText ? m_lineEnd + textWidth(QStringLiteral(" ")) : m_origin;
+        if (left < least) {
             m_x += least - left;
             left = least;
         }

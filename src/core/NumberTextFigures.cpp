@@ -134,4 +134,22 @@ void FigureSheet::settle(int most)
     }
 }
 
+int SumDecimals(const std::vector<double>& rows, double total, int decimals)
+{
+    const int from = std::clamp(decimals, 0, kMostFigureDecimals);
+    if (!std::isfinite(total) ||
+        std::any_of(rows.begin(), rows.end(), [](double v) { return !std::isfinite(v); }))
+        return from;
+    const int last = std::min(from + 3, kMostFigureDecimals);
+    for (int d = from; d <= last; ++d) {
+        double sum = 0;
+        for (double r : rows)
+            sum += PrintedFigure(r, d);
+        // Sums of printed figures carry no more decimals than the figures: equal to a tenth of one.
+        if (std::fabs(sum - PrintedFigure(total, d)) < 0.1 * std::pow(10.0, -d))
+            return d;
+    }
+    return last;
+}
+
 } // namespace vt

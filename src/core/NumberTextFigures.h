@@ -40,6 +40,11 @@ std::vector<int> FormulaFigureDecimals(const std::vector<double>& values, std::v
                                        double result, int resultDecimals, int most = 6,
                                        FigurePrinter printed = PrintedFigure);
 
+// The decimals with which the rows of a table's column, each printed with them, add up to their
+// total printed with them: `decimals`, or one more (at most three more) where the rows as printed
+// would not add up to the total as printed; not-a-number rows or total leave `decimals`.
+int SumDecimals(const std::vector<double>& rows, double total, int decimals);
+
 // The figures of the formulas of one printed calculation, each value printed the same in every
 // formula that uses it (as a figure, or as a result), and each with the digits that the results of
 // those formulas need (FormulaFigureDecimals): a result that is the figure of a later formula may

@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -124,8 +125,68 @@ std::vector<int> KeptBlockEnds(const QStringList& given, const std::vector<int>&
     return ends;
 }
 
+// A block's last lines that would stand alone on a page: at most this many lines of text.
+constexpr int kClosingLines = 2;
+// How far back (in fitted lines) the heading of the section they close is looked for.
+constexpr int kClosingReach = 24;
+
+// What a fitted line is to the page breaks: nothing printed (a blank, tab-stop or directive line),
+// a heading whose body follows it, or other text. A heading is a line whose text starts in the
+// sub-heading or emphasis font (an item's caption, "Check 3: Shear capacity of cleat legs at bolt
+// line", "Deflection", "Check moment and shear capacity of splice") unless it is a verdict (a
+// line that ends "OK" or "FAIL", a "Member fails" line), or the first line of a table of columns
+// that another line of columns follows (a table's heading row).
+enum class LineRole { None, Heading, Text };
+
+std::vector<LineRole> LineRoles(const QStringList& lines, MarkupDialect dialect)
+{
+    const int n = static_cast<int>(lines.size());
+    std::vector<LineRole> roles(static_cast<std::size_t>(n), LineRole::None);
+    std::vector<QString> drawn(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const MarkupLineKind kind = ClassifyMarkupLine(lines[i], dialect);
+        if (kind != MarkupLineKind::Text && kind != MarkupLineKind::Prefixed)
+            continue;
+        const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(lines[i]) : lines[i];
+        if (MarkupToPlainText(text).trimmed().isEmpty())
+            continue;
+        drawn[static_cast<std::size_t>(i)] = text;
+        roles[static_cast<std::size_t>(i)] = LineRole::Text;
+    }
+    static const QRegularExpression verdict(QStringLiteral("(\\bOK|\\bFAIL)\\W*$|^\\W*Member fails"));
+    const QString columns = QStringLiteral("<!>");
+    int previousText = -1;
+    for (int i = 0; i < n; ++i) {
+        if (roles[static_cast<std::size_t>(i)] == LineRole::None)
+            continue;
+        const QString& text = drawn[static_cast<std::size_t>(i)];
+        const QString plain = MarkupToPlainText(text).trimmed();
+        int next = i + 1;
+        while (next < n && roles[static_cast<std::size_t>(next)] == LineRole::None)
+            ++next;
+        const bool titleFont = text.startsWith(QLatin1String("<h>")) || text.startsWith(QLatin1String("<e>"));
+        const bool tableHead =
+            text.contains(columns) && next < n && drawn[static_cast<std::size_t>(next)].contains(columns) &&
+            (previousText < 0 || !drawn[static_cast<std::size_t>(previousText)].contains(columns));
+        if ((titleFont || tableHead) && !verdict.match(plain).hasMatch())
+            roles[static_cast<std::size_t>(i)] = LineRole::Heading;
+        previousText = i;
+    }
+    return roles;
+}
+
 class PagePrinter
 {
+    // A picture or drawing that a line of the block marks, made ready before the lines above it are
+    // laid out, so that a heading above it goes over to a new page with it: what it is, its picture
+    // and its place across the page (0 high: nothing to print).
+    struct Inset {
+        enum class Kind { Openings, Document, Connection } kind = Kind::Openings;
+        int itemId = 0;
+        QImage img;
+        int left = 0, w = 0, h = 0;
+    };
+
 public:
     PagePrinter(QPaintDevice& device, QPainter& painter, std::function<bool()> newPage,
                 const ChartOptions& ops, const PageHeadingJob* heading = nullptr, int copy = 1,
@@ -169,24 +230,29 @@ public:
             return;
         }
         QStringList segment;
+        // The last segment closes the block when nothing is printed after it.
+        int lastSegmentFrom = 0;
+        for (int i = 0; i < b.lines.size(); ++i) {
+            const QString& line = b.lines.at(i);
+            if (line.startsWith(kPictureMark) || line.startsWith(kDocPageMark) ||
+                line.startsWith(kDocSheetMark) || line.startsWith(kConnDrawingMark))
+                lastSegmentFrom = i + 1;
+        }
+        const bool picturesAfter =
+            (b.itemId > 0 && b.columnSection) || (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram));
+        const bool closes = !picturesAfter && lastSegmentFrom < b.lines.size();
         for (const QString& line : b.lines) {
-            if (line.startsWith(kPictureMark)) {
-                Lines(segment);
+            if (line.startsWith(kPictureMark) || line.startsWith(kDocPageMark) ||
+                line.startsWith(kDocSheetMark) || line.startsWith(kConnDrawingMark)) {
+                Inset inset = MakeInset(line);
+                Lines(segment, false, &inset);
                 segment.clear();
-                Picture(line.mid(1).trimmed().toInt());
-            } else if (line.startsWith(kDocPageMark) || line.startsWith(kDocSheetMark)) {
-                Lines(segment);
-                segment.clear();
-                DocumentPicture(line.mid(1).trimmed().toInt(), line.startsWith(kDocSheetMark));
-            } else if (line.startsWith(kConnDrawingMark)) {
-                Lines(segment);
-                segment.clear();
-                ConnDrawing(line.mid(1).trimmed().toInt());
+                PlaceInset(inset);
             } else {
                 segment << line;
             }
         }
-        Lines(segment);
+        Lines(segment, closes);
         if (b.itemId > 0 && b.columnSection)
             ColumnSection(b.itemId);
         if (b.itemId > 0 && (b.loadDiagram || b.bmsfDiagram))
@@ -226,7 +292,11 @@ private:
         fPageH = std::max(1, area.height());
     }
 
-    void Lines(const QStringList& given)
+    // `closesBlock`: nothing of the block is printed after these lines, so that a last line carried
+    // to a new page would stand alone on it.
+    // `next`: the picture or drawing printed right after the lines, which a heading that ends them
+    // goes over to a new page with (a document's picture made smaller to stand below it there).
+    void Lines(const QStringList& given, bool closesBlock = false, Inset* next = nullptr)
     {
         if (given.isEmpty())
             return;
@@ -239,6 +309,31 @@ private:
         const int n = layout.lineCount();
         const auto& lineY = layout.lineY();
         const std::vector<int> keepEnd = KeptBlockEnds(given, fitted.source);
+        const std::vector<LineRole> roles = LineRoles(lines, fStyle.dialect);
+        const auto role = [&roles](int i) { return roles[static_cast<std::size_t>(i)]; };
+        // The first fitted row of the line that fitted line i belongs to.
+        const auto firstRow = [&fitted](int i) {
+            while (i > 0 && fitted.source[static_cast<std::size_t>(i - 1)] ==
+                                fitted.source[static_cast<std::size_t>(i)])
+                --i;
+            return i;
+        };
+        // The last line of text in b..e-1 (-1: none), and the given lines of text from e on.
+        const auto lastText = [&](int b, int e) {
+            for (int i = e - 1; i >= b; --i)
+                if (role(i) != LineRole::None)
+                    return firstRow(i);
+            return -1;
+        };
+        const auto textLinesFrom = [&](int e) {
+            int count = 0;
+            for (int i = e; i < n; ++i)
+                if (role(i) != LineRole::None &&
+                    (i == e || fitted.source[static_cast<std::size_t>(i)] !=
+                                   fitted.source[static_cast<std::size_t>(i - 1)]))
+                    ++count;
+            return count;
+        };
         const auto y = [&lineY](int i) { return lineY[static_cast<std::size_t>(i)]; };
         // Whether lines b..e-1 fit on a page of their own.
         const auto fitsAPage = [&](int b, int e) { return y(e - 1) - y(b) + top + fDescent <= fPageH; };
@@ -253,6 +348,9 @@ private:
             // of its own, starts the next page. Moving the foot up to a block's start may cut an
             // earlier block that holds it (a heading kept with the first row of its table, the row
             // kept with its group lines): the lines are looked at again until no block is cut.
+            // Nor does a page end with a heading whose body is on the next page, nor does the last
+            // line of a block stand alone on a page: the heading, or the line before the last, goes
+            // over with it.
             for (bool moved = true; moved;) {
                 moved = false;
                 for (int b = s; b < e; ++b) {
@@ -262,6 +360,57 @@ private:
                         moved = true;
                         break;
                     }
+                }
+                if (moved)
+                    continue;
+                if (e >= n) {
+                    // The last lines fit; a heading among them whose picture does not goes over with
+                    // it.
+                    const int last = lastText(s, n);
+                    if (!next || next->h <= 0 || last < 0 || role(last) != LineRole::Heading ||
+                        !(last > s || fY > 0) ||
+                        fY + y(n - 1) - vScroll + fDescent + fGap + next->h <= fPageH)
+                        continue;
+                    const int head = y(n - 1) - y(last) + top + fDescent + fGap;
+                    if (next->kind == Inset::Kind::Document && head + next->h > fPageH)
+                        FitDocument(*next, fPageH - head);
+                    if (head + next->h <= fPageH) {
+                        e = firstRow(last);
+                        moved = true;
+                    }
+                    continue;
+                }
+                // The rows of a line broken to the page's width stay together.
+                if (const int first = firstRow(e);
+                    first < e && (first > s || fY > 0) && fitsAPage(first, e + 1)) {
+                    e = first;
+                    moved = true;
+                    continue;
+                }
+                const int last = lastText(s, e);
+                if (last < 0 || !(last > s || fY > 0))
+                    continue;
+                const int following = textLinesFrom(e);
+                int body = e;
+                while (body < n && role(body) == LineRole::None)
+                    ++body;
+                if (role(last) == LineRole::Heading && following > 0 &&
+                    fitsAPage(last, std::min(n, body + 1))) {
+                    e = last;
+                    moved = true;
+                    continue;
+                }
+                // A block's closing lines (a verdict, a note) carried to a new page on their own go
+                // over with the section they close, from its heading when it is near and all of it
+                // fits a page, else with the line before them.
+                if (closesBlock && following <= kClosingLines && fitsAPage(last, n)) {
+                    e = last;
+                    for (int h = last - 1; h >= s && e - h <= kClosingReach; --h)
+                        if (role(h) == LineRole::Heading && (h > s || fY > 0) && fitsAPage(h, n)) {
+                            e = firstRow(h);
+                            break;
+                        }
+                    moved = true;
                 }
             }
             if (e == s) {
@@ -415,10 +564,40 @@ private:
             NewPage();
     }
 
+    Inset MakeInset(const QString& line)
+    {
+        Inset in;
+        in.itemId = line.mid(1).trimmed().toInt();
+        if (line.startsWith(kPictureMark))
+            OpeningsPicture(in);
+        else if (line.startsWith(kConnDrawingMark))
+            ConnDrawing(in);
+        else
+            DocumentPicture(in, line.startsWith(kDocSheetMark));
+        return in;
+    }
+
+    // The inset below the text on this page, or at the top of the next when it does not fit.
+    void PlaceInset(const Inset& in)
+    {
+        if (in.h <= 0)
+            return;
+        Room(in.h);
+        const QRect target(in.left, fTop + fY, in.w, in.h);
+        if (in.kind == Inset::Kind::Connection) {
+            PrintConnDrawing(fPainter, target, in.itemId);
+            Place(PagePlacement::Kind::ConnDrawing, target);
+        } else {
+            fPainter.drawImage(target, in.img);
+            Place(PagePlacement::Kind::Picture, target);
+        }
+        fY += in.h;
+    }
+
     // The picture is asked for at about 200 dots per inch of the text width (the device's own
     // resolution when lower), so its labels and dimension lines keep the proportions of the
     // screen at any printer resolution, then laid across the text width in proportion.
-    void Picture(int itemId)
+    void OpeningsPicture(Inset& in)
     {
         const double dpi = std::max(1, fPainter.device()->logicalDpiX());
         const double k = std::min(1.0, 200.0 / dpi);
@@ -427,26 +606,24 @@ private:
         TBMPRect size;
         size.Width = static_cast<std::uint16_t>(w);
         size.Height = static_cast<std::uint16_t>(hGuess * 2 / 3);
-        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(itemId, size);
+        const std::unique_ptr<TJPEG> jpeg = GetBeamOpeningsJPEG(in.itemId, size);
         if (!jpeg || jpeg->Empty())
             return;
-        const QImage img = DecodeJpeg(jpeg->Bytes());
-        if (img.isNull() || img.width() <= 0)
+        in.img = DecodeJpeg(jpeg->Bytes());
+        if (in.img.isNull() || in.img.width() <= 0)
             return;
-        const int h =
-            std::min(fPageH, static_cast<int>(static_cast<long long>(img.height()) * fPageW / img.width()));
-        Room(h);
-        const QRect target(fLeft, fTop + fY, fPageW, h);
-        fPainter.drawImage(target, img);
-        Place(PagePlacement::Kind::Picture, target);
-        fY += h;
+        in.kind = Inset::Kind::Openings;
+        in.left = fLeft;
+        in.w = fPageW;
+        in.h = std::min(fPageH,
+                        static_cast<int>(static_cast<long long>(in.img.height()) * fPageW / in.img.width()));
     }
 
     // An embedded-document page's picture, kept in proportion, across the text width or the whole
     // sheet width, never taller than the page; nothing when the page holds no picture. The picture
     // is asked for at about 300 dots per inch (the device's own resolution when lower): at a
     // printer's 1200 dots per inch a whole page would be a picture too large to make.
-    void DocumentPicture(int itemId, bool wholeSheet)
+    void DocumentPicture(Inset& in, bool wholeSheet)
     {
         const int left = wholeSheet ? 0 : fLeft;
         const int width = wholeSheet ? std::max(1, fPainter.device()->width()) : fPageW;
@@ -457,35 +634,37 @@ private:
             static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(width * k)), 1, 0xFFFF));
         size.Height =
             static_cast<std::uint16_t>(std::clamp(static_cast<int>(std::lround(fPageH * k)), 1, 0xFFFF));
-        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(itemId, size);
+        const std::unique_ptr<TJPEG> jpeg = GetOLEItemJPEG(in.itemId, size);
         if (!jpeg || jpeg->Empty())
             return;
-        const QImage img = DecodeJpeg(jpeg->Bytes());
-        if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+        in.img = DecodeJpeg(jpeg->Bytes());
+        if (in.img.isNull() || in.img.width() <= 0 || in.img.height() <= 0)
             return;
-        int w = width;
-        int h = static_cast<int>(static_cast<long long>(img.height()) * w / img.width());
-        if (h > fPageH) {
-            h = fPageH;
-            w = std::max(1, static_cast<int>(static_cast<long long>(img.width()) * h / img.height()));
+        in.kind = Inset::Kind::Document;
+        in.left = left;
+        in.w = width;
+        in.h = static_cast<int>(static_cast<long long>(in.img.height()) * in.w / in.img.width());
+        FitDocument(in, fPageH);
+    }
+
+    // A document's picture made no taller than `height`, in proportion.
+    static void FitDocument(Inset& in, int height)
+    {
+        if (in.h > height && height > 0) {
+            in.h = height;
+            in.w = std::max(
+                1, static_cast<int>(static_cast<long long>(in.img.width()) * in.h / in.img.height()));
         }
-        Room(h);
-        const QRect target(left, fTop + fY, w, h);
-        fPainter.drawImage(target, img);
-        Place(PagePlacement::Kind::Picture, target);
-        fY += h;
     }
 
     // A connection's drawing across the text width and 60 % as high, in the report area where its
     // line stands: below the lines before it, the lines after it below the drawing.
-    void ConnDrawing(int itemId)
+    void ConnDrawing(Inset& in)
     {
-        const int h = std::min(fPageH, fPageW * 6 / 10);
-        Room(h);
-        const QRect target(fLeft, fTop + fY, fPageW, h);
-        PrintConnDrawing(fPainter, target, itemId);
-        Place(PagePlacement::Kind::ConnDrawing, target);
-        fY += h;
+        in.kind = Inset::Kind::Connection;
+        in.left = fLeft;
+        in.w = fPageW;
+        in.h = std::min(fPageH, fPageW * 6 / 10);
     }
 
     // A column's cross-section picture below its lines, as large as a diagram of the options

@@ -18,7 +18,12 @@
 // a caption) prints the page as a browser shows it, broken between its rows of text. A line wider
 // than the page is broken into rows that fit (core/MarkupFit.h). A line of the character 31 and a
 // count starts a block of that many lines that is kept on one page: when the page's foot would
-// cut it and it fits on a page of its own, it starts the next page.
+// cut it and it fits on a page of its own, it starts the next page. No page ends with a heading (a
+// line that starts in the sub-heading or emphasis font and is not a verdict, or a table's first row
+// of columns) whose body is on the next page: it goes over with its body, or with the picture or
+// drawing below it (a document's picture made to stand below it there). A block's last lines (at
+// most two) never stand alone on a page: they go over with the section they close, from its heading
+// when it is near. The rows of a line broken to the page's width stay together.
 //
 // With a page heading, every page starts with the heading across the printable width (its texts'
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines

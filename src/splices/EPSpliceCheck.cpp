@@ -207,7 +207,9 @@ void TVTEPSplice::CheckSplice()
             mcapDec = std::max(mcapDec, g.mcap);
             sumFvDec = std::max(sumFvDec, g.sumFv);
         }
-        PrintLines << EPCapacityLines(in, cap, sumFvDec);
+        // The table's moment total is the splice moment capacity the comparison below prints.
+        const EPColumnDigits digits = EPCapacityDigits(cap, mcapDec, sumFvDec);
+        PrintLines << EPCapacityLines(in, cap, digits);
         BMUlt = cap.Mcap;
         SFUlt = cap.sumFv;
         fQASpliceSFCapac = epfmt::C(cap.sumFv);
@@ -215,7 +217,7 @@ void TVTEPSplice::CheckSplice()
         PrintLines << QString();
         const QString comparison =
             EPSectionComparisonLine(sec->BeamClass(BeamGrade()), in.pyb, sec->ZMajor, sec->SMajor,
-                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap, mcapDec);
+                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap, digits.Mr);
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
@@ -250,12 +252,19 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     const PositionDigits g1 = positionDigits(d, d.BM1, d.SF1, cap);
     // A moment carried in full sums to the design moment but for the last float digit: compared only
     // where it falls short.
-    const VerdictFigureDecimals tm = table1 && !t1.momentOK
-                                         ? VerdictFigures(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, 1)
-                                         : VerdictFigureDecimals{0, 1};
-    const VerdictFigureDecimals tv =
-        table1 ? VerdictFigures(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, 1)
-               : VerdictFigureDecimals{0, 1};
+    // The table's totals are the sums of its rows as printed; where they carry more decimals than
+    // their verdicts asked, the design actions are printed to match them.
+    VerdictFigureDecimals tm{0, 1}, tv{0, 2};
+    EPColumnDigits digits1;
+    if (table1) {
+        for (int pass = 0; pass < 2; ++pass) {
+            digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
+            if (!t1.momentOK)
+                tm = VerdictFigures(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
+            tv = VerdictFigures(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
+        }
+        digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
+    }
     if (beamOwned)
         sp.PrintLines << QStringLiteral("<½>")
                       << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef, std::max(g1.bm, tm.demand),
@@ -276,7 +285,7 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
             const EPActionTable& t = t1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
-            sp.PrintLines << EPActionTableLines(in, t, tm.capacity, tv.capacity);
+            sp.PrintLines << EPActionTableLines(in, t, digits1);
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)

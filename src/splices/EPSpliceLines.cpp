@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "splices/SpliceFormats.h"
 
 #include <algorithm>
@@ -282,12 +283,74 @@ QString shearFactorText(bool bearing, float factor)
 
 } // namespace
 
-QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int sumFvDecimals)
+QString EPLeverArmText(float LA)
+{
+    return FloatToStrTrim(2, false, LA);
+}
+
+EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
+                             const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals)
+{
+    const auto wide = [](const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); };
+    EPColumnDigits d;
+    d.Mr = SumDecimals(wide(Mr), sumMr, std::max(1, mrDecimals));
+    // Each row moment follows from its tension and lever arm as printed, and the tensions add up to
+    // their total: the fewest decimals (from one) that give both.
+    const auto productsFollow = [&](int decimals) {
+        for (std::size_t i = 0; i < Fr.size() && i < LA.size() && i < Mr.size(); ++i)
+            if (ProductDecimals(Fr[i], decimals, ParseFloatStr(EPLeverArmText(LA[i])) / 1000.0,
+                                F(Mr[i], d.Mr)) > decimals)
+                return false;
+        return true;
+    };
+    for (d.Fr = 1; d.Fr < 4; ++d.Fr)
+        if (productsFollow(d.Fr) && SumDecimals(wide(Fr), sumFr, d.Fr) == d.Fr)
+            break;
+    d.Fv = SumDecimals(wide(Fv), sumFv, std::max(1, fvDecimals));
+    return d;
+}
+
+namespace
+{
+
+// The digits of a table's rows (capacity or design-moment rows, which hold the same columns).
+template <class Row>
+EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr, float sumFv, int mr, int fv)
+{
+    std::vector<float> LA, Fr, Mr, Fv;
+    for (const Row& r : rows) {
+        LA.push_back(r.LA);
+        Fr.push_back(r.Fr);
+        Mr.push_back(r.Mr);
+        Fv.push_back(r.Fv);
+    }
+    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv);
+}
+
+} // namespace
+
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals)
+{
+    return rowDigits(cap.rows, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals);
+}
+
+EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals, int shearDecimals)
+{
+    return rowDigits(t.rows, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
+}
+
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, const EPColumnDigits& digits)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
+    // The heading, its working, the table's heading and its first row stay on one page: the heading
+    // starts a block of kCapacityLead lines, itself to the first row.
+    constexpr int kCapacityLead = 9;
     out << QString() << QString() << QString()
-        << QStringLiteral("<h>Check moment and shear capacity of splice") << QString();
+        << controlLine(kCapacityLead) + QStringLiteral("<h>Check moment and shear capacity of splice")
+        << QString();
+    const qsizetype head = out.size() - 2;
     out << QStringLiteral("!-7,-22,-36,-57,-74,-90,-96");
     out << QString()
         << QStringLiteral("Compressive resistance of top flange = 1.4 x ") + F(in.pyb, 0) +
@@ -300,14 +363,17 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int 
     out << QStringLiteral("!-3,-18,-36,-54,-72,-90,-96");
     for (std::size_t i = 0; i < cap.rows.size(); ++i) {
         const EPCapacityRow& r = cap.rows[i];
-        out << sep + I(int(i) + 1) + sep + F(r.LA, 0) + sep +
+        out << sep + I(int(i) + 1) + sep + EPLeverArmText(r.LA) + sep +
                    (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + N(r.Fr, 1) + QStringLiteral("<->") + sep +
-                   F(r.Mr, 1) + sep + shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 1);
+                   (r.elastic ? QStringLiteral("*") : QString()) + N(r.Fr, digits.Fr) +
+                   QStringLiteral("<->") + sep + F(r.Mr, digits.Mr) + sep +
+                   shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
+        if (i == 0)
+            Q_ASSERT(out.size() - head == kCapacityLead);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, 1) + QStringLiteral("<o><!><O>") +
-               F(cap.Mcap, 1) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
-               F(cap.sumFv, std::max(1, sumFvDecimals)) + QStringLiteral("<o><!>");
+    out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, digits.Fr) + QStringLiteral("<o><!><O>") +
+               F(cap.Mcap, digits.Mr) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
+               F(cap.sumFv, digits.Fv) + QStringLiteral("<o><!>");
     if (cap.anyCompression || cap.anyElastic) {
         QString note;
         if (cap.anyCompression)
@@ -356,8 +422,7 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
            ratio + QStringLiteral("%)");
 }
 
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int momentDecimals,
-                               int shearDecimals)
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -371,14 +436,14 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
         const QString marks = QString(r.required ? QStringLiteral("#") : QString()) +
                               (r.flange ? QStringLiteral("c") : QString()) +
                               (r.elastic ? QStringLiteral("*") : QString());
-        out << sep + I(int(i) + 1) + sep + F(r.LA, 0) + sep + marks + F(r.Fr, 1) + QStringLiteral("<->") +
-                   sep + sep + F(r.Mr, 1) + sep + sep + F(r.util, 1) + sep +
-                   shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, 2);
+        out << sep + I(int(i) + 1) + sep + EPLeverArmText(r.LA) + sep + marks + F(r.Fr, digits.Fr) +
+                   QStringLiteral("<->") + sep + sep + F(r.Mr, digits.Mr) + sep + sep + F(r.util, 1) + sep +
+                   shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, 1) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, std::max(1, momentDecimals)) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
-               QStringLiteral("<!><!><!><O>") + F(t.sumFv, std::max(1, shearDecimals)) +
-               QStringLiteral("<o><!>kN") + Verdict(t.shearOK);
+    out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, digits.Fr) + QStringLiteral("<o><!>kN<!><O>") +
+               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) + QStringLiteral("<o><!>kN") +
+               Verdict(t.shearOK);
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

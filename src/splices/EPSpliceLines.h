@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace vt
 {
@@ -59,21 +60,48 @@ QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEff
 // The "Row capacity" block and table.
 QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label);
 
+// The decimals of the columns of the capacity and action tables, each column's rows and its total
+// alike: the row tensions, the row moments and the row shear capacities. A lever arm prints the
+// decimals it has (the compression centre lies half a flange below the plate's projection, so on
+// tenths or hundredths of a millimetre).
+struct EPColumnDigits {
+    int Fr = 1, Mr = 1, Fv = 1;
+};
+// The lever arm as printed: up to two decimals, trailing zeros dropped.
+QString EPLeverArmText(float LA);
+// The digits of a table's rows (lever arm, tension, moment, shear capacity) and totals: the moments
+// with at least `mrDecimals` and the shear capacities with at least `fvDecimals`, and more where
+// the rows as printed would not add up to their printed total; each tension with the digits its
+// row moment needs (tension x lever arm/1000, both as printed), and more where the tensions would
+// not add up to theirs.
+EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
+                             const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals);
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals = 1, int sumFvDecimals = 1);
+EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals = 1, int shearDecimals = 2);
+
 // The moment and shear capacity block up to the totals and the notes (the section comparison is
-// EPSectionComparisonLine).
-// `sumFvDecimals`: the decimals of the total shear capacity (more than one where a design shear
-// would otherwise read the same).
-QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, int sumFvDecimals = 1);
+// EPSectionComparisonLine). The heading stays on one page with its first line of working, the
+// table's heading and its first row.
+// `digits`: the decimals of its columns (EPCapacityDigits).
+QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, const EPColumnDigits& digits);
+inline QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap)
+{
+    return EPCapacityLines(in, cap, EPCapacityDigits(cap));
+}
 // "Section ultimate moment capacity = ..." for a section class; empty for a class without a
 // comparison. Moduli in cm3.
 // `mcapDecimals`: the decimals of the splice moment capacity (-1: its own).
 QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
                                 int mcapDecimals = -1);
 
-// The detailed table of a design moment (rows, totals and note).
-// The totals with `totalDecimals` (moment, shear), one each unless their verdicts ask for more.
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int momentDecimals = 1,
-                               int shearDecimals = 1);
+// The detailed table of a design moment (rows, totals and note), its columns with `digits`
+// (EPActionDigits of the decimals its verdicts ask of the totals).
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits);
+inline QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
+{
+    return EPActionTableLines(in, t, EPActionDigits(t));
+}
 
 // The heading of a splice position's design actions; moments and shears by their mean magnitudes.
 // `bmDecimals`, `sfDecimals`: more decimals than the mean magnitudes give, where a capacity checked

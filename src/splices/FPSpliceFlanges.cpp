@@ -93,10 +93,16 @@ void TVTFPSplice::FPCalcPlateArea()
         if (d.BMDes > 0 && GetSpliceType() == sptBeamFlangePlate) {
             const FlangeDigits g =
                 flangeDigits(TensTot, FlangeCapacity(flangeInput(Data(), sec, *this, BeamGrade())));
-            PrintLines << QStringLiteral("Axial force in beam flanges =  ") + splfmt::A(d.BMDes) +
-                              QStringLiteral(" x 1000/(") + splfmt::F1(sec.Depth) + QStringLiteral("-") +
-                              splfmt::F1(sec.FlangeT) + QStringLiteral(") = ") +
-                              FloatToStrDP(g.force, true, TensTot) + QStringLiteral(" kN");
+            // The design moment with the digits the printed force needs (283 x 1000/393.6 is 719,
+            // not the 720 of 283.4 kNm).
+            const QString force = FloatToStrDP(g.force, true, TensTot);
+            const QString depth = splfmt::F1(sec.Depth), flange = splfmt::F1(sec.FlangeT);
+            PrintLines << QStringLiteral("Axial force in beam flanges =  ") +
+                              splfmt::ProductText(splfmt::A(d.BMDes), d.BMDes,
+                                                  1000.0 / (ParseFloatStr(depth) - ParseFloatStr(flange)),
+                                                  force) +
+                              QStringLiteral(" x 1000/(") + depth + QStringLiteral("-") + flange +
+                              QStringLiteral(") = ") + force + QStringLiteral(" kN");
         }
     } catch (const std::exception& e) {
         FPStageFailed("FPCalcPlateArea", e);
@@ -339,8 +345,10 @@ void TVTFPSplice::FPCheckFlangeBolts()
         }
         // The axial capacity to four figures: its product with the lever arm gives the printed
         // moment capacity (a capacity rounded to whole kN need not).
-        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") + splfmt::C(Pax) + QStringLiteral(" x ") +
-                          splfmt::F1(LA) + QStringLiteral("/1000 = ") + splfmt::Fn(BMUlt, mcDec) +
+        const QString mcText = splfmt::Fn(BMUlt, mcDec), laText = splfmt::F1(LA);
+        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") +
+                          splfmt::ProductText(splfmt::C(Pax), Pax, ParseFloatStr(laText) / 1000.0, mcText) +
+                          QStringLiteral(" x ") + laText + QStringLiteral("/1000 = ") + mcText +
                           QStringLiteral(" kNm")
                    << QString();
         const bool momentOK = BMUlt >= d.BMDes;

@@ -3,6 +3,7 @@
 // 6.2.4, Tables 30 and 32).
 
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/FPSpliceCalc.h"
@@ -153,8 +154,8 @@ void TVTFPSplice::FPCheckWebBolts()
         const auto capacityText = [&](float x) {
             return moreCapacity && x == g.Pw ? splfmt::Fn(x, vf.capacity) : splfmt::B(x);
         };
-        const auto boltLoad = [&](double x) {
-            return moreLoad ? splfmt::Fn(x, std::max(vf.demand, splfmt::ADecimals(x))) : splfmt::A(x);
+        const auto loadDecimals = [&](double x) {
+            return moreLoad ? std::max(vf.demand, splfmt::ADecimals(x)) : splfmt::ADecimals(x);
         };
         const QString nw = splfmt::I(d.FPWPBoltPairs);
 
@@ -181,20 +182,40 @@ void TVTFPSplice::FPCheckWebBolts()
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
                                 QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
         // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
-        // the capacity line divides by the figure printed.
-        const auto load = [&](double x) { return V > 0 ? boltLoad(x) : splfmt::C(x); };
+        // the capacity line divides by the figure printed. Under a shear, the shear and the bolt loads
+        // with the digits their results need (20.62 and 18.90 would not give the 28.0 of 28.04).
+        const QString e = splfmt::T(g.e), zb = splfmt::B(g.Zb);
+        FigureSheet sheet;
+        const int iV = sheet.add(V, splfmt::ADecimals(V));
+        const int iv = sheet.add(g.v, loadDecimals(g.v)), iw = sheet.add(g.w, loadDecimals(g.w));
+        const int iu = sheet.add(g.u, loadDecimals(g.u));
+        if (V > 0) {
+            const double bolts = d.FPWPBoltPairs, lever = ParseFloatStr(e) / ParseFloatStr(zb);
+            sheet.formula(iv, {iV}, [bolts](const std::vector<double>& x) { return x[0] / bolts; });
+            sheet.formula(iw, {iV}, [lever](const std::vector<double>& x) { return x[0] * lever; });
+            sheet.formula(iu, {iv, iw},
+                          [](const std::vector<double>& x) { return std::sqrt(x[0] * x[0] + x[1] * x[1]); });
+            sheet.settle();
+        }
+        const auto load = [&](double x) {
+            if (!(V > 0))
+                return splfmt::C(x);
+            const int at = x == g.v ? iv : x == g.w ? iw : x == g.u ? iu : -1;
+            return splfmt::Fn(x, at >= 0 ? sheet.decimals(at) : loadDecimals(x));
+        };
         const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
                              load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
         const float capacity = g.capacity;
         if (V > 0) {
+            const QString shear = splfmt::Fn(V, sheet.decimals(iV));
             PrintLines << QString()
-                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + splfmt::A(V) +
+                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + shear +
                               QStringLiteral("/") + nw + QStringLiteral(" = ") + load(g.v) +
                               QStringLiteral(" kN");
             AddSpacedPrintLine(modulus);
-            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + splfmt::A(V) +
-                              QStringLiteral(" x ") + splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) +
-                              QStringLiteral(" = ") + load(g.w) + QStringLiteral(" kN")
+            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + shear +
+                              QStringLiteral(" x ") + e + QStringLiteral("/") + zb + QStringLiteral(" = ") +
+                              load(g.w) + QStringLiteral(" kN")
                        << QString()
                        << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u);
         } else {

@@ -104,13 +104,25 @@ class SplicePainter
 {
 public:
     SplicePainter(const SpliceFrame& f, const SpliceSectionDims& s, const QRect& r, Canvas& cnv)
-        : F(f), Sec(s), R(r), C(cnv)
+        : F(f), Sec(s), R(r), C(cnv), SavedTextArea(cnv.givenTextArea())
     {
         yTop = F.Y(-s.D / 2);
         yTopIn = F.Y(-(s.D / 2 - s.T));
         yBotIn = F.Y(s.D / 2 - s.T);
         yBot = F.Y(s.D / 2);
+        // Every label, dimension and caption stays inside the drawn frame (within the margins and
+        // the border), in the window and in a saved picture alike.
+        const int b = std::max(0, F.border);
+        QRect frame(QPoint(R.left() + F.hMargin + b, R.top() + F.vMargin + b),
+                    QPoint(RightOf(R) - F.hMargin - b - 1, BottomOf(R) - F.vMargin - b - 1));
+        if (const QRect shown = cnv.textArea(); !shown.isEmpty())
+            frame &= shown;
+        if (!frame.isEmpty())
+            C.setTextArea(frame);
     }
+    ~SplicePainter() { C.setTextArea(SavedTextArea); }
+    SplicePainter(const SplicePainter&) = delete;
+    SplicePainter& operator=(const SplicePainter&) = delete;
 
     // Pen width of the dimension lines and the drawing font at |H| div 24.
     void Start()
@@ -198,6 +210,7 @@ public:
     const SpliceSectionDims& Sec;
     const QRect& R;
     Canvas& C;
+    const QRect SavedTextArea;
     int PenW = 1;
     int yTop = 0, yTopIn = 0, yBotIn = 0, yBot = 0;
 };

@@ -84,4 +84,12 @@ QString CM(double v)
     return FloatToStrDP(dp, a < 1000, v);
 }
 
+QString ProductText(const QString& text, double value, double factor, const QString& resultText)
+{
+    const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
+    const int own = at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
+    const int decimals = ProductDecimals(value, own, factor, resultText);
+    return decimals == own ? text : FloatToStrDP(decimals, false, value);
+}
+
 } // namespace vt::splfmt

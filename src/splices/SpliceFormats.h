@@ -33,6 +33,10 @@ int BDecimals(double v);
 QString C(double v);
 // [CM]: as [C], without thousands separators from 1000 on.
 QString CM(double v);
+// A figure of a product "figure x factor = result" as `text` prints it where it gives the printed
+// result, else with the decimals the result needs (ProductFigure). `factor`: the other figures as
+// printed, multiplied out.
+QString ProductText(const QString& text, double value, double factor, const QString& resultText);
 // Plain integer text (QString::number), for the working lines of the file and preliminary sizes.
 inline QString n(int v)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "loads/BeamLoadList.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -39,6 +40,25 @@ QString Pb(double x)
 QString PbFigure(double pb, int members, const QString& modulusText, const QString& mbText, int decimals)
 {
     return ProductFigure(pb, decimals, std::max(members, 1) * ParseFloatStr(modulusText) / 1000.0, mbText);
+}
+// The decimals of a number as printed.
+int DecimalsIn(const QString& text)
+{
+    const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
+    return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
+}
+// The decimals P prints a value with.
+int LengthPropDecimals(double x)
+{
+    const double a = std::fabs(x);
+    return a == 0 || a >= 1.0 ? (a < 10.0 ? 2 : a < 100.0 ? 1 : 0) : 3;
+}
+// The effective length (m) as a figure of "LE x 100/ry = lambda": `decimals`, or the digits the
+// printed slenderness needs (a short segment's length to two decimals would miss it).
+QString LeFigure(double le, int decimals, const QString& ryText, const QString& lambdaText)
+{
+    const double ry = ParseFloatStr(ryText);
+    return ry > 0 ? ProductFigure(le, decimals, 100.0 / ry, lambdaText) : FloatToStrDP(decimals, false, le);
 }
 QString LtbD(double x)
 {
@@ -337,17 +357,20 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const float ry = sec.RadMinor;
     if (hollow) {
         const float le = s.SegEffLength(c, depth);
+        const QString ryText = SteelPropStr(ry), lambdaText = V(s.LeRy[kc]);
         out.blank();
         if (s.SegCt == 1) {
-            out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+            out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") +
+                      LeFigure(le, LengthPropDecimals(le), ryText, lambdaText) + QStringLiteral(" x 100/") +
+                      ryText + QStringLiteral(" = ") + lambdaText);
         } else {
+            const QString leText = LeFigure(le, 2, ryText, lambdaText);
             out.print(QStringLiteral("Longest segment is between ") + F(2, s.Restraint[kc - 1]) +
                       QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
             out.blank();
-            out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + F(2, le) +
-                      QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + P(le) +
-                      QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+            out.print(QStringLiteral("Effective length (L<\\>E</>) = ") + leText +
+                      QStringLiteral("m        Slenderness (L<\\>E</>/r<\\>y</>) = ") + leText +
+                      QStringLiteral(" x 100/") + ryText + QStringLiteral(" = ") + lambdaText);
         }
         out.blank();
         if (belowHollowLimit(s.LeRy[kc], limit)) {
@@ -380,13 +403,16 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // mLT to three decimals, as the equivalent uniform moment line prints it, so that
             // Mb/mLT follows from the row's own figures.
             const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+            // Mx and Mb/mLT, whose comparison is the row's verdict, with the digits that tell them
+            // apart.
+            const int dm = VerdictDecimals(std::fabs(s.SegMaxBM[k]), mbm, 1);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(1, s.SegMaxBM[k]) +
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(dm, s.SegMaxBM[k]) +
                       QStringLiteral("<!>") + F(2, u) + QStringLiteral("<!>") + F(2, s.v[k]) +
                       QStringLiteral("<!>") + F(2, s.LeRy[k]) + QStringLiteral("<!>") + F(2, s.Bw[k]) +
                       QStringLiteral("<!>") + F(2, s.gammaLT[k]) + QStringLiteral("<!>") + F(1, s.BmPb[k]) +
                       QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(3, s.mLT[k]) +
-                      QStringLiteral("<!>") + F(1, mbm) + QStringLiteral("<!>") +
+                      QStringLiteral("<!>") + F(dm, mbm) + QStringLiteral("<!>") +
                       K(cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k]));
         }
         out.blank();
@@ -396,11 +422,13 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     if (r.PrintFullPbCalc && cm.known) {
         s.BmPb[kc] = sec.Pb(py, s.gammaLT[kc]);
         const float le = s.SegEffLength(c, depth);
+        const QString ryText = SteelPropStr(ry), lambdaText = V(s.LeRy[kc]);
+        const QString leText = LeFigure(le, 2, ryText, lambdaText);
         out.blank();
         out.print(QStringLiteral("!40,64"));
-        out.print(QStringLiteral("Effective length, L<\\>E</> = ") + F(2, le) + QStringLiteral("m") +
-                  QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + F(2, le) +
-                  QStringLiteral(" x 100/") + SteelPropStr(ry) + QStringLiteral(" = ") + V(s.LeRy[kc]));
+        out.print(QStringLiteral("Effective length, L<\\>E</> = ") + leText + QStringLiteral("m") +
+                  QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + leText +
+                  QStringLiteral(" x 100/") + ryText + QStringLiteral(" = ") + lambdaText);
         out.print(QStringLiteral("Buckling parameter, u = ") + F(3, u) +
                   QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, s.Bw[kc]) + QStringLiteral(" (") +
                   cm.classText + QStringLiteral(")"));
@@ -444,16 +472,26 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
     const int dp = cm.known ? VerdictDecimals(std::fabs(meq), std::fabs(s.Mb[kc]), base) : base;
     const int extra = dp - base;
-    const QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
+    QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
     // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
     // not give 99.4.
     const int productDp = DecPlacesForValue(meq);
-    const QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
-                           : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
-                                                                           : V(s.SegMaxBM[kc]);
+    QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
+                     : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
+                                                                     : V(s.SegMaxBM[kc]);
+    // Both figures with the decimals the product needs (0.925 x 221 would not give 205).
+    const int meqDp = extra > 0 ? dp : DecPlacesForValue(meq);
+    const QString meqText = F(meqDp, meq);
+    const std::vector<int> figures = FormulaFigureDecimals(
+        {s.mLT[kc], s.SegMaxBM[kc]}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
+        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp);
+    if (figures[0] > DecimalsIn(mLTText))
+        mLTText = F(figures[0], s.mLT[kc]);
+    if (figures[1] > DecimalsIn(mxText))
+        mxText = F(figures[1], s.SegMaxBM[kc]);
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
-             QStringLiteral(" = ") + (extra > 0 ? F(dp, meq) : LtbD(meq)) + QStringLiteral(" kNm"));
+             QStringLiteral(" = ") + meqText + QStringLiteral(" kNm"));
     out.blank();
     if (!cm.known) {
         out.both(noClassLine());
@@ -565,10 +603,11 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     out.print(kHalf);
     out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
     out.print(QStringLiteral("!50"));
+    const QString leText = LeFigure(le, 2, SteelPropStr(sec.RadMinor), V(lambda));
     const QString leLine = QStringLiteral("Effective length (L<\\>E</>) = ") + expr + QStringLiteral(" = ") +
-                           F(2, le) + QStringLiteral("m");
+                           leText + QStringLiteral("m");
     if (hollow) {
-        const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + F(2, le) +
+        const QString slLine = QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + leText +
                                QStringLiteral(" x 100/") + SteelPropStr(sec.RadMinor) +
                                QStringLiteral(" = ") + V(lambda);
         // Why no buckling resistance is worked out, with the slenderness it rests on.

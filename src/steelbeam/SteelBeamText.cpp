@@ -54,16 +54,4 @@ QString PassMark(bool ok)
     return ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
-QString ProductFigure(double value, int decimals, double factor, const QString& resultText)
-{
-    const double result = ParseFloatStr(resultText);
-    const qsizetype at = resultText.indexOf(CurrentNumberLocale().decimalSeparator);
-    const double half = 0.5 * std::pow(10.0, -(at < 0 ? 0.0 : double(resultText.size() - at - 1)));
-    int d = std::max(decimals, 0);
-    for (; d < 4; ++d)
-        if (std::fabs(ParseFloatStr(FloatToStrDP(d, false, value)) * factor - result) <= half * (1 + 1e-9))
-            break;
-    return FloatToStrDP(d, false, value);
-}
-
 } // namespace vt

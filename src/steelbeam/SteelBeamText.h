@@ -8,7 +8,7 @@
 //   FloatToStrDec(x): fixed-point with DecPlacesForValue(x) decimals.
 //   FloatToStrFix(n, x): fixed-point with n decimals, no thousands separators.
 //   PassMark(ok): " OK" or " <e>FAIL<->", the verdict that ends a check line.
-//   ProductFigure: a figure with the digits its product's printed result needs.
+// A figure with the digits its product's printed result needs: ProductFigure (core/NumberText.h).
 
 #include <QString>
 
@@ -22,10 +22,5 @@ QString FloatToStrProp(double x);
 QString FloatToStrDec(double x);
 QString FloatToStrFix(int decimals, double x);
 QString PassMark(bool ok);
-// A figure of a product printed as "figure x factor = result": `value` with `decimals`, or more (up
-// to four) where the figures as printed would miss the printed result by more than its last digit
-// (a bending strength to one decimal times a large modulus). `factor`: the other figures as
-// printed, multiplied out.
-QString ProductFigure(double value, int decimals, double factor, const QString& resultText);
 
 } // namespace vt

@@ -4,6 +4,7 @@
 
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
@@ -310,11 +311,67 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     // channels, A.D/(D+B) for RHS and SHS, both webs; 0.6A for CHS) taken over the depth, Av.D/4.
     const float av = sec.ShearArea();
     const float Sv = av * sec.Depth / 4000.0f;
-    // rho and the figures it comes from to the digits the reduced capacity needs (F and Pv one
-    // decimal more than their own lines print them).
-    const int fvDp = DecPlacesForValue(Pv) + 1;
-    const QString fv = FloatToStrFix(fvDp, F), pv = FloatToStrFix(fvDp, Pv);
-    const QString rhoText = FloatToStrFix(3, rho);
+
+    // The reduced capacity by the section's class: the modulus it is taken from (its text), whether
+    // Sv is divided by 1.5 (an elastic modulus), the factor before py, and its value.
+    const TSectClass cls = sec.GetBeamClass(grade);
+    float result = 0;
+    float modulus = 0;
+    double factor = 1.0;
+    bool elasticSv = false;
+    QString head;
+    if (compactClass(cls)) {
+        // Classes 1 and 2: Mv = py(Sx - rho Sv), not above 1.2 py(Zx - rho Sv/1.5).
+        const float plastic = py * nf * (sec.SMajor - rho * Sv) / 1000.0f;
+        const float elastic = 1.2f * py * nf * (sec.ZMajor - rho * Sv / 1.5f) / 1000.0f;
+        if (plastic <= elastic) {
+            result = plastic;
+            modulus = sec.SMajor;
+            head = QStringLiteral("S<\\>x</> - <*>r<->S<\\>v</>) = ");
+        } else {
+            result = elastic;
+            modulus = sec.ZMajor;
+            factor = 1.2;
+            elasticSv = true;
+        }
+    } else if (cls == TSectClass::seSemiCompact) {
+        modulus = sec.GetBeamSxxEff(grade);
+        result = (modulus - rho * Sv) * py * nf / 1000.0f;
+        head = QStringLiteral("S<\\>x,eff</> - <*>r<->S<\\>v</>) = ");
+    } else if (cls == TSectClass::seSlender) {
+        modulus = sec.GetZxxEff(grade);
+        result = (modulus - rho * Sv / 1.5f) * py * nf / 1000.0f;
+        elasticSv = true;
+        head = QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>/1.5) = ");
+    }
+    // Any other class has no reduced capacity (0) and no line of it.
+    const bool known = modulus > 0 || !head.isEmpty() || factor != 1.0;
+    const QString modulusText = SteelPropStr(modulus);
+
+    // rho, Sv and the figures they come from to the digits the reduced capacity needs (F and Pv one
+    // decimal more than their own lines print them), and more where the printed figures would not
+    // give rho, Sv and the capacity (0.081 x 138 would not give the capacity of 0.0812 x 138.1).
+    FigureSheet sheet;
+    const int iF = sheet.add(F, DecPlacesForValue(Pv) + 1), iPv = sheet.add(Pv, DecPlacesForValue(Pv) + 1);
+    const int iRho = sheet.add(rho, 3), iSv = sheet.add(Sv, DecPlacesForValue(Sv));
+    const int iAv = sheet.add(av, DecPlacesForValue(av)), iMc = sheet.add(result, DecPlacesForValue(result));
+    const double modulusFigure = ParseFloatStr(modulusText), depthFigure = ParseFloatStr(CapF1(sec.Depth));
+    sheet.formula(iRho, {iF, iPv},
+                  [](const std::vector<double>& v) { return std::pow(2.0 * v[0] / v[1] - 1.0, 2.0); });
+    if (sec.IsHollow())
+        sheet.formula(iSv, {iAv},
+                      [depthFigure](const std::vector<double>& v) { return v[0] * depthFigure / 4000.0; });
+    const double pyn = factor * py * n, svShare = elasticSv ? 1.5 : 1.0;
+    if (known)
+        sheet.formula(iMc, {iRho, iSv}, [=](const std::vector<double>& v) {
+            return pyn * (modulusFigure - v[0] * v[1] / svShare) / 1000.0;
+        });
+    sheet.settle();
+    const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
+    const QString fv = FloatToStrFix(sheet.decimals(iF), F), pv = FloatToStrFix(sheet.decimals(iPv), Pv);
+    const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
+    const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
+    const QString avFigure = FloatToStrFix(sheet.decimals(iAv), av);
     if (Report) {
         // F and 0.6Pv with the digits that tell them apart where both would read the same.
         const double pv06 = 0.6 * static_cast<double>(Pv);
@@ -336,52 +393,32 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
         if (!sec.IsHollow())
             svText = QStringLiteral("S<\\>v</> = ") + CapF1(sec.WebT) + QStringLiteral(" x ") +
                      CapF1(sec.Depth) + QStringLiteral(" x ") + CapF1(sec.Depth) +
-                     QStringLiteral("/ 4000 = ") + D(Sv);
+                     QStringLiteral("/ 4000 = ") + svFigure;
         else
-            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + D(av) + QStringLiteral(" x ") +
-                     CapF1(sec.Depth) + QStringLiteral("/4000 = ") + D(Sv);
+            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + avFigure + QStringLiteral(" x ") +
+                     CapF1(sec.Depth) + QStringLiteral("/4000 = ") + svFigure;
         AddSpacedPrintLine(svText + rhoLine);
         PrintLines << QString();
     }
     const QString H = QStringLiteral("M<\\>c</> =") +
                       (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
                       QStringLiteral(" p<\\>y</>(");
-    const QString tail = QStringLiteral(" x ") + D(Sv);
+    const QString tail = QStringLiteral(" x ") + svFigure;
     // py and the members, as the head names them.
     const QString pyN = F0(py) + (n > 1 ? QStringLiteral(" x ") + QString::number(n) : QString());
-    float result = 0;
     QString line;
-    const TSectClass cls = sec.GetBeamClass(grade);
-    if (compactClass(cls)) {
-        // Classes 1 and 2: Mv = py(Sx - rho Sv), not above 1.2 py(Zx - rho Sv/1.5).
-        const float plastic = py * nf * (sec.SMajor - rho * Sv) / 1000.0f;
-        const float elastic = 1.2f * py * nf * (sec.ZMajor - rho * Sv / 1.5f) / 1000.0f;
-        if (plastic <= elastic) {
-            result = plastic;
-            line = H + QStringLiteral("S<\\>x</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
-                   SteelPropStr(sec.SMajor) + QStringLiteral(" - ") + rhoText + tail +
-                   QStringLiteral(")/1000 = ") + D(result) + QStringLiteral(" kNm");
-        } else {
-            result = elastic;
-            line = QStringLiteral("M<\\>c</> =") +
-                   (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
-                   QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
-                   QStringLiteral(" x (") + SteelPropStr(sec.ZMajor) + QStringLiteral(" - ") + rhoText +
-                   tail + QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
-        }
-    } else if (cls == TSectClass::seSemiCompact) {
-        const float sxEff = sec.GetBeamSxxEff(grade);
-        result = (sxEff - rho * Sv) * py * nf / 1000.0f;
-        line = H + QStringLiteral("S<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
-               SteelPropStr(sxEff) + QStringLiteral(" - ") + rhoText + tail + QStringLiteral(")/1000 = ") +
-               D(result) + QStringLiteral(" kNm");
-    } else if (cls == TSectClass::seSlender) {
-        const float zxEff = sec.GetZxxEff(grade);
-        result = (zxEff - rho * Sv / 1.5f) * py * nf / 1000.0f;
-        line = H + QStringLiteral("Z<\\>x,eff</> - <*>r<->S<\\>v</>) = ") + pyN + QStringLiteral(" x (") +
-               SteelPropStr(zxEff) + QStringLiteral(" - ") + rhoText + tail +
-               QStringLiteral("/1.5)/1000 = ") + D(result) + QStringLiteral(" kNm");
-    }
+    if (!known)
+        line.clear();
+    else if (factor != 1.0)
+        line = QStringLiteral("M<\\>c</> =") +
+               (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
+               QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
+               QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText + tail +
+               QStringLiteral("/1.5)/1000 = ") + resultText + QStringLiteral(" kNm");
+    else
+        line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText +
+               tail + (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") +
+               resultText + QStringLiteral(" kNm");
     if (Report && !line.isEmpty())
         PrintLines << line;
     return std::isfinite(result) ? result : 0.0f;

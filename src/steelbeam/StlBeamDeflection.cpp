@@ -100,14 +100,29 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     const QString I = dotLocale ? SteelPropStr(sec.IMajor) : FloatToStrDP(0, false, sec.IMajor);
     const QString figures =
         QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
+    // The deflection product with the digits its printed deflection needs.
+    const double perProduct = 1e8 / (std::max(n, 1) * 205000.0 * ParseFloatStr(I));
+    const auto product = [&](float def, const QString& result) {
+        return ProductFigure(def, MagDecimals(mean), perProduct, result);
+    };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
     const double limitRatio = a > 0 ? static_cast<double>(Len) * 1000.0 / a : std::nan("");
+    // The deflection and the limit it is checked against, with the digits that tell them apart, and
+    // the relation between them (an upward deflection is compared by its size).
+    const int dd = VerdictDecimals(std::fabs(dL), a, 1);
+    const QString dLText = FloatToStrFix(dd, dL);
+    const QString limitText = (Limit.contains(QLatin1Char('L')) ? Limit + QStringLiteral(" = ") : QString()) +
+                              FloatToStrFix(dd, a) + QStringLiteral(" mm");
+    const QString relation =
+        (dL < 0 ? QStringLiteral("; upward ") + FloatToStrFix(dd, -dL) + QStringLiteral(" mm") : QString()) +
+        (ok ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + limitText;
+    const QString checked =
+        dLText + QStringLiteral(" mm") + ratioText(rL, limitRatio) + relation + PassMark(ok);
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
                << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") +
-                      FloatToStrMagBy(DefLive, mean) + figures + FloatToStrFix(1, dL) +
-                      QStringLiteral(" mm") + ratioText(rL, limitRatio) + PassMark(ok);
+                      product(DefLive, dLText) + figures + checked;
     if (Kind == 0)
         DispLines << QString();
     const TFailMode mode = Kind <= 1 ? fmDeflection : fmCantDef;
@@ -115,8 +130,7 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         AddFailMode(mode);
     else if (a != 0 && 100.0 * std::fabs(dL) / a > Data->FlagIf)
         AddFlagMode(mode);
-    DispLines << QStringLiteral("LL deflection = ") + FloatToStrFix(1, dL) + QStringLiteral(" mm") +
-                     ratioText(rL, limitRatio) + PassMark(ok);
+    DispLines << QStringLiteral("LL deflection = ") + checked;
 
     const float dT = DefTotal != 0 ? 1000.0f * DefTotal / EI : 0.0f;
     const float rT = dT != 0 ? std::fabs(Len * 1000.0f / dT) : 0.0f;
@@ -135,8 +149,9 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         fQARHCantDefTL = dT;
         break;
     }
-    PrintLines << QStringLiteral("TL deflection = ") + FloatToStrMagBy(DefTotal, mean) + figures +
-                      FloatToStrFix(1, dT) + QStringLiteral(" mm") + ratioText(rT);
+    const QString dTText = FloatToStrFix(1, dT);
+    PrintLines << QStringLiteral("TL deflection = ") + product(DefTotal, dTText) + figures + dTText +
+                      QStringLiteral(" mm") + ratioText(rT);
     DispLines << QStringLiteral("TL deflection = ") + FloatToStrFix(1, dT) + QStringLiteral(" mm") +
                      ratioText(rT);
 }

@@ -122,6 +122,27 @@ TEST(MarkupPaintPlacement, TextAtATabStopNeverRunsIntoTheTextBeforeIt)
     EXPECT_EQ(shortRow.right, valueOnly.right);
 }
 
+// The end-plate splice's capacity table heading: "Bolt line" at a right-aligned stop 7 characters in
+// once started left of the margin and lost its first letters, in the window and on the page. The
+// first text of a line starts at the line's origin at the earliest, whole; the columns after it
+// keep their stops.
+TEST(MarkupPaintPlacement, FirstTextOfALineIsNeverCutAtTheLeftMargin)
+{
+    const MarkupStyle st = BlackStyle();
+    const QString tabs = QStringLiteral("!-5,-22,-36"); // narrower here: wider than its column in any font
+    const Ink heading = InkOf(Paint({tabs, QStringLiteral("<!>Bolt line")}, st));
+    const Ink alone = InkOf(Paint({tabs, QStringLiteral("<!><!><!>Bolt line")}, st)); // whole, at -36
+    const Ink next = InkOf(Paint({tabs, QStringLiteral("<!><!>Bolt LA mm")}, st));
+    const Ink row = InkOf(Paint({tabs, QStringLiteral("<!>Bolt line<!>Bolt LA mm")}, st));
+    ASSERT_GT(alone.count, 50);
+    // Whole: as much ink as the same words drawn clear of the margin, from the origin on.
+    EXPECT_NEAR(heading.count, alone.count, alone.count / 50);
+    EXPECT_GE(heading.left, 4);
+    EXPECT_EQ(heading.right - heading.left, alone.right - alone.left);
+    // The next column is where it was.
+    EXPECT_EQ(row.right, next.right);
+}
+
 // The steel analysis sheet's unit row: at a right-aligned stop "<2>N/mm" is drawn right to left,
 // the power at the stop and the unit before it ("N/mm²"); the unit is not pushed past the power as
 // if it ran into the text before it ("² N/mm" under the next column).

@@ -3,7 +3,8 @@
 // a page, and the notes print on the page of the capacity above them. The connection is the
 // sample's angle cleats (457x191x67 UB to the flange of a 203x203x46 UC, 300 long, 4 M20 at 70,
 // 107.03 kN) with two lines of notes; lines of filler before it move the page breaks through
-// every line of its report. Without the report's keep marks the same pages do break so.
+// every line of its report. The page breaks' own rules (a heading goes over with its body, a block's
+// closing lines with the section they close) keep the report whole even without its keep marks.
 
 #include "../connections/ConnTestSupport.h"
 #include "loads/DiagramOptions.h"
@@ -90,15 +91,14 @@ TEST_F(ConnPages, ChecksVerdictAndNotesKeepTheirPlaceWhereverThePageBreaks)
 {
     const std::unique_ptr<TBaseConnect> c = SampleCleats();
     ASSERT_FALSE(c->DetailingFailed());
-    int faultsUnmarked = 0;
     for (int n = 0; n <= 36; ++n) {
-        const QStringList faults = Faults(Pages(c->PrintLines, n, false));
-        EXPECT_TRUE(faults.isEmpty()) << n << " filler lines:\n"
-                                      << faults.join(QLatin1Char('\n')).toStdString();
-        if (faultsUnmarked == 0)
-            faultsUnmarked += Faults(Pages(c->PrintLines, n, true)).isEmpty() ? 0 : 1;
+        for (const bool unmarked : {false, true}) {
+            const QStringList faults = Faults(Pages(c->PrintLines, n, unmarked));
+            EXPECT_TRUE(faults.isEmpty())
+                << n << " filler lines" << (unmarked ? ", without keep marks" : "") << ":\n"
+                << faults.join(QLatin1Char('\n')).toStdString();
+        }
     }
-    EXPECT_GT(faultsUnmarked, 0) << "without its keep marks the report does break after a title";
 }
 
 } // namespace

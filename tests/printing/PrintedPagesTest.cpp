@@ -41,10 +41,13 @@
 #include <QDir>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <array>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "PdfText.h"
 
@@ -596,6 +599,61 @@ TEST_F(PrintedPages, MonoDrawingColoursReachEveryConnectionAndSpliceDrawing)
                                    QStringLiteral("colour"))[static_cast<std::size_t>(dwg.front().page - 1)],
                              dwg.front().rect),
               1000);
+}
+
+// The sample as Print Project prints it, page after page: no page ends with a heading (a sub-heading,
+// a check title such as the angle cleat's "Check 3: Shear capacity of cleat legs at bolt line",
+// once the last line of its page with its body on the next, or the end-plate splice's "Check
+// moment and shear capacity of splice") unless its sheet ends there, and no page holds a single
+// line of a sheet on its own (a note or a verdict alone).
+TEST_F(PrintedPages, NoPageOfTheSampleEndsWithAHeadingOrHoldsALoneLine)
+{
+    const std::vector<ReportBlock> blocks = PrintSheetBlocks(ProjectPrintSheets(items));
+    // The headings' texts, and each sheet's first line of text.
+    static const QRegularExpression verdict(QStringLiteral("(\\bOK|\\bFAIL)\\W*$|^\\W*Member fails"));
+    std::set<QString> headings, firsts, whole; // whole: the line of a sheet of one line
+    for (const ReportBlock& b : blocks) {
+        bool first = true;
+        QStringList sheet;
+        for (const QString& raw : b.lines) {
+            const QString line = raw.startsWith(QChar(31)) ? raw.mid(2) : raw;
+            const QString plain = MarkupToPlainText(line).trimmed();
+            if (plain.isEmpty() || line.startsWith(QLatin1Char('!')))
+                continue;
+            if (first)
+                firsts.insert(plain);
+            first = false;
+            sheet << plain;
+            if ((line.startsWith(QLatin1String("<h>")) || line.startsWith(QLatin1String("<e>"))) &&
+                !verdict.match(plain).hasMatch())
+                headings.insert(plain);
+        }
+        if (sheet.size() == 1)
+            whole.insert(sheet.front());
+    }
+    ASSERT_TRUE(headings.count(QStringLiteral("Check 3: Shear capacity of cleat legs at bolt line")));
+    ASSERT_TRUE(headings.count(QStringLiteral("Check moment and shear capacity of splice")));
+    std::vector<PagePlacement> placed;
+    const std::vector<QImage> images = pages(blocks, placed, QStringLiteral("sample"));
+    std::map<int, QStringList> texts;
+    std::map<int, int> pictures;
+    for (const PagePlacement& p : placed) {
+        if (p.kind == Kind::Text)
+            texts[p.page] << p.text;
+        else if (p.kind != Kind::Heading)
+            ++pictures[p.page];
+    }
+    const int count = static_cast<int>(images.size());
+    for (int page = 1; page < count; ++page) {
+        if (texts[page].isEmpty() || texts[page + 1].isEmpty())
+            continue;
+        EXPECT_FALSE(headings.count(texts[page].last()) && !firsts.count(texts[page + 1].first()))
+            << "page " << page << " ends with \"" << qPrintable(texts[page].last())
+            << "\", its body on the next";
+    }
+    for (const auto& [page, lines] : texts)
+        EXPECT_TRUE(lines.size() >= 2 || pictures[page] > 0 || whole.count(lines.front()))
+            << "page " << page << " holds \"" << qPrintable(lines.join(QStringLiteral(" | "))) << "\" alone";
 }
 
 } // namespace

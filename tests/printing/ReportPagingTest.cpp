@@ -6,6 +6,7 @@
 
 #include "connections/ConnData.h"
 #include "core/DrawPrims.h"
+#include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "platform/Jpeg.h"
@@ -19,6 +20,9 @@
 #include "PdfText.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace vt
 {
@@ -275,6 +279,85 @@ TEST_F(ReportPaging, LongHtmlPageBreaksBetweenRows)
         lastPage = r.page;
     }
     EXPECT_EQ(lastPage, static_cast<int>(pages.size())) << "no page for the document's bottom margin alone";
+}
+
+// Wherever a page's foot falls, no page ends with a heading whose body is on the next page (an
+// end-plate splice's "Check moment and shear capacity of splice" once ended a page, its table on
+// the next; so did a cleat's "Check 3" title), with a table's heading row, and no block's last line
+// (a note, a verdict) stands alone on a page. Filler lines before each heading move the foot over
+// it and its body line by line.
+TEST_F(ReportPaging, NoPageEndsWithAHeadingAndNoLastLineStandsAlone)
+{
+    struct Case {
+        const char* kind;
+        QStringList lines; // the heading first, then its body
+    } const cases[] = {
+        {"sub-heading",
+         {QStringLiteral("<h>Check moment and shear capacity of splice"), QString(),
+          QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
+          QStringLiteral("Row 1 tension = 221.5 kN"), QStringLiteral("Row 2 tension = 156.8 kN")}},
+        {"check title",
+         {QStringLiteral("<e>Check 3: Shear capacity of cleat legs at bolt line"),
+          QStringLiteral("Plain shear capacity of each cleat, Pv = 0.6 x 275 x 1,152/1000 = 190 kN"),
+          QStringLiteral("Block shear capacity of each cleat = 173 kN"),
+          QStringLiteral("Capacity = 346 kN OK")}},
+        {"table heading",
+         {QStringLiteral("<!>Bolt line<!>Bolt LA mm<!>Pr kN"), QStringLiteral("!-3,-18,-36"),
+          QStringLiteral("<!>1<!>241.6<!>221.5"), QStringLiteral("<!>2<!>191.6<!>156.8"),
+          QStringLiteral("<!>3<!>51.6<!>0.0")}},
+    };
+    const QString note = QStringLiteral("<n>* tension reduced to be within elastic limit");
+    const auto fillerLine = [](int i) {
+        return QStringLiteral("Working line %1 = %1 x 2 = %2").arg(i).arg(2 * i);
+    };
+    // How many filler lines the first page holds: the foot falls on each heading and body line for
+    // a few less.
+    int perPage = 0;
+    {
+        ReportBlock b;
+        for (int i = 1; i <= 80; ++i)
+            b.lines << fillerLine(i);
+        std::vector<PagePlacement> placed;
+        ReportPageImages(QSize(600, 400), 100, {b}, PDFChartOps(), nullptr, &placed);
+        for (const PagePlacement& p : placed)
+            perPage += p.kind == PagePlacement::Kind::Text && p.page == 1 ? 1 : 0;
+        ASSERT_GT(perPage, 10);
+    }
+    for (const Case& c : cases) {
+        for (int filler = perPage - 8; filler <= perPage + 1; ++filler) {
+            SCOPED_TRACE(std::string(c.kind) + ", filler " + std::to_string(filler));
+            ReportBlock b;
+            b.lines << QStringLiteral("!-7,-22,-36");
+            for (int i = 1; i <= filler; ++i)
+                b.lines << fillerLine(i);
+            b.lines << c.lines << QString() << note;
+            std::vector<PagePlacement> placed;
+            const std::vector<QImage> pages =
+                ReportPageImages(QSize(600, 400), 100, {b}, PDFChartOps(), nullptr, &placed);
+            std::map<int, QStringList> byPage;
+            for (const PagePlacement& p : placed)
+                if (p.kind == PagePlacement::Kind::Text)
+                    byPage[p.page] << p.text;
+            const QString heading = MarkupToPlainText(c.lines.front()).trimmed();
+            for (const auto& [page, texts] : byPage) {
+                if (page < static_cast<int>(pages.size())) {
+                    EXPECT_NE(texts.last(), heading) << "page " << page << " ends with the heading";
+                }
+                if (page > 1) {
+                    EXPECT_GE(texts.size(), 2)
+                        << "page " << page << " holds " << qPrintable(texts.join(" | "));
+                }
+            }
+            // Every line printed once.
+            int count = 0;
+            for (const auto& [page, texts] : byPage)
+                count += static_cast<int>(texts.size());
+            int text = filler + 1; // the filler and the note
+            for (const QString& l : c.lines)
+                text += l.isEmpty() || l.startsWith(QLatin1Char('!')) ? 0 : 1;
+            EXPECT_EQ(count, text);
+        }
+    }
 }
 
 // The PDF name the print dialog proposes: after what is printed, never the last file written.

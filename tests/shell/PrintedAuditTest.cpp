@@ -284,6 +284,9 @@ TEST(PrintedRelation, ReadsTheFiguresEitherSideOfTheSign)
         {"d/t = 686.0/12.0 = 57.167 > 63\u03b5 = 63 x 0.8801 = 55.45: check the web for shear buckling", ">",
          57.167, 55.45, "", true},
         {"qw = 0.6pyw = 0.6 x 355 = 213 N/mm\u00b2  (\u03bbw = 0.832 <= 0.9)", "<=", 0.832, 0.9, "", true},
+        // A deflection against its limit, its span ratio between them.
+        {"LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", ">", 3.0, 2.8,
+         "FAIL", true},
     };
     for (const Case& c : cases) {
         const std::optional<PrintedRelation> r = PrintedRelationOf(QString::fromUtf8(c.line));

@@ -417,6 +417,10 @@ inline std::optional<PrintedRelation> PrintedRelationOf(const QString& line)
         r.sign = QStringLiteral(">=");
     QString left = text.left(s.capturedStart()).trimmed();
     QString right = text.mid(s.capturedEnd()).trimmed();
+    // A span ratio after a deflection ("12.7 mm  (L/470) > L/500 = 12.0 mm") is not the figure
+    // compared.
+    static const QRegularExpression spanRatio(QStringLiteral("\\s*\\((L/[0-9.,]+|more than 100 L)\\)$"));
+    left.remove(spanRatio);
     // A relation inside brackets ("= 213 N/mm²  (λw <= 0.9)") is read within them.
     if (const qsizetype open = left.lastIndexOf(QLatin1Char('('));
         open >= 0 && left.indexOf(QLatin1Char(')'), open) < 0) {

@@ -195,6 +195,24 @@ inline bool ReplaceRun(QStringList& block, const QString& from, const QString& t
     return true;
 }
 
+// Every line of `block` that starts with `prefix` replaced by `lines`, where the first of them stood
+// (the restraint lines of a beam, "bi..."); false when no line starts with `prefix`.
+inline bool ReplaceKeyLines(QStringList& block, const QString& prefix, const QStringList& lines)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < block.size(); ++i)
+        if (block[i].startsWith(prefix)) {
+            if (at < 0)
+                at = i;
+            block.remove(i--);
+        }
+    if (at < 0)
+        return false;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        block.insert(at + i, lines[i]);
+    return true;
+}
+
 // What a generated item is, for reports of faults: its kind and the draws that made it.
 struct GeneratedItem {
     int number = 0;
@@ -379,15 +397,7 @@ private:
         else
             restraint << QStringLiteral("bi1[restraint 1]=") + FileNumber(std::round(L / 3 * 100) / 100)
                       << QStringLiteral("bi2[restraint 2]=") + FileNumber(std::round(2 * L / 3 * 100) / 100);
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < b.size(); ++i)
-            if (b[i].startsWith(QLatin1String("bi"))) {
-                if (at < 0)
-                    at = i;
-                b.remove(i--);
-            }
-        for (qsizetype i = 0; i < restraint.size(); ++i)
-            b.insert(at + i, restraint[i]);
+        ReplaceKeyLines(b, QStringLiteral("bi"), restraint);
 
         // Bearings: none, user-defined, padstones and plates on masonry of a given or a named strength.
         QStringList bearings{QStringLiteral("{bearings}")};

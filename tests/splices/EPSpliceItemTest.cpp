@@ -4,6 +4,7 @@
 // UB, 310 x 165 x 15 plate, 3 pairs M20 8.8, g 90, p 50, rows 60/200) M_cap 83.55 kNm, sum F_v
 // 330.75 kN, lever arms 241.6/191.6/51.6 mm, P_t 221.47/156.78 kN.
 
+#include "../shell/PrintedTable.h"
 #include "SpliceTestSupport.h"
 
 #include "core/PlainText.h"
@@ -48,6 +49,20 @@ protected:
         return s;
     }
 
+    // The end plate and bolt layout of a splice: plate height and width, bolt pairs, cross centres,
+    // pitch, and the first and second rows below the plate's top (mm).
+    static void layout(TEPSpliceData& d, int height, int width, int pairs, int cross, int pitch, int row1,
+                       int row2)
+    {
+        d.EPPlateHt = height;
+        d.EPPlateWid = width;
+        d.EPBoltPairs = pairs;
+        d.EPBoltHPitch = cross;
+        d.EPBoltVPitch = pitch;
+        d.EPBolt1Down = row1;
+        d.EPBolt2Down = row2;
+    }
+
     static int indexOf(const QStringList& lines, const QString& text)
     {
         for (int i = 0; i < lines.size(); ++i)
@@ -83,8 +98,8 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         QStringLiteral("<!>2<!>199<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"),
         QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"),
         QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
-        QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.5"),
-        QStringLiteral("<!>3<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8"),
+        QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"),
+        QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"),
         QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"),
         QStringLiteral(
             "Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment capacity =<e> "
@@ -148,7 +163,7 @@ TEST_F(EPSpliceItem, OneAndTwoPairs)
     two.Data().EPBolt2Down = 250;
     EXPECT_TRUE(two.Recalc(true));
     EXPECT_NEAR(two.SFUlt, 73.5 + 183.75, 1e-3);
-    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8")));
+    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8")));
     EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("<!>[1+2]")));
     EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("Intermediate rows")));
 }
@@ -404,12 +419,12 @@ TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
     const QStringList& ts = s->PrintLines;
     EXPECT_GE(indexOf(ts, QStringLiteral("<e>Splice 1: <->Design moment:  50.0 kNm   Design SF: -400 kN")),
               0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>242<!>#207.0<-><!><!>50.0<!><!>0.8<!>0.40<!>73.50")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>192<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>52<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>241.6<!>#207.0<-><!><!>50.0<!><!>0.8<!>0.40<!>73.50")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>191.6<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>51.6<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(
         indexOf(ts, QStringLiteral(
-                        "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.0<o><!>kN OK")),
+                        "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.00<o><!>kN OK")),
         0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<n># tension reduced to required figure")), 0);
     EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("50.00"));
@@ -420,24 +435,19 @@ TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
 TEST_F(EPSpliceItem, DetailedTableWithElasticAndRequiredMarks)
 {
     // 457x191x67 UB, 470 x 190 x 15 plate, 5 pairs M20, g 100, p 80, rows 55/125; 125.5 kNm with
-    // 482.8 kN. Quick check: M_cap 158.3, sum F_v 477.75 < 482.8. Table: row 1 227.06, row 2
-    // (125.5 - 79.55) x 1000/270.35 = 169.97 "#*", rows 3 to 5 at 1.00: 698.25.
+    // 482.8 kN. Quick check: M_cap 158.3, sum F_v 477.75 < 482.8. Table: row 1 227.06 x 0.35035 =
+    // 79.55, row 2 (125.5 - 79.55) x 1000/270.35 = 169.96 "#*", rows 3 to 5 at 1.00: 698.25. The
+    // lever arms print their hundredths (the compression centre is 8.3 + 12.7/2 = 14.65 mm down), the
+    // tensions two decimals, so that 170.0 x 0.27035 = 45.96 does not stand for the row's 45.9.
     auto s = beamSplice(3.0f, {125.5f, 482.8f}, 0, {}, "457x191x67 UB");
-    TEPSpliceData& d = s->Data();
-    d.EPPlateHt = 470;
-    d.EPPlateWid = 190;
-    d.EPBoltPairs = 5;
-    d.EPBoltHPitch = 100;
-    d.EPBoltVPitch = 80;
-    d.EPBolt1Down = 55;
-    d.EPBolt2Down = 125;
+    layout(s->Data(), 470, 190, 5, 100, 80, 55, 125);
     EXPECT_TRUE(s->Recalc(true));
     const QStringList& ts = s->PrintLines;
     EXPECT_NEAR(s->BMUlt, 158.29, 0.01);
     EXPECT_NEAR(s->SFUlt, 477.75, 1e-3);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>1<!>350<!>227.1<-><!><!>79.6<!><!>0.8<!>0.40<!>73.50")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>270<!>#*170.0<-><!><!>45.9<!><!>0.6<!>0.40<!>73.50")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>125.5<o><!>kNm OK<!><!><!><O>698.3<o><!>kN OK")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>1<!>350.35<!>227.06<-><!><!>79.6<!><!>0.8<!>0.40<!>73.50")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>270.35<!>#*169.96<-><!><!>45.9<!><!>0.6<!>0.40<!>73.50")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>125.5<o><!>kNm OK<!><!><!><O>698.25<o><!>kN OK")));
     EXPECT_TRUE(
         hasLine(ts, QStringLiteral("<n># tension reduced to required figure; <n> * tension reduced to keep "
                                    "within elastic limit")));
@@ -463,11 +473,72 @@ TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
     const QStringList& ts = s->PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
     EXPECT_NEAR(s->BMUlt, 128.15, 0.01);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>215<!>c127.6<->")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>214.7<!>c127.6<->")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>128.2<o><!>kNm <e>FAIL<->")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<n>c tension limited by compressive resistance of beam flange")));
     EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
     EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
+}
+
+// The bolt-row tables print figures that give their own results: each row moment is its tension
+// times its lever arm as printed, every column adds up to its total, and the moment total stands
+// beside a design moment it is told from. The lever arm of the top row of a 305x165x40 UB splice is
+// 250 - ((310 - 303.4)/2 + 10.2/2) = 241.6 mm (once printed 242, so that 255.5 x 0.242 = 61.8 stood
+// for a row moment of 61.7); the sample's spliced 406x178x60 UB (plate 420 x 190 x 15, 4 pairs M20,
+// rows 70/170, p 90) under a design moment of 140.40 kNm carries 140.39 kNm (once rows of 80.1 +
+// 43.0 + 17.4 = 140.5 stood above a total of 140.39 that failed).
+TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
+{
+    const auto tables = [](const QStringList& lines) {
+        QStringList plain;
+        for (const QString& l : lines)
+            plain << MarkupToPlainText(l);
+        return PrintedRowTables(plain);
+    };
+    const auto expectSound = [](const std::vector<PrintedRowTable>& ts, std::size_t count) {
+        ASSERT_EQ(ts.size(), count);
+        for (const PrintedRowTable& t : ts) {
+            const QStringList faults = RowTableFaults(t);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+        }
+    };
+
+    // The sample's stand-alone splice with grade 10.9 bolts: row 1 at 255.5 kN.
+    TVTEPSpliceItem tenNine(EPSplice, 3, 4, woSplice);
+    tenNine.Data().BoltGrade = TBoltGrade::bg109;
+    tenNine.Recalc(true);
+    const std::vector<PrintedRowTable> own = tables(tenNine.PrintLines);
+    expectSound(own, 1);
+    ASSERT_FALSE(own.front().rows.empty());
+    EXPECT_EQ(own.front().rows.front().la, QStringLiteral("241.6"));
+    EXPECT_EQ(own.front().rows.front().fr, QStringLiteral("255.5"));
+    EXPECT_EQ(own.front().rows.front().mr, QStringLiteral("61.7"));
+
+    // The sample's spliced beam a hundredth of a kNm beyond its splice.
+    auto s = beamSplice(3.0f, {140.40f, 30.6f}, 0, {}, "406x178x60 UB");
+    layout(s->Data(), 420, 190, 4, 90, 90, 70, 170);
+    s->Recalc(true);
+    EXPECT_NEAR(s->BMUlt, 140.39, 0.005);
+    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
+    const std::vector<PrintedRowTable> beam = tables(s->PrintLines);
+    expectSound(beam, 2);
+    // 336.8 mm to the bottom row: (170 + 90 + 90) - ((420 - 406.4)/2 + 12.8/2).
+    EXPECT_EQ(beam.front().rows.front().la, QStringLiteral("336.8"));
+    // The rows carry the third decimal their total needs: 80.055 + 42.987 + 17.352 = 140.394 (to one
+    // decimal they would read 80.1 + 43.0 + 17.4 = 140.5).
+    EXPECT_EQ(beam.back().totalMr, QStringLiteral("140.394"));
+    // The capacity reads below the design moment as printed, and the verdict follows from them; the
+    // section comparison prints the table's total.
+    QStringList plain;
+    for (const QString& l : s->PrintLines)
+        plain << MarkupToPlainText(l).simplified();
+    const QString design = plain.filter(QStringLiteral("Splice 1: Design moment:")).value(0);
+    const double demand = design.section(QStringLiteral("Design moment: "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+    EXPECT_LT(beam.back().totalMr.toDouble(), demand) << qPrintable(design);
+    EXPECT_EQ(beam.back().verdicts, (QStringList{QStringLiteral("FAIL"), QStringLiteral("OK")}));
+    EXPECT_EQ(plain.filter(QStringLiteral("Splice moment capacity = ") + beam.front().totalMr + QStringLiteral(" kNm"))
+                  .size(),
+              1);
 }
 
 } // namespace

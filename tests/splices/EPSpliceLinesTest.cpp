@@ -373,9 +373,9 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
               QString(QChar(31)) + QChar(6) +
                   QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!><\\>v</>/P<\\>v</>"
                                  "Bolt F<!> kN<\\>v</>F"));
-    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>192<!>156.8<-><!>30.0<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8"));
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.8<-><!>30.0<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"));
     EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"));
     EXPECT_EQ(out.size(), 15); // no marks, no note
     // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm.

@@ -222,37 +222,48 @@ TEST_F(SpliceDrawing, FlangePlatePictureProbedAtHandPositions)
     EXPECT_EQ(At(p.img, 0, 300), Colour(0x808080));
 }
 
-// Every text of either drawing lies whole inside the picture, in wide, narrow, short and tall
-// windows (the flange-plate drawing's section label once lost its start in a narrow window and
-// in the saved JPEG); the section label is among them, uncut.
+// Every text of either drawing lies whole inside the drawn frame (within the margins and the
+// border), in wide, narrow, short and tall windows (the flange-plate drawing's section label once lost
+// its start in a narrow window and in the saved JPEG, and its label and caption once started
+// outside the frame); the section label is among them, uncut.
 TEST_F(SpliceDrawing, LabelsStayWholeInAnyWindowSize)
 {
     const QSize sizes[] = {{800, 600}, {420, 600}, {300, 520}, {340, 760}, {900, 300}, {1280, 800}};
     for (const int itemNo : {1, 2}) {
-        for (const QSize& size : sizes) {
-            SCOPED_TRACE(QStringLiteral("item %1 at %2 x %3")
-                             .arg(itemNo)
-                             .arg(size.width())
-                             .arg(size.height())
-                             .toStdString());
-            QImage img(size, QImage::Format_RGB888);
-            img.fill(Qt::white);
-            std::vector<Canvas::PlacedText> texts;
-            {
-                QPainter painter(&img);
-                Canvas cnv(painter);
-                cnv.setTextLog(&texts);
-                int hm = -1, vm = -1;
-                DrawSpliceByType(itemNo, QRect(QPoint(0, 0), size), cnv, hm, vm);
+        for (const bool location : {false, true}) {
+            ep->Data().ShowLocOnDwg = location;
+            fp->Data().ShowLocOnDwg = location;
+            for (const QSize& size : sizes) {
+                const QRect rect(QPoint(0, 0), size);
+                const SpliceFrame f = itemNo == 1 ? ComputeEPSpliceFrame(ep->Data(), Section(), rect, 1)
+                                                  : ComputeFPSpliceFrame(fp->Data(), Section(), rect, 1);
+                const QRect frame(QPoint(f.hMargin + 1, f.vMargin + 1),
+                                  QPoint(size.width() - f.hMargin - 2, size.height() - f.vMargin - 2));
+                SCOPED_TRACE(QStringLiteral("item %1%4 at %2 x %3")
+                                 .arg(itemNo)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(location ? QStringLiteral(" with its location") : QString())
+                                 .toStdString());
+                QImage img(size, QImage::Format_RGB888);
+                img.fill(Qt::white);
+                std::vector<Canvas::PlacedText> texts;
+                {
+                    QPainter painter(&img);
+                    Canvas cnv(painter);
+                    cnv.setTextLog(&texts);
+                    int hm = -1, vm = -1;
+                    DrawSpliceByType(itemNo, QRect(QPoint(0, 0), size), cnv, hm, vm);
+                }
+                bool label = false;
+                for (const Canvas::PlacedText& t : texts) {
+                    EXPECT_TRUE(frame.contains(t.cell))
+                        << t.text.toStdString() << " at " << t.cell.x() << "," << t.cell.y() << " "
+                        << t.cell.width() << "x" << t.cell.height();
+                    label = label || t.text.trimmed() == Section().LongName;
+                }
+                EXPECT_TRUE(label) << Section().LongName.toStdString();
             }
-            bool label = false;
-            for (const Canvas::PlacedText& t : texts) {
-                EXPECT_TRUE(img.rect().contains(t.cell))
-                    << t.text.toStdString() << " at " << t.cell.x() << "," << t.cell.y() << " "
-                    << t.cell.width() << "x" << t.cell.height();
-                label = label || t.text.trimmed() == Section().LongName;
-            }
-            EXPECT_TRUE(label) << Section().LongName.toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 // Imposed-load deflection against the engineer's limit expression (BS 5950-1:2000 2.5.2), with
 // hand-calculated deflections 5wL^4/(384EI), E = 205000 N/mm2.
 
+#include "../shell/PrintedFormula.h"
 #include "SteelBeamTestSupport.h"
 
 namespace vt
@@ -24,7 +25,7 @@ TEST_F(Deflection, SpanUnderImposedUdl)
     EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
     EXPECT_NEAR(s->fQASpanDefTL, 4.20, 0.005);
     EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) OK"));
+              QStringLiteral("LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
     EXPECT_TRUE(s->MemberOK());
 }
 
@@ -44,13 +45,13 @@ TEST_F(Deflection, LimitsAndVerdicts)
     s->CheckDeflection(limit, 0, 6, product(10), product(10));
     EXPECT_EQ(limit, QStringLiteral("L/360"));
     EXPECT_TRUE(s->MemberOK());
-    EXPECT_NE(printLine(s, QStringLiteral("= 10.0 mm  (L/600) OK")), QString());
+    EXPECT_NE(printLine(s, QStringLiteral("= 10.0 mm  (L/600) <= L/360 = 16.7 mm OK")), QString());
 
     // 20 mm > 16.67 mm: fails the span.
     s->ClearFailModes();
     s->CheckDeflection(limit, 0, 6, product(20), product(20));
     EXPECT_TRUE(s->FailModes.contains(fmDeflection));
-    EXPECT_NE(printLine(s, QStringLiteral("= 20.0 mm  (L/300) FAIL")), QString());
+    EXPECT_NE(printLine(s, QStringLiteral("= 20.0 mm  (L/300) > L/360 = 16.7 mm FAIL")), QString());
 
     // A cantilever fails only its own mode.
     s->ClearFailModes();
@@ -72,7 +73,7 @@ TEST_F(Deflection, LimitsAndVerdicts)
     s->CheckDeflection(limit, 0, 6, 0, 0);
     EXPECT_TRUE(s->MemberOK());
     EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm OK"));
+              QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm <= L/360 = 16.7 mm OK"));
 }
 
 // A deflection larger than the span keeps its ratio: L/r with r below 1 is printed with decimals
@@ -88,10 +89,10 @@ TEST_F(Deflection, DeflectionBeyondTheSpanPrintsItsRatio)
         double mm;
         const char* ratio;
     } rows[] = {
-        {7500, "mm  (L/0.80) FAIL"},             // 6000 / 7500
-        {4000, "mm  (L/2) FAIL"},                // 6000 / 4000 = 1.5: a ratio of 1 and more has no decimals
-        {6000, "mm  (L/1) FAIL"},                // 6000 / 6000
-        {1200000, "mm  (more than 100 L) FAIL"}, // 6000 / 1.2e6 = 0.005
+        {7500, "mm  (L/0.80) > L/360 = 16.7 mm FAIL"},             // 6000 / 7500
+        {4000, "mm  (L/2) > L/360 = 16.7 mm FAIL"},             // 6000 / 4000 = 1.5: a ratio of 1 and more has no decimals
+        {6000, "mm  (L/1) > L/360 = 16.7 mm FAIL"},             // 6000 / 6000
+        {1200000, "mm  (more than 100 L) > L/360 = 16.7 mm FAIL"}, // 6000 / 1.2e6 = 0.005
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.mm);
@@ -102,6 +103,66 @@ TEST_F(Deflection, DeflectionBeyondTheSpanPrintsItsRatio)
         const QString line = printLine(s, QStringLiteral("LL deflection"));
         EXPECT_TRUE(line.endsWith(QString::fromLatin1(r.ratio))) << qPrintable(line);
         EXPECT_FALSE(line.contains(QStringLiteral("L/0)"))) << qPrintable(line);
+    }
+}
+
+// The imposed-load deflection line names the limit it is checked against (a beam whose limit is
+// L/500 once printed "3.0 mm (L/470) FAIL" with no limit in sight), with the digits that tell the
+// deflection from the limit, and its deflection product carries the digits its printed deflection
+// needs (a product to whole units once missed the deflection of a light section by 0.4 mm).
+// By hand, E = 205000 N/mm2: 457x191x67 UB Ix = 29,400 cm4 (EI = 60,270 kNm2), 127x76x13 UB
+// Ix = 473 cm4.
+TEST_F(Deflection, LinePrintsItsLimitAndFiguresThatGiveTheDeflection)
+{
+    TBeam* light = addBeam(6, QStringLiteral("127x76x13 UB"));
+    light->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("1")));
+    TStlBeam* l = run(light);
+    TBeam* heavy = addBeam(6, QStringLiteral("457x191x67 UB"));
+    heavy->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("1")));
+    TStlBeam* h = run(heavy);
+    const struct {
+        const char* source;
+        TStlBeam* s;
+        const char* limit;
+        int kind;
+        float len, product;
+        const char* line;
+        bool ok;
+    } rows[] = {
+        // 123.4 x 1e8/(205000 x 473) = 127.26 mm = L/47 > 6000/500 = 12.0 mm; "123" would give 126.9.
+        {"light section, product with a decimal", l, "L/500", 0, 6.0f, 123.4f,
+         "LL deflection = 123.4 x 1e8/(205,000 x 473) = 127.3 mm  (L/47) > L/500 = 12.0 mm FAIL", false},
+        // 1.41 m at L/500 = 2.82 mm; 180.81 kNm3/60,270 = 3.0 mm = L/470.
+        {"L/470 against L/500", h, "L/500", 0, 1.41f, 180.81f,
+         "LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", false},
+        // 16.66 mm against L/360 = 16.67 mm: both to two decimals, the ratio to one.
+        {"within a unit of the limit", h, "L/360", 0, 6.0f, 1004.1f,
+         "LL deflection = 1004 x 1e8/(205,000 x 29,400) = 16.66 mm  (L/360.1) <= L/360 = 16.67 mm OK", true},
+        // A cantilever tip 12 mm up (-723.24 kNm3) against L/180 = 11.1 mm on 2 m: compared by its size.
+        {"upward cantilever tip", h, "L/180", 3, 2.0f, -723.24f,
+         "LL deflection = -723 x 1e8/(205,000 x 29,400) = -12.0 mm  (L/167); upward 12.0 mm > L/180 = 11.1 mm "
+         "FAIL",
+         false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        QString limit = QString::fromLatin1(r.limit);
+        r.s->PrintLines.clear();
+        r.s->DispLines.clear();
+        r.s->ClearFailModes();
+        r.s->CheckDeflection(limit, r.kind, r.len, r.product, r.product);
+        const QString line = printLine(r.s, QStringLiteral("LL deflection"));
+        EXPECT_EQ(line, QString::fromLatin1(r.line));
+        EXPECT_EQ(r.s->MemberOK(), r.ok);
+        // The display line states the same check.
+        EXPECT_EQ(plain(r.s->DispLines).filter(QStringLiteral("LL deflection")).value(0),
+                  QStringLiteral("LL deflection = ") + line.section(QStringLiteral(") = "), 1));
+        for (const QString& printed : plain(r.s->PrintLines))
+            for (const test::PrintedFormula& f : test::PrintedFormulas(printed))
+                EXPECT_TRUE(f.agrees()) << qPrintable(printed) << " [figures give " << f.value << "]";
+        const std::optional<test::PrintedRelation> rel = test::PrintedRelationOf(line);
+        ASSERT_TRUE(rel.has_value());
+        EXPECT_TRUE(rel->readable && rel->holds()) << rel->left << " " << qPrintable(rel->sign) << " " << rel->right;
     }
 }
 
@@ -116,13 +177,13 @@ TEST_F(Deflection, TwinMembersAndCommaLocale)
     // Twin: EI doubled, the same 4.20 mm under twice the load.
     EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
     EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29,400) = 4.2 mm  (L/1429) OK"));
+              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
     SetNumberLocale(comma);
     QString limit = QStringLiteral("L/360");
     s->PrintLines.clear();
     s->CheckDeflection(limit, 0, 6, 506.25f, 506.25f);
     EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29400) = 4,2 mm  (L/1429) OK"));
+              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29400) = 4,2 mm  (L/1429) <= L/360 = 16,7 mm OK"));
     SetNumberLocale(NumberLocale::english());
 }
 

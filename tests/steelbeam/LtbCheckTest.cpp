@@ -5,6 +5,7 @@
 #include "SteelTestSupport.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberText.h"
 #include "project/StlSectionI.h"
 #include "steelbeam/SteelBeamText.h"
 

@@ -297,5 +297,43 @@ TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
     }
 }
 
+// A formula's text names what its figures do, and its figures carry the digits its result needs:
+// the slender hollow section's reduced capacity divides rho.Sv by 1.5 in its text as in its figures
+// (the text once lacked it); a short cantilever's effective length carries the digits its
+// slenderness needs (2.5 x 1.235 = 3.0875 m, whose 3.09 would give 3.09 x 100/4.1372 = 74.7, not
+// the 74.6 of 3.0875); the equivalent uniform moment's factor and moment give its product.
+//   300x200x5 RHS S355, Zx,eff = 411.16 cm3, Sv = Av.D/4 with both webs; 200x100x6.3 RHS S355,
+//   ry = 4.1372 cm.
+TEST_F(PrintedWorking, FormulaTextsAndFiguresMatchTheirResults)
+{
+    struct Case {
+        const char* name;
+        TStlBeam* s;
+        const char* line; // the line's start, as printed
+    } const cases[] = {
+        {"slender RHS in high shear",
+         beam(1.5, "300x200x5 RHS", TStlGrade::S355, 1,
+              {{'P', duDead, "225", "0.4", nullptr}, {'P', duLive, "135", "0.4", nullptr}}),
+         "Mc = py(Zx,eff - \u03C1Sv/1.5) = 355 x (411.16 - "},
+        {"short hollow cantilever",
+         beam(4.0, "200x100x6.3 RHS", TStlGrade::S355, 1,
+              {{'U', duDead, "2", "0", "5.235"}, {'P', duDead, "20", "5.235", nullptr}}),
+         "Slenderness (LE/ry) = 3.088 x 100/4.1372 = 74.6"},
+        {"short hollow cantilever's length", nullptr, "Effective length (LE) = 2.5L = 3.088m"},
+    };
+    TStlBeam* last = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStlBeam* s = c.s ? c.s : last;
+        last = s;
+        ASSERT_NE(s, nullptr);
+        const QString line = printLine(s, QString::fromUtf8(c.line));
+        EXPECT_TRUE(line.startsWith(QString::fromUtf8(c.line)))
+            << qPrintable(plain(s->PrintLines).join(QLatin1Char('\n')));
+        const QStringList wrong = wrongFormulas(s);
+        EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+    }
+}
+
 } // namespace
 } // namespace vt

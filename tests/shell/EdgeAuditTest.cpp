@@ -1,0 +1,554 @@
+// The printed working of beams and splices at the edge of each verdict, as a checker steps the
+// loads through it: for each kind of steel beam (restrained, unrestrained with the full buckling
+// working, restrained at its third points, two members in high shear, a slender web, a slender
+// hollow section in high shear, a cantilever, a deflection limit of L/500) and each kind of beam
+// splice (end plate, flange plates), the loads are scaled until a verdict changes and the load at
+// its edge is found by bisection; either side of the edge every printed formula's figures give its
+// printed result to its last digit, every relation a line states is true of its figures, every
+// verdict follows from the figures printed for it (its relation, or the demand printed above its
+// capacity), and every bolt-row table's rows give their moments and add up to their totals.
+//
+// The beams are the sample's items (Sample.vt7) with their keys changed, read and recalculated in
+// this process as the program opens a project.
+
+#include "PrintedFormula.h"
+#include "PrintedTable.h"
+#include "ProgramMessages.h"
+#include "ProjectGenerator.h"
+
+#include "core/MainLink.h"
+#include "core/NumberLocale.h"
+#include "core/PlainText.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SavedSettings.h"
+#include "platform/Cp1252.h"
+#include "printing/ProjectPrint.h"
+#include "project/ItemList.h"
+#include "project/SteelCatalogue.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vt::test
+{
+namespace
+{
+namespace edge
+{
+
+// A load of a generated beam: its type letters ("UD", "UL", "PD", "PL"), name, value and positions.
+struct Load {
+    const char* type;
+    const char* name;
+    double value;
+    QString from, thru;
+};
+
+// A figure as the project file gives it: enough digits to place a load within a hundred-thousandth.
+QString Figure(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+
+// The loads section of a beam block replaced by the own weight and `loads`.
+void SetLoads(QStringList& block, const std::vector<Load>& loads)
+{
+    QStringList lines{QStringLiteral("{*** LOADS ***}")};
+    int k = 0;
+    for (const Load& l : loads) {
+        ++k;
+        lines << QString()
+              << QStringLiteral("ld%1").arg(k) + QString::fromLatin1(l.type) + QStringLiteral(" [new load]")
+              << QStringLiteral("ld%1de [load desc]=").arg(k) + QString::fromLatin1(l.name)
+              << QStringLiteral("ld%1w1 [load]=").arg(k) + Figure(l.value);
+        if (!l.from.isNull())
+            lines << QStringLiteral("ld%1x1 [start pos]=").arg(k) + l.from;
+        if (!l.thru.isNull())
+            lines << QStringLiteral("ld%1x2 [end pos]=").arg(k) + l.thru;
+    }
+    lines << QString();
+    ReplaceRun(block, QStringLiteral("{*** LOADS ***}"), QStringLiteral("lg ["), lines);
+    SetKeyValue(block, QStringLiteral("lg ["), QString()); // no own weight added: the loads are all
+}
+
+// One kind of beam: the sample's item it is made from and how its block is changed for the load
+// factor f.
+struct Kind {
+    const char* name;
+    int from;
+    std::function<void(QStringList&, double)> make;
+};
+
+void Section(QStringList& b, const char* section, bool s355, int members = 1)
+{
+    SetKeyValue(b, QStringLiteral("bn ["), QString::fromLatin1(section));
+    SetKeyValue(b, QStringLiteral("bg ["), s355 ? QStringLiteral("50") : QStringLiteral("43"));
+    if (members > 1)
+        ReplaceRun(b, QStringLiteral("b1 ["), QStringLiteral("bmsn"),
+                   {members == 2 ? QStringLiteral("b2 [twin section beam]")
+                                 : QStringLiteral("b3 [triple section beam]")});
+}
+
+// The flange-plate splice of the sample's stand-alone item 15 in place of item 16's end plates.
+void FlangePlateSplice(QStringList& b)
+{
+    ReplaceRun(b, QStringLiteral("ct [Type]"), QStringLiteral("{load notes}"),
+               {QStringLiteral("ct [Type]=Flange plate"), QStringLiteral("cx1 [Splice position]=2.500"),
+                QStringLiteral("cx2 [Splice position]=5.500"), QStringLiteral("cbg [Bolt grade]=8.8"),
+                QStringLiteral("cfl [FP length]=400"), QStringLiteral("cfb [FP width]=170"),
+                QStringLiteral("cft [FP thick]=15"), QStringLiteral("cnf [Bolt pairs]=3"),
+                QStringLiteral("cdf [Bolt diam]=20"), QStringLiteral("cof [Bolt 1 spacing]=80"),
+                QStringLiteral("cvf [Bolt Lpitch]=60"), QStringLiteral("chf [Bolt Hpitch]=100"),
+                QStringLiteral("cwb [Web plate wid]=260"), QStringLiteral("cwh [Web plate ht]=260"),
+                QStringLiteral("cwt [Web plate thk]=8"), QStringLiteral("cnw [Web bolt pairs]=3"),
+                QStringLiteral("cdw [Web bolt diam]=20"), QStringLiteral("cvw [Web bolt VPitch]=90"),
+                QStringLiteral("chw [Web bolt Hpitch]=110")});
+}
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds{
+        {"restrained 457x191x67 UB, 7 m", 4,
+         [](QStringList& b, double f) {
+             SetLoads(b, {{"UD", "Dead", 12 * f, {}, {}}, {"UL", "Live", 8 * f, {}, {}}});
+         }},
+        {"deflection limit L/500, 406x178x60 UB S355, 8 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "406x178x60 UB", true);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("8.000"));
+             SetKeyValue(b, QStringLiteral("bl ["), QStringLiteral("L/500"));
+             SetLoads(b, {{"UD", "Dead", 4, {}, {}}, {"UL", "Live", 6 * f, {}, {}}});
+         }},
+        {"unrestrained 305x165x40 UB S355, full buckling working, 6 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "305x165x40 UB", true);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("6.000"));
+             SetKeyValue(b, QStringLiteral("bpb ["), QStringLiteral("Y"));
+             ReplaceKeyLines(b, QStringLiteral("bi"), {QStringLiteral("bi0[unrestrained]")});
+             SetLoads(b, {{"UD", "Dead", 6 * f, {}, {}}, {"UL", "Live", 4 * f, {}, {}}});
+         }},
+        {"254x146x31 UB restrained at its third points, 6 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "254x146x31 UB", false);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("6.000"));
+             ReplaceKeyLines(b, QStringLiteral("bi"),
+                             {QStringLiteral("bi1[restraint 1]=2"), QStringLiteral("bi2[restraint 2]=4")});
+             SetLoads(b, {{"UD", "Dead", 5 * f, {}, {}},
+                          {"UL", "Live", 4 * f, {}, {}},
+                          {"PD", "Point", 10 * f, QStringLiteral("1.5"), {}}});
+         }},
+        {"2No 203x133x25 UB S355 in high shear, 1.2 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "203x133x25 UB", true, 2);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("1.200"));
+             SetLoads(b, {{"PD", "Near R1", 200 * f, QStringLiteral("0.3"), {}},
+                          {"PL", "Near R1", 100 * f, QStringLiteral("0.3"), {}}});
+         }},
+        {"610x178x82 UB S355, slender web, 5 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "610x178x82 UB", true);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("5.000"));
+             SetLoads(
+                 b, {{"UD", "Dead", 40 * f, {}, {}}, {"PD", "Near R1", 150 * f, QStringLiteral("0.25"), {}}});
+         }},
+        {"300x200x5 RHS S355 in high shear, 1.5 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "300x200x5 RHS", true);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("1.500"));
+             SetLoads(b, {{"PD", "Near R1", 150 * f, QStringLiteral("0.4"), {}},
+                          {"PL", "Near R1", 90 * f, QStringLiteral("0.4"), {}}});
+         }},
+        {"305x165x40 UB with a 2 m cantilever, 5 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "305x165x40 UB", false);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("5.000"));
+             ReplaceKeyLines(b, QStringLiteral("bi"), {QStringLiteral("bi0[unrestrained]")});
+             SetLoads(b, {{"UD", "Dead", 3, QStringLiteral("0"), QStringLiteral("7")},
+                          {"PD", "Tip", 8 * f, QStringLiteral("7"), {}},
+                          {"PL", "Tip", 6 * f, QStringLiteral("7"), {}}});
+         }},
+        // A short cantilever: its effective length 2.5 x 1.235 = 3.0875 m beside its slenderness.
+        {"200x100x6.3 RHS S355 with a 1.235 m cantilever, 4 m", 4,
+         [](QStringList& b, double f) {
+             Section(b, "200x100x6.3 RHS", true);
+             SetKeyValue(b, QStringLiteral("L: ["), QStringLiteral("4.000"));
+             SetLoads(b, {{"UD", "Dead", 2, QStringLiteral("0"), QStringLiteral("5.235")},
+                          {"PD", "Tip", 20 * f, QStringLiteral("5.235"), {}},
+                          {"PL", "Tip", 10 * f, QStringLiteral("5.235"), {}}});
+         }},
+        {"406x178x60 UB spliced with end plates, 8 m", 16,
+         [](QStringList& b, double f) {
+             SetLoads(b, {{"UD", "Roof dead", 7.6 * f, {}, {}}, {"UL", "Roof live", 5 * f, {}, {}}});
+         }},
+        {"406x178x60 UB spliced with flange plates, 8 m", 16,
+         [](QStringList& b, double f) {
+             FlangePlateSplice(b);
+             SetLoads(b, {{"UD", "Roof dead", 7.6 * f, {}, {}}, {"UL", "Roof live", 5 * f, {}, {}}});
+         }},
+    };
+    return kinds;
+}
+
+// The load factors the loads are first stepped through; the edges between them are then found by
+// bisection to within kEdge of the factor.
+std::vector<double> Steps()
+{
+    std::vector<double> f;
+    for (double v = 0.125; v <= 48; v *= 1.8)
+        f.push_back(v);
+    return f;
+}
+// The bracket of an edge is narrowed to kEdge of the factor; the reports audited are those kSide
+// of the factor either side of it (a few hundredths of a unit of a figure printed to four
+// significant digits): near enough for the one-more-digit rule to tell demand from capacity, not so
+// near that no number of digits would.
+constexpr double kEdge = 1e-4;
+constexpr double kSide = 3e-4;
+
+// A verdict of a report: the line's pattern (its numbers as "#") and which of the lines of that
+// pattern it is.
+using VerdictKey = std::pair<QString, int>;
+
+// The verdicts of a report by key, with the index of their line.
+std::map<VerdictKey, std::pair<QString, int>> VerdictLines(const QStringList& lines)
+{
+    std::map<VerdictKey, std::pair<QString, int>> out;
+    std::map<QString, int> seen;
+    static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+    static const QRegularExpression number(QStringLiteral("-?\\d[\\d,]*(?:\\.\\d+)?"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        QStringList v;
+        for (auto it = verdict.globalMatch(l); it.hasNext();)
+            v << it.next().captured(1);
+        if (v.isEmpty())
+            continue;
+        QString pattern = l.simplified();
+        pattern.replace(number, QStringLiteral("#"));
+        pattern.replace(verdict, QStringLiteral("V"));
+        out[{pattern, seen[pattern]++}] = {v.join(QLatin1Char(' ')), i};
+    }
+    return out;
+}
+
+std::map<VerdictKey, QString> Verdicts(const QStringList& lines)
+{
+    std::map<VerdictKey, QString> out;
+    for (const auto& [key, verdict] : VerdictLines(lines))
+        out[key] = verdict.first;
+    return out;
+}
+
+// A capacity printed with its verdict and the demand printed above it (within `within` lines):
+// the verdict is OK when the capacity as printed is at least the demand as printed (`equal`: only
+// when they read the same, the design moment a splice's rows carry in full). `demandBelow`: the
+// verdict's line holds the demand, and the capacity it is checked against is the one marked as
+// governing above it (a flange-plate splice's load on its outermost web bolts).
+struct DemandRule {
+    const char* capacity; // the capacity's figure (or the demand's, demandBelow) and the verdict
+    const char* demand;   // the demand's figure (or the capacity's, demandBelow)
+    int within;
+    bool equal = false;
+    bool demandBelow = false;
+};
+const DemandRule kDemandRules[] = {
+    {"^Shear capacity.* = ([0-9,.]+) kN (OK|FAIL)(?: \\[.*\\])?$",
+     "^(?:Maximum S\\.F\\.|Check splice with SF) = (-?[0-9,.]+) kN", 12},
+    {"^Moment capacity, Mc.* = ([0-9,.]+) kNm (OK|FAIL)$",
+     "^(?:Maximum B\\.M\\.|Root moment) = (-?[0-9,.]+) kNm", 16},
+    {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm (?:\\(pb = [0-9.]+\\) )?(OK|FAIL)$",
+     "^Equivalent uniform moment = (?:.* = )?(-?[0-9,.]+) kNm", 3},
+    {"^Totals\\s+[0-9,.]+ kN\\s+([0-9,.]+) kNm (OK|FAIL)", "^Splice 1: Design moment:\\s+([0-9,.]+) kNm", 40,
+     true},
+    {"^Totals\\s+[0-9,.]+ kN\\s+[0-9,.]+ kNm (?:OK|FAIL)\\s+([0-9,.]+) kN (OK|FAIL)$",
+     "^Splice 1: Design moment:\\s+[0-9,.]+ kNm\\s+Design SF:\\s+(-?[0-9,.]+) kN", 40},
+    // The flange-plate splice: its flange and plate capacities against the flange force, its plate
+    // block shear against the flange force or the shear, its moment capacity against the design
+    // moment, its web bolts' load against the governing bolt capacity.
+    {"^(?:Axial capacities:\\s+)?(?:Plate|Plate net|Beam flange|Beam flange net): .* = ([0-9,.]+) "
+     "kN\\s*(?:←\\s*)?"
+     "(OK|FAIL)$",
+     "^Axial force in beam flanges = .* = ([0-9,.]+) kN", 8},
+    {"^Plate block shear: .* = ([0-9,.]+) kN (OK|FAIL)",
+     "^(?:Axial force in beam flanges = .* = |Check splice with SF = )([0-9,.]+) kN", 24},
+    {"^Splice moment capacity = ([0-9,.]+) kNm \\(.*\\) (OK|FAIL)$",
+     "^Design splices for a B\\.M\\. of (-?[0-9,.]+) kNm", 80},
+    {"^Load on outermost bolts = .* = ([0-9,.]+) kN (OK|FAIL)$", " = ([0-9,.]+) kN\\s*(?:\\(.*\\))?\\s*←", 10,
+     false, true},
+};
+// A row of a buckling segment table: its maximum moment against the buckling resistance over its
+// equivalent uniform moment factor, both in the row.
+const char* const kSegmentRow =
+    "^\\d+\\.\\d+-\\d+\\.\\d+\\s+(-?[0-9.]+)\\s+(?:[-0-9.]+\\s+){8}([0-9.]+)\\s+(OK|FAIL)$";
+
+struct Finding {
+    QString where, line, detail;
+};
+
+// The figures of a formula give its printed result to its last digit: within half a unit of it
+// (and a millionth of the result for the float arithmetic behind it).
+bool GivesItsResult(const PrintedFormula& f)
+{
+    return f.readable && std::fabs(f.value - f.resultValue()) <=
+                             0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
+}
+
+// Every fault of one report's printed working.
+// The indices of the lines whose verdict was judged are added to `judged`.
+void AuditReport(const QStringList& lines, const QString& where, std::vector<Finding>& findings,
+                 std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].simplified();
+        for (const PrintedFormula& f : PrintedFormulas(line))
+            if (!GivesItsResult(f))
+                findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
+        if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
+            if (!r->holds())
+                findings.push_back(
+                    {where, line,
+                     QStringLiteral("relation false: %1 %2 %3").arg(r->left).arg(r->sign).arg(r->right)});
+            if (!r->verdict.isEmpty()) {
+                directions[r->pattern][r->statesLess()].insert(r->verdict);
+                judged.insert(int(i));
+            }
+        }
+        for (const DemandRule& d : kDemandRules) {
+            const QRegularExpressionMatch c = QRegularExpression(QString::fromUtf8(d.capacity)).match(line);
+            if (!c.hasMatch())
+                continue;
+            const QRegularExpression demandRe(QString::fromUtf8(d.demand));
+            bool found = false;
+            for (qsizetype k = i - 1; k >= 0 && k >= i - d.within && !found; --k) {
+                const QRegularExpressionMatch m = demandRe.match(lines[k].simplified());
+                if (!m.hasMatch())
+                    continue;
+                found = true;
+                judged.insert(int(i));
+                double demand = std::fabs(formula_detail::FigureValue(m.captured(1)));
+                double capacity = formula_detail::FigureValue(c.captured(1));
+                if (d.demandBelow)
+                    std::swap(demand, capacity);
+                const bool ok = c.captured(2) == QLatin1String("OK");
+                const bool follows = d.equal ? ok == (capacity == demand) : ok == (capacity >= demand);
+                if (!follows)
+                    findings.push_back(
+                        {where, line,
+                         QStringLiteral("verdict against the demand \"%1\"").arg(lines[k].simplified())});
+            }
+            if (!found)
+                findings.push_back({where, line, QStringLiteral("no demand printed above the capacity")});
+        }
+    }
+    static const QRegularExpression segmentRow(QString::fromLatin1(kSegmentRow));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (const QRegularExpressionMatch m = segmentRow.match(lines[i].simplified()); m.hasMatch()) {
+            judged.insert(int(i));
+            if ((m.captured(3) == QLatin1String("OK")) !=
+                (std::fabs(m.captured(1).toDouble()) <= m.captured(2).toDouble()))
+                findings.push_back(
+                    {where, lines[i].simplified(), QStringLiteral("segment verdict against its figures")});
+        }
+    for (const PrintedRowTable& t : PrintedRowTables(lines))
+        for (const QString& fault : RowTableFaults(t))
+            findings.push_back({where, t.totals, fault});
+}
+
+} // namespace edge
+
+class EdgeAudit : public SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        SetNumberLocale(NumberLocale::english());
+        Settings().setLoadTimeStartValues(ScreenSize{});
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+        AnswerAsTheProgram(registry, link, items, noWindow);
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        sample = SplitProject(DecodeCp1252(f.readAll()));
+        ASSERT_TRUE(sample.blocks.count(4) && sample.blocks.count(16));
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+
+    // The plain lines Print Project prints for the beam of `kind` under the load factor f (its
+    // steel calculation and, spliced, its splice sheet).
+    QStringList Report(const edge::Kind& kind, double f)
+    {
+        QStringList block = sample.blocks.at(kind.from);
+        block[0] = QStringLiteral("Item 1=Steel beam: edge");
+        SetKeyValue(block, QStringLiteral("lp ["),
+                    kind.from == 16 ? QStringLiteral("36") : QStringLiteral("4"));
+        kind.make(block, f);
+        QStringList lines = sample.head;
+        lines << QStringLiteral("{ ITEMS }") << QString() << QStringLiteral("{ITEM DATA}") << QString()
+              << QStringLiteral("{==================================================}") << QString() << block
+              << QString() << QStringLiteral("{==================================================}")
+              << QString();
+        lines << QStringLiteral("- END OF FILE - [%1 lines written]").arg(lines.size() + 1);
+        const QString path = dir.filePath(QStringLiteral("edge.vt7"));
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return {};
+            file.write(EncodeCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes);
+        }
+        items.SetListRefreshSuspended(true);
+        if (!ReadProjectInto(items, path))
+            return {QStringLiteral("Error: not read")};
+        ++evaluations;
+        TBaseItem* item = items.GetItem(0);
+        if (!item)
+            return {QStringLiteral("Error: no item")};
+        QStringList out;
+        try {
+            item->Refresh(0);
+            const int options = item->PrtPrjOps > 0 ? item->PrtPrjOps : item->DefPrint();
+            for (const PrintSheet& sheet : ItemPrintSheets(*item, options))
+                out << MarkupLinesToPlainText(sheet.lines);
+        } catch (const std::exception& e) {
+            out << QStringLiteral("Error: ") + QString::fromUtf8(e.what());
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    ProjectBlocks sample;
+    int evaluations = 0;
+};
+
+TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
+{
+    using namespace edge;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<Finding> findings;
+    int edges = 0;
+    std::map<QString, int> edgesByKind;
+    for (const Kind& kind : Kinds()) {
+        const QString name = QString::fromLatin1(kind.name);
+        std::map<QString, std::map<bool, std::set<QString>>> directions;
+        const std::vector<double> steps = Steps();
+        std::vector<std::map<VerdictKey, QString>> seen;
+        std::vector<QStringList> reports;
+        for (double f : steps) {
+            reports.push_back(Report(kind, f));
+            seen.push_back(Verdicts(reports.back()));
+            for (const QString& l : reports.back())
+                if (l.startsWith(QLatin1String("Error: ")))
+                    findings.push_back(
+                        {name + QStringLiteral(" at %1").arg(f), l, QStringLiteral("item error")});
+        }
+        // Each verdict that changes between two steps: its edge by bisection, and both sides audited.
+        std::set<VerdictKey> done;
+        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+            for (const auto& [key, verdict] : seen[k]) {
+                const auto other = seen[k + 1].find(key);
+                if (other == seen[k + 1].end() || other->second == verdict || done.count(key))
+                    continue;
+                done.insert(key);
+                double lo = steps[k], hi = steps[k + 1];
+                QStringList loReport = reports[k], hiReport = reports[k + 1];
+                bool lost = false;
+                while ((hi - lo) / lo > kEdge) {
+                    const double mid = std::sqrt(lo * hi);
+                    QStringList r = Report(kind, mid);
+                    const std::map<VerdictKey, QString> v = Verdicts(r);
+                    const auto at = v.find(key);
+                    if (at == v.end()) {
+                        lost = true;
+                        break;
+                    }
+                    if (at->second == verdict) {
+                        lo = mid;
+                        loReport = r;
+                    } else {
+                        hi = mid;
+                        hiReport = r;
+                    }
+                }
+                if (lost)
+                    continue;
+                // Either side of the edge, as far from it as the one-more-digit rule reaches.
+                const double below = lo * (1 - kSide), above = hi * (1 + kSide);
+                loReport = Report(kind, below);
+                hiReport = Report(kind, above);
+                const std::map<VerdictKey, QString> lv = Verdicts(loReport), hv = Verdicts(hiReport);
+                if (!lv.count(key) || !hv.count(key) || lv.at(key) == hv.at(key))
+                    continue;
+                ++edges;
+                ++edgesByKind[name];
+                const QString where = name + QStringLiteral(", edge of \"%1\"").arg(key.first);
+                for (const auto& [report, at] : {std::pair{&loReport, below}, std::pair{&hiReport, above}}) {
+                    std::set<int> judged;
+                    const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 8);
+                    AuditReport(*report, side, findings, directions, judged);
+                    // The verdict whose edge this is follows from figures printed for it.
+                    const int line = VerdictLines(*report).at(key).second;
+                    if (!judged.count(line))
+                        findings.push_back(
+                            {side, report->at(line).simplified(),
+                             QStringLiteral("no figures printed that the verdict follows from")});
+                }
+            }
+        }
+        // A relation's verdict follows its direction: one verdict for each.
+        for (const auto& [pattern, bySide] : directions) {
+            for (const auto& [less, set] : bySide)
+                if (set.size() > 1)
+                    findings.push_back({name, pattern, QStringLiteral("both verdicts for one direction")});
+            if (bySide.size() == 2 && bySide.at(true) == bySide.at(false))
+                findings.push_back({name, pattern, QStringLiteral("one verdict for both directions")});
+        }
+    }
+    std::cout << "Edge audit: " << edges << " edges (";
+    for (const auto& [kind, n] : edgesByKind)
+        std::cout << n << " " << kind.toStdString() << "; ";
+    std::cout << ") in " << evaluations << " recalculations, " << clock.elapsed() / 1000.0 << " s\n";
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
+                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+    // Every kind has verdicts whose edges were found.
+    for (const Kind& kind : Kinds())
+        EXPECT_GT(edgesByKind[QString::fromLatin1(kind.name)], 0) << kind.name;
+}
+
+} // namespace
+} // namespace vt::test
