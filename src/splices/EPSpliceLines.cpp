@@ -104,7 +104,12 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
     const QString shortPlate = QStringLiteral("cannot be met, the plate (") + I(in.plateHt) +
                                QStringLiteral(" mm) is shorter than the section depth (") + I(d.depth0) +
                                QStringLiteral(" mm) ");
-    if (d.flangeWeldsReached)
+    if (d.flangeWeldsReached && in.bolt1Down < 0)
+        ts << QStringLiteral(
+                  "Check top bolt washer clears top flange weld: the top bolts fall above the plate by ") +
+                  I(-in.bolt1Down) + QStringLiteral(" mm (") + I(d.topClear) +
+                  QStringLiteral(" mm required) ") + Verdict(d.topOK);
+    else if (d.flangeWeldsReached)
         ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
                   I(in.bolt1Down) + QStringLiteral(" mm) ") + atLeast(d.topOK) + I(d.topClear) +
                   QStringLiteral(" mm ") + Verdict(d.topOK);
@@ -128,14 +133,17 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
               atLeast(d.vertOK) + QStringLiteral("2.5D (") + F(d.cross, 1) + QStringLiteral(" mm) ") +
               Verdict(d.vertOK);
     // BS 5950-1 Table 29: edge and end distances against the hole diameter.
-    const QString limit = QStringLiteral(" 1.25D<\\>h</> (");
-    const auto cmp = [](bool ok) { return ok ? QStringLiteral(" >=") : QStringLiteral("<"); };
-    ts << QStringLiteral("Bolt edge distance (") + F(d.edge, 1) + QStringLiteral(" mm)") + cmp(d.edgeOK) +
-              limit + F(d.endLimit, 1) + QStringLiteral(" mm) ") + Verdict(d.edgeOK);
-    ts << QStringLiteral("Top bolt end distance  (") + T(d.topEnd) + QStringLiteral(" mm)") +
-              cmp(d.topEndOK) + limit + T(d.endLimit) + QStringLiteral(" mm) ") + Verdict(d.topEndOK);
-    ts << QStringLiteral("Bottom bolt end distance  (") + T(d.botEnd) + QStringLiteral(" mm)") +
-              cmp(d.botEndOK) + limit + T(d.endLimit) + QStringLiteral(" mm) ") + Verdict(d.botEndOK);
+    const QString limit = QStringLiteral("1.25D<\\>h</>");
+    ts << splfmt::MinDistanceText(QStringLiteral("Bolt edge distance "), d.edge, d.endLimit, d.edgeOK, limit,
+                                  splfmt::F1, QStringLiteral("the bolts fall outside the plate")) +
+              Verdict(d.edgeOK);
+    ts << splfmt::MinDistanceText(QStringLiteral("Top bolt end distance  "), d.topEnd, d.endLimit, d.topEndOK,
+                                  limit, splfmt::T, QStringLiteral("the top bolts fall above the plate")) +
+              Verdict(d.topEndOK);
+    ts << splfmt::MinDistanceText(QStringLiteral("Bottom bolt end distance  "), d.botEnd, d.endLimit,
+                                  d.botEndOK, limit, splfmt::T,
+                                  QStringLiteral("the bottom bolts fall below the plate")) +
+              Verdict(d.botEndOK);
     if (!d.pairsOK)
         ts << QStringLiteral("Bolt pairs (") + I(in.pairs) + QStringLiteral(") > ") + I(kEPMaxPairs) +
                   Verdict(false);

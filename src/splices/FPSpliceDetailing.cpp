@@ -69,12 +69,6 @@ void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec)
     RecogniseLayouts(d, TFPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
 }
 
-// The sign text of a minimum rule (" >=" when it holds, "<" when it does not).
-QString minSign(bool holds)
-{
-    return holds ? QStringLiteral(" >=") : QStringLiteral("<");
-}
-
 } // namespace
 
 bool TVTFPSplice::CheckDetailingOK()
@@ -137,17 +131,19 @@ bool TVTFPSplice::CheckDetailingOK()
         const char* text;
         float v;
         bool bearingNote;
+        const char* outside;
     } edges[] = {
-        {"Flange plate bolt edge distance (", EdgeClrPlate, false},
-        {"Flange bolt edge distance (", EdgeClrFlange, false},
-        {"Flange plate bolt end distance (", EndClrPlate, true},
-        {"Flange bolt end distance (", EndClrFlange, true},
+        {"Flange plate bolt edge distance ", EdgeClrPlate, false, "the bolts fall outside the flange plate"},
+        {"Flange bolt edge distance ", EdgeClrFlange, false, "the bolts fall outside the beam flange"},
+        {"Flange plate bolt end distance ", EndClrPlate, true, "the end bolts fall beyond the flange plate"},
+        {"Flange bolt end distance ", EndClrFlange, true, "the end bolts fall beyond the beam end"},
     };
     for (const auto& e : edges) {
         const bool pass = e.v >= minEdge;
         ok = ok && pass;
-        QString line = QString::fromLatin1(e.text) + splfmt::T(e.v) + QStringLiteral(" mm)") + minSign(pass) +
-                       QStringLiteral(" 1.25D<\\>h</> (") + splfmt::T(minEdge) + QStringLiteral(" mm) ") +
+        QString line = splfmt::MinDistanceText(QString::fromLatin1(e.text), e.v, minEdge, pass,
+                                               QStringLiteral("1.25D<\\>h</>"), splfmt::T,
+                                               QString::fromLatin1(e.outside)) +
                        OKFailText(pass);
         if (e.bearingNote && e.v < 2.0f * D)
             line += reduced;
@@ -160,9 +156,10 @@ bool TVTFPSplice::CheckDetailingOK()
         const float lim = 2.5f * D;
         const bool pass = v >= lim;
         ok = ok && pass;
-        PrintLines << QStringLiteral("Flange bolt spacing (") + splfmt::T(v) + QStringLiteral(" mm)") +
-                          minSign(pass) + QStringLiteral(" 2.5D (") + splfmt::T(lim) +
-                          QStringLiteral(" mm) ") + OKFailText(pass);
+        PrintLines << splfmt::MinDistanceText(QStringLiteral("Flange bolt spacing "), v, lim, pass,
+                                              QStringLiteral("2.5D"), splfmt::T,
+                                              QStringLiteral("the bolts overlap")) +
+                          OKFailText(pass);
     }
 
     PrintLines << QString()
@@ -192,20 +189,24 @@ bool TVTFPSplice::CheckDetailingOK()
         float v;
         float lim;
         const char* limText;
+        const char* outside;
     } web[] = {
-        {"Web plate bolt end distance H (", static_cast<float>(d.FPWPWid - d.FPWPBoltHPitch) / 2.0f,
-         2.0f * Dw, " 2.0D ("},
-        {"Web plate bolt end distance V (",
+        {"Web plate bolt end distance H ", static_cast<float>(d.FPWPWid - d.FPWPBoltHPitch) / 2.0f, 2.0f * Dw,
+         "2.0D", "the bolts fall outside the web plate"},
+        {"Web plate bolt end distance V ",
          static_cast<float>(double(d.FPWPHt) - (d.FPWPBoltPairs - 1.0) * d.FPWPBoltVPitch) / 2.0f, 2.0f * Dw,
-         " 2.0D ("},
-        {"Web plate bolt pitch (", static_cast<float>(d.FPWPBoltVPitch), 2.5f * Dw, " 2.5D ("},
-        {"Web bolt end clearance (", static_cast<float>(d.FPWPBoltHPitch) / 2.0f, 2.0f * Dw, " 2.0D ("},
+         "2.0D", "the bolts fall outside the web plate"},
+        {"Web plate bolt pitch ", static_cast<float>(d.FPWPBoltVPitch), 2.5f * Dw, "2.5D",
+         "the bolts overlap"},
+        {"Web bolt end clearance ", static_cast<float>(d.FPWPBoltHPitch) / 2.0f, 2.0f * Dw, "2.0D",
+         "the bolts fall beyond the beam end"},
     };
     for (const auto& w : web) {
         const bool pass = w.v >= w.lim;
         ok = ok && pass;
-        PrintLines << QString::fromLatin1(w.text) + splfmt::T(w.v) + QStringLiteral(" mm)") + minSign(pass) +
-                          QString::fromLatin1(w.limText) + splfmt::T(w.lim) + QStringLiteral(" mm) ") +
+        PrintLines << splfmt::MinDistanceText(QString::fromLatin1(w.text), w.v, w.lim, pass,
+                                              QString::fromLatin1(w.limText), splfmt::T,
+                                              QString::fromLatin1(w.outside)) +
                           OKFailText(pass);
     }
 

@@ -84,6 +84,18 @@ QString CM(double v)
     return FloatToStrDP(dp, a < 1000, v);
 }
 
+QString MinDistanceText(const QString& label, double value, double limit, bool holds,
+                        const QString& limitName, QString (*fmt)(double), const QString& outside)
+{
+    if (value < 0)
+        return label.trimmed() + QStringLiteral(": ") + outside + QStringLiteral(" by ") + fmt(-value) +
+               QStringLiteral(" mm (") + limitName + QStringLiteral(" = ") + fmt(limit) +
+               QStringLiteral(" mm required) ");
+    return label + QStringLiteral("(") + fmt(value) + QStringLiteral(" mm) ") +
+           (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") +
+           fmt(limit) + QStringLiteral(" mm) ");
+}
+
 QString ProductText(const QString& text, double value, double factor, const QString& resultText)
 {
     const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);

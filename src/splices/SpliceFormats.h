@@ -37,6 +37,13 @@ QString CM(double v);
 // result, else with the decimals the result needs (ProductFigure). `factor`: the other figures as
 // printed, multiplied out.
 QString ProductText(const QString& text, double value, double factor, const QString& resultText);
+// A minimum distance of a detailing rule (BS 5950-1 6.2.2): "<label>(40 mm) >= <limitName> (27.5
+// mm) " when it holds and "<label>(20 mm) < <limitName> (27.5 mm) " when it does not, spaced alike.
+// A negative distance, bolt centres beyond the edge they are measured to, is said in words: "<label
+// without its blanks>: <outside> by 15 mm (<limitName> = 27.5 mm required) ". `fmt` prints the
+// distance and the limit; the caller adds the verdict.
+QString MinDistanceText(const QString& label, double value, double limit, bool holds,
+                        const QString& limitName, QString (*fmt)(double), const QString& outside);
 // Plain integer text (QString::number), for the working lines of the file and preliminary sizes.
 inline QString n(int v)
 {

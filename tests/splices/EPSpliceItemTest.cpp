@@ -195,7 +195,7 @@ TEST_F(EPSpliceItem, DetailingFailuresStopBeforeTheDesignCheck)
         const char* line;
     } rows[] = {
         {"edge 25 < 1.25 x 22 = 27.5 (1.25d = 25 would pass)", 140, 3,
-         "Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"},
+         "Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"},
         {"eleven pairs exceed the row tables", 165, 11, "Bolt pairs (11) > 10 <e>FAIL<->"},
     };
     for (const Row& r : rows) {

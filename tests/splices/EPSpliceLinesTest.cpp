@@ -110,7 +110,24 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
     ASSERT_EQ(nt.size(), 14);
     EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) < section width (165 mm)  <e>FAIL<->"));
-    EXPECT_EQ(nt.at(11), QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+    EXPECT_EQ(nt.at(11), QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+
+    // Bolts beyond the plate are said in words, never as a negative distance: a 60 mm plate under
+    // 90 mm cross centres puts the bolt centres (90 - 60)/2 = 15 mm outside each edge; a first row
+    // 20 mm above the top of the plate.
+    EPSpliceInput outside = in;
+    outside.plateWid = 60;
+    outside.bolt1Down = -20;
+    const QStringList ot = EPDetailingLines(outside, EPCheckDetailing(outside));
+    EXPECT_TRUE(ot.contains(QStringLiteral("Bolt edge distance: the bolts fall outside the plate by 15.0 mm "
+                                           "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")))
+        << ot.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 mm "
+                                           "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
+    EXPECT_TRUE(ot.contains(QStringLiteral("Check top bolt washer clears top flange weld: the top bolts fall "
+                                           "above the plate by 20 mm (39 mm required)  <e>FAIL<->")));
+    for (const QString& line : ot)
+        EXPECT_FALSE(line.contains(QStringLiteral("(-"))) << line.toStdString();
 }
 
 TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)

@@ -179,7 +179,23 @@ TEST_F(FPSpliceCheck, EdgeAndEndDistancesAgainstTheHoleDiameter)
         s->Data().FPPlateWid = 122; // edge (122 - 70)/2 = 26 < 1.25 x 22 = 27.5
         EXPECT_FALSE(Run(*s));
         EXPECT_TRUE(Has(s->PrintLines,
-                        "Flange plate bolt edge distance (26 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+                        "Flange plate bolt edge distance (26 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+    }
+    {
+        // Bolts beyond the plate's edges are said in words: a 40 mm plate under 70 mm cross centres
+        // leaves the bolt centres (70 - 40)/2 = 15 mm outside it; a 60 mm web plate under 100 mm
+        // cross centres 20 mm.
+        auto s = BeamCase();
+        s->Data().FPPlateWid = 40;
+        s->Data().FPWPWid = 60;
+        s->Data().FPWPBoltHPitch = 100;
+        EXPECT_FALSE(Run(*s));
+        EXPECT_TRUE(Has(s->PrintLines, "Flange plate bolt edge distance: the bolts fall outside the flange plate "
+                                       "by 15 mm (1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->"));
+        EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt end distance H: the bolts fall outside the web plate by "
+                                       "20 mm (2.0D = 40 mm required)  <e>FAIL<->"));
+        for (const QString& line : s->PrintLines)
+            EXPECT_FALSE(line.contains(QStringLiteral("(-"))) << line.toStdString();
     }
     {
         // M24: 26 mm holes, 32.5 mm; end distance 40 passes, below 2d = 48 with the bearing note.

@@ -178,7 +178,7 @@ TEST_F(SpliceReport, RecalcFrameAndVerdict)
     s.Data().EPPlateWid = 140; // edge distance 25 mm < 1.25 x 22 mm: the detailing check fails
     EXPECT_FALSE(s.Recalc(true));
     EXPECT_TRUE(s.PrintLines.contains(
-        QStringLiteral("Bolt edge distance (25.0 mm)< 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->")));
+        QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->")));
     EXPECT_EQ(s.PrintLines.last(), QStringLiteral("Splice fails for reasons shown above"));
     EXPECT_TRUE(s.FailModes.contains(fmSpliceDims));
     EXPECT_EQ(s.GetCaption(), QStringLiteral("!!! 4: END PLATE SPLICE: 305x165x40 UB"));
