@@ -287,6 +287,11 @@ bool TBaseStlBeam::SectionNotChosen() const
     return Data->SSort != TStlOrder::soCheck && (HasUnreadInput() || fDesignRefused);
 }
 
+QString TBaseStlBeam::NotDesignedName()
+{
+    return QStringLiteral("Not designed");
+}
+
 QString TBaseStlBeam::ExtSectName() const
 {
     if (SectionNotChosen())
@@ -304,7 +309,7 @@ QString TBaseStlBeam::ExtSectName() const
 QString TBaseStlBeam::ShortSectName() const
 {
     if (SectionNotChosen())
-        return QStringLiteral("Not designed");
+        return NotDesignedName();
     TStlSection* sec = ThisStl();
     if (!sec)
         return QStringLiteral("No section assigned");

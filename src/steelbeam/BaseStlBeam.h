@@ -153,6 +153,8 @@ public:
     // or members it does not design with its openings or splice): it has no section chosen, and
     // its names say "not designed" rather than the catalogue's placeholder section.
     bool SectionNotChosen() const;
+    // The short section name of a beam with no section chosen ("Not designed").
+    static QString NotDesignedName();
     // Member prefix + the section's name; "No section assigned" without one, "Not designed" when no
     // section was chosen.
     QString ShortSectName() const override;

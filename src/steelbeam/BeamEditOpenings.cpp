@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/UserPrompts.h"
 #include "project/StlSection.h"
+#include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/WebOpening.h"
@@ -150,8 +151,21 @@ bool BeamEditModel::HoleScatter()
 void BeamEditModel::ShowHoleLimits()
 {
     hole_.HasLimits = false;
+    hole_.NotDesigned = false;
     if (itemId_ < 1)
         return;
+    // A beam set to choose its section that was not designed holds only the catalogue's
+    // placeholder section: no limits are given from it and the openings are not drawn in it.
+    QString shortName;
+    SendToMainStr(Msg::wmGetItemSectionName, itemId_, shortName);
+    if (shortName == TBaseStlBeam::NotDesignedName()) {
+        hole_.NotDesigned = true;
+        hole_.SecName = QStringLiteral("Section: ") + shortName;
+        hole_.SecDims.clear();
+        hole_.UnstiffText.clear();
+        hole_.StiffText.clear();
+        return;
+    }
     const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
     if (r == 0 || r == -1)
         return;

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/UserPrompts.h"
 #include "project/StlSection.h"
+#include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 
@@ -62,7 +63,9 @@ bool BeamEditModel::SpliceGather()
     SendToMainStr(Msg::wmGetItemSectionName, itemId_, name);
     if (!name.isEmpty())
         splice_.SecName = QStringLiteral("Section: ") + name;
-    const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
+    // A beam that was not designed holds only a placeholder section: no dimensions are shown.
+    const MsgResult r =
+        name == TBaseStlBeam::NotDesignedName() ? 0 : SendToMain(Msg::wmGetItemSteelSection, itemId_);
     if (r != 0 && r != -1) {
         const auto* s = ResultAsObject<TBaseStlSection>(r);
         auto one = [](float v) { return FloatToStrDP(1, false, v); };

@@ -54,7 +54,9 @@ struct OpeningPageFields {
     // A beam of two or three members: its openings can only be deleted.
     bool RemovalOnly = false;
     bool HasLimits = false;
-    QString SecName; // "Section: " + the long name
+    // The beam was not designed: it has no section to give limits or to draw the openings in.
+    bool NotDesigned = false;
+    QString SecName; // "Section: " + the long name; "Section: Not designed"
     QString SecDims;
     QString UnstiffText, StiffText, WidthHint, HeightHint, PositionHint;
     int WidthMax = 999, HeightMax = 999;

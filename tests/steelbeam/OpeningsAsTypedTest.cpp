@@ -154,6 +154,13 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
         EXPECT_FALSE(MarkupToPlainText(text).remove(u' ').contains(QString(placeholder).remove(u' ')))
             << text.toStdString();
     EXPECT_EQ(openingLines(savedProjectBytes(), 11), asShipped);
+    // The editor's openings page gives no limits from the placeholder and draws nothing in it.
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    const OpeningPageFields& page = model.Openings();
+    EXPECT_TRUE(page.NotDesigned);
+    EXPECT_FALSE(page.HasLimits);
+    EXPECT_EQ(page.SecName, QStringLiteral("Section: Not designed"));
+    EXPECT_TRUE(page.SecDims.isEmpty() && page.UnstiffText.isEmpty()) << page.SecDims.toStdString();
 
     // One member again: designed as before, and the item's lines are those saved by weight.
     applySteel(model, [](SteelPageFields& f) { f.Members = 1; });

@@ -176,6 +176,12 @@ void TVTBeamEditDlg::fillHoleControls()
     lbHoleList_->clear();
     lbHoleList_->addItems(f.List);
     lbHoleList_->setCurrentRow(f.Selected);
+    if (f.NotDesigned) {
+        lHoleSecName_->setText(f.SecName);
+        lHoleSecDims_->clear();
+        lHoleMaxUnstiff_->clear();
+        lHoleMaxStiff_->clear();
+    }
     if (f.HasLimits) {
         lHoleSecName_->setText(f.SecName);
         lHoleSecDims_->setText(f.SecDims);
@@ -241,8 +247,9 @@ void TVTBeamEditDlg::drawHolePicture()
     const QSize size = imgHoles_->size().expandedTo(QSize(200, 120));
     QPixmap pix(size);
     pix.fill(palette().color(QPalette::Window));
+    const OpeningPageFields& f = model_.Openings();
     const MsgResult r =
-        model_.Openings().PictureBlank ? 0 : SendToMain(Msg::wmGetOpeningList, model_.ItemId());
+        f.PictureBlank || f.NotDesigned ? 0 : SendToMain(Msg::wmGetOpeningList, model_.ItemId());
     if (r != 0 && r != -1) {
         QPainter p(&pix);
         DrawOpenings(*ResultAsObject<TBaseHoleList>(r), p, QRect(QPoint(0, 0), size), false);
