@@ -8,6 +8,7 @@
 #include "project/ItemList.h"
 #include "project/MsgCalls.h"
 #include "project/ProjectReader.h"
+#include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Bearings.h"
@@ -260,6 +261,9 @@ bool BeamEditModel::StlGather()
             return false;
         }
         StlGatherFields(*ResultAsObject<TBeamSteelData>(r), steel_);
+        QString shortName;
+        SendToMainStr(Msg::wmGetItemSectionName, itemId_, shortName);
+        steel_.NotDesigned = shortName == TBaseStlBeam::NotDesignedName();
         hasSteel_ = true;
     } catch (const std::exception& e) {
         errorBox(QStringLiteral("Beam edit StlGather error: ") + QString::fromUtf8(e.what()));

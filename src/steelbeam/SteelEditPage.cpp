@@ -5,6 +5,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/RestraintTable.h"
 
@@ -35,9 +36,11 @@ QString SteelPageShowList()
     return s.left(19);
 }
 
-QString SectionButtonCaption(int members, const QString& name)
+QString SectionButtonCaption(const SteelPageFields& f)
 {
-    return (members >= 2 ? MultSectPrefix(members) : QString()) + name;
+    if (f.NotDesigned && f.Consider != TStlOrder::soCheck)
+        return TBaseStlBeam::NotDesignedName();
+    return (f.Members >= 2 ? MultSectPrefix(f.Members) : QString()) + f.SectionName;
 }
 
 void ChooseRestraint(SteelPageFields& f, TRestraintConditions choice)

@@ -37,6 +37,9 @@ struct SteelPageFields {
     QString SpanMaxDef, CantR1MaxDef, CantR2MaxDef;
     TStlOrder Consider = TStlOrder::soWeight; // soCheck, soWeight or soDepth
     QString SectionName;                      // the section to check ("457x191x67 UB")
+    // The beam chooses its section and was not designed: SectionName is only the catalogue's
+    // placeholder, not a section the beam has.
+    bool NotDesigned = false;
     int Members = 1;                          // 1..3
     QString ShowList;                         // section-type letters offered
     QString Ticked;                           // letters of ShowList ticked
@@ -56,8 +59,9 @@ struct SteelPageFields {
 // The section-type letters offered (setting cfgSteelSecTypes; the default letters, written back,
 // when it is empty).
 QString SteelPageShowList();
-// The caption of the section button: the member prefix ("2No " for twins) and the name.
-QString SectionButtonCaption(int members, const QString& name);
+// The caption of the section button: the member prefix ("2No " for twins) and the name; "Not
+// designed" while a beam that was not designed still chooses its section (by weight or depth).
+QString SectionButtonCaption(const SteelPageFields& f);
 
 // The page filled from the record.
 void StlGatherFields(const TBeamSteelData& data, SteelPageFields& f);

@@ -255,7 +255,7 @@ void TVTBeamEditDlg::fillBearControls()
     lReactStr_->setText(f.Reactions);
     lBearSecName_->setText(model_.Steel().SectionName.isEmpty()
                                ? QString()
-                               : QStringLiteral("Section: ") + model_.Steel().SectionName);
+                               : QStringLiteral("Section: ") + SectionButtonCaption(model_.Steel()));
     for (int end = 1; end <= 2; ++end) {
         BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
         const BearingEndFields& e = f.at(end);

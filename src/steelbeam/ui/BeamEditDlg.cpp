@@ -565,6 +565,15 @@ TVTBeamEditDlg* EditBeam(int id, int page)
                                     dlg->DesignWidth(), h > 300 ? h : 640),
                               dlg->parentWidget());
     }
+    // The editor follows the active window: a window of the beam it already edits (its steel or
+    // openings view, brought forward by a page of the editor) keeps the page the engineer is on,
+    // unless the window is the openings or splice view, whose page it asks for.
+    if (dlg->ItemId() == id && page == bpLoads && dlg->isVisible()) {
+        Editors().Open(dlg);
+        dlg->show();
+        dlg->raise();
+        return dlg;
+    }
     Editors().Open(dlg);
     dlg->Model().SetInitialPage(page);
     if (dlg->SetItemId(id))

@@ -100,6 +100,7 @@ public:
     QGroupBox* ConsiderGroup() const { return gbConsider_; }
     QPushButton* SectionButton() const { return btStlCheck_; }
     QRadioButton* CheckRadio() const { return rbStlCheck_; }
+    QRadioButton* ByWeightRadio() const { return rbStlByWeight_; }
     QRadioButton* RestraintRadio(TRestraintConditions c) const;
     QLineEdit* RestPosEdit(int i) const;
     QLineEdit* UserEffLEdit() const { return aeStlEffL_; }

@@ -323,6 +323,7 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
         connect(r, &QRadioButton::clicked, this, [this] {
             gbConsider_->setPalette(QPalette());
             steelEdited();
+            refreshSectionButton();
         });
     connect(rgMembers_, &QButtonGroup::idClicked, this, [this] {
         steelEdited();
@@ -458,8 +459,7 @@ void TVTBeamEditDlg::memoStep(int end, int key)
 
 void TVTBeamEditDlg::refreshSectionButton()
 {
-    const int members = rgMembers_->checkedId() + 1;
-    const QString caption = SectionButtonCaption(members, model_.Steel().SectionName);
+    const QString caption = SectionButtonCaption(model_.Steel());
     btStlCheck_->setText(caption);
     if (model_.FailMsg().isEmpty())
         btStlCheck_->setToolTip(caption);

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -567,6 +568,47 @@ TEST_F(ApplyPaths, AnEditorPageShowsItsOwnBeamsWindows)
     }
     EXPECT_EQ(ed->ItemId(), 16);
     EXPECT_TRUE(window().Modified()) << "the span applied at the first page change";
+    closeEditorWithoutChanges();
+}
+
+// A twin beam set to choose its section that cannot be designed (sample item 11 keeps its two
+// web openings, which a beam of two members does not design): the steel page names no section
+// (the catalogue's placeholder, 127x76x13 UB, was shown as "2No 127x76x13 UB"), and going from
+// its openings page back to the steel page shows the steel page of this beam (it showed the loads
+// page).
+TEST_F(ApplyPaths, ANotDesignedTwinBeamShowsItsOwnPagesAndNoSection)
+{
+    ASSERT_TRUE(ok);
+    auto* ed = qobject_cast<TVTBeamEditDlg*>(edit(11));
+    ASSERT_NE(ed, nullptr);
+    ed->ShowInitialPage(bpSteel);
+    ed->ByWeightRadio()->click();
+    ed->MembersGroup()->button(1)->click();
+    ed->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(ed->ItemId(), 11);
+    ASSERT_EQ(ed->Model().Page(), bpSteel);
+    EXPECT_EQ(ed->SectionButton()->text(), QStringLiteral("Not designed"));
+    EXPECT_TRUE(ed->ByWeightRadio()->isChecked());
+
+    for (int page : {bpOpenings, bpSteel, bpBearings, bpSteel, bpSplices, bpSteel}) {
+        SCOPED_TRACE(page);
+        ed->ClickTab(page);
+        settle();
+        EXPECT_EQ(ed->ItemId(), 11);
+        if (page == bpSteel) {
+            EXPECT_EQ(ed->Model().Page(), bpSteel);
+            EXPECT_EQ(ed->SectionButton()->text(), QStringLiteral("Not designed"));
+        }
+    }
+    // The section picker's Cancel leaves the beam choosing its section.
+    SetSectionPickerDriver([](TStlCheckDlg& dlg) { dlg.CancelButton()->click(); });
+    ed->SectionButton()->click();
+    settle();
+    SetSectionPickerDriver({});
+    EXPECT_TRUE(ed->ByWeightRadio()->isChecked());
+    EXPECT_EQ(ed->SectionButton()->text(), QStringLiteral("Not designed"));
+    EXPECT_TRUE(Editors().Last()->CanClose());
     closeEditorWithoutChanges();
 }
 
