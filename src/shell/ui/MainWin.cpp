@@ -13,6 +13,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/ExceptionGuard.h"
+#include "core/ui/AltKeys.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
 #include "core/ui/ItemEditors.h"
@@ -368,6 +369,8 @@ void MainWin::FormCreate()
     flags.ClosingNow = false;
     // Every window the program shows opens whole on the screen.
     ui::InstallWindowPlacement(this);
+    // An Alt+letter no command takes is not typed into a text box.
+    ui::InstallUnboundAltKeyFilter(this);
 
     if (env_.useSettingsFiles) {
         InstallConfigShellHooks();
