@@ -529,7 +529,10 @@ void TBeam::RedoAll()
     beam.positionText = [this](double x) { return PositionText(x); };
     LoadReportSteps steps;
     steps.recalcLoads = [this] {
-        if (GetAutoOW() && What() != whLdOnlyBeam)
+        // Load lines kept as read (a header that could not be read, an own weight's among them)
+        // stop the analysis: no own-weight load is added beside them, which a save would write
+        // as a second one.
+        if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
             Loads().OWLoad(true);
         Loads().RedoAll();
     };

@@ -573,6 +573,39 @@ TEST_F(KeptInput, LoadHeaderThatCannotBeReadIsSavedBetweenItsNeighboursAsRead)
     EXPECT_FALSE(Decoded(saved).contains(QStringLiteral("ld2QD")));
 }
 
+// Steel beam 4 works out its own weight ("lg [options]=OW"). With its own-weight header refused
+// ("ld1QD [ow load]") the beam is not analysed, and the recalculation added an own-weight load of
+// its own (0.1 kN/m) beside the kept lines: the save wrote it, and with the header mended the beam
+// had two own weights. Nothing is added now: the block is saved as read.
+TEST_F(KeptInput, RefusedOwnWeightHeaderAddsNoOwnWeightOfItsOwn)
+{
+    const QString text = WithItemLine(Decoded(kShipped), 4, QStringLiteral("ld1UD [ow load]"),
+                                      QStringLiteral("ld1QD [ow load]"));
+    ASSERT_FALSE(text.isEmpty());
+    const QString path = write(QStringLiteral("ow.vt7"), text);
+    ASSERT_TRUE(open(path));
+    ASSERT_TRUE(beam(4)->GetAutoOW());
+    TBeamLoadList& loads = beam(4)->Loads();
+    EXPECT_EQ(loads.Count(), 2) << "floor dead and floor live only";
+    EXPECT_EQ(loads.OWLoad(false), nullptr);
+    EXPECT_TRUE(failMsg(4).contains(QStringLiteral("ld1QD [ow load]"))) << qPrintable(failMsg(4));
+
+    const QStringList asRead = ItemBlocks(text).value(4);
+    ASSERT_FALSE(asRead.isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("ow-saved.vt7"));
+    ASSERT_TRUE(items.SaveFile(saved));
+    EXPECT_EQ(ItemBlocks(Decoded(saved)).value(4), asRead);
+
+    // Mended, the beam has the one own weight the file gives.
+    const QString mended = Decoded(saved).replace(QStringLiteral("ld1QD [ow load]"), QStringLiteral("ld1UD [ow load]"));
+    ASSERT_TRUE(open(write(QStringLiteral("ow-mended.vt7"), mended)));
+    int ownWeights = 0;
+    for (int i = 0; i < beam(4)->Loads().Count(); ++i)
+        ownWeights += beam(4)->Loads().Load(i)->GetIsOWLoad() ? 1 : 0;
+    EXPECT_EQ(ownWeights, 1);
+    EXPECT_TRUE(failMsg(4).isEmpty()) << qPrintable(failMsg(4));
+}
+
 // Beam 1's dead load with a lower-case kind ("ld1dD"): it was taken for a stray value line and
 // dropped with its lines, so the trimmer (item 3) and the column (item 7) were designed without
 // it, the column for 240 kN instead of 285 (a lighter section). Now beam 1 is not designed naming
