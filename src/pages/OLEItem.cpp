@@ -286,6 +286,7 @@ bool TOLEItem::LinkFile(const QString& path, QString* error)
     }
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Linked;
+    fStoreMissing = false;
     Linked = true;
     SourceFile = QFileInfo(path).absoluteFilePath();
     fName.clear();
@@ -301,6 +302,7 @@ void TOLEItem::EmbedBytes(const QString& fileName, const QByteArray& bytes)
 {
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Embedded;
+    fStoreMissing = false;
     Linked = false;
     SourceFile.clear();
     fName = QFileInfo(fileName).fileName();
@@ -315,6 +317,7 @@ void TOLEItem::DeleteObject()
 {
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Empty;
+    fStoreMissing = false;
     Linked = false;
     SourceFile.clear();
     fName.clear();
@@ -570,7 +573,9 @@ void TOLEItem::ReadFromStore()
         if (!exists || !file.ElementNames().contains(name)) {
             ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
                              QString());
+            fStoreMissing = true;
         } else {
+            fStoreMissing = false;
             const auto bytes = file.ReadStream(name);
             if (!bytes)
                 throw std::runtime_error(file.Error().toStdString());
@@ -630,7 +635,7 @@ void TOLEItem::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("xj [description]=") + fObjDesc;
     if (fKind == DocKind::Linked)
         ts << QStringLiteral("xf [linked file]=") + SourceFile;
-    if (HasObject())
+    if (HasObject() || fStoreMissing)
         ts << QStringLiteral("xn [stored object number]=") + QString::number(OLEId);
     else
         ts << QStringLiteral("xm [no object]=") + QString::number(OLEId);

@@ -195,6 +195,10 @@ private:
     QByteArray fBytes; // embedded: the document; foreign: the stream as read
     bool fModified = false;
     bool fHasForm = false;
+    // The file names a stored document that its side file does not hold (the side file missing or
+    // without it): the number is written back as read, so that the document is found again when
+    // the side file that holds it is put back beside the project.
+    bool fStoreMissing = false;
 };
 
 // Draws the object into rect of a painter-sized image: the picture in the size mode, or the

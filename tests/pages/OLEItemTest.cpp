@@ -230,6 +230,39 @@ TEST_F(OLEPages, SideFileRoundTripKeepsForeignStreamThroughSaveAs)
     EXPECT_EQ(doc->bytes, png);
 }
 
+// A project opened without its side file (copied or mailed alone) and saved keeps the number of
+// the stored document: put back beside the project, the side file gives the document again. The
+// save wrote "xm [no object]" before, and the page had lost its document for good.
+TEST_F(OLEPages, ADocumentNotFoundInTheSideFileKeepsItsNumberOnSave)
+{
+    const QByteArray png = Png(30, 10, Qt::red);
+    add()->EmbedBytes("plan.png", png);
+    const QString project = path("job.vt7");
+    ASSERT_TRUE(save(project));
+    const int number = page(0)->OLEId;
+    const QString side = path("job.OLE");
+    ASSERT_TRUE(QFile::rename(side, path("aside.OLE")));
+
+    ASSERT_TRUE(readInto(project));
+    ASSERT_EQ(items.ItemCount(), 1);
+    EXPECT_EQ(page(0)->Kind(), DocKind::Empty);
+    QStringList lines;
+    page(0)->AddSaveLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("xn [stored object number]=%1").arg(number)))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(save(project));
+
+    ASSERT_TRUE(QFile::rename(path("aside.OLE"), side));
+    ASSERT_TRUE(readInto(project));
+    EXPECT_EQ(page(0)->Kind(), DocKind::Embedded);
+    EXPECT_EQ(page(0)->DocBytes(), png);
+    // A new document in its place is the page's own: the number read is no longer kept.
+    page(0)->DeleteObject();
+    lines.clear();
+    page(0)->AddSaveLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("xm [no object]=-1"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(OLEPages, UnnamedProjectKeepsDocumentsInMemory)
 {
     const QString cwd = QDir::currentPath();
