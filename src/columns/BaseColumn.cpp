@@ -125,6 +125,9 @@ TStlSection* TBaseStanchion::GetSection() const
 
 QString TBaseStanchion::GetStlSecName() const
 {
+    // A section named in the file that the tables do not hold: none is named in its place.
+    if (RefusedValueOf(QStringLiteral("an")))
+        return QStringLiteral("Not designed");
     TStlSection* s = GetSection();
     return s ? s->LongName() : QString();
 }

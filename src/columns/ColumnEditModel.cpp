@@ -50,10 +50,16 @@ void flashNoRow()
     Prompts().flashMessage(kNoFreeRow, QString(), 0);
 }
 
+// The column item, as the main window holds it.
+TCalcItem* calcOf(int id)
+{
+    return dynamic_cast<TCalcItem*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, id, 0)));
+}
+
 // The text a base-plate size field shows: the value as read when the project file's was refused.
 QString refusedOrText(int id, const char* key, const QString& text)
 {
-    auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(id));
+    auto* item = calcOf(id);
     return item ? vt::AsReadText(*item, QString::fromLatin1(key), text) : text;
 }
 
@@ -219,7 +225,7 @@ bool ColumnEditModel::Gather()
         f.LeyEmptyWhenRead = f.LeyXP.trimmed().isEmpty();
         f.Above = loads->ExtendsAbove;
         f.LenAbove = FloatToStr2or3Dec(loads->LenAbove);
-        if (auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_)))
+        if (auto* item = calcOf(itemId_))
             if (const TCalcItem::RefusedValue* r = item->RefusedValueOf(QStringLiteral("ala"))) {
                 f.Above = true;
                 f.LenAbove = r->text;
@@ -294,7 +300,7 @@ bool ColumnEditModel::Scatter()
     // The loads, grouped by position; rows without a position are dropped. The rows given here
     // replace any whose position was refused in the project file, and the grade, order, base and
     // details given replace any refused there.
-    if (auto* calc = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_))) {
+    if (auto* calc = calcOf(itemId_)) {
         for (int i = 0; i < loads->Count(); ++i)
             if (loads->At(i)->PosRefused)
                 calc->AcceptFileValue(loads->At(i)->PosKey);
@@ -339,13 +345,20 @@ bool ColumnEditModel::Scatter()
         int idx = SectionIndexOf(CheckButtonCaption(f_.CheckName));
         if (idx < 0)
             idx = SectionIndexOf(f_.CheckName);
-        if (idx >= 0)
+        if (idx >= 0) {
             data->SetStlSecIdx(idx);
+            // A section chosen replaces one the file named that the tables do not hold.
+            if (auto* calc = calcOf(itemId_))
+                calc->AcceptFileValue(QStringLiteral("an"));
+        }
+    } else if (auto* calc = calcOf(itemId_)) {
+        // A column that chooses its own section needs none named.
+        calc->AcceptFileValue(QStringLiteral("an"));
     }
     data->SetBase(f_.Base);
     // The plate sizes are written when they are whole numbers (always so with a base plate: Apply
     // refused any other); without one, a size that is not is left as it was, never read as 0.
-    auto* item = dynamic_cast<TCalcItem*>(GetItemList().ItemId(itemId_));
+    auto* item = calcOf(itemId_);
     const std::tuple<const QString*, void (TColumnData::*)(int), const char*> sizes[] = {
         {&f_.BaseB, &TColumnData::SetBaseB, "ax"},
         {&f_.BaseD, &TColumnData::SetBaseD, "ay"},

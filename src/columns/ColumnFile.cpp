@@ -205,7 +205,7 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     }
     if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
         if (TStlSection* s = GetSection())
-            ts << QStringLiteral("an [user size]=") + s->Name();
+            ts << QStringLiteral("an [user size]=") + asRead("an", s->Name());
     ts << QStringLiteral("ap [printops]=") + asRead("ap", QString::number(PrtPrjOps));
     ts << QStringLiteral("ab [base]=") +
               asRead("ab", d.GetBase() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -456,20 +456,16 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'n': {
+        // A section the tables do not hold is never checked as another: the name is kept as read
+        // and saved back, and the column is not designed until a section is chosen (the default
+        // column section stands in meanwhile, never named).
         const int idx = SectionIndexOf(v);
         if (idx >= 0) {
             d.SetStlSecIdx(idx);
         } else {
-            const int def = SteelCatalogue().DefColumnSecIdx();
-            d.SetStlSecIdx(def);
-            TaskMessageArgs a;
-            a.title = QStringLiteral("Column item ") + QString::number(Id());
-            TStlSection* s = SectionAt(def);
-            a.text = QStringLiteral("Could not find ") + v + QStringLiteral("; ") +
-                     (s ? s->LongName() : QStringLiteral("(no section)")) +
-                     QStringLiteral(" has been substituted");
-            a.timeToLiveSec = 5;
-            NoteReadNotice(a);
+            d.SetStlSecIdx(SteelCatalogue().DefColumnSecIdx());
+            RefuseFileValue(QStringLiteral("an"), QStringLiteral("section"), v,
+                            QStringLiteral("is not in the section tables"));
         }
         d.SetStlSort(TStlOrder::soCheck);
         break;

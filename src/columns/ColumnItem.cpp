@@ -40,6 +40,9 @@ void SetColumnWindowPort(ColumnWindowPort* port)
 
 QString TBaseStanchion::SectionText() const
 {
+    // A section named in the file that the tables do not hold: none is named in its place.
+    if (RefusedValueOf(QStringLiteral("an")))
+        return QStringLiteral("Not designed");
     TStlSection* s = GetSection();
     return s ? s->LongName() : kNoSection;
 }
@@ -49,7 +52,8 @@ QString TBaseStanchion::GetCaption() const
     QString c =
         QString::number(Id()) + QStringLiteral(": COLUMN ") +
         (Data->GetStlSort() != TStlOrder::soCheck ? QStringLiteral("DESIGN") : QStringLiteral("CHECK")) +
-        QStringLiteral(" [") + SectionText() + ShownGradeText() + QLatin1Char(']');
+        QStringLiteral(" [") + SectionText() +
+        (RefusedValueOf(QStringLiteral("an")) ? QString() : ShownGradeText()) + QLatin1Char(']');
     if (MemberFails())
         c.prepend(QStringLiteral("!!! "));
     else if (MemberFlagged())

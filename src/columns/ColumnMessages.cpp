@@ -133,6 +133,7 @@ MsgResult ColumnMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lPar
             (void)c->Data->GetStlGrade();
             c->Data->SetStlSecIdx(record[1]);
             c->Data->SetStlSort(TStlOrder::soCheck);
+            c->AcceptFileValue(QStringLiteral("an"));
             c->SetEdited(true);
         }
         return 0;

@@ -333,15 +333,14 @@ void TBaseConnect::GetBeam()
     if (Data.BeamNo <= 0) {
         sec = FindSection(Data.SupportedSecName);
         if (!sec) {
+            // A beam section the tables do not hold is never checked as another: the name is kept
+            // as read (and saved back), the connection is not checked until a section is chosen,
+            // and the default beam section stands in meanwhile, never named.
+            RefuseFileValue(QStringLiteral("fu1"), QStringLiteral("beam section"), Data.SupportedSecName,
+                            QStringLiteral("is not in the section tables"));
             sec = DefaultBeamSection();
-            if (sec) {
-                ConnMessage(QStringLiteral("Item ") + idText + QStringLiteral(" connection data error"),
-                            QStringLiteral("Steel section ") + Data.SupportedSecName +
-                                QStringLiteral(" not found. ") + sec->Name() +
-                                QStringLiteral(" will be substituted"),
-                            5);
+            if (sec)
                 Data.SupportedSecName = sec->Name();
-            }
         }
     } else {
         sec = SectionReply(Msg::wmGetItemSteelSection, Data.BeamNo);
@@ -416,14 +415,13 @@ void TBaseConnect::GetSupport()
     if (Data.SupportNo <= 0) {
         sec = FindSection(Data.SupportSecName);
         if (!sec) {
-            // The catalogue changed under a section chosen by name: stand in the first section.
-            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
-            if (sec) {
-                LoadWarning(QStringLiteral("Connection ") + idText + QStringLiteral(": Support section ") +
-                            Data.SupportSecName + QStringLiteral(" not found. ") + sec->Name() +
-                            QStringLiteral(" will be substituted"));
+            // As for the beam: a support section the tables do not hold is kept as read and the
+            // connection is not checked; the default beam section stands in meanwhile.
+            RefuseFileValue(QStringLiteral("fu2"), QStringLiteral("support section"), Data.SupportSecName,
+                            QStringLiteral("is not in the section tables"));
+            sec = DefaultBeamSection();
+            if (sec)
                 Data.SupportSecName = sec->Name();
-            }
         }
         SupStlGrade = Data.SupportSecGrade;
     } else {
@@ -563,14 +561,21 @@ void TBaseConnect::AddBasisLines(const QString& title)
     const auto graded = [this](const QString& grade, bool fromItem, const char* key) {
         return fromItem || !IsRefused(QLatin1String(key)) ? grade + QLatin1Char(' ') : QString();
     };
+    // Nor is a section the tables do not hold printed as the one standing in for it: its name as
+    // read, and no dimensions.
+    const auto named = [this](const char* key, const QString& name) {
+        return IsRefused(QLatin1String(key))
+                   ? QLatin1Char('"') + ReportQuoted(AsReadText(QLatin1String(key), name)) + QLatin1Char('"')
+                   : name;
+    };
     AddSpacedLine(QStringLiteral("<e>Beam: ") + graded(BeamGradeName(), Data.BeamNo > 0, "fug") +
-                  Data.SupportedSecName + QStringLiteral(" connects to ") + to +
-                  graded(SupStlGradeName, Data.SupportNo > 0, "fuh") + Data.SupportSecName +
+                  named("fu1", Data.SupportedSecName) + QStringLiteral(" connects to ") + to +
+                  graded(SupStlGradeName, Data.SupportNo > 0, "fuh") + named("fu2", Data.SupportSecName) +
                   (Data.ConnTo != cnBeamWeb ? QStringLiteral(" column") : QString()));
     PrintLines << QString();
-    if (BeamStlSec)
+    if (BeamStlSec && !IsRefused(QStringLiteral("fu1")))
         PrintLines << Data.SupportedSecName + QStringLiteral(": ") + BeamStlSec->DimLine();
-    if (SupStlSec)
+    if (SupStlSec && !IsRefused(QStringLiteral("fu2")))
         PrintLines << Data.SupportSecName + QStringLiteral(": ") + SupStlSec->DimLine();
     if (Data.ConnTo == cnBeamWeb) {
         QString notch = QStringLiteral("Notch dimensions: Top: ") + Num(Data.NL) + QStringLiteral(" x ") +

@@ -224,9 +224,9 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     for (const RefusedValue& r : Data.Refused)
         if (r.key.startsWith(kOldBeamKey) || r.key.startsWith(kOldSizeKey))
             ts << r.key + QLatin1Char('=') + r.text;
-    ts << QStringLiteral("fu1 [beam]=") + Data.SupportedSecName;
+    ts << QStringLiteral("fu1 [beam]=") + AsReadText(QStringLiteral("fu1"), Data.SupportedSecName);
     ts << QStringLiteral("fug [beam grade]=") + asReadKey("fug", GradeName(Data.SupportedSecGrade));
-    ts << QStringLiteral("fu2 [support]=") + Data.SupportSecName;
+    ts << QStringLiteral("fu2 [support]=") + AsReadText(QStringLiteral("fu2"), Data.SupportSecName);
     ts << QStringLiteral("fuh [support grade]=") + asReadKey("fuh", GradeName(Data.SupportSecGrade));
     ts << QStringLiteral("ful[load]=") + (Data.ConnLoadUnread.isEmpty()
                                               ? DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0)
@@ -394,6 +394,11 @@ bool TBaseConnect::ProcessKey(const QString& line)
             const QString name = PrjValueText(line);
             const bool beam = k2 == u'1';
             (beam ? Data.SupportedSecName : Data.SupportSecName) = name;
+            // A section the connection names itself (no member item gives it) is kept as read when
+            // the tables do not hold it: the connection is not checked until one is chosen (see
+            // GetBeam, GetSupport). A member item's section is taken from the item.
+            if ((beam ? Data.BeamNo : Data.SupportNo) <= 0)
+                return true;
             if (!FindSection(name)) {
                 if (TStlSection* def = DefaultBeamSection()) {
                     ReadNotice(

@@ -259,7 +259,18 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
     } else if (key1(line, 'l')) {
         Location = PrjValueFreeText(line);
     } else if (key2(line, 'n', 's')) {
-        SetStlSecIdx(SectionIndexOf(PrjValueText(line)));
+        const QString name = PrjValueText(line);
+        const int idx = SectionIndexOf(name);
+        SetStlSecIdx(idx);
+        // A stand-alone splice's section that the tables do not hold is never checked as another:
+        // kept as read (and saved back), the splice is not designed until a section is chosen, and
+        // the default beam section stands in meanwhile, never named.
+        if (idx < 0 && !IsBeamOwned() && Owner) {
+            Owner->RefuseFileValue(QStringLiteral("cns"), QStringLiteral("section"), name,
+                                   QStringLiteral("is not in the section tables"));
+            if (TStlSection* stand = DefaultBeamSection())
+                SetStlSecIdx(stand->IdxNo());
+        }
     } else if (key1(line, 't')) {
         // A stand-alone splice is of its item's kind: a type line naming another kind (or none)
         // is refused (kept as read and saved back), never passed over. A beam's reader takes the

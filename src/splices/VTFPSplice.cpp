@@ -42,7 +42,7 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("c# [Unique ID]=") + d.AsReadCode(QStringLiteral("c#"), n(UniqueId()));
         ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
-        ts << QStringLiteral("cns [Section name]=") + (sec ? sec->Name() : QString());
+        ts << QStringLiteral("cns [Section name]=") + d.AsReadCode(QStringLiteral("cns"), sec ? sec->Name() : QString());
         ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
@@ -121,6 +121,9 @@ std::unique_ptr<TBaseItem> TVTFPSpliceItem::CreateCopy() const
 
 QString TVTFPSpliceItem::GetStlSecName() const
 {
+    // A section named in the file that the tables do not hold: none is named in its place.
+    if (RefusedValueOf(QStringLiteral("cns")))
+        return QStringLiteral("Not designed");
     TStlSection* sec = const_cast<TVTFPSpliceItem*>(this)->StlSec();
     return sec ? sec->Name() : QString();
 }

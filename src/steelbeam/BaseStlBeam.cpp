@@ -284,7 +284,9 @@ QString TBaseStlBeam::UsingGradeText() const
 
 bool TBaseStlBeam::SectionNotChosen() const
 {
-    return Data->SSort != TStlOrder::soCheck && (HasUnreadInput() || fDesignRefused);
+    // A section named in the file that the tables do not hold is no section chosen either.
+    return (Data->SSort != TStlOrder::soCheck || Data->Refused.Find(QStringLiteral("bn"))) &&
+           (HasUnreadInput() || fDesignRefused);
 }
 
 QString TBaseStlBeam::NotDesignedName()

@@ -282,6 +282,10 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
         return p;
     if (std::vector<PageFieldProblem> expr = SteelExprFieldProblems(f, spanM); !expr.empty())
         return expr.front();
+    if (f.SectionRefused && f.Consider == TStlOrder::soCheck)
+        return problem(QStringLiteral("Section"), QStringLiteral("Section to check"), f.SectionName,
+                       QStringLiteral("not in the section tables: choose the section to check, or let the "
+                                      "beam choose its own by weight or depth"));
     return intField(f.Typed, QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
                     QStringLiteral("%"));
 }

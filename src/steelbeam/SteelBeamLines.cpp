@@ -438,13 +438,17 @@ void TBaseStlBeam::Process(QString& Line)
             d.CantR2MaxDefXP = v;
         break;
     case u'n': {
+        // A section the tables do not hold (withdrawn, or from other tables) is never checked as
+        // another: the name is kept as read and saved back, and the beam is not designed until a
+        // section is chosen. The catalogue's placeholder stands in meanwhile, never named.
         int idx = SectionIndexOf(v);
         if (idx < 0) {
             idx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
-            TStlSection* sub = SectionAt(idx);
-            ShowTaskMessage(QStringLiteral("Error: Beam ") + QString::number(OwnerId),
-                            QStringLiteral("Could not find ") + v + QStringLiteral("; ") +
-                                (sub ? sub->Name() : QString()) + QStringLiteral(" has been substituted"));
+            const QString why = QStringLiteral("is not in the section tables");
+            d.Refused.Set({QStringLiteral("bn"), QStringLiteral("section"), v, why});
+            noteFileRefusal(QStringLiteral("the section \"%1\" %2").arg(ShowControlChars(v), why));
+        } else {
+            d.Refused.Drop(QStringLiteral("bn"));
         }
         d.SetStlSecIdx(idx);
         Chk = idx >= 0;
@@ -600,7 +604,7 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     }
     if (Chk && d.StlSecIdx() >= 0) {
         TStlSection* sec = ThisStl();
-        ts << QStringLiteral("bn [use section]=") + (sec ? sec->Name() : QString());
+        ts << QStringLiteral("bn [use section]=") + d.Refused.AsRead(QStringLiteral("bn"), sec ? sec->Name() : QString());
     }
     ts << QString() << QStringLiteral("{bearings}");
     BearingSaveLines(Bearings().Data, 1, ts);

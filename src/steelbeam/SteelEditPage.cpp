@@ -147,6 +147,10 @@ void StlGatherFields(const TBeamSteelData& d, SteelPageFields& f)
                                                  : TStlOrder::soWeight;
     TStlSection* sec = SectionAt(d.StlSecIdx());
     f.SectionName = sec ? sec->Name() : QString();
+    if (const FileRefusal* r = d.Refused.Find(QStringLiteral("bn"))) {
+        f.SectionName = r->text;
+        f.SectionRefused = true;
+    }
     f.Members = d.NoOfSecs();
     f.ShowList = SteelPageShowList();
     for (QChar c : std::as_const(f.ShowList))

@@ -40,6 +40,9 @@ struct SteelPageFields {
     // The beam chooses its section and was not designed: SectionName is only the catalogue's
     // placeholder, not a section the beam has.
     bool NotDesigned = false;
+    // The section the file named is not in the section tables: SectionName is the name as read,
+    // which the page cannot apply until a section is chosen (or the beam chooses its own).
+    bool SectionRefused = false;
     int Members = 1;                          // 1..3
     QString ShowList;                         // section-type letters offered
     QString Ticked;                           // letters of ShowList ticked

@@ -302,9 +302,10 @@ TEST_F(ColumnFile, UnknownKeyIsLeftToTheReader)
     EXPECT_EQ(c->Data->FlagIf, 75);
 }
 
-// An unknown section is replaced by the default column section; the notice (answering itself
-// after 5 seconds) is shown once, after the read, not in the middle of it.
-TEST_F(ColumnFile, UnknownSectionNoticeIsShownOnceAfterTheRead)
+// An unknown section was replaced by the default column section and checked as the engineer's. It is
+// refused by name: the column is not designed, names no section, says why once after the read (not
+// in the middle of it), and saves the name as read.
+TEST_F(ColumnFile, UnknownSectionIsRefusedByNameOnceAfterTheReadAndSavedAsRead)
 {
     readLines({QStringLiteral("Item 1=A column: old"), QStringLiteral("az"),
                QStringLiteral("alb [length]=3.000"), QStringLiteral("aex [eff length x]=1.0L"),
@@ -312,12 +313,18 @@ TEST_F(ColumnFile, UnknownSectionNoticeIsShownOnceAfterTheRead)
                QStringLiteral("ald [dead]=100"), QStringLiteral("alp [position]=A"),
                QStringLiteral("an [user size]=999x999x999 UC"), QStringLiteral("ac [recalc now]")});
     ASSERT_EQ(items.ItemCount(), 1);
-    EXPECT_EQ(column(0)->GetStlSecName(), QStringLiteral("152 x 152 x 30 UC"));
+    EXPECT_EQ(column(0)->GetStlSecName(), QStringLiteral("Not designed"));
+    EXPECT_TRUE(column(0)->GetCaption().contains(QStringLiteral("[Not designed]")))
+        << qPrintable(column(0)->GetCaption());
+    ASSERT_NE(column(0)->RefusedValueOf(QStringLiteral("an")), nullptr);
+    EXPECT_FALSE(column(0)->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("152 x 152 x 30")));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Column item 1"));
-    EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("Could not find 999x999x999 UC; 152 x 152 x 30 UC has been substituted"));
-    EXPECT_EQ(prompts.shown[0].timeToLiveSec, 5);
+    const QString shown = prompts.shown[0].text + QLatin1Char('\n') + prompts.shown[0].expandedText;
+    EXPECT_TRUE(shown.contains(QStringLiteral("999x999x999 UC"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("is not in the section tables"))) << qPrintable(shown);
+    QStringList saved;
+    column(0)->AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("an [user size]=999x999x999 UC"))) << qPrintable(saved.join('\n'));
 }
 
 // A section index that names no loaded section: caption and project-manager line say so, the

@@ -319,15 +319,19 @@ TEST_F(ConnTest, MissingMembersAreReplacedAndReportedOnce)
     c->Check();
     EXPECT_EQ(prompts.shown.size(), 1u);
 
-    // A support named but no longer in the catalogue.
+    // A support named but no longer in the catalogue is no other section: the connection is not
+    // checked and says which section and why (it was checked against a stand-in before).
     auto s = Cleats();
     s->Data.SupportSecName = QStringLiteral("999x999x999 UC");
     s->Check();
     ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(prompts.shown[1].text,
-              QStringLiteral("Connection 1: Support section 999x999x999 UC not found. ") + first->Name() +
-                  QStringLiteral(" will be substituted"));
-    EXPECT_EQ(s->Data.SupportSecName, first->Name());
+    EXPECT_TRUE(prompts.shown[1].text.contains(
+        QStringLiteral("The support section \"999x999x999 UC\" in the project file is not in the section tables")))
+        << qPrintable(prompts.shown[1].text);
+    EXPECT_TRUE(s->IsRefused(QStringLiteral("fu2")));
+    EXPECT_TRUE(Contains(s->PrintLines, QStringLiteral("Input cannot be read:")));
+    EXPECT_EQ(s->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Support section \"999x999x999 UC\" is not in the section tables"));
 
     // During a quiet pass the notice is collected, not shown.
     auto q = Cleats();

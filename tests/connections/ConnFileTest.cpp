@@ -366,7 +366,10 @@ TEST_F(ConnProject, UnknownAndBadLines)
               QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
 }
 
-TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
+// Sections the connection names itself that the tables do not hold were replaced by the default
+// beam section, checked and saved in their place. They are refused by name: the connection is not
+// checked, no stand-in is printed, and the save writes both names back as read.
+TEST_F(ConnProject, MissingSectionsAreRefusedByNameWithOneNoticeAndSavedAsRead)
 {
     AppendPrjLine(QStringLiteral("Item 1=Fin plate connection: x"));
     AppendPrjLine(QStringLiteral("fu1 [beam]=999x999x1 UB"));
@@ -374,15 +377,20 @@ TEST_F(ConnProject, MissingSectionsAreSubstitutedWithOneNoticeAfterReading)
     AppendPrjLine(QStringLiteral("fv [recalculate]"));
     ProcessCommandLines(items);
     ASSERT_EQ(items.ItemCount(), 1);
-    const QString def = DefaultBeamSection()->Name();
-    EXPECT_EQ(conn(0)->Data.SupportedSecName, def);
-    EXPECT_EQ(conn(0)->Data.SupportSecName, def);
+    EXPECT_TRUE(conn(0)->IsRefused(QStringLiteral("fu1")));
+    EXPECT_TRUE(conn(0)->IsRefused(QStringLiteral("fu2")));
     ASSERT_EQ(prompts.shown.size(), 1u); // one box after reading
     const QString shown = prompts.shown[0].text + QLatin1Char('\n') + prompts.shown[0].expandedText;
-    EXPECT_TRUE(shown.contains(
-        QStringLiteral("Item 1 connection data error: Steel beam section 999x999x1 UB not found. ") + def +
-        QStringLiteral(" will be substituted")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Support section 888x888x1 UC not found. ")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("The beam section \"999x999x1 UB\" in the project file is not "
+                                              "in the section tables")))
+        << qPrintable(shown);
+    const QString report = conn(0)->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("\"999x999x1 UB\" connects to"))) << qPrintable(report);
+    EXPECT_FALSE(report.contains(DefaultBeamSection()->Name())) << qPrintable(report);
+    QStringList saved;
+    conn(0)->AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("fu1 [beam]=999x999x1 UB")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("fu2 [support]=888x888x1 UC")));
 }
 
 // A web cleat read from older angle-code lines (every line taken), after a block that had set no

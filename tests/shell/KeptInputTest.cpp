@@ -6,6 +6,7 @@
 // sample prints. One read, one Apply or one recalculation tells each notice once.
 #include "../steelbeam/SampleEditFixture.h"
 #include "columns/BaseColumn.h"
+#include "columns/ColumnEditModel.h"
 #include "columns/ColumnLoads.h"
 #include "core/MainFlags.h"
 #include "core/MainLink.h"
@@ -32,6 +33,7 @@
 #include "shell/MessageHandlers.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSession.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/BeamSplice.h"
 #include "steelbeam/BeamSteelData.h"
@@ -604,6 +606,102 @@ TEST_F(KeptInput, RefusedOwnWeightHeaderAddsNoOwnWeightOfItsOwn)
         ownWeights += beam(4)->Loads().Load(i)->GetIsOWLoad() ? 1 : 0;
     EXPECT_EQ(ownWeights, 1);
     EXPECT_TRUE(failMsg(4).isEmpty()) << qPrintable(failMsg(4));
+}
+
+// A section named in the file that the section tables do not hold (withdrawn, or from other
+// tables) was replaced by a stand-in section (a beam by 305x165x40 UB, a column by the default
+// column section, a connection's support and a splice by 305x165x46 UB) that was then checked and
+// printed as the engineer's and written into the file on save. Now the item is not designed, says
+// which section and why, names no stand-in anywhere, and the save writes the name back as read.
+TEST_F(KeptInput, SectionNotInTheTablesIsKeptAsReadAndNothingStandsInForIt)
+{
+    struct Row {
+        const char* what;
+        int item;
+        const char* from;
+        const char* to;
+        const char* field; // as the report names it
+        const char* name;  // the section as read
+        const char* standIn;
+    };
+    const Row rows[] = {
+        {"beam checking its section", 4, "bn [use section]=457x191x67 UB", "bn [use section]=457x191x68 UB",
+         "section", "457x191x68 UB", "305 x 165 x 40"},
+        {"column checking its section", 7, "ao [sel min weight]=1",
+         "ao [check]=0\r\nan [user size]=152x152x31 UC", "section", "152x152x31 UC", "Use "},
+        {"connection's support", 10, "fu2 [support]=533x210x92 UB", "fu2 [support]=533x210x93 UB",
+         "support section", "533x210x93 UB", "305x165x46"},
+        {"stand-alone splice", 14, "cns [Section name]=305x165x40 UB", "cns [Section name]=305x165x41 UB",
+         "section", "305x165x41 UB", "305x165x46"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString text = WithItemLine(Decoded(kShipped), r.item, QString::fromLatin1(r.from),
+                                          QString::fromLatin1(r.to));
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_TRUE(open(write(QStringLiteral("section.vt7"), text)));
+        TBaseItem* item = items.ItemId(r.item);
+        ASSERT_NE(item, nullptr);
+        const QString reason = QStringLiteral("the %1 \"%2\"").arg(QString::fromLatin1(r.field),
+                                                                   QString::fromLatin1(r.name));
+        TBeam* b = beam(r.item);
+        const QStringList printed = b ? b->StlBeam()->PrintLines : item->PrintLines;
+        const QString report = MarkupLinesToPlainText(printed).join(QLatin1Char('\n'));
+        EXPECT_TRUE(report.contains(QStringLiteral("Input cannot be read: ") + reason))
+            << qPrintable(report);
+        EXPECT_TRUE(report.contains(QStringLiteral("is not in the section tables"))) << qPrintable(report);
+        EXPECT_FALSE(report.contains(QString::fromLatin1(r.standIn))) << qPrintable(report);
+        EXPECT_TRUE(report.contains(QStringLiteral("Member fails: ")));
+        if (r.item != 10) { // a connection's caption names no section
+            EXPECT_TRUE(failMsg(r.item).contains(QStringLiteral("is not in the section tables")))
+                << qPrintable(failMsg(r.item));
+            const QString caption = b ? b->StlBeam()->GetCaption() : item->GetCaption();
+            EXPECT_TRUE(caption.contains(QStringLiteral("Not designed"), Qt::CaseInsensitive))
+                << qPrintable(caption);
+            EXPECT_TRUE(item->PrjMgrLine().contains(QStringLiteral("Not designed"))) << qPrintable(item->PrjMgrLine());
+        }
+
+        const QString saved = dir.filePath(QStringLiteral("section-saved.vt7"));
+        ASSERT_TRUE(items.SaveFile(saved));
+        EXPECT_EQ(ItemBlocks(Decoded(saved)).value(r.item), ItemBlocks(text).value(r.item));
+    }
+}
+
+// The editors show such a section as read and never apply the stand-in in its place: the beam's
+// steel page refuses Apply while it is to be checked, and applies once the beam chooses its own
+// section; the column editor keeps it refused until the column chooses its own.
+TEST_F(KeptInput, ASectionNotInTheTablesIsNeverAppliedAsTheStandIn)
+{
+    QString text = WithItemLine(Decoded(kShipped), 4, QStringLiteral("bn [use section]=457x191x67 UB"),
+                                QStringLiteral("bn [use section]=457x191x68 UB"));
+    text = WithItemLine(text, 7, QStringLiteral("ao [sel min weight]=1"),
+                        QStringLiteral("ao [check]=0\r\nan [user size]=152x152x31 UC"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(open(write(QStringLiteral("editors.vt7"), text)));
+
+    BeamEditModel beamEd;
+    ASSERT_TRUE(beamEd.SetItemId(4));
+    EXPECT_EQ(beamEd.Steel().SectionName, QStringLiteral("457x191x68 UB"));
+    EXPECT_TRUE(beamEd.Steel().SectionRefused);
+    beamEd.ShowPage(bpSteel);
+    beamEd.SetChanged(bpSteel, true);
+    EXPECT_FALSE(beamEd.Apply()) << "the stand-in would be checked";
+    EXPECT_EQ(beamEd.LastRefusal().key, QStringLiteral("Section"));
+    EXPECT_TRUE(failMsg(4).contains(QStringLiteral("is not in the section tables")));
+    beamEd.Steel().Consider = TStlOrder::soWeight;
+    ASSERT_TRUE(beamEd.Apply());
+    EXPECT_TRUE(failMsg(4).isEmpty()) << qPrintable(failMsg(4));
+
+    ColumnEditModel colEd;
+    ASSERT_TRUE(colEd.SetItemId(7));
+    colEd.SetChanged();
+    colEd.Apply();
+    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("is not in the section tables"))) << qPrintable(failMsg(7));
+    colEd.Fields().Order = TStlOrder::soWeight;
+    colEd.SetChanged();
+    ASSERT_TRUE(colEd.Apply());
+    EXPECT_FALSE(failMsg(7).contains(QStringLiteral("is not in the section tables"))) << qPrintable(failMsg(7));
+    EXPECT_NE(column(7)->GetStlSecName(), QStringLiteral("Not designed"));
 }
 
 // Beam 1's dead load with a lower-case kind ("ld1dD"): it was taken for a stray value line and

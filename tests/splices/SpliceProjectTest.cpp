@@ -461,15 +461,19 @@ TEST_F(SpliceProject, ReadingLines)
     s.AcceptFileValue(QStringLiteral("cbg"));
     EXPECT_FALSE(s.HasRefusedValues());
 
-    // An unknown section: -1 until the first calculation substitutes the default with one notice.
+    // An unknown section was replaced by the default beam section and checked as the engineer's.
+    // It is refused by name: the splice is not designed, names no section, and saves it as read.
     line = QStringLiteral("cns [Section name]=999x999x999 UB");
     s.Process(line);
-    EXPECT_EQ(d.StlSecIdx, -1);
-    prompts.shown.clear();
+    ASSERT_NE(s.RefusedValueOf(QStringLiteral("cns")), nullptr);
+    EXPECT_EQ(s.RefusedValueOf(QStringLiteral("cns"))->text, QStringLiteral("999x999x999 UB"));
     s.Recalc(true);
-    s.Recalc(true);
-    EXPECT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(d.GetStlSecIdx(), DefaultBeamSection()->IdxNo());
+    EXPECT_EQ(s.GetStlSecName(), QStringLiteral("Not designed"));
+    EXPECT_TRUE(s.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("is not in the section tables")));
+    EXPECT_FALSE(s.PrintLines.join(QLatin1Char('\n')).contains(DefaultBeamSection()->Name()));
+    QStringList saved;
+    s.AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("cns [Section name]=999x999x999 UB"))) << qPrintable(saved.join('\n'));
 }
 
 } // namespace

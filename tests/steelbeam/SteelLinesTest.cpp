@@ -332,20 +332,25 @@ TEST_F(SteelLines, LinesTooShortForTheirKeyAreReportedByTheBeam)
     EXPECT_EQ(feed(b, QStringLiteral("q [unknown]")), QStringLiteral("q [unknown]"));
 }
 
-// A section the catalogue lacks: the substitute section is checked and the engineer told once.
-TEST_F(SteelLines, MissingSectionIsSubstituted)
+// A section the catalogue lacks was replaced by 305x165x40 UB, checked and saved as the engineer's.
+// It is refused by name: the beam is not designed, names no section, and saves the name as read.
+TEST_F(SteelLines, MissingSectionIsRefusedByNameAndSavedAsRead)
 {
     TBeam* b = addBeam(6, QStringLiteral("127x76x13 UB"));
     steel(b)->Data->SSort = TStlOrder::soWeight;
     prompts.shown.clear();
     EXPECT_EQ(feed(b, QStringLiteral("bn [use section]=999x999x999 UB")), QString());
-    EXPECT_EQ(steel(b)->Data->StlSecIdx(), SectionIndexOf(QStringLiteral("305x165x40 UB")));
     EXPECT_EQ(steel(b)->Data->SSort, TStlOrder::soCheck);
-    EXPECT_TRUE(steel(b)->Chk);
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Error: Beam 1"));
-    EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("Could not find 999x999x999 UB; 305x165x40 UB has been substituted"));
+    ASSERT_NE(steel(b)->Data->Refused.Find(QStringLiteral("bn")), nullptr);
+    EXPECT_EQ(steel(b)->Data->Refused.Find(QStringLiteral("bn"))->text, QStringLiteral("999x999x999 UB"));
+    b->Refresh(0);
+    EXPECT_EQ(steel(b)->ShortSectName(), QStringLiteral("Not designed"));
+    EXPECT_TRUE(steel(b)->FailMsg(0).contains(QStringLiteral("is not in the section tables")))
+        << qPrintable(steel(b)->FailMsg(0));
+    EXPECT_FALSE(steel(b)->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("305 x 165 x 40")));
+    QStringList saved;
+    b->AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("bn [use section]=999x999x999 UB"))) << qPrintable(saved.join('\n'));
 }
 
 // A splice's lines are kept as read and written back after the steel notes.

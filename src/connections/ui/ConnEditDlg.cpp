@@ -359,15 +359,23 @@ void TConnEditDlg::Gather()
         // The support list for the connects-to option, row 0 the stored section name.
         refillSupportList();
         gathering_ = true;
+        // A section the file named that the tables do not hold is shown as read: it is no section
+        // until one is chosen.
+        const auto asRead = [&d](const char* key, const QString& name) {
+            for (const TConnRefusedValue& r : d.Refused)
+                if (r.key == QLatin1String(key))
+                    return r.text;
+            return name;
+        };
         if (lbSupported->count() > 0)
-            lbSupported->item(0)->setText(SpacedSizeText(d.SupportedSecName));
+            lbSupported->item(0)->setText(SpacedSizeText(asRead("fu1", d.SupportedSecName)));
         int row = 0;
         for (int i = 1; i < lbSupported->count(); ++i)
             if (ItemOfRow(lbSupported, i) == d.BeamNo && d.BeamNo > 0)
                 row = i;
         lbSupported->setCurrentRow(lbSupported->count() > 0 ? row : -1);
         if (lbSupport->count() > 0)
-            lbSupport->item(0)->setText(d.SupportSecName);
+            lbSupport->item(0)->setText(asRead("fu2", d.SupportSecName));
         row = 0;
         for (int i = 1; i < lbSupport->count(); ++i)
             if (ItemOfRow(lbSupport, i) == d.SupportNo && d.SupportNo > 0)

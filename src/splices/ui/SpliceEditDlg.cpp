@@ -416,6 +416,15 @@ void TSpliceEditDlg::Gather()
             TSec = FindSec(QLatin1Char('B'), 10, TStlOrder::soTable);
         showDims();
         data_ = fetchData();
+        // A section the file named that the tables do not hold is shown as read, with no
+        // dimensions: Apply keeps it refused until a section is chosen.
+        secRefused_ = false;
+        if (data_ && data_->Owner)
+            if (const TCalcItem::RefusedValue* r = data_->Owner->RefusedValueOf(QStringLiteral("cns"))) {
+                secRefused_ = true;
+                aebSecName->setText(r->text);
+                stSecDims->clear();
+            }
         if (data_) {
             edLocation->setText(data_->Location);
             acoStlGrade->setCurrentIndex(data_->BeamGrade == TStlGrade::S355 ? 1 : 0);
@@ -450,11 +459,14 @@ void TSpliceEditDlg::Scatter()
     scatterFields();
     const QString notes = memSplNotes->toPlainText();
     d.Notes = notes.isEmpty() ? QStringList{} : notes.split(QLatin1Char('\n'));
-    if (TSec) {
+    if (TSec && !secRefused_) {
         const int index = SectionIndexOf(TSec->Name());
         if (index >= 0) {
             std::int32_t record[2] = {0, index};
             SendToMain(Msg::wmSetItemSection, fItemId, static_cast<MsgParam>(ObjectResult(record)));
+            // The section chosen replaces one the file named that the tables do not hold.
+            if (d.Owner)
+                d.Owner->AcceptFileValue(QStringLiteral("cns"));
         }
     }
     PostToMain(Msg::wmProjectChanged);
@@ -488,6 +500,7 @@ void TSpliceEditDlg::SelectSection()
         if (!s || s == TSec)
             return;
         TSec = s;
+        secRefused_ = false;
         showDims();
         SetDataChanged(true);
     });

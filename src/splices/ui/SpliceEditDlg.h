@@ -142,6 +142,7 @@ protected:
 
     TBaseSpliceData* data_ = nullptr;
     TBaseStlSection* TSec = nullptr;
+    bool secRefused_ = false; // the section shown is the one the file named, not in the tables
     int fItemId = -1;
     bool FDataChanged = false;
     bool gathering_ = false;

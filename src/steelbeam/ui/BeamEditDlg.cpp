@@ -331,6 +331,8 @@ QWidget* TVTBeamEditDlg::refusedFieldWidget(const BeamEditModel::FieldRefusal& f
             return enStlMaxW_;
         if (k == QLatin1String("FlagIf"))
             return enStlFlag_;
+        if (k == QLatin1String("Section"))
+            return btStlCheck_;
         if (k == QLatin1String("UserEffL"))
             return aeStlEffL_;
         if (k == QLatin1String("SpanMaxDef"))

@@ -489,6 +489,7 @@ void TVTBeamEditDlg::sectionButtonClicked()
     }
     f.Members = std::clamp(count, 1, 3);
     f.SectionName = CompactSizeText(name);
+    f.SectionRefused = false;
     if (QAbstractButton* b = rgMembers_->button(f.Members - 1))
         b->setChecked(true);
     refreshSectionButton();
