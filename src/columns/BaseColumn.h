@@ -195,6 +195,8 @@ protected:
 
 private:
     void processLine(const QString& line);
+    // An evaluated additional moment read before its expression: refused when it is no number.
+    void refuseMomentRead(int axis);
     // The recalculation that ends a column's block in a project file ("ac"): the selection, with
     // what it started from kept so that the refresh that follows the read can be left out when
     // it would only repeat it.
@@ -218,6 +220,9 @@ private:
     TBaseColLoad* fLastLiveLoad = nullptr;
     bool fUnknownKey = false;
     int fLoadBlocks = 0; // load blocks ("aln" lines) read since the block's "az"
+    // The evaluated additional moments of the block ("amx", "amy": Mxx, Myy) as read, until the
+    // expressions that override them ("ampx", "ampy") are read.
+    std::array<std::optional<QString>, 2> fMomentsRead;
 };
 
 // The projection c (mm) of a baseplate beyond the section's outline for a bearing area A (mm2):

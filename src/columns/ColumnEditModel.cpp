@@ -304,7 +304,7 @@ bool ColumnEditModel::Scatter()
         for (int i = 0; i < loads->Count(); ++i)
             if (loads->At(i)->PosRefused)
                 calc->AcceptFileValue(loads->At(i)->PosKey);
-        for (const char* key : {"ag", "ao", "ab", "aq"})
+        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy"})
             calc->AcceptFileValue(QString::fromLatin1(key));
     }
     loads->ZapLoads();

@@ -186,8 +186,10 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("ala [length above]=") +
                   asRead("ala", FloatToDotStr(3, false, GetLengthAbove()));
     ts << QStringLiteral("amj [additional moment desc]=") + PrjEscapeText(Loads->AddMomDesc);
-    ts << QStringLiteral("amx [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMaj());
-    ts << QStringLiteral("amy [additional moments]=") + FloatToDotStr(3, false, Loads->AddMomentMin());
+    ts << QStringLiteral("amx [additional moments]=") +
+              asRead("amx", FloatToDotStr(3, false, Loads->AddMomentMaj()));
+    ts << QStringLiteral("amy [additional moments]=") +
+              asRead("amy", FloatToDotStr(3, false, Loads->AddMomentMin()));
     ts << QStringLiteral("ampx [additional moments]=") + LoadDotText(GetAddMxxXP());
     ts << QStringLiteral("ampy [additional moments]=") + LoadDotText(GetAddMyyXP());
     ts << QStringLiteral("aq [show details]=") +
@@ -238,6 +240,21 @@ void TBaseStanchion::ResetForRead()
     Loads->ZapLoads();
     fLastDeadLoad = fLastLiveLoad = nullptr;
     fLoadBlocks = 0;
+    fMomentsRead = {};
+}
+
+void TBaseStanchion::refuseMomentRead(int axis)
+{
+    // "amx"/"amy" hold the evaluated moment, written as a plain number in kN m. Overridden by
+    // the expression, a value that is no number is a damaged line, never read as 0 kN m: the
+    // column is not designed until it is corrected, and the text is saved back as read.
+    std::optional<QString>& read = fMomentsRead[static_cast<std::size_t>(axis)];
+    if (read && !PrjFileNumber(*read))
+        RefuseFileValue(axis == 0 ? QStringLiteral("amx") : QStringLiteral("amy"),
+                        axis == 0 ? QStringLiteral("additional moment Mxx")
+                                  : QStringLiteral("additional moment Myy"),
+                        *read, QStringLiteral("is not a number in the file's own form"));
+    read.reset();
 }
 
 void TBaseStanchion::Process(QString& Line)
@@ -444,13 +461,18 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
+            refuseMomentRead(0);
             Loads->SetAddMxxXP(ExprFromFile(v, Id()));
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
+            refuseMomentRead(1);
             Loads->SetAddMyyXP(ExprFromFile(v, Id()));
         } else if (k2 == QLatin1Char('x')) {
+            // The moment as an expression for files without "ampx"; the later "ampx" overrides.
             Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+            fMomentsRead[0] = v;
         } else if (k2 == QLatin1Char('y')) {
             Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+            fMomentsRead[1] = v;
         } else {
             fUnknownKey = true;
         }

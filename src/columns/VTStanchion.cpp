@@ -200,10 +200,16 @@ bool TVTStanchion::EvalData()
     } else {
         for (int i = 0; i < Loads->Count(); ++i)
             Loads->At(i)->Redo();
-        // A load whose text was refused is kept for the engineer to correct.
-        for (int i = Loads->Count() - 1; i >= 0; --i)
-            if (Loads->At(i)->GetLoadkN(eqFactored) == 0.0f && !Loads->At(i)->InputRefused)
+        // A load of 0 kN is no load (the other half of the dead/live pair the reader makes of
+        // each saved load, or a load typed as 0). A load whose text was refused is kept for the
+        // engineer to correct, and so is a reaction brought forward that is 0 kN for now: it
+        // counts again when the item it names carries load, and the project keeps the reference.
+        for (int i = Loads->Count() - 1; i >= 0; --i) {
+            TBaseColLoad* ld = Loads->At(i);
+            if (ld->GetLoadkN(eqFactored) == 0.0f && !ld->InputRefused &&
+                !ld->LoadXP().trimmed().startsWith(QLatin1Char('#')))
                 Loads->Delete(i);
+        }
     }
     Loads->AddMomentMaj();
     Loads->AddMomentMin();

@@ -228,9 +228,11 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("fug [beam grade]=") + asReadKey("fug", GradeName(Data.SupportedSecGrade));
     ts << QStringLiteral("fu2 [support]=") + AsReadText(QStringLiteral("fu2"), Data.SupportSecName);
     ts << QStringLiteral("fuh [support grade]=") + asReadKey("fuh", GradeName(Data.SupportSecGrade));
+    // A load kept as read goes back as read (" " stands for a load the file left empty).
     ts << QStringLiteral("ful[load]=") + (Data.ConnLoadUnread.isEmpty()
                                               ? DotTrimmed(std::isfinite(Data.ConnLoad) ? Data.ConnLoad : 0.0)
-                                              : Data.ConnLoadUnread);
+                                          : Data.ConnLoadUnread == QLatin1String(" ") ? QString()
+                                                                                      : Data.ConnLoadUnread);
     // A value refused when the file was read goes back as it was read: nothing is lost.
     const auto asRead = [this](const ConnFileField& f, int v) { return AsReadText(FieldKey(f), Num(v)); };
     ts << QStringLiteral("fk [plate/cleat thickness]=") + asRead(kPlateThk, Data.PlateThk);

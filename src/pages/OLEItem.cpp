@@ -220,6 +220,12 @@ TOLEItem::~TOLEItem()
         OLEWindows().forceClose(*this);
 }
 
+void TOLEItem::ForgetReadNumber()
+{
+    fKeptCodes.Accept(QStringLiteral("xn"));
+    fKeptCodes.Accept(QStringLiteral("xm"));
+}
+
 QString TOLEItem::DocName() const
 {
     if (fKind == DocKind::Linked)
@@ -287,6 +293,7 @@ bool TOLEItem::LinkFile(const QString& path, QString* error)
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Linked;
     fStoreMissing = false;
+    ForgetReadNumber();
     Linked = true;
     SourceFile = QFileInfo(path).absoluteFilePath();
     fName.clear();
@@ -303,6 +310,7 @@ void TOLEItem::EmbedBytes(const QString& fileName, const QByteArray& bytes)
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Embedded;
     fStoreMissing = false;
+    ForgetReadNumber();
     Linked = false;
     SourceFile.clear();
     fName = QFileInfo(fileName).fileName();
@@ -318,6 +326,7 @@ void TOLEItem::DeleteObject()
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Empty;
     fStoreMissing = false;
+    ForgetReadNumber();
     Linked = false;
     SourceFile.clear();
     fName.clear();
@@ -635,10 +644,12 @@ void TOLEItem::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("xj [description]=") + fObjDesc;
     if (fKind == DocKind::Linked)
         ts << QStringLiteral("xf [linked file]=") + SourceFile;
-    if (HasObject() || fStoreMissing)
-        ts << QStringLiteral("xn [stored object number]=") + QString::number(OLEId);
+    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")))
+        ts << QStringLiteral("xn [stored object number]=") +
+                  fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
     else
-        ts << QStringLiteral("xm [no object]=") + QString::number(OLEId);
+        ts << QStringLiteral("xm [no object]=") +
+                  fKeptCodes.AsRead(QStringLiteral("xm"), QString::number(OLEId));
     // A value that was none of its codes in the file goes back as it was read.
     ts << QStringLiteral("xh [print heading]=") +
               fKeptCodes.AsRead(QStringLiteral("xh"),
@@ -691,12 +702,30 @@ void TOLEItem::Process(QString& lcm)
     case u'j':
         fObjDesc = PrjValueText(line);
         break;
-    case u'm':
-        OLEId = PrjValueInt(line);
+    case u'm': {
+        // The number of a page without a document ("-1" after a delete); any other text is kept
+        // as read, and the page names no stream meanwhile.
+        const std::optional<int> v = fKeptCodes.ReadWhole(
+            Id(), line, QStringLiteral("xm"), QStringLiteral("number of the removed object"), -1, kMaxFileInt,
+            QStringLiteral("the page holds no document"));
+        OLEId = v.value_or(-1);
         SendToMain(Msg::wmOLEPageNoObject, OLEId);
         break;
-    case u'n':
-        OLEId = PrjValueInt(line);
+    }
+    case u'n': {
+        // A number that is no whole number of 0 to 1,000,000 names no stream: it is kept as read
+        // and the page holds no document meanwhile. It never takes a number guessed from the text
+        // (the next free one is another page's document); the side file keeps the stream it names.
+        const std::optional<int> v = fKeptCodes.ReadWhole(
+            Id(), line, QStringLiteral("xn"), QStringLiteral("stored object number"), 0, kMaxFileInt,
+            QStringLiteral("the page shows no document until the number is corrected or a document is "
+                           "inserted"));
+        if (!v) {
+            OLEId = -1;
+            UpdateCaption();
+            break;
+        }
+        OLEId = *v;
         if (OLEId == 0) {
             Disp(true);
             OLEId = NextOLEObjectNo();
@@ -707,6 +736,7 @@ void TOLEItem::Process(QString& lcm)
             ReadFromStore();
         UpdateCaption();
         break;
+    }
     case u'o':
         // A value that is no whole number is kept as read (the page keeps the default meanwhile).
         if (const std::optional<int> v = fKeptCodes.ReadWhole(

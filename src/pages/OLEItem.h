@@ -199,6 +199,9 @@ private:
     // without it): the number is written back as read, so that the document is found again when
     // the side file that holds it is put back beside the project.
     bool fStoreMissing = false;
+    // A document of the page's own (inserted, linked or removed) replaces an object number kept
+    // as read from the file.
+    void ForgetReadNumber();
 };
 
 // Draws the object into rect of a painter-sized image: the picture in the size mode, or the

@@ -95,7 +95,7 @@ std::optional<int> KeptFileCodes::Read(int itemId, const QString& line, const QS
 }
 
 std::optional<int> KeptFileCodes::ReadWhole(int itemId, const QString& line, const QString& key,
-                                            const QString& field, int lo, int hi)
+                                            const QString& field, int lo, int hi, const QString& meanwhile)
 {
     const QString text = PrjValueText(line);
     int v = 0;
@@ -103,7 +103,8 @@ std::optional<int> KeptFileCodes::ReadWhole(int itemId, const QString& line, con
     Accept(key);
     if (why.isEmpty())
         return v;
-    Keep(itemId, key, field, text, why, QStringLiteral("the page keeps its own until a value is given"));
+    Keep(itemId, key, field, text, why,
+         meanwhile.isEmpty() ? QStringLiteral("the page keeps its own until a value is given") : meanwhile);
     return std::nullopt;
 }
 

@@ -54,9 +54,9 @@ public:
     std::optional<int> Read(int itemId, const QString& line, const QString& key, const QString& field,
                             const QStringList& codes, const QString& meanwhile = {});
     // The same for a whole number of [lo, hi] (a unique id, print options): a value that is none
-    // is kept as read, named once, and the page keeps what it had.
+    // is kept as read, named once, and the page keeps what it had (or does what `meanwhile` says).
     std::optional<int> ReadWhole(int itemId, const QString& line, const QString& key, const QString& field,
-                                 int lo, int hi);
+                                 int lo, int hi, const QString& meanwhile = {});
     QString AsRead(const QString& key, const QString& value) const;
     // True while the key's value is kept as read.
     bool Holds(const QString& key) const { return keys_.contains(key); }

@@ -213,6 +213,43 @@ QString TPRJInfo::GetProjectId()
     return fProjectId;
 }
 
+int TPRJInfo::LineState(const QString& key) const
+{
+    if (key == QLatin1String("js"))
+        return (SummaryNotes ? 1 : 0) | (PrtPrjIncSummary ? 2 : 0) | (NewBeamAutoOW ? 4 : 0) |
+               (static_cast<int>(UseAdvSteel) << 3);
+    if (key == QLatin1String("jqa"))
+        return MakeQAFile ? 1 : 0;
+    return 0; // "jl": load entry is always dead and live
+}
+
+void TPRJInfo::KeepLineAsRead(const QString& key, const QString& text)
+{
+    AcceptLine(key);
+    fKept.push_back({key, text, LineState(key)});
+}
+
+QString TPRJInfo::LineValue(const QString& key, const QString& value) const
+{
+    for (const KeptLine& k : fKept)
+        if (k.key == key)
+            return k.state == LineState(key) ? k.text : value;
+    return value;
+}
+
+void TPRJInfo::AcceptLine(const QString& key)
+{
+    std::erase_if(fKept, [&](const KeptLine& k) { return k.key == key; });
+}
+
+void TPRJInfo::ClearOptions()
+{
+    SummaryNotes = false;
+    PrtPrjIncSummary = false;
+    NewBeamAutoOW = false;
+    UseAdvSteel = uAdvUse;
+}
+
 TPRJInfo& PRJInfo()
 {
     static TPRJInfo info;

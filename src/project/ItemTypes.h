@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace vt
 {
@@ -262,8 +263,29 @@ public:
     // Loads are always entered as dead and live.
     bool DeadLive() const { return true; }
 
+    // --- project lines kept as read ---
+    // A project line ("js", "jl", "jqa") whose value is none of the codes the program writes is
+    // refused: the project reads as if the line set nothing, and saving writes the line's value
+    // back as read for as long as the settings the line carries are left as they were read.
+    void KeepLineAsRead(const QString& key, const QString& text);
+    // The value to write for the key's line: the text as read while it is kept, else `value`.
+    QString LineValue(const QString& key, const QString& value) const;
+    // The line's value was read (or the project is new): nothing is kept for it any more.
+    void AcceptLine(const QString& key);
+    void ForgetKeptLines() { fKept.clear(); }
+    // The options of the "js" line to their state with nothing set (a project read from a file
+    // takes its own, never those of the project open before it).
+    void ClearOptions();
+
 private:
+    // The settings a kept line carries, packed, as they were when the line was read.
+    int LineState(const QString& key) const;
+    struct KeptLine {
+        QString key, text;
+        int state = 0;
+    };
     QString fProjectId;
+    std::vector<KeptLine> fKept;
 };
 
 TPRJInfo& PRJInfo();

@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 #include "platform/script/ScriptBudget.h"
@@ -338,7 +339,10 @@ const ProjectReadCheck& LastProjectReadCheck()
 
 bool TItemList::ReadProjectFile(const QString& fn)
 {
+    // The project takes its options from its own file, never from the project open before it.
     PRJInfo().MakeQAFile = false;
+    PRJInfo().ClearOptions();
+    PRJInfo().ForgetKeptLines();
     ReadWithErrors = false;
     PinnedBackupOf.clear();
     ReadFolder = QFileInfo(fn).absolutePath();
@@ -357,6 +361,24 @@ bool TItemList::ReadProjectFile(const QString& fn)
     return QueueProjectBytes(bytes, fn);
 }
 
+namespace
+{
+
+// The letters of the project options line ("js"), as the writer stores them.
+const QString kOptionLetters = QStringLiteral("NSOFI");
+
+// A project line whose value is none of its codes: kept as read (saved back while the settings it
+// carries are unchanged) and named in the read's notices.
+void RefuseProjectLine(const QString& key, const QString& field, const QString& text, const QString& problem,
+                       const QString& meanwhile)
+{
+    PRJInfo().KeepLineAsRead(key, text);
+    NoteReadNotice(QStringLiteral("The %1 \"%2\" in the project file %3. It is kept as read, and %4.")
+                       .arg(field, ShowControlChars(text), problem, meanwhile));
+}
+
+} // namespace
+
 void ReadProjectJLine(QString& line)
 {
     if (line.size() < 2 || !line.startsWith(QLatin1Char('j')))
@@ -370,10 +392,39 @@ void ReadProjectJLine(QString& line)
     } else if (c2 == QLatin1Char('i')) {
         prj.SetProjectId(PrjValueText(line));
     } else if (c2 == QLatin1Char('q') && c3 == QLatin1Char('a')) {
-        prj.MakeQAFile = PrjValueText(line).startsWith(QLatin1Char('Y'));
+        static const QStringList codes = {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Yes"),
+                                          QStringLiteral("No")};
+        const QString v = PrjValueText(line);
+        if (const std::optional<int> i = FileCodeIndex(v, codes)) {
+            prj.AcceptLine(QStringLiteral("jqa"));
+            prj.MakeQAFile = *i % 2 == 0;
+        } else {
+            prj.MakeQAFile = false;
+            RefuseProjectLine(QStringLiteral("jqa"), QStringLiteral("QA file flag"), v,
+                              FileCodeProblem(codes), QStringLiteral("no QA file is made"));
+        }
+    } else if (c2 == QLatin1Char('l')) {
+        // Load entry is always dead and live: the line says so, or is kept as read.
+        static const QStringList codes = {QStringLiteral("dead/live")};
+        const QString v = PrjValueText(line);
+        if (FileCodeIndex(v, codes))
+            prj.AcceptLine(QStringLiteral("jl"));
+        else
+            RefuseProjectLine(QStringLiteral("jl"), QStringLiteral("load entry"), v, FileCodeProblem(codes),
+                              QStringLiteral("loads are entered as dead and live"));
     } else if (c2 == QLatin1Char('s')) {
         const QString v = PrjValueText(line).toUpper();
-        if (!v.isEmpty()) {
+        // The option letters as written, in any order and case; any other character refuses the
+        // whole value (never read as some of the options).
+        const bool letters =
+            std::all_of(v.begin(), v.end(), [](QChar c) { return kOptionLetters.contains(c); });
+        if (!v.isEmpty() && !letters) {
+            prj.ClearOptions();
+            RefuseProjectLine(QStringLiteral("js"), QStringLiteral("project options"), PrjValueText(line),
+                              QStringLiteral("hold characters other than the letters N, S, O, F and I"),
+                              QStringLiteral("the project has none of these options until they are set"));
+        } else if (!v.isEmpty()) {
+            prj.AcceptLine(QStringLiteral("js"));
             prj.SummaryNotes = v.contains(QLatin1Char('N'));
             prj.PrtPrjIncSummary = v.contains(QLatin1Char('S'));
             prj.NewBeamAutoOW = v.contains(QLatin1Char('O'));
@@ -390,7 +441,7 @@ void ReadProjectJLine(QString& line)
     } else if (c2 == QLatin1Char('t') && c3 >= QLatin1Char('1') && c3 <= QLatin1Char('4')) {
         prj.Field[static_cast<std::size_t>(c3.unicode() - u'0')] = PrjUnescapeField(PrjValueText(line));
     }
-    // "jp" is read and ignored; "jl" and anything else need nothing.
+    // "jp" is read and ignored; anything else needs nothing.
     line.clear();
 }
 

@@ -221,9 +221,13 @@ void TItemList::AddSaveLines(QStringList& ts)
         opts += QLatin1Char('F');
     else if (prj.UseAdvSteel == uAdvIgnore)
         opts += QLatin1Char('I');
-    ts << QStringLiteral("js [project options]=") + opts << QString();
-    ts << QStringLiteral("jl [load entry]=dead/live");
-    ts << QStringLiteral("jqa [QA file]=") + (prj.MakeQAFile ? QLatin1Char('Y') : QLatin1Char('N')) << QString();
+    // A line refused when the project was read goes back as read while its settings are unchanged.
+    ts << QStringLiteral("js [project options]=") + prj.LineValue(QStringLiteral("js"), opts) << QString();
+    ts << QStringLiteral("jl [load entry]=") +
+              prj.LineValue(QStringLiteral("jl"), QStringLiteral("dead/live"));
+    ts << QStringLiteral("jqa [QA file]=") +
+              prj.LineValue(QStringLiteral("jqa"), prj.MakeQAFile ? QStringLiteral("Y") : QStringLiteral("N"))
+       << QString();
 
     const int n = ItemCount();
     ts << QStringLiteral("{ ITEMS }") << QString();

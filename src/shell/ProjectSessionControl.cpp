@@ -548,6 +548,7 @@ void ProjectSessionControl::NewProject()
         info_.Field[static_cast<std::size_t>(i)].clear();
     info_.NewBeamAutoOW = true;
     info_.MakeQAFile = false;
+    info_.ForgetKeptLines();
     info_.ResetProjectId();
     info_.Started = TodayStr() + QStringLiteral(" by ") + host_.UserInitials();
     list_.UserNotes.clear();

@@ -60,6 +60,9 @@ struct TBearingData {
     // Values of the file that could not be read (sizes, masonry strength); the editor drops them
     // when it writes the page.
     FileRefusals Refused;
+    // The masonry lines ("m", "s", "w", "l", "p", "u": bits 0 to 5) an end's block in the file
+    // held after its type line: a type refused there writes back these lines and no others.
+    std::array<std::uint8_t, 2> MasonryLinesRead{};
 
     bool IsBearPlate(int end) const { return validEnd(end) && BTyp[idx(end)] == kBearPlate; }
     bool IsPadstone(int end) const { return validEnd(end) && BTyp[idx(end)] == kBearPadstone; }

@@ -92,6 +92,13 @@ QChar CharAt(const QString& s, int i)
 const char16_t kMinWidthKey = 0xF2; // "ò"
 const char16_t kMaxWidthKey = 0xF3; // "ó"
 
+// The bit of a masonry line's key in TBearingData::MasonryLinesRead; 0 for any other key.
+std::uint8_t MasonryLineBit(QChar key)
+{
+    const qsizetype i = QStringLiteral("mswlpu").indexOf(key);
+    return i < 0 ? 0 : static_cast<std::uint8_t>(1u << i);
+}
+
 void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
 {
     const std::size_t e = TBearingData::idx(k);
@@ -99,9 +106,12 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
     const auto asRead = [&](const char* key, const QString& value) {
         return d.Refused.AsRead(B + QLatin1String(key), value);
     };
-    // A type refused in the file is written back as read, with every masonry line after it, so
-    // that nothing the file gave is lost.
+    // A type refused in the file is written back as read, with the masonry lines the file held
+    // after it (and no others), so that nothing the file gave is lost and nothing is added.
     const bool typeRefused = d.Refused.Find(B + QStringLiteral("t")) != nullptr;
+    const auto held = [&](char key) {
+        return !typeRefused || (d.MasonryLinesRead[e] & MasonryLineBit(QLatin1Char(key))) != 0;
+    };
     ts << QString();
     ts << B + QStringLiteral("t [bearing type]=") +
               asRead("t", QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0));
@@ -111,16 +121,22 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
         ts << B + QStringLiteral("+live [add live]=") + d.AddLoadLiveXP[e];
     }
     if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate || typeRefused) {
-        ts << B + QStringLiteral("m [masonry desc]=") + d.MasRef[e];
-        ts << B + QStringLiteral("s [masonry strength]=") +
-                  asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
-        ts << B + QStringLiteral("w [width[=") + asRead("w", QString::number(d.BearWid[e]));
-        ts << B + QStringLiteral("l [length]=") + asRead("l", QString::number(d.BearLen[e]));
-        if (d.BTyp[e] == kBearPadstone || typeRefused) {
-            ts << B + QStringLiteral("p [pad ht]=") + asRead("p", QString::number(d.BearHt[e]));
+        if (held('m'))
+            ts << B + QStringLiteral("m [masonry desc]=") + d.MasRef[e];
+        if (held('s'))
+            ts << B + QStringLiteral("s [masonry strength]=") +
+                      asRead("s", FloatToDotStr(3, false, d.MasonryStress[e]));
+        if (held('w'))
+            ts << B + QStringLiteral("w [width[=") + asRead("w", QString::number(d.BearWid[e]));
+        if (held('l'))
+            ts << B + QStringLiteral("l [length]=") + asRead("l", QString::number(d.BearLen[e]));
+        // Of a refused type, the padstone's lines when the file held its "u" line.
+        if (typeRefused ? held('u') : d.BTyp[e] == kBearPadstone) {
+            if (held('p'))
+                ts << B + QStringLiteral("p [pad ht]=") + asRead("p", QString::number(d.BearHt[e]));
             ts << B + QStringLiteral("u [unreinf]=") +
                       asRead("u", d.UnreinfPS[e] ? QStringLiteral("1") : QStringLiteral("0"));
-        } else {
+        } else if (held('p')) {
             ts << B + QStringLiteral("p [plate thk]=") + asRead("p", QString::number(d.BearHt[e]));
         }
     }
@@ -164,6 +180,7 @@ QString BearingProcess(TBearingData& d, const QString& line)
     const QString v = PrjValueText(line);
     const QString key = line.left(4).toLower();
     const QString end = QStringLiteral("R%1 ").arg(k);
+    d.MasonryLinesRead[e] |= MasonryLineBit(CharAt(line, 3));
     QString why, field;
     const auto size = [&](int& target, int hi, const char* name) {
         field = end + QString::fromLatin1(name);
@@ -181,6 +198,7 @@ QString BearingProcess(TBearingData& d, const QString& line)
             why = FileCodeProblem(codes.mid(0, 4));
         d.IncAddLoad[e] = false;
         d.DetailLines(k).clear();
+        d.MasonryLinesRead[e] = 0;
         break;
     }
     case u'+':

@@ -131,6 +131,30 @@ TEST_F(ColumnFaultsTest, UnavailableBroughtForwardLoadFailsUntilTheItemGivesIt)
     EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("#2R1"));
 }
 
+// A brought-forward reaction that is 0 kN for now (the beam named carries no dead load while it is
+// being changed) was removed from the column as a load of no value: the save lost the reference,
+// and the column stayed designed without the beam's reaction once the beam carried load again. It
+// is kept (0 kN counted); a load typed as 0, or a formula worth 0, is no load, as before.
+TEST_F(ColumnFaultsTest, BroughtForwardReactionOfZeroIsKeptForTheNextCalculation)
+{
+    NoReactions reactions;
+    reactions.given = 0.0;
+    auto col =
+        column("203x203x46 UC", TStlGrade::S275, 3, "L", "L",
+               {{'A', duDead, "100"}, {'1', duDead, "#2R1"}, {'A', duLive, "10-10"}, {'A', duLive, "0"}});
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_FLOAT_EQ(col->TotLoadUnf(), 100.0f);
+    QStringList kept;
+    for (int i = 0; i < col->Loads->Count(); ++i)
+        kept << col->Loads->At(i)->LoadXP();
+    EXPECT_EQ(kept, (QStringList{"100", "#2R1"})) << kept.join(QLatin1Char('|')).toStdString();
+    // The beam carries load again: its reaction reaches the column, 200 kN at face 1.
+    reactions.given = 200.0;
+    col->Loads->MarkAllChanged();
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_FLOAT_EQ(col->TotLoadUnf(), 300.0f);
+}
+
 // A reference to an item that is not there is told, once in one recalculation pass however many
 // times the column is worked out in it, and the text is kept for the engineer to correct.
 TEST_F(ColumnFaultsTest, ReferenceToNoItemIsToldOncePerPass)

@@ -285,6 +285,69 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("10"));
             }}));
 
+// The evaluated additional moments ("amx", "amy") are followed by their expressions ("ampx",
+// "ampy"), which override them. A damaged moment there was dropped without a word and saved as
+// 0.000: it is refused by name (the column is not designed) and saved back as read. A number is
+// the moment as worked out, rewritten from its expression; a file without the expression lines
+// reads the moment as the expression, which the calculation names when it cannot be read.
+TEST_F(ColumnFile, AdditionalMomentOfNoNumberIsRefusedAndSavedAsRead)
+{
+    const struct {
+        const char* amx;
+        const char* amy;
+        bool withExpressions;
+        const char* refusedKey; // empty: nothing refused
+        const char* savedLine;
+    } cases[] = {
+        {"abc", "0.000", true, "amx", "amx [additional moments]=abc"},
+        {"", "0.000", true, "amx", "amx [additional moments]="},
+        {"1e308", "0.000", true, "amx", "amx [additional moments]=1e308"},
+        {"0.000", "X", true, "amy", "amy [additional moments]=X"},
+        {"-5", "0.000", true, "", "amx [additional moments]=0.000"},
+        {"abc", "0.000", false, "", "ampx [additional moments]=abc"},
+    };
+    for (const auto& c : cases) {
+        items.ZapItems();
+        QStringList lines{QStringLiteral("Item 1=A column: moments"),
+                          QStringLiteral("az"),
+                          QStringLiteral("aln [load name]=Axial"),
+                          QStringLiteral("ald [dead]=100"),
+                          QStringLiteral("alo [offset]="),
+                          QStringLiteral("alp [position]=A"),
+                          QStringLiteral("alb [length]=3.000"),
+                          QStringLiteral("aex [eff length x]=1.0L"),
+                          QStringLiteral("aey [eff length y]=1.0L"),
+                          QStringLiteral("amx [additional moments]=") + QString::fromLatin1(c.amx),
+                          QStringLiteral("amy [additional moments]=") + QString::fromLatin1(c.amy)};
+        if (c.withExpressions)
+            lines << QStringLiteral("ampx [additional moments]=")
+                  << QStringLiteral("ampy [additional moments]=");
+        lines << QStringLiteral("ac [recalc now]");
+        readLines(lines);
+        ASSERT_EQ(items.ItemCount(), 1) << c.amx;
+        TVTStanchion& col = *column(0);
+        col.Refresh(0);
+        const QString key = QString::fromLatin1(c.refusedKey);
+        if (key.isEmpty()) {
+            EXPECT_FALSE(col.HasRefusedValues()) << c.amx;
+        } else {
+            const TCalcItem::RefusedValue* r = col.RefusedValueOf(key);
+            ASSERT_NE(r, nullptr) << c.amx << " " << c.amy;
+            EXPECT_EQ(r->field, key == QLatin1String("amx") ? QStringLiteral("additional moment Mxx")
+                                                            : QStringLiteral("additional moment Myy"));
+            EXPECT_EQ(r->why, QStringLiteral("is not a number in the file's own form"));
+        }
+        // Designed only when the moments read as numbers (or the expressions hold none).
+        const bool readable = key.isEmpty() && c.withExpressions;
+        EXPECT_EQ(col.MemberFails(), !readable) << c.amx << " " << c.amy;
+        QStringList ts;
+        col.AddSaveLines(ts);
+        EXPECT_TRUE(ts.contains(QString::fromLatin1(c.savedLine)))
+            << c.amx << " " << c.amy << "\n"
+            << ts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A key the column does not know is left to the project-file reader, not swallowed.
 TEST_F(ColumnFile, UnknownKeyIsLeftToTheReader)
 {

@@ -366,6 +366,24 @@ TEST_F(ConnProject, UnknownAndBadLines)
               QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
 }
 
+// A load that is no number is kept as read and the connection fails; an empty load was saved back
+// with a blank after the "=" that the file did not hold.
+TEST_F(ConnProject, LoadThatIsNoNumberIsSavedExactlyAsRead)
+{
+    for (const char* text : {"", "abc", "1e308", "12 kN"}) {
+        TVTFinPlateConn c(FinPlate, 1, 1, woConn);
+        const QString line = QStringLiteral("ful[load]=") + QString::fromLatin1(text);
+        QString fed = line;
+        c.Process(fed);
+        EXPECT_TRUE(fed.isEmpty()) << text;
+        EXPECT_FALSE(c.Data.ConnLoadUnread.isEmpty()) << text; // kept, never read as 0 kN
+        QStringList saved;
+        c.AddSaveLines(saved);
+        EXPECT_TRUE(saved.contains(line)) << text << "\n"
+                                          << saved.filter(QStringLiteral("ful")).join('|').toStdString();
+    }
+}
+
 // Sections the connection names itself that the tables do not hold were replaced by the default
 // beam section, checked and saved in their place. They are refused by name: the connection is not
 // checked, no stand-in is printed, and the save writes both names back as read.

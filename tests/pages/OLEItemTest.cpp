@@ -263,6 +263,65 @@ TEST_F(OLEPages, ADocumentNotFoundInTheSideFileKeepsItsNumberOnSave)
     EXPECT_TRUE(lines.contains(QStringLiteral("xm [no object]=-1"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// An object number that is no whole number was read as 0, which takes the next free number: the
+// page showed (and a save wrote into its own stream) the document of another page, and the number
+// of its own was lost. It is refused by name and kept as read; the page holds no document meanwhile.
+TEST_F(OLEPages, AnObjectNumberThatIsNoNumberIsKeptAndTakesNoOtherDocument)
+{
+    const QByteArray red = Png(30, 10, Qt::red), blue = Png(10, 30, Qt::blue);
+    add()->EmbedBytes("red.png", red);
+    add()->EmbedBytes("blue.png", blue);
+    const QString project = path("job.vt7");
+    ASSERT_TRUE(save(project));
+    const QString redLine = QStringLiteral("xn [stored object number]=%1").arg(page(0)->OLEId);
+    const QString blueStream = QString::number(page(1)->OLEId);
+    const QByteArray asSaved = oleBytes(project);
+
+    for (const char* value : {"abc", "", "1e308", "-5", "2000000", "2.0"}) {
+        prompts.shown.clear();
+        const QString hostile = QStringLiteral("xn [stored object number]=") + QString::fromLatin1(value);
+        QByteArray edited = asSaved;
+        edited.replace(redLine.toLatin1(), hostile.toLatin1());
+        ASSERT_NE(edited, asSaved);
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(edited);
+        f.close();
+
+        ASSERT_TRUE(readInto(project)) << value;
+        ASSERT_EQ(items.ItemCount(), 2);
+        EXPECT_EQ(page(0)->Kind(), DocKind::Empty) << value;
+        EXPECT_NE(page(0)->DocBytes(), blue) << value;
+        EXPECT_EQ(page(1)->DocBytes(), blue) << value;
+        bool named = false;
+        for (const auto& shown : prompts.shown)
+            named =
+                named || (shown.text + shown.expandedText).contains(QStringLiteral("stored object number"));
+        EXPECT_TRUE(named) << value;
+        QStringList lines;
+        page(0)->AddSaveLines(lines);
+        EXPECT_TRUE(lines.contains(hostile)) << value << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(save(project));
+        CompoundFile side;
+        ASSERT_TRUE(side.Open(path("job.OLE"), CompoundOpen::Existing));
+        EXPECT_EQ(DecodeEmbeddedDoc(side.ReadStream(blueStream).value_or("")).value_or(EmbeddedDoc{}).bytes,
+                  blue)
+            << value;
+        // The red document stays in the side file for the number to be corrected.
+        bool redKept = false;
+        for (const QString& name : side.ElementNames())
+            redKept =
+                redKept ||
+                DecodeEmbeddedDoc(side.ReadStream(name).value_or("")).value_or(EmbeddedDoc{}).bytes == red;
+        EXPECT_TRUE(redKept) << value;
+    }
+    // A document inserted into the page is its own: the number read is no longer kept.
+    page(0)->EmbedBytes("green.png", Png(5, 5, Qt::green));
+    QStringList lines;
+    page(0)->AddSaveLines(lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("xn [stored object number]=%1").arg(page(0)->OLEId)));
+}
+
 TEST_F(OLEPages, UnnamedProjectKeepsDocumentsInMemory)
 {
     const QString cwd = QDir::currentPath();

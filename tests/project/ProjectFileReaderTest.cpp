@@ -198,6 +198,88 @@ TEST_F(ProjectFileReader, NotSignInProjectFieldsReadsAsSemicolon)
     EXPECT_TRUE(PRJInfo().MakeQAFile);
 }
 
+// A project line whose value is none of the codes the writer stores was read as a guess (options
+// none, QA file "N") and saved as that guess: it is refused by name and saved back as read, and
+// the project reads as if the line set nothing. Codes the writer stores (and older "Yes") still read.
+TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
+{
+    const struct {
+        const char* line;
+        const char* notice; // empty: read, no notice
+        const char* saved;
+    } cases[] = {
+        {"js [project options]=abc", "project options \"abc\"", "js [project options]=abc"},
+        {"js [project options]=NX", "project options \"NX\"", "js [project options]=NX"},
+        {"js [project options]=-5", "project options \"-5\"", "js [project options]=-5"},
+        {"js [project options]=sn", "", "js [project options]=NS"},
+        {"jl [load entry]=total", "load entry \"total\"", "jl [load entry]=total"},
+        {"jl [load entry]=", "load entry \"\"", "jl [load entry]="},
+        {"jl [load entry]=Dead/Live", "", "jl [load entry]=dead/live"},
+        {"jqa [QA file]=abc", "QA file flag \"abc\"", "jqa [QA file]=abc"},
+        {"jqa [QA file]=1e308", "QA file flag \"1e308\"", "jqa [QA file]=1e308"},
+        {"jqa [QA file]=Yes", "", "jqa [QA file]=Y"},
+        {"jqa [QA file]=n", "", "jqa [QA file]=N"},
+    };
+    for (const auto& c : cases) {
+        prompts.shown.clear();
+        const QString line = QString::fromLatin1(c.line);
+        ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jqa [QA file]=Y"), line})) << c.line;
+        const QString notice = QString::fromLatin1(c.notice);
+        EXPECT_EQ(CountShown(QStringLiteral("in the project file")), notice.isEmpty() ? 0 : 1) << c.line;
+        if (!notice.isEmpty()) {
+            EXPECT_EQ(CountShown(notice), 1) << c.line;
+            EXPECT_EQ(CountShown(QStringLiteral("kept as read")), 1) << c.line;
+        }
+        const QString key = line.left(line.indexOf(QLatin1Char(' ')));
+        if (key == QLatin1String("js") && !notice.isEmpty()) {
+            EXPECT_FALSE(PRJInfo().SummaryNotes) << c.line;
+            EXPECT_EQ(PRJInfo().UseAdvSteel, uAdvUse) << c.line;
+        }
+        if (key == QLatin1String("jqa") && !notice.isEmpty()) {
+            EXPECT_FALSE(PRJInfo().MakeQAFile) << c.line; // no QA file on a guess
+        }
+        const QStringList saved = SavedLines();
+        EXPECT_TRUE(saved.contains(QString::fromLatin1(c.saved)))
+            << c.line << "\n"
+            << saved.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A kept project line goes back as read only while its settings are as they were read: options
+// set afterwards (project details, print choices) are written as set.
+TEST_F(ProjectFileReader, KeptProjectLineGivesWayToSettingsGivenLater)
+{
+    ASSERT_TRUE(
+        ReadLines({Header(), QStringLiteral("js [project options]=abc"), QStringLiteral("jqa [QA file]=?")}));
+    PRJInfo().SummaryNotes = true;
+    PRJInfo().MakeQAFile = true;
+    const QStringList saved = SavedLines();
+    EXPECT_TRUE(saved.contains(QStringLiteral("js [project options]=N")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("jqa [QA file]=Y")));
+}
+
+// The options of the project open before were kept by a file whose "js" line sets none, and a save
+// wrote them into it (Advance sections skipped in a project that selects them).
+TEST_F(ProjectFileReader, OptionsOfTheProjectOpenBeforeAreNotCarriedIntoTheNext)
+{
+    ASSERT_TRUE(
+        ReadLines({Header(), QStringLiteral("js [project options]=NSOI"), QStringLiteral("jqa [QA file]=Y")},
+                  QStringLiteral("a.vt7")));
+    ASSERT_EQ(PRJInfo().UseAdvSteel, uAdvIgnore);
+    ASSERT_TRUE(WriteBytes(PathOf(QStringLiteral("b.vt7")),
+                           EncodeFileLines({Header(), QStringLiteral("js [project options]="),
+                                            QStringLiteral("jqa [QA file]=N")})
+                               .bytes));
+    list.ZapItems();
+    ASSERT_TRUE(list.ReadProjectFile(PathOf(QStringLiteral("b.vt7")))); // as opening does: no reset before
+    ProcessCommandLines(list);
+    EXPECT_FALSE(PRJInfo().SummaryNotes);
+    EXPECT_FALSE(PRJInfo().PrtPrjIncSummary);
+    EXPECT_FALSE(PRJInfo().NewBeamAutoOW);
+    EXPECT_EQ(PRJInfo().UseAdvSteel, uAdvUse);
+    EXPECT_TRUE(SavedLines().contains(QStringLiteral("js [project options]=")));
+}
+
 TEST_F(ProjectFileReader, HashLinesAreReadLast)
 {
     ASSERT_TRUE(ReadLines({QStringLiteral("#jt1 [a]=late"), Header(), QStringLiteral("jt1 [a]=early")}));

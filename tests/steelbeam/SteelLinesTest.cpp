@@ -10,6 +10,7 @@
 #include "steelbeam/Bearings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vt
@@ -302,6 +303,40 @@ TEST_F(SteelLines, ReaderTable)
         for (const char* line : c.lines)
             EXPECT_EQ(feed(b, QString::fromUtf8(line)), QString()) << line;
         c.check(*steel(b)->Data, steel(b)->Bearings().Data);
+        items.ZapItems();
+    }
+}
+
+// A bearing type refused in the file was saved back with every padstone line after it, six lines
+// the file did not hold (and a plate's thickness relabelled as a padstone height). The lines of
+// the bearing go back as the file held them, no more and no fewer.
+TEST_F(SteelLines, RefusedBearingTypeKeepsTheBearingLinesAsTheFileHeldThem)
+{
+    const std::vector<QStringList> blocks = {
+        {"bb1t [bearing type]=abc", "bb1/="},
+        {"bb2t [bearing type]=abc", "bb2m [masonry desc]=", "bb2s [masonry strength]=0.700",
+         "bb2w [width[=215", "bb2l [length]=650", "bb2p [plate thk]=20", "bb2/="},
+        {"bb1t [bearing type]=9", "bb1m [masonry desc]=12101_10.4_140", "bb1s [masonry strength]=2.825",
+         "bb1w [width[=100", "bb1l [length]=900", "bb1p [pad ht]=450", "bb1u [unreinf]=1", "bb1/="},
+        {"bb2t [bearing type]=", "bb2/="}, // empty: no bearing check (older files), written as 0
+    };
+    for (const QStringList& block : blocks) {
+        SCOPED_TRACE(block.first().toStdString());
+        TBeam* b = addBeam(6, QStringLiteral("305x165x40 UB"));
+        for (const QString& line : block)
+            EXPECT_EQ(feed(b, line), QString()) << line.toStdString();
+        QStringList ts;
+        b->AddSaveLines(ts);
+        const QString key = block.first().left(4);
+        const qsizetype from =
+            ts.indexOf(QRegularExpression(QRegularExpression::escape(key) + QStringLiteral(" .*")));
+        const qsizetype to = ts.indexOf(key.left(3) + QStringLiteral("/="), from);
+        ASSERT_GE(from, 0);
+        ASSERT_GT(to, from);
+        QStringList expected = block;
+        if (block.first().endsWith(QLatin1Char('=')))
+            expected.first() += QLatin1Char('0');
+        EXPECT_EQ(ts.mid(from, to - from + 1), expected) << ts.join(QLatin1Char('\n')).toStdString();
         items.ZapItems();
     }
 }
