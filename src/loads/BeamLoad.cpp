@@ -8,6 +8,7 @@
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 
+#include <QRegularExpression>
 #include <QLocale>
 
 #include <cmath>
@@ -251,6 +252,16 @@ double TCustomBeamLoad::EvalValue(QString& xp)
         // An input the program could not read: taken as 0 without asking again, and said so
         // under the load table, so that it never passes for a load that was counted.
         fInvalidReason = kNotReadReason;
+        return 0.0;
+    }
+    // Letters alone are no load: the evaluator drops letters as units and would read "X" or
+    // "kN" as 0 kN, a load gone without a word (the editor refuses such a text the same way).
+    static const QRegularExpression digit(QStringLiteral("[0-9\u00DE]|PI"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (const QString t = xp.trimmed(); !t.isEmpty() &&
+                                        t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
+                                        !t.contains(digit)) {
+        fInvalidReason = QStringLiteral("not a number");
         return 0.0;
     }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
