@@ -261,7 +261,7 @@ double TCustomBeamLoad::EvalValue(QString& xp)
     if (const QString t = xp.trimmed(); !t.isEmpty() &&
                                         t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
                                         !t.contains(digit)) {
-        fInvalidReason = QStringLiteral("not a number");
+        fInvalidReason = QStringLiteral("invalid load expression");
         return 0.0;
     }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
