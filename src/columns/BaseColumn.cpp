@@ -127,7 +127,7 @@ QString TBaseStanchion::GetStlSecName() const
 {
     // A section named in the file that the tables do not hold: none is named in its place.
     if (RefusedValueOf(QStringLiteral("an")))
-        return QStringLiteral("Not designed");
+        return NotDesignedSectionName();
     TStlSection* s = GetSection();
     return s ? s->LongName() : QString();
 }

@@ -20,7 +20,6 @@
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <exception>
@@ -390,9 +389,7 @@ QString exprProblem(const QString& text, ColumnQuantity q)
 {
     // Letters are dropped as units by the evaluator: letters alone would read as 0.
     const QString t = text.trimmed();
-    if (!t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
-        !t.contains(
-            QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
+    if (!t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t))
         return QStringLiteral("not a number");
     const EvalResult e = TryEvaluateExpression(text);
     if (e.ok)

@@ -487,7 +487,7 @@ void TBaseStanchion::processLine(const QString& line)
         } else {
             d.SetStlSecIdx(SteelCatalogue().DefColumnSecIdx());
             RefuseFileValue(QStringLiteral("an"), QStringLiteral("section"), v,
-                            QStringLiteral("is not in the section tables"));
+                            NotInSectionTablesReason());
         }
         d.SetStlSort(TStlOrder::soCheck);
         break;

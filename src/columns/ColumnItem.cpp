@@ -42,7 +42,7 @@ QString TBaseStanchion::SectionText() const
 {
     // A section named in the file that the tables do not hold: none is named in its place.
     if (RefusedValueOf(QStringLiteral("an")))
-        return QStringLiteral("Not designed");
+        return NotDesignedSectionName();
     TStlSection* s = GetSection();
     return s ? s->LongName() : kNoSection;
 }

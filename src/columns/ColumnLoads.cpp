@@ -12,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <QRegularExpression>
 
 namespace vt
 {
@@ -34,12 +33,8 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
 {
     // The evaluator drops letters as units ("5 kN" is 5): a text of letters alone ("abc") would
     // read as 0. It is no number, and is refused like any text the evaluator cannot read.
-    // (The pattern is compiled once: compiling it for every input cost more than the evaluation.)
-    static const QRegularExpression kNumberLike(QStringLiteral("[0-9\u00DE]|PI"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    if (const QString t = text.trimmed(); !t.isEmpty() &&
-                                          t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
-                                          !t.contains(kNumberLike)) {
+    if (const QString t = text.trimmed();
+        !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t)) {
         if (list)
             list->NoteInputError(field, text, QStringLiteral("not a number"));
         if (refused)

@@ -337,7 +337,7 @@ void TBaseConnect::GetBeam()
             // as read (and saved back), the connection is not checked until a section is chosen,
             // and the default beam section stands in meanwhile, never named.
             RefuseFileValue(QStringLiteral("fu1"), QStringLiteral("beam section"), Data.SupportedSecName,
-                            QStringLiteral("is not in the section tables"));
+                            NotInSectionTablesReason());
             sec = DefaultBeamSection();
             if (sec)
                 Data.SupportedSecName = sec->Name();
@@ -418,7 +418,7 @@ void TBaseConnect::GetSupport()
             // As for the beam: a support section the tables do not hold is kept as read and the
             // connection is not checked; the default beam section stands in meanwhile.
             RefuseFileValue(QStringLiteral("fu2"), QStringLiteral("support section"), Data.SupportSecName,
-                            QStringLiteral("is not in the section tables"));
+                            NotInSectionTablesReason());
             sec = DefaultBeamSection();
             if (sec)
                 Data.SupportSecName = sec->Name();

@@ -2,7 +2,6 @@
 
 #include "core/Evaluator.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -119,8 +118,7 @@ QString ConnLoadEntryProblem(const QString& text)
         return {};
     const QString range = QStringLiteral(" (allowed: 0 to 1000000 kN)");
     // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
-    if (!t.contains(
-            QRegularExpression(QStringLiteral("[0-9\u00DE]|PI"), QRegularExpression::CaseInsensitiveOption)))
+    if (!HoldsANumber(t))
         return QStringLiteral("not a number") + range;
     const EvalResult e = TryEvaluateExpression(t);
     if (!e.ok || !std::isfinite(e.value))

@@ -11,6 +11,8 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 
+#include <QRegularExpression>
+
 #include <atomic>
 #include <cfloat>
 #include <charconv>
@@ -610,6 +612,14 @@ void ClearLastEvalError()
     EvalResult r;
     r.ok = true;
     LastErrorStore() = r;
+}
+
+bool HoldsANumber(const QString& text)
+{
+    // Compiled once: compiling it for every load of a large project cost more than the evaluation.
+    static const QRegularExpression numberLike(QStringLiteral("[0-9\u00DE]|PI"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return text.contains(numberLike);
 }
 
 EvalResult TryEvaluateExpression(const QString& text)

@@ -58,6 +58,11 @@ struct EvalResult {
 // Evaluates without any dialog: the first error is returned, the text is left as it is.
 EvalResult TryEvaluateExpression(const QString& text);
 
+// Whether the text holds a figure the evaluator can read a number from (a digit, the marker
+// character or PI). The evaluator drops other letters as units, so a text without one ("X", "kN",
+// "abc") evaluates to 0: callers refuse it as no number rather than take 0.
+bool HoldsANumber(const QString& text);
+
 // As TryEvaluateExpression, but nothing typed is passed over: a letter that is no word the
 // evaluator knows ("abs(-3)", "abc", a unit after a number) is refused with the invalid-character
 // message (code 12, the letter marked) instead of being dropped. The calculator evaluates this way,

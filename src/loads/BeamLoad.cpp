@@ -1,5 +1,6 @@
 #include "loads/BeamLoad.h"
 
+#include "core/Evaluator.h"
 #include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
@@ -8,7 +9,6 @@
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 
-#include <QRegularExpression>
 #include <QLocale>
 
 #include <cmath>
@@ -256,11 +256,8 @@ double TCustomBeamLoad::EvalValue(QString& xp)
     }
     // Letters alone are no load: the evaluator drops letters as units and would read "X" or
     // "kN" as 0 kN, a load gone without a word (the editor refuses such a text the same way).
-    static const QRegularExpression digit(QStringLiteral("[0-9\u00DE]|PI"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (const QString t = xp.trimmed(); !t.isEmpty() &&
-                                        t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 &&
-                                        !t.contains(digit)) {
+    if (const QString t = xp.trimmed();
+        !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t)) {
         fInvalidReason = QStringLiteral("invalid load expression");
         return 0.0;
     }

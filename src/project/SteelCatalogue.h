@@ -93,6 +93,10 @@ TStlSection* FindSection(const QString& name);
 int SectionIndexOf(const QString& name);
 TStlSection* FindSec(QChar code, int n, TStlOrder order);
 TStlSection* DefaultBeamSection();
+// A section named in a project file that the tables do not hold is refused with this reason, and
+// the member then names no section but this.
+inline QString NotInSectionTablesReason() { return QStringLiteral("is not in the section tables"); }
+inline QString NotDesignedSectionName() { return QStringLiteral("Not designed"); }
 void ZapSectionNames();
 QStringList BarDataHeader(QChar code, TStlOrder order);
 

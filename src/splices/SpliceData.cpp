@@ -267,7 +267,7 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
         // the default beam section stands in meanwhile, never named.
         if (idx < 0 && !IsBeamOwned() && Owner) {
             Owner->RefuseFileValue(QStringLiteral("cns"), QStringLiteral("section"), name,
-                                   QStringLiteral("is not in the section tables"));
+                                   NotInSectionTablesReason());
             if (TStlSection* stand = DefaultBeamSection())
                 SetStlSecIdx(stand->IdxNo());
         }

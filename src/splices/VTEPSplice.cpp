@@ -119,7 +119,7 @@ QString TVTEPSpliceItem::GetStlSecName() const
 {
     // A section named in the file that the tables do not hold: none is named in its place.
     if (RefusedValueOf(QStringLiteral("cns")))
-        return QStringLiteral("Not designed");
+        return NotDesignedSectionName();
     TStlSection* sec = const_cast<TVTEPSpliceItem*>(this)->StlSec();
     return sec ? sec->Name() : QString();
 }

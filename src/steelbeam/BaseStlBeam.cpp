@@ -291,7 +291,7 @@ bool TBaseStlBeam::SectionNotChosen() const
 
 QString TBaseStlBeam::NotDesignedName()
 {
-    return QStringLiteral("Not designed");
+    return NotDesignedSectionName();
 }
 
 QString TBaseStlBeam::ExtSectName() const

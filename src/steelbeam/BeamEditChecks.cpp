@@ -7,7 +7,6 @@
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/StlBeam.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -123,9 +122,7 @@ QString ExprTextProblem(const QString& text)
     if (t.contains(QLatin1Char('?')))
         return QStringLiteral("value marked \"?\" is not read: correct it");
     // The evaluator drops letters as units: letters alone would read as 0.
-    static const QRegularExpression digit(QStringLiteral("[0-9\u00DE]|PI"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (!t.contains(digit))
+    if (!HoldsANumber(t))
         return QStringLiteral("not a number");
     const EvalResult e = TryEvaluateExpression(t);
     if (e.ok && std::isfinite(e.value))

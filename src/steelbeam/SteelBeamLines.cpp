@@ -462,7 +462,7 @@ void TBaseStlBeam::Process(QString& Line)
         int idx = SectionIndexOf(v);
         if (idx < 0) {
             idx = SectionIndexOf(QStringLiteral("305x165x40 UB"));
-            const QString why = QStringLiteral("is not in the section tables");
+            const QString why = NotInSectionTablesReason();
             d.Refused.Set({QStringLiteral("bn"), QStringLiteral("section"), v, why});
             noteFileRefusal(QStringLiteral("the section \"%1\" %2").arg(ShowControlChars(v), why));
         } else {
