@@ -261,9 +261,7 @@ bool BeamEditModel::StlGather()
             return false;
         }
         StlGatherFields(*ResultAsObject<TBeamSteelData>(r), steel_);
-        QString shortName;
-        SendToMainStr(Msg::wmGetItemSectionName, itemId_, shortName);
-        steel_.NotDesigned = shortName == TBaseStlBeam::NotDesignedName();
+        steel_.NotDesigned = itemNotDesigned();
         hasSteel_ = true;
     } catch (const std::exception& e) {
         errorBox(QStringLiteral("Beam edit StlGather error: ") + QString::fromUtf8(e.what()));
@@ -280,6 +278,19 @@ bool BeamEditModel::refuseField(int page, const PageFieldProblem& p)
     refusal_ = {page, p.field, 0, 0, p.key};
     warn(QStringLiteral("Invalid value entered. ") + p.Message());
     return true;
+}
+
+QString BeamEditModel::itemSectionName() const
+{
+    QString name;
+    if (itemId_ >= 1)
+        SendToMainStr(Msg::wmGetItemSectionName, itemId_, name);
+    return name;
+}
+
+bool BeamEditModel::itemNotDesigned() const
+{
+    return itemSectionName() == TBaseStlBeam::NotDesignedName();
 }
 
 double BeamEditModel::itemSpan() const

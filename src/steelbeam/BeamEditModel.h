@@ -172,6 +172,10 @@ private:
     // The page's first unreadable field refused: the refusal noted and the message shown.
     bool refuseField(int page, const PageFieldProblem& p);
     double itemSpan() const;
+    // The beam's short section name ("Not designed" while it chooses its section and was not
+    // designed: it then holds only the catalogue's placeholder).
+    QString itemSectionName() const;
+    bool itemNotDesigned() const;
     // The beam gained something to print (its first web opening, 16; a splice, 32): the option is
     // added to its print options, as Print Project then prints it.
     void addPrintOption(int option);

@@ -156,11 +156,9 @@ void BeamEditModel::ShowHoleLimits()
         return;
     // A beam set to choose its section that was not designed holds only the catalogue's
     // placeholder section: no limits are given from it and the openings are not drawn in it.
-    QString shortName;
-    SendToMainStr(Msg::wmGetItemSectionName, itemId_, shortName);
-    if (shortName == TBaseStlBeam::NotDesignedName()) {
+    if (itemNotDesigned()) {
         hole_.NotDesigned = true;
-        hole_.SecName = QStringLiteral("Section: ") + shortName;
+        hole_.SecName = QStringLiteral("Section: ") + TBaseStlBeam::NotDesignedName();
         hole_.SecDims.clear();
         hole_.UnstiffText.clear();
         hole_.StiffText.clear();

@@ -59,8 +59,7 @@ bool BeamEditModel::SpliceGather()
     splice_.SpanMax = spanMax;
     if (itemId_ < 1)
         return false;
-    QString name;
-    SendToMainStr(Msg::wmGetItemSectionName, itemId_, name);
+    const QString name = itemSectionName();
     if (!name.isEmpty())
         splice_.SecName = QStringLiteral("Section: ") + name;
     // A beam that was not designed holds only a placeholder section: no dimensions are shown.
