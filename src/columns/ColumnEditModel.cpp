@@ -103,6 +103,11 @@ StressPanel MakeStressPanel(float sum, const QString& failText)
     StressPanel p;
     const bool sumFails = std::isnan(sum) || sum > 1.0f;
     p.Fail = sumFails || !failText.isEmpty();
+    // A column that was not designed has no sum: its reason alone, not "NAN".
+    if (std::isnan(sum) && !failText.isEmpty()) {
+        p.Text = failText;
+        return p;
+    }
     p.Text = QStringLiteral("Sum of stress ratios = ") + StressSumText(sum) +
              (p.Fail ? QStringLiteral(" FAIL") : QStringLiteral(" OK"));
     if (!failText.isEmpty())

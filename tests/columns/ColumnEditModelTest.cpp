@@ -543,6 +543,9 @@ TEST(ColumnStressPanel, JudgesAsTheReport)
         {1234.0f, {}, "Sum of stress ratios = 1,234 FAIL", true},
         {0.87f, QStringLiteral("Member fails: slenderness"),
          "Sum of stress ratios = 0.870 FAIL - Member fails: slenderness", true},
+        // Not designed (a value of its file refused): the reason, no "NAN".
+        {std::nanf(""), QStringLiteral("Member fails: Section \"152x152x31 UC\" is not in the section tables"),
+         "Member fails: Section \"152x152x31 UC\" is not in the section tables", true},
     };
     for (const auto& row : rows) {
         const StressPanel p = MakeStressPanel(row.sum, row.fail);
