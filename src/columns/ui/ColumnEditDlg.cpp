@@ -238,6 +238,8 @@ QWidget* TQXVTStanchEditDlg::buildSectionPage()
     pnSumStress_->setAlignment(Qt::AlignCenter);
     pnSumStress_->setAutoFillBackground(true);
     pnSumStress_->setMinimumHeight(28);
+    // A long reason (a refused value quoted) wraps within the page, never widening it.
+    pnSumStress_->setWordWrap(true);
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(std::max(6, bold.pointSize() + 2));
