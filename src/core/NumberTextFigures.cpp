@@ -152,4 +152,20 @@ int SumDecimals(const std::vector<double>& rows, double total, int decimals)
     return last;
 }
 
+QString VerdictTieNote(double demand, double capacity, int decimals, double shares, FigurePrinter printed)
+{
+    if (!(shares > 0))
+        shares = 1;
+    if (!std::isfinite(demand) || !std::isfinite(capacity))
+        return {};
+    const int d = std::clamp(decimals, 0, 18);
+    if (printed(demand / shares, d) != printed(capacity, d))
+        return {};
+    return demand > capacity * shares
+               ? QStringLiteral(
+                     " (the same to the last digit printed; the demand is the larger, so it fails)")
+               : QStringLiteral(
+                     " (the same to the last digit printed; the demand is not the larger, so it passes)");
+}
+
 } // namespace vt

@@ -4,6 +4,8 @@
 // figures as printed gives its result as printed (the one-more-digit rule of VerdictDecimals and
 // VerdictFigures, NumberText.h, carried to the inputs of each formula).
 
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -26,6 +28,15 @@ int VerdictDecimalsUpTo(double demand, double capacity, int decimals, int most,
 VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, double capacity,
                                          int capacityDecimals, double shares, int most,
                                          FigurePrinter printed = PrintedFigure);
+
+// Where a demand and the capacity it is checked against read the same as printed with `decimals`
+// (the most the check can print), the words that say which side the verdict takes and why:
+// " (the same to the last digit printed; the demand is the larger, so it fails)" or
+// " (the same to the last digit printed; the demand is not the larger, so it passes)". Empty where
+// they read apart, or where either is not a number. `shares` as for VerdictFiguresUpTo: the
+// capacity printed is that of one of so many equal parts sharing the demand.
+QString VerdictTieNote(double demand, double capacity, int decimals, double shares = 1,
+                       FigurePrinter printed = PrintedFigure);
 
 // The decimals to print the figures of a formula with, so that the formula worked from its figures
 // as printed gives its result as printed: within half a unit of the result's last digit, so that

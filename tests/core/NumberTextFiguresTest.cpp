@@ -118,6 +118,24 @@ TEST(FigureSheet, ResultsThatAreFiguresAskMoreOfTheirOwnFigures)
 // against 0.75 x 344.52 = 258.39. Printed half-way values rounded away from zero, 258.3901 already
 // reads above 258.39; rounded as the binary value is (258.39004999...), 258.3900 does not, and
 // 258.39005 is needed.
+// A demand and a capacity that read the same at the most digits a check prints say which side the
+// verdict takes: a demand above the capacity by less than the last digit fails, one equal passes.
+TEST(VerdictTieNote, SaysWhichSideADemandAlikeToTheLastDigitTakes)
+{
+    EXPECT_EQ(VerdictTieNote(136.4000001, 136.4, 6),
+              " (the same to the last digit printed; the demand is the larger, so it fails)");
+    EXPECT_EQ(VerdictTieNote(136.4, 136.4, 6),
+              " (the same to the last digit printed; the demand is not the larger, so it passes)");
+    EXPECT_EQ(VerdictTieNote(136.3999999, 136.4, 6),
+              " (the same to the last digit printed; the demand is not the larger, so it passes)");
+    // Read apart, or not a number: nothing to say.
+    EXPECT_EQ(VerdictTieNote(136.4, 136.395, 3), "");
+    EXPECT_EQ(VerdictTieNote(std::nan(""), 136.4, 6), "");
+    // Two equal parts share the demand: 200.0000002 / 2 against 100.
+    EXPECT_EQ(VerdictTieNote(200.0000002, 100, 6, 2),
+              " (the same to the last digit printed; the demand is the larger, so it fails)");
+}
+
 TEST(VerdictFiguresUpTo, TheSharesFiguresReadApartAsPrinted)
 {
     const VerdictFigureDecimals away = VerdictFiguresUpTo(258.39005, 0, 344.52, 0, 0.75, 6);
