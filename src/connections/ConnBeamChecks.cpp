@@ -170,8 +170,10 @@ double TBaseConnect::CheckNotchShearBending()
             Mq = 0;
             McNr = McN;
         }
+        // The capacity q is the notch's whatever load is entered: its moment capacity is the one q
+        // leaves (q is below PvN, so the reduced capacity has a value).
         const bool unreducedAtQ = 0.75 * PvN >= q;
-        const bool reducedAtQ = !unreducedAtQ && PvN > F;
+        const bool reducedAtQ = !unreducedAtQ;
 
         // Every figure with the digits its result needs, each value printed the same in every line
         // that uses it: PvN (against Fv and 0.75 Fv), Zn, McN (against each moment it is checked
@@ -194,6 +196,12 @@ double TBaseConnect::CheckNotchShearBending()
         const int m = sh.add(F * a, ConnLoadDecimals(F * a));
         const int vm = sh.add(Vm, ConnLoadDecimals(Vm));
         const bool ratio = 0.75 * PvN >= Vm || PvN > F;
+        if (F > 0 && !ratio) {
+            // "Fv >= PvN": the figures show it.
+            const VerdictFigureDecimals d = PairDecimals(sh.value(pvn), sh.decimals(pvn), F, sh.decimals(f));
+            sh.atLeast(pvn, d.demand);
+            sh.atLeast(f, d.capacity);
+        }
         if (F > 0) {
             pairWith(m, mcn);
             sh.formula(m, {f}, [a](const std::vector<double>& v) { return v[0] * a; });
@@ -240,7 +248,11 @@ double TBaseConnect::CheckNotchShearBending()
                 PrintLines << QStringLiteral("Raw connection capacity at notch = ") + ratioText;
                 PrintLines << QStringLiteral("As this is more than 0.75P<\\>vn</> reduce M<\\>cn</>");
             } else {
-                PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");
+                // The shear alone is at or above the notch's shear capacity: at this load no moment
+                // capacity is left (the capacity below is the notch's own).
+                PrintLines << QStringLiteral("F<\\>v</> = ") + fig(f) +
+                                  QStringLiteral(" kN >= P<\\>vN</> = ") + fig(pvn) +
+                                  QStringLiteral(" kN: no moment capacity remains at the notch");
             }
         }
         PrintLines << QStringLiteral("Reduce load capacity to ") + fig(qi) + QStringLiteral(" kN") +
@@ -249,7 +261,7 @@ double TBaseConnect::CheckNotchShearBending()
                           QStringLiteral(" kNm ");
         if (unreducedAtQ) {
             PrintLines << mcnLine + PassMark(McN, Mq);
-        } else if (reducedAtQ) {
+        } else {
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
@@ -257,9 +269,6 @@ double TBaseConnect::CheckNotchShearBending()
                               fig(qi) + QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
                               ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") +
                               PassMark(McNr, Mq);
-        } else {
-            q = 0;
-            PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = 0 kNm");
         }
         Ult[5] = q;
         return q;

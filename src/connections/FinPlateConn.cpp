@@ -238,88 +238,129 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     enum { onPv, onPvnet, onPr } noteOn = Pr < std::min(Pv, Pvnet) ? onPr : Pvnet < Pv ? onPvnet : onPv;
 
     const double arm = a / 1000.0; // m
-    // Elastic moment capacity of the plate, py tp h^2 / 6, reduced for high shear (P212: above
-    // 0.75 Pv the capacity is 1.5 Mc0 sqrt(1 - (F/Pv)^2)).
+    // Elastic moment capacity of the plate at the bolt line, py tp h^2 / 6, reduced for high shear
+    // (P212: above 0.75 Pv the capacity is 1.5 Mc sqrt(1 - (V/Pv)^2), the plastic modulus of the
+    // rectangle with the shear's share of the web taken out).
     const double Mc0 = py * tp * h * h / 6000000.0;
-    const double VM = Mc0 / arm;
-    auto reduced = [&](double f) { return 1.5 * Mc0 * std::sqrt(std::max(0.0, 1 - (f / Pv) * (f / Pv))); };
-    double Mc = Mc0;
-    double F = 0;
-    if (Fv > 0) {
-        F = Fv;
-        if (!Carries(0.75 * Pv, F))
-            Mc = Carries(F, Pv) ? 0 : reduced(F);
-    } else {
-        // No load given: the load whose moment the plate just carries, found by relaxation.
-        F = std::min(0.75 * Pv, VM);
-        double V = VM;
-        if (F >= 0.75 * Pv) {
-            Mc = reduced(F);
-            V = Mc / arm;
-            for (int pass = 0; pass < 26; ++pass) {
-                F += (V - F) / 10;
-                if (F > Pv)
-                    F = Pv - 0.01;
-                Mc = reduced(F);
-                V = std::min(Mc / arm, Pv);
-                if (std::fabs(F - V) < 0.0005)
-                    break;
-            }
-            if (V < F)
-                F = V;
+    const auto reduced = [&](double f) {
+        return 1.5 * Mc0 * std::sqrt(std::max(0.0, 1 - (f / Pv) * (f / Pv)));
+    };
+    // The plate's capacity in bending: the largest load V whose moment at the bolt line, V a, stays
+    // within the moment capacity that load leaves. Up to 0.75 Pv that is Mc/a; above it V a =
+    // 1.5 Mc sqrt(1 - (V/Pv)^2) gives V = 1.5 Mc Pv / sqrt((Pv a)^2 + (1.5 Mc)^2). Where that
+    // root lies below 0.75 Pv (the reduced capacity is less than the moment just above it) the
+    // capacity is 0.75 Pv itself. Found from the plate alone: the same whatever load is entered.
+    enum class MomentLimit { Unreduced, Reduced, ThreeQuarters };
+    MomentLimit limit = MomentLimit::Unreduced;
+    double Vm = Mc0 / arm;
+    if (!Carries(0.75 * Pv, Vm)) {
+        const double k = 1.5 * Mc0;
+        const double root = std::hypot(Pv * arm, k);
+        const double Vr = root > 0 ? k * Pv / root : 0.0;
+        if (Vr > 0.75 * Pv) {
+            limit = MomentLimit::Reduced;
+            Vm = Vr;
+        } else {
+            limit = MomentLimit::ThreeQuarters;
+            Vm = 0.75 * Pv;
         }
     }
+    // With a load: its moment at the bolt line against the moment capacity it leaves.
+    const double F = Fv > 0 ? Fv : 0.0;
     const double M = F * arm;
-    const double Vmc = Mc / arm;
-    const bool noCapacity = Carries(F, Pv);
-    const bool reducedMc = !noCapacity && !Carries(0.75 * Pv, F);
+    const bool noCapacity = Fv > 0 && Carries(F, Pv);
+    const bool reducedMc = Fv > 0 && !noCapacity && !Carries(0.75 * Pv, F);
+    const double Mc = noCapacity ? 0.0 : reducedMc ? reduced(F) : Mc0;
+
+    // The plate's capacity is the least of its shear, net shear, block shear and moment limits.
+    enum { byPv, byPvnet, byPr, byMoment } governs = byPv;
+    double cap = Pv;
+    if (Pvnet < cap) {
+        cap = Pvnet;
+        governs = byPvnet;
+    }
+    if (Pr < cap) {
+        cap = Pr;
+        governs = byPr;
+    }
+    if (Vm < cap) {
+        cap = Vm;
+        governs = byMoment;
+    }
+    cap = std::max(0.0, cap);
 
     // Every figure with the digits its result needs: the shear capacities (each with the digits
     // that tell it from Fv, and from Fv/0.75 where it carries the note), the moment at the bolt
-    // line and the plate's capacity (with the digits that tell them apart), and the figures of the
-    // reduced capacity and of the load it limits the connection to.
+    // line and the capacity it is checked against (with the digits that tell them apart), the load
+    // the moment limits the plate to (with those that tell it from Fv and from 0.75 Pv), and the
+    // figures of every formula.
     FigureSheet s(ConnPrintedFigure);
+    const bool notes = Fv > 0;
     const ShearFigureIds sh =
         AddShearFigures(s, Av, ConnDimDecimals(Av), n * Dh * tp, py, Ke,
-                        CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), noteOn == onPv),
-                        CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), noteOn == onPvnet));
-    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOn == onPr);
-    // The load as a figure: its own style, one decimal from 100 up.
-    const int f = s.add(F, std::fabs(F) >= 100 ? 1 : Fv > 0 ? ConnDimDecimals(F) : ConnForceDecimals(F));
-    VerdictFigureDecimals mDec{Fv > 0 ? ConnDimDecimals(M) : ConnForceDecimals(M), ConnDimDecimals(Mc)};
-    if (Fv > 0)
-        mDec = PairDecimals(M, mDec.demand, Mc, mDec.capacity);
-    const int m = s.add(M, mDec.demand);
+                        CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), notes && noteOn == onPv),
+                        CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), notes && noteOn == onPvnet));
+    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), notes && noteOn == onPr);
     const int mc0 = s.add(Mc0, ConnDimDecimals(Mc0));
-    const int mc = s.add(Mc, mDec.capacity);
-    const int vmc = s.add(Vmc, ConnForceDecimals(Vmc));
+    // The load as a figure: its own style, one decimal from 100 up.
+    const int f = s.add(F, std::fabs(F) >= 100 ? 1 : ConnDimDecimals(F));
+    const VerdictFigureDecimals mDec = PairDecimals(M, ConnDimDecimals(M), Mc, ConnDimDecimals(Mc));
+    const int m = s.add(M, mDec.demand);
+    // The moment capacity at the load: the plate's own figure where it is not reduced.
+    const int mc = reducedMc ? s.add(Mc, mDec.capacity) : mc0;
+    if (!reducedMc && !noCapacity)
+        s.atLeast(mc0, mDec.capacity);
+    const int vm = s.add(Vm, FvCapDecimals(Vm, 1, ConnForceDecimals(Vm)));
     if (noCapacity) {
         // F against Pv, printed to tell them apart.
         const VerdictFigureDecimals fp = PairDecimals(Pv, s.decimals(sh.Pv), F, s.decimals(f));
         s.atLeast(sh.Pv, fp.demand);
         s.atLeast(f, fp.capacity);
     }
-    if (reducedMc) {
-        // The line says Fv > 0.75 Pv: its figures show it.
+    if (Fv > 0 && !noCapacity) {
+        // The line says Fv > 0.75 Pv (reduced) or Fv <= 0.75 Pv: its figures show it.
         const VerdictFigureDecimals fp = VerdictFiguresUpTo(F, s.decimals(f), Pv, s.decimals(sh.Pv), 0.75,
                                                             kVerdictDigits, ConnPrintedFigure);
         s.atLeast(f, fp.demand);
         s.atLeast(sh.Pv, fp.capacity);
+    }
+    if (limit != MomentLimit::ThreeQuarters) {
+        // The note says V <= 0.75 Pv (not reduced) or V > 0.75 Pv (reduced): its figures show it.
+        const VerdictFigureDecimals vp = VerdictFiguresUpTo(Vm, s.decimals(vm), Pv, s.decimals(sh.Pv), 0.75,
+                                                            kVerdictDigits, ConnPrintedFigure);
+        s.atLeast(vm, vp.demand);
+        s.atLeast(sh.Pv, vp.capacity);
     }
     s.formula(m, {f}, [arm](const std::vector<double>& v) { return v[0] * arm; });
     if (reducedMc)
         s.formula(mc, {mc0, f, sh.Pv}, [](const std::vector<double>& v) {
             return 1.5 * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2]));
         });
-    s.formula(vmc, {mc}, [arm](const std::vector<double>& v) { return v[0] / arm; });
+    switch (limit) {
+    case MomentLimit::Unreduced:
+        s.formula(vm, {mc0}, [arm](const std::vector<double>& v) { return v[0] / arm; });
+        break;
+    case MomentLimit::Reduced:
+        s.formula(vm, {mc0, sh.Pv}, [arm](const std::vector<double>& v) {
+            return 1.5 * v[0] * v[1] / std::hypot(v[1] * arm, 1.5 * v[0]);
+        });
+        break;
+    case MomentLimit::ThreeQuarters:
+        s.formula(vm, {sh.Pv}, [](const std::vector<double>& v) { return 0.75 * v[0]; });
+        break;
+    }
     s.settle(kFigureDigits);
     const auto fig = [&s](int i) { return SteelNumberStr(s.value(i), s.decimals(i)); };
     const auto fixedFig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
 
+    // The 0.75 P note compares an entered load with 0.75 P; with no load entered there is none to
+    // compare (the moment limit below says where the capacity stands against 0.75 Pv).
+    // The governing mark on the line of the limit that governs the plate's capacity.
     auto tail = [&](double v, bool note, const QString& symbol, double o1, double o2) {
-        return QStringLiteral(" kN") + CapOKif(v) + (note ? ShearNote(v, symbol) : QString()) +
-               (v <= o1 && v <= o2 ? kGovMark : QString());
+        return QStringLiteral(" kN") + CapOKif(v) + (notes && note ? ShearNote(v, symbol) : QString()) +
+               (v <= o1 && v <= o2 && governs != byMoment ? kGovMark : QString());
     };
+    const QString momentMark = governs == byMoment ? kGovMark : QString();
     PrintLines << QStringLiteral("Plain shear capacity of fin plate, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>");
     // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
     // less where the end distance was rounded down.
@@ -345,55 +386,69 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
                       QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) +
                       tail(Pr, noteOn == onPr, QStringLiteral("P<\\>r</>"), Pv, Pvnet);
 
+    AddSpacedPrintLine(QStringLiteral("Moment capacity of plate, M<\\>c</> = p<\\>y</>.t<\\>p</>.h<2>/6 = ") +
+                       Fx(py, 0) + QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
+                       QStringLiteral("<2>/6000000 = ") + fig(mc0) + QStringLiteral(" kNm"));
     if (Fv > 0) {
-        AddSpacedPrintLine(QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
-                           Num(a) + QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm"));
-    } else {
-        PrintLines << QStringLiteral("Assume a load of ") + fixedFig(f) + QStringLiteral(" kN");
+        const QString verdict = CapOKif(Carries(Mc, M));
         PrintLines << QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
-                          Num(a) + QStringLiteral("/1000 = ") + fixedFig(m) + QStringLiteral(" kNm");
+                          Num(a) + QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm");
+        if (noCapacity)
+            // The root has no value: the plate's shear takes all of it and no moment capacity is left.
+            PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
+                              fixedFig(f) +
+                              (Carries(Pv, F) ? QStringLiteral(" kN >= P<\\>v</> = ")
+                                              : QStringLiteral(" kN > P<\\>v</> = ")) +
+                              fixedFig(sh.Pv) + QStringLiteral(" kN: no moment capacity remains)") + verdict;
+        else if (reducedMc)
+            PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > "
+                                         "0.75P<\\>v</>) = 1.5 x ") +
+                              fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") +
+                              fixedFig(sh.Pv) + QStringLiteral(")<2>) = ") + fig(mc) +
+                              QStringLiteral(" kNm") + verdict;
+        else
+            PrintLines << QStringLiteral(
+                              "Moment capacity of plate at F<\\>v</> <= 0.75P<\\>v</>, M<\\>c</> = ") +
+                              fig(mc) + QStringLiteral(" kNm") + verdict;
     }
-    const QString verdict = Fv > 0 ? CapOKif(Mc >= M) : QString();
-    const QString mcText = fig(mc);
-    if (noCapacity)
-        // The root has no value: the plate's shear takes all of it and no moment capacity is left.
-        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
-                          fixedFig(f) +
-                          (Carries(Pv, F) ? QStringLiteral(" kN >= P<\\>v</> = ")
-                                          : QStringLiteral(" kN > P<\\>v</> = ")) +
-                          fixedFig(sh.Pv) + QStringLiteral(" kN: no moment capacity remains)") + verdict;
-    else if (reducedMc)
-        PrintLines
-            << QStringLiteral(
-                   "Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > 0.75P<\\>v</>) = 1.5 x ") +
-                   fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") +
-                   fixedFig(sh.Pv) + QStringLiteral(")<2>) = ") + mcText + QStringLiteral(" kNm") + verdict;
-    else
-        PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = ") + mcText +
-                          QStringLiteral(" kNm") + verdict;
-    Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F};
-    PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mcText +
-                      QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + fixedFig(vmc) +
-                      QStringLiteral(" kN");
-    // The plate's capacity is the least of its shear, net shear, block shear and moment limits.
-    double cap = Pv;
-    QString least = QStringLiteral("P<\\>v</>");
-    if (Pvnet < cap) {
-        cap = Pvnet;
-        least = QStringLiteral("P<\\>v,net</>");
+    switch (limit) {
+    case MomentLimit::Unreduced:
+        PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + fig(mc0) +
+                          QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + fixedFig(vm) +
+                          QStringLiteral(" kN (<= 0.75P<\\>v</>: M<\\>c</> not reduced)") + momentMark;
+        break;
+    case MomentLimit::Reduced:
+        PrintLines << QStringLiteral(
+            "Moment capacity limits connection capacity to V, whose moment V.a reaches "
+            "the reduced capacity 1.5M<\\>c</><`>(1 - (V/P<\\>v</>)<2>):");
+        PrintLines << QStringLiteral(
+                          "  V = 1.5M<\\>c</>.P<\\>v</>/<`>((P<\\>v</>.a)<2> + (1.5M<\\>c</>)<2>) = "
+                          "1.5 x ") +
+                          fig(mc0) + QStringLiteral(" x ") + fixedFig(sh.Pv) + QStringLiteral("/<`>((") +
+                          fixedFig(sh.Pv) + QStringLiteral(" x ") + Num(a) +
+                          QStringLiteral("/1000)<2> + (1.5 x ") + fig(mc0) + QStringLiteral(")<2>) = ") +
+                          fixedFig(vm) + QStringLiteral(" kN (V > 0.75P<\\>v</>)") + momentMark;
+        break;
+    case MomentLimit::ThreeQuarters:
+        PrintLines << QStringLiteral(
+                          "Moment capacity limits connection capacity to 0.75P<\\>v</> = 0.75 x ") +
+                          fixedFig(sh.Pv) + QStringLiteral(" = ") + fixedFig(vm) +
+                          QStringLiteral(" kN (above it the reduced capacity is less than the moment)") +
+                          momentMark;
+        break;
     }
-    if (Pr < cap) {
-        cap = Pr;
-        least = QStringLiteral("P<\\>r</>");
-    }
-    if (Vmc < cap) {
-        cap = Vmc;
-        least = QStringLiteral("M<\\>c</>/a");
-    }
-    cap = std::max(0.0, cap);
+    Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F, Vm};
     Ult[3] = cap;
-    PrintLines << QStringLiteral("Fin plate capacity = ") + FvCapStr(cap) + QStringLiteral(" kN (") + least +
-                      QStringLiteral(" governs)") + CapOKif(cap);
+    const int capDec = governs == byPv      ? s.decimals(sh.Pv)
+                       : governs == byPvnet ? s.decimals(sh.Pvnet)
+                       : governs == byPr    ? prDec
+                                            : s.decimals(vm);
+    const QString least = governs == byPv      ? QStringLiteral("P<\\>v</>")
+                          : governs == byPvnet ? QStringLiteral("P<\\>v,net</>")
+                          : governs == byPr    ? QStringLiteral("P<\\>r</>")
+                                               : QStringLiteral("M<\\>c</>/a");
+    PrintLines << QStringLiteral("Fin plate capacity = ") + ConnFixedStr(cap, capDec) +
+                      QStringLiteral(" kN (") + least + QStringLiteral(" governs)") + CapOKif(cap);
 }
 
 void TVTFinPlateConn::CheckFinSupport(double x)

@@ -2,18 +2,19 @@
 
 // Fin plate connection: one S275 plate welded to the support and bolted to the supported beam's
 // web by one line of bolts in single shear. Its own checks: 2 (bolt group with the eccentricity
-// a), 3 (shear and bending of the plate at the bolt line, the capacity found by relaxation when
-// no load is given), 8 (weld size), 9 (not applicable) and 10 (local shear and punching shear of
-// the support); checks 1 and 4 to 7 are the shared ones.
+// a), 3 (shear and bending of the plate at the bolt line, its bending capacity solved for the
+// largest load whose moment the moment capacity that load leaves carries), 8 (weld size), 9 (not applicable)
+// and 10 (local shear and punching shear of the support); checks 1 and 4 to 7 are the shared ones.
 
 #include "connections/BaseConnect.h"
 
 namespace vt
 {
 
-// Working values of check 3: areas mm2, capacities kN, moments kNm.
+// Working values of check 3: areas mm2, capacities kN, moments kNm. Mc is the moment capacity at
+// the entered load F (Mc0 with no load); Vm the largest load the plate carries in bending.
 struct TFinPlateValues {
-    double Av = 0, Avnet = 0, Pv = 0, Pvnet = 0, Pr = 0, Mc0 = 0, Mc = 0, F = 0;
+    double Av = 0, Avnet = 0, Pv = 0, Pvnet = 0, Pr = 0, Mc0 = 0, Mc = 0, F = 0, Vm = 0;
 };
 
 class TVTFinPlateConn : public TBaseConnect

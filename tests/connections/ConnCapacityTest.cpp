@@ -119,40 +119,92 @@ TEST_F(ConnTest, CleatBoltGroupAndSupportLocalValues)
     EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Further checking is needed")));
 }
 
-TEST_F(ConnTest, FinPlateShearAndBendingByRelaxationAndUnderLoad)
+// The first case's fin plate (160 x 90 x 8, 2 M20 at 70, a = 50): Av = 0.9 x 160 x 8 = 1152, Pv =
+// 190.08, Av,net = 800, Pv,net = 184.8; Mc = 275 x 8 x 160^2/6000000 = 9.387 kNm, Mc/a = 187.7 kN
+// > 0.75 Pv = 142.56, so the moment limits the plate to V with V a = 1.5 Mc sqrt(1 - (V/Pv)^2):
+// V = 1.5 x 9.387 x 190.08/sqrt((190.08 x 0.05)^2 + (1.5 x 9.387)^2) = 157.55 kN. That is the
+// plate's capacity at any load: it was 184.8 kN at 60 kN (Mc unreduced below 0.75 Pv, so not the
+// capacity) and 0 at 200 kN.
+TEST_F(ConnTest, FinPlateShearAndBendingCapacitySolvedFromThePlate)
 {
-    auto c = Fin();
-    c->Check();
-    const TFinPlateValues& v = c->Check3;
-    EXPECT_NEAR(v.Av, 1152, 1e-9);
-    EXPECT_NEAR(v.Pv, 190.08, 1e-9);
-    EXPECT_NEAR(v.Pvnet, 184.8, 1e-9);
-    EXPECT_NEAR(v.Pr, 197.74, 0.005);
-    EXPECT_NEAR(v.Mc0, 9.387, 0.0005);
-    EXPECT_NEAR(c->Ult[3], 157.55, kTol);
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("(M<\\>c</>/a governs)")));
-
-    // With 60 kN (below 0.75 Pv) the moment capacity is unreduced, 9.387/0.05 = 187.7 kN, and the
-    // net shear 184.8 kN is the least of the four.
-    auto f60 = Fin();
-    f60->Data.ConnLoad = 60;
-    EXPECT_TRUE(f60->Check());
-    EXPECT_NEAR(f60->Ult[3], 184.8, kTol);
-    EXPECT_TRUE(Contains(f60->PrintLines, QStringLiteral("(P<\\>v,net</> governs) OK")));
-
-    // A load at or above Pv leaves no moment capacity: check 3 gives 0 and the connection fails.
+    for (float load : {0.0f, 60.0f, 157.5f, 200.0f}) {
+        SCOPED_TRACE(load);
+        auto c = Fin();
+        c->Data.ConnLoad = load;
+        c->Check();
+        const TFinPlateValues& v = c->Check3;
+        EXPECT_NEAR(v.Av, 1152, 1e-9);
+        EXPECT_NEAR(v.Pv, 190.08, 1e-9);
+        EXPECT_NEAR(v.Pvnet, 184.8, 1e-9);
+        EXPECT_NEAR(v.Pr, 197.74, 0.005);
+        EXPECT_NEAR(v.Mc0, 9.387, 0.0005);
+        EXPECT_NEAR(v.Vm, 157.55, 0.005);
+        EXPECT_NEAR(c->Ult[3], 157.55, 0.005);
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("(M<\\>c</>/a governs)")));
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("kN (V > 0.75P<\\>v</>)")));
+        // The connection's capacity is the bolt group's 63.31 kN at every load.
+        EXPECT_NEAR(c->UltLoad, 63.31, 0.005);
+    }
+    // A load at or above Pv leaves no moment capacity at that load: the line says why (no root of a
+    // negative number is printed) and fails, while the plate's capacity stays its own.
     auto f200 = Fin();
     f200->Data.ConnLoad = 200;
     EXPECT_FALSE(f200->Check());
-    EXPECT_EQ(f200->Ult[3], 0);
-    EXPECT_EQ(f200->GovCheck, 3);
-    EXPECT_EQ(f200->UltLoad, 0);
-    // No root of a negative number is printed: the line says why no capacity is left (Pv as its
-    // own line prints it).
     EXPECT_TRUE(Contains(f200->PrintLines,
                          QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = 200.0 kN > "
                                         "P<\\>v</> = 190 kN: no moment capacity remains) <e>FAIL<->")))
         << qPrintable(f200->PrintLines.join(QLatin1Char('\n')));
+}
+
+// A fin plate's capacity is what the plate can carry, the same whatever load is entered, and the
+// connection's capacity the least printed above it, never 0 at a load. 305x165x40 UB (t 6.0) to a
+// column flange, 240 x 90 x 8 fin plate, 3 M20 8.8 at 70, a = 50, by hand: e1 = (240 - 140)/2 = 50,
+// h = 240; Av = 0.9 x 240 x 8 = 1728, Pv = 0.6 x 275 x 1728/1000 = 285.12; Av,net = 1728 - 3 x 22 x
+// 8 = 1200, Pv,net = 0.7 x 275 x 1.2 x 1200/1000 = 277.2; Pr = 0.6 x 275 x 8 x (190 + 1.2 x (40 -
+// 11))/1000 = 296.74; Mc = 275 x 8 x 240^2/6000000 = 21.12 kNm, Mc/a = 422.4 > 0.75 Pv = 213.84:
+// V = 1.5 x 21.12 x 285.12/sqrt((285.12 x 0.05)^2 + 31.68^2) = 260.01 kN, the plate's capacity.
+// The bolt group: beta = 6 x 50/(3 x 4 x 70) = 0.3571, Pbs of the web 20 x 6.0 x 460/1000 = 55.2;
+// 3 x 55.2/sqrt(1 + (0.3571 x 3)^2) = 112.99 kN, the connection's capacity. It printed 277 kN at
+// 100 kN, 7.50 kN at 285.1 kN and "Connection capacity = 0.0 kN" at 286 kN.
+TEST_F(ConnTest, FinPlateCapacityIsTheSameAtEveryLoad)
+{
+    const double Pv = 285.12;
+    // 24 loads from 0 to 1.1 Pv, none on an edge (0.75 Pv,net, 0.75 Pv, Pv, the capacity).
+    for (int step = 0; step <= 23; ++step) {
+        const float load = static_cast<float>(1.1 * Pv * step / 23);
+        SCOPED_TRACE(load);
+        auto c = Fin();
+        c->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
+        c->Data.PlateLen = 240;
+        c->Data.Bolt.No = 3;
+        c->Data.ConnLoad = load;
+        c->Check();
+        ASSERT_FALSE(c->DetailingFailed()) << qPrintable(c->PrintLines.join(QLatin1Char('\n')));
+        EXPECT_NEAR(c->Check3.Pv, 285.12, 1e-9);
+        EXPECT_NEAR(c->Check3.Pvnet, 277.2, 1e-9);
+        EXPECT_NEAR(c->Check3.Pr, 296.74, 0.005);
+        EXPECT_NEAR(c->Check3.Mc0, 21.12, 1e-9);
+        EXPECT_NEAR(c->Ult[3], 260.01, 0.005);
+        EXPECT_NEAR(c->Ult[2], 112.99, 0.005);
+        EXPECT_EQ(c->GovCheck, 2);
+        EXPECT_NEAR(c->UltLoad, 112.99, 0.005);
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Connection capacity = <e>113.0")));
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Fin plate capacity = 260")));
+        EXPECT_EQ(c->Fails(), load > 112.99f);
+        // Each 0.75 P note is true of its line: with no load there is none; with a load, the note on
+        // the net shear line and the words of the moment capacity line say the same of it.
+        const QString all = c->PrintLines.join(QLatin1Char('\n'));
+        if (load == 0) {
+            EXPECT_FALSE(all.contains(QStringLiteral("(F<\\>v</>")));
+        } else {
+            const bool above = load > 0.75 * 277.2;
+            EXPECT_TRUE(all.contains(above ? QStringLiteral("(F<\\>v</>>0.75P<\\>v,net</>)")
+                                           : QStringLiteral("(F<\\>v</><=0.75P<\\>v,net</>)")));
+            const bool reduced = load > 0.75 * Pv && load < Pv;
+            EXPECT_EQ(all.contains(QStringLiteral("(reduced as F<\\>v</> > 0.75P<\\>v</>)")), reduced);
+            EXPECT_EQ(all.contains(QStringLiteral("no moment capacity remains")), load >= Pv);
+        }
+    }
 }
 
 TEST_F(ConnTest, PunchingShearLimitUsesTheSupportsUltimateStrength)

@@ -397,7 +397,8 @@ const HandRow kHandRows[] = {
      {"Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm",
       "= 1.5 x 21.12 x <`>(1 - (260.0/285.12)<2>) = 13.002 kNm OK",
       "  P<\\>v</> = 0.6 x 275 x 1,728/1000 = 285.12 kN OK",
-      "  P<\\>v,net</> = 0.7 x 275 x 1.2 x 1,200/1000 = 277 kN OK (F<\\>v</>>0.75P<\\>v,net</>)<*> \u00AC"},
+      // The plate's capacity is its moment limit, 260.01 kN: the governing mark stands on that line.
+      "  P<\\>v,net</> = 0.7 x 275 x 1.2 x 1,200/1000 = 277 kN OK (F<\\>v</>>0.75P<\\>v,net</>)"},
      {"285.12 kN OK (F"}},
     {"fin plate at 285.1 kN: a root of nearly zero",
      0,
