@@ -298,10 +298,19 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     const float py = static_cast<float>(sec.GetPy(grade));
     const float rho = F > 0.6f * Pv ? std::pow(2.0f * F / Pv - 1.0f, 2.0f) : 0.0f;
     if (!(F < Pv)) {
-        if (Report)
-            AddSpacedPrintLine(QStringLiteral("Shear at position of max B.M. (") + D(F) +
-                               QStringLiteral(" kN)  exceeds shear") + QStringLiteral(" capacity (") + D(Pv) +
-                               QStringLiteral(" kN): moment capacity = 0"));
+        if (Report) {
+            // The shear and the capacity with the digits that tell them apart; where they read the
+            // same to the last digit printed, the words say which side the verdict takes.
+            constexpr int kMost = 6;
+            const VerdictFigureDecimals d =
+                VerdictFiguresUpTo(F, MagDecimals(F), Pv, MagDecimals(Pv), 1, kMost);
+            const int most = std::max(d.demand, d.capacity);
+            AddSpacedPrintLine(
+                QStringLiteral("Shear at position of max B.M. (") + FloatToStrFix(d.demand, F) +
+                (F > Pv ? QStringLiteral(" kN)  exceeds shear") : QStringLiteral(" kN)  equals shear")) +
+                QStringLiteral(" capacity (") + FloatToStrFix(d.capacity, Pv) + QStringLiteral(" kN)") +
+                (F > Pv ? VerdictTieNote(F, Pv, most) : QString()) + QStringLiteral(": moment capacity = 0"));
+        }
         return 0;
     }
     if (!(rho > 0))

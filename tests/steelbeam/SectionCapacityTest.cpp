@@ -3,6 +3,10 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace vt
 {
 namespace
@@ -123,11 +127,31 @@ TEST_F(SectionCapacity, ShearAtOrAbovePvLeavesNoMomentCapacity)
     EXPECT_EQ(printLine(s, QStringLiteral("reduce moment capacity")), QString());
     s->FailModes.clear();
     EXPECT_EQ(s->MomCapacity(pv, 10.0f), 0.0f);
-    EXPECT_NE(printLine(s, QStringLiteral("Shear at position of max B.M. (249 kN)  exceeds shear capacity "
+    EXPECT_NE(printLine(s, QStringLiteral("Shear at position of max B.M. (249 kN)  equals shear capacity "
                                           "(249 kN): moment capacity = 0")),
               QString());
     EXPECT_TRUE(s->FailModes.contains(fmBending));
     EXPECT_TRUE(s->FailModes.contains(fmBendShear));
+}
+
+// Just above Pv the shear and the capacity print with the digits that tell them apart: it printed
+// "(249 kN) exceeds shear capacity (249 kN)".
+TEST_F(SectionCapacity, ShearJustAbovePvReadsAboveIt)
+{
+    TStlBeam* s = checked(QStringLiteral("254x146x31 UB"), TStlGrade::S275);
+    const float pv = s->Pv();
+    const float above = std::nextafter(pv * 1.000002f, 1000.0f);
+    ASSERT_GT(above, pv);
+    EXPECT_EQ(s->MomCapacity(above, 10.0f), 0.0f);
+    const QString line = printLine(s, QStringLiteral("Shear at position of max B.M. ("));
+    static const QRegularExpression figures(QStringLiteral(
+        "\\(([0-9.]+) kN\\)  exceeds shear capacity \\(([0-9.]+) kN\\)(.*): moment capacity = 0"));
+    const QRegularExpressionMatch m = figures.match(line);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
+    // The figures as printed say "exceeds", or say they read the same and which side it takes.
+    EXPECT_TRUE(m.captured(1).toDouble() > m.captured(2).toDouble() ||
+                m.captured(3).contains(QStringLiteral("the demand is the larger, so it fails")))
+        << qPrintable(line);
 }
 
 // The worked case: 254x146x31 UB S275 over 1.2 m with an imposed point load of 187.5 kN at 0.3 m.
