@@ -5,6 +5,8 @@
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
 #include <QRegularExpression>
@@ -111,6 +113,73 @@ QString MemberWithoutSection(int item, TStlSection*& sec)
         return QStringLiteral("item %1 is not designed").arg(item);
     }
     return sec ? QString() : QStringLiteral("item %1 has no section").arg(item);
+}
+
+// An item kind as the refusals name it ("a text page").
+QString KindWords(int kind)
+{
+    switch (kind) {
+    case whLdOnlyBeam:
+        return QStringLiteral("a loads-only beam");
+    case whStlBeam:
+    case whStlTimBeam:
+        return QStringLiteral("a steel beam");
+    case whTimBeam:
+        return QStringLiteral("a timber beam");
+    case whRCBeam:
+        return QStringLiteral("a concrete beam");
+    case whStlCol:
+        return QStringLiteral("a steel column");
+    case whTimPost:
+        return QStringLiteral("a timber post");
+    case UTP:
+    case PTP:
+        return QStringLiteral("a text page");
+    case ScriptPage:
+        return QStringLiteral("a script page");
+    case WebHole:
+        return QStringLiteral("a web opening");
+    case Conn:
+    case WebCleat:
+    case EndPlate:
+    case FinPlate:
+        return QStringLiteral("a connection");
+    case BeamFPSplice:
+    case BeamEPSplice:
+    case FPSplice:
+    case EPSplice:
+        return QStringLiteral("a splice");
+    case OLE:
+        return QStringLiteral("an embedded-document page");
+    default:
+        return QStringLiteral("no member");
+    }
+}
+
+// Why item `item` cannot be the member a connection (item `self`) takes: the supported beam
+// (`supported`) or the support it connects `to`. A connection takes its members from the steel
+// beams, or for a column's flange or web the steel columns, placed before it (as the editor lists
+// them): no item of that number, the connection itself, an item of another kind or one after the
+// connection is refused by name, never stood in for. Empty when it can be.
+QString MemberLinkProblem(int item, int self, bool supported, TConnTo to)
+{
+    if (self > 0 && item == self)
+        return QStringLiteral("item %1 is this connection").arg(item);
+    // A later item is worked out after the connection: its section and reaction are not yet those
+    // the connection would carry. (While a project is read the later items are not there yet:
+    // what they are is not asked, so the reason is the same during and after the read.)
+    if (self > 0 && item > self)
+        return QStringLiteral("item %1 comes after item %2").arg(item).arg(self);
+    const auto kind = static_cast<int>(SendToMain(Msg::wmGetItemType, item));
+    if (kind == Nul)
+        return QStringLiteral("there is no item %1").arg(item);
+    const bool column = !supported && to != cnBeamWeb;
+    const bool right = column ? kind == whStlCol : kind == whStlBeam || kind == whStlTimBeam;
+    if (!right)
+        return QStringLiteral("item %1 is %2, not %3")
+            .arg(item)
+            .arg(KindWords(kind), column ? QStringLiteral("a steel column") : QStringLiteral("a steel beam"));
+    return {};
 }
 
 // What a connection's plate length measures, as the engineer calls it.
@@ -342,6 +411,12 @@ void TBaseConnect::GetBeam()
             if (sec)
                 Data.SupportedSecName = sec->Name();
         }
+    } else if (const QString refused = MemberLinkProblem(Data.BeamNo, Id(), true, Data.ConnTo);
+               !refused.isEmpty()) {
+        // No steel beam of this project before the connection: the link is refused by name and
+        // kept as read with the section it names (and saved so); no section stands in for it.
+        waitingFor_ = QStringLiteral("supported beam: ") + refused;
+        linkRefused_ = true;
     } else {
         sec = SectionReply(Msg::wmGetItemSteelSection, Data.BeamNo);
         if (const QString why = MemberWithoutSection(Data.BeamNo, sec); !why.isEmpty()) {
@@ -349,18 +424,9 @@ void TBaseConnect::GetBeam()
             // are kept, and the connection fails naming the beam until it gives one again.
             waitingFor_ = QStringLiteral("supported beam: ") + why;
             sec = FindSection(Data.SupportedSecName);
-        } else if (sec) {
+        } else {
             Data.SupportedSecName = sec->Name();
             Data.SupportedSecGrade = GradeReply(Data.BeamNo);
-        } else {
-            Data.BeamNo = 0;
-            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
-            if (sec)
-                Data.SupportedSecName = sec->Name();
-            Data.SupportedSecGrade =
-                CurrentConfigHooks().DefaultGradeS355() ? TStlGrade::S355 : TStlGrade::S275;
-            LoadWarning(QStringLiteral("Connection ") + idText +
-                        QStringLiteral(": Supported section could not be found"));
         }
     }
     BeamStlSec = sec;
@@ -399,7 +465,7 @@ void TBaseConnect::GetBeam()
         BeamPy = SteelFy(BeamGrade, sec->FlangeT);
         BeamPbb = GradePbs[static_cast<std::size_t>(BeamGrade)];
         BeamKe = AsGiven(GradeKe[static_cast<std::size_t>(BeamGrade)]);
-    } else {
+    } else if (waitingFor_.isEmpty()) {
         DispLines = {QStringLiteral("Invalid beam selected")};
         PrintLines = {QStringLiteral("Invalid beam selected")};
         LoadWarning(DescriptionLine() + QLatin1Char(' ') + idText + QLatin1Char('\r') +
@@ -410,7 +476,6 @@ void TBaseConnect::GetBeam()
 
 void TBaseConnect::GetSupport()
 {
-    const QString idText = QString::number(Id());
     TStlSection* sec = nullptr;
     if (Data.SupportNo <= 0) {
         sec = FindSection(Data.SupportSecName);
@@ -424,26 +489,25 @@ void TBaseConnect::GetSupport()
                 Data.SupportSecName = sec->Name();
         }
         SupStlGrade = Data.SupportSecGrade;
+    } else if (const QString refused = MemberLinkProblem(Data.SupportNo, Id(), false, Data.ConnTo);
+               !refused.isEmpty()) {
+        // As for the supported beam: refused by name, kept and saved as read, nothing in its place.
+        waitingFor_ += (waitingFor_.isEmpty() ? QString() : QStringLiteral("; ")) +
+                       QStringLiteral("supporting member: ") + refused;
+        linkRefused_ = true;
+        SupStlGrade = Data.SupportSecGrade;
     } else {
         sec = SectionReply(Msg::wmGetItemSteelSection, Data.SupportNo);
         if (const QString why = MemberWithoutSection(Data.SupportNo, sec); !why.isEmpty()) {
             // As for the supported beam: the link and the section last taken are kept.
-            if (waitingFor_.isEmpty())
-                waitingFor_ = QStringLiteral("supporting member: ") + why;
+            waitingFor_ += (waitingFor_.isEmpty() ? QString() : QStringLiteral("; ")) +
+                           QStringLiteral("supporting member: ") + why;
             sec = FindSection(Data.SupportSecName);
             SupStlGrade = Data.SupportSecGrade;
-        } else if (sec) {
+        } else {
             Data.SupportSecName = sec->Name();
             SupStlGrade = GradeReply(Data.SupportNo);
             Data.SupportSecGrade = SupStlGrade;
-        } else {
-            Data.SupportNo = 0;
-            sec = SteelCatalogue().FirstSec(TStlOrder::soTable);
-            if (sec)
-                Data.SupportSecName = sec->Name();
-            SupStlGrade = Data.SupportSecGrade;
-            LoadWarning(QStringLiteral("Connection ") + idText +
-                        QStringLiteral(": Supporting section could not be found"));
         }
     }
     SupStlSec = sec;
@@ -712,8 +776,16 @@ bool TBaseConnect::StartCheck()
     FlagModes.clear();
     SetEdited(false);
     waitingFor_.clear();
+    linkRefused_ = false;
     GetBeam();
     GetSupport();
+    if (linkRefused_ && ProjectLoading())
+        // Said once when the project is read (the report says it at every recalculation).
+        LoadTaskMessage(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
+                        waitingFor_.at(0).toUpper() + waitingFor_.mid(1) +
+                            QStringLiteral(". The connection is not checked until its members are chosen "
+                                           "again; the file's links are kept."),
+                        {});
     if (!waitingFor_.isEmpty()) {
         // Nothing is checked against a member that has no section now.
         UltLoad = 0;

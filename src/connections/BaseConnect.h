@@ -415,8 +415,9 @@ private:
     void checkPlateWidthAgainstBolts();
 
     bool loadMissing_ = false;
-    bool loadUnread_ = false; // the entered load is not a number
-    QString waitingFor_;      // the member item that gives no section now, and why
+    bool loadUnread_ = false;  // the entered load is not a number
+    QString waitingFor_;       // the member item that gives no section now, and why
+    bool linkRefused_ = false; // a member item that is no member the connection can take
     bool undetermined_ = false;
     bool detailingFailed_ = false;
     // The factored shear line at the head of the sheet (its index in the print and display lines)

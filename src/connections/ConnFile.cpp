@@ -306,7 +306,6 @@ bool TBaseConnect::ProcessKey(const QString& line)
     };
     if (line.size() < 2)
         return false;
-    const QString idText = Num(Id());
     // A coded value is read only from the codes the writer stores; any other text is refused.
     const auto readCode = [this, &line](const char* key, const char* field,
                                         const QStringList& codes) -> std::optional<int> {
@@ -393,24 +392,12 @@ bool TBaseConnect::ProcessKey(const QString& line)
         switch (k2) {
         case u'1':
         case u'2': {
-            const QString name = PrjValueText(line);
-            const bool beam = k2 == u'1';
-            (beam ? Data.SupportedSecName : Data.SupportSecName) = name;
-            // A section the connection names itself (no member item gives it) is kept as read when
-            // the tables do not hold it: the connection is not checked until one is chosen (see
-            // GetBeam, GetSupport). A member item's section is taken from the item.
-            if ((beam ? Data.BeamNo : Data.SupportNo) <= 0)
-                return true;
-            if (!FindSection(name)) {
-                if (TStlSection* def = DefaultBeamSection()) {
-                    ReadNotice(
-                        QStringLiteral("Item ") + idText + QStringLiteral(" connection data error"),
-                        (beam ? QStringLiteral("Steel beam section ") : QStringLiteral("Support section ")) +
-                            name + QStringLiteral(" not found. ") + def->Name() +
-                            QStringLiteral(" will be substituted"));
-                    (beam ? Data.SupportedSecName : Data.SupportSecName) = def->Name();
-                }
-            }
+            // The name as read. A section the connection names itself (no member item gives it) is
+            // kept as read when the tables do not hold it: the connection is not checked until one
+            // is chosen (see GetBeam, GetSupport). A member item's section is taken from the item
+            // at every check, whatever name the file gives: nothing is substituted, so nothing is
+            // said here (a link to no member is refused by name at the check, the name kept).
+            (k2 == u'1' ? Data.SupportedSecName : Data.SupportSecName) = PrjValueText(line);
             return true;
         }
         case u'g':

@@ -304,43 +304,93 @@ TEST_F(ConnTest, EndPlateBoltHeadRoomAndThicknessAdvice)
     EXPECT_TRUE(one->PrintLines.contains(QStringLiteral("Bolt centres: 90mm (h)")));
 }
 
-TEST_F(ConnTest, MissingMembersAreReplacedAndReportedOnce)
+// A connection whose member item is no member it can take is refused by name, never checked on a
+// stand-in: no item of that number, the connection itself, an item of another kind, a column as
+// the supported beam, a beam as a column's support or a column as a supporting beam, a beam after
+// the connection. The links and the names are kept and saved as read (the catalogue's first
+// section was checked as the member, and the save wrote fb=0 with the stand-in's name).
+TEST_F(ConnTest, LinksToNoMemberAreRefusedByName)
 {
-    // The beam item has gone: the first section of the catalogue order, the default grade, one warning.
-    auto c = Cleats();
-    c->Data.BeamNo = 7;
-    c->Check();
-    EXPECT_EQ(c->Data.BeamNo, 0);
-    TStlSection* first = SteelCatalogue().FirstSec(TStlOrder::soTable);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(c->Data.SupportedSecName, first->Name());
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Connection 1: Supported section could not be found"));
-    c->Check();
-    EXPECT_EQ(prompts.shown.size(), 1u);
+    members[3] = FakeMember{QString(), TStlGrade::S275, 0, 0, 4, 1, 0, 0, false, false, UTP};
+    members[4] = FakeMember{QString(), TStlGrade::S275, 0, 0, 4, 1, 0, 0, false, false, FinPlate};
+    members[6] = FakeMember{QString(), TStlGrade::S275, 0, 0, 4, 1, 0, 0, false, false, EPSplice};
+    members[7] = FakeMember{
+        QStringLiteral("203x203x46 UC"), TStlGrade::S275, 20, 20, 4, 1, 0, 0, false, false, whStlCol};
+    members[5] = FakeMember{QStringLiteral("406x178x54 UB"), TStlGrade::S275, 30, 30};
+    members[12] = FakeMember{QStringLiteral("406x178x54 UB"), TStlGrade::S275, 30, 30};
+    const struct {
+        const char* source;
+        int beam, support;
+        TConnTo to;
+        const char* why;
+    } rows[] = {
+        {"no item 2", 2, 0, cnStnFlange, "supported beam: there is no item 2"},
+        // A later number is refused as later whatever it is (during a read it is not there yet).
+        {"item 99, after the connection", 99, 0, cnStnFlange, "supported beam: item 99 comes after item 9"},
+        {"the connection itself", kConnItem, 0, cnStnFlange, "supported beam: item 9 is this connection"},
+        {"a text page", 3, 0, cnStnFlange, "supported beam: item 3 is a text page, not a steel beam"},
+        {"another connection", 4, 0, cnStnFlange, "supported beam: item 4 is a connection, not a steel beam"},
+        {"a splice", 6, 0, cnStnFlange, "supported beam: item 6 is a splice, not a steel beam"},
+        {"a later beam", 12, 0, cnStnFlange, "supported beam: item 12 comes after item 9"},
+        {"a column as the supported beam", 7, 0, cnStnFlange,
+         "supported beam: item 7 is a steel column, not a steel beam"},
+        {"a beam as a column's flange", 0, 5, cnStnFlange,
+         "supporting member: item 5 is a steel beam, not a steel column"},
+        {"a column as a supporting beam", 0, 7, cnBeamWeb,
+         "supporting member: item 7 is a steel column, not a steel beam"},
+        {"no supporting item 1", 0, 1, cnStnWeb, "supporting member: there is no item 1"},
+        {"neither", 2, 1, cnStnWeb,
+         "supported beam: there is no item 2; supporting member: there is no item 1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        prompts.shown.clear();
+        auto c = Cleats();
+        c->Data.BeamNo = r.beam;
+        c->Data.SupportNo = r.support;
+        c->Data.ConnTo = r.to;
+        c->Data.ConnLoad = 40;
+        QStringList before;
+        c->AddSaveLines(before);
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_FALSE(c->Check());
+            EXPECT_TRUE(c->Fails());
+            EXPECT_TRUE(c->GetCaption().startsWith(QStringLiteral("!!! ")));
+            EXPECT_EQ(c->UltLoad, 0);
+            EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("<e>Input cannot be read:<-> ") +
+                                               QString::fromLatin1(r.why)))
+                << qPrintable(c->PrintLines.join(QLatin1Char('\n')));
+            QString why = QString::fromLatin1(r.why);
+            why[0] = why.at(0).toUpper();
+            EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: ") + why);
+            // No section stands in for the member: none is printed, none checked.
+            EXPECT_FALSE(Contains(c->PrintLines, SteelCatalogue().FirstSec(TStlOrder::soTable)->Name()));
+            EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Check 2")));
+        }
+        // Nothing is changed: links, names and load saved as read; no box outside a read.
+        QStringList after;
+        c->AddSaveLines(after);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(c->Data.BeamNo, r.beam);
+        EXPECT_EQ(c->Data.SupportNo, r.support);
+        EXPECT_EQ(c->Data.SupportedSecName, QStringLiteral("254x146x31 UB"));
+        EXPECT_TRUE(prompts.shown.empty());
+    }
 
     // A support named but no longer in the catalogue is no other section: the connection is not
     // checked and says which section and why (it was checked against a stand-in before).
     auto s = Cleats();
     s->Data.SupportSecName = QStringLiteral("999x999x999 UC");
     s->Check();
-    ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_TRUE(prompts.shown[1].text.contains(
-        QStringLiteral("The support section \"999x999x999 UC\" in the project file is not in the section tables")))
-        << qPrintable(prompts.shown[1].text);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral(
+        "The support section \"999x999x999 UC\" in the project file is not in the section tables")))
+        << qPrintable(prompts.shown[0].text);
     EXPECT_TRUE(s->IsRefused(QStringLiteral("fu2")));
     EXPECT_TRUE(Contains(s->PrintLines, QStringLiteral("Input cannot be read:")));
-    EXPECT_EQ(s->UnreadLoadFailMsg(),
-              QStringLiteral("Member fails: Support section \"999x999x999 UC\" is not in the section tables"));
-
-    // During a quiet pass the notice is collected, not shown.
-    auto q = Cleats();
-    q->Data.BeamNo = 8;
-    QuietLoadMessages quiet;
-    q->Check();
-    EXPECT_EQ(prompts.shown.size(), 2u);
-    ASSERT_EQ(quiet.notices().size(), 1u);
-    EXPECT_EQ(quiet.notices()[0].text, QStringLiteral("Connection 1: Supported section could not be found"));
+    EXPECT_EQ(
+        s->UnreadLoadFailMsg(),
+        QStringLiteral("Member fails: Support section \"999x999x999 UC\" is not in the section tables"));
 }
 
 TEST_F(ConnTest, CorrectedEntriesArePrinted)
@@ -382,10 +432,11 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
     EXPECT_FALSE(asRead->Check());
     EXPECT_TRUE(
         Contains(asRead->DispLines, QStringLiteral("Member fails: Entered load \"12kN.\": not a number")));
-    // What the editor's Apply refuses (blank is 0 kN: the capacity is determined).
-    for (const char* bad : {"abc", "1/0", "12..5", "-5"})
+    // What the editor's Apply refuses (blank is 0 kN: the capacity is determined; a negative load is
+    // upward, as the reader takes it).
+    for (const char* bad : {"abc", "1/0", "12..5", "1000001", "-1000001"})
         EXPECT_FALSE(ConnLoadEntryProblem(QString::fromLatin1(bad)).isEmpty()) << bad;
-    for (const char* good : {"", "55", "2*27.5", "55 kN"})
+    for (const char* good : {"", "55", "2*27.5", "55 kN", "-5"})
         EXPECT_TRUE(ConnLoadEntryProblem(QString::fromLatin1(good)).isEmpty()) << good;
 
     // A reaction that cannot be found fails the connection.

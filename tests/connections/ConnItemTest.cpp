@@ -43,10 +43,10 @@ TEST_F(ConnTest, CaptionAndProjectManagerMarks)
         if (row.flagged)
             c->FlagModes.include(fmFurtherCheck);
         EXPECT_EQ(c->GetCaption(),
-                  QString::fromLatin1(row.caption) + QStringLiteral("1: FIN PLATE CONNECTION [0-0]"))
+                  QString::fromLatin1(row.caption) + QStringLiteral("9: FIN PLATE CONNECTION [0-0]"))
             << row.source;
         EXPECT_EQ(c->PrjMgrLine(),
-                  QString::fromLatin1(row.prjMgr) + QStringLiteral("  1: Fin plate connection [0-0]"))
+                  QString::fromLatin1(row.prjMgr) + QStringLiteral("  9: Fin plate connection [0-0]"))
             << row.source;
     }
     // One bolt fails the detailing rules: marked as failing though it carries no load.
@@ -62,12 +62,13 @@ TEST_F(ConnTest, CaptionAndProjectManagerMarks)
     cleats->Data.SupportNo = 6;
     members[5] = FakeMember{QStringLiteral("254x146x31 UB")};
     members[6] = FakeMember{QStringLiteral("203x203x46 UC")};
+    members[6].kind = whStlCol; // a column's flange
     cleats->Check();
-    EXPECT_EQ(cleats->GetCaption(), QStringLiteral("1: ANGLE CLEAT CONNECTION [5-6]"));
+    EXPECT_EQ(cleats->GetCaption(), QStringLiteral("9: ANGLE CLEAT CONNECTION [5-6]"));
     EXPECT_EQ(cleats->ItemName(), QStringLiteral("Web cleat connection [5-6]"));
     auto end = EndPlateCase();
     end->Check();
-    EXPECT_EQ(end->GetCaption(), QStringLiteral("1: END PLATE CONNECTION [0-0]"));
+    EXPECT_EQ(end->GetCaption(), QStringLiteral("9: END PLATE CONNECTION [0-0]"));
 }
 
 // The first case's cleats at 50 kN (capacity 63.31 kN, hand calculation in ConnCapacityTest).
@@ -81,7 +82,7 @@ TEST_F(ConnTest, ProjectSummaryBlocks)
     c->AddSummaryLines(ts);
     const QStringList expected = {
         QStringLiteral("before"),
-        BlockStart(5) + QStringLiteral("  1:<!>Web cleat connection"),
+        BlockStart(5) + QStringLiteral("  9:<!>Web cleat connection"),
         QStringLiteral("<]><@>Beam: 254x146x31 UB connects to flange of column: 203x203x46 UC"),
         QStringLiteral("<!>Factored load carried by connection = 50.00 kN"),
         QStringLiteral("<!>Use 160mm long S275 angle cleats with 2 rows of M20 8.8 bolts at 70 c/s"),
@@ -206,18 +207,15 @@ TEST_F(ConnInList, MovingAndDeletingTheSupportedBeam)
     // Deleting the supported beam is refused while the connection carries its reaction.
     EXPECT_FALSE(items.FreeAndDelete(0));
     EXPECT_EQ(items.ItemCount(), 3);
-    // A supported beam that no longer answers (a damaged project): one warning, then the connection
-    // stands on its own.
+    // A supported beam that no longer answers (a damaged project) is refused by name, its link kept:
+    // no section stands in for it (the catalogue's first section was checked in its place).
     members.erase(1);
     prompts.shown.clear();
-    c->Check();
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Connection 3: Supported section could not be found"));
-    EXPECT_EQ(c->Data.BeamNo, 0);
-    EXPECT_EQ(c->Data.SupportedSecName, SteelCatalogue().FirstSec(TStlOrder::soTable)->Name());
-    EXPECT_EQ(c->Data.SupportedSecGrade, TStlGrade::S275); // the program's default grade
-    c->Check();
-    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_FALSE(c->Check());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(c->Data.BeamNo, 1);
+    EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: Supported beam: there is no item 1"));
+    EXPECT_NE(c->Data.SupportedSecName, SteelCatalogue().FirstSec(TStlOrder::soTable)->Name());
 }
 
 // What the report window is asked to show.

@@ -30,6 +30,7 @@ struct FakeMember {
     float cantL = 0, cantR = 0;
     bool throwOnSecs = false; // the member-count request raises an error
     bool throwOnRestraint = false;
+    TItemTypes kind = whStlBeam; // a column support: whStlCol
 };
 
 class ConnTest : public ::testing::Test
@@ -44,6 +45,11 @@ protected:
     void SetUp() override
     {
         MainLink::setCurrent(&link);
+        // The members are items of their kind; any other number names no item.
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            auto it = members.find(int(w));
+            return it == members.end() ? MsgResult(Nul) : MsgResult(it->second.kind);
+        });
         link.setHandler(Msg::wmGetItemSteelSection, [this](MsgParam w, MsgParam) -> MsgResult {
             auto it = members.find(int(w));
             return it == members.end() ? 0 : ObjectResult(FindSection(it->second.section));
@@ -84,13 +90,16 @@ protected:
 
     void TearDown() override { MainLink::setCurrent(nullptr); }
 
+    // The connection of the cases is item 9 (its members, items 5 to 8, come before it).
+    static constexpr int kConnItem = 9;
+
     // The first case: 254x146x31 UB S275 to the flange of a 203x203x46 UC S275; 2 M20 8.8 at
     // 70 mm; plate or cleats 160 long, 20 below the beam top; end clearance 10; no load. The kinds'
     // own defaults give 2 No 90x90x10 cleats with a = 50, a 90 x 8 fin plate with a = 50 and 8 mm
     // welds, and a 150 x 8 end plate at 90 mm cross-centres with 6 mm welds.
     template <class Kind> std::unique_ptr<Kind> FirstCase(TItemTypes kind)
     {
-        auto c = std::make_unique<Kind>(kind, 1, 1, woConn);
+        auto c = std::make_unique<Kind>(kind, kConnItem, kConnItem, woConn);
         c->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
         c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
         c->Data.ConnTo = cnStnFlange;

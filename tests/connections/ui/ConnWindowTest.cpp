@@ -94,6 +94,11 @@ TEST(ConnWindow, DetailsSummaryAndTheSupportedBeam)
         return w == 1 ? ObjectResult(FindSection(QStringLiteral("305x165x40 UB"))) : 0;
     });
     link->setHandler(Msg::wmGetItemSteelGrade, [](MsgParam, MsgParam) -> MsgResult { return 0; });
+    // The beam stands for a steel beam of that section (a connection takes its beam from a steel
+    // beam before it, and refuses any other item by name).
+    link->setHandler(Msg::wmGetItemType, [](MsgParam w, MsgParam) -> MsgResult {
+        return w == 1 ? MsgResult(whStlBeam) : w == 2 ? MsgResult(WebCleat) : MsgResult(Nul);
+    });
     auto* conn = dynamic_cast<TBaseConnect*>(items.CreateItem(WebCleat));
     ASSERT_NE(conn, nullptr);
     conn->Data.BeamNo = 1;
