@@ -439,6 +439,9 @@ void TBaseConnect::GetBeam()
         const double D = sec->Depth;
         const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
                            Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
+        // A length of 0 typed (or read) lets the program lay it out for the beam: said on the sheet
+        // and in the editor while the length is as laid out.
+        const bool zeroTyped = Data.PlateLen == 0;
         const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
         if (Data.PlateLen == 0) {
             const auto [len, bolts] = LaidOutFor(*sec);
@@ -446,6 +449,10 @@ void TBaseConnect::GetBeam()
             // A bolt count the engineer typed stays with the new length.
             if (!relaid || Data.Bolt.No == 0)
                 Data.Bolt.No = bolts;
+            if (zeroTyped) {
+                Data.LengthFromZero = true;
+                Data.NoteLaidOut(sec->Name());
+            }
         }
         if (relaid) {
             Data.NoteLaidOut(sec->Name());
@@ -579,6 +586,32 @@ QString TBaseConnect::UnreadLoadInput() const
            (text.isEmpty() ? ConnLoadStr(Data.ConnLoad) : ReportQuoted(text)) + QLatin1Char('"');
 }
 
+QString ConnLengthLaidOutNote(const TConnData& d)
+{
+    const QString section = d.LaidOutSection();
+    if (!d.LengthFromZero || section.isEmpty())
+        return {};
+    QString what = d.What == WebCleat ? QStringLiteral("cleat") : PlateWord(d.What);
+    what[0] = what.at(0).toUpper();
+    return what + QStringLiteral(" length: 0 mm typed, ") + Num(d.PlateLen) + QStringLiteral(" mm with ") +
+           Num(d.Bolt.No) + (d.Bolt.No == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts")) +
+           QStringLiteral(" used (laid out by the program for ") + section +
+           QStringLiteral(": about 0.6 D in steps of 70 mm)");
+}
+
+QString TBaseConnect::LengthLaidOutNote() const
+{
+    return ConnLengthLaidOutNote(Data);
+}
+
+QString TBaseConnect::UnreadLoadWhy() const
+{
+    // A number beyond the loads the editor takes is kept as read as well: named by its range.
+    const std::optional<double> v = PrjFileNumber(Data.ConnLoadUnread.trimmed());
+    return v && std::isfinite(*v) ? QStringLiteral("outside -1000000 to 1000000 kN")
+                                  : QStringLiteral("not a number");
+}
+
 QString TBaseConnect::UnreadLoadFailMsg() const
 {
     if (!waitingFor_.isEmpty()) {
@@ -648,6 +681,15 @@ void TBaseConnect::AddBasisLines(const QString& title)
             notch += QStringLiteral("   Bottom: ") + Num(Data.NL) + QStringLiteral(" x ") + Num(Data.NDB) +
                      QStringLiteral("mm");
         AddSpacedPrintLine(notch);
+    }
+    // Input the program took otherwise than typed, said with both at every check: a notch raised
+    // to the least the members need (or none to a column), a length of 0 laid out.
+    if (Data.Refused.empty()) {
+        QStringList taken = Data.NotchAsTyped.notes;
+        if (const QString length = LengthLaidOutNote(); !length.isEmpty())
+            taken << length;
+        for (qsizetype i = 0; i < taken.size(); ++i)
+            i == 0 ? AddSpacedLine(taken.at(i)) : AddLine(taken.at(i));
     }
     if (!IsRefused(QStringLiteral("fdg"))) // no bolt grade taken for one refused
         AddSpacedPrintLine(QStringLiteral("Use ") + Data.BoltGradeName() +

@@ -26,6 +26,7 @@
 namespace vt
 {
 
+class TBaseStlSection;
 class TStlSection;
 class TBaseConnect;
 class ItemKindRegistry;
@@ -121,6 +122,19 @@ double AsGiven(float v);
 // A value as the connection reports print it with `decimals` (SteelFixedStr: the binary value
 // rounded; negative decimals: as it is): the printer of their figure sheets.
 double ConnPrintedFigure(double v, int decimals);
+
+// The least notch length for a supporting section s and an end clearance (whole mm, even): the
+// supporting flange's outstand from the web and 6 mm (a channel: its width and 10 mm), less the
+// clearance.
+int NotchLengthFor(const TBaseStlSection& s, int endCl);
+// The least notch a beam framing into a supporting beam's web keeps as typed (mm): the notch
+// length above, the top notch depth the larger flange and root of the two members (T + r, up to
+// a whole mm), and a bottom notch depth where the beam reaches below the supporting beam's bottom
+// flange and root (0 where it does not). A smaller notch is raised by the check.
+struct TNotchLeast {
+    int NL = 0, NDT = 0, NDB = 0;
+};
+TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& support, int endCl);
 
 // The first line of a block of n lines that a printout keeps together.
 QString BlockStart(int n);
@@ -263,6 +277,11 @@ public:
 
     // What could not be read, e.g. entered load "abc".
     QString UnreadLoadInput() const;
+    // "Fin plate length: 0 mm typed, 310 mm with 4 bolts used (laid out ...)" while the length
+    // laid out from 0 is held; empty otherwise.
+    QString LengthLaidOutNote() const;
+    // Why the entered load kept as read cannot be used: not a number, or outside the range of loads.
+    QString UnreadLoadWhy() const;
     // "Member fails: " + the unread load and why; empty when the load was read.
     QString UnreadLoadFailMsg() const;
     // True when the detailing rules failed at the last Check.

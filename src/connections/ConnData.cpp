@@ -40,6 +40,8 @@ void TConnData::Assign(const TConnData& Src)
     for (const QString& line : Src.Notes)
         Notes.append(QString(line));
     PrintOp = Src.PrintOp;
+    NotchAsTyped = Src.NotchAsTyped;
+    LengthFromZero = Src.LengthFromZero;
     laidOutFor_ = Src.laidOutFor_;
     laidPlateLen_ = Src.laidPlateLen_;
     laidBolts_ = Src.laidBolts_;
@@ -82,6 +84,11 @@ void TConnData::ForgetLayout()
     laidOutFor_.clear();
     laidPlateLen_ = 0;
     laidBolts_ = 0;
+}
+
+QString TConnData::LaidOutSection() const
+{
+    return PlateLen == laidPlateLen_ && PlateLen != 0 ? laidOutFor_ : QString();
 }
 
 void TConnData::SizesRead()

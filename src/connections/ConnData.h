@@ -75,6 +75,21 @@ public:
     QStringList Notes;
     TConnPrintOp PrintOp = cpRHBeam;
 
+    // The notch as typed (or read) where the check takes another: raised to the least the members
+    // need, or none for a connection to a column. NL, NDT and NDB hold the notch checked (and
+    // saved); this keeps what was typed, so that the sheet and the editor say so, until the notch
+    // is typed again. `notes`: the last check's words, one line per dimension changed.
+    struct TNotchTyped {
+        bool set = false;
+        std::int32_t NL = 0, NDT = 0, NDB = 0;
+        QStringList notes;
+    };
+    TNotchTyped NotchAsTyped;
+    // The plate (cleat) length was 0, which lets the program lay it out for the supported beam: the
+    // length and bolt count now held were laid out so (the sheet and the editor say so while the
+    // length is as laid out).
+    bool LengthFromZero = false;
+
     // Copies every field; the notes are copied line by line, so the two records keep lists of
     // their own with equal lines (an empty list stays empty).
     void Assign(const TConnData& Src);
@@ -98,6 +113,9 @@ public:
     bool KeepLaidOutFor(const QString& section);
     // Forgets the layout (the sizes are the engineer's or a project file's).
     void ForgetLayout();
+    // The section the length and bolt count were laid out for while the length is still the one
+    // laid out; empty otherwise.
+    QString LaidOutSection() const;
     // A project file gives the sizes: the layout is forgotten, and the first check after the read
     // compares the sizes with what the program lays out for the section as read (TakeSizesRead).
     void SizesRead();

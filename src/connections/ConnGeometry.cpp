@@ -96,17 +96,33 @@ void TBaseConnect::CheckBoltDiameter()
     Dh = s <= 24 ? s + 2 : s + 3;
 }
 
-int TBaseConnect::NotchLength(const TStlSection* s) const
+int NotchLengthFor(const TBaseStlSection& s, int endCl)
 {
-    if (!s)
-        return 0;
     // The notch clears the supporting flange: its outstand from the web, plus 6 mm.
-    const int x = s->IsChannel() ? static_cast<int>(std::trunc(s->Width + 10 - s->WebT))
-                                 : static_cast<int>(std::trunc((s->Width - s->WebT) / 2.0 + 6));
-    int L = x + 1 - Data.EndCl;
+    const int x = s.IsChannel() ? static_cast<int>(std::trunc(s.Width + 10 - s.WebT))
+                                : static_cast<int>(std::trunc((s.Width - s.WebT) / 2.0 + 6));
+    int L = x + 1 - endCl;
     if (L % 2 != 0)
         ++L;
     return L;
+}
+
+TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& support, int endCl)
+{
+    TNotchLeast least;
+    least.NL = std::max(0, NotchLengthFor(support, endCl));
+    // A top notch is kept from the larger flange and root of the two members up.
+    least.NDT =
+        static_cast<int>(std::ceil(std::max(beam.FlangeT + beam.RootRad, support.FlangeT + support.RootRad)));
+    if (beam.Depth > support.Depth - (support.FlangeT + support.RootRad))
+        least.NDB =
+            static_cast<int>(std::trunc(beam.Depth - support.Depth + 2 + support.FlangeT + support.RootRad));
+    return least;
+}
+
+int TBaseConnect::NotchLength(const TStlSection* s) const
+{
+    return s ? NotchLengthFor(*s, Data.EndCl) : 0;
 }
 
 void TBaseConnect::CheckNotchDims()
@@ -115,29 +131,65 @@ void TBaseConnect::CheckNotchDims()
     // support it would be laid out for may be the refused one).
     if (!Data.Refused.empty())
         return;
-    const int nl = Data.NL, ndt = Data.NDT, ndb = Data.NDB;
+    // The notch as typed: where the program took another before, what was typed then (the notch
+    // taken follows the members, so it is worked out from the typed notch every time).
+    TConnData::TNotchTyped& typed = Data.NotchAsTyped;
+    const int nl = typed.set ? typed.NL : Data.NL;
+    const int ndt = typed.set ? typed.NDT : Data.NDT;
+    const int ndb = typed.set ? typed.NDB : Data.NDB;
+    QStringList notes;
+    const auto note = [&notes](const QString& what, int from, int to, const QString& why) {
+        if (from != to)
+            notes << what + QStringLiteral(": ") + Num(from) + QStringLiteral(" mm typed, ") +
+                         (to == 0 ? QStringLiteral("none") : Num(to) + QStringLiteral(" mm")) +
+                         QStringLiteral(" used (") + why + QLatin1Char(')');
+    };
     if (Data.ConnTo == cnBeamWeb && BeamStlSec && SupStlSec) {
         const TStlSection& b = *BeamStlSec;
         const TStlSection& s = *SupStlSec;
-        Data.NL = std::max(Data.NL, NotchLength(SupStlSec));
-        if (Data.NDT < b.FlangeT + b.RootRad)
+        // Each dimension as typed, raised to the least the members need (P212: the notch clears
+        // the supporting beam's flange and root, and takes the supported beam's own flange and
+        // root off): a larger one typed is kept.
+        Data.NL = std::max(nl, NotchLength(SupStlSec));
+        note(QStringLiteral("Notch length"), nl, Data.NL,
+             QStringLiteral("the least that clears the supporting beam's flange"));
+        Data.NDT = ndt;
+        QString topWhy;
+        if (Data.NDT < b.FlangeT + b.RootRad) {
             Data.NDT = static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2));
-        if (Data.NDT < s.FlangeT + s.RootRad)
-            Data.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
-        if (b.Depth <= s.Depth - (s.FlangeT + s.RootRad)) {
-            Data.NDB = 0;
-        } else {
-            const int v = static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad));
-            Data.NDB = std::max(Data.NDB, v);
+            topWhy = QStringLiteral("the least that takes off the supported beam's flange and root");
         }
+        if (Data.NDT < s.FlangeT + s.RootRad) {
+            Data.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
+            topWhy = QStringLiteral("the least that clears the supporting beam's flange and root");
+        }
+        note(QStringLiteral("Notch depth (top)"), ndt, Data.NDT, topWhy);
+        // A bottom notch is needed where the beam reaches below the supporting beam's bottom
+        // flange and root; one typed where none is needed is kept and checked as typed.
+        Data.NDB = ndb;
+        if (b.Depth > s.Depth - (s.FlangeT + s.RootRad)) {
+            const int v = static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad));
+            Data.NDB = std::max(ndb, v);
+        }
+        note(QStringLiteral("Notch depth (bottom)"), ndb, Data.NDB,
+             QStringLiteral("the least that clears the supporting beam's bottom flange and root"));
     } else {
+        // A beam connecting to a column's flange or web is not notched.
         Data.NL = 0;
         Data.NDT = 0;
         Data.NDB = 0;
+        const QString why = Data.ConnTo == cnBeamWeb
+                                ? QStringLiteral("no supporting beam to notch for")
+                                : QStringLiteral("a beam connecting to a column is not notched");
+        note(QStringLiteral("Notch length"), nl, 0, why);
+        note(QStringLiteral("Notch depth (top)"), ndt, 0, why);
+        note(QStringLiteral("Notch depth (bottom)"), ndb, 0, why);
     }
-    noteChange(QStringLiteral("Notch length"), nl, Data.NL);
-    noteChange(QStringLiteral("Notch depth (top)"), ndt, Data.NDT);
-    noteChange(QStringLiteral("Notch depth (bottom)"), ndb, Data.NDB);
+    // The notch taken is the notch checked and saved; what was typed is kept while they differ.
+    if (notes.isEmpty())
+        typed = {};
+    else
+        typed = {true, nl, ndt, ndb, notes};
 }
 
 void TBaseConnect::AddFailLine(const QString& text)

@@ -19,8 +19,10 @@ TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
     EXPECT_EQ(c->Data.NL, 82);
     EXPECT_EQ(c->Data.NDT, 23);
     EXPECT_EQ(c->Data.NDB, 0);
-    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Notch length raised from 0 to 82mm")));
-    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Notch depth (top) raised from 0 to 23mm")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral(
+        "Notch length: 0 mm typed, 82 mm used (the least that clears the supporting beam's flange)")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Notch depth (top): 0 mm typed, 23 mm used (the least "
+                                                      "that clears the supporting beam's flange and root)")));
     // Check 4: Av = (251.4 - 23) x 6 = 1370.4; Pv = 226.12; Av,net = 1106.4, Pv,net = 255.58;
     // block shear Lv = 62 + 70 = 132, Lt = 40: (132 + 1.2 x (40 - 11)) x 0.99 = 165.13.
     EXPECT_NEAR(c->Check4.Pv, 226.12, 0.005);
@@ -145,26 +147,188 @@ TEST_F(ConnTest, BeamToColumnReportsNotchChecksNotApplicable)
     EXPECT_EQ(c->Data.NL, 0);
     EXPECT_EQ(c->Data.NDT, 0);
     EXPECT_EQ(c->Data.NDB, 0);
-    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Notch depth (top) reduced from 30 to 0mm")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral(
+        "Notch depth (top): 30 mm typed, none used (a beam connecting to a column is not notched)")));
     EXPECT_EQ(c->Ult[5], kUltNA);
     EXPECT_EQ(c->Ult[6], kUltNA);
     EXPECT_EQ(c->Ult[7], kUltNA);
     EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("Block shear capacity of beam web")));
 }
 
-TEST_F(ConnTest, ShallowBeamKeepsNoBottomNotch)
+// A notch is checked as typed where the members need no more: a bottom notch typed where none is
+// needed is kept, and the section checked has both notches (it was dropped, the sheet checking
+// the top notch alone and the save writing 0). A smaller one is raised to the least, and a
+// connection to a column takes none: the sheet says so with both at every check (the correction
+// was noted once and never printed), and the notch checked is the notch saved. Cleats of a
+// 254x146x31 UB (D 251.4, t 6.0, T + r = 16.2) into the web of a 406x178x54 UB (D 402.6, B
+// 177.7, t 7.7, T 10.9, r 10.2): least length (177.7 - 7.7)/2 + 6 = 91, + 1 - 10 = 82; a top
+// notch kept from T + r = 21.1 up, a smaller one raised to Trunc(21.1 + 2) = 23; no bottom notch
+// needed (251.4 <= 402.6 - 21.1 = 381.5). A 457x152x52 UB (D 449.8) needs one of
+// Trunc(449.8 - 402.6 + 2 + 21.1) = 70.
+TEST_F(ConnTest, NotchKeptAsTypedOrRaisedWithBothSaid)
 {
-    // 254x146x31 (251.4) into 406x178x54 (402.6 - 21.1 = 381.5): the bottom notch goes.
+    const QString lengthWhy = QStringLiteral("the least that clears the supporting beam's flange");
+    const QString topWhy = QStringLiteral("the least that clears the supporting beam's flange and root");
+    const QString bottomWhy =
+        QStringLiteral("the least that clears the supporting beam's bottom flange and root");
+    const QString columnWhy = QStringLiteral("a beam connecting to a column is not notched");
+    const struct {
+        const char* source;
+        bool column;
+        const char* beam;
+        int nl, ndt, ndb;             // typed
+        int usedNl, usedNdt, usedNdb; // checked and saved
+        QStringList notes;
+    } rows[] = {
+        {"nothing typed: length and top raised",
+         false,
+         "254x146x31 UB",
+         0,
+         0,
+         0,
+         82,
+         23,
+         0,
+         {QStringLiteral("Notch length: 0 mm typed, 82 mm used (") + lengthWhy + QLatin1Char(')'),
+          QStringLiteral("Notch depth (top): 0 mm typed, 23 mm used (") + topWhy + QLatin1Char(')')}},
+        {"top and bottom as typed, none needed below", false, "254x146x31 UB", 100, 30, 40, 100, 30, 40, {}},
+        {"top 22 >= T + r = 21.1: kept", false, "254x146x31 UB", 100, 22, 0, 100, 22, 0, {}},
+        {"top 21 < 21.1: raised to 23",
+         false,
+         "254x146x31 UB",
+         100,
+         21,
+         0,
+         100,
+         23,
+         0,
+         {QStringLiteral("Notch depth (top): 21 mm typed, 23 mm used (") + topWhy + QLatin1Char(')')}},
+        {"length 80 < 82: raised",
+         false,
+         "254x146x31 UB",
+         80,
+         30,
+         0,
+         82,
+         30,
+         0,
+         {QStringLiteral("Notch length: 80 mm typed, 82 mm used (") + lengthWhy + QLatin1Char(')')}},
+        {"deeper beam: bottom 10 raised to 70",
+         false,
+         "457x152x52 UB",
+         100,
+         30,
+         10,
+         100,
+         30,
+         70,
+         {QStringLiteral("Notch depth (bottom): 10 mm typed, 70 mm used (") + bottomWhy + QLatin1Char(')')}},
+        {"deeper beam: bottom 80 kept", false, "457x152x52 UB", 100, 30, 80, 100, 30, 80, {}},
+        {"to a column flange: none",
+         true,
+         "254x146x31 UB",
+         100,
+         30,
+         40,
+         0,
+         0,
+         0,
+         {QStringLiteral("Notch length: 100 mm typed, none used (") + columnWhy + QLatin1Char(')'),
+          QStringLiteral("Notch depth (top): 30 mm typed, none used (") + columnWhy + QLatin1Char(')'),
+          QStringLiteral("Notch depth (bottom): 40 mm typed, none used (") + columnWhy + QLatin1Char(')')}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        auto c = NotchedCleats(1);
+        members[5].section = QString::fromLatin1(r.beam);
+        if (r.column) {
+            c->Data.ConnTo = cnStnFlange;
+            c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        }
+        c->Data.NL = r.nl;
+        c->Data.NDT = r.ndt;
+        c->Data.NDB = r.ndb;
+        // Every recalculation says it, not the first one only.
+        for (int pass = 0; pass < 2; ++pass) {
+            c->SetEdited(true);
+            c->Check();
+            EXPECT_EQ(c->Data.NL, r.usedNl) << "pass " << pass;
+            EXPECT_EQ(c->Data.NDT, r.usedNdt) << "pass " << pass;
+            EXPECT_EQ(c->Data.NDB, r.usedNdb) << "pass " << pass;
+            EXPECT_EQ(c->Data.NotchAsTyped.notes, r.notes) << "pass " << pass;
+            for (const QString& note : r.notes) {
+                EXPECT_TRUE(c->PrintLines.contains(note)) << qPrintable(note);
+                EXPECT_TRUE(c->DispLines.contains(note)) << qPrintable(note);
+            }
+            EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("raised from")));
+        }
+        if (!r.column) {
+            EXPECT_TRUE(c->PrintLines.contains(
+                QStringLiteral("Notch dimensions: Top: %1 x %2 mm").arg(r.usedNl).arg(r.usedNdt) +
+                (r.usedNdb > 0 ? QStringLiteral("   Bottom: %1 x %2mm").arg(r.usedNl).arg(r.usedNdb)
+                               : QString())));
+        }
+        // The notch checked is the notch saved.
+        QStringList saved;
+        c->AddSaveLines(saved);
+        EXPECT_TRUE(saved.contains(QStringLiteral("f* [notch length]=%1").arg(r.usedNl)));
+        EXPECT_TRUE(saved.contains(QStringLiteral("f+ [notch depth top]=%1").arg(r.usedNdt)));
+        EXPECT_TRUE(saved.contains(QStringLiteral("f- [notch depth bottom]=%1").arg(r.usedNdb)));
+    }
+}
+
+// A typed bottom notch is part of the section checked (BS 5950-1 4.2.3: the web left between the
+// notches is a plate, Av = 0.9 h t; its elastic modulus t h^2/6; P212 check 6 with a bottom notch:
+// depth limit D/5). The cleats above notched 100 x 30 top and 100 x 40 bottom, restrained:
+// h = 251.4 - 30 - 40 = 181.4; check 4: Av = 0.9 x 181.4 x 6.0 = 979.56, Pv = 0.6 x 275 x
+// 979.56/1000 = 161.63; Av,net = 979.56 - 2 x 22 x 6 = 715.56, Pv,net = 0.7 x 275 x 1.2 x 715.56
+// /1000 = 165.29; block shear Lv = (45 + 40 - 30) + 70 = 125, Lt = 50 - 10 = 40: (125 + 1.2 x
+// (40 - 11)) x 0.6 x 275 x 6/1000 = 158.20. Check 5: PvN = 161.63, Zn = 6.0 x 181.4^2/6000 =
+// 32.906 cm3, McN = 275 x 32.906/1000 = 9.049 kNm, lever arm (100 + 10)/1000: Vm = 82.265 kN, below
+// 0.75 PvN = 121.2, so the moment governs unreduced: the search from Trunc(822.7)/10 = 82.2 takes
+// its first trial, 82.1 kN (82.1 x 0.11 = 9.031 < 9.049). Check 6: limits D x D/5 = 251.4 x 50.28;
+// 100 x 30 and 40 inside.
+TEST_F(ConnTest, TopAndBottomNotchesCheckedAsTyped)
+{
     auto c = NotchedCleats(1);
-    c->Data.NDB = 30;
+    c->Data.NL = 100;
+    c->Data.NDT = 30;
+    c->Data.NDB = 40;
     c->Check();
-    EXPECT_EQ(c->Data.NDB, 0);
-    // A 457x152x52 UB (449.8) into the same beam needs Trunc(449.8 - 402.6 + 2 + 21.1) = 70.
-    auto deep = NotchedCleats(1);
-    members[5].section = QStringLiteral("457x152x52 UB");
-    deep->Data.NDB = 10;
-    deep->Check();
-    EXPECT_EQ(deep->Data.NDB, 70);
+    EXPECT_NEAR(c->Check4.Av, 979.56, 1e-6);
+    EXPECT_NEAR(c->Check4.Pv, 161.63, 0.005);
+    EXPECT_NEAR(c->Check4.Pvnet, 165.29, 0.005);
+    EXPECT_NEAR(c->Check4.Pr, 158.20, 0.005);
+    EXPECT_NEAR(c->Ult[4], 158.20, 0.005);
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("  A<\\>v</> = 0.9 x (251.4 - 30 - 40) x 6.0 = ")));
+    EXPECT_NEAR(c->Notch.PvN, 161.63, 0.005);
+    EXPECT_NEAR(c->Zn, 32.906, 0.0005);
+    EXPECT_NEAR(c->Notch.McN, 9.049, 0.0005);
+    EXPECT_NEAR(c->Notch.Vm, 82.265, 0.001);
+    EXPECT_NEAR(c->Ult[5], 82.1, 1e-9);
+    EXPECT_NEAR(c->Notch.depthLimit, 50.28, 1e-4);
+    EXPECT_EQ(c->Ult[6], kUltSatisfied);
+}
+
+// The notch's capacity in check 5 is the notch's whatever load is entered: the same at every load
+// up to and beyond PvN, its moment capacity the one that capacity leaves. It fell to 0 at a load of
+// PvN or more, and the sheet printed "M<cN> = 0 kNm" twice, not the capacity it used. The
+// notched cleats above: PvN = 226.12, McN = 22.76 kNm, lever arm 0.092 m: the capacity 193.0 kN
+// (above 0.75 PvN = 169.6: 1.5 x 22.76 x sqrt(1 - (193.0/226.12)^2) = 17.78 kNm >= 193.0 x 0.092
+// = 17.76 kNm).
+TEST_F(ConnTest, NotchCapacityIsTheSameAtEveryLoad)
+{
+    for (float load : {0.0f, 50.0f, 169.6f, 193.0f, 193.1f, 226.12f, 230.0f, 248.7f}) {
+        SCOPED_TRACE(load);
+        auto c = NotchedCleats(1, load);
+        c->Check();
+        EXPECT_NEAR(c->Ult[5], 193.0, 1e-9);
+        EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("M<\\>cN</> = 0 kNm")));
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral(" M<\\>cN</> = 1.5 x 275 x ")));
+        const bool beyond = load >= 226.12f;
+        EXPECT_EQ(Contains(c->PrintLines, QStringLiteral("no moment capacity remains at the notch")), beyond);
+        EXPECT_NE(c->UltLoad, 0.0);
+    }
 }
 
 } // namespace
