@@ -628,7 +628,7 @@ QString TBaseConnect::UnreadLoadFailMsg() const
         return QStringLiteral("Member fails: Entered load \"") +
                (Data.ConnLoadUnread.trimmed().isEmpty() ? ConnLoadStr(Data.ConnLoad)
                                                         : ReportQuoted(Data.ConnLoadUnread.trimmed())) +
-               QStringLiteral("\": not a number");
+               QStringLiteral("\": ") + UnreadLoadWhy();
     if (loadMissing_)
         return QStringLiteral("Member fails: Load from item ") + Num(Data.BeamNo) +
                QStringLiteral(": brought-forward reaction not available");
@@ -887,7 +887,7 @@ bool TBaseConnect::AddCorrectionLines()
     if (loadUnread_) {
         // Nothing is checked against a load that is not there.
         AddSpacedLine(QStringLiteral("<e>Input cannot be read:<-> ") + UnreadLoadInput() +
-                      QStringLiteral(": not a number"));
+                      QStringLiteral(": ") + UnreadLoadWhy());
         AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));
         UltLoad = 0;
         undetermined_ = true;

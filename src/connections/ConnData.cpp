@@ -2,7 +2,6 @@
 
 #include "core/Evaluator.h"
 
-
 #include <cmath>
 
 namespace vt
@@ -118,23 +117,27 @@ QString TConnData::BoltGradeName() const
     return Bolt.Grade == TBoltGrade::bg109 ? QStringLiteral("10.9") : QStringLiteral("8.8");
 }
 
+QString ConnLoadRange()
+{
+    return QStringLiteral(" (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines the "
+                          "capacity)");
+}
+
 QString ConnLoadEntryProblem(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    const QString range = QStringLiteral(" (allowed: 0 to 1000000 kN)");
+    const QString range = ConnLoadRange();
     // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
     if (!HoldsANumber(t))
         return QStringLiteral("not a number") + range;
     const EvalResult e = TryEvaluateExpression(t);
     if (!e.ok || !std::isfinite(e.value))
         return (e.message.isEmpty() ? QStringLiteral("not a number") : EvalErrorPlain(e.message)) + range;
-    if (e.value < 0)
-        return QStringLiteral("negative") + range;
-    // A load beyond any member's (as every load of the program).
-    if (e.value > kMaxConnLoad_kN)
-        return QStringLiteral("more than 1000000 kN") + range;
+    // A load beyond any member's (as every load of the program), either way.
+    if (std::fabs(e.value) > kMaxConnLoad_kN)
+        return QStringLiteral("outside -1000000 to 1000000 kN") + range;
     return {};
 }
 

@@ -133,12 +133,19 @@ private:
     bool sizesRead_ = false;
 };
 
+// "Fin plate length: 0 mm typed, 310 mm with 4 bolts used (laid out by the program for ...)"
+// while the length laid out from 0 is held; empty otherwise.
+QString ConnLengthLaidOutNote(const TConnData& d);
+
 // The largest load the editor takes, kN (the limit of every load of the program).
 inline constexpr double kMaxConnLoad_kN = 1.0e6;
 
-// Why the load typed in the connection editor cannot be applied: "not a number", "negative" or
-// more than kMaxConnLoad_kN, each followed by the range allowed; empty when it can (a blank load
-// is 0 kN: the connection's capacity is determined).
+// Why the load typed in the connection editor cannot be applied: "not a number" or beyond
+// kMaxConnLoad_kN either way, each followed by the range allowed; empty when it can (a blank load
+// is 0 kN: the connection's capacity is determined). A negative load is an upward end shear,
+// checked for its magnitude, as the project file's reader and the check take it.
 QString ConnLoadEntryProblem(const QString& text);
+// The range of the load as the refusals name it.
+QString ConnLoadRange();
 
 } // namespace vt

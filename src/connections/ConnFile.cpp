@@ -79,7 +79,9 @@ struct ConnFileField {
 // Plate and cleat dimensions, clearances and notches: 0 to 10 m in mm; the offset and the top
 // clearance may also be measured the other way; plate and weld sizes 0 to 100 mm; bolts: up to 100
 // in a group, diameters to 100 mm (M12 to M36 in practice), pitches 0 to 10 m.
-constexpr ConnFileField kPlateThk{"fk", "plate/cleat thickness", 0, 100};
+// A plate, a cleat or a weld of 0 mm is none: refused (as the editor refuses it), never checked as
+// a plate too thin for its rules.
+constexpr ConnFileField kPlateThk{"fk", "plate/cleat thickness", 1, 100};
 constexpr ConnFileField kPlateLen{"fl", "plate/cleat length", 0, 10000};
 constexpr ConnFileField kPlateWid{"fm", "plate/cleat width", 0, 10000};
 constexpr ConnFileField kBolts{"fn", "number of bolts", 0, 100};
@@ -91,7 +93,10 @@ constexpr ConnFileField kNotchTop{"f+", "notch depth top", 0, 10000};
 constexpr ConnFileField kNotchBottom{"f-", "notch depth bottom", 0, 10000};
 constexpr ConnFileField kTopCl{"ft", "top of beam to top of connection", -10000, 10000};
 constexpr ConnFileField kEndCl{"fe", "end clearance", 0, 10000};
-constexpr ConnFileField kWeld{"fw", "weld size", 0, 100};
+constexpr ConnFileField kWeld{"fw", "weld size", 0, 100};      // cleats: not used
+constexpr ConnFileField kPlateWeld{"fw", "weld size", 1, 100}; // end and fin plates
+// The bolt sizes the connections are checked with.
+constexpr std::array<int, 8> kBoltSizes{10, 12, 16, 20, 22, 24, 27, 30};
 
 QString FieldKey(const ConnFileField& f)
 {
@@ -409,10 +414,11 @@ bool TBaseConnect::ProcessKey(const QString& line)
                 Data.SupportSecGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
             return true;
         case u'l': {
-            // A load that is not a number is never read as 0 kN: kept as read, the check fails.
+            // A load that is not a number is never read as 0 kN: kept as read, the check fails. So
+            // is one beyond the loads the editor takes (either way: a negative load is upward).
             const QString text = PrjValueText(line);
             const std::optional<double> v = PrjFileNumber(text);
-            if (v && std::fabs(*v) <= std::numeric_limits<float>::max()) {
+            if (v && std::fabs(*v) <= kMaxConnLoad_kN) {
                 Data.ConnLoad = static_cast<float>(*v);
                 Data.ConnLoadUnread.clear();
             } else {
@@ -429,7 +435,9 @@ bool TBaseConnect::ProcessKey(const QString& line)
         readField(line, kPlateThk, Data.PlateThk);
         return true;
     case u'l':
+        // 0 lets the program lay the length out for the supported beam (said at the check).
         readField(line, kPlateLen, Data.PlateLen);
+        Data.LengthFromZero = false;
         return true;
     case u'm':
         readField(line, kPlateWid, Data.PlateWid);
@@ -443,8 +451,18 @@ bool TBaseConnect::ProcessKey(const QString& line)
         if (k2 == u'g') {
             if (const std::optional<int> i = readCode("fdg", "bolt grade", kBoltGradeCodes))
                 Data.Bolt.Grade = *i == 1 ? TBoltGrade::bg109 : TBoltGrade::bg88;
-        } else
-            readField(line, kBoltDiam, Data.Bolt.Diam);
+        } else {
+            // A diameter that is no bolt size is refused by name, never checked as the next size.
+            const QString text = PrjValueText(line);
+            int v = 0;
+            QString why = FileWholeNumberProblem(text, kBoltDiam.lo, kBoltDiam.hi, v);
+            if (why.isEmpty() && std::find(kBoltSizes.begin(), kBoltSizes.end(), v) == kBoltSizes.end())
+                why = QStringLiteral("is not a bolt size (M10, M12, M16, M20, M22, M24, M27 or M30)");
+            if (why.isEmpty())
+                Data.Bolt.Diam = static_cast<std::uint16_t>(v);
+            else
+                RefuseFileValue(FieldKey(kBoltDiam), QString::fromLatin1(kBoltDiam.field), text, why);
+        }
         return true;
     case u'p':
         readField(line, kPitch, Data.Bolt.Pitch);
@@ -468,7 +486,7 @@ bool TBaseConnect::ProcessKey(const QString& line)
         readField(line, kEndCl, Data.EndCl);
         return true;
     case u'w':
-        readField(line, kWeld, Data.WeldSize);
+        readField(line, What() == EndPlate || What() == FinPlate ? kPlateWeld : kWeld, Data.WeldSize);
         return true;
     case u'(':
         // Note lines are read whole (the editor lets a long line be typed).

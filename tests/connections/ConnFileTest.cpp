@@ -7,6 +7,7 @@
 #include "core/NumberLocale.h"
 #include "fakes/FakeClock.h"
 #include "fakes/ReadProject.h"
+#include "fakes/SampleDetails.h"
 #include "platform/Xml.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -30,7 +31,9 @@ protected:
     {
         ConnTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+        // The moment, no initials and the project field names the report tool has: a fixture this
+        // writes reads and saves back byte for byte in the program too.
+        SetSampleNames(clock);
         SetNumberLocale(NumberLocale::english());
         PRJInfo() = TPRJInfo();
         ResetUniqueIdCounter();
@@ -40,26 +43,30 @@ protected:
             TBaseItem* it = items.ItemId(static_cast<int>(w));
             return it ? it->What() : 0;
         });
-        // Item 5 a supported beam (R2 85.25 kN), item 6 a 203x203x46 UC column.
-        members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 40.0f, 85.25f, 1};
-        members[6] = FakeMember{QStringLiteral("203x203x46 UC"), TStlGrade::S355};
     }
     void TearDown() override
     {
         items.ZapItems();
         ClearPrjLines();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
         ConnTest::TearDown();
     }
 
     TBaseConnect* conn(int index) const { return dynamic_cast<TBaseConnect*>(items.GetItem(index)); }
 
-    // Three connections holding every key between them.
+    // Three connections holding every key between them. The first takes its beam from item 5 and
+    // the second its support from item 6, which are no items before them: both are refused by
+    // name and kept as read (with the names and the load the file gives), so that the file reads
+    // back and saves again byte for byte also in the program (a stand-in was checked and saved).
     void everyKey()
     {
         PRJInfo().SetProjectId(QStringLiteral("VT-20261213-00029"));
         auto* a = dynamic_cast<TBaseConnect*>(items.CreateItem(WebCleat));
         ASSERT_NE(a, nullptr) << qPrintable(items.LastCreateError());
         a->Data.Location = QStringLiteral("Bay 2; grid C");
+        a->Data.SupportedSecName = QStringLiteral("254x146x31 UB");
+        a->Data.ConnLoad = 85.25f;
         a->Data.BeamNo = 5;
         a->Data.ReactNo = 2;
         a->Data.SupportNo = 0;
@@ -81,6 +88,8 @@ protected:
         ASSERT_NE(b, nullptr);
         b->Data.Location = QStringLiteral("Grid 4");
         b->Data.SupportNo = 6;
+        b->Data.SupportSecName = QStringLiteral("203x203x46 UC");
+        b->Data.SupportSecGrade = TStlGrade::S355;
         b->Data.ConnTo = cnStnWeb;
         b->Data.ConnLoad = 152.5f;
         b->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
@@ -200,7 +209,7 @@ TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
     EXPECT_TRUE(text.contains(QStringLiteral("fs [supporting beam]=0; ff=Beam web\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("fs [supporting column]=6; ff=Web\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("fdg [bolt grade]=10.9\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("ful[load]=85.25\r\n")));           // the beam's R2
+    EXPECT_TRUE(text.contains(QStringLiteral("ful[load]=85.25\r\n")));           // as given
     EXPECT_TRUE(text.contains(QStringLiteral("ful[load]=152.5\r\n")));           // entered
     EXPECT_TRUE(text.contains(QStringLiteral("fw [weld size]=10\r\nf(\r\nfv"))); // no notes
 
@@ -220,6 +229,11 @@ TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
     EXPECT_EQ(a.NL, 120);
     EXPECT_EQ(a.NDT, 40);
     EXPECT_EQ(a.NDB, 35);
+    EXPECT_EQ(a.SupportedSecName, QStringLiteral("254x146x31 UB"));
+    EXPECT_EQ(conn(0)->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Supported beam: item 5 comes after item 1"));
+    EXPECT_EQ(conn(1)->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Supporting member: item 6 comes after item 2"));
     EXPECT_FALSE(a.ShowDetails);
     EXPECT_EQ(a.PrintOp, cpLHBeam);
     EXPECT_EQ(a.Notes, (QStringList{"Bolts; galvanised", "", "Last line"}));
@@ -231,7 +245,7 @@ TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
     EXPECT_FLOAT_EQ(b.ConnLoad, 152.5f);
     EXPECT_EQ(b.SupportedSecName, QStringLiteral("305x165x40 UB"));
     EXPECT_EQ(b.SupportedSecGrade, TStlGrade::S355);
-    EXPECT_EQ(b.SupportSecGrade, TStlGrade::S355); // the support item's grade
+    EXPECT_EQ(b.SupportSecGrade, TStlGrade::S355);
     EXPECT_EQ(b.WeldSize, 10);
     EXPECT_EQ(b.Offset, 60);
     EXPECT_TRUE(b.ShowDetails);
@@ -308,6 +322,26 @@ TEST_F(ConnProject, ReaderRows)
          [](const TConnData& d) { return d.ConnLoad == 12.75f; }},
         {"note with a backquote", "f(a` b",
          [](const TConnData& d) { return d.Notes == QStringList{"a; b"}; }},
+        // What the editor refuses is refused here too, kept as read and named.
+        {"plate thickness 0 is none: refused", "fk [plate/cleat thickness]=0",
+         [](const TConnData& d) {
+             return d.PlateThk == 8 && d.Refused.size() == 1 && d.Refused[0].key == QLatin1String("fk");
+         }},
+        {"weld size 0 of a fin plate is none: refused", "fw [weld size]=0",
+         [](const TConnData& d) {
+             return d.WeldSize == 8 && d.Refused.size() == 1 && d.Refused[0].key == QLatin1String("fw");
+         }},
+        {"bolt diameter that is no bolt size: refused, not checked as M20", "fd [diam]=21",
+         [](const TConnData& d) {
+             return d.Bolt.Diam == 20 && d.Refused.size() == 1 && d.Refused[0].key == QLatin1String("fd") &&
+                    d.Refused[0].why.startsWith(QLatin1String("is not a bolt size"));
+         }},
+        {"bolt diameter M22", "fd [diam]=22",
+         [](const TConnData& d) { return d.Bolt.Diam == 22 && d.Refused.empty(); }},
+        {"a negative load is upward, read as the editor takes it", "ful[load]=-100",
+         [](const TConnData& d) { return d.ConnLoad == -100.0f && d.ConnLoadUnread.isEmpty(); }},
+        {"a load beyond 1000000 kN is kept as read", "ful[load]=2000000",
+         [](const TConnData& d) { return d.ConnLoadUnread == QLatin1String("2000000"); }},
     };
     for (const ReaderRow& row : rows) {
         TVTFinPlateConn c(FinPlate, 1, 1, woConn);
@@ -364,6 +398,27 @@ TEST_F(ConnProject, UnknownAndBadLines)
     EXPECT_TRUE(conn(0)->LoadUnread());
     EXPECT_EQ(conn(0)->UnreadLoadFailMsg(),
               QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
+}
+
+// A cleat has no weld: a weld size of 0 read for one is kept (its plates' rule is not its own).
+TEST_F(ConnProject, ACleatsWeldSizeOfZeroIsRead)
+{
+    TVTWebCleatConn c(WebCleat, 1, 1, woConn);
+    QString line = QStringLiteral("fw [weld size]=0");
+    c.Process(line);
+    EXPECT_EQ(c.Data.WeldSize, 0);
+    EXPECT_FALSE(c.HasRefusedValues());
+}
+
+// A load beyond the editor's range is named by it, never as "not a number".
+TEST_F(ConnProject, ALoadBeyondTheRangeIsNamedByIt)
+{
+    auto c = Fin();
+    QString line = QStringLiteral("ful[load]=2000000");
+    c->Process(line);
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Entered load \"2000000\": outside -1000000 to 1000000 kN"));
 }
 
 // A load that is no number is kept as read and the connection fails; an empty load was saved back
@@ -581,7 +636,7 @@ TEST_F(ConnProject, QaLinesOfTheFirstCase)
     const QStringList expected = {
         QString(),
         "3001,ItemType,Angle cleat connection",
-        "3001,ItemNo,1",
+        "3001,ItemNo,9",
         "3001,Conn desc,Grid 1",
         "3001,Conn type,Beam-column flange",
         "3001,Conn cleats,160x90x10",

@@ -414,7 +414,7 @@ const RefusedFieldCase kRefusedFields[] = {
     {"connection, pitch far beyond 16 bits", 8, "fp [pitch]=70", "fp [pitch]=99999999999999",
      "Member fails: Bolt pitch \"99999999999999\" is outside 0 to 10000"},
     {"connection, plate thickness beyond 100 mm", 8, "fk [plate/cleat thickness]=10",
-     "fk [plate/cleat thickness]=1000", "Member fails: Plate/cleat thickness \"1000\" is outside 0 to 100"},
+     "fk [plate/cleat thickness]=1000", "Member fails: Plate/cleat thickness \"1000\" is outside 1 to 100"},
     {"connection, weld size negative", 8, "fw [weld size]=8", "fw [weld size]=-8",
      "Member fails: Weld size \"-8\" is outside 0 to 100"},
     {"connection, top clearance empty", 8, "ft [top of beam - top of connection]=50",

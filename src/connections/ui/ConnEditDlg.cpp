@@ -1,6 +1,7 @@
 #include "connections/ui/ConnEditDlg.h"
 #include "core/HelpViewer.h"
 
+#include "connections/BaseConnect.h"
 #include "connections/ConnData.h"
 #include "connections/ConnDraw.h"
 #include "core/Canvas.h"
@@ -369,18 +370,27 @@ void TConnEditDlg::Gather()
         };
         if (lbSupported->count() > 0)
             lbSupported->item(0)->setText(SpacedSizeText(asRead("fu1", d.SupportedSecName)));
-        int row = 0;
-        for (int i = 1; i < lbSupported->count(); ++i)
-            if (ItemOfRow(lbSupported, i) == d.BeamNo && d.BeamNo > 0)
-                row = i;
-        lbSupported->setCurrentRow(lbSupported->count() > 0 ? row : -1);
+        // A link the lists do not offer (no steel beam or column before this connection) is shown
+        // as read, chosen, until another row is: nothing else takes its place on Apply.
+        const auto chooseItem = [](QListWidget* list, int item, const QString& what) {
+            int row = 0;
+            for (int i = 1; i < list->count(); ++i)
+                if (ItemOfRow(list, i) == item && item > 0)
+                    row = i;
+            if (row == 0 && item > 0 && list->count() > 0) {
+                auto* asRead = new QListWidgetItem(
+                    QStringLiteral("Item %1 as read: not %2 before this connection").arg(item).arg(what));
+                asRead->setData(Qt::UserRole, item);
+                list->addItem(asRead);
+                row = list->count() - 1;
+            }
+            list->setCurrentRow(list->count() > 0 ? row : -1);
+        };
+        chooseItem(lbSupported, d.BeamNo, QStringLiteral("a steel beam"));
         if (lbSupport->count() > 0)
             lbSupport->item(0)->setText(asRead("fu2", d.SupportSecName));
-        row = 0;
-        for (int i = 1; i < lbSupport->count(); ++i)
-            if (ItemOfRow(lbSupport, i) == d.SupportNo && d.SupportNo > 0)
-                row = i;
-        lbSupport->setCurrentRow(lbSupport->count() > 0 ? row : -1);
+        chooseItem(lbSupport, d.SupportNo,
+                   d.ConnTo == cnBeamWeb ? QStringLiteral("a steel beam") : QStringLiteral("a steel column"));
         // A load read from the file that is not a number is shown as read, for correction.
         aeUserLoad->setText(d.ConnLoadUnread.isEmpty() ? ConnLoadText(d.ConnLoad)
                                                        : d.ConnLoadUnread.trimmed());
@@ -414,6 +424,11 @@ void TConnEditDlg::Gather()
         }
         // Every number as the data holds it (a value refused in the project file as read).
         gatherNumberFields();
+        // What the last check took otherwise than typed, with both.
+        lNotchTaken->setText(d.NotchAsTyped.notes.join(QLatin1Char('\n')));
+        lNotchTaken->setVisible(!d.NotchAsTyped.notes.isEmpty());
+        lLengthTaken->setText(ConnLengthLaidOutNote(d));
+        lLengthTaken->setVisible(!lLengthTaken->text().isEmpty());
         aseBoltPitch->setEnabled(d.Bolt.No > 1);
         // The size the calculation uses: a stored size in the list shows as itself.
         const int diam = coBoltDiam->findText(QStringLiteral("M") + QString::number(d.Bolt.Diam));
@@ -462,7 +477,8 @@ void TConnEditDlg::Scatter()
     // Read as Apply checked it: by the evaluator (a blank load is 0).
     const EvalResult entered = TryEvaluateExpression(aeUserLoad->text().trimmed());
     const double load = entered.ok ? entered.value : 0.0;
-    d.ConnLoad = std::isfinite(load) && load > 0 ? static_cast<float>(load) : 0.0f;
+    // A negative load is an upward end shear, as the project file and the check take it.
+    d.ConnLoad = std::isfinite(load) ? static_cast<float>(load) : 0.0f;
     d.ConnLoadUnread.clear();
     d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
@@ -473,7 +489,21 @@ void TConnEditDlg::Scatter()
         d.PlateThk = coAngleThk->currentText().section(QLatin1Char(' '), 0, 0).toInt();
     }
     // The numbers typed (Apply has checked them); a field left as gathered keeps the data's value.
+    // A notch dimension typed again is the one typed now (the check says again where it takes
+    // another); a length typed is the engineer's (0 again lets the program lay it out).
+    const bool nl = boxTouched(aseNotchLen), ndt = boxTouched(aseNDT), ndb = boxTouched(aseNDB);
+    const bool length = boxTouched(aseCleatLen) || boxTouched(aseEndPlateLen) || boxTouched(aseFinPlateLen);
     scatterNumberFields();
+    if (d.NotchAsTyped.set) {
+        if (nl)
+            d.NotchAsTyped.NL = d.NL;
+        if (ndt)
+            d.NotchAsTyped.NDT = d.NDT;
+        if (ndb)
+            d.NotchAsTyped.NDB = d.NDB;
+    }
+    if (length)
+        d.LengthFromZero = false;
     d.Bolt.Diam = static_cast<std::uint16_t>(coBoltDiam->currentText().mid(1, 2).toInt());
     d.Notes =
         memNotes->toPlainText().isEmpty() ? QStringList{} : memNotes->toPlainText().split(QLatin1Char('\n'));
@@ -653,14 +683,30 @@ void TConnEditDlg::UpdateDataLabels()
         lSupportName->clear();
     }
     if (beamWeb) {
-        const int least = std::max(m1_, m2_);
+        // The least notch the check keeps as typed (a smaller one it raises): the editor takes no
+        // less, naming where the limit comes from.
+        TNotchLeast taken;
+        if (TBaseStlSection* b = SectionOfRow(lbSupported))
+            if (TBaseStlSection* sup = SectionOfRow(lbSupport))
+                taken = LeastNotch(*b, *sup, aseEndCl->wholeNumber().value_or(0));
+        const int least = std::max({m1_, m2_, taken.NDT});
         aseNDT->setMinimum(least, QStringLiteral("the least notch depth for these members"));
         aseNDT->setToolTip(QStringLiteral("Min required notch depth = ") + QString::number(least) +
                            QStringLiteral("mm"));
+        aseNDB->setMinimum(taken.NDB, QStringLiteral("the least bottom notch depth for these members"));
+        aseNDB->setToolTip(taken.NDB > 0 ? QStringLiteral("Min required notch depth = ") +
+                                               QString::number(taken.NDB) + QStringLiteral("mm")
+                                         : QString());
+        aseNotchLen->setMinimum(taken.NL, QStringLiteral("the least notch length for these members"));
+        aseNotchLen->setToolTip(QStringLiteral("Min required notch length = ") + QString::number(taken.NL) +
+                                QStringLiteral("mm"));
         L = L + m1_ - m2_;
     } else {
-        aseNDT->setMinimum(0);
-        aseNDT->setToolTip(QString());
+        // A beam connecting to a column is not notched: a notch typed is said as not used.
+        for (ConnSpin* s : {aseNDT, aseNDB, aseNotchLen}) {
+            s->setMinimum(0);
+            s->setToolTip(QString());
+        }
     }
     lMaxCleat->setText(QStringLiteral("Maximum cleat/plate length = ") + QString::number(L) +
                        QStringLiteral("mm"));

@@ -137,6 +137,9 @@ public:
     ConnSpin* BoltNo() const { return aseBoltNo; }
     ConnSpin* BoltPitch() const { return aseBoltPitch; }
     QLabel* MaxCleatLabel() const { return lMaxCleat; }
+    // The notch and the length the check took otherwise than typed (hidden when none).
+    QLabel* NotchTakenLabel() const { return lNotchTaken; }
+    QLabel* LengthTakenLabel() const { return lLengthTaken; }
     QLabel* SupportedNameLabel() const { return lSupportedName; }
     QLabel* SupportNameLabel() const { return lSupportName; }
     QWidget* Preview() const { return imgConn; }
@@ -186,6 +189,8 @@ private:
     void buildNumberFields();
     bool fieldInUse(const NumberField& f) const;
     static bool fieldTouched(const NumberField& f);
+    // True when the box of a field in use holds another text than gathered.
+    bool boxTouched(const ConnSpin* box) const;
     QString fieldName(const NumberField& f) const;
     void gatherNumberFields();
     void scatterNumberFields();
@@ -253,6 +258,8 @@ private:
     QLabel* lSupportedName = nullptr;
     QLabel* lSupportName = nullptr;
     QLabel* lMaxCleat = nullptr;
+    QLabel* lNotchTaken = nullptr;
+    QLabel* lLengthTaken = nullptr;
     QWidget* imgConn = nullptr;
     QLabel* stUpdateDwg = nullptr;
     // Buttons.

@@ -96,6 +96,14 @@ bool TConnEditDlg::fieldTouched(const NumberField& f)
     return f.box->text().trimmed() != f.gathered.trimmed();
 }
 
+bool TConnEditDlg::boxTouched(const ConnSpin* box) const
+{
+    for (const NumberField& f : numberFields_)
+        if (f.box == box && fieldInUse(f) && fieldTouched(f))
+            return true;
+    return false;
+}
+
 QString TConnEditDlg::fieldName(const NumberField& f) const
 {
     // The end plate's offset is the cross centres of its two bolt lines.
@@ -133,7 +141,7 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
         QString why = ConnLoadEntryProblem(aeUserLoad->text());
         if (why.isEmpty() && aeUserLoad->text().trimmed().isEmpty() &&
             aeUserLoad->text().trimmed() != loadGathered_.trimmed())
-            why = QStringLiteral("a value is needed (allowed: 0 to 1000000 kN; 0 determines the capacity)");
+            why = QStringLiteral("a value is needed") + ConnLoadRange();
         if (!why.isEmpty()) {
             field = aeUserLoad;
             return QStringLiteral("Invalid load entered. Load carried by connection \"") +

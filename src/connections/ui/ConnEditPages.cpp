@@ -51,6 +51,15 @@ QLabel* Label(const char* text, QWidget* parent)
     return new QLabel(QString::fromLatin1(text), parent);
 }
 
+// Beside a plate or cleat length: what a length of 0 does.
+QLabel* LaidOutHint(QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("0: laid out for the beam"), parent);
+    l->setToolTip(QStringLiteral("A length of 0 lets the program lay out the length and the number of bolts "
+                                 "for the supported beam (about 0.6 D in steps of 70 mm)"));
+    return l;
+}
+
 QComboBox* Grades(QWidget* parent)
 {
     auto* c = new QComboBox(parent);
@@ -110,8 +119,8 @@ void TConnEditDlg::buildMembersPage(QWidget* page)
 
     auto* loc = new QHBoxLayout;
     loc->addWidget(Label("Location:", page));
+    // As long as the project file holds it (a limit would cut a longer location read without a word).
     edLocation = new QLineEdit(page);
-    edLocation->setMaxLength(60);
     loc->addWidget(edLocation);
     cbShowLocOnDwg = new QCheckBox(QStringLiteral("Dwg"), page);
     cbShowLocOnDwg->setToolTip(QStringLiteral("Check to include drawing on printout"));
@@ -160,8 +169,11 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     lLocation2 = new QLabel(page);
     lSupportedName = new QLabel(page);
     lSupportName = new QLabel(page);
-    for (QLabel* l : {lReaction2, lLocation2, lSupportedName, lSupportName})
+    // Texts as typed: a location "Bay <2> & <b>north</b>" is no markup.
+    for (QLabel* l : {lReaction2, lLocation2, lSupportedName, lSupportName}) {
+        l->setTextFormat(Qt::PlainText);
         v->addWidget(l);
+    }
     auto* g = new QGridLayout;
     v->addLayout(g);
     int row = 0;
@@ -180,6 +192,13 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     add("(bottom):", aseNDB);
     aseNotchLen = new ConnSpin(25, 0, 999, QStringLiteral("mm"), page);
     add("Notch length:", aseNotchLen);
+    // A notch the check took otherwise than typed (raised to the least, none to a column): both.
+    lNotchTaken = new QLabel(page);
+    lNotchTaken->setObjectName(QStringLiteral("lNotchTaken"));
+    lNotchTaken->setTextFormat(Qt::PlainText);
+    lNotchTaken->setWordWrap(true);
+    lNotchTaken->setVisible(false);
+    g->addWidget(lNotchTaken, row++, 0, 1, 3);
 
     auto* bolts = new QHBoxLayout;
     bolts->addWidget(Label("Use", page));
@@ -225,6 +244,7 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     cg->addWidget(Label("Angle cleat length:", cleat), 1, 0);
     aseCleatLen = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), cleat);
     cg->addWidget(aseCleatLen, 1, 1);
+    cg->addWidget(LaidOutHint(cleat), 1, 2, 1, 2);
     Notebook1->addWidget(cleat);
     // End plate and fin plate.
     const auto platePage = [this](ConnSpin*& len, ConnSpin*& wid, ConnSpin*& thk, ConnSpin*& weld,
@@ -233,10 +253,11 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
         auto* pg = new QGridLayout(w);
         len = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), w);
         wid = new ConnSpin(widStep, 0, 9999, QStringLiteral("mm"), w);
-        // Plate thickness and weld leg 0 to 100 mm, as the project-file reader takes them; a text
-        // that is not a number within the range is refused by Apply, never cut to fit.
-        thk = new ConnSpin(1, 0, 100, QStringLiteral("mm"), w);
-        weld = new ConnSpin(1, 0, 100, QStringLiteral("mm"), w);
+        // Plate thickness and weld leg 1 to 100 mm, as the project-file reader takes them (a plate
+        // or weld of 0 mm is none); a text that is not a number within the range is refused by
+        // Apply, naming the field, never cut to fit.
+        thk = new ConnSpin(1, 1, 100, QStringLiteral("mm"), w);
+        weld = new ConnSpin(1, 1, 100, QStringLiteral("mm"), w);
         int r = 0;
         for (auto [text, spin] : {std::pair{"Plate length:", len}, std::pair{"Width:", wid},
                                   std::pair{"Thickness:", thk}, std::pair{"Weld size:", weld}}) {
@@ -244,6 +265,7 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
             pg->addWidget(spin, r++, 1);
             spin->setZeroMark(true);
         }
+        pg->addWidget(LaidOutHint(w), 0, 2);
         Notebook1->addWidget(w);
     };
     platePage(aseEndPlateLen, aseEndPlateWid, aseEndPlateThk, aseEndPlateWeldSize, 5);
@@ -251,6 +273,13 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     v->addWidget(Notebook1);
     for (ConnSpin* s : {aseBoltNo, aseBoltOffset, aseBoltPitch})
         s->setZeroMark(true);
+    // A length of 0 laid out by the program: the length and bolts used.
+    lLengthTaken = new QLabel(page);
+    lLengthTaken->setObjectName(QStringLiteral("lLengthTaken"));
+    lLengthTaken->setTextFormat(Qt::PlainText);
+    lLengthTaken->setWordWrap(true);
+    lLengthTaken->setVisible(false);
+    v->addWidget(lLengthTaken);
 
     lMaxCleat = new QLabel(page);
     v->addWidget(lMaxCleat);

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 #include <ostream>
 
@@ -257,10 +258,10 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
-                EXPECT_TRUE(message.endsWith(
-                    QStringLiteral(" to %1%2)")
-                        .arg(hi)
-                        .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))))
+                EXPECT_TRUE(
+                    message.endsWith(QStringLiteral(" to %1%2)")
+                                         .arg(hi)
+                                         .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
@@ -295,9 +296,11 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
     EXPECT_EQ(fin->Data.PlateWid, 120);
 }
 
-// The load typed for a section given by name: cleared, letters, a negative, past 1,000,000 kN or
+// The load typed for a section given by name: cleared, letters, past 1,000,000 kN either way or
 // with more digits than that are refused naming the field and its range; the text stays and
-// nothing is applied. 0 asks for the connection's capacity and is applied.
+// nothing is applied. 0 asks for the connection's capacity and is applied. A negative load is an
+// upward end shear, applied and checked for its magnitude, as the project file's reader and the
+// check take it (the editor refused every Apply of a connection read with one).
 TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
 {
     const QString before = SaveLines(a);
@@ -308,11 +311,16 @@ TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
         const char* text;
         const char* reason;
     } cases[] = {
-        {"", "a value is needed (allowed: 0 to 1000000 kN; 0 determines the capacity)"},
-        {"abc", "not a number (allowed: 0 to 1000000 kN)"},
-        {"-5", "negative (allowed: 0 to 1000000 kN)"},
-        {"1000001", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
-        {"99999999", "more than 1000000 kN (allowed: 0 to 1000000 kN)"},
+        {"", "a value is needed (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines "
+             "the capacity)"},
+        {"abc", "not a number (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines the "
+                "capacity)"},
+        {"1000001", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
+                    "upward, 0 determines the capacity)"},
+        {"-1000001", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
+                     "upward, 0 determines the capacity)"},
+        {"99999999", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
+                     "upward, 0 determines the capacity)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -330,6 +338,174 @@ TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
     d->LoadEdit()->setText(QStringLiteral("0"));
     EXPECT_TRUE(d->Apply());
     EXPECT_EQ(a->Data.ConnLoad, 0.0f);
+    d->LoadEdit()->setText(QStringLiteral("-100"));
+    d->LoadEdit()->textEdited(d->LoadEdit()->text());
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.ConnLoad, -100.0f);
+    EXPECT_TRUE(a->UpwardLoad());
+    EXPECT_DOUBLE_EQ(a->FactLoad, 100.0);
+    EXPECT_TRUE(SaveLines(a).contains(QStringLiteral("ful[load]=-100\n")));
+}
+
+// A connection read with an upward load (ful[load]=-100) is shown with it, and another field is
+// applied with the load kept: the editor takes what the reader takes.
+TEST_F(ConnEditor, AnUpwardLoadReadFromTheFileIsKept)
+{
+    TBaseConnect* fin = Add(FinPlate);
+    QString line = QStringLiteral("ful[load]=-100");
+    fin->Process(line);
+    fin->Check();
+    EXPECT_TRUE(fin->PrintLines.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("The load entered is upward (-100.0 kN)")));
+    TConnEditDlg* d = Edit(fin);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->LoadEdit()->text(), QStringLiteral("-100"));
+    d->BoltPitch()->setText(QStringLiteral("75"));
+    EXPECT_EQ(d->FirstFieldProblem(), QString());
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(fin->Data.Bolt.Pitch, 75);
+    EXPECT_EQ(fin->Data.ConnLoad, -100.0f);
+}
+
+// A plate or a weld of 0 mm is none: refused, naming the field, the value and what is allowed (it
+// was applied and failed as "thinner than 0.15a"). A plate length of 0 lets the program lay the
+// length out: the editor says so beside the box, and after Apply the length used, with the sheet
+// saying the same (it returned to 310 without a word).
+TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
+{
+    TBaseConnect* fin = Add(FinPlate);
+    fin->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
+    fin->Data.PlateWid = 90;
+    fin->Check();
+    TConnEditDlg* d = Edit(fin);
+    ASSERT_NE(d, nullptr);
+    const struct {
+        ConnSpin* box;
+        const char* message;
+    } zeros[] = {
+        {d->FinPlateThickness(),
+         "Invalid value entered. Fin plate thickness \"0\": less than 1 mm (allowed: 1 to "
+         "100 mm)"},
+        {d->FinPlateWeld(),
+         "Invalid value entered. Fin plate weld size \"0\": less than 1 mm (allowed: 1 to 100 "
+         "mm)"},
+    };
+    for (const auto& z : zeros) {
+        SCOPED_TRACE(z.message);
+        d->Undo();
+        z.box->setText(QStringLiteral("0"));
+        EXPECT_FALSE(d->Apply());
+        EXPECT_EQ(prompts.shown.back().text, QString::fromUtf8(z.message));
+        EXPECT_EQ(fin->Data.PlateThk, 8);
+        EXPECT_EQ(fin->Data.WeldSize, 8);
+    }
+    d->Undo();
+    const auto hints = d->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(hints.begin(), hints.end(), [](const QLabel* l) {
+        return l->text() == QStringLiteral("0: laid out for the beam");
+    }));
+    EXPECT_TRUE(d->LengthTakenLabel()->isHidden());
+    d->FinPlateLength()->setText(QStringLiteral("0"));
+    EXPECT_TRUE(d->Apply());
+    // 305x165x40 UB: a = Trunc(6 x 303.4) div 10 = 182, length Trunc((182 - 100)/70) x 70 + 170 = 240,
+    // bolts (240 - 100) div 70 + 1 = 3.
+    EXPECT_EQ(fin->Data.PlateLen, 240);
+    EXPECT_EQ(fin->Data.Bolt.No, 3);
+    EXPECT_EQ(d->FinPlateLength()->text(), QStringLiteral("240"));
+    const QString note =
+        QStringLiteral("Fin plate length: 0 mm typed, 240 mm with 3 bolts used (laid out by the "
+                       "program for 305x165x40 UB: about 0.6 D in steps of 70 mm)");
+    EXPECT_EQ(d->LengthTakenLabel()->text(), note);
+    EXPECT_FALSE(d->LengthTakenLabel()->isHidden());
+    fin->Refresh(0); // said at every recalculation while the length is as laid out
+    EXPECT_TRUE(fin->PrintLines.contains(note));
+    EXPECT_TRUE(SaveLines(fin).contains(QStringLiteral("fl [plate/cleat length]=240")));
+    // A length typed is the engineer's: nothing more is said.
+    d->FinPlateLength()->setText(QStringLiteral("250"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_FALSE(fin->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("0 mm typed")));
+    EXPECT_TRUE(d->LengthTakenLabel()->isHidden());
+}
+
+// A notch the check took otherwise than typed is said beside the notch boxes with both values, the
+// boxes holding the notch checked; a notch typed again is the one typed now.
+TEST_F(ConnEditor, ANotchTakenOtherwiseIsSaidWithBoth)
+{
+    a->Data.NL = 100;
+    a->Data.NDT = 30;
+    a->Data.NDB = 40;
+    a->Check(); // to a column flange: none used
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->NotchDepthBottom()->text(), QStringLiteral("0"));
+    EXPECT_FALSE(d->NotchTakenLabel()->isHidden());
+    EXPECT_EQ(d->NotchTakenLabel()->text(),
+              QStringLiteral(
+                  "Notch length: 100 mm typed, none used (a beam connecting to a column is not notched)\n"
+                  "Notch depth (top): 30 mm typed, none used (a beam connecting to a column is not "
+                  "notched)\n"
+                  "Notch depth (bottom): 40 mm typed, none used (a beam connecting to a column is not "
+                  "notched)"));
+    // Into a beam's web, the notch typed is the one checked: the bottom notch of 40 stays.
+    d->BeamWebButton()->setChecked(true);
+    d->SupportList()->item(0)->setText(QStringLiteral("406 x 178 x 54 UB"));
+    d->SupportList()->setCurrentRow(0);
+    d->NotchDepthBottom()->setText(QStringLiteral("40"));
+    d->NotchDepthTop()->setText(QStringLiteral("30"));
+    d->NotchLength()->setText(QStringLiteral("100"));
+    EXPECT_TRUE(d->Apply()) << qPrintable(d->FirstFieldProblem());
+    EXPECT_EQ(a->Data.NDB, 40);
+    EXPECT_EQ(d->NotchDepthBottom()->text(), QStringLiteral("40"));
+    EXPECT_TRUE(d->NotchTakenLabel()->isHidden());
+    EXPECT_TRUE(SaveLines(a).contains(QStringLiteral("f- [notch depth bottom]=40")));
+}
+
+// A link to no member the lists offer (a project file's fb=99) is shown as read and kept by an
+// Apply of another field: nothing takes its place without a word (row 0's section did).
+TEST_F(ConnEditor, ALinkToNoMemberIsShownAndKeptUntilAnotherIsChosen)
+{
+    a->Data.BeamNo = 99;
+    a->Check();
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->SupportedList()->count(), 3);
+    EXPECT_EQ(d->SupportedList()->currentRow(), 2);
+    EXPECT_EQ(d->SupportedList()->currentItem()->text(),
+              QStringLiteral("Item 99 as read: not a steel beam before this connection"));
+    d->BoltPitch()->setText(QStringLiteral("75"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.BeamNo, 99);
+    EXPECT_EQ(a->Data.Bolt.Pitch, 75);
+    EXPECT_TRUE(SaveLines(a).contains(QStringLiteral("fb [supported beam]=99")));
+    // The beam listed is chosen: the link is the beam's.
+    d->SupportedList()->setCurrentRow(1);
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.BeamNo, 90);
+}
+
+// A location is shown as typed, never read as markup.
+TEST_F(ConnEditor, TheLocationShowsAsTyped)
+{
+    a->Data.Location = QStringLiteral("Bay <2> & <b>north</b> x<y");
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->Pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(d->LocationEdit()->text(), QStringLiteral("Bay <2> & <b>north</b> x<y"));
+    const auto labels = d->findChildren<QLabel*>();
+    const auto shown = std::find_if(labels.begin(), labels.end(), [](const QLabel* l) {
+        return l->text() == QStringLiteral("Location: Bay <2> & <b>north</b> x<y");
+    });
+    ASSERT_NE(shown, labels.end());
+    EXPECT_EQ((*shown)->textFormat(), Qt::PlainText);
+    // A location longer than 60 characters is kept whole.
+    const QString longer = QString(80, QLatin1Char('x'));
+    a->Data.Location = longer;
+    d->Undo();
+    EXPECT_EQ(d->LocationEdit()->text(), longer);
+    d->EndClearance()->setText(QStringLiteral("12"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.Location, longer);
 }
 
 // A value the project file gave outside the box's range (the top clearance measured the other way)
@@ -349,18 +525,19 @@ TEST_F(ConnEditor, UntouchedValuesStayAndTheNotchLimitComesFromTheMembers)
     EXPECT_TRUE(d->Apply());
     EXPECT_EQ(a->Data.TopCl, -20);
     EXPECT_EQ(a->Data.EndCl, 12);
-    // m1 18, m2 11 (BeamWebSupportSetsTheNotchLimitAndMaximumLength): the least depth is 18 mm.
-    d->NotchDepthTop()->setText(QStringLiteral("16"));
+    // The least depth the check keeps: the supporting beam's T + r = 21.1, up to 22 mm
+    // (BeamWebSupportSetsTheNotchLimitAndMaximumLength).
+    d->NotchDepthTop()->setText(QStringLiteral("21"));
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(prompts.shown.back().text,
               QStringLiteral(
-                  "Invalid value entered. Notch depth (top) \"16\": less than 18 mm (allowed: 18 to 999 mm, "
+                  "Invalid value entered. Notch depth (top) \"21\": less than 22 mm (allowed: 22 to 999 mm, "
                   "the least notch depth for these members)"));
-    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("16"));
+    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("21"));
     EXPECT_EQ(d->Pages()->currentIndex(), 1);
-    d->NotchDepthTop()->setText(QStringLiteral("18"));
+    d->NotchDepthTop()->setText(QStringLiteral("22"));
     EXPECT_TRUE(d->Apply());
-    EXPECT_GE(a->Data.NDT, 18);
+    EXPECT_EQ(a->Data.NDT, 22); // kept as typed, never raised by the check
 }
 
 // Escape is Close: with nothing unapplied it closes at once; with changes it asks, and Cancel
@@ -446,7 +623,10 @@ TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
 
 // 254x146x31 UB (D 251.4, d 219.0) into the web of a 406x178x54 UB (D 402.6, d 360.4, r 10.2),
 // end clearance 10: m1 = (251.4 - 219.0)/2 = 16.2 -> 17 -> 18 (even); c = max(10.2 - 10, 0) = 0.2,
-// m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11; L = 219 + 18 - 11 = 226.
+// m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11; L = 219 + 18 - 11 = 226. The least
+// depth the check keeps is the supporting beam's T + r = 10.9 + 10.2 = 21.1, up to 22 (a depth of
+// 18 to 21 was taken here and raised to 23 by the check); the least notch length (177.7 - 7.7)/2
+// + 6 = 91, + 1 - 10 = 82; no bottom notch (251.4 <= 402.6 - 21.1).
 TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
 {
     a->Data.ConnTo = cnBeamWeb;
@@ -459,8 +639,10 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     QApplication::processEvents();
     EXPECT_EQ(d->M1(), 18);
     EXPECT_EQ(d->M2(), 11);
-    EXPECT_EQ(d->NotchDepthTop()->minimum(), 18);
-    EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 18mm"));
+    EXPECT_EQ(d->NotchDepthTop()->minimum(), 22);
+    EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 22mm"));
+    EXPECT_EQ(d->NotchLength()->minimum(), 82);
+    EXPECT_EQ(d->NotchDepthBottom()->minimum(), 0);
     EXPECT_EQ(d->MaxCleatLabel()->text(), QStringLiteral("Maximum cleat/plate length = 226mm"));
     EXPECT_TRUE(d->SupportedNameLabel()->text().contains(QStringLiteral("(web thickness = 6.0mm) connects")));
     // A support given by section name has no item number to show.
@@ -470,6 +652,7 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     d->FlangeButton()->setChecked(true);
     d->UpdateDataLabels();
     EXPECT_EQ(d->NotchDepthTop()->minimum(), 0);
+    EXPECT_EQ(d->NotchLength()->minimum(), 0);
     const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/conn-editor");
     QDir().mkpath(dir);
     d->Pages()->setCurrentIndex(0);
