@@ -217,6 +217,29 @@ TStlSection* NewConnectionBeam()
     return FindSec(QLatin1Char('B'), 4, TStlOrder::soTable);
 }
 
+// The rows of one check in the summary table (tab stops "!-3,5,-65,-78": the number ending at
+// column 3, the name from column 5, the capacity or status ending at column 65, one column a
+// character): "<!>" + number + "<!>" + name + "<!>" + value after `start`. A name that would run
+// into its value (two columns kept between them, a tenth more for a bold row) goes on over a
+// second row from its last blank that fits, the value on that row, so that the columns keep apart.
+QStringList SummaryRows(const QString& start, int check, const QString& name, const QString& value, bool bold)
+{
+    const QString number = QStringLiteral("<!>") + QString::number(check) + QStringLiteral("<!>");
+    const qsizetype room = 65 - 5 - value.size() - 2;
+    const qsizetype fits = bold ? room * 9 / 10 : room;
+    const QString trimmed = name.trimmed();
+    if (trimmed.size() <= fits)
+        return {start + number + name + QStringLiteral("<!>") + value};
+    qsizetype cut = trimmed.lastIndexOf(QLatin1Char(' '), std::max<qsizetype>(fits, 1));
+    if (cut <= 0)
+        cut = trimmed.indexOf(QLatin1Char(' '));
+    if (cut <= 0)
+        return {start + number + name + QStringLiteral("<!>") + value};
+    const QString emphasis = bold ? QStringLiteral("<e>") : QString();
+    return {start + number + trimmed.left(cut),
+            emphasis + QStringLiteral("<!><!>") + trimmed.mid(cut + 1) + QStringLiteral("<!>") + value};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -643,7 +666,7 @@ void TBaseConnect::AddBasisLines(const QString& title)
                       QStringLiteral(
                           " connection check<r> (based on SCI/BCSA Simple Connections 'Green Book'") +
                       QStringLiteral(" P212, 2002 edition)");
-    AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
+    AddSpacedLine(QStringLiteral("Location: ") + ReportQuoted(Data.Location));
     fvDecimals_ = 0;
     AddSpacedLine(FvHeadLine());
     fvPrintLine_ = PrintLines.size() - 1;
@@ -739,21 +762,15 @@ void TBaseConnect::AddSummaryBlock()
     const int dec = UltLoad <= 250 ? 1 : 0;
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
-        const QString head =
-            QStringLiteral("<!>") + Num(i) + QStringLiteral("<!>") + CheckName(i) + QStringLiteral("<!>");
-        if (u >= 0)
-            PrintLines << (u == UltLoad && !undetermined_ ? QStringLiteral("<e>") : QString()) + head +
-                              SteelNumberStr(u, dec);
-        else if (u == kUltNA)
-            PrintLines << BlockStart(3) + head + QStringLiteral("N/A");
-        else if (u == kUltNotChecked)
-            PrintLines << BlockStart(3) + head + QStringLiteral("Not checked");
-        else if (u == kUltSatisfied)
-            PrintLines << BlockStart(3) + head + QStringLiteral("OK ");
-        else if (u == kUltFurtherCheck)
-            PrintLines << BlockStart(3) + head + QStringLiteral("Further check");
-        else
-            PrintLines << head + QStringLiteral("N/A");
+        const bool governing = u >= 0 && u == UltLoad && !undetermined_;
+        const bool status = u == kUltNA || u == kUltNotChecked || u == kUltSatisfied || u == kUltFurtherCheck;
+        const QString start = governing ? QStringLiteral("<e>") : status ? BlockStart(3) : QString();
+        const QString value = u >= 0                  ? SteelNumberStr(u, dec)
+                              : u == kUltNotChecked   ? QStringLiteral("Not checked")
+                              : u == kUltSatisfied    ? QStringLiteral("OK ")
+                              : u == kUltFurtherCheck ? QStringLiteral("Further check")
+                                                      : QStringLiteral("N/A");
+        PrintLines << SummaryRows(start, i, CheckName(i), value, governing);
     }
     if (undetermined_) {
         QStringList which;
@@ -835,7 +852,7 @@ bool TBaseConnect::StartCheck()
         PrintLines.clear();
         DispLines.clear();
         PrintLines << QStringLiteral("<e>") + DescriptionLine();
-        AddSpacedLine(QStringLiteral("Location: ") + Data.Location);
+        AddSpacedLine(QStringLiteral("Location: ") + ReportQuoted(Data.Location));
         AddSpacedLine(QStringLiteral("<e>Input cannot be read:<-> ") + waitingFor_);
         AddLine(QStringLiteral("Not designed: no capacity is checked until the input above is corrected."));
         AddSpacedLine(QStringLiteral("<e><@>") + UnreadLoadFailMsg());

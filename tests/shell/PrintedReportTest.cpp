@@ -365,8 +365,19 @@ TEST(PrintedReports, ConnectionSummaryRowsShowTheirChecks)
                     checks[current] << lines[i];
             }
             ASSERT_GE(summary, 0) << p << " item " << item;
+            // A check name too long for its column goes on over a second line, which holds the
+            // capacity: read as one row.
+            QStringList table;
+            static const QRegularExpression numbered(QStringLiteral("^\\s*\\d+\\s"));
             for (qsizetype i = summary + 1; i < lines.size(); ++i) {
-                const QRegularExpressionMatch m = row.match(lines[i]);
+                if (!table.isEmpty() && lines[i].startsWith(QLatin1String("     ")) &&
+                    !numbered.match(lines[i]).hasMatch() && !row.match(table.last()).hasMatch())
+                    table.last() += QLatin1Char(' ') + lines[i].trimmed();
+                else
+                    table << lines[i];
+            }
+            for (qsizetype i = 0; i < table.size(); ++i) {
+                const QRegularExpressionMatch m = row.match(table[i]);
                 if (!m.hasMatch())
                     continue;
                 const int n = m.captured(1).toInt();
@@ -379,13 +390,13 @@ TEST(PrintedReports, ConnectionSummaryRowsShowTheirChecks)
                 ++rows;
                 EXPECT_LE(std::fabs(value - cap.times * cap.value),
                           0.5 * rowDigit + 0.5 * cap.times * cap.lastDigit + 1e-9)
-                    << p << " item " << item << " row: " << qPrintable(lines[i]) << "\ncheck " << n << ": "
+                    << p << " item " << item << " row: " << qPrintable(table[i]) << "\ncheck " << n << ": "
                     << qPrintable(cap.line);
                 // Check 4 gives the least of the gross, net (and block) shear capacities: its row is
                 // named for the whole check, never for the net section alone.
                 if (n == 4) {
                     EXPECT_FALSE(m.captured(2).contains(QLatin1String("net section")))
-                        << qPrintable(lines[i]);
+                        << qPrintable(table[i]);
                 }
             }
         }
