@@ -82,6 +82,12 @@ protected:
             SetMsgStr(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
             return 0;
         });
+        // The kind of an item, as the main window answers it: a connection takes its members only
+        // from the steel beams and columns before it.
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            const TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : Nul;
+        });
         link.setHandler(Msg::wmGetConnData, [this](MsgParam w, MsgParam) -> MsgResult {
             auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(static_cast<int>(w)));
             return conn ? ObjectResult(&conn->Data) : 0;
