@@ -20,7 +20,6 @@
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
-
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -334,13 +333,21 @@ bool ColumnEditModel::Scatter()
     loads->SetAddMyyXP(f_.MyyXP);
     loads->AddMomDesc = f_.MomDesc;
     loads->MarkAllChanged();
-    // While the section is checked the type boxes are disabled: the selection's letters stay.
-    if (f_.Order != TStlOrder::soCheck) {
+    // While the section is checked the type boxes are disabled: the selection's letters stay. A
+    // set of section types refused in the project file is replaced by the letters the boxes show.
+    TCalcItem* typesItem = calcOf(itemId_);
+    const bool typesRefused = typesItem && typesItem->RefusedValueOf(QStringLiteral("au"));
+    if (f_.Order != TStlOrder::soCheck || typesRefused) {
         QString use;
-        for (QChar c : ColumnShowList())
-            if (TypeBoxEnabled(c) && f_.UseWhat.contains(c))
+        for (QChar c : ColumnShowList()) {
+            const bool shown =
+                f_.Order == TStlOrder::soCheck ? !SectionTypeCode(c).isEmpty() : TypeBoxEnabled(c);
+            if (shown && f_.UseWhat.contains(c))
                 use += c;
+        }
         data->SetUseWhat(use);
+        if (typesItem)
+            typesItem->AcceptFileValue(QStringLiteral("au"));
     }
     data->SetStlGrade(f_.Grade);
     data->SetStlSort(f_.Order);
@@ -389,18 +396,10 @@ namespace
 {
 
 // Why an expression cannot be read, or why its value cannot be taken for the quantity; empty
-// when the evaluator takes it and the value lies in the quantity's range.
-QString exprProblem(const QString& text, ColumnQuantity q)
+// when it reads as the project file reads it. `evaluated` is the text with "L" or "W" put in.
+QString exprProblem(const QString& text, ColumnQuantity q, const QString* evaluated = nullptr)
 {
-    // Letters are dropped as units by the evaluator: letters alone would read as 0.
-    const QString t = text.trimmed();
-    if (!t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t))
-        return QStringLiteral("not a number");
-    const EvalResult e = TryEvaluateExpression(text);
-    if (e.ok)
-        return ColumnRangeProblem(q, e.value);
-    const QString m = EvalErrorPlain(e.message);
-    return m.isEmpty() ? QStringLiteral("cannot be read") : m;
+    return ColumnInputProblem(text, evaluated ? *evaluated : text, q);
 }
 
 // Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column.
@@ -477,19 +476,20 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         // Cleared by the engineer: refused, never read as 0.
         if (text.trimmed().isEmpty() && !emptyWhenRead)
             return {cpLoads, field, -1, 0, QStringLiteral("a value is needed (0.85L, 1.0L, ...)"), QString()};
-        if (!text.trimmed().isEmpty())
-            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('L'), length),
-                                                ColumnQuantity::EffectiveLength);
+        if (!text.trimmed().isEmpty()) {
+            const QString evaluated = SubstituteSymbol(text, QLatin1Char('L'), length);
+            if (const QString why = exprProblem(text, ColumnQuantity::EffectiveLength, &evaluated);
                 !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
+        }
     }
     for (const auto& [text, field] : {std::pair{f_.MxxXP, QStringLiteral("Additional moment Mxx")},
                                       std::pair{f_.MyyXP, QStringLiteral("Additional moment Myy")}})
-        if (!text.trimmed().isEmpty())
-            if (const QString why = exprProblem(SubstituteSymbol(text, QLatin1Char('W'), QStringLiteral("1")),
-                                                ColumnQuantity::Moment);
-                !why.isEmpty())
+        if (!text.trimmed().isEmpty()) {
+            const QString evaluated = SubstituteSymbol(text, QLatin1Char('W'), QStringLiteral("1"));
+            if (const QString why = exprProblem(text, ColumnQuantity::Moment, &evaluated); !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
+        }
     if (f_.Base) {
         const std::tuple<QString, QString, int> sizes[] = {
             {f_.BaseB, QStringLiteral("Base plate B"), kMaxBasePlateDim},

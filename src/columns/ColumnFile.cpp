@@ -8,6 +8,7 @@
 #include "columns/ColumnRanges.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
+#include "core/TextUtils.h"
 #include "loads/LoadLines.h"
 #include "platform/Xml.h"
 #include "project/ProjectReader.h"
@@ -25,12 +26,17 @@ namespace
 {
 
 // An expression read from a file: "." becomes the locale's decimal separator. A text holding a
-// "," cannot be converted; it is kept behind a "? " marker for the engineer to correct, and the
-// read goes on.
+// "," is kept as read in a "." locale (refused as a decimal comma when evaluated); in a "," locale
+// it cannot be converted and is kept behind a "? " marker for the engineer to correct. The read
+// goes on.
 QString ExprFromFile(const QString& value, int itemId)
 {
     if (!value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
+    // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
+    // evaluated, with its reason, and saved as read. (In a "," locale it would be read as decimals.)
+    if (CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
+        return value;
     TaskMessageArgs a;
     a.title = QStringLiteral("Column item ") + QString::number(itemId);
     a.text = QStringLiteral("The value \"") + value +
@@ -91,19 +97,37 @@ TConcGrade ConcFromFcu(int fcu)
     return C4050;
 }
 
-// "au": an old bit set of section types turned into their letters.
-QString UseWhatFromValue(const QString& v)
+// "au": the letters of the section types to consider, or an older bit set of them (1 "B", 2 "C",
+// 4 "J", 8 "P", 16 "N", 32 "R", 64 "S", 128 "T"); empty, or a set of none, is "C". A value that is
+// neither (a letter the section tables do not hold, "1,5") is refused with its reason: never read
+// as another set.
+std::optional<QString> UseWhatFromValue(const QString& value, QString& why)
 {
+    static const QString kTypeLetters = QStringLiteral("ABCDEFGHJNPRSTUVWYZ");
+    const QString v = value.trimmed();
     QString r;
     if (v.isEmpty()) {
         r = QStringLiteral("C");
     } else if (v.at(0).isDigit()) {
-        const int bits = PrjValueInt(QStringLiteral("=") + v);
+        const std::optional<int> bits = IsAllDigits(v) ? PrjFileInt(v) : std::nullopt;
+        if (!bits || *bits > 255) {
+            why = IsAllDigits(v) ? QStringLiteral("is outside 0 to 255 (an older set of section types)")
+                                 : QStringLiteral("is not a whole number (an older set of section types is "
+                                                  "one from 0 to 255)");
+            return std::nullopt;
+        }
         static const char letters[] = "BCJPNRST";
         for (int i = 0; i < 8; ++i)
-            if (bits & (1 << i))
+            if (*bits & (1 << i))
                 r += QLatin1Char(letters[i]);
     } else {
+        for (QChar c : v)
+            if (!kTypeLetters.contains(c)) {
+                why = QStringLiteral("holds \"") + ShowControlChars(QString(c)) +
+                      QStringLiteral("\", which is no section type (the letters ") + kTypeLetters +
+                      QStringLiteral(")");
+                return std::nullopt;
+            }
         r = v;
     }
     return r.isEmpty() ? QStringLiteral("C") : r;
@@ -154,7 +178,7 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     };
     ts << QStringLiteral("a# [Unique ID]=") + asRead("a#", QString::number(UniqueId()));
     ts << QStringLiteral("aj [location]=") + PrjEscapeText(GetLocation());
-    ts << QStringLiteral("au [use section types]=") + d.GetUseWhat();
+    ts << QStringLiteral("au [use section types]=") + asRead("au", d.GetUseWhat());
     // A refused older grade key goes back as its line was read.
     if (const RefusedValue* r = RefusedValueOf(QStringLiteral("ag")); r && r->field == kOlderGradeKey)
         ts << r->text;
@@ -486,8 +510,7 @@ void TBaseStanchion::processLine(const QString& line)
             d.SetStlSecIdx(idx);
         } else {
             d.SetStlSecIdx(SteelCatalogue().DefColumnSecIdx());
-            RefuseFileValue(QStringLiteral("an"), QStringLiteral("section"), v,
-                            NotInSectionTablesReason());
+            RefuseFileValue(QStringLiteral("an"), QStringLiteral("section"), v, NotInSectionTablesReason());
         }
         d.SetStlSort(TStlOrder::soCheck);
         break;
@@ -532,9 +555,14 @@ void TBaseStanchion::processLine(const QString& line)
                                 0, kMaxBasePlateDim))
             d.SetBaseD(*dd);
         break;
-    case u'u':
-        d.SetUseWhat(UseWhatFromValue(v));
+    case u'u': {
+        QString why;
+        if (const std::optional<QString> use = UseWhatFromValue(v, why))
+            d.SetUseWhat(*use);
+        else
+            RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v, why);
         break;
+    }
     case u'w':
         d.BaseFactor = BaseFactorFromFile(line);
         break;

@@ -12,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-
 namespace vt
 {
 
@@ -20,46 +19,44 @@ namespace
 {
 constexpr float kPlaceholderkN = 0.0001f;
 
+// A character that joins a letter into a word; "x" multiplies ("0.9xL").
 bool isWordChar(QChar c)
 {
-    return c.isLetter() || c == QLatin1Char('_');
+    return (c.isLetter() && c != QLatin1Char('x') && c != QLatin1Char('X')) || c == QLatin1Char('_');
 }
 
-// Evaluates an input text; a text the evaluator refuses with no dialog to correct it, or whose
-// value lies outside the quantity's physical range (a non-finite value included), is noted on the
-// list and gives 0.
+// Evaluates an input text; a text whose form is not a number of the quantity (NumberForm), a text
+// the evaluator refuses with no dialog to correct it, or a value outside the quantity's physical
+// range (a non-finite value included) is noted on the list and gives 0. `shown` is the text as
+// stored when `text` has its symbols put in: the notes name it, never the inner form.
 double evalInput(TColLoadList* list, QString& text, int maxLength, const QString& field, ColumnQuantity q,
                  bool* refused = nullptr, const QString* shown = nullptr)
 {
-    // The evaluator drops letters as units ("5 kN" is 5): a text of letters alone ("abc") would
-    // read as 0. It is no number, and is refused like any text the evaluator cannot read.
-    if (const QString t = text.trimmed();
-        !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t)) {
+    const QString raw = shown ? *shown : text;
+    const NumberForm form = ColumnNumberForm(q);
+    const auto refuse = [&](const QString& why) {
         if (list)
-            list->NoteInputError(field, text, QStringLiteral("not a number"));
+            list->NoteInputError(field, raw, why);
         if (refused)
             *refused = true;
         return 0.0;
-    }
+    };
+    if (const QString why = NumberFormProblem(raw, form); !why.isEmpty())
+        return refuse(why);
     ClearLastEvalError();
+    const QString before = text;
     const double v = EvaluateExpression(text, maxLength);
     const EvalResult& err = LastEvalError();
-    if (!err.ok) {
-        if (list)
-            list->NoteInputError(field, text, EvalErrorPlain(err.message));
-        if (refused)
-            *refused = true;
-        return 0.0;
-    }
+    if (!err.ok)
+        return refuse(EvalRefusalReason(err));
+    // A text corrected in the evaluator's dialog is held to the same form.
+    if (text != before)
+        if (const QString why = NumberFormProblem(text, form); !why.isEmpty())
+            return refuse(why);
     // A negative effective length is left to the calculation's own check, which names it.
     const double ranged = q == ColumnQuantity::EffectiveLength && v < 0.0 ? 0.0 : v;
-    if (const QString why = ColumnRangeProblem(q, ranged); !why.isEmpty()) {
-        if (list)
-            list->NoteInputError(field, shown ? *shown : text, why);
-        if (refused)
-            *refused = true;
-        return 0.0;
-    }
+    if (const QString why = ColumnRangeProblem(q, ranged); !why.isEmpty())
+        return refuse(why);
     return v;
 }
 
@@ -73,6 +70,28 @@ QString loadText(float w)
     return FloatToStrDP(dp, false, w);
 }
 } // namespace
+
+NumberForm ColumnNumberForm(ColumnQuantity q)
+{
+    NumberForm f;
+    f.unit = QString::fromLatin1(RangeOf(q).unit);
+    if (q == ColumnQuantity::EffectiveLength || q == ColumnQuantity::Length)
+        f.symbols = QStringLiteral("L");
+    else if (q == ColumnQuantity::Moment)
+        f.symbols = QStringLiteral("W");
+    f.references = q == ColumnQuantity::Load;
+    return f;
+}
+
+QString ColumnInputProblem(const QString& text, const QString& evaluated, ColumnQuantity q)
+{
+    if (const QString why = NumberFormProblem(text, ColumnNumberForm(q)); !why.isEmpty())
+        return why;
+    const EvalResult e = TryEvaluateExpression(evaluated);
+    if (!e.ok)
+        return EvalRefusalReason(e);
+    return ColumnRangeProblem(q, e.value);
+}
 
 QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value)
 {

@@ -8,6 +8,8 @@
 // (factored 1.4 dead + 1.6 live), eccentricity moments about both axes, the design moments, the
 // moment share of BS 5950-1 4.7.7, effective lengths, and the marked-up load table.
 
+#include "columns/ColumnRanges.h"
+#include "core/NumberForm.h"
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -203,9 +205,20 @@ private:
     QString fMomPropLine;
 };
 
+// The form of a column input of the quantity, as the project file and the editor read it: its
+// unit after a number (kN, mm, m, kNm), "L" (the column length) in an effective length, "W" (the
+// design load) in an additional moment, and a reaction brought forward as a whole load.
+NumberForm ColumnNumberForm(ColumnQuantity q);
+
+// Why a column input cannot be read as the quantity: its form (NumberFormProblem), the
+// evaluator's refusal of `evaluated` (the text with its symbols put in), or its range; empty when
+// it can. The project file's reading and the editor's Apply both ask this.
+QString ColumnInputProblem(const QString& text, const QString& evaluated, ColumnQuantity q);
+
 // An effective-length (or user-moment) text made ready for the evaluator: every "L" or "l"
-// standing alone (not inside a word) becomes the value `value` in brackets, with "*" supplied
-// where it multiplies ("0.85L", "2(L)"); a trailing unit "m" after a number is dropped.
+// standing alone (no letter beside it but "x", which multiplies) becomes the value `value` in
+// brackets, with "*" supplied where it multiplies ("0.85L", "2(L)"); a trailing unit "m" after a
+// number is dropped.
 QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value);
 // Writing an effective-length text: "l" becomes "L" (unless the text is "0"); digits only get
 // ".0 m", another plain number " m".

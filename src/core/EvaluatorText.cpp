@@ -2,9 +2,9 @@
 // the character check, and the small text helpers that reports and the calculator use.
 
 #include "core/Evaluator.h"
-#include "core/TextUtils.h"
 #include "core/EvaluatorInternal.h"
 #include "core/NumberLocale.h"
+#include "core/TextUtils.h"
 
 #include <cmath>
 
@@ -244,6 +244,16 @@ int InvalidCharacterIndex(const QString& s)
     bool letterMark = false;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
+        // An exponent ("9e-1", "1 E-320", normalised "9e+-1", "1E+-320"): the "e" would end the
+        // number as a unit and the sign would make the rest a subtraction. Exponent notation is
+        // not read: the exponent's first digit is refused, as the digit after "1e" is.
+        if ((c == u'e' || c == u'E') && i > 0 && (IsAsciiDigit(s.at(i - 1)) || s.at(i - 1) == sep)) {
+            qsizetype n = i + 1;
+            while (n < s.size() && (s.at(n) == u'+' || s.at(n) == u'-'))
+                ++n;
+            if (n < s.size() && IsAsciiDigit(s.at(n)))
+                return static_cast<int>(n);
+        }
         if (IsAsciiDigit(c) || c == sep) {
             if (letterMark)
                 return static_cast<int>(i);

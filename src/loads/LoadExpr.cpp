@@ -1,6 +1,7 @@
 #include "loads/LoadExpr.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "loads/LoadMessages.h"
 
@@ -95,6 +96,10 @@ QString Cleaned(const QString& text)
         t.chop(1);
     return t.trimmed();
 }
+
+// A beam load's value or position: no unit, "L" the span, a reaction brought forward taken only
+// as a point load's whole value (read before the text comes here).
+const NumberForm kLoadTextForm{QString(), QStringLiteral("L"), true};
 
 // Formulas evaluated without error, by text and the decimal separator they were read with:
 // evaluation is a function of those two alone, so a load text met again (the same "L/3" on the
@@ -242,15 +247,23 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
         const SpanSubstitution sub = SubstituteSpan(t, span);
         int code = -1;
         QString message;
-        if (!sub.ok) {
+        QString reason; // the message as a refusal words it, without the evaluator's inner text
+        double v = 0.0;
+        if (sub.ok && (ParsePlainNumber(sub.text, v) || recalledFormula(sub.text, v))) {
+            res.value = v;
+            return res;
+        }
+        // Any other text is held to the form every number field shares (an exponent, a decimal
+        // comma, a digit other than 0 to 9, a reaction inside a formula are refused with their
+        // reason); only a text that passes is remembered.
+        if (const QString why = NumberFormProblem(t, kLoadTextForm); !why.isEmpty()) {
             code = static_cast<int>(EvalError::InvalidCharacter);
-            message = EvalErrorMessage(code, sub.badWord);
+            message = reason = why;
+        } else if (!sub.ok) {
+            code = static_cast<int>(EvalError::InvalidCharacter);
+            message = reason =
+                QStringLiteral("not a number (\"") + sub.badWord + QStringLiteral("\" is not read)");
         } else {
-            double v = 0.0;
-            if (ParsePlainNumber(sub.text, v) || recalledFormula(sub.text, v)) {
-                res.value = v;
-                return res;
-            }
             const EvalResult e = TryEvaluateExpression(sub.text);
             if (e.ok && std::isfinite(e.value)) {
                 rememberFormula(sub.text, e.value);
@@ -259,12 +272,14 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
             }
             code = e.errorCode;
             message = e.message;
+            reason = EvalRefusalReason(e);
         }
         ExprCorrector* corrector = CurrentExprCorrector();
         if (LoadMessagesQuiet() || !corrector) {
             LoadExpressionNotice(text, message);
             res.value = 0.0;
             res.failed = true;
+            res.reason = reason;
             return res;
         }
         const QString fixed = corrector->correct(code, message, text, maxLength).left(maxLength);
@@ -272,6 +287,7 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
             LoadExpressionNotice(text, message);
             res.value = 0.0;
             res.failed = true;
+            res.reason = reason;
             return res;
         }
         text = fixed;

@@ -37,6 +37,7 @@ struct LoadExprResult {
     bool corrected = false; // the engineer's text was changed by the corrector
     bool failed = false;    // the text could not be evaluated; value is 0
     bool notRead = false;   // failed because the text is marked "?" (not read)
+    QString reason;         // why it failed, in the words of a refusal (empty when it did not)
 };
 
 // Evaluates a value or position text with "L" the span; `text` receives any correction.

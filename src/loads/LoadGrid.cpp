@@ -1,10 +1,12 @@
 #include "loads/LoadGrid.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TypedNumber.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "loads/LoadLines.h"
@@ -192,12 +194,8 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
             const LoadExprResult v =
                 EvaluateLoadText(probe, c == 4 || c == 6 ? kLoadValueMaxLength : kLoadPosMaxLength, span);
             if (v.failed) {
-                p.reason = QStringLiteral("cannot be read");
-                for (const LoadNotice& n : quiet.notices())
-                    if (n.kind == LoadNotice::Expression && !n.text.isEmpty()) {
-                        p.reason = EvalErrorPlain(n.text);
-                        break;
-                    }
+                // The reason in a refusal's words: never the text with the span put in.
+                p.reason = v.reason.isEmpty() ? QStringLiteral("cannot be read") : v.reason;
                 return p;
             }
             // The reader's physical range: positions within 1000 m of a support, values at most
@@ -532,12 +530,15 @@ QString SpanRefusalText(const QString& text)
     QString t = text.trimmed();
     if (t.isEmpty())
         return base + QStringLiteral(": a value is needed (0 for a cantilever)");
+    const QString allowed = AllowedText(0.0, kMaxSpan_m, QStringLiteral("m"));
+    if (const QString why = PlainNumberProblem(t); !why.isEmpty())
+        return base + QStringLiteral(": ") + why + allowed;
     t.replace(CurrentNumberLocale().decimalSeparator, QLatin1Char('.'));
     bool isNumber = false;
     const double v = t.toDouble(&isNumber);
     if (isNumber && (!std::isfinite(v) || v > kMaxSpan_m))
         return base + QStringLiteral(": the span is over %1 m").arg(kMaxSpan_m);
-    return base;
+    return base + QStringLiteral(": not a number") + allowed;
 }
 
 bool CheckSpanText(QString& text, double* spanM)
@@ -551,14 +552,17 @@ bool CheckSpanText(QString& text, double* spanM)
         t.prepend(QLatin1Char('0'));
     if (t.endsWith(dec))
         t.append(QLatin1Char('0'));
-    // Digits with at most one decimal separator: a sign, an exponent or trailing text is no span.
-    static const QRegularExpression number(QStringLiteral("^[0-9]+(?:[.,][0-9]+)?$"));
+    // Digits with at most one decimal separator: a sign, an exponent or trailing text is no span
+    // ("-0" is 0, as the project file reads it).
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(?:[.,][0-9]+)?$"));
     const QChar other = dec == u'.' ? QChar(u',') : QChar(u'.');
     bool ok = number.match(t).hasMatch() && !t.contains(other);
     double v = ok ? ParseFloatStr(t) : 0.0;
     ok = ok && std::isfinite(v) && v >= 0.0 && v <= kMaxSpan_m;
     if (!ok)
         return false;
+    if (v == 0.0)
+        v = 0.0; // "-0"
     text = FloatToStrMin1Dec(v);
     if (spanM)
         *spanM = v;

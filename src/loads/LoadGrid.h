@@ -120,8 +120,9 @@ QString SpanArrowStep(const QString& text, bool up);
 // kMaxSpan_m (the bound the project-file reader puts on a span), false otherwise, an empty text
 // included (it is refused, never read as 0).
 bool CheckSpanText(QString& text, double* spanM = nullptr);
-// The message of a span text CheckSpanText refuses: "Invalid span entered", with the reason when
-// it is a number beyond the range ("Invalid span entered: the span is over 1000 m") or empty.
+// The message of a span text CheckSpanText refuses: "Invalid span entered" and its reason: empty,
+// not a number, negative, a decimal comma, an exponent form, more than one decimal point (each
+// with the range allowed), or a number beyond the range ("the span is over 1000 m").
 QString SpanRefusalText(const QString& text);
 
 } // namespace vt

@@ -12,6 +12,7 @@
 #include "loads/VaryingLoads.h"
 #include "project/BaseItem.h"
 #include "project/FileValues.h"
+#include "project/ProjectValues.h"
 
 #include <QStringList>
 
@@ -23,9 +24,9 @@ namespace vt
 
 QString LoadDotText(const QString& text)
 {
-    if (!text.trimmed().startsWith(QLatin1Char('?')))
-        return DotSeparatedStr(text);
-    // Held in error: only the decimal separator changes, so "2,5" is never written as "25".
+    // Only the decimal separator changes: no expression that is read holds a thousands separator,
+    // and one that is refused is saved as read ("2,5" never written as "25"; in a "," locale a
+    // typed "1.5", read as 1.5, never written as "15").
     NumberLocale keepGroups = CurrentNumberLocale();
     keepGroups.thousandSeparator = QChar();
     return DotSeparatedStr(text, keepGroups);
@@ -39,14 +40,18 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
     const bool tooLong = value.size() > maxLength;
     bool outOfRange = false;
     if (!tooLong && !value.trimmed().startsWith(QLatin1Char('?'))) {
-        bool isNumber = false;
-        const double v = value.trimmed().toDouble(&isNumber); // the file's own "." form
-        if (isNumber)
+        // A number in the file's own "." form (not "inf", "NaN" or an exponent: those are refused
+        // when the value is read, as typed ones are).
+        if (const std::optional<double> v = PrjFileNumber(value))
             outOfRange =
-                field == LoadFileField::Position ? !LoadPositionInRange(v, span) : !LoadValueInRange(v);
+                field == LoadFileField::Position ? !LoadPositionInRange(*v, span) : !LoadValueInRange(*v);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
+    // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
+    // evaluated, with its reason, and saved as read. (In a "," locale it would be read as decimals.)
+    if (!tooLong && !outOfRange && CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
+        return value;
     QString why;
     if (tooLong)
         why = QStringLiteral("is longer than the %1 characters of its field").arg(maxLength);

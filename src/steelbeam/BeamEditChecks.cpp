@@ -7,7 +7,6 @@
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/StlBeam.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -84,14 +83,15 @@ QString effLengthProbe(QString t, bool cantilever)
     return t;
 }
 
-// A text read as an expression: its problem, else the value's range problem.
+// A text read as an expression: its form and the evaluator's reading of its probe, else the
+// value's range. Without a form the text is read as the evaluator reads it.
 PageFieldProblem exprField(const QString& key, const QString& field, const QString& text,
-                           const QString& probe, double lo, double hi, const QString& unit, bool loOpen,
-                           const QString& source = {})
+                           const QString& probe, const NumberForm* form, double lo, double hi,
+                           const QString& unit, bool loOpen, const QString& source = {})
 {
-    if (const QString why = ExprTextProblem(probe); !why.isEmpty())
+    if (const QString why = ExprTextProblem(text, form, probe); !why.isEmpty())
         return problem(key, field, text, why);
-    const double v = ExprTextValue(probe);
+    const double v = ExprTextValue(text, form, probe);
     if (loOpen && v <= lo)
         return problem(key, field, text, QStringLiteral("must be more than %1").arg(lo));
     const QString why = rangeReason(v, lo, hi, unit, source);
@@ -113,7 +113,7 @@ QString PageFieldProblem::Message() const
     return TypedFieldMessage(field, text, reason);
 }
 
-QString ExprTextProblem(const QString& text)
+QString ExprTextProblem(const QString& text, const NumberForm* form, const QString& probe)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -121,21 +121,64 @@ QString ExprTextProblem(const QString& text)
     // A value kept marked "?" for correction (the evaluator would drop the mark as a unit letter).
     if (t.contains(QLatin1Char('?')))
         return QStringLiteral("value marked \"?\" is not read: correct it");
-    // The evaluator drops letters as units: letters alone would read as 0.
-    if (!HoldsANumber(t))
+    if (form) {
+        if (const QString why = NumberFormProblem(t, *form); !why.isEmpty())
+            return why;
+    } else if (!HoldsANumber(t)) {
+        // The evaluator drops letters as units: letters alone would read as 0.
         return QStringLiteral("not a number");
-    const EvalResult e = TryEvaluateExpression(t);
+    }
+    const EvalResult e = TryEvaluateExpression(probe.isEmpty() ? t : probe.trimmed());
     if (e.ok && std::isfinite(e.value))
         return {};
-    const QString m = EvalErrorPlain(e.message);
-    return m.isEmpty() ? QStringLiteral("cannot be read") : m;
+    return e.ok ? QStringLiteral("too large") : EvalRefusalReason(e);
 }
 
-double ExprTextValue(const QString& text)
+double ExprTextValue(const QString& text, const NumberForm* form, const QString& probe)
 {
-    if (!ExprTextProblem(text).isEmpty())
+    if (!ExprTextProblem(text, form, probe).isEmpty())
         return std::numeric_limits<double>::quiet_NaN();
-    return TryEvaluateExpression(text.trimmed()).value;
+    return TryEvaluateExpression(probe.isEmpty() ? text.trimmed() : probe.trimmed()).value;
+}
+
+const NumberForm& CantEffLengthForm()
+{
+    static const NumberForm f{QStringLiteral("m"), QStringLiteral("L"), false};
+    return f;
+}
+
+const NumberForm& RestraintPositionForm()
+{
+    static const NumberForm f{QStringLiteral("m"), QString(), false};
+    return f;
+}
+
+const NumberForm& UserEffLengthForm()
+{
+    static const NumberForm f{QStringLiteral("m"), QStringLiteral("LD"), false};
+    return f;
+}
+
+const NumberForm& DeflectionLimitForm()
+{
+    static const NumberForm f{QStringLiteral("mm"), QStringLiteral("L"), false};
+    return f;
+}
+
+const NumberForm& BearingAddLoadForm()
+{
+    static const NumberForm f{QStringLiteral("kN"), QString(), true};
+    return f;
+}
+
+QString BearingAddLoadProblem(const QString& text)
+{
+    EvalNoDialogScope noDialog;
+    if (const QString why = ExprTextProblem(text, &BearingAddLoadForm()); !why.isEmpty())
+        return why;
+    if (!LoadValueInRange(ExprTextValue(text, &BearingAddLoadForm())))
+        return QStringLiteral("over 1,000,000 kN");
+    return {};
 }
 
 namespace
@@ -175,7 +218,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             add(std::move(p));
             continue;
         }
-        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), 0.0, kMaxLoadReach_m, {}, false));
+        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), &CantEffLengthForm(), 0.0,
+                      kMaxLoadReach_m, {}, false));
     }
     // Restraint positions: on the span.
     if (f.Restraint == srcSome && f.PositionsEnabled) {
@@ -190,8 +234,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
                 continue;
             }
             const bool spanKnown = spanM > 0.0;
-            add(exprField(key, name, t, t, 0.0, spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
-                          false, spanKnown ? QStringLiteral("the span") : QString()));
+            add(exprField(key, name, t, t, &RestraintPositionForm(), 0.0, spanKnown ? spanM : kMaxLoadReach_m,
+                          QStringLiteral("m"), false, spanKnown ? QStringLiteral("the span") : QString()));
         }
     }
     // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
@@ -201,8 +245,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
                         needed + QStringLiteral(" (1.0L is the span)")));
         else if (!f.UserEffL.trimmed().isEmpty())
             add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                          effLengthProbe(f.UserEffL, false), 0.0, kMaxLoadReach_m, QStringLiteral("m"),
-                          true));
+                          effLengthProbe(f.UserEffL, false), &UserEffLengthForm(), 0.0, kMaxLoadReach_m,
+                          QStringLiteral("m"), true));
     }
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {
@@ -229,8 +273,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         QString probe = t;
         probe.replace(QLatin1Char('l'), QLatin1Char('L'));
         probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
-        PageFieldProblem p = exprField(key, name, t, probe, 0.0, std::numeric_limits<double>::max(),
-                                       QStringLiteral("mm"), true);
+        PageFieldProblem p = exprField(key, name, t, probe, &DeflectionLimitForm(), 0.0,
+                                       std::numeric_limits<double>::max(), QStringLiteral("mm"), true);
         if (!p.Refused() && !DeflectionLimitMm(t, 1.0f))
             p = problem(key, name, t, QStringLiteral("cannot be read"));
         add(std::move(p));
@@ -369,10 +413,8 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                                    QStringLiteral("the reaction brought forward is over 1,000,000 kN"));
                 continue;
             }
-            if (const QString why = ExprTextProblem(t); !why.isEmpty())
+            if (const QString why = BearingAddLoadProblem(t); !why.isEmpty())
                 return problem(key, name, t, why);
-            if (!LoadValueInRange(ExprTextValue(t)))
-                return problem(key, name, t, QStringLiteral("over 1,000,000 kN"));
         }
     }
     return {};
@@ -403,7 +445,7 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
     if (v.startsWith(QLatin1Char('=')))
         return {};
     return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), f.VPos,
-                     v, 0.0, kMaxDimension_mm, mm, false);
+                     v, nullptr, 0.0, kMaxDimension_mm, mm, false);
 }
 
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM)

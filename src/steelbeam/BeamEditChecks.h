@@ -30,6 +30,7 @@
 //   text lengths the project file keeps: restraint positions 6, cantilever effective lengths 14,
 //   deflection limits 8 characters
 
+#include "core/NumberForm.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SpliceEditPage.h"
@@ -59,12 +60,29 @@ struct PageFieldProblem {
     QString Message() const;
 };
 
-// Why an expression text cannot be read (empty when the evaluator takes it): a text with no
-// digit is "not a number" (the evaluator would drop its letters as units and read 0), otherwise
-// the evaluator's own message. Never opens a correction dialog.
-QString ExprTextProblem(const QString& text);
+// Why an expression text cannot be read (empty when the evaluator takes it). With a form, the
+// text is held to it (NumberFormProblem: an exponent, a decimal comma, a letter that is no unit
+// or symbol of the field are refused); without, a text with no digit is "not a number" (the
+// evaluator would drop its letters as units and read 0). Then the evaluator's refusal of `probe`
+// (the text with its symbols put in; the text itself when empty), in words that never show that
+// inner form. Never opens a correction dialog.
+QString ExprTextProblem(const QString& text, const NumberForm* form = nullptr, const QString& probe = {});
 // The value of a text the evaluator takes; NaN when ExprTextProblem refuses it.
-double ExprTextValue(const QString& text);
+double ExprTextValue(const QString& text, const NumberForm* form = nullptr, const QString& probe = {});
+
+// The forms of the steel page's and bearings page's expression fields, as the project file and the
+// page read them: cantilever effective lengths ("2.5L", m), restraint positions (m), the user's
+// effective length ("0.9L+2D", m), deflection limits ("L/360", mm) and the bearings' additional
+// loads (kN, or a reaction brought forward alone).
+const NumberForm& CantEffLengthForm();
+const NumberForm& RestraintPositionForm();
+const NumberForm& UserEffLengthForm();
+const NumberForm& DeflectionLimitForm();
+const NumberForm& BearingAddLoadForm();
+// Why a bearing's additional load that is not a reaction brought forward cannot be read: its
+// form, the evaluator's refusal or a value over 1,000,000 kN; empty when it can. The project
+// file's reading and the bearings page's Apply both ask this.
+QString BearingAddLoadProblem(const QString& text);
 
 // spanM: the beam's span (m), 0 or less when not known (positions are then not checked against it).
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM);

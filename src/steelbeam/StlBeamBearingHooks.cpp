@@ -8,6 +8,7 @@
 #include "loads/BeamLoadList.h"
 #include "loads/ReactionSource.h"
 #include "project/StlSection.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebBearing.h"
@@ -46,11 +47,12 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
                 QString ref = xp;
                 const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);
                 if (!r.ok)
-                    reason = QStringLiteral("not a reaction reference");
+                    reason = QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
                 else if (!std::isfinite(r.value))
                     reason = ReactionMissingText(xp, r.missing);
-            } else if (!TryEvaluateExpression(xp).ok) {
-                reason = QStringLiteral("invalid load expression");
+            } else {
+                // Read as the bearings page reads it: its form, the evaluator, its range.
+                reason = BearingAddLoadProblem(xp);
             }
             if (!reason.isEmpty())
                 NoteUnreadInput(QStringLiteral("bearing R%1 additional %2 load \"%3\"")

@@ -216,6 +216,12 @@ const ErrorCase kErrors[] = {
     {"3 NO. 4", EvalError::UpperCaseO, "Expression cannot contain upper case 'O'"},
     {"5k3", EvalError::InvalidCharacter, "Invalid character found (5K<B>3</B>)"},
     {"1E5", EvalError::InvalidCharacter, "Invalid character found (1e<B>5</B>)"},
+    // An exponent with a sign was read as a subtraction: "9e-1" gave 9 - 1 = 8, "1e-320" gave -319.
+    {"9e-1", EvalError::InvalidCharacter, "Invalid character found (9e+-<B>1</B>)"},
+    {"1e-320", EvalError::InvalidCharacter, "Invalid character found (1e+-<B>3</B>20)"},
+    {"1 E-3", EvalError::InvalidCharacter, "Invalid character found (1E+-<B>3</B>)"},
+    {"2.5e+4", EvalError::InvalidCharacter, "Invalid character found (2.5e+<B>4</B>)"},
+    {"10-2e-1", EvalError::InvalidCharacter, "Invalid character found (10+-2e+-<B>1</B>)"},
     {"10-5k3", EvalError::InvalidCharacter, "Invalid character found (10+-5K<B>3</B>)"},
     {"1,000", EvalError::InvalidCharacter, "Invalid character found (1,<B>0</B>00)"},
     {"if 1 then 5else 7", EvalError::InvalidCharacter, "Invalid character found (1i1:5eLSE<B>7</B>)"},

@@ -159,7 +159,10 @@ TEST(LoadFileValues, OutOfRangeNumbersAreHeldForCorrection)
         {"-1000.5", LoadFileField::Position, "? -1000.5", "is more than 1000 m beyond a support"},
         {"1006", LoadFileField::Position, "1006", ""},
         {"2^999", LoadFileField::Position, "2^999", ""}, // an expression: refused when evaluated
-        {"1e7", LoadFileField::Value, "? 1e7", "is over 1,000,000 kN (kN/m)"},
+        {"1000001", LoadFileField::Value, "? 1000001", "is over 1,000,000 kN (kN/m)"},
+        // Not a number in the file's form ("1e7" was read as 10,000,000 kN and held): kept as read,
+        // refused as an exponent form when evaluated.
+        {"1e7", LoadFileField::Value, "1e7", ""},
         {"50000", LoadFileField::Value, "50000", ""},
         {"? 9e99", LoadFileField::Value, "? 9e99", ""}, // already held: not marked twice
     };

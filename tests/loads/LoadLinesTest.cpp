@@ -5,6 +5,7 @@
 #include "BeamTestSupport.h"
 #include "core/NumberLocale.h"
 #include "loads/CantileverLoads.h"
+#include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
 #include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
@@ -495,7 +496,10 @@ TEST(LoadLines, ValueLinesSetTheLastLoad)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST(LoadLines, ValueThatCannotBeReadIsKeptMarkedWithOneWarning)
+// A value with a decimal comma was kept marked "?" and written back with the mark; it is now kept
+// as read, refused as an expression (the load grid says it holds a decimal comma), and written
+// back as read, never as "25".
+TEST(LoadLines, ValueWithADecimalCommaIsKeptAsReadAndRefused)
 {
     test::RecordingPrompts prompts;
     TBeamLoadList l;
@@ -507,21 +511,23 @@ TEST(LoadLines, ValueThatCannotBeReadIsKeptMarkedWithOneWarning)
                                 QStringLiteral("ld2x1 [start pos]=3")});
     EXPECT_TRUE(rest.isEmpty());
     ASSERT_EQ(l.Count(), 2); // the read went on
-    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("? 2,5"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("2,5"));
     EXPECT_EQ(l.Load(0)->ThruXP(), QStringLiteral("4"));
     EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("5"));
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Item 7, load 1")))
-        << prompts.shown[0].text.toStdString();
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("2,5")));
+    {
+        QuietLoadMessages quiet;
+        EXPECT_EQ(l.Load(0)->InvalidReason(), QStringLiteral("invalid load expression"));
+        EXPECT_TRUE(l.Load(1)->InvalidReason().isEmpty());
+    }
 
-    // Written again it keeps its characters (never "25") and reads back marked once.
+    // Written again it keeps its characters (never "25") and reads back the same.
     const QStringList lines = Write(l);
-    EXPECT_TRUE(lines.contains(QStringLiteral("ld1w1 [load]=? 2,5")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ld1w1 [load]=2,5")));
     TBeamLoadList again;
     again.SetSpan(6.0);
     Read(again, lines);
-    EXPECT_EQ(again.Load(0)->Ld1XP(), QStringLiteral("? 2,5"));
+    EXPECT_EQ(again.Load(0)->Ld1XP(), QStringLiteral("2,5"));
 }
 
 TEST(LoadLines, ValueLineBeforeAnyLoadIsKeptWithAWarning)

@@ -1332,8 +1332,8 @@ TEST_F(UnreadInput, ColumnLoadWithRefusedPositionIsKeptWhole)
     EXPECT_TRUE(report(7).join(QLatin1Char('\n')).contains(QStringLiteral("Beam Grid A R1")));
 }
 
-// Messages print as text. The evaluator's reason for a refused additional moment holds no tag of
-// the correction dialog's emphasis (it printed "1e3</B>08"), and a script that raises a NUL is
+// Messages print as text. The reason for a refused additional moment holds no tag of the
+// correction dialog's emphasis (it printed "1e3</B>08"), and a script that raises a NUL is
 // reported with the character shown by its code (the report tool printed "script error: " and
 // nothing more).
 TEST_F(UnreadInput, MessagesPrintAsText)
@@ -1341,7 +1341,8 @@ TEST_F(UnreadInput, MessagesPrintAsText)
     ASSERT_TRUE(readSampleWith(7, "ampy [additional moments]=", "ampy [additional moments]=1e308"));
     expectMarkedFailing(7, "1e308");
     const QString body = report(7).join(QLatin1Char('\n'));
-    EXPECT_TRUE(body.contains(QStringLiteral("Invalid character found ("))) << qPrintable(body);
+    // An exponent form is refused by name ("Invalid character found (1e<B>3</B>08)" before).
+    EXPECT_TRUE(body.contains(QStringLiteral("not a number (an exponent form"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("</B>")) || body.contains(QStringLiteral("<B>")))
         << qPrintable(body);
 

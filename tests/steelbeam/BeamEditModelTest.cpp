@@ -160,11 +160,19 @@ TEST_F(BeamEditModelTest, BadSpanRefusesTheWholePage)
 {
     ASSERT_TRUE(model.SetItemId(1));
     addDeadUdl(model);
-    for (const char* bad : {"-3", "6m", "abc"}) {
+    // Each refusal says why (it said "Invalid span entered" alone).
+    const struct {
+        const char* text;
+        const char* why;
+    } bads[] = {{"-3", "negative"}, {"6m", "not a number"}, {"abc", "not a number"}};
+    for (const auto& [bad, why] : bads) {
         model.Loads().Span = QString::fromLatin1(bad);
         prompts.shown.clear();
         EXPECT_FALSE(model.Apply()) << bad;
-        EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Invalid span entered"))) << bad;
+        EXPECT_TRUE(
+            shown(Shown::Dialog,
+                  QStringLiteral("Invalid span entered: %1 (allowed: 0 to 1000 m)").arg(QLatin1String(why))))
+            << bad;
         EXPECT_TRUE(model.Changed(bpLoads));
         EXPECT_EQ(beam(1)->Loads().Count(), 2);
         EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
