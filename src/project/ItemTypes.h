@@ -146,9 +146,10 @@ enum TFailMode : std::uint8_t {
     fmFurtherCheck,
     fmBearing, // bearing stress on masonry exceeded, or masonry not valid
     fmTeeShear,
-    fmUnreadInput, // an input of the item could not be read: nothing was checked against it
+    fmUnreadInput,   // an input of the item could not be read: nothing was checked against it
+    fmOpeningLimits, // a web opening larger, or further off centre, than the section takes
 };
-inline constexpr int kFailModeCount = 29;
+inline constexpr int kFailModeCount = 30;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

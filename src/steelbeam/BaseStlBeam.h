@@ -187,15 +187,10 @@ public:
     // with its last opening.
     TVTHoleList* Holes(bool create);
     void FreeHoles() { fHoles.reset(); }
-    // Recalculates the openings; their failure modes join the member's. The openings stay as
-    // typed: a section that cannot take one is checked with a reduced copy (OpeningNotices).
-    void CheckOpenings();
-    // The notices of the changes the last opening checks made to suit the section, each told once
-    // while it lasts (shown after a report pass; a trial section's are never shown).
-    QStringList OpeningNotices();
-    // True when the last checks took every opening as typed (no opening, or a section that takes
-    // them all without a reduction).
-    bool OpeningsCheckedAsTyped() const;
+    // Recalculates the openings as typed; their failure modes join the member's (an opening the
+    // section cannot take as typed fails it). `trial`: a section search's trial, whose lines
+    // nobody reads (their figures are not settled for printing).
+    void CheckOpenings(bool trial = false);
     // The steel message ("Member fails: ..." of the steel checks) followed by "Opening n: " and
     // the failure of each failing opening, joined by "; ".
     QString SteelAndOpeningFailMsg();

@@ -427,16 +427,27 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
     EvalNoDialogScope noDialog;
     const QString mm = QStringLiteral("mm");
     const bool spanKnown = spanM > 0.0;
-    // The sizes the section takes (the limits shown on the page), else the physical range.
+    // The sizes the beam can take (the section's, or those of the deepest section a beam that
+    // chooses its section may be given), else the physical range; an opening of 0 mm is none.
     const bool limits = f.HasLimits && f.WidthMax > 0 && f.HeightMax > 0;
+    const auto size = [&](const QString& key, const QString& field, int v, int hi, const QString& source) {
+        const PageFieldProblem p = intField(f.Typed, key, field, v, 1, hi, mm, source);
+        const auto it = f.Typed.constFind(key);
+        const TypedNumber n =
+            it != f.Typed.constEnd() ? ReadTypedNumber(*it, true) : TypedNumber{true, double(v), {}};
+        if (p.Refused() && n.ok && n.value == 0)
+            return problem(key, field, p.text,
+                           QStringLiteral("0 mm: an opening needs a size") + AllowedText(1, hi, mm, source));
+        return p;
+    };
     if (PageFieldProblem p = firstOf({
             floatField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
                        spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
                        spanKnown ? QStringLiteral("the span") : QString()),
-            intField(f.Typed, QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len, 0,
-                     limits ? f.WidthMax : kMaxDimension_mm, mm, limits ? f.WidthSource : QString()),
-            intField(f.Typed, QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht, 0,
-                     limits ? f.HeightMax : kMaxDimension_mm, mm, limits ? f.HeightSource : QString()),
+            size(QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len,
+                 limits ? f.WidthMax : kMaxDimension_mm, limits ? f.WidthSource : QString()),
+            size(QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht,
+                 limits ? f.HeightMax : kMaxDimension_mm, limits ? f.HeightSource : QString()),
         });
         p.Refused())
         return p;

@@ -7,7 +7,9 @@
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
+#include "steelbeam/BeamSteelData.h"
 #include "steelbeam/WebOpening.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 namespace vt
 {
@@ -185,6 +187,30 @@ void BeamEditModel::ShowHoleLimits()
     hole_.HeightSource = h.StiffHt >= h.UnstiffHt ? QStringLiteral("the smaller of d - 50 and 0.7 D of ") +
                                                         name + QStringLiteral(", stiffened")
                                                   : QStringLiteral("the smaller of d and 0.6 D of ") + name;
+    // A beam that chooses its section takes a larger opening in a deeper section: the page refuses
+    // only what no section it may be given takes, and Apply makes it choose again.
+    const MsgResult dr = SendToMain(Msg::wmGetBeamSteelData, itemId_);
+    const auto* data = dr == 0 || dr == -1 ? nullptr : ResultAsObject<TBeamSteelData>(dr);
+    if (data && data->SSort != TStlOrder::soCheck) {
+        const LargestOpening big = LargestOpeningOfChoice(*data);
+        if (big.found && big.Len > hole_.WidthMax) {
+            hole_.WidthMax = big.Len;
+            hole_.WidthSource = QStringLiteral("2 D of ") + big.LenSection +
+                                QStringLiteral(", the deepest section the beam may be given, stiffened");
+            hole_.WidthHint += QStringLiteral("; up to ") + QString::number(big.Len) +
+                               QStringLiteral("mm in a deeper section");
+        }
+        if (big.found && big.Ht > hole_.HeightMax) {
+            hole_.HeightMax = big.Ht;
+            hole_.HeightSource = (big.HtStiffened ? QStringLiteral("the smaller of d - 50 and 0.7 D of ")
+                                                  : QStringLiteral("the smaller of d and 0.6 D of ")) +
+                                 big.HtSection +
+                                 QStringLiteral(", the deepest section the beam may be given") +
+                                 (big.HtStiffened ? QStringLiteral(", stiffened") : QString());
+            hole_.HeightHint += QStringLiteral("; up to ") + QString::number(big.Ht) +
+                                QStringLiteral("mm in a deeper section");
+        }
+    }
     hole_.HasLimits = true;
 }
 
@@ -207,10 +233,35 @@ void BeamEditModel::HoleAdd()
     refillHoleList();
     if (!hadOpenings && !hole_.List.isEmpty())
         addPrintOption(16);
-    hole_.Selected = static_cast<int>(hole_.List.size()) - 1;
+    // The new opening is offered at a size the section takes, centred at mid-span (never 0 x 0),
+    // and the beam is checked with it at once, as with any opening added.
+    THolePosData* added = posData(itemId_, static_cast<int>(hole_.List.size()) - 1);
+    if (added) {
+        double D = 0, d = 0;
+        if (!itemNotDesigned()) {
+            const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, itemId_);
+            if (const auto* sec = r == 0 || r == -1 ? nullptr : ResultAsObject<TBaseStlSection>(r)) {
+                D = sec->Depth;
+                d = sec->DBF;
+            }
+        }
+        const NewOpening n = NewOpeningOffered(D, d, itemSpan());
+        added->Len = n.Len;
+        added->Ht = n.Ht;
+        added->x1 = static_cast<float>(n.X1);
+        added->VPosXP = QStringLiteral("=");
+    }
+    SendToMain(Msg::wmItemChanged, itemId_);
+    refillHoleList();
+    const int at = indexOf(itemId_, added, static_cast<int>(hole_.List.size()));
+    hole_.Selected = at >= 0 ? at : static_cast<int>(hole_.List.size()) - 1;
     HoleGather();
+    ShowHoleLimits();
+    if (added)
+        hole_.FailMsg = QStringLiteral("New opening ") + QString::number(added->Len) + QStringLiteral(" x ") +
+                        QString::number(added->Ht) +
+                        QStringLiteral("mm, centred at mid-span: change its size and place, then Apply");
     PostToMain(Msg::wmProjectChanged);
-    SetChanged(bpOpenings, true);
 }
 
 bool BeamEditModel::HoleDelete()
@@ -225,8 +276,11 @@ bool BeamEditModel::HoleDelete()
         return false;
     const int before = static_cast<int>(hole_.List.size());
     SendToMain(Msg::wmDeleteBeamOpening, itemId_, i);
+    // The beam is checked without it at once (a beam that chooses its section may take another).
+    SendToMain(Msg::wmItemChanged, itemId_);
     hole_.Selected = SelectionAfterDelete(i, before);
     HoleGather();
+    ShowHoleLimits();
     PostToMain(Msg::wmProjectChanged);
     return true;
 }
@@ -261,9 +315,11 @@ void BeamEditModel::HoleSelect(int index)
         refillHoleList();
         const int i = indexOf(itemId_, target, static_cast<int>(hole_.List.size()));
         hole_.Selected = i < 0 ? 0 : i;
-    } else {
-        hole_.Selected = index;
+        HoleGather();
+        ShowHoleLimits(); // a beam that chooses its section may have taken another
+        return;
     }
+    hole_.Selected = index;
     HoleGather();
 }
 
@@ -277,6 +333,8 @@ bool BeamEditModel::HoleApply()
     const int i = indexOf(itemId_, shown, static_cast<int>(hole_.List.size()));
     hole_.Selected = i < 0 ? 0 : i;
     HoleGather();
+    // The beam as it is now: a beam that chooses its section may have taken another.
+    ShowHoleLimits();
     return true;
 }
 

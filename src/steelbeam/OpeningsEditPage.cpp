@@ -1,6 +1,7 @@
 #include "steelbeam/OpeningsEditPage.h"
 
 #include "core/NumberText.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,12 @@ HoleLimits OpeningLimits(double D, double d, double t, double spanM, int pointLo
     h.SecDims = QStringLiteral("D = ") + FloatToStrDP(1, false, D) + QStringLiteral("   d = ") +
                 FloatToStrDP(1, false, d) + QStringLiteral("   t = ") + FloatToStrDP(1, false, t);
     auto whole = [](double v) { return static_cast<int>(std::trunc(std::max(0.0, v))); };
-    h.UnstiffLen = whole(1.5 * D);
-    h.UnstiffHt = whole(std::min(d, 0.6 * D));
-    h.StiffLen = whole(2.0 * D);
-    h.StiffHt = whole(std::min(d - 50.0, 0.7 * D));
+    // The limits the opening check and the section search hold to.
+    const OpeningSizeLimits l = OpeningSizeLimitsOf(D, d);
+    h.UnstiffLen = l.UnstiffLen;
+    h.UnstiffHt = l.UnstiffHt;
+    h.StiffLen = l.StiffLen;
+    h.StiffHt = l.StiffHt;
     h.UnstiffText = QString::number(h.UnstiffLen) + QStringLiteral(" x ") + QString::number(h.UnstiffHt) +
                     QStringLiteral("mm");
     h.StiffText = QString::number(h.StiffLen) + QStringLiteral(" x ") + QString::number(h.StiffHt) +
@@ -38,6 +41,25 @@ HoleLimits OpeningLimits(double D, double d, double t, double spanM, int pointLo
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
     h.PositionHint = text + QLatin1Char('|') + oneLine;
     return h;
+}
+
+NewOpening NewOpeningOffered(double D, double d, double spanM)
+{
+    NewOpening n;
+    if (std::isfinite(D) && D > 0 && std::isfinite(d) && d > 0) {
+        const OpeningSizeLimits l = OpeningSizeLimitsOf(D, d);
+        n.Len = std::min(10 * static_cast<int>(std::floor(D / 10)), l.UnstiffLen);
+        n.Ht = std::min(10 * static_cast<int>(std::floor(D / 20)), l.UnstiffHt);
+    } else {
+        n.Len = 300;
+        n.Ht = 150;
+    }
+    // Centred along the span in whole millimetres, its left end put back to whole tens.
+    if (std::isfinite(spanM) && spanM > 0 && spanM < 1e6) {
+        const long left = (std::lround(spanM * 1000.0) - n.Len) / 2;
+        n.X1 = left > 0 ? static_cast<double>(left / 10 * 10) / 1000.0 : 0.0;
+    }
+    return n;
 }
 
 int SelectionAfterDelete(int index, int countBefore)

@@ -69,6 +69,16 @@ struct OpeningPageFields {
 // D, d, t in mm, the span in m.
 HoleLimits OpeningLimits(double D, double d, double t, double spanM, int pointLoadCount);
 
+// The size and place a new opening is offered at: as long as the section is deep and half as deep
+// (each in whole tens of millimetres below, within what the section takes unstiffened), centred on
+// the beam's depth at mid-span (its left end in whole tens of millimetres below, not before R1).
+// D and d in mm, 0 when the beam has no section chosen (300 x 150 mm then); the span in m.
+struct NewOpening {
+    int Len = 0, Ht = 0;
+    double X1 = 0;
+};
+NewOpening NewOpeningOffered(double D, double d, double spanM);
+
 // The selection after deleting opening `index` of `countBefore`: the opening now at the same
 // place, the last one when the last was deleted, -1 when none is left.
 int SelectionAfterDelete(int index, int countBefore);

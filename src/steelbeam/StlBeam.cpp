@@ -195,13 +195,9 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         }
     }
 
-    // The web openings: an opening that fails, or cannot be checked, fails the member. An opening
-    // this section cannot take as typed is checked reduced; the report pass tells that once (a
-    // trial section of a selection never changes or reduces an opening for the section chosen).
-    CheckOpenings();
-    if (CheckAll)
-        for (const QString& notice : OpeningNotices())
-            NoteNotice(QStringLiteral("Warning"), notice);
+    // The web openings: an opening that fails, or cannot be checked, fails the member; so does one
+    // this section cannot take as typed (a selection passes such a section over).
+    CheckOpenings(!CheckAll);
     // An open openings window shows the openings after this recalculation.
     if (CheckAll && Holes(false))
         RefreshOpeningsView(*Holes(false));

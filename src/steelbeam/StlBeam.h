@@ -180,6 +180,11 @@ QString DeflectionLimitExpr(const QString& Limit, float Len);
 // an error.
 std::optional<double> DeflectionLimitMm(QString Limit, float Len);
 
+// The section may be given to a beam of these steel choices that chooses its own: its type, the
+// width rule for `members` members side by side, the project's Advance option and the grade
+// (cold-formed hollow sections are made in S355 only).
+bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& sec);
+
 // Limits of the flange thickness T above which a section fails brittle fracture, mm.
 float BrittleFlangeLimit(TStlGrade grade);
 

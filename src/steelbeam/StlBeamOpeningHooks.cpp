@@ -1,7 +1,6 @@
 // The web openings of a steel beam: the list kept by the steel calculation, the beam's opening
 // requests and the openings' part in the member's verdict.
 
-#include "core/MessageBoxes.h"
 #include "core/TextUtils.h"
 #include "platform/Xml.h"
 #include "steelbeam/BaseStlBeam.h"
@@ -27,7 +26,7 @@ TVTHoleList* TBaseStlBeam::Holes(bool create)
     return fHoles.get();
 }
 
-void TBaseStlBeam::CheckOpenings()
+void TBaseStlBeam::CheckOpenings(bool trial)
 {
     FailModes = TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits());
     fOpeningModes.clear();
@@ -35,21 +34,13 @@ void TBaseStlBeam::CheckOpenings()
         return;
     fHoles->fId = OwnerId;
     fHoles->Loads = Loads;
+    fHoles->TrialPass = trial;
     fHoles->RecalcAll();
+    fHoles->TrialPass = false;
     const std::uint32_t own = FailModes.bits();
     const std::uint32_t holes = fHoles->AllFailModes().bits();
     fOpeningModes = TFailModes::fromBits(holes & ~own);
     FailModes = TFailModes::fromBits(own | holes);
-}
-
-QStringList TBaseStlBeam::OpeningNotices()
-{
-    return fHoles ? fHoles->TakeNotices() : QStringList{};
-}
-
-bool TBaseStlBeam::OpeningsCheckedAsTyped() const
-{
-    return !fHoles || fHoles->AllCheckedAsTyped();
 }
 
 QString TBaseStlBeam::SteelAndOpeningFailMsg()
@@ -213,10 +204,7 @@ QStringList TStlBeamSide::HoleCalcLines()
         return {QStringLiteral("<h>Web openings"), QString(),
                 QStringLiteral("<e>Openings not checked: the beam is not designed until its input that "
                                "cannot be read is corrected.")};
-    QStringList lines = h->CalcLines(h->AddIntroNotes);
-    for (const QString& notice : h->TakeNotices())
-        ShowTaskMessage(QStringLiteral("Warning"), notice);
-    return lines;
+    return h->CalcLines(h->AddIntroNotes);
 }
 
 void TStlBeamSide::DispHoles()

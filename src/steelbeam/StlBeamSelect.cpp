@@ -125,14 +125,13 @@ void TStlBeam::AutoSelect()
     CloseWithFailLine();
 }
 
-bool TStlBeam::allowedSection(TStlSection& sec) const
+bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& sec)
 {
-    const TBeamSteelData& d = *Data;
     if (!d.UseWhat.contains(sec.SecCode()))
         return false;
     // Flange widths: one member between MinW and MaxW; n members side by side span at least
     // B (2n - 1) with their gaps and take B n of the width available.
-    const int n = NoOfSecs();
+    const int n = members;
     const float b = sec.Width;
     if (n <= 1) {
         if (b < static_cast<float>(d.MinW) || b > static_cast<float>(d.MaxW))
@@ -147,6 +146,11 @@ bool TStlBeam::allowedSection(TStlSection& sec) const
     if (d.StlGrade == TStlGrade::S275 && sec.IsCFHollow())
         return false;
     return true;
+}
+
+bool TStlBeam::allowedSection(TStlSection& sec) const
+{
+    return SectionAllowedFor(*Data, NoOfSecs(), sec);
 }
 
 void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial)
@@ -236,11 +240,8 @@ bool TStlBeam::selectSection(QString& advNote)
                 if (!(std::fabs(L.SpanMaxBM().LdValue) * perZ <= s->ZMajor))
                     continue;
             }
+            // A section that cannot take the web openings as typed fails with them, and is passed over.
             if (!Recalc(false))
-                continue;
-            // A section that cannot take the openings as typed is passed over: the section chosen
-            // is checked with the openings that will be cut.
-            if (!OpeningsCheckedAsTyped())
                 continue;
             if (s->IsAdvance() && adv == uAdvFlag) {
                 advNote = QStringLiteral("<n>Non BS4 Advance section ") + s->LongName() +

@@ -18,14 +18,15 @@
 // moments kNm; moduli cm3; stresses N/mm2. The design strength is that of the beam's grade
 // for its flange thickness (BS 5950-1 Table 9), never a fixed grade.
 //
-// A check never changes the opening as typed (PosData): where the section cannot take the typed
-// depth, length or position, the check works on a copy brought within its limits (Checked), the
-// report prints the typed and the checked size side by side, and a notice names the change once
-// (TakeNotices); the caller shows it after the recalculation, never inside it.
+// An opening is checked as typed (PosData), the one that will be cut, and a check never changes
+// it. One that the section cannot take as typed (larger than its limits, or placed so that the web
+// depths above and below differ by more than a factor of two, WebOpeningLimits.h) is not checked
+// as any other opening: it fails with the reason, naming its size and the limit.
 
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/FileRefusals.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <QString>
 #include <QStringList>
@@ -129,17 +130,13 @@ public:
     TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
     int fStiffCount = 0, fStiffThk = 0, fStiffWid = 0, fStiffClr = 0;
     unsigned short lweld = 0;
-    // The opening as the last check took it: the typed opening, with its depth, length or position
-    // brought within the section's limits where it exceeds them (the checked size).
+    // The opening as the last check took it: as typed, a centred position with its figure
+    // ("= (113)", the distance from the top of the beam to the top of the opening).
     THolePosData Checked;
-    // What the last check changed to suit the section: the notice (as the warning dialog words it)
-    // and the report line (the typed and the checked size side by side). Empty: checked as typed.
-    struct TAdjustment {
-        QString notice, reportLine;
-    };
-    std::vector<TAdjustment> Adjustments;
-    // True when the last check took the opening as typed (a section that can take it).
-    bool CheckedAsTyped() const { return Adjustments.empty(); }
+    // The section's limits in the last check, and why the section cannot take the opening as
+    // typed (its size, its position, or stiffeners it needs and cannot have); empty when it can.
+    OpeningSizeLimits Limits;
+    QString LimitProblem;
     // The opening to draw: as checked once checked, as typed before.
     const THolePosData& DrawnData() const { return fChecked ? Checked : PosData; }
     QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
@@ -150,8 +147,17 @@ public:
 
 protected:
     friend class TBaseHoleList;
-    bool fChecked = false;    // Checked holds a check's copy
-    QStringList fToldNotices; // the notices of the adjustments last told (TakeNotices)
+    bool fChecked = false; // Checked holds a check's copy
+    // The decimals the openings sheet printed the governing end's figures with (MakeLines): each
+    // formula's figures give its result as printed, and each demand reads apart from its capacity
+    // (up to six decimals more than its own). The member's report prints them alike. Tees: [0]
+    // upper, [1] lower.
+    struct TPrintedDp {
+        bool set = false;
+        int Mmax = 0, Shear = 0, lever = 0, Tax = 0, VmActual = 0, VmCapac = 0, t = 0, B = 0, T = 0, py = 0;
+        int TD[2]{}, dw[2]{}, va[2]{}, vc[2]{}, Te[2]{}, Fy[2]{};
+    };
+    TPrintedDp fDp;
 };
 
 class TVTHole : public TBaseHole
@@ -172,9 +178,8 @@ public:
     void CalcVierendeelCapacity();
 
 private:
-    // The checked copy of the typed opening within the section's limits (depth at most d and 0.7D,
-    // length at most 2D, web depths above and below within a factor of two), with Adjustments.
-    void fitToSection();
+    // The opening as typed outside the section's limits: its lines say why and it fails.
+    void refuseOutsideLimits();
     // A beam of two or three members: its openings are not checked (nothing is worked out and
     // nothing of the opening changes); the lines say why.
     void refuseMultiMember();
@@ -187,6 +192,9 @@ private:
     void loadEnd(const TOpeningEnd& e);
     // The report lines of the governing end and of the other end's failures.
     void addEndLines();
+    // The decimals of the governing end's figures as the sheet prints them (fDp); `settle` false:
+    // each by its own style only (a trial's lines, not printed).
+    TPrintedDp printedDecimals(bool settle) const;
     // The beam's section and grade values used by the steps.
     double D = 0, B = 0, T = 0, t = 0, d = 0, py = 0, eps = 1;
 };
@@ -226,11 +234,6 @@ public:
     void Delete(int i);
     // Exchanges opening i with the one before it (i > 0 only).
     void MoveUp(int i);
-    // The notices of the changes the last checks made to suit the section (the typed openings stay
-    // as typed) that were not told before: each change is told once while it lasts.
-    QStringList TakeNotices();
-    // True when every opening was checked as typed (the section takes the openings as typed).
-    bool AllCheckedAsTyped() const;
     // What the beam that owns the list tells of its section for the sheet's heading: its name as
     // the beam's own report gives it (members and grade), and whether one was chosen (a beam that
     // is not designed has no section to dimension). Without it the heading names the section the
@@ -248,6 +251,9 @@ public:
     int WinNo = 0;
     bool AddIntroNotes = false;
     bool AddDiag = true;
+    // A section search's trial is checking the openings: their lines are not read, so the figures
+    // are not settled for printing (the report pass settles them).
+    bool TrialPass = false;
 
 protected:
     friend class TBaseHole;

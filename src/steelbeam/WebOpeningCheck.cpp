@@ -370,47 +370,14 @@ void TVTHole::checkEnd(bool nearR1, double M)
         VmCapac = 0;
 }
 
-void TVTHole::fitToSection()
-{
-    // The typed opening, brought within what the section can take (CIRIA SP51 limits as the
-    // program applies them); the opening itself stays as typed.
-    THolePosData& c = Checked;
-    const THolePosData& typed = PosData;
-    if (c.Ht > d || c.Ht > 0.7 * D) {
-        c.Ht = static_cast<int>(std::min(d, 0.7 * D));
-        Adjustments.push_back({QStringLiteral("Opening depth has been reduced to ") + QString::number(c.Ht) +
-                                   QStringLiteral("mm"),
-                               QStringLiteral("<e>WARNING<->: Opening depth ") + QString::number(typed.Ht) +
-                                   QStringLiteral("mm reduced to ") + QString::number(c.Ht) +
-                                   QStringLiteral("mm to suit the section (the smaller of d and 0.7D)")});
-    }
-    SetWebDepths();
-    if (c.Len > 2 * D) {
-        c.Len = static_cast<int>(2 * D);
-        Adjustments.push_back({QStringLiteral("Opening length has been reduced to ") +
-                                   QString::number(c.Len) + QStringLiteral("mm"),
-                               QStringLiteral("<e>WARNING<->: Opening length ") + QString::number(typed.Len) +
-                                   QStringLiteral("mm reduced to ") + QString::number(c.Len) +
-                                   QStringLiteral("mm to suit the section (2D)")});
-    }
-    if (dw.b < 0.5 * dw.t || dw.t < 0.5 * dw.b) {
-        const QString typedPos = c.VPosXP;
-        c.VPosXP = QStringLiteral("=");
-        SetWebDepths();
-        Adjustments.push_back({QStringLiteral("Hole has been centralised"),
-                               QStringLiteral("<e>WARNING<->: Opening top ") + typedPos +
-                                   QStringLiteral("mm below top of beam centralised to suit the section (web "
-                                                  "depths above and below within a factor of two)")});
-    }
-}
-
 void TVTHole::Recalc()
 {
     if (!Owner || Owner->fId == 0)
         return;
     FaiLModes.clear();
     Ends[0] = Ends[1] = TOpeningEnd{};
-    Adjustments.clear();
+    LimitProblem.clear();
+    fDp = TPrintedDp{};
     Checked = PosData;
     fChecked = true;
     THolePosData& p = Checked;
@@ -443,7 +410,8 @@ void TVTHole::Recalc()
     py = SteelFy(StlGrade, static_cast<float>(T));
     eps = std::sqrt(275.0 / py);
 
-    fitToSection();
+    Limits = OpeningSizeLimitsOf(D, d);
+    SetWebDepths();
     TeeStemLenAct = dw;
     Centered = std::abs(dw.t - dw.b) < 0.01;
     X2 = p.x1 + p.Len / 1000.0;
@@ -475,13 +443,40 @@ void TVTHole::Recalc()
         Lines.clear();
         return;
     }
+    // An opening the section cannot take as typed is not checked as any other opening: it fails,
+    // with its size or position and the limit.
+    LimitProblem = OpeningSizeProblem(Limits, sec.Name(), p.Len, p.Ht);
+    if (LimitProblem.isEmpty())
+        LimitProblem = OpeningPositionProblem(p.VPosXP, dw.t, dw.b);
+    if (!LimitProblem.isEmpty()) {
+        // The forces at the end with the lower moment, for the QA lines; nothing is checked.
+        atR1 = lowAtR1;
+        effpos = lowAtR1 ? p.x1 : X2;
+        Mmax = lowAtR1 ? M1 : M2;
+        Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
+        fQADesSF = FloatToStr4Fig(Shear);
+        fQADesBM = FloatToStr4Fig(Mmax);
+        VmActual = p.Len * Shear / 1000;
+        fQAVierMom = FloatToStr4Fig(VmActual);
+        ast = Tax = VmCapac = 0;
+        fQAAxialLoad = fQAAxialCapT = fQAAxialCapB = fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+        FaiLModes.include(fmOpeningLimits);
+        refuseOutsideLimits();
+        return;
+    }
     checkEnd(true, M1);
     Ends[0] = saveEnd();
     checkEnd(false, M2);
     Ends[1] = saveEnd();
 
+    // Stiffeners where the opening is longer or deeper than an unstiffened one may be, or where
+    // its Vierendeel capacity falls short without them; an opening deeper than a stiffened one
+    // may be cannot have them, and its unstiffened check stands.
     const auto adequate = [](const TOpeningEnd& e) { return e.VmCapac >= e.VmActual; };
-    if (adequate(Ends[0]) && adequate(Ends[1]) && p.Ht <= 0.6 * D && p.Len <= 1.5 * D) {
+    const bool unstiffened = adequate(Ends[0]) && adequate(Ends[1]) && Limits.TakesUnstiffened(p.Len, p.Ht);
+    if (!unstiffened)
+        LimitProblem = OpeningStiffenerProblem(Limits, sec.Name(), p.Ht);
+    if (unstiffened || !LimitProblem.isEmpty()) {
         fStiffWid = fStiffThk = fStiffCount = 0;
         ast = 0;
     } else {
@@ -496,6 +491,8 @@ void TVTHole::Recalc()
     const bool govR1 = r1 > r2 || (!(r2 > r1) && lowAtR1);
     loadEnd(Ends[govR1 ? 0 : 1]);
     FaiLModes = TFailModes::fromBits(Ends[0].FailModes.bits() | Ends[1].FailModes.bits());
+    if (!LimitProblem.isEmpty())
+        FaiLModes.include(fmOpeningLimits);
     MakeLines();
 }
 

@@ -2,12 +2,15 @@
 
 #include "core/MainLink.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "loads/BeamLoadList.h"
 #include "project/StlSection.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vt
 {
@@ -19,23 +22,9 @@ QString tag(int code)
 {
     return QString(QChar(31)) + QChar(code);
 }
-QString OpeningF0(double x)
-{
-    return FloatToStrFix(0, x);
-}
 QString F1(double x)
 {
     return FloatToStrFix(1, x);
-}
-// Magnitude: DecPlacesForValue decimals.
-QString Mag(double x)
-{
-    return FloatToStrDec(x);
-}
-// Half: 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
-QString Half(double x)
-{
-    return FloatToStrMag(x);
 }
 // Three figures.
 QString Fig3(double x)
@@ -74,9 +63,13 @@ int Fig4Dp(double x)
 struct VerdictPair {
     QString demand, capacity;
 };
+// More decimals than its own a figure of a verdict may take: enough to tell apart a demand and a
+// capacity as close as two loads a millionth apart either side of the verdict's edge.
+constexpr int kVerdictMost = 6;
 VerdictPair Verdict(double demand, int demandDp, double capacity, int capacityDp)
 {
-    const VerdictFigureDecimals f = VerdictFigures(demand, demandDp, capacity, capacityDp);
+    const VerdictFigureDecimals f =
+        VerdictFiguresUpTo(demand, demandDp, capacity, capacityDp, 1, kVerdictMost);
     return {FloatToStrDP(f.demand, false, demand), FloatToStrDP(f.capacity, false, capacity)};
 }
 // "Shear on upper section = 25.93 kN > shear capacity = 25.89 kN FAIL" and the like.
@@ -118,7 +111,7 @@ QString FloatToStr4Fig(double x, bool thousandsFrom1000)
 
 QString TVTHole::headingLine(bool centred) const
 {
-    // The opening as typed: a size the check had to reduce is named with its checked size below.
+    // The opening as typed, the one that will be cut.
     const THolePosData& p = PosData;
     return tag(5) + QStringLiteral("<e>Web opening ") + QString::number(Number()) +
            QStringLiteral("<->: <e>") + QString::number(p.Len) + QStringLiteral("mm x ") +
@@ -134,6 +127,107 @@ void TVTHole::refuseMultiMember()
                     QStringLiteral("Vantrose does not handle openings in multi-section beams")};
 }
 
+TBaseHole::TPrintedDp TVTHole::printedDecimals(bool settle) const
+{
+    // Each figure's decimals by its style, raised until every formula of the sheet gives its result
+    // as printed from its figures as printed and every demand reads apart from its capacity.
+    FigureSheet fs;
+    TPrintedDp d;
+    const int iMmax = fs.add(Mmax, Fig4Dp(Mmax));
+    const int iShear = fs.add(Shear, Fig4Dp(Shear));
+    const double lever = D - xu.t - xu.b;
+    const int iLever = fs.add(lever, 1);
+    const int iTax = fs.add(Tax, MagDp(Tax));
+    if (lever > 0)
+        fs.formula(iTax, {iMmax, iLever}, [](const std::vector<double>& x) { return x[0] * 1000 / x[1]; });
+    const int it = fs.add(t, 1), iB = fs.add(B, 1), iT = fs.add(T, 1), ipy = fs.add(py, 0);
+    const double TD[2] = {T + dw.t, T + dw.b};
+    const double DW[2] = {dw.t, dw.b};
+    const double VA[2] = {va.t, va.b}, VC[2] = {vc.t, vc.b}, TE[2] = {Te.t, Te.b}, FY[2] = {Fy.t, Fy.b};
+    int iTD[2], idw[2], iva[2], ivc[2], iTe[2], iFy[2];
+    for (int k = 0; k < 2; ++k) {
+        iTD[k] = fs.add(TD[k], 1);
+        idw[k] = fs.add(DW[k], 1);
+        // The upper tee's shear prints in four figures, its capacity by "half", off the axis.
+        const bool upperOff = k == 0 && !Centered;
+        iva[k] = fs.add(VA[k], upperOff ? Fig4Dp(VA[k]) : MagDp(VA[k]));
+        ivc[k] = fs.add(VC[k], upperOff ? HalfDp(VC[k]) : MagDp(VC[k]));
+        const double te = TE[k];
+        iTe[k] = fs.add(te, te == 0              ? 2
+                            : std::abs(te) < 1   ? 3
+                            : std::abs(te) < 10  ? 2
+                            : std::abs(te) < 100 ? 1
+                                                 : 0);
+        iFy[k] = fs.add(FY[k], HalfDp(FY[k]));
+        fs.formula(ivc[k], {it, iTD[k], ipy},
+                   [](const std::vector<double>& x) { return 0.9 * x[0] * x[1] * 0.6 * x[2] / 1000; });
+        if (te > 0 && te < t)
+            fs.formula(iTe[k], {it, iva[k], ivc[k]}, [](const std::vector<double>& x) {
+                const double r = x[1] / x[2];
+                return x[0] * std::sqrt(1 - r * r);
+            });
+        fs.formula(iFy[k], {iB, iT, idw[k], iTe[k], ipy},
+                   [](const std::vector<double>& x) { return (x[0] * x[1] + x[2] * x[3]) * x[4] / 1000; });
+    }
+    const int iVm = fs.add(VmActual, MagDp(VmActual));
+    const int len = Checked.Len;
+    fs.formula(iVm, {iShear}, [len](const std::vector<double>& x) { return x[0] * len / 1000.0; });
+    int vmCap = MagDp(VmCapac);
+    // Demands and capacities apart; then the figures they ask for; twice, for a result whose more
+    // decimals ask more of its figures.
+    constexpr int kMost = 9;
+    for (int pass = 0; settle && pass < 2; ++pass) {
+        fs.settle(kMost);
+        const auto apart = [&](int demand, int cap) {
+            const VerdictFigureDecimals v = VerdictFiguresUpTo(
+                fs.value(demand), fs.decimals(demand), fs.value(cap), fs.decimals(cap), 1, kVerdictMost);
+            fs.atLeast(demand, v.demand);
+            fs.atLeast(cap, v.capacity);
+        };
+        for (int k = 0; k < 2; ++k) {
+            apart(iva[k], ivc[k]);
+            apart(iTax, iFy[k]);
+        }
+        const VerdictFigureDecimals v =
+            VerdictFiguresUpTo(VmActual, fs.decimals(iVm), VmCapac, vmCap, 1, kVerdictMost);
+        fs.atLeast(iVm, v.demand);
+        vmCap = std::max(vmCap, v.capacity);
+    }
+    if (settle)
+        fs.settle(kMost);
+    d.set = true;
+    d.Mmax = fs.decimals(iMmax);
+    d.Shear = fs.decimals(iShear);
+    d.lever = fs.decimals(iLever);
+    d.Tax = fs.decimals(iTax);
+    d.VmActual = fs.decimals(iVm);
+    d.VmCapac = vmCap;
+    d.t = fs.decimals(it);
+    d.B = fs.decimals(iB);
+    d.T = fs.decimals(iT);
+    d.py = fs.decimals(ipy);
+    for (int k = 0; k < 2; ++k) {
+        d.TD[k] = fs.decimals(iTD[k]);
+        d.dw[k] = fs.decimals(idw[k]);
+        d.va[k] = fs.decimals(iva[k]);
+        d.vc[k] = fs.decimals(ivc[k]);
+        d.Te[k] = fs.decimals(iTe[k]);
+        d.Fy[k] = fs.decimals(iFy[k]);
+    }
+    // Centred, both tees are one: printed alike.
+    if (Centered)
+        for (int* pair : {d.TD, d.dw, d.va, d.vc, d.Te, d.Fy})
+            pair[0] = pair[1] = std::max(pair[0], pair[1]);
+    return d;
+}
+
+void TVTHole::refuseOutsideLimits()
+{
+    Lines = QStringList{QString(), QString(), headingLine(Centered), QString(),
+                        QStringLiteral("<e>Opening outside the section's limits<->: ") + LimitProblem +
+                            PassMark(false)};
+}
+
 void TVTHole::MakeLines()
 {
     const THolePosData& p = Checked;
@@ -141,8 +235,6 @@ void TVTHole::MakeLines()
     Lines << QString() << QString();
     const double span = Loads() ? Loads()->Span() : 0;
     Lines << headingLine(Centered);
-    for (const TAdjustment& a : Adjustments)
-        Lines << QString() << a.reportLine;
     if (p.x1 < 0 || X2 > span) {
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!");
         FaiLModes.include(fmCannotHandle);
@@ -153,61 +245,70 @@ void TVTHole::MakeLines()
     else if (p.x1 < 2 * D / 1000 || X2 > span - 2 * D / 1000)
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening is within 2D of support");
 
+    // Every figure with the decimals the sheet settled (printedDecimals): the same wherever it stands.
+    fDp = printedDecimals(!(Owner && Owner->TrialPass));
+    const TPrintedDp& dp = fDp;
+    const auto fig = [](double x, int decimals, bool thousands = false) {
+        return FloatToStrDP(decimals, thousands, x);
+    };
+    const QString shearText = fig(Shear, dp.Shear, true);
+    const QString mmaxText = fig(Mmax, dp.Mmax, true);
     Lines << QString()
           << QStringLiteral("Moment at end of opening nearest R") +
-                 (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + Fig4(Mmax) +
-                 QStringLiteral(" kNm   Shear = ") + Fig4(Shear) + QStringLiteral(" kN")
+                 (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + mmaxText +
+                 QStringLiteral(" kNm   Shear = ") + shearText + QStringLiteral(" kN")
           << QString();
+    const double TD[2] = {T + dw.t, T + dw.b};
+    const double DW[2] = {dw.t, dw.b};
+    const double VA[2] = {va.t, va.b}, VC[2] = {vc.t, vc.b}, TE[2] = {Te.t, Te.b}, FY[2] = {Fy.t, Fy.b};
     if (!Centered)
         Lines << QStringLiteral("Top of opening is ") + p.VPosXP + QStringLiteral("mm below top of beam");
     if (Centered) {
-        Lines << QStringLiteral("Upper and lower web depths = ") + F1(dw.t) + QLatin1Char('/') +
-                     F1(T + dw.t) + QStringLiteral(" mm excluding/including flange");
+        Lines << QStringLiteral("Upper and lower web depths = ") + fig(DW[0], dp.dw[0]) + QLatin1Char('/') +
+                     fig(TD[0], dp.TD[0]) + QStringLiteral(" mm excluding/including flange");
     } else {
-        Lines << tag(2) + QStringLiteral("Upper web depth = ") + F1(dw.t) + QLatin1Char('/') + F1(T + dw.t) +
-                     QStringLiteral(" mm excluding/including flange");
-        Lines << QStringLiteral("Lower web depth = ") + F1(dw.b) + QLatin1Char('/') + F1(T + dw.b) +
-                     QStringLiteral(" mm do.");
+        Lines << tag(2) + QStringLiteral("Upper web depth = ") + fig(DW[0], dp.dw[0]) + QLatin1Char('/') +
+                     fig(TD[0], dp.TD[0]) + QStringLiteral(" mm excluding/including flange");
+        Lines << QStringLiteral("Lower web depth = ") + fig(DW[1], dp.dw[1]) + QLatin1Char('/') +
+                     fig(TD[1], dp.TD[1]) + QStringLiteral(" mm do.");
     }
     Lines << QString();
-    const QString pyText = OpeningF0(py);
+    const QString tText = fig(t, dp.t), pyText = fig(py, dp.py);
+    // "0.9 x t x (T + dw) x 0.6 x py/1000 = vc kN" of tee k, and its verdict against va.
+    const auto capacity = [&](int k) {
+        return QStringLiteral("0.9 x ") + tText + QStringLiteral(" x ") + fig(TD[k], dp.TD[k]) +
+               QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") + QStringLiteral(" = ") +
+               fig(VC[k], dp.vc[k]) + QStringLiteral(" kN") + OkFail(VC[k], VA[k]) +
+               VerdictTieNote(VA[k], VC[k], std::max(dp.va[k], dp.vc[k]));
+    };
     if (Centered) {
-        const VerdictPair v = Verdict(va.b, MagDp(va.b), vc.b, MagDp(vc.b));
-        Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + v.demand +
+        Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + fig(VA[1], dp.va[1]) +
                      QStringLiteral(" kN");
-        Lines << QStringLiteral("Shear capacity of each section = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
-                     F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
-                     QStringLiteral(" = ") + v.capacity + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+        Lines << QStringLiteral("Shear capacity of each section = ") + capacity(1);
     } else {
-        const VerdictPair up = Verdict(va.t, Fig4Dp(va.t), vc.t, HalfDp(vc.t));
-        const VerdictPair lo = Verdict(va.b, MagDp(va.b), vc.b, MagDp(vc.b));
-        Lines << tag(5) + QStringLiteral("Shear on upper section = ") + up.demand + QStringLiteral(" kN   ") +
-                     QStringLiteral("<>>Shear capacity =  0.9 x ") + F1(t) + QStringLiteral(" x ") +
-                     F1(T + dw.t) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
-                     QStringLiteral(" = ") + up.capacity + QStringLiteral(" kN") + OkFail(vc.t, va.t);
-        Lines << QStringLiteral("Shear on lower section = ") + lo.demand + QStringLiteral(" kN") +
-                     QStringLiteral("<!>Shear capacity = 0.9 x ") + F1(t) + QStringLiteral(" x ") +
-                     F1(T + dw.b) + QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") +
-                     QStringLiteral(" = ") + lo.capacity + QStringLiteral(" kN") + OkFail(vc.b, va.b);
+        Lines << tag(5) + QStringLiteral("Shear on upper section = ") + fig(VA[0], dp.va[0], true) +
+                     QStringLiteral(" kN   ") + QStringLiteral("<>>Shear capacity =  ") + capacity(0);
+        Lines << QStringLiteral("Shear on lower section = ") + fig(VA[1], dp.va[1]) + QStringLiteral(" kN") +
+                     QStringLiteral("<!>Shear capacity = ") + capacity(1);
     }
     if (!(Te.t == t && Te.b == t)) {
         // The web of a tee counts in full under less than half its shear capacity, reduced by
         // sqrt(1 - (V/Vc)^2) up to it, and not at all beyond it (where the root has no value).
-        const auto effective = [&](const QString& head, double v, double c, double te) -> QString {
-            if (te == t)
-                return head + F1(t) + QStringLiteral(" mm (shear less than half the shear capacity)");
-            if (te <= 0)
-                return head + QStringLiteral("0 mm (shear ") + Mag(v) +
-                       QStringLiteral(" kN > shear capacity ") + Mag(c) +
-                       QStringLiteral(" kN: the web is not counted)");
-            return head + F1(t) + QStringLiteral(" x <`>(1 - (") + Mag(v) + QLatin1Char('/') + Mag(c) +
-                   QStringLiteral(")<2>) = ") + Fig3(te) + QStringLiteral(" mm");
+        const auto effective = [&](const QString& head, int k) -> QString {
+            const QString v = fig(VA[k], dp.va[k]), c = fig(VC[k], dp.vc[k]);
+            if (TE[k] == t)
+                return head + tText + QStringLiteral(" mm (shear less than half the shear capacity)");
+            if (TE[k] <= 0)
+                return head + QStringLiteral("0 mm (shear ") + v +
+                       (VA[k] > VC[k] ? QStringLiteral(" kN > shear capacity ")
+                                      : QStringLiteral(" kN, the same as the shear capacity ")) +
+                       c + QStringLiteral(" kN: the web is not counted)");
+            return head + tText + QStringLiteral(" x <`>(1 - (") + v + QLatin1Char('/') + c +
+                   QStringLiteral(")<2>) = ") + fig(TE[k], dp.Te[k], true) + QStringLiteral(" mm");
         };
         Lines << QString();
-        Lines << effective(QStringLiteral("Upper section effective web thickness, t<\\>e</> = "), va.t, vc.t,
-                           Te.t);
-        Lines << effective(QStringLiteral("Lower section effective web thickness, t<\\>e</>' = "), va.b, vc.b,
-                           Te.b);
+        Lines << effective(QStringLiteral("Upper section effective web thickness, t<\\>e</> = "), 0);
+        Lines << effective(QStringLiteral("Lower section effective web thickness, t<\\>e</>' = "), 1);
     }
     Lines << QString();
     if (Centered) {
@@ -221,24 +322,32 @@ void TVTHole::MakeLines()
               << QStringLiteral("Lower section do.<!>= ") + F1(xu.b) + QStringLiteral(" mm");
     }
     const double lever = D - xu.t - xu.b;
-    Lines << QStringLiteral("Distance between centroids of sections<!>= ") + F1(lever) +
+    Lines << QStringLiteral("Distance between centroids of sections<!>= ") + fig(lever, dp.lever) +
                  QStringLiteral(" mm");
-    Lines << QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = ") + Fig4(Mmax) +
-                 QStringLiteral(" x 1000/") + FloatToStrTrim(1, false, lever) + QStringLiteral(" = ") +
-                 Mag(Tax) + QStringLiteral(" kN");
+    Lines << QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = ") + mmaxText +
+                 QStringLiteral(" x 1000/") + FloatToStrTrim(dp.lever, false, lever) + QStringLiteral(" = ") +
+                 fig(Tax, dp.Tax) + QStringLiteral(" kN");
     Lines << QString() << QStringLiteral("!18");
-    Lines << tag(2) + QStringLiteral("Axial capacities: <!>Upper section, F<\\>yt</> = (") + F1(B) +
-                 QLatin1Char('x') + F1(T) + QStringLiteral(" + ") + F1(dw.t) + QLatin1Char('x') + Fig3(Te.t) +
-                 QStringLiteral(") x ") + pyText + QStringLiteral("/1000 = ") + Half(Fy.t) +
-                 QStringLiteral(" kN") + OkFail(Fy.t, Tax);
-    Lines << QStringLiteral("<!>Lower section, F<\\>yb</> = (") + F1(B) + QLatin1Char('x') + F1(T) +
-                 QStringLiteral(" + ") + F1(dw.b) + QLatin1Char('x') + Fig3(Te.b) + QStringLiteral(") x ") +
-                 pyText + QStringLiteral("/1000 = ") + Half(Fy.b) + QStringLiteral(" kN") + OkFail(Fy.b, Tax);
+    const QString BT = fig(B, dp.B) + QLatin1Char('x') + fig(T, dp.T);
+    // "(B x T + dw x te) x py/1000 = Fy kN" of tee k, and its verdict against T0.
+    const auto axial = [&](int k) {
+        return BT + QStringLiteral(" + ") + fig(DW[k], dp.dw[k]) + QLatin1Char('x') +
+               fig(TE[k], dp.Te[k], true) + QStringLiteral(") x ") + pyText + QStringLiteral("/1000 = ") +
+               fig(FY[k], dp.Fy[k]) + QStringLiteral(" kN") + OkFail(FY[k], Tax) +
+               VerdictTieNote(Tax, FY[k], std::max(dp.Tax, dp.Fy[k]));
+    };
+    Lines << tag(2) + QStringLiteral("Axial capacities: <!>Upper section, F<\\>yt</> = (") + axial(0);
+    Lines << QStringLiteral("<!>Lower section, F<\\>yb</> = (") + axial(1);
     Lines << QString()
-          << tag(5) + QStringLiteral("Vierendeel moment = ") + Fig4(Shear) + QStringLiteral(" x ") +
-                 QString::number(p.Len) + QStringLiteral("/1000 = ") + Mag(VmActual) + QStringLiteral(" kNm");
+          << tag(5) + QStringLiteral("Vierendeel moment = ") + shearText + QStringLiteral(" x ") +
+                 QString::number(p.Len) + QStringLiteral("/1000 = ") + fig(VmActual, dp.VmActual) +
+                 QStringLiteral(" kNm");
     Lines << QString();
-    if (VmCapac >= VmActual && fStiffCount == 0) {
+    if (!LimitProblem.isEmpty()) {
+        // Stiffeners needed, and the opening too deep to have them: checked unstiffened.
+        Lines << QStringLiteral("<e>Opening outside the section's limits<->: ") + LimitProblem +
+                     PassMark(false);
+    } else if (VmCapac >= VmActual && fStiffCount == 0) {
         Lines << QStringLiteral("Stiffeners are not required");
     } else {
         Lines << QStringLiteral("<@>Use ") + QString::number(fStiffCount) + QStringLiteral("no ") +
@@ -296,7 +405,9 @@ void TVTHole::MakeLines()
         start =
             QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>et</>(1-T<\\>0</>/F<\\>yt</>) + "
                            "2 M<\\>eb</>(1-T<\\>0</>/F<\\>yb</>) = ");
-    Lines << QString() << start + Mag(VmCapac) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual);
+    Lines << QString()
+          << start + fig(VmCapac, dp.VmCapac) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual) +
+                 VerdictTieNote(VmActual, VmCapac, std::max(dp.VmActual, dp.VmCapac));
     addEndLines();
 }
 
@@ -307,14 +418,39 @@ QString endName(bool nearR1)
 {
     return nearR1 ? QStringLiteral("R1") : QStringLiteral("R2");
 }
-// Vierendeel moment over capacity, 3 decimals; "no capacity" for a moment without capacity.
+// Vierendeel moment over capacity, 3 decimals, or the more that tell it from 1; "no capacity" for a
+// moment without capacity.
 QString ratioText(const TOpeningEnd& e)
 {
     if (!(e.VmActual > 0))
         return QStringLiteral("0.000");
     if (!(e.VmCapac > 0))
         return QStringLiteral("no capacity");
-    return FloatToStrFix(3, e.VmActual / e.VmCapac);
+    const double r = e.VmActual / e.VmCapac;
+    return FloatToStrFix(VerdictDecimalsUpTo(r, 1.0, 3, kVerdictMost), r);
+}
+// The Vierendeel moment and capacity of the end that does not govern, as the line comparing the
+// ends and the member's report print them (four figures, or more to tell them apart); with the
+// digits that give their ratio as printed.
+struct OtherEndFigures {
+    QString moment, capacity;
+    QString tie; // VerdictTieNote of the two as printed
+};
+OtherEndFigures otherEndFigures(const TOpeningEnd& e)
+{
+    const VerdictFigureDecimals v =
+        VerdictFiguresUpTo(e.VmActual, Fig4Dp(e.VmActual), e.VmCapac, Fig4Dp(e.VmCapac), 1, kVerdictMost);
+    std::vector<int> dp{v.demand, v.capacity};
+    if (e.VmActual > 0 && e.VmCapac > 0) {
+        const QString ratio = ratioText(e);
+        const qsizetype dot = ratio.indexOf(QLatin1Char('.'));
+        const int ratioDp = dot < 0 ? 0 : static_cast<int>(ratio.size() - dot - 1);
+        dp = FormulaFigureDecimals(
+            {e.VmActual, e.VmCapac}, dp, [](const std::vector<double>& x) { return x[0] / x[1]; },
+            e.VmActual / e.VmCapac, ratioDp, std::max(dp[0], dp[1]) + 4);
+    }
+    return {FloatToStrDP(dp[0], true, e.VmActual), FloatToStrDP(dp[1], true, e.VmCapac),
+            VerdictTieNote(e.VmActual, e.VmCapac, std::max(dp[0], dp[1]))};
 }
 
 } // namespace
@@ -323,11 +459,12 @@ void TVTHole::addEndLines()
 {
     const TOpeningEnd& gov = Ends[atR1 ? 0 : 1];
     const TOpeningEnd& other = Ends[atR1 ? 1 : 0];
+    const OtherEndFigures otherFig = otherEndFigures(other);
     Lines << QString()
           << QStringLiteral("End of opening nearest ") + endName(gov.atR1) +
                  QStringLiteral(" governs: Vierendeel moment/capacity = ") + ratioText(gov) +
                  QStringLiteral("; at end nearest ") + endName(other.atR1) + QStringLiteral(" = ") +
-                 Fig4(other.VmActual) + QLatin1Char('/') + Fig4(other.VmCapac) + QStringLiteral(" kNm = ") +
+                 otherFig.moment + QLatin1Char('/') + otherFig.capacity + QStringLiteral(" kNm = ") +
                  ratioText(other);
     // Tee shear and tee axial force fail the opening at either end: the other end's failures.
     const bool shear = other.FailModes.contains(fmTeeShear);
@@ -362,14 +499,13 @@ QStringList TBaseHole::FailReasonLines() const
     QStringList out;
     if (FaiLModes.empty())
         return out;
-    // The opening as typed, and the size it was checked at when the section could not take it.
-    const QString checkedAs = CheckedAsTyped() ? QString()
-                                               : QStringLiteral(", checked as ") +
-                                                     QString::number(Checked.Len) + QStringLiteral(" x ") +
-                                                     QString::number(Checked.Ht) + QStringLiteral("mm");
+    // The opening as typed, the one that will be cut.
     const QString head = QStringLiteral("Web opening ") + QString::number(Number()) + QStringLiteral(" (") +
-                         SummaryLine() + checkedAs + QStringLiteral(")");
+                         SummaryLine() + QStringLiteral(")");
     const auto fail = QStringLiteral(" <e>FAIL<->");
+    // An opening the section cannot take as typed: its size or position and the limit.
+    if (FaiLModes.contains(fmOpeningLimits))
+        out << head + QStringLiteral(": outside the section's limits: ") + LimitProblem + fail;
     // An opening that could not be checked: the reason its check gave, as it gave it.
     if (FaiLModes.contains(fmCannotHandle)) {
         QString why;
@@ -378,38 +514,55 @@ QStringList TBaseHole::FailReasonLines() const
                 why = l;
         out << head + QStringLiteral(": ") + (why.isEmpty() ? QStringLiteral("not checked") : why) + fail;
     }
-    // Each failing end: a line naming it, then each failure with its figures under it.
+    // Each failing end: a line naming it, then each failure with its figures under it, as the
+    // opening's sheet prints them: the governing end's as its working lines (fDp), the other end's
+    // as the lines that compare the two ends.
     const QString indent = QStringLiteral("  ");
     for (const TOpeningEnd& e : Ends) {
         if (e.FailModes.empty())
             continue;
+        const bool governing = e.atR1 == atR1 && fDp.set;
+        const auto dpOr = [governing](int sheet, int own) { return governing ? sheet : own; };
         out << head + QStringLiteral(", end nearest ") + endName(e.atR1) + QStringLiteral(":");
         if (e.FailModes.contains(fmTeeShear)) {
             if (!(e.va.t <= e.vc.t))
-                out << indent + FailRelation(QStringLiteral("Shear on upper section"), e.va.t, MagDp(e.va.t),
-                                             QStringLiteral("shear capacity"), e.vc.t, MagDp(e.vc.t));
+                out << indent + FailRelation(QStringLiteral("Shear on upper section"), e.va.t,
+                                             dpOr(fDp.va[0], MagDp(e.va.t)), QStringLiteral("shear capacity"),
+                                             e.vc.t, dpOr(fDp.vc[0], MagDp(e.vc.t)));
             if (!(e.va.b <= e.vc.b))
-                out << indent + FailRelation(QStringLiteral("Shear on lower section"), e.va.b, MagDp(e.va.b),
-                                             QStringLiteral("shear capacity"), e.vc.b, MagDp(e.vc.b));
+                out << indent + FailRelation(QStringLiteral("Shear on lower section"), e.va.b,
+                                             dpOr(fDp.va[1], MagDp(e.va.b)), QStringLiteral("shear capacity"),
+                                             e.vc.b, dpOr(fDp.vc[1], MagDp(e.vc.b)));
         }
         if (e.FailModes.contains(fmTeeAxial)) {
             if (!(e.Fy.t >= e.Tax))
-                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax, MagDp(e.Tax),
+                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax,
+                                             dpOr(fDp.Tax, MagDp(e.Tax)),
                                              QStringLiteral("upper section axial capacity, F<\\>yt</>"),
-                                             e.Fy.t, HalfDp(e.Fy.t));
+                                             e.Fy.t, dpOr(fDp.Fy[0], HalfDp(e.Fy.t)));
             if (!(e.Fy.b >= e.Tax))
-                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax, MagDp(e.Tax),
+                out << indent + FailRelation(QStringLiteral("Axial force, T<\\>0</>"), e.Tax,
+                                             dpOr(fDp.Tax, MagDp(e.Tax)),
                                              QStringLiteral("lower section axial capacity, F<\\>yb</>"),
-                                             e.Fy.b, HalfDp(e.Fy.b));
+                                             e.Fy.b, dpOr(fDp.Fy[1], HalfDp(e.Fy.b)));
         }
         if (e.FailModes.contains(fmVierendeel)) {
-            // As the opening's sheet prints them: the governing end's in its working lines, the
-            // other end's in the line that compares the two ends.
-            const bool governing = e.atR1 == atR1;
-            const auto v = [governing](double x) { return governing ? Mag(x) : Fig4(x); };
-            out << indent + QStringLiteral("Vierendeel moment = ") + v(e.VmActual) +
-                       QStringLiteral(" kNm > Vierendeel capacity, M<\\>v</> = ") + v(e.VmCapac) +
-                       QStringLiteral(" kNm") + fail;
+            QString moment, capacity, tie;
+            if (governing) {
+                moment = FloatToStrDP(fDp.VmActual, false, e.VmActual);
+                capacity = FloatToStrDP(fDp.VmCapac, false, e.VmCapac);
+                tie = VerdictTieNote(e.VmActual, e.VmCapac, std::max(fDp.VmActual, fDp.VmCapac));
+            } else {
+                const OtherEndFigures f = otherEndFigures(e);
+                moment = f.moment;
+                capacity = f.capacity;
+                tie = f.tie;
+            }
+            // Read the same to the last digit printed: no relation, the note says which side.
+            out << indent + QStringLiteral("Vierendeel moment = ") + moment +
+                       (tie.isEmpty() ? QStringLiteral(" kNm > ") : QStringLiteral(" kNm, ")) +
+                       QStringLiteral("Vierendeel capacity, M<\\>v</> = ") + capacity +
+                       QStringLiteral(" kNm") + fail + tie;
         }
     }
     return out;

@@ -222,26 +222,6 @@ void TBaseHoleList::MoveUp(int i)
         std::swap(fHoles[static_cast<std::size_t>(i)], fHoles[static_cast<std::size_t>(i - 1)]);
 }
 
-QStringList TBaseHoleList::TakeNotices()
-{
-    QStringList told;
-    for (auto& h : fHoles) {
-        QStringList now;
-        for (const TBaseHole::TAdjustment& a : h->Adjustments)
-            now << a.notice;
-        for (const QString& n : now)
-            if (!h->fToldNotices.contains(n))
-                told << n;
-        h->fToldNotices = now;
-    }
-    return told;
-}
-
-bool TBaseHoleList::AllCheckedAsTyped() const
-{
-    return std::all_of(fHoles.begin(), fHoles.end(), [](const auto& h) { return h->CheckedAsTyped(); });
-}
-
 void TBaseHoleList::AddSummaryLines(QStringList& ts) const
 {
     if (fHoles.empty())
@@ -260,7 +240,7 @@ void TBaseHoleList::AddQALines(QStringList& ts)
     for (int i = 0; i < Count(); ++i) {
         TBaseHole& h = *fHoles[static_cast<std::size_t>(i)];
         h.Recalc();
-        const THolePosData& p = h.Checked; // the opening as checked
+        const THolePosData& p = h.Checked; // the opening as checked (a centred one with its figure)
         const QString pre = QString::number(fUniqueId) + QStringLiteral(",Opening ") +
                             QString::number(i + 1) + QLatin1Char(' ');
         ts << QString();
@@ -359,7 +339,8 @@ QStringList TBaseHoleList::CalcLines(bool)
     QStringList ts = HeadingLines(AddIntroNotes);
     // No drawing of openings in a beam that is not designed with them (members it does not design
     // openings in, or no section chosen): there is no section of its to draw them in.
-    const bool drawn = AddDiag && SendToMain(Msg::wmGetBeamNoOfSecs, fId) < 2 && (!BeamSection || BeamSection().chosen);
+    const bool drawn =
+        AddDiag && SendToMain(Msg::wmGetBeamNoOfSecs, fId) < 2 && (!BeamSection || BeamSection().chosen);
     if (drawn)
         ts << QString(QChar(24)) + QString::number(fId);
     // Bubble passes by position along the beam; the new order is the numbering from now on.

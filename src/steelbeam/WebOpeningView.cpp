@@ -1,6 +1,5 @@
 #include "steelbeam/WebOpeningView.h"
 
-#include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "loads/BeamLoadList.h"
 #include "steelbeam/SteelBeamText.h"
@@ -64,8 +63,6 @@ void DispOpenings(TBaseHoleList& list)
         return;
     }
     SteelViews().showSteelView(OpeningsViewContent(list));
-    for (const QString& notice : list.TakeNotices())
-        ShowTaskMessage(QStringLiteral("Warning"), notice);
 }
 
 void RefreshOpeningsView(TBaseHoleList& list)

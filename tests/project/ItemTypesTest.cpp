@@ -119,7 +119,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // An input that cannot be read comes after every older mode too.
     EXPECT_EQ(static_cast<int>(fmUnreadInput), 28);
     EXPECT_EQ(FailModeText(fmUnreadInput), QStringLiteral("input cannot be read"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(29)).isEmpty());
+    // A web opening outside its section's limits comes after every older mode too.
+    EXPECT_EQ(static_cast<int>(fmOpeningLimits), 29);
+    EXPECT_EQ(FailModeText(fmOpeningLimits), QStringLiteral("opening outside the section's limits"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(30)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

@@ -1,12 +1,13 @@
 // The printed working of beams and splices at the edge of each verdict, as a checker steps the
 // loads through it: for each kind of steel beam (restrained, unrestrained with the full buckling
 // working, restrained at its third points, two members in high shear, a slender web, a slender
-// hollow section in high shear, a cantilever, a deflection limit of L/500) and each kind of beam
-// splice (end plate, flange plates), the loads are scaled until a verdict changes and the load at
-// its edge is found by bisection; either side of the edge every printed formula's figures give its
-// printed result to its last digit, every relation a line states is true of its figures, every
-// verdict follows from the figures printed for it (its relation, or the demand printed above its
-// capacity), and every bolt-row table's rows give their moments and add up to their totals.
+// hollow section in high shear, a cantilever, a deflection limit of L/500, web openings) and each
+// kind of beam splice (end plate, flange plates), the loads are scaled until a verdict changes and
+// the load at its edge is found by bisection; either side of the edge every printed formula's
+// figures give its printed result to its last digit, every relation a line states is true of its
+// figures, every verdict follows from the figures printed for it (its relation, or the demand
+// printed above its capacity), and every bolt-row table's rows give their moments and add up to
+// their totals.
 //
 // The beams are the sample's items (Sample.vt7) with their keys changed, read and recalculated in
 // this process as the program opens a project.
@@ -92,6 +93,7 @@ struct Kind {
     const char* name;
     int from;
     std::function<void(QStringList&, double)> make;
+    int printOptions = 0; // the sheets printed (0: the beam's calculation, and its splice's)
 };
 
 void Section(QStringList& b, const char* section, bool s355, int members = 1)
@@ -191,6 +193,14 @@ const std::vector<Kind>& Kinds()
                           {"PD", "Tip", 20 * f, QStringLiteral("5.235"), {}},
                           {"PL", "Tip", 10 * f, QStringLiteral("5.235"), {}}});
          }},
+        // The sample's beam with web openings (400 x 180 at 2.5 m, 500 x 250 at 5.6 m, centred), its
+        // openings sheet printed too: the Vierendeel, tee shear and tee axial verdicts of each
+        // opening.
+        {"406x178x60 UB with web openings, 7 m", 11,
+         [](QStringList& b, double f) {
+             SetLoads(b, {{"UD", "Dead", 12 * f, {}, {}}, {"UL", "Live", 10 * f, {}, {}}});
+         },
+         4 | 16},
         {"406x178x60 UB spliced with end plates, 8 m", 16,
          [](QStringList& b, double f) {
              SetLoads(b, {{"UD", "Roof dead", 7.6 * f, {}, {}}, {"UL", "Roof live", 5 * f, {}, {}}});
@@ -268,7 +278,13 @@ struct DemandRule {
 };
 const DemandRule kDemandRules[] = {
     {"^Shear capacity.* = ([0-9,.]+) kN (OK|FAIL)(?: \\[.*\\])?$",
-     "^(?:Maximum S\\.F\\.|Check splice with SF) = (-?[0-9,.]+) kN", 12},
+     "^(?:Maximum S\\.F\\.|Check splice with SF|Shear on upper and lower sections) = (-?[0-9,.]+) kN", 12},
+    // A web opening: each tee's axial capacity against the axial force in it, the Vierendeel
+    // capacity against the Vierendeel moment.
+    {"^(?:Axial capacities:\\s+)?(?:Upper|Lower) section, Fy[tb] = .* = ([0-9,.]+) kN (OK|FAIL)",
+     "^Axial force, T0, in upper and lower sections = .* = ([0-9,.]+) kN", 4},
+    {"^Vierendeel (?:moment )?capacity, Mv = .* = ([0-9,.]+) kNm (OK|FAIL)",
+     "^Vierendeel moment = .* = ([0-9,.]+) kNm", 12},
     {"^Moment capacity, Mc.* = ([0-9,.]+) kNm (OK|FAIL)$",
      "^(?:Maximum B\\.M\\.|Root moment) = (-?[0-9,.]+) kNm", 16},
     {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm (?:\\(pb = [0-9.]+\\) )?(OK|FAIL)$",
@@ -389,7 +405,7 @@ protected:
         QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         sample = SplitProject(DecodeCp1252(f.readAll()));
-        ASSERT_TRUE(sample.blocks.count(4) && sample.blocks.count(16));
+        ASSERT_TRUE(sample.blocks.count(4) && sample.blocks.count(11) && sample.blocks.count(16));
     }
     void TearDown() override
     {
@@ -407,7 +423,9 @@ protected:
         QStringList block = sample.blocks.at(kind.from);
         block[0] = QStringLiteral("Item 1=Steel beam: edge");
         SetKeyValue(block, QStringLiteral("lp ["),
-                    kind.from == 16 ? QStringLiteral("36") : QStringLiteral("4"));
+                    kind.printOptions ? QString::number(kind.printOptions)
+                    : kind.from == 16 ? QStringLiteral("36")
+                                      : QStringLiteral("4"));
         kind.make(block, f);
         QStringList lines = sample.head;
         lines << QStringLiteral("{ ITEMS }") << QString() << QStringLiteral("{ITEM DATA}") << QString()
@@ -548,6 +566,68 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
     // Every kind has verdicts whose edges were found.
     for (const Kind& kind : Kinds())
         EXPECT_GT(edgesByKind[QString::fromLatin1(kind.name)], 0) << kind.name;
+}
+
+// A web opening's Vierendeel verdict a millionth of the load either side of its edge (found to a
+// hundred-millionth): the moment and capacity still read apart, in the opening's sheet and in the
+// member's report, and every formula and relation there still holds from its figures. Fault pinned:
+// "Vierendeel moment = 40.2 kNm > Vierendeel capacity, Mv = 40.2 kNm FAIL".
+TEST_F(EdgeAudit, AnOpeningsVierendeelVerdictReadsTrueAMillionthFromItsEdge)
+{
+    using namespace edge;
+    const Kind* kind = nullptr;
+    for (const Kind& k : Kinds())
+        if (QString::fromLatin1(k.name).contains(QLatin1String("web openings")))
+            kind = &k;
+    ASSERT_NE(kind, nullptr);
+    // The sample's opening 2 (500 x 250 at 5.6 m): stepped from half the loads as shipped until its
+    // widest stiffeners fall short, then to its edge.
+    const auto capacityLine = [](const QString& l) {
+        const QString line = l.simplified();
+        return line.startsWith(QLatin1String("Vierendeel capacity, Mv = ")) ||
+               line.startsWith(QLatin1String("Vierendeel moment capacity, Mv = "));
+    };
+    const auto verdictOf = [&capacityLine](const QStringList& report) {
+        QStringList verdicts;
+        for (const QString& l : report)
+            if (capacityLine(l))
+                verdicts << (l.contains(QLatin1String(" FAIL")) ? QStringLiteral("FAIL")
+                                                                : QStringLiteral("OK"));
+        return verdicts.value(1); // the second opening's
+    };
+    double lo = 0.5, hi = lo;
+    ASSERT_EQ(verdictOf(Report(*kind, lo)), QStringLiteral("OK"));
+    while (hi < 48 && verdictOf(Report(*kind, hi)) == QLatin1String("OK"))
+        lo = hi, hi *= 1.1;
+    ASSERT_EQ(verdictOf(Report(*kind, hi)), QStringLiteral("FAIL"));
+    while ((hi - lo) / lo > 1e-8) {
+        const double mid = std::sqrt(lo * hi);
+        (verdictOf(Report(*kind, mid)) == QLatin1String("OK") ? lo : hi) = mid;
+    }
+    std::vector<Finding> findings;
+    std::map<QString, std::map<bool, std::set<QString>>> directions;
+    bool failingReasonSeen = false;
+    for (const double f : {lo * (1 - 1e-6), hi * (1 + 1e-6)}) {
+        const QStringList report = Report(*kind, f);
+        std::set<int> judged;
+        AuditReport(report, QStringLiteral("a millionth from the edge, at %1").arg(f, 0, 'g', 12), findings,
+                    directions, judged);
+        // The verdict follows from the moment and capacity printed for it.
+        for (int i = 0; i < report.size(); ++i) {
+            if (capacityLine(report[i])) {
+                EXPECT_TRUE(judged.count(i)) << qPrintable(report[i]);
+            }
+        }
+        for (const QString& l : report)
+            if (l.simplified().startsWith(QLatin1String("Vierendeel moment = ")) &&
+                l.contains(QLatin1String(" > ")))
+                failingReasonSeen = true;
+    }
+    EXPECT_TRUE(failingReasonSeen) << "the member's report states the failure with its figures";
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    EXPECT_TRUE(findings.empty()) << qPrintable(text.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -85,6 +85,7 @@ const ModeLine kModeLines[] = {
      "(?i)outside program limits|is made in|only checks|does not handle|not possible|outside span"},
     {"opening tee axial capacity inadequate", "Axial capacit.*FAIL|Fy[tb] = .*FAIL"},
     {"opening Vierendeel capacity inadequate", "Vierendeel.*FAIL"},
+    {"opening outside the section's limits", "outside the section's limits: .*FAIL"},
     {"opening tee shear capacity inadequate", "(Shear capacity of each section|shear capacity = ).*FAIL"},
     {"bearing stress on masonry exceeded", "(stress under|Masonry|masonry|bearing).*(FAIL|not valid)"},
     {"further check required", "."},
@@ -285,8 +286,8 @@ TEST(PrintedRelation, ReadsTheFiguresEitherSideOfTheSign)
          57.167, 55.45, "", true},
         {"qw = 0.6pyw = 0.6 x 355 = 213 N/mm\u00b2  (\u03bbw = 0.832 <= 0.9)", "<=", 0.832, 0.9, "", true},
         // A deflection against its limit, its span ratio between them.
-        {"LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", ">", 3.0, 2.8,
-         "FAIL", true},
+        {"LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", ">", 3.0,
+         2.8, "FAIL", true},
     };
     for (const Case& c : cases) {
         const std::optional<PrintedRelation> r = PrintedRelationOf(QString::fromUtf8(c.line));

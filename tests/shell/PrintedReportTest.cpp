@@ -249,11 +249,20 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "^Stiff bearing provided at R1 = 215mm < b1 = 288mm: web capacity "
          "inadequate FAIL$"},
         {9, "Bearing stress on masonry exceeded", "^Masonry code 99999_10\\.4_140 is not valid$"},
+        // 406x178x60 UB, 7 m, w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m. Opening 1, 800 x 280 at 2.5 m: at
+        // its end nearer R1 V = 32.8 kN, Vm = 26.24 kNm; tees 50.4 + 12.8 deep, Fy = 735.70 kN, T0 =
+        // 184.5e3/384.19 = 480.23 kN; stiffened on both sides to the width limit 65 x 8 (8.5 x 8 =
+        // 68): S = 63.55 cm3, Mp = 17.48 kNm, Mv = 4 x 17.48 x (1 - 480.23/735.70) = 24.28 kNm.
         {10, "Opening Vierendeel capacity inadequate",
-         // The file's 900 x 300 opening stays as typed; the check takes 2D x 0.7D of 406x178x60 UB.
-         "^Web opening 1 \\(900 x 300mm at 2\\.500m\\. from R1, checked as 812 x 284mm\\), end nearest R1:$"},
+         "^Web opening 1 \\(800 x 280mm at 2\\.500m\\. from R1\\), end nearest R1:$"},
         {10, "Opening Vierendeel capacity inadequate",
-         "^Vierendeel moment = 26\\.6 kNm > Vierendeel capacity, Mv = 22\\.98 kNm FAIL$"},
+         "^Vierendeel moment = 26\\.2 kNm > Vierendeel capacity, Mv = 24\\.28 kNm FAIL$"},
+        // Opening 2, 600 x 250 with its top 50 mm down: web 50 - 12.8 = 37.2 above, 406.4 - 25.6 -
+        // 37.2 - 250 = 93.6 below, more than twice.
+        {10, "opening outside the section's limits",
+         "^Web opening 2 \\(600 x 250mm at 4\\.000m\\. from R1\\): outside the section's limits: its top "
+         "50mm below the top of the beam leaves web depths of 37\\.2mm above and 93\\.6mm below it, which "
+         "may differ by a factor of two at most FAIL$"},
         {11, "Slenderness", "^Slenderness 206 > 180 \\[§4\\.7\\.3\\.2\\]$"},
         {11, "no suitable section found",
          "^No suitable section found: no section of the types allowed passes every check;$"},

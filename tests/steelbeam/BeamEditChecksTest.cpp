@@ -311,7 +311,7 @@ const FieldCase kCheckCases[] = {
          o.WidthSource = QStringLiteral("2 D of 406x178x60 UB, stiffened");
          o.Len = 9000;
      },
-     3, "Len", "more than 812 mm (allowed: 0 to 812 mm, 2 D of 406x178x60 UB, stiffened)"},
+     3, "Len", "more than 812 mm (allowed: 1 to 812 mm, 2 D of 406x178x60 UB, stiffened)"},
     {"opening height beyond the section's",
      [](S&, B&, O& o, P&) {
          o.HasLimits = true;
@@ -320,8 +320,11 @@ const FieldCase kCheckCases[] = {
          o.HeightSource = QStringLiteral("the smaller of d - 50 and 0.7 D of 406x178x60 UB, stiffened");
          o.Ht = 400;
      },
-     3, "Ht", "more than 284 mm (allowed: 0 to 284 mm, the smaller of d - 50 and 0.7 D"},
-    {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "less than 0"},
+     3, "Ht", "more than 284 mm (allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D"},
+    {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "less than 1"},
+    // An opening of 0 mm is no opening: refused by name, never applied.
+    {"opening width 0", [](S&, B&, O& o, P&) { o.Len = 0; }, 3, "Len", "0 mm: an opening needs a size"},
+    {"opening height 0", [](S&, B&, O& o, P&) { o.Ht = 0; }, 3, "Ht", "0 mm: an opening needs a size"},
     {"opening level letters", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("top"); }, 3, "VPos",
      "not a number"},
     {"opening level empty", [](S&, B&, O& o, P&) { o.VPos.clear(); }, 3, "VPos", "a value is needed"},
@@ -468,8 +471,8 @@ std::vector<NumberField> numberFields()
         {1, QStringLiteral("MaxW"), 0, 10000, true, QStringLiteral("Maximum section width")},
         {1, QStringLiteral("FlagIf"), 0, 100, true, QStringLiteral("Flag percentage")},
         {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position")},
-        {3, QStringLiteral("Len"), 0, 10000, true, QStringLiteral("Opening width")},
-        {3, QStringLiteral("Ht"), 0, 10000, true, QStringLiteral("Opening height")},
+        {3, QStringLiteral("Len"), 1, 10000, true, QStringLiteral("Opening width")},
+        {3, QStringLiteral("Ht"), 1, 10000, true, QStringLiteral("Opening height")},
         {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1")},
         {4, QStringLiteral("Pos2"), 0, 6, false, QStringLiteral("Splice position 2")},
     };

@@ -124,6 +124,44 @@ TEST_F(BeamEditRefusal, OpeningsPageWritesNothing)
     EXPECT_EQ(lines(11, "ox"), before);
 }
 
+// An opening's size on a fixed section: 0 is no opening, and the section's own limits are the most
+// (406x178x60 UB, D 406.4, d 360.4: 2D = 812.8, the smaller of d - 50 = 310.4 and 0.7D = 284.5).
+// Each refused with the field, the value and the range named; the opening keeps its size.
+TEST_F(BeamEditRefusal, OpeningSizesOfNothingOrBeyondTheSectionAreRefused)
+{
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    const QStringList before = lines(11, "o");
+    struct Case {
+        const char* key;
+        const char* typed;
+        const char* message;
+    } const cases[] = {
+        {"Len", "0",
+         "Invalid value entered. Opening width \"0\": 0 mm: an opening needs a size (allowed: 1 to 812 mm, 2 "
+         "D of 406x178x60 UB, stiffened)"},
+        {"Ht", "0",
+         "Invalid value entered. Opening height \"0\": 0 mm: an opening needs a size (allowed: 1 to 284 mm, "
+         "the smaller of d - 50 and 0.7 D of 406x178x60 UB, stiffened)"},
+        {"Len", "813",
+         "Invalid value entered. Opening width \"813\": more than 812 mm (allowed: 1 to 812 mm, 2 D of "
+         "406x178x60 UB, stiffened)"},
+        {"Ht", "285",
+         "Invalid value entered. Opening height \"285\": more than 284 mm (allowed: 1 to 284 mm, the smaller "
+         "of d - 50 and 0.7 D of 406x178x60 UB, stiffened)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OpeningPageFields& f = model.Openings();
+        f.Typed.clear();
+        f.Typed.insert(QString::fromLatin1(c.key), QString::fromLatin1(c.typed));
+        model.HoleEdited();
+        expectRefused(bpOpenings, c.key, QString::fromLatin1(c.message));
+        EXPECT_EQ(lines(11, "o"), before);
+        EXPECT_EQ(f.Typed.value(QString::fromLatin1(c.key)), QString::fromLatin1(c.typed));
+    }
+}
+
 TEST_F(BeamEditRefusal, SplicesPageWritesNothing)
 {
     // Beam 16: 8 m, an end-plate splice.

@@ -1,14 +1,20 @@
 // Web openings stay as typed, in the beam and in the project file, whatever section a beam is
-// checked or designed with. Faults pinned, on the shipped sample's beam 11 (7.0 m span, 12 kN/m dead
-// and 10 kN/m imposed, centred openings 400 x 180 at 2.5 m and 500 x 250 at 5.6 m):
+// checked or designed with, and are checked as typed: a section that cannot take one fails with the
+// opening's size or position and the limit. Faults pinned, on the shipped sample's beam 11 (7.0 m
+// span, 12 kN/m dead and 10 kN/m imposed, centred openings 400 x 180 at 2.5 m and 500 x 250 at
+// 5.6 m):
 // - designed by weight, a lighter trial section cut opening 2 to 245 mm deep for good, and the
 //   section chosen was checked, and saved, with the smaller hole;
 // - made twin (not designed), the placeholder section cut both openings to 254 x 88 mm, which
 //   stayed after going back to one member; the twin showed "2No 127x76x13 UB" as if chosen;
-// - a fixed section too shallow for an opening changed the opening itself.
+// - a fixed section too shallow or too short for an opening checked a reduced or centred copy of it
+//   ("checked as 906 x 317mm") and could pass;
+// - designed by depth, 356x368x153 UC was chosen for the 500 x 250 opening (the check held d, the
+//   editor d - 50), and the editor then refused the opening's own depth.
 //
 // Section figures (data/UKSections.dta): 406x140x46 UB D 403.2, d 360.4; 457x152x52 UB D 449.8,
-// d 407.6; 356x127x33 UB D 349.0, T 8.5, d 311.6.
+// d 407.6; 356x127x33 UB D 349.0, T 8.5, d 311.6; 457x191x67 UB D 453.4, T 12.7, d 407.6;
+// 356x368x153 UC D 362.0, d 290.2.
 
 #include "SampleEditFixture.h"
 
@@ -17,8 +23,11 @@
 #include "project/SteelCatalogue.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/StlBeam.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vt
 {
@@ -86,7 +95,8 @@ protected:
     // True when the lines hold the place of the openings drawing (character 24 and the item).
     static bool drawn(const QStringList& lines)
     {
-        return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(QChar(24)); });
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const QString& l) { return l.startsWith(QChar(24)); });
     }
     static bool anyLine(const QStringList& lines, const QString& text)
     {
@@ -112,13 +122,14 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     ASSERT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
     TStlSection* chosen = s->ThisStl();
     ASSERT_NE(chosen, nullptr);
-    // By hand: the limits are depth <= d and <= 0.7D, length <= 2D (and centring holds for a centred
-    // opening). 457x152x52 UB: 0.7 x 449.8 = 314.9 and d 407.6 take 250; 2 x 449.8 = 899.6 takes 500.
-    // The lighter 406x140x46 UB takes 250 too (0.7 x 403.2 = 282.2) but fails with it (below).
+    // By hand: a stiffened opening is at most the smaller of d - 50 and 0.7D deep and 2D long (and
+    // centring holds for a centred opening). 457x152x52 UB: 0.7 x 449.8 = 314.9 and d - 50 = 357.6
+    // take 250; 2 x 449.8 = 899.6 takes 500. The lighter 406x140x46 UB takes 250 too (0.7 x 403.2 =
+    // 282.2, d - 50 = 310.4) but fails with it (below).
     EXPECT_EQ(chosen->Name(), QStringLiteral("457x152x52 UB"));
     for (const auto& [len, ht] : kTyped) {
         EXPECT_LE(ht, 0.7 * chosen->Depth);
-        EXPECT_LE(ht, chosen->DBF);
+        EXPECT_LE(ht, chosen->DBF - 50);
         EXPECT_LE(len, 2 * chosen->Depth);
     }
     EXPECT_EQ(typedSizes(11), kTyped);
@@ -189,37 +200,125 @@ TEST_F(OpeningsAsTyped, ThePassedOverSectionFailsWithTheTypedOpening)
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
 }
 
-// A fixed section too shallow for the typed depth: the check takes Int(0.7 x 349.0) = 244 mm (d =
-// 311.6 is larger), the report prints both sizes, the warning is told once, and the opening and the
-// file keep 250 mm. Web depths of the check: (349.0 - 2 x 8.5 - 244)/2 = 44.0 mm.
-TEST_F(OpeningsAsTyped, FixedSectionTooShallowChecksAReducedCopy)
+// Openings a fixed section cannot take as typed (opening 2 of the sample beam given each size and
+// position): the beam fails naming the opening, its size and the limit, on the openings sheet and in
+// the member's report; nothing is checked as a reduced or centred copy and nothing is told in a
+// dialog; the editor and the saved file keep the opening as typed. Limits by hand (whole mm below):
+// 457x191x67 UB: 1.5D = 680.1, 0.6D = 272.0 (d 407.6); 2D = 906.8, 0.7D = 317.4 (d - 50 = 357.6).
+// 356x368x153 UC: 1.5D = 543, 0.6D = 217.2 (d 290.2); 2D = 724, d - 50 = 240.2 (0.7D = 253.4).
+// 356x127x33 UB: 1.5D = 523.5, 0.6D = 209.4 (d 311.6); 2D = 698, 0.7D = 244.3 (d - 50 = 261.6).
+struct FixedCase {
+    const char* source;
+    const char* section;
+    int len, ht;
+    const char* vpos;
+    const char* reason;
+};
+const FixedCase kFixed[] = {
+    {"1000 x 380 centred: longer than 2D and deeper than 0.7D", "457x191x67 UB", 1000, 380, "=",
+     "1000 x 380mm is larger than 457x191x67 UB takes: at most 680 x 272mm unstiffened (1.5D x the smaller "
+     "of d and 0.6D) or 906 x 317mm stiffened (2D x the smaller of d - 50 and 0.7D)"},
+    {"600 x 250, top 50 mm down: web 50 - 12.7 = 37.3 above, 453.4 - 25.4 - 37.3 - 250 = 140.7 below",
+     "457x191x67 UB", 600, 250, "50",
+     "its top 50mm below the top of the beam leaves web depths of 37.3mm above and 140.7mm below it, which "
+     "may differ by a factor of two at most"},
+    {"500 x 250: deeper than d - 50 of the section designing by depth chose", "356x368x153 UC", 500, 250, "=",
+     "500 x 250mm is larger than 356x368x153 UC takes: at most 543 x 217mm unstiffened (1.5D x the smaller "
+     "of d and 0.6D) or 724 x 240mm stiffened (2D x the smaller of d - 50 and 0.7D)"},
+    {"500 x 250: deeper than 0.7D", "356x127x33 UB", 500, 250, "=",
+     "500 x 250mm is larger than 356x127x33 UB takes: at most 523 x 209mm unstiffened (1.5D x the smaller "
+     "of d and 0.6D) or 698 x 244mm stiffened (2D x the smaller of d - 50 and 0.7D)"},
+};
+
+TEST_F(OpeningsAsTyped, FixedSectionThatCannotTakeTheTypedOpeningFailsWithTheLimit)
 {
+    for (const FixedCase& c : kFixed) {
+        SCOPED_TRACE(c.source);
+        BeamEditModel model;
+        ASSERT_TRUE(model.SetItemId(11));
+        applySteel(model, [&c](SteelPageFields& f) {
+            f.Consider = TStlOrder::soCheck;
+            f.SectionName = QString::fromLatin1(c.section);
+        });
+        // The opening as a project file gives it (the editor refuses for a fixed section what it can
+        // never take).
+        THolePosData* p = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, 11, 1));
+        ASSERT_NE(p, nullptr);
+        p->Len = c.len;
+        p->Ht = c.ht;
+        p->VPosXP = QString::fromLatin1(c.vpos);
+        prompts.shown.clear();
+        SendToMain(Msg::wmItemChanged, 11);
+        TStlBeam* s = steel(11);
+        ASSERT_EQ(s->ThisStl()->Name(), QString::fromLatin1(c.section));
+        EXPECT_TRUE(s->FailModes.contains(fmOpeningLimits)) << s->FailMsg(0).toStdString();
+        EXPECT_TRUE(s->FailMsg(0).contains(QStringLiteral("opening outside the section's limits"),
+                                           Qt::CaseInsensitive))
+            << s->FailMsg(0).toStdString();
+        const QString reason = QString::fromLatin1(c.reason);
+        const QStringList report = beam(11)->GetPrintLines(4);
+        EXPECT_TRUE(
+            anyLine(report, QStringLiteral("Web opening 2 (%1 x %2mm at 5.600m. from R1): outside the "
+                                           "section's limits: ")
+                                    .arg(c.len)
+                                    .arg(c.ht) +
+                                reason + QStringLiteral(" FAIL")))
+            << report.join(u'\n').toStdString();
+        const QStringList sheet = beam(11)->GetPrintLines(16);
+        EXPECT_TRUE(anyLine(sheet, QStringLiteral("Web opening 2: %1mm x %2mm deep").arg(c.len).arg(c.ht)));
+        EXPECT_TRUE(anyLine(sheet, QStringLiteral("Opening outside the section's limits: ") + reason +
+                                       QStringLiteral(" FAIL")))
+            << sheet.join(u'\n').toStdString();
+        // Not checked as another opening: no working of its own, no copy's size anywhere.
+        EXPECT_FALSE(anyLine(sheet, QStringLiteral("x %1/1000 = ").arg(c.len)));
+        for (const QString& text :
+             {QStringLiteral("checked as"), QStringLiteral("mm reduced"), QStringLiteral("centralised")}) {
+            EXPECT_FALSE(anyLine(sheet, text)) << text.toStdString();
+            EXPECT_FALSE(anyLine(report, text)) << text.toStdString();
+        }
+        EXPECT_TRUE(warnings().empty());
+        // The file and the editor keep it as typed.
+        const QStringList saved = openingLines(savedProjectBytes(), 11);
+        EXPECT_TRUE(saved.contains(QStringLiteral("ol [length]=%1").arg(c.len)))
+            << saved.join(u'\n').toStdString();
+        EXPECT_TRUE(saved.contains(QStringLiteral("od [depth]=%1").arg(c.ht)));
+        EXPECT_TRUE(saved.contains(QStringLiteral("oy [ypos]=") + QString::fromLatin1(c.vpos)));
+        ASSERT_TRUE(model.ChangePage(bpOpenings));
+        model.HoleSelect(1);
+        EXPECT_EQ(model.Openings().Len, c.len);
+        EXPECT_EQ(model.Openings().Ht, c.ht);
+        EXPECT_EQ(model.Openings().VPos, QString::fromLatin1(c.vpos));
+        // Put back for the next case.
+        p->Len = 500;
+        p->Ht = 250;
+        p->VPosXP = QStringLiteral("=");
+    }
+}
+
+// Designed by depth: the sections the opening cannot be cut in as typed are passed over by the
+// limits the check and the editor hold to (356x368x153 UC, above, among them); the section chosen
+// takes 500 x 250 and the file keeps it.
+TEST_F(OpeningsAsTyped, DesignedByDepthPassesOverSectionsThatCannotTakeTheTypedOpening)
+{
+    const QStringList asShipped = openingLines(savedProjectBytes(), 11);
     BeamEditModel model;
     ASSERT_TRUE(model.SetItemId(11));
-    prompts.shown.clear();
-    applySteel(model, [](SteelPageFields& f) {
-        f.Consider = TStlOrder::soCheck;
-        f.SectionName = QStringLiteral("356x127x33 UB");
-    });
-    EXPECT_EQ(warnings(), std::vector<QString>{QStringLiteral("Opening depth has been reduced to 244mm")});
+    applySteel(model, [](SteelPageFields& f) { f.Consider = TStlOrder::soDepth; });
+    TStlBeam* s = steel(11);
+    ASSERT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
+    TStlSection* chosen = s->ThisStl();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen->Name(), QStringLiteral("356x368x153 UC"));
+    EXPECT_GE(chosen->Depth, 362.0f) << "no shallower section than the UC passed over takes it";
+    // By hand from the chosen section's D and d: a stiffened opening up to the smaller of d - 50
+    // and 0.7D deep and 2D long.
+    EXPECT_LE(250, std::min(chosen->DBF - 50.0, 0.7 * chosen->Depth)) << chosen->Name().toStdString();
+    EXPECT_LE(500, 2.0 * chosen->Depth);
     EXPECT_EQ(typedSizes(11), kTyped);
+    EXPECT_EQ(openingLines(savedProjectBytes(), 11), asShipped);
     const QStringList sheet = beam(11)->GetPrintLines(16);
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Web opening 2: 500mm x 250mm deep")));
-    EXPECT_TRUE(anyLine(
-        sheet, QStringLiteral("WARNING: Opening depth 250mm reduced to 244mm to suit the section (the "
-                              "smaller of d and 0.7D)")))
-        << sheet.join(u'\n').toStdString();
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Upper and lower web depths = 44.0/52.5 mm")));
-    // The member's own report names the size it was checked at with the opening's failures.
-    EXPECT_TRUE(
-        anyLine(beam(11)->GetPrintLines(4),
-                QStringLiteral("Web opening 2 (500 x 250mm at 5.600m. from R1, checked as 500 x 244mm)")));
-    const QStringList saved = openingLines(savedProjectBytes(), 11);
-    EXPECT_TRUE(saved.contains(QStringLiteral("od [depth]=250"))) << saved.join(u'\n').toStdString();
-    // Recalculated again: the same reduction is not told again.
-    beam(11)->SetEdited(true);
-    items.NoteLoadChange(11);
-    EXPECT_EQ(warnings().size(), 1u);
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("x 500/1000 = "))) << sheet.join(u'\n').toStdString();
+    EXPECT_FALSE(anyLine(sheet, QStringLiteral("outside the section's limits")));
 }
 
 // A twin beam checked with a chosen section names its members on the openings sheet, as the beam's

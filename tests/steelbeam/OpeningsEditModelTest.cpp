@@ -7,7 +7,9 @@
 
 #include "core/MainLink.h"
 #include "loads/CustomBeam.h"
+#include "project/StlSection.h"
 #include "steelbeam/BeamEditModel.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 namespace vt
 {
@@ -48,13 +50,19 @@ TEST_F(OpeningsEditModelTest, ListLimitsAndEditing)
     EXPECT_EQ(f.HeightMax, 284);
     EXPECT_EQ(oxLines(11), (QStringList{"2.500", "5.600"}));
 
-    // Add: a third opening, selected, on the beam at once; given a place and applied (the
+    // Add: a third opening, selected, on the beam at once, never 0 x 0: offered as deep as the
+    // section and half as high in tens of mm (400 x 200 for D 406.4), centred on the 7 m span
+    // ((7000 - 400)/2 = 3300 mm), the beam checked with it; then given a place and applied (the
     // calculation orders the openings by position; the shown one is found again).
     model.HoleAdd();
     ASSERT_EQ(f.List.size(), 3);
-    EXPECT_EQ(f.Selected, 2);
+    EXPECT_EQ(f.List.at(f.Selected), QStringLiteral("400 x 200 at 3.30"));
+    EXPECT_EQ(f.Len, 400);
+    EXPECT_EQ(f.Ht, 200);
+    EXPECT_EQ(f.VPos, QStringLiteral("="));
     EXPECT_EQ(oxLines(11).size(), 3);
-    EXPECT_TRUE(model.Changed(bpOpenings));
+    EXPECT_FALSE(model.Changed(bpOpenings)) << "the opening offered is on the beam, checked";
+    EXPECT_TRUE(f.FailMsg.startsWith(QStringLiteral("New opening 400 x 200mm"))) << qPrintable(f.FailMsg);
     f.X1 = 6.5;
     f.Len = 300;
     f.Ht = 150;
@@ -134,6 +142,57 @@ TEST_F(OpeningsEditModelTest, FirstOpeningAddsTheOpeningsPrintOption)
     other.HoleAdd();
     EXPECT_EQ(beam(11)->HoleCount(), 3);
     EXPECT_EQ(beam(11)->PrtPrjOps, 4);
+}
+
+// Faults pinned: on a beam that chooses its section (the sample's beam 11 designed by depth) the page
+// refused an opening deeper than the section chosen so far takes, and after an Apply that changed
+// the section it showed the section before. The page refuses only what no section the beam may be
+// given takes; Apply makes the beam choose again, and the page shows the section chosen with its
+// limits.
+TEST_F(OpeningsEditModelTest, ChoosingBeamTakesALargerOpeningInAnotherSection)
+{
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpSteel));
+    model.Steel().Consider = TStlOrder::soDepth;
+    model.SetChanged(bpSteel, true);
+    ASSERT_TRUE(model.Apply());
+    const auto section = [] {
+        const MsgResult r = SendToMain(Msg::wmGetItemSteelSection, 11);
+        return ResultAsObject<TBaseStlSection>(r);
+    };
+    TBaseStlSection* first = section();
+    ASSERT_NE(first, nullptr);
+    // By hand, from the section's D and d: it takes no opening 300 deep (stiffened at most the
+    // smaller of d - 50 and 0.7D; unstiffened the smaller of d and 0.6D).
+    const OpeningSizeLimits before = OpeningSizeLimitsOf(first->Depth, first->DBF);
+    ASSERT_FALSE(before.Takes(500, 300)) << first->Name().toStdString();
+
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    OpeningPageFields& f = model.Openings();
+    EXPECT_EQ(f.SecName, QStringLiteral("Section: ") + first->LongName());
+    EXPECT_GE(f.HeightMax, 300);
+    EXPECT_TRUE(f.HeightSource.contains(QStringLiteral("the deepest section the beam may be given")))
+        << qPrintable(f.HeightSource);
+    model.HoleSelect(1);
+    ASSERT_EQ(f.Len, 500);
+    f.Ht = 300;
+    model.HoleEdited();
+    prompts.shown.clear();
+    ASSERT_TRUE(model.Apply()) << "a deeper section takes it";
+    EXPECT_EQ(model.LastRefusal().page, -1);
+
+    TBaseStlSection* now = section();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, first);
+    const OpeningSizeLimits after = OpeningSizeLimitsOf(now->Depth, now->DBF);
+    EXPECT_TRUE(after.Takes(500, 300)) << now->Name().toStdString();
+    // The page shows the beam as it is after Apply: its section and that section's limits.
+    EXPECT_EQ(f.SecName, QStringLiteral("Section: ") + now->LongName());
+    EXPECT_EQ(f.StiffText, QStringLiteral("%1 x %2mm").arg(after.StiffLen).arg(after.StiffHt));
+    EXPECT_EQ(f.Ht, 300);
+    QStringList ts;
+    beam(11)->AddSaveLines(ts);
+    EXPECT_TRUE(ts.contains(QStringLiteral("od [depth]=300")));
 }
 
 TEST_F(OpeningsEditModelTest, TwinMembersAreRefused)

@@ -49,6 +49,31 @@ TEST(OpeningsEditPage, PositionHints)
     }
 }
 
+// Fault pinned: Add offered "0 x 0 at 0.00". A new opening is offered as long as the section is deep
+// and half as high, in tens of mm below, within what the section takes unstiffened (1.5D x the
+// smaller of d and 0.6D), centred at mid-span with its left end in tens of mm below.
+TEST(OpeningsEditPage, NewOpeningOffered)
+{
+    struct Case {
+        const char* source;
+        double D, d, span;
+        int len, ht;
+        double x1;
+    } const cases[] = {
+        {"406x178x60 UB, 7 m: (7000 - 400)/2 = 3300", 406.4, 360.4, 7.0, 400, 200, 3.30},
+        {"457x191x67 UB, 7 m: (7000 - 450)/2 = 3275 -> 3270", 453.4, 407.6, 7.0, 450, 220, 3.27},
+        {"203x203x46 UC, 4 m: 0.6D = 121.9 takes 100", 203.2, 160.8, 4.0, 200, 100, 1.90},
+        {"no section chosen, 6 m: 300 x 150", 0, 0, 6.0, 300, 150, 2.85},
+        {"a span shorter than the opening: at R1", 406.4, 360.4, 0.3, 400, 200, 0.0},
+    };
+    for (const Case& c : cases) {
+        const NewOpening n = NewOpeningOffered(c.D, c.d, c.span);
+        EXPECT_EQ(n.Len, c.len) << c.source;
+        EXPECT_EQ(n.Ht, c.ht) << c.source;
+        EXPECT_DOUBLE_EQ(n.X1, c.x1) << c.source;
+    }
+}
+
 TEST(OpeningsEditPage, SelectionAfterDelete)
 {
     EXPECT_EQ(SelectionAfterDelete(2, 3), 1) << "the last of three: the new last";

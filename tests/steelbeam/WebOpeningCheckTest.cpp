@@ -389,7 +389,7 @@ TEST_P(OpeningCheck, HandCalculation)
         EXPECT_EQ(h->lweld, c.lweld);
     }
     EXPECT_EQ(h->FaiLModes.bits(), c.failBits);
-    EXPECT_TRUE(list.TakeNotices().isEmpty());
+    EXPECT_TRUE(h->LimitProblem.isEmpty()) << qPrintable(h->LimitProblem);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandCalculations, OpeningCheck, ::testing::ValuesIn(kCases));
@@ -651,7 +651,9 @@ TEST_F(OpeningsProject, FailureAtTheOtherEndFailsTheOpeningAndIsReported)
             head + "R1:",
             "  Shear on upper section = 96.0 kN > shear capacity = 95.0 kN" + fail,
             "  Shear on lower section = 96.0 kN > shear capacity = 95.0 kN" + fail,
-            "  Vierendeel moment = 76.80 kNm > Vierendeel capacity, M<\\>v</> = 3.881 kNm" + fail,
+            // Four figures, the capacity to one more so that the line comparing the ends gives its
+            // ratio from them: 76.80/3.881 = 19.788 would not give the 19.790 printed (76.8/3.8808).
+            "  Vierendeel moment = 76.80 kNm > Vierendeel capacity, M<\\>v</> = 3.8808 kNm" + fail,
             head + "R2:",
             "  Axial force, T<\\>0</> = 807 kN > upper section axial capacity, F<\\>yt</> = 724 kN" + fail,
             "  Axial force, T<\\>0</> = 807 kN > lower section axial capacity, F<\\>yb</> = 724 kN" + fail,

@@ -247,83 +247,107 @@ TEST_F(OpeningList, SpacingOfTwoDepthsGivesNoWarning)
 
 struct LimitCase {
     const char* source;
+    const char* section;
     int len, ht;
     const char* vpos;
-    int expLen, expHt;
-    const char* expVPos;
-    const char* notice;
-    const char* reportLine; // the typed and the checked size side by side
+    // The section's reason for not taking the opening as typed; empty: checked as typed.
+    const char* reason;
 };
 
-// 406x178x60 UB: D 406.4, d 360.4, T 12.8.
+// The limits by hand (whole millimetres below each value):
+// 406x178x60 UB: D 406.4, d 360.4, T 12.8: unstiffened 1.5D = 609.6 x min(360.4, 0.6D = 243.8),
+//   stiffened 2D = 812.8 x min(d - 50 = 310.4, 0.7D = 284.5): 609 x 243, 812 x 284.
+// 203x203x46 UC: D 203.2, d 160.8, T 11.0: unstiffened 304.8 x min(160.8, 121.9), stiffened
+//   406.4 x min(110.8, 142.2): 304 x 121, 406 x 110 (d - 50 the stricter).
+const char* const k406 = "406x178x60 UB takes: at most 609 x 243mm unstiffened (1.5D x the smaller of d and "
+                         "0.6D) or 812 x 284mm stiffened (2D x the smaller of d - 50 and 0.7D)";
 const LimitCase kLimits[] = {
-    {"0.8D deep: checked at Int(0.7 x 406.4) = 284", 300, 325, "=", 300, 284, "= (61)",
-     "Opening depth has been reduced to 284mm",
-     "<e>WARNING<->: Opening depth 325mm reduced to 284mm to suit the section (the smaller of d and 0.7D)"},
-    {"2.5D long: checked at Int(2 x 406.4) = 812", 1016, 180, "=", 812, 180, "= (113)",
-     "Opening length has been reduced to 812mm",
-     "<e>WARNING<->: Opening length 1016mm reduced to 812mm to suit the section (2D)"},
-    {"upper web 7.2 below half the lower 273.6: checked centred at (406.4 - 100)/2", 300, 100, "20", 300, 100,
-     "= (153)", "Hole has been centralised",
-     "<e>WARNING<->: Opening top 20mm below top of beam centralised to suit the section (web depths above "
-     "and below within a factor of two)"},
+    {"0.7D = 284.5: 285 deep is beyond it", "406x178x60 UB", 300, 285, "=", "300 x 285mm is larger than %1"},
+    {"284 deep: within 0.7D, stiffened", "406x178x60 UB", 300, 284, "=", ""},
+    {"2D = 812.8: 813 long is beyond it", "406x178x60 UB", 813, 180, "=", "813 x 180mm is larger than %1"},
+    {"812 long: within 2D, stiffened", "406x178x60 UB", 812, 180, "=", ""},
+    {"longer than 1.5D needs stiffening and deeper than 0.7D cannot have it", "406x178x60 UB", 610, 290, "=",
+     "610 x 290mm is larger than %1"},
+    {"top 20 mm down: web 7.2 above (20 - 12.8), 273.6 below (406.4 - 25.6 - 7.2 - 100)", "406x178x60 UB",
+     300, 100, "20",
+     "its top 20mm below the top of the beam leaves web depths of 7.2mm above and 273.6mm below it, which "
+     "may differ by a factor of two at most"},
+    {"top 106 mm down: 93.2 above, 187.6 below, just over twice", "406x178x60 UB", 300, 100, "106",
+     "its top 106mm below the top of the beam leaves web depths of 93.2mm above and 187.6mm below it, which "
+     "may differ by a factor of two at most"},
+    {"top 106.4 mm down: 93.6 above, 187.2 below, twice exactly", "406x178x60 UB", 300, 100, "106.4", ""},
+    // 4.0 m, 10 + 10 kN/m (w 30), 300 x 120 at 0.5 m: the end nearer R1 has the lower moment (26.25
+    // against 38.4 kNm) and V = 30 x 1.5 = 45 kN, Vm = 45 x 0.3 = 13.5 kNm. Each tee (flange 203.6 x
+    // 11, web 30.6 x 7.2 at most) has a plastic neutral axis 6.04 mm into the flange and S = 2239.6 x
+    // 11 x 0.2525 + 20.26 x 220.3 = 10.7 cm3, Mp = 2.94 kNm: Mv <= 0.9 x 4 x 2.94 = 10.6 < 13.5, so
+    // the opening needs stiffeners, and 120 is deeper than the 110 a stiffened opening may be.
+    {"needs stiffeners, deeper than d - 50 = 110.8", "203x203x46 UC", 300, 120, "=",
+     "120mm deep needs stiffeners, and a stiffened opening in 203x203x46 UC is at most 110mm deep (the "
+     "smaller of d - 50 and 0.7D)"},
 };
 
 class OpeningLimits : public OpeningsProject, public ::testing::WithParamInterface<LimitCase>
 {
 };
 
-// Fault pinned: a check wrote the size it reduced for a section back into the opening, so the
-// project kept (and saved) a smaller opening than the one typed. The typed opening stays; the check
-// works on a copy within the section's limits, prints both sizes and tells the change once.
-TEST_P(OpeningLimits, CheckedReducedTypedKeptNoticeOnceNoDialog)
+// Faults pinned: an opening the section could not take was checked as a copy brought within the
+// limits ("checked as 906 x 317mm", or centred), and a beam with it passed; the check and the
+// editor held two depth limits (d, or d - 50 for a stiffened opening). The opening is checked as
+// typed or fails with its size or position and the limit; it stays as typed; nothing is told in a
+// dialog.
+TEST_P(OpeningLimits, TypedOpeningCheckedOrFailsWithTheLimit)
 {
     const LimitCase& c = GetParam();
     SCOPED_TRACE(c.source);
-    TBeam* b = udlBeam(7.0, QStringLiteral("406x178x60 UB"), 12, 10);
+    const QString section = QString::fromLatin1(c.section);
+    TBeam* b = section.endsWith(QStringLiteral("UC")) ? udlBeam(4.0, section, 10, 10)
+                                                      : udlBeam(7.0, section, 12, 10);
     TVTHoleList list(b->Id(), 5);
-    TVTHole* h = addOpening(list, c.len, c.ht, 2.5f, QString::fromLatin1(c.vpos));
+    TVTHole* h = addOpening(list, c.len, c.ht, section.endsWith(QStringLiteral("UC")) ? 0.5f : 2.5f,
+                            QString::fromLatin1(c.vpos));
     prompts.shown.clear();
     h->Recalc();
     EXPECT_EQ(h->PosData.Len, c.len);
     EXPECT_EQ(h->PosData.Ht, c.ht);
     EXPECT_EQ(h->PosData.VPosXP, QString::fromLatin1(c.vpos));
-    EXPECT_EQ(h->Checked.Len, c.expLen);
-    EXPECT_EQ(h->Checked.Ht, c.expHt);
-    EXPECT_EQ(h->Checked.VPosXP, QString::fromLatin1(c.expVPos));
-    EXPECT_FALSE(h->CheckedAsTyped());
-    EXPECT_FALSE(list.AllCheckedAsTyped());
-    EXPECT_EQ(list.TakeNotices(), QStringList{QString::fromLatin1(c.notice)});
-    // The report names the opening as typed, then the size it was checked at.
+    QString reason = QString::fromLatin1(c.reason);
+    if (reason.contains(QStringLiteral("%1")))
+        reason = reason.arg(QString::fromLatin1(k406));
+    EXPECT_EQ(h->LimitProblem, reason);
+    EXPECT_EQ(h->FaiLModes.contains(fmOpeningLimits), !reason.isEmpty());
+    // The sheet names the opening as typed, and says why the section cannot take it, or checks it.
     ASSERT_GE(h->Lines.size(), 5);
     EXPECT_TRUE(h->Lines.at(2).contains(QStringLiteral("<e>%1mm x %2mm deep<->").arg(c.len).arg(c.ht)))
         << qPrintable(h->Lines.at(2));
-    EXPECT_EQ(h->Lines.at(4), QString::fromLatin1(c.reportLine));
-    // The next check makes the same change: it is told once while it lasts.
-    h->Recalc();
-    EXPECT_EQ(list.TakeNotices(), QStringList{});
-    EXPECT_EQ(h->PosData.Ht, c.ht);
+    const QString refusal = QStringLiteral("<e>Opening outside the section's limits<->: ") + reason +
+                            QStringLiteral(" <e>FAIL<->");
+    const bool checked = h->Lines.join(QLatin1Char('\n'))
+                             .contains(QStringLiteral("x %1/1000 = ").arg(c.len)); // Vierendeel moment
+    if (reason.isEmpty()) {
+        EXPECT_TRUE(checked) << qPrintable(h->Lines.join(QLatin1Char('\n')));
+        EXPECT_FALSE(h->Lines.contains(refusal));
+    } else {
+        EXPECT_TRUE(h->Lines.contains(refusal)) << qPrintable(h->Lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(list.FailMsg(0).contains(QStringLiteral("opening outside the section's limits")), true);
+        // The member's report names the opening as typed and the reason.
+        const QStringList why = h->FailReasonLines();
+        ASSERT_FALSE(why.isEmpty());
+        EXPECT_EQ(why.first(),
+                  QStringLiteral("Web opening 1 (%1 x %2mm at %3m. from R1): outside the "
+                                 "section's limits: ")
+                          .arg(c.len)
+                          .arg(c.ht)
+                          .arg(h->PosData.x1 == 0.5f ? QStringLiteral("0.500") : QStringLiteral("2.500")) +
+                      reason + QStringLiteral(" <e>FAIL<->"));
+        for (const QString& l : why)
+            EXPECT_FALSE(l.contains(QStringLiteral("checked as"))) << qPrintable(l);
+    }
+    // Stiffened where longer than 1.5D or deeper than 0.6D and checked.
+    if (reason.isEmpty() && (c.len > 609 || c.ht > 243)) {
+        EXPECT_GE(h->fStiffCount, 1);
+    }
     for (const auto& shown : prompts.shown)
         ADD_FAILURE() << "a dialog inside the recalculation: " << qPrintable(shown.text);
-    if (std::string_view(c.notice) == "Hole has been centralised") {
-        EXPECT_TRUE(std::any_of(h->Lines.begin(), h->Lines.end(), [](const QString& l) {
-            return l.startsWith(QStringLiteral("Upper and lower web depths = "));
-        }));
-    }
-    // An opening the section takes as typed is checked as typed, and a later reduction is told again.
-    h->PosData = THolePosData{};
-    h->PosData.Len = 300;
-    h->PosData.Ht = 180;
-    h->PosData.x1 = 2.5f;
-    h->PosData.VPosXP = QStringLiteral("=");
-    h->Recalc();
-    EXPECT_TRUE(list.AllCheckedAsTyped());
-    EXPECT_EQ(list.TakeNotices(), QStringList{});
-    h->PosData.Len = c.len;
-    h->PosData.Ht = c.ht;
-    h->PosData.VPosXP = QString::fromLatin1(c.vpos);
-    h->Recalc();
-    EXPECT_EQ(list.TakeNotices(), QStringList{QString::fromLatin1(c.notice)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, OpeningLimits, ::testing::ValuesIn(kLimits));

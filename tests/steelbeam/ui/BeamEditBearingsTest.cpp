@@ -294,9 +294,16 @@ TEST_F(BeamEditBearingsTest, OpeningsPage)
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
     EXPECT_EQ(dlg->HoleWidthBox()->value(), 450);
 
-    dlg->HoleButton(0)->click(); // Add
+    // Add: offered 400 x 200 centred at mid-span ((7000 - 400)/2 = 3300 mm), never 0 x 0, and
+    // listed by its place along the span, between the two.
+    dlg->HoleButton(0)->click();
     EXPECT_EQ(dlg->HoleList()->count(), 3);
-    EXPECT_EQ(dlg->HoleList()->currentRow(), 2);
+    EXPECT_EQ(dlg->HoleList()->currentRow(), 1);
+    ASSERT_NE(dlg->HoleList()->currentItem(), nullptr);
+    EXPECT_EQ(dlg->HoleList()->currentItem()->text(), QStringLiteral("400 x 200 at 3.30"));
+    EXPECT_EQ(dlg->HoleWidthBox()->value(), 400);
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled()) << "the opening offered is on the beam already";
+    dlg->HoleList()->setCurrentRow(2);
     EXPECT_FALSE(dlg->HoleButton(3)->isEnabled()); // Move Down on the last
 }
 

@@ -55,10 +55,11 @@ const BoxCase kBoxes[] = {
     {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
     {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
     {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)"},
+    // An opening of 0 mm is no opening: sizes from 1 mm.
     {11, bpOpenings, "enHoleWidth", "Opening width", 812, true,
-     "(allowed: 0 to 812 mm, 2 D of 406x178x60 UB"},
+     "(allowed: 1 to 812 mm, 2 D of 406x178x60 UB"},
     {11, bpOpenings, "enHoleHeight", "Opening height", 284, true,
-     "(allowed: 0 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB"},
+     "(allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB"},
     {16, bpSplices, "aseSpl1xpos", "Splice position 1", 8, false, "(allowed: 0 to 8 m, the span)"},
     {16, bpSplices, "aseSpl2xpos", "Splice position 2", 8, false, "(allowed: 0 to 8 m, the span)"},
     {16, bpSplices, "aseSplEPPlateHt", "End plate height", 10000, true, "(allowed: 0 to 10000 mm)"},
@@ -193,7 +194,7 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
     ASSERT_NE(lastDialog(), nullptr);
     EXPECT_EQ(lastDialog()->text,
               QStringLiteral(
-                  "Invalid value entered. Opening width \"9000\": more than 812 mm (allowed: 0 to 812 mm, "
+                  "Invalid value entered. Opening width \"9000\": more than 812 mm (allowed: 1 to 812 mm, "
                   "2 D of 406x178x60 UB, stiffened)"));
     // The box refused holds the focus with its text selected: typing replaces it.
     EXPECT_TRUE(dlg->focusWidget() == dlg->HoleWidthBox() ||

@@ -1,0 +1,61 @@
+#pragma once
+
+// The rectangular web openings a rolled I-section takes, one set of limits for the opening check,
+// the section search and the beam editor's Openings page (CIRIA Special Publication 51's
+// recommendations, the stricter where two are given):
+// - unstiffened: at most 1.5D long and the smaller of d and 0.6D deep;
+// - stiffened: at most 2D long and the smaller of d - 50 and 0.7D deep (the stiffeners stand 8 mm
+//   off the opening's edges and need room clear of the root radii);
+// - placed so that the web depths above and below the opening differ by a factor of two at most.
+// An opening longer or deeper than the unstiffened limits must be stiffened, and so must one whose
+// Vierendeel capacity falls short without stiffeners. Sizes are whole millimetres; each limit is
+// the whole part of its value, so an opening of whole millimetres is within it exactly when it is
+// within the value.
+
+#include <QString>
+
+namespace vt
+{
+
+class TBeamSteelData;
+class TStlSection;
+
+struct OpeningSizeLimits {
+    int UnstiffLen = 0; // 1.5D, mm
+    int UnstiffHt = 0;  // the smaller of d and 0.6D
+    int StiffLen = 0;   // 2D
+    int StiffHt = 0;    // the smaller of d - 50 and 0.7D
+    int MaxLen() const { return UnstiffLen > StiffLen ? UnstiffLen : StiffLen; }
+    int MaxHt() const { return UnstiffHt > StiffHt ? UnstiffHt : StiffHt; }
+    bool TakesUnstiffened(int len, int ht) const { return len <= UnstiffLen && ht <= UnstiffHt; }
+    bool TakesStiffened(int len, int ht) const { return len <= StiffLen && ht <= StiffHt; }
+    bool Takes(int len, int ht) const { return TakesUnstiffened(len, ht) || TakesStiffened(len, ht); }
+};
+
+// The limits of a section of depth D and depth between fillets d (mm).
+OpeningSizeLimits OpeningSizeLimitsOf(double D, double d);
+
+// Why a section (named `section`) with limits `lim` cannot take an opening len x ht mm, naming
+// both sets of limits; empty when it takes it, stiffened or not.
+QString OpeningSizeProblem(const OpeningSizeLimits& lim, const QString& section, int len, int ht);
+// Why an opening that needs stiffeners (its Vierendeel capacity falls short without them) cannot
+// have them: deeper than a stiffened opening may be; empty when it can.
+QString OpeningStiffenerProblem(const OpeningSizeLimits& lim, const QString& section, int ht);
+// Why the web depths above (`above`) and below (`below`) an opening, mm, are not within a factor of
+// two of each other; `top` the typed distance from the top of the beam to the top of the opening.
+// Empty when they are.
+QString OpeningPositionProblem(const QString& top, double above, double below);
+
+// The sections a beam choosing its own section may be given (its types, flange widths, grade and
+// the project's Advance option, as the search takes them) that take web openings (single
+// symmetric I-sections): the longest and the deepest opening any of them takes, each with the
+// section that takes it. Nothing found (found false) when none may be given.
+struct LargestOpening {
+    bool found = false;
+    int Len = 0, Ht = 0;
+    QString LenSection, HtSection; // the section names
+    bool HtStiffened = true;       // the depth is a stiffened opening's
+};
+LargestOpening LargestOpeningOfChoice(const TBeamSteelData& data);
+
+} // namespace vt
