@@ -107,12 +107,28 @@ int ProjectFileKind(const QString& path)
     if (path.isEmpty() || !fi.exists())
         return 0;
     QFile f(path);
-    char c = 0;
-    if (!fi.isFile() || !f.open(QIODevice::ReadOnly) || f.read(&c, 1) != 1)
+    if (!fi.isFile() || !f.open(QIODevice::ReadOnly))
+        return 5;
+    QByteArray head = f.read(5);
+    if (head.isEmpty())
         return 5;
     for (unsigned char code : kHeaderCodes)
-        if (static_cast<unsigned char>(c) == code)
+        if (static_cast<unsigned char>(head.at(0)) == code)
             return 4;
+    // A file an editor saved in UTF-8 (after a byte-order mark, or not): its header code in one
+    // byte below 128 or in two bytes. The reader reads it, or names why it cannot.
+    const bool bom = head.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        head.remove(0, 3);
+    for (unsigned char code : kHeaderCodes) {
+        QByteArray written;
+        if (code >= 0x80)
+            written.append(char(0xC0 | (code >> 6))).append(char(0x80 | (code & 0x3F)));
+        else if (bom)
+            written.append(char(code));
+        if (!written.isEmpty() && head.startsWith(written))
+            return 4;
+    }
     return 5;
 }
 
