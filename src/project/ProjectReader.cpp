@@ -262,13 +262,14 @@ bool ConvertProjectLinesInPlace(QStringList& list)
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
 {
     // A project file is text: a NUL byte means binary data, whose "lines" mean nothing.
+    ReaderState& s = state();
+    s.lastRefusal.clear();
     if (bytes.contains('\0')) {
+        s.lastRefusal = QStringLiteral("it is not a project file (binary data)");
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
                 PromptIcon::Error, QStringLiteral("It is not a project file (binary data)."));
         return false;
     }
-    ReaderState& s = state();
-    s.lastRefusal.clear();
     const ProjectFileText text = DecodeProjectFileBytes(bytes);
     if (!text.refusal.isEmpty()) {
         s.lastRefusal = text.refusal;
@@ -280,8 +281,11 @@ bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
     QStringList lines = text.lines;
     const int fileLines = static_cast<int>(lines.size());
     if (!ConvertProjectLinesInPlace(lines)) {
+        s.lastRefusal = bytes.isEmpty()
+                            ? QStringLiteral("it is empty")
+                            : QStringLiteral("it is not a project file (its first line is empty)");
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
-                PromptIcon::Error);
+                PromptIcon::Error, s.lastRefusal.left(1).toUpper() + s.lastRefusal.mid(1) + QLatin1Char('.'));
         return false;
     }
     // Items are read by their own numbers or not at all; nothing is queued for a file refused.

@@ -332,8 +332,12 @@ bool ProjectSessionControl::OpenSteps(QString path)
 
     const int kind = ProjectFileKind(path);
     if (kind == 5) {
-        ShowError(QStringLiteral("File data error"), QStringLiteral("This file cannot be read by Vantrose 7"),
-                  QStringLiteral("File: ") + path);
+        // The reason, as the start-up and the report tool name it.
+        const QString why = ProjectFileProblem(path);
+        TaskMessage(QStringLiteral("File data error"),
+                    QStringLiteral("This file cannot be read by Vantrose 7"), QStringLiteral("File: ") + path,
+                    pbOk, PromptIcon::Error, 0,
+                    why.isEmpty() ? QString() : QStringLiteral("Why: ") + why + QLatin1Char('.'), 0);
         return false;
     }
 

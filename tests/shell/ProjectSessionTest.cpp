@@ -101,6 +101,9 @@ TEST_F(ProjectSessionTest, ANonProjectFileGivesTheMessageAndAnEmptyUnnamedProjec
         if (s.title == QStringLiteral("File data error")) {
             EXPECT_EQ(s.text, QStringLiteral("This file cannot be read by Vantrose 7"));
             EXPECT_EQ(s.footer, QStringLiteral("File: ") + p);
+            // The reason too (it was named nowhere).
+            EXPECT_EQ(s.expandedText,
+                      QStringLiteral("Why: it is not a project file (no project header line)."));
         }
     EXPECT_TRUE(session.FileName.isEmpty());
     EXPECT_FALSE(session.Modified);
