@@ -2,6 +2,7 @@
 
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
+#include "loads/ReactionSource.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
@@ -91,10 +92,12 @@ bool TVTStanchion::Calc(bool CheckAll)
         const QString name =
             QStringLiteral("Load %1").arg(i + 1) +
             (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName()));
-        if (l->IsUnresolvedRef())
+        if (l->IsUnresolvedRef()) {
+            const QString refProblem = MarkedReactionRefProblem(l->LoadXP());
             NoteUnreadInput(name + QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
-                            QStringLiteral("brought-forward reaction not available"));
-        else if (l->IsActive() && !l->Unavailable.isEmpty())
+                            refProblem.isEmpty() ? QStringLiteral("brought-forward reaction not available")
+                                                 : refProblem);
+        } else if (l->IsActive() && !l->Unavailable.isEmpty())
             NoteUnreadInput(name, l->Unavailable);
     }
     if (HasUnreadInput())

@@ -366,7 +366,10 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     QString& xp = fData.Ld1XP;
     if (xp.startsWith(QLatin1Char('?'))) {
         fLd1Val = 0.0;
-        fInvalidReason = kNotReadReason;
+        const QString refProblem = MarkedReactionRefProblem(xp);
+        fInvalidReason = refProblem.isEmpty()
+                             ? kNotReadReason
+                             : kNotReadReason + QStringLiteral(" (") + refProblem + QLatin1Char(')');
         return;
     }
     if (!xp.startsWith(QLatin1Char('#'))) {
@@ -393,10 +396,11 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     if (!r.ok) {
         // Not a reference at all: marked for the engineer to correct.
         LoadTaskMessage(QStringLiteral("Point load data error"),
-                        QStringLiteral("Invalid load expression ") + xp, ItemFooter());
+                        QStringLiteral("Invalid load expression ") + xp + QStringLiteral(": ") + r.missing,
+                        ItemFooter());
         xp.prepend(QLatin1Char('?'));
         fLd1Val = 0.0;
-        fInvalidReason = QStringLiteral("brought-forward reaction not available");
+        fInvalidReason = QStringLiteral("not a reaction reference: ") + r.missing;
         return;
     }
     if (!std::isfinite(r.value)) {

@@ -258,7 +258,9 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
                             : ld.Dur() == duDead ? QStringLiteral("D")
                                                  : QStringLiteral("L");
         ts << QString();
-        if (ld.GetIsOWLoad()) {
+        if (ld.Data().DurAsRead && !ld.Data().HeaderAsRead.isEmpty()) {
+            ts << ldn + ld.Data().HeaderAsRead; // a refused header goes back whole, as read
+        } else if (ld.GetIsOWLoad()) {
             // Over a span that could not be read the own weight keeps the form its positions show.
             const bool full = std::isnan(fSpan) ? ld.FromXP().trimmed() == QLatin1String("0") &&
                                                       ld.ThruXP().trimmed() == QLatin1String("L")
@@ -331,6 +333,7 @@ void TBeamLoadList::Process(QString& lcm)
             // lines are read, and it is counted nowhere until a duration is given.
             rec.Dur = duLive;
             rec.DurAsRead = durText;
+            rec.HeaderAsRead = s;
             LoadWarning(
                 QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
                                "not counted until a duration is given")

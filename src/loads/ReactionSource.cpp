@@ -21,20 +21,33 @@ ReactionRef ParseReactionRef(const QString& text)
     ReactionRef r;
     QString t = text;
     t.remove(QLatin1Char(' '));
-    if (!t.startsWith(QLatin1Char('#')))
+    const auto refuse = [&r](const QString& why) {
+        r.problem = why;
         return r;
+    };
+    if (!t.startsWith(QLatin1Char('#')))
+        return refuse(QStringLiteral("it does not begin with \"#\""));
     int i = 1;
     int start = i;
     while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
         ++i;
-    if (i == start || i - start > 9)
-        return r;
+    if (i == start)
+        return refuse(QStringLiteral("no item number after \"#\""));
+    if (i - start > 9)
+        return refuse(QStringLiteral("the item number %1 is too long").arg(t.mid(start, i - start)));
     r.item = t.mid(start, i - start).toInt();
+    if (r.item <= 0)
+        return refuse(QStringLiteral("there is no item %1 (items are numbered from 1)").arg(r.item));
     if (i >= t.size() || t[i].toUpper() != QLatin1Char('R'))
-        return r;
+        return refuse(QStringLiteral("no \"R1\" or \"R2\" after the item number"));
     ++i;
-    if (i >= t.size() || (t[i] != QLatin1Char('1') && t[i] != QLatin1Char('2')))
-        return r;
+    if (i >= t.size() || (t[i] != QLatin1Char('1') && t[i] != QLatin1Char('2'))) {
+        qsizetype end = i;
+        while (end < t.size() && t[end].isDigit())
+            ++end;
+        return refuse(
+            QStringLiteral("\"R%1\" is no reaction (an item has R1 and R2)").arg(t.mid(i, end - i)));
+    }
     r.reaction = t[i] == QLatin1Char('1') ? 1 : 2;
     ++i;
     if (i < t.size()) {
@@ -44,13 +57,26 @@ ReactionRef ParseReactionRef(const QString& text)
         else if (k == QLatin1Char('L'))
             r.kind = ReactionKind::Live;
         else
-            return r;
+            return refuse(
+                QStringLiteral("\"%1\" after the reaction is neither D (dead) nor L (live)").arg(t.mid(i)));
         ++i;
     }
     if (i != t.size())
-        return r;
-    r.valid = r.item > 0;
+        return refuse(QStringLiteral("\"%1\" follows the reference").arg(t.mid(i)));
+    r.valid = true;
     return r;
+}
+
+QString MarkedReactionRefProblem(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!t.startsWith(QLatin1Char('?')))
+        return {};
+    t = t.mid(1).trimmed();
+    if (!t.startsWith(QLatin1Char('#')))
+        return {};
+    const ReactionRef ref = ParseReactionRef(t);
+    return ref.valid ? QString() : QStringLiteral("not a reaction reference: ") + ref.problem;
 }
 
 double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind kind)
@@ -113,6 +139,7 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
     const ReactionRef ref = ParseReactionRef(text);
     if (!ref.valid) {
         text.prepend(QLatin1Char('?'));
+        res.missing = ref.problem;
         return res;
     }
     res.ok = true;

@@ -18,10 +18,16 @@ struct ReactionRef {
     int item = 0;     // the referenced item's number
     int reaction = 1; // 1 or 2
     ReactionKind kind = ReactionKind::Total;
+    // Why the text is no reference ("there is no item 0 (items are numbered from 1)"); empty when
+    // it is one.
+    QString problem;
 };
 
-// Parses "#nR1", "#nR2D", "#nR1L" (blanks ignored). Anything else is not valid.
+// Parses "#nR1", "#nR2D", "#nR1L" (blanks ignored). Anything else is not valid, and says why.
 ReactionRef ParseReactionRef(const QString& text);
+// The reason a value marked "?" (a reference refused earlier, "?#0R2D" or "? #0R2D") is no
+// reference: "not a reaction reference: ..."; empty when the text after the mark is no "#" text.
+QString MarkedReactionRefProblem(const QString& text);
 
 // What an item number names, for the reason a reaction is missing.
 enum class ReactionItem { None, BeamOrColumn, Other };
@@ -60,7 +66,8 @@ ReactionSource& Reactions();
 void SetReactions(ReactionSource* source);
 
 // The value of a reference text for the item `ownerId`. A text that cannot be read as a
-// reference gets "?" put in front (the engineer must correct it) and gives 0 with ok false. A
+// reference gets "?" put in front (the engineer must correct it) and gives 0 with ok false and
+// `missing` saying why it is no reference. A
 // reference that reads gives the reaction with ok true, or NaN with `missing` saying why there is
 // none: the item named is this one or a later one (ownerId > 0 and item >= ownerId; nothing is
 // asked then), there is no such item, it is neither a beam nor a column, or it is not designed.
@@ -69,7 +76,7 @@ void SetReactions(ReactionSource* source);
 struct ReactionRefResult {
     double value = 0.0;
     bool ok = false;
-    QString missing; // empty when the value is given
+    QString missing; // empty when the value is given; with ok false, why the text is no reference
     // True when the item named is a beam or column that gives no value now (it is not designed):
     // the reference itself is right and the item tells its own reason.
     bool waiting = false;

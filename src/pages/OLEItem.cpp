@@ -758,8 +758,10 @@ void TOLEItem::Process(QString& lcm)
         static const QStringList codes = {QStringLiteral("Auto"), QStringLiteral("Clip"),
                                           QStringLiteral("Middle"), QStringLiteral("Scale"),
                                           QStringLiteral("Stretch")};
-        if (fKeptCodes.Read(Id(), line, QStringLiteral("xs"), QStringLiteral("display size"), codes))
-            fDispSzMode = SizeModeFromText(PrjValueText(line));
+        // The mode of the code matched (blanks and TABs around it apart), never of the raw text.
+        if (const std::optional<int> i =
+                fKeptCodes.Read(Id(), line, QStringLiteral("xs"), QStringLiteral("display size"), codes))
+            fDispSzMode = SizeModeFromText(codes.at(*i));
         break;
     }
     default:

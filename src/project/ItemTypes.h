@@ -229,6 +229,9 @@ struct TBeamLoadRec {
     // the writer's, a value line without "="), as read: written back after the load's own lines,
     // and the load is counted nowhere while it holds any.
     QStringList UnreadLines;
+    // With DurAsRead: the whole header after its load number as read ("UX [new load] note"),
+    // written back in place of the writer's header so that nothing after the duration is lost.
+    QString HeaderAsRead;
 };
 using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
 

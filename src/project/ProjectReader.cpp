@@ -9,6 +9,7 @@
 #include "project/CalcItem.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
+#include "project/ProjectFileLayout.h"
 #include "project/ProjectValues.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ struct ReaderState {
     int commandFilesInRun = 0;
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
+    QString lastRefusal;                      // why the last file offered to QueueProjectBytes was refused
     std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
     std::set<QString> readNoticeKeys;         // their titles, texts and footers, each told once
     bool noticesOpen = false;                 // FirstNoticeOfRead counts (read + its refresh)
@@ -213,6 +215,14 @@ QString LastCommandFile()
 
 bool ConvertProjectLines(QStringList& list)
 {
+    if (!ConvertProjectLinesInPlace(list))
+        return false;
+    list.removeAll(QString());
+    return true;
+}
+
+bool ConvertProjectLinesInPlace(QStringList& list)
+{
     if (list.isEmpty() || list.first().isEmpty())
         return false;
     const bool currentFormat = LeftTrimBlanks(list.first()).startsWith(QChar(kHeaderCodeCurrent));
@@ -246,33 +256,67 @@ bool ConvertProjectLines(QStringList& list)
             s = QStringLiteral("l:") + s.mid(2);
         list[i] = s;
     }
-    list.removeAll(QString());
     return true;
 }
 
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
 {
     // A project file is text: a NUL byte means binary data, whose "lines" mean nothing.
+    ReaderState& s = state();
+    s.lastRefusal.clear();
     if (bytes.contains('\0')) {
+        s.lastRefusal = QStringLiteral("it is not a project file (binary data)");
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
                 PromptIcon::Error, QStringLiteral("It is not a project file (binary data)."));
         return false;
     }
-    QStringList lines = DecodeCp1252Lines(bytes);
+    const ProjectFileText text = DecodeProjectFileBytes(bytes);
+    if (!text.refusal.isEmpty()) {
+        s.lastRefusal = text.refusal;
+        ShowBox(QStringLiteral("File error"),
+                QStringLiteral("Vantrose 7 cannot read this file: ") + text.refusal, fileName,
+                PromptIcon::Error, QStringLiteral("Nothing was read; the file is left as it is."));
+        return false;
+    }
+    QStringList lines = text.lines;
     const int fileLines = static_cast<int>(lines.size());
-    if (!ConvertProjectLines(lines)) {
+    if (!ConvertProjectLinesInPlace(lines)) {
+        s.lastRefusal = bytes.isEmpty()
+                            ? QStringLiteral("it is empty")
+                            : QStringLiteral("it is not a project file (its first line is empty)");
         ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
-                PromptIcon::Error);
+                PromptIcon::Error, s.lastRefusal.left(1).toUpper() + s.lastRefusal.mid(1) + QLatin1Char('.'));
+        return false;
+    }
+    // Items are read by their own numbers or not at all; nothing is queued for a file refused.
+    const ProjectLayoutCheck layout = CheckProjectLayout(lines);
+    if (!layout.refusal.isEmpty()) {
+        s.lastRefusal = layout.refusal;
+        ShowBox(
+            QStringLiteral("File error"),
+            QStringLiteral("Vantrose 7 cannot read this file: ") + layout.refusal, fileName,
+            PromptIcon::Error,
+            QStringLiteral("Nothing was read; the file is left as it is. It does not hold what it says of "
+                           "itself (its item headers, its item count, its line count): it may have been "
+                           "edited or damaged."));
         return false;
     }
     for (const QString& l : lines)
         if (!l.isEmpty() && !l.startsWith(QLatin1Char('{')))
-            state().queue.push_back(l);
-    state().fileQueued = true;
-    state().check = ProjectReadCheck{};
-    state().check.fromFile = true;
-    state().check.fileLines = fileLines;
+            s.queue.push_back(l);
+    s.fileQueued = true;
+    s.check = ProjectReadCheck{};
+    s.check.fromFile = true;
+    s.check.fileLines = fileLines;
+    s.check.layout = layout.problems;
+    s.check.headersExpected = layout.headerLine ? layout.headerLines : -1;
+    s.check.afterEnd = layout.afterEnd;
     return true;
+}
+
+QString LastProjectRefusal()
+{
+    return state().lastRefusal;
 }
 
 QString ProjectFileProblem(const QString& path)
@@ -293,25 +337,18 @@ QString ProjectFileProblem(const QString& path)
         return QStringLiteral("it is empty");
     if (bytes.contains('\0'))
         return QStringLiteral("it is not a project file (binary data)");
-    // Only the first line that is not empty once converted decides: the head of the file is
-    // decoded first, the whole file only when the head's lines all convert to nothing.
-    constexpr int kHeadLines = 16;
-    qsizetype headEnd = 0;
-    for (int n = 0; n < kHeadLines && headEnd < bytes.size(); ++n) {
-        const qsizetype cr = bytes.indexOf('\r', headEnd), lf = bytes.indexOf('\n', headEnd);
-        const qsizetype at = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        headEnd = at < 0 ? bytes.size() : at + 1;
-    }
-    QStringList lines = DecodeCp1252Lines(bytes.first(headEnd));
-    if (!ConvertProjectLines(lines))
+    const ProjectFileText text = DecodeProjectFileBytes(bytes);
+    if (!text.refusal.isEmpty())
+        return text.refusal;
+    QStringList lines = text.lines;
+    if (!ConvertProjectLinesInPlace(lines))
         return QStringLiteral("it is not a project file (its first line is empty)");
-    if (lines.isEmpty() && headEnd < bytes.size()) {
-        lines = DecodeCp1252Lines(bytes);
-        ConvertProjectLines(lines);
-    }
-    if (lines.isEmpty() || lines.first().isEmpty() || !IsHeaderCode(lines.first().at(0).unicode()))
+    // The first line that is not empty once converted decides.
+    const auto head =
+        std::find_if(lines.cbegin(), lines.cend(), [](const QString& l) { return !l.isEmpty(); });
+    if (head == lines.cend() || !IsHeaderCode(head->at(0).unicode()))
         return QStringLiteral("it is not a project file (no project header line)");
-    return {};
+    return CheckProjectLayout(lines).refusal;
 }
 
 QString ProjectReadCheck::Problem() const
@@ -322,7 +359,11 @@ QString ProjectReadCheck::Problem() const
             .arg(ignored.size())
             .arg(fileLines);
     if (fromFile && !endSeen)
-        return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines);
+        return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
+               (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; ")));
+    if (!layout.isEmpty())
+        return QStringLiteral("The project file does not hold what it says of itself: ") +
+               layout.join(QStringLiteral("; ")) + QLatin1Char('.');
     if (!ignored.isEmpty())
         return QStringLiteral("This project holds %1 command line(s), which a project file may not run; they "
                               "were ignored: %2")
@@ -345,6 +386,7 @@ bool TItemList::ReadProjectFile(const QString& fn)
     PRJInfo().ForgetKeptLines();
     ReadWithErrors = false;
     PinnedBackupOf.clear();
+    state().lastRefusal.clear();
     ReadFolder = QFileInfo(fn).absolutePath();
     QFile f(fn);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -565,6 +607,7 @@ void ProcessCommandLines(TItemList& list)
     QStringList lineErrors;
     int errorCount = 0;
     QStringList skippedItems;
+    int headersRead = 0;   // item header lines met, to compare with those the file's lines hold
     bool skipping = false; // inside the block of an item that could not be made
     bool first = true;
     // A guard against a line reader that keeps putting lines back.
@@ -603,6 +646,7 @@ void ProcessCommandLines(TItemList& list)
             continue;
         }
         if (c0 == QLatin1Char('I') || c0 == QLatin1Char('i')) {
+            ++headersRead;
             const TItemTypes kind = ItemTypeFromLetter(PrjValueChar(line));
             skipping = false;
             if (kind != Nul) {
@@ -741,13 +785,23 @@ void ProcessCommandLines(TItemList& list)
                     ignoredCommands.mid(0, 3).join(QStringLiteral(", ")) +
                     (ignoredCommands.size() > 3 ? QStringLiteral(", ...") : QString()),
                 {}, PromptIcon::Warning, ignoredCommands.mid(0, kListedErrors).join(QLatin1Char('\n')));
-        if (check.fromFile && !check.endSeen) {
-            // A file cut short reads as a smaller project: its next save keeps it as read.
+        // A header within another line (after a ";", or a "#" line read last) makes an item the
+        // file's own lines do not hold.
+        if (check.fromFile && check.headersExpected >= 0 && headersRead != check.headersExpected)
+            check.layout << QStringLiteral("%1 item headers were read where its lines hold %2 (a header "
+                                           "stood within another line)")
+                                .arg(headersRead)
+                                .arg(check.headersExpected);
+        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty())) {
+            // A file cut short, or one that does not hold what it says, reads as what could be read
+            // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
-            ShowBox(QStringLiteral("Warning"),
-                    QStringLiteral("The file ends early: it may be incomplete (%1 lines read)")
-                        .arg(check.fileLines),
-                    {}, PromptIcon::Warning);
+            QString details = QStringLiteral("The file as read is kept as the backup when you next save.");
+            if (!check.afterEnd.isEmpty())
+                details += QStringLiteral("\nThe lines after the end-of-file line:\n") +
+                           check.afterEnd.mid(0, kListedErrors).join(QLatin1Char('\n'));
+            ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
+                    check.endSeen ? details : QString());
         }
     }
     if (!skippedItems.isEmpty())

@@ -53,27 +53,41 @@ QString ProjectReadFolder();
 // Rewrites the lines of a file in place into the current form; false for an empty list or one
 // whose first line is empty.
 bool ConvertProjectLines(QStringList& list);
+// The same, leaving the lines that convert to nothing in place as empty lines (a line's index
+// stays its place in the file).
+bool ConvertProjectLinesInPlace(QStringList& list);
 
-// Decodes the bytes of a project file (Windows-1252, CR LF, LF or CR line ends), converts them and
-// queues every line that is not empty and does not begin with "{". False (after the "File error"
-// box) when they cannot be read; nothing is queued then.
+// Decodes the bytes of a project file (Windows-1252, or UTF-8 as ProjectFileLayout.h says; CR LF,
+// LF or CR line ends), converts them, checks that its items can be read by their own numbers
+// (CheckProjectLayout) and queues every line that is not empty and does not begin with "{". False
+// (after the "File error" box naming the reason, LastProjectRefusal) when they cannot be read;
+// nothing is queued then.
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName);
+// Why the last file QueueProjectBytes refused was refused; empty when it was not refused or no
+// reason beyond "cannot be read" is known.
+QString LastProjectRefusal();
 
 // Why a project file cannot be read, checked before reading it: "no such file", "it is a
 // folder", "permission denied" (or the system's reason), "it is empty", "it is not a project
-// file (binary data)" or "it is not a project file (no project header line)"; empty when it can
+// file (binary data)", "it is not a project file (no project header line)", a UTF-8 file that is
+// not UTF-8 text, or the reason its items cannot be read by their own numbers; empty when it can
 // be read. The start-up and the report tool name the file and this reason.
 QString ProjectFileProblem(const QString& path);
 
 // What the last run of the interpreter over a file's lines found wrong, besides errors in item
 // lines: the file had no header line, it ended before its end-of-file line (it may be cut
-// short), or lines were ignored (command lines, and the unread lines of a file with no header).
+// short), it does not hold what it says of itself (items out of order, counts that disagree, lines
+// after the end-of-file line), or lines were ignored (command lines, and the unread lines of a
+// file with no header).
 struct ProjectReadCheck {
-    bool fromFile = false;   // the lines came from QueueProjectBytes
-    int fileLines = 0;       // lines of the file
-    bool headerSeen = false; // its first line was a header line
-    bool endSeen = false;    // its end-of-file line was read
-    QStringList ignored;     // lines ignored, as read
+    bool fromFile = false;    // the lines came from QueueProjectBytes
+    int fileLines = 0;        // lines of the file
+    bool headerSeen = false;  // its first line was a header line
+    bool endSeen = false;     // its end-of-file line was read
+    QStringList ignored;      // lines ignored, as read
+    QStringList layout;       // what the file says of itself and its lines disagree on (clauses)
+    int headersExpected = -1; // item header lines the file's lines hold (-1: not from a file)
+    QStringList afterEnd;     // lines after the end-of-file line, not read
     // The one-line warning for what is wrong; empty when the file was read whole.
     QString Problem() const;
 };

@@ -107,12 +107,28 @@ int ProjectFileKind(const QString& path)
     if (path.isEmpty() || !fi.exists())
         return 0;
     QFile f(path);
-    char c = 0;
-    if (!fi.isFile() || !f.open(QIODevice::ReadOnly) || f.read(&c, 1) != 1)
+    if (!fi.isFile() || !f.open(QIODevice::ReadOnly))
+        return 5;
+    QByteArray head = f.read(5);
+    if (head.isEmpty())
         return 5;
     for (unsigned char code : kHeaderCodes)
-        if (static_cast<unsigned char>(c) == code)
+        if (static_cast<unsigned char>(head.at(0)) == code)
             return 4;
+    // A file an editor saved in UTF-8 (after a byte-order mark, or not): its header code in one
+    // byte below 128 or in two bytes. The reader reads it, or names why it cannot.
+    const bool bom = head.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        head.remove(0, 3);
+    for (unsigned char code : kHeaderCodes) {
+        QByteArray written;
+        if (code >= 0x80)
+            written.append(char(0xC0 | (code >> 6))).append(char(0x80 | (code & 0x3F)));
+        else if (bom)
+            written.append(char(code));
+        if (!written.isEmpty() && head.startsWith(written))
+            return 4;
+    }
     return 5;
 }
 
@@ -316,8 +332,12 @@ bool ProjectSessionControl::OpenSteps(QString path)
 
     const int kind = ProjectFileKind(path);
     if (kind == 5) {
-        ShowError(QStringLiteral("File data error"), QStringLiteral("This file cannot be read by Vantrose 7"),
-                  QStringLiteral("File: ") + path);
+        // The reason, as the start-up and the report tool name it.
+        const QString why = ProjectFileProblem(path);
+        TaskMessage(QStringLiteral("File data error"),
+                    QStringLiteral("This file cannot be read by Vantrose 7"), QStringLiteral("File: ") + path,
+                    pbOk, PromptIcon::Error, 0,
+                    why.isEmpty() ? QString() : QStringLiteral("Why: ") + why + QLatin1Char('.'), 0);
         return false;
     }
 

@@ -36,8 +36,9 @@ class TPRJInfo;
 struct MainFlags;
 struct ProjectSession;
 
-// 0: the file does not exist; 4: its first byte is one of the project-file header codes; 5: any
-// other file (also an empty or unreadable one).
+// 0: the file does not exist; 4: its first byte is one of the project-file header codes, or it
+// begins with one written in UTF-8 (after a byte-order mark or not); 5: any other file (also an
+// empty or unreadable one).
 int ProjectFileKind(const QString& path);
 
 // The first of the project extensions (setting 4272), "vt7" when none is set.

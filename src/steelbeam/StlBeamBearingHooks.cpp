@@ -43,11 +43,13 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
                 continue;
             } else if (xp.startsWith(QLatin1Char('?'))) {
                 reason = QStringLiteral("value marked \"?\" is not read: correct it");
+                if (const QString refProblem = MarkedReactionRefProblem(xp); !refProblem.isEmpty())
+                    reason += QStringLiteral(" (") + refProblem + QLatin1Char(')');
             } else if (xp.startsWith(QLatin1Char('#'))) {
                 QString ref = xp;
                 const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);
                 if (!r.ok)
-                    reason = QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
+                    reason = QStringLiteral("not a reaction reference: ") + r.missing;
                 else if (!std::isfinite(r.value))
                     reason = ReactionMissingText(xp, r.missing);
             } else {

@@ -388,8 +388,8 @@ TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
     EXPECT_EQ(src.asked.size(), n + 3);
 }
 
-// The value of a reference text: a text that is no reference is marked "?" for correction; one
-// that reads keeps its text and says why the value is missing.
+// The value of a reference text: a text that is no reference is marked "?" for correction and
+// says why it is none; one that reads keeps its text and says why the value is missing.
 TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
 {
     FakeReactions src;
@@ -409,10 +409,17 @@ TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
         {"#7R1", 5, "#7R1", true, NAN, "item 7 comes after item 5", false},
         {"#8R1", 5, "#8R1", true, NAN, "item 8 comes after item 5", false}, // whether or not it is there
         {"#5R2", 5, "#5R2", true, NAN, "item 5 cannot take its own reaction", false},
-        {"#R1", 5, "?#R1", false, 0.0, "", false},
-        {"#2R3", 5, "?#2R3", false, 0.0, "", false},
-        {"#0R1", 5, "?#0R1", false, 0.0, "", false},
-        {"2R1", 5, "?2R1", false, 0.0, "", false},
+        // No reference: marked, and the reason named (it was refused with none).
+        {"#R1", 5, "?#R1", false, 0.0, "no item number after \"#\"", false},
+        {"#2R3", 5, "?#2R3", false, 0.0, "\"R3\" is no reaction (an item has R1 and R2)", false},
+        {"#1R3D", 5, "?#1R3D", false, 0.0, "\"R3\" is no reaction (an item has R1 and R2)", false},
+        {"#0R1", 5, "?#0R1", false, 0.0, "there is no item 0 (items are numbered from 1)", false},
+        {"#0R2D", 5, "?#0R2D", false, 0.0, "there is no item 0 (items are numbered from 1)", false},
+        {"#2R1X", 5, "?#2R1X", false, 0.0, "\"X\" after the reaction is neither D (dead) nor L (live)",
+         false},
+        {"#2R1D5", 5, "?#2R1D5", false, 0.0, "\"5\" follows the reference", false},
+        {"#2", 5, "?#2", false, 0.0, "no \"R1\" or \"R2\" after the item number", false},
+        {"2R1", 5, "?2R1", false, 0.0, "it does not begin with \"#\"", false},
     };
     for (const Row& r : rows) {
         QString text = QString::fromLatin1(r.text);
@@ -433,6 +440,33 @@ TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
     }
     EXPECT_EQ(ReactionMissingText(QStringLiteral(" #3R2L "), QStringLiteral("item 3 is not designed")),
               QStringLiteral("reaction #3R2L not available: item 3 is not designed"));
+}
+
+// "#0R2D" and "#1R3D" were refused with no reason: the load was marked "?" and failed only with
+// "value marked "?" is not read". The reason is named, and stays named once the text is marked.
+TEST(BroughtForward, ATextThatIsNoReferenceNamesWhy)
+{
+    FakeReactions src;
+    Beam b(6, 5);
+    TCustomBeamLoad* zero = b.add(LoadRow('P', duDead, "#0R2D", "3"));
+    TCustomBeamLoad* third = b.add(LoadRow('P', duDead, "#1R3D", "3"));
+    for (int pass = 0; pass < 2; ++pass) {
+        b.list.MarkAllChanged();
+        b.redo();
+        EXPECT_EQ(zero->Ld1XP(), QStringLiteral("?#0R2D")) << pass;
+        EXPECT_EQ(zero->Ld1Val(), 0.0) << pass;
+        EXPECT_TRUE(zero->InvalidReason().contains(
+            QStringLiteral("not a reaction reference: there is no item 0 (items are numbered from 1)")))
+            << pass << qPrintable(zero->InvalidReason());
+        EXPECT_TRUE(third->InvalidReason().contains(
+            QStringLiteral("not a reaction reference: \"R3\" is no reaction (an item has R1 and R2)")))
+            << pass << qPrintable(third->InvalidReason());
+    }
+    EXPECT_TRUE(src.asked.empty());
+    EXPECT_EQ(MarkedReactionRefProblem(QStringLiteral("? #0R2D")),
+              QStringLiteral("not a reaction reference: there is no item 0 (items are numbered from 1)"));
+    EXPECT_EQ(MarkedReactionRefProblem(QStringLiteral("?5 kN")), QString()); // not a "#" text
+    EXPECT_EQ(MarkedReactionRefProblem(QStringLiteral("#0R2D")), QString()); // not marked
 }
 
 TEST(SpanInput, NegativeSpanRefusedAndReported)

@@ -455,10 +455,14 @@ TEST(LoadLines, LineOfALoadThatCannotBeReadIsKeptOnTheLoad)
 }
 
 // A duration refused on reading is written back as it was read, and read back into the same refusal.
+// A refused header holding "[" lost the text after its duration on save ("ld1UX [new load]
+// extra [words]" came back as "ld1UX [new load]"): the header goes back whole.
 TEST(LoadLines, RefusedDurationIsWrittenBackAsRead)
 {
     test::RecordingPrompts prompts;
-    for (const char* header : {"ld1UX [new load]", "ld1UQ [new load]", "ld1U [new load]"}) {
+    for (const char* header :
+         {"ld1UX [new load]", "ld1UQ [new load]", "ld1U [new load]", "ld1UX [new load] extra [words]",
+          "ld1U[D] [new load] more", "ld1OX [ow load] kept"}) {
         TBeamLoadList l;
         l.SetSpan(6.0);
         Read(l, {QString::fromLatin1(header), QStringLiteral("ld1de [load desc]=Floor"),

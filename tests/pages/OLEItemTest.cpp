@@ -169,6 +169,9 @@ TEST_F(OLEPages, LinesSizeModesAndDeletedObject)
                  {"xs [display size]=Stretch", smStretch},
                  {"xs [display size]=Clip", smClip},
                  {"xs [display size]=Middle", smCenter},
+                 // A TAB before the code read as Scale: the code is read, blanks apart.
+                 {"xs [display size]=\tClip", smClip},
+                 {"xs [display size]=\tStretch\t", smStretch},
                  {"xs [display size]=Scale", smScale},
                  // None of the modes: refused and kept as read; the mode before it stays.
                  {"xs [display size]=Other", smScale}};
@@ -260,7 +263,8 @@ TEST_F(OLEPages, ADocumentNotFoundInTheSideFileKeepsItsNumberOnSave)
     page(0)->DeleteObject();
     lines.clear();
     page(0)->AddSaveLines(lines);
-    EXPECT_TRUE(lines.contains(QStringLiteral("xm [no object]=-1"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("xm [no object]=-1")))
+        << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // An object number that is no whole number was read as 0, which takes the next free number: the

@@ -135,6 +135,9 @@ TEST(ReportToolPdf, HtmlRenderedLongLinesWholeOpeningsSheetPrinted)
     ASSERT_GT(notes, item12);
     project.insert(notes + qsizetype(std::strlen("\"<s>Design notes\"\r\n")),
                    "\"" + longLine + "\"\r\n\"" + indented + "\"\r\n");
+    // The file's line count follows the two lines added, as a save would have written it.
+    ASSERT_TRUE(project.contains("- END OF FILE - [742 lines written]"));
+    project.replace("- END OF FILE - [742 lines written]", "- END OF FILE - [744 lines written]");
     const qsizetype link = project.indexOf("ul [link lines]=Y", item12);
     ASSERT_GT(link, item12);
     project.replace(link, qsizetype(std::strlen("ul [link lines]=Y")), "ul [link lines]=N");

@@ -1,6 +1,8 @@
 // Numbers and damaged files: a value that is not a plain number in the file's own form is never
 // read as a different number, and a file that is cut short, is not a project file, or cannot be
-// read says so instead of opening as a smaller, whole-looking project.
+// read says so instead of opening as a smaller, whole-looking project. A file whose items cannot
+// be read by their own numbers is refused whole; one that disagrees with itself otherwise is read
+// by the items' own numbers and says so; a file saved in UTF-8 is read, or refused with the reason.
 
 #include "ProjectFileFakes.h"
 
@@ -10,6 +12,9 @@
 #include "project/ProjectWriter.h"
 
 #include <QFile>
+
+#include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -183,6 +188,320 @@ TEST_F(DamagedFiles, ProblemOfEachFileNamesTheReason)
         EXPECT_EQ(ProjectFileProblem(locked), QStringLiteral("permission denied"));
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// ---- what a file says of itself ----------------------------------------------------------------
+
+class FileLayout : public DamagedFiles
+{
+protected:
+    // The file the writer writes for three pages "A", "B" and "C", each with a note: its index,
+    // item count and line count as a save makes them.
+    QStringList WholeFile()
+    {
+        list.ZapItems();
+        ResetProject();
+        for (const char* title : {"A", "B", "C"})
+            AddPage(QString::fromLatin1(title))->notes
+                << QStringLiteral("note ") + QString::fromLatin1(title);
+        QStringList ts;
+        list.AddSaveLines(ts);
+        list.ZapItems();
+        ResetProject();
+        return ts;
+    }
+    // The lines from item n's header to the next header (or to the rule after the last item).
+    static std::pair<int, int> Block(const QStringList& lines, int n)
+    {
+        int from = 0;
+        while (from < lines.size() && !lines.at(from).startsWith(QStringLiteral("Item %1=").arg(n)))
+            ++from;
+        int to = from + 1;
+        while (to < lines.size() && !lines.at(to).startsWith(QLatin1String("Item ")) &&
+               !lines.at(to).startsWith(QLatin1String("{====")))
+            ++to;
+        return {from, to};
+    }
+    static void SwapBlocks(QStringList& lines, int a, int b)
+    {
+        const auto [a0, a1] = Block(lines, a);
+        const auto [b0, b1] = Block(lines, b);
+        const QStringList blockA = lines.mid(a0, a1 - a0), blockB = lines.mid(b0, b1 - b0);
+        QStringList out = lines.mid(0, a0) + blockB + lines.mid(a1, b0 - a1) + blockA + lines.mid(b1);
+        lines = out;
+    }
+    static void DeleteBlock(QStringList& lines, int n)
+    {
+        const auto [from, to] = Block(lines, n);
+        lines.remove(from, to - from);
+    }
+    static void Replace(QStringList& lines, const QString& from, const QString& to)
+    {
+        const qsizetype at = lines.indexOf(from);
+        ASSERT_GE(at, 0) << qPrintable(from);
+        lines[at] = to;
+    }
+    QStringList Titles() const
+    {
+        QStringList t;
+        for (int i = 0; i < list.ItemCount(); ++i) {
+            EXPECT_EQ(list.GetItem(i)->Id(), i + 1);
+            t << Page(i)->title + QLatin1Char('/') + Page(i)->notes.join(QLatin1Char(','));
+        }
+        return t;
+    }
+};
+
+// Each row: an edit of the file as written, and how it reads. Refused: nothing is read or queued,
+// and the one box names the reason. Read with a notice: the items are read by their own numbers,
+// one warning names every disagreement, and the next save keeps the file as read in the backup.
+// Before, a header of no kind sent its lines to the item before it, a duplicated header added an
+// empty item, swapped blocks were read in file order and a deleted block moved every later item
+// up by one, all without a word.
+TEST_F(FileLayout, ItemsAreReadByTheirOwnNumbersOrTheFileIsRefused)
+{
+    const QStringList whole = WholeFile();
+    const int endLine = static_cast<int>(whole.size()); // the end-of-file line's number
+    ASSERT_TRUE(whole.last().startsWith(QStringLiteral("- END OF FILE - [%1 lines written]").arg(endLine)))
+        << qPrintable(whole.last());
+    const QStringList abc = {QStringLiteral("A/note A"), QStringLiteral("B/note B"),
+                             QStringLiteral("C/note C")};
+    enum Outcome { Whole, Notice, Refused };
+    const struct {
+        const char* what;
+        std::function<void(QStringList&)> edit;
+        Outcome outcome;
+        QString says; // the notice or refusal (a part of it)
+        QStringList titles;
+    } rows[] = {
+        {"as written", [](QStringList&) {}, Whole, {}, abc},
+        {"a header of no kind",
+         [](QStringList& l) { Replace(l, QStringLiteral("Item 2=J Page B"), QStringLiteral("Item 2=1,5")); },
+         Refused,
+         QStringLiteral("item 2's header \"1,5\" is not an item kind"),
+         {}},
+        {"an opening's header in a file of the current form",
+         [](QStringList& l) {
+             Replace(l, QStringLiteral("Item 2=J Page B"), QStringLiteral("Item 2=Opening"));
+         },
+         Refused,
+         QStringLiteral(
+             "item 2's header \"Opening\" is not an item kind (a web opening belongs to its beam)"),
+         {}},
+        {"a header without a number",
+         [](QStringList& l) {
+             Replace(l, QStringLiteral("Item 2=J Page B"), QStringLiteral("Item two=J Page B"));
+         },
+         Refused,
+         QStringLiteral("the item header \"item two=J Page B\" has no item number"),
+         {}},
+        {"a duplicated header",
+         [](QStringList& l) {
+             l.insert(l.indexOf(QStringLiteral("Item 2=J Page B")), QStringLiteral("Item 2=J Page B"));
+         },
+         Refused,
+         QStringLiteral(
+             "item 2 is in the file twice; the file says 3 items, 4 are in it; its item list names 3 "
+             "items, 4 are in it; the file says %1 lines were written, its end-of-file line is line %2")
+             .arg(endLine)
+             .arg(endLine + 1),
+         {}},
+        {"a block deleted",
+         [](QStringList& l) { DeleteBlock(l, 2); },
+         Refused,
+         QStringLiteral("item 2 is missing; the file says 3 items, 2 are in it"),
+         {}},
+        {"two blocks swapped", [](QStringList& l) { SwapBlocks(l, 2, 3); }, Notice,
+         QStringLiteral("items 2 and 3 are out of order (each was read as the item its header numbers)"),
+         abc},
+        {"every block in reverse", [](QStringList& l) { SwapBlocks(l, 1, 3); }, Notice,
+         QStringLiteral("items 2 and 3 are out of order"), abc},
+        {"the last block deleted", [](QStringList& l) { DeleteBlock(l, 3); }, Notice,
+         QStringLiteral("the file says 3 items, 2 were read; its item list names 3 items, 2 were read"),
+         abc.mid(0, 2)},
+        {"an item count that disagrees",
+         [](QStringList& l) {
+             Replace(l, QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA [4 items] }"));
+         },
+         Notice, QStringLiteral("the file says 4 items, 3 were read"), abc},
+        {"a line deleted",
+         [](QStringList& l) { l.removeAt(l.indexOf(QStringLiteral("pn [note]=note B"))); },
+         Notice,
+         QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
+             .arg(endLine)
+             .arg(endLine - 1),
+         {QStringLiteral("A/note A"), QStringLiteral("B/"), QStringLiteral("C/note C")}},
+        // A project line after the end mark set the project's field, and a save dropped it.
+        {"text after the end-of-file line",
+         [](QStringList& l) {
+             l << QStringLiteral("jt1 [Site address]=stray") << QString() << QStringLiteral("x");
+         },
+         Notice,
+         QStringLiteral(
+             "2 lines after the end-of-file line were not read (\"jt1 [Site address]=stray\", ...)"),
+         abc},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QStringList lines = whole;
+        r.edit(lines);
+        const QString fn = Write(QStringLiteral("layout.vt7"), Lines(lines));
+        prompts.shown.clear();
+        const bool read = ReadInto(fn);
+        EXPECT_EQ(read, r.outcome != Refused);
+        EXPECT_EQ(Titles(), r.titles);
+        EXPECT_EQ(PendingPrjLineCount(), 0);
+        EXPECT_TRUE(PRJInfo().Field[1].isEmpty()); // nothing after the end mark is read
+        if (r.outcome == Whole) {
+            EXPECT_TRUE(prompts.shown.empty());
+            EXPECT_FALSE(list.ReadWithErrors);
+            EXPECT_EQ(SavedLines(), whole);
+            continue;
+        }
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        const auto& box = prompts.shown.front();
+        if (r.outcome == Refused) {
+            const QString why = QStringLiteral("its items cannot be read by their own numbers: ") + r.says;
+            EXPECT_EQ(box.title, QStringLiteral("File error"));
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Vantrose 7 cannot read this file: ") + why))
+                << qPrintable(box.text);
+            EXPECT_EQ(box.footer, fn);
+            EXPECT_TRUE(LastProjectRefusal().startsWith(why)) << qPrintable(LastProjectRefusal());
+            // The report tool and the start-up name the same reason.
+            EXPECT_EQ(ProjectFileProblem(fn), LastProjectRefusal());
+            continue;
+        }
+        EXPECT_EQ(box.title, QStringLiteral("Warning"));
+        EXPECT_TRUE(
+            box.text.startsWith(QStringLiteral("The project file does not hold what it says of itself: ")))
+            << qPrintable(box.text);
+        EXPECT_TRUE(box.text.contains(r.says)) << qPrintable(box.text);
+        EXPECT_EQ(LastProjectReadCheck().Problem(), box.text);
+        EXPECT_TRUE(list.ReadWithErrors);
+        EXPECT_TRUE(ProjectFileProblem(fn).isEmpty());
+        if (r.titles == abc) {
+            EXPECT_EQ(SavedLines(), whole) << "the items read by their own numbers save as written";
+        }
+    }
+}
+
+// Older files carry no counts and may hold opening blocks, whose lines belong to the item before
+// them: they read as they always did. A header of no kind, or headers out of order, are named.
+TEST_F(FileLayout, OlderFilesReadAsBeforeAndNameWhatDoesNotFit)
+{
+    const QString header = QStringLiteral("o Vantrose 5 project file created 3 Feb 2009 101500 by JS");
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString notice; // empty: none
+        QStringList titles;
+    } rows[] = {
+        {"an opening block numbered as an item",
+         {header, "ITEM 1=J Page One", "PT [title]=One", "ITEM 2=O opening", "PN [note]=with one",
+          "ITEM 3=J Page Two", "PT [title]=Two", "- END OF FILE -"},
+         {},
+         {"One/with one", "Two/"}},
+        {"an opening block without a number of its own",
+         {header, "ITEM 1=J Page One", "PT [title]=One", "ITEM 1=O opening", "PN [note]=with one",
+          "ITEM 2=J Page Two", "PT [title]=Two", "- END OF FILE -"},
+         {},
+         {"One/with one", "Two/"}},
+        {"a header of no kind",
+         {header, "ITEM 1=J Page One", "PT [title]=One", "ITEM 2=1,5", "PN [note]=with one",
+          "ITEM 3=J Page Two", "- END OF FILE -"},
+         "the header of item 2 \"1,5\" is not an item kind: its lines were read with the item before it",
+         {"One/with one", "/"}},
+        {"headers out of order",
+         {header, "ITEM 2=J Page One", "PT [title]=One", "ITEM 1=J Page Two", "PT [title]=Two",
+          "- END OF FILE -"},
+         "its item headers are not numbered in order from 1: the items were read in the order of the file",
+         {"One/", "Two/"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        prompts.shown.clear();
+        ASSERT_TRUE(ReadInto(Write(QStringLiteral("older.vt5"), Lines(r.lines))));
+        EXPECT_EQ(Titles(), r.titles);
+        if (r.notice.isEmpty()) {
+            EXPECT_TRUE(prompts.shown.empty());
+            EXPECT_FALSE(list.ReadWithErrors);
+        } else {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.shown.front().text,
+                      QStringLiteral("The project file does not hold what it says of itself: ") + r.notice +
+                          QLatin1Char('.'));
+            EXPECT_TRUE(list.ReadWithErrors);
+        }
+    }
+}
+
+// A header within another line (after a ";") made an item the file's own lines do not hold.
+TEST_F(FileLayout, AHeaderWithinAnotherLineIsNamed)
+{
+    QStringList lines = WholeFile();
+    Replace(lines, QStringLiteral("pn [note]=note C"), QStringLiteral("pn [note]=note C;Item 4=J Page D"));
+    ASSERT_TRUE(ReadInto(Write(QStringLiteral("split.vt7"), Lines(lines))));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown.front().text.contains(QStringLiteral(
+        "4 item headers were read where its lines hold 3 (a header stood within another line)")))
+        << qPrintable(prompts.shown.front().text);
+    EXPECT_TRUE(list.ReadWithErrors);
+}
+
+// ---- the encoding of the file --------------------------------------------------------------------
+
+// The format is Windows-1252; an editor may save the file in UTF-8, with a byte-order mark or
+// without (its header "¡" then takes two bytes). Such a file was refused as "not a project file":
+// valid UTF-8 is read as UTF-8, and a file that is no UTF-8 after all is refused with the reason.
+// A save writes it in the project file form again.
+TEST_F(FileLayout, AFileInUtf8IsReadOrRefusedWithTheReason)
+{
+    const QStringList lines = {Header(), QStringLiteral("jt1 [Site address]=Caf\u00E9 \u00AC \u00A3 \u20AC"),
+                               QStringLiteral("Item 1=J Page \u00C6sk"),
+                               QStringLiteral("pt [t]=\u00C6sk \u00BD"), QStringLiteral("- END OF FILE -")};
+    const QByteArray cp1252 = Lines(lines);
+    const QByteArray utf8 = lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    const QByteArray bom("\xEF\xBB\xBF");
+    QByteArray cut = utf8;
+    cut.replace("\xC2\xBD", "\xBD"); // a Windows-1252 "½" in a file that begins in UTF-8
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString refusal; // empty: read
+    } rows[] = {
+        {"Windows-1252", cp1252, {}},
+        {"UTF-8 after a byte-order mark", bom + utf8, {}},
+        {"UTF-8 without a byte-order mark", utf8, {}},
+        {"a byte-order mark before Windows-1252 bytes", bom + cp1252,
+         QStringLiteral("it begins with a UTF-8 byte-order mark but is not UTF-8 text")},
+        {"a UTF-8 header before Windows-1252 bytes", cut,
+         QStringLiteral("its header is written in UTF-8 but the file is not UTF-8 text")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        prompts.shown.clear();
+        const QString fn = Write(QStringLiteral("enc.vt7"), r.bytes);
+        EXPECT_EQ(ProjectFileProblem(fn), r.refusal);
+        const bool read = ReadInto(fn);
+        EXPECT_EQ(read, r.refusal.isEmpty());
+        if (!read) {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.shown.front().text,
+                      QStringLiteral("Vantrose 7 cannot read this file: ") + r.refusal);
+            EXPECT_EQ(list.ItemCount(), 0);
+            continue;
+        }
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_EQ(PRJInfo().Field[1], QStringLiteral("Caf\u00E9 ; \u00A3 \u20AC")); // "¬" stands for ";"
+        ASSERT_EQ(list.ItemCount(), 1);
+        EXPECT_EQ(Page(0)->title, QStringLiteral("\u00C6sk \u00BD"));
+        // Saved in the project file form: Windows-1252, no byte-order mark.
+        ASSERT_TRUE(list.SaveFile(PathOf(QStringLiteral("saved.vt7"))));
+        const QByteArray saved = ReadBytes(PathOf(QStringLiteral("saved.vt7")));
+        EXPECT_TRUE(saved.startsWith("\xA1 Vantrose 7"));
+        EXPECT_TRUE(saved.contains("jt1 [Site address]=Caf\xE9 \xAC \xA3 \x80\r\n"));
+        EXPECT_TRUE(saved.contains("pt [title]=\xC6sk \xBD\r\n"));
+    }
 }
 
 } // namespace

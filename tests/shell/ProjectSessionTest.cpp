@@ -25,6 +25,13 @@ TEST_F(ProjectSessionTest, FileKindByFirstByte)
         {"text.vt7", QByteArray("Item 1=B\r\n"), 5},
         {"f9.vt7", QByteArray("\xF9"), 5}, // between the codes
         {"empty.vt7", QByteArray(), 5},
+        // Saved in UTF-8 by an editor: the reader reads it or names why it cannot.
+        {"bom.vt7", QByteArray("\xEF\xBB\xBF\xC2\xA1 header\r\n"), 4},
+        {"bom-older.vt7", QByteArray("\xEF\xBB\xBF\x18 header\r\n"), 4},
+        {"utf8.vt7", QByteArray("\xC2\xA1 header\r\n"), 4},
+        {"utf8-fc.vt7", QByteArray("\xC3\xBC header\r\n"), 4},
+        {"bom-text.vt7", QByteArray("\xEF\xBB\xBFItem 1=B\r\n"), 5},
+        {"utf8-copyright.vt7", QByteArray("\xC2\xA9 text\r\n"), 5}, // "©" is no header code
     };
     for (const Row& r : rows) {
         writeBytes(path(QString::fromLatin1(r.name)), r.bytes);
@@ -94,6 +101,9 @@ TEST_F(ProjectSessionTest, ANonProjectFileGivesTheMessageAndAnEmptyUnnamedProjec
         if (s.title == QStringLiteral("File data error")) {
             EXPECT_EQ(s.text, QStringLiteral("This file cannot be read by Vantrose 7"));
             EXPECT_EQ(s.footer, QStringLiteral("File: ") + p);
+            // The reason too (it was named nowhere).
+            EXPECT_EQ(s.expandedText,
+                      QStringLiteral("Why: it is not a project file (no project header line)."));
         }
     EXPECT_TRUE(session.FileName.isEmpty());
     EXPECT_FALSE(session.Modified);
@@ -206,6 +216,32 @@ TEST_F(ProjectSessionTest, AnErrorWhileOpeningClearsTheFlagsAndLeavesAnEmptyUnna
             EXPECT_EQ(s.footer, QStringLiteral("File: ") + p);
         }
     EXPECT_TRUE(told);
+}
+
+// A project file whose items cannot be read by their own numbers (here a header written twice)
+// opened as another project, and Save wrote that project over it. It opens as nothing, named in
+// the box; the project is empty and unnamed, so no save can write over the file.
+TEST_F(ProjectSessionTest, AFileWhoseItemsCannotBeReadByTheirNumbersIsRefusedAndNeverSavedOver)
+{
+    const QString p = openSavedProject(QStringLiteral("Job.vt7"));
+    const QByteArray damaged =
+        bytesOf(p).replace("{ITEM DATA [0 items] }\r\n", "Item 1=J Page\r\nItem 1=J Page\r\n");
+    ASSERT_TRUE(damaged.contains("Item 1=J Page\r\nItem 1=J Page"));
+    writeBytes(p, damaged);
+    host.history = {p};
+    prompts.shown.clear();
+    EXPECT_FALSE(control.OpenFile(p));
+    int named = 0;
+    for (const auto& shown : prompts.shown)
+        named +=
+            shown.text.startsWith(QStringLiteral("Vantrose 7 cannot read this file: its items cannot be "
+                                                 "read by their own numbers: item 1 is in the file twice"));
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(session.FileName.isEmpty());
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_FALSE(host.history.contains(p));
+    EXPECT_FALSE(control.Save());
+    EXPECT_EQ(bytesOf(p), damaged) << "the file is only read";
 }
 
 TEST_F(ProjectSessionTest, AnUnreadableProjectLeavesTheHistoryOnlyAfterTheFailedRead)

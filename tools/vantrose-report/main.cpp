@@ -23,9 +23,12 @@
 // program's printer page (A4, its margins, its resolution). Without --pdf no settings file is read:
 // the text report uses the settings' start values on every machine.
 // Exit status: 0 when the project was read whole; 2 with a one-line reason when it cannot be read
-// (missing, a folder, unreadable, empty, binary, no project header line) or the arguments are
-// wrong; 3 when it was read but is not whole (it ends before its end-of-file line, or lines were
-// ignored): the reports of what was read are printed and the reason goes to standard error; 1
+// (missing, a folder, unreadable, empty, binary, no project header line, not UTF-8 text after a
+// UTF-8 byte-order mark, items that cannot be read by their own numbers) or the arguments are
+// wrong; nothing is saved then. 3 when it was read but is not whole (it ends before its
+// end-of-file line, it does not hold what it says of itself: items out of order, counts that
+// disagree, text after its end-of-file line; or lines were ignored): the reports of what was read
+// are printed and the reason goes to standard error; 1
 // when it was read but --qa, --save, --pdf or --xml could not write. The steel section data file
 // is read from the program's folder (UKSections.dta); without it --save refuses, since the
 // sections of steel items would be lost.
@@ -436,8 +439,11 @@ int Run(const QStringList& args)
         });
     vt::InitChartOptions(96);
     list.SetListRefreshSuspended(true);
-    if (!list.ReadProjectFile(project))
-        return Refuse(QStringLiteral("cannot read %1: not a project file").arg(project));
+    if (!list.ReadProjectFile(project)) {
+        const QString why = vt::LastProjectRefusal();
+        return Refuse(QStringLiteral("cannot read %1: %2")
+                          .arg(project, why.isEmpty() ? QStringLiteral("not a project file") : why));
+    }
     vt::ProcessCommandLines(list);
     if (onlyItem > list.ItemCount())
         return Refuse(QStringLiteral("the project has no item %1").arg(onlyItem));

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 
 namespace vt::test
@@ -25,7 +26,8 @@ inline bool CopyShippedSample(const QString& to)
 }
 
 // The project text with `from` replaced by `to` inside item `item`'s block only; empty when the
-// block does not hold `from`.
+// block does not hold `from`. Lines added or removed are counted in the end-of-file line's "[N
+// lines written]", as a save would write it: the file still holds what it says of itself.
 inline QString WithItemLine(QString text, int item, const QString& from, const QString& to)
 {
     const QString head = QStringLiteral("\r\nItem %1=").arg(item);
@@ -38,7 +40,13 @@ inline QString WithItemLine(QString text, int item, const QString& from, const Q
     const qsizetype at = text.indexOf(from, start);
     if (at < 0 || at + from.size() > end)
         return {};
-    return text.replace(at, from.size(), to);
+    text.replace(at, from.size(), to);
+    const qsizetype added = to.count(QStringLiteral("\r\n")) - from.count(QStringLiteral("\r\n"));
+    static const QRegularExpression count(QStringLiteral("- END OF FILE - \\[(\\d+) lines written\\]"));
+    if (const QRegularExpressionMatch m = count.match(text); added != 0 && m.hasMatch())
+        text.replace(m.capturedStart(1), m.capturedLength(1),
+                     QString::number(m.captured(1).toLongLong() + added));
+    return text;
 }
 
 } // namespace vt::test

@@ -1,0 +1,318 @@
+#include "project/ProjectFileLayout.h"
+
+#include "core/TextUtils.h"
+#include "platform/Cp1252.h"
+#include "project/ItemTypes.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vt
+{
+
+namespace
+{
+
+// A text quoted from the file in a notice: control characters by their code, long texts cut.
+QString LayoutQuoted(const QString& text)
+{
+    constexpr int kShown = 40;
+    const QString t = ShowControlChars(text);
+    return QLatin1Char('"') + (t.size() > kShown ? t.left(kShown) + QStringLiteral("...") : t) +
+           QLatin1Char('"');
+}
+
+struct LayoutHeader {
+    int at = 0;      // index of the line
+    int number = -1; // -1: no number
+    TItemTypes kind = Nul;
+    QString value; // the text after "="
+};
+
+// "item <n>=": the number, or nothing (the interpreter takes any line that begins with "i" as a
+// header).
+std::optional<int> LayoutHeaderNumber(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral("^item\\s*(\\d{1,9})\\s*="),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toInt();
+}
+
+// A number the file states in a line matching re (first capture), or nothing.
+std::optional<int> LayoutStatedNumber(const QString& line, const QRegularExpression& re)
+{
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int v = m.captured(1).toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+QString LayoutItems(int n)
+{
+    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+}
+
+// The first fault of the numbers 1..n each once: a number held twice, then one missing below the
+// highest; empty when each of 1..max is held once.
+QString LayoutNumberingFault(const std::vector<int>& numbers)
+{
+    std::map<int, int> count;
+    for (int n : numbers)
+        ++count[n];
+    for (int n : numbers)
+        if (count[n] > 1)
+            return QStringLiteral("item %1 is in the file twice").arg(n);
+    const int highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    for (int k = 1; k < highest; ++k)
+        if (count.find(k) == count.end())
+            return QStringLiteral("item %1 is missing").arg(k);
+    return {};
+}
+
+bool LayoutInOrderFromOne(const std::vector<int>& numbers)
+{
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (numbers[k] != static_cast<int>(k) + 1)
+            return false;
+    return true;
+}
+
+} // namespace
+
+ProjectFileText DecodeProjectFileBytes(const QByteArray& bytes)
+{
+    ProjectFileText t;
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    const bool bom = bytes.startsWith(kBom);
+    const QByteArray body = bom ? bytes.mid(kBom.size()) : bytes;
+    // A header code above 127 written in UTF-8: two bytes, 0xC2 or 0xC3 and a continuation byte.
+    bool utf8Header = false;
+    if (body.size() >= 2) {
+        const auto b0 = static_cast<unsigned char>(body.at(0));
+        const auto b1 = static_cast<unsigned char>(body.at(1));
+        if ((b0 == 0xC2 || b0 == 0xC3) && (b1 & 0xC0) == 0x80)
+            utf8Header = IsHeaderCode(static_cast<char16_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
+    }
+    if (!bom && !utf8Header) {
+        t.lines = DecodeCp1252Lines(bytes);
+        return t;
+    }
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder(body);
+    if (decoder.hasError()) {
+        t.refusal = bom ? QStringLiteral("it begins with a UTF-8 byte-order mark but is not UTF-8 text")
+                        : QStringLiteral("its header is written in UTF-8 but the file is not UTF-8 text");
+        return t;
+    }
+    t.utf8 = true;
+    t.lines = SplitFileLines(text);
+    return t;
+}
+
+ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
+{
+    ProjectLayoutCheck c;
+    const int size = static_cast<int>(lines.size());
+    int first = 0;
+    while (first < size && lines.at(first).isEmpty())
+        ++first;
+    if (first >= size)
+        return c;
+    const char16_t code = lines.at(first).at(0).unicode();
+    c.headerLine = IsHeaderCode(code);
+    c.currentFormat = code == kHeaderCodeCurrent;
+    if (!c.headerLine)
+        return c;
+
+    // The end-of-file line: "- END OF FILE -", in the current form with the lines written.
+    int end = -1;
+    for (int i = first + 1; i < size && end < 0; ++i)
+        if (lines.at(i).startsWith(QLatin1Char('-')) &&
+            lines.at(i).contains(QLatin1String("END OF FILE"), Qt::CaseInsensitive))
+            end = i;
+    const int limit = end < 0 ? size : end;
+
+    std::vector<LayoutHeader> headers;
+    for (int i = first + 1; i < limit; ++i) {
+        const QString& l = lines.at(i);
+        if (!l.startsWith(QLatin1Char('i')) && !l.startsWith(QLatin1Char('I')))
+            continue;
+        LayoutHeader h;
+        h.at = i;
+        h.number = LayoutHeaderNumber(l).value_or(-1);
+        h.kind = ItemTypeFromLetter(PrjValueChar(l));
+        h.value = PrjValueText(l);
+        headers.push_back(h);
+    }
+    c.headerLines = static_cast<int>(headers.size());
+    const int n = c.headerLines;
+
+    QStringList afterEnd;
+    if (end >= 0)
+        for (int i = end + 1; i < size; ++i)
+            if (!lines.at(i).trimmed().isEmpty())
+                afterEnd << lines.at(i);
+    QString afterEndProblem;
+    if (!afterEnd.isEmpty())
+        afterEndProblem = QStringLiteral("%1 after the end-of-file line %2 not read (%3)")
+                              .arg(afterEnd.size() == 1 ? QStringLiteral("1 line")
+                                                        : QStringLiteral("%1 lines").arg(afterEnd.size()),
+                                   afterEnd.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                   LayoutQuoted(afterEnd.first()) +
+                                       (afterEnd.size() > 1 ? QStringLiteral(", ...") : QString()));
+
+    if (!c.currentFormat) {
+        // Older files read as they always did; what does not fit is named.
+        for (const LayoutHeader& h : headers)
+            if (h.kind == Nul) {
+                c.problems << QStringLiteral(
+                                  "the header of item %1 %2 is not an item kind: its lines were read "
+                                  "with the item before it")
+                                  .arg(h.number >= 0 ? QString::number(h.number) : QStringLiteral("?"),
+                                       LayoutQuoted(h.value));
+                break;
+            }
+        std::vector<int> all, made;
+        for (const LayoutHeader& h : headers) {
+            all.push_back(h.number);
+            if (ItemTypeIsCreatable(h.kind))
+                made.push_back(h.number);
+        }
+        if (!LayoutInOrderFromOne(all) && !LayoutInOrderFromOne(made))
+            c.problems << QStringLiteral("its item headers are not numbered in order from 1: the items were "
+                                         "read in the order of the file");
+        if (!afterEndProblem.isEmpty())
+            c.problems << afterEndProblem;
+        c.afterEnd = afterEnd;
+        if (end >= 0)
+            lines.resize(end + 1);
+        return c;
+    }
+
+    // --- the current form: every item read by its own number, or none ---
+    QString fault;
+    for (const LayoutHeader& h : headers) {
+        if (h.number < 0)
+            fault = QStringLiteral("the item header %1 has no item number").arg(LayoutQuoted(lines.at(h.at)));
+        else if (h.kind == Nul)
+            fault = QStringLiteral("item %1's header %2 is not an item kind")
+                        .arg(h.number)
+                        .arg(LayoutQuoted(h.value));
+        else if (!ItemTypeIsCreatable(h.kind))
+            fault =
+                QStringLiteral("item %1's header %2 is not an item kind (a web opening belongs to its beam)")
+                    .arg(h.number)
+                    .arg(LayoutQuoted(h.value));
+        if (!fault.isEmpty())
+            break;
+    }
+    std::vector<int> numbers;
+    for (const LayoutHeader& h : headers)
+        numbers.push_back(h.number);
+    if (fault.isEmpty())
+        fault = LayoutNumberingFault(numbers);
+
+    QStringList counts;
+    static const QRegularExpression itemDataRe(
+        QStringLiteral("^\\{\\s*ITEM DATA\\s*\\[\\s*(\\d{1,9})\\s*items?\\s*\\]"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression linesRe(QStringLiteral("\\[\\s*(\\d{1,9})\\s*lines?\\s+written\\s*\\]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression indexRe(QStringLiteral("^\\{\\s*ITEMS\\s*\\}\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression entryRe(QStringLiteral("^\\{\\s*(\\d{1,9})(?!\\d)"));
+    const QString read = fault.isEmpty() ? QStringLiteral("were read") : QStringLiteral("are in it");
+    int itemData = -1;
+    for (int i = first + 1; i < limit && itemData < 0; ++i)
+        if (const std::optional<int> stated = LayoutStatedNumber(lines.at(i), itemDataRe)) {
+            itemData = i;
+            if (*stated != n)
+                counts
+                    << QStringLiteral("the file says %1, %2 %3").arg(LayoutItems(*stated)).arg(n).arg(read);
+        }
+    // The index: one "{<n>: ...}" line per item, before the item data.
+    for (int i = first + 1; i < limit; ++i) {
+        if (!indexRe.match(lines.at(i)).hasMatch())
+            continue;
+        const int stop = itemData > i ? itemData : headers.empty() ? limit : headers.front().at;
+        if (stop <= i)
+            break; // an index after the items is none the writer makes: not compared
+        std::vector<int> listed;
+        bool numbered = true;
+        for (int k = i + 1; k < stop && numbered; ++k) {
+            if (lines.at(k).trimmed().isEmpty())
+                continue;
+            if (const std::optional<int> e = LayoutStatedNumber(lines.at(k), entryRe))
+                listed.push_back(*e);
+            else
+                numbered = false; // an entry of another form: the index is not compared
+        }
+        if (numbered && !LayoutInOrderFromOne(listed))
+            counts << QStringLiteral("its list of items is not numbered 1 to %1").arg(listed.size());
+        else if (numbered && static_cast<int>(listed.size()) != n)
+            counts << QStringLiteral("its item list names %1, %2 %3")
+                          .arg(LayoutItems(static_cast<int>(listed.size())))
+                          .arg(n)
+                          .arg(read);
+        break;
+    }
+    if (end >= 0)
+        if (const std::optional<int> stated = LayoutStatedNumber(lines.at(end), linesRe);
+            stated && *stated != end + 1)
+            counts << QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
+                          .arg(*stated)
+                          .arg(end + 1);
+
+    if (!fault.isEmpty()) {
+        c.refusal = QStringLiteral("its items cannot be read by their own numbers: ") +
+                    (QStringList{fault} + counts).join(QStringLiteral("; "));
+        return c;
+    }
+
+    // Blocks out of order (each number once): read in the order of their numbers.
+    if (!LayoutInOrderFromOne(numbers)) {
+        for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+            if (numbers[k] > numbers[k + 1]) {
+                c.problems << QStringLiteral(
+                                  "items %1 and %2 are out of order (each was read as the item its "
+                                  "header numbers)")
+                                  .arg(numbers[k + 1])
+                                  .arg(numbers[k]);
+                break;
+            }
+        std::vector<std::size_t> order(headers.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return headers[a].number < headers[b].number; });
+        QStringList sorted = lines.mid(0, headers.front().at);
+        for (std::size_t k : order) {
+            const int from = headers[k].at;
+            const int to = k + 1 < headers.size() ? headers[k + 1].at : limit;
+            sorted << lines.mid(from, to - from);
+        }
+        sorted << lines.mid(limit);
+        lines = sorted;
+    }
+    c.problems << counts;
+    if (!afterEndProblem.isEmpty())
+        c.problems << afterEndProblem;
+    c.afterEnd = afterEnd;
+    if (end >= 0)
+        lines.resize(end + 1);
+    return c;
+}
+
+} // namespace vt
