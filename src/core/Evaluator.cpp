@@ -11,8 +11,6 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 
-#include <QRegularExpression>
-
 #include <atomic>
 #include <cfloat>
 #include <charconv>
@@ -616,10 +614,18 @@ void ClearLastEvalError()
 
 bool HoldsANumber(const QString& text)
 {
-    // Compiled once: compiling it for every load of a large project cost more than the evaluation.
-    static const QRegularExpression numberLike(QStringLiteral("[0-9\u00DE]|PI"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return text.contains(numberLike);
+    // A digit, the marker character in either case (U+00DE, U+00FE) or "PI" in any case: one pass
+    // over the text, far cheaper than evaluating it (every load value is asked at every analysis).
+    const QChar* c = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if ((u >= u'0' && u <= u'9') || u == 0x00DE || u == 0x00FE)
+            return true;
+        if ((u | 0x20) == u'p' && i + 1 < n && (c[i + 1].unicode() | 0x20) == u'i')
+            return true;
+    }
+    return false;
 }
 
 EvalResult TryEvaluateExpression(const QString& text)

@@ -45,30 +45,33 @@ std::string scaledDigits(double magnitude, int decimals)
 {
     if (magnitude == 0.0)
         return "0";
+    // "d.dddddddddddddde[+-]XX", read in place (every printed figure of a report comes through here).
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                                    kSignificantDigits - 1);
-    const std::string sci(buf, res.ptr);
-    // sci is "d.dddddddddddddde[+-]XX"
-    const auto ePos = sci.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (sci[i] != '.')
-            digits += sci[i];
+    char digits[kSignificantDigits];
+    int count = 0;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.' && count < kSignificantDigits)
+            digits[count++] = *p;
     int exponent = 0;
-    const char* expBegin = sci.c_str() + ePos + 1;
-    if (*expBegin == '+')
+    const char* expBegin = p < res.ptr ? p + 1 : res.ptr;
+    if (expBegin < res.ptr && *expBegin == '+')
         ++expBegin;
-    std::from_chars(expBegin, sci.c_str() + sci.size(), exponent);
+    std::from_chars(expBegin, res.ptr, exponent);
 
     // Number of digits that stand at or above the place of the last decimal.
     const long kept = static_cast<long>(exponent) + decimals + 1;
-    if (kept >= kSignificantDigits)
-        return digits + std::string(static_cast<std::size_t>(kept - kSignificantDigits), '0');
+    if (kept >= count) {
+        std::string n(digits, static_cast<std::size_t>(count));
+        n.append(static_cast<std::size_t>(kept - count), '0');
+        return n;
+    }
     if (kept < 0)
         return "0";
-    std::string n = digits.substr(0, static_cast<std::size_t>(kept));
-    if (digits[static_cast<std::size_t>(kept)] >= '5') {
+    std::string n(digits, static_cast<std::size_t>(kept));
+    if (digits[kept] >= '5') {
         int i = static_cast<int>(n.size()) - 1;
         while (i >= 0 && n[static_cast<std::size_t>(i)] == '9') {
             n[static_cast<std::size_t>(i)] = '0';
@@ -142,6 +145,39 @@ int DecPlacesForValue(float v)
     if (a > 0.1)
         return 2;
     return 3;
+}
+
+double FloatToDPValue(int decimals, double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    // Most figures: |value| x 10^decimals below 1e9 and not within a millionth of a half. Its
+    // rounding to 15 significant digits then moves it by less than 5e-7 and the product is good to
+    // 1e-7, so neither can carry it across the half: it rounds as its text does, and the whole
+    // number of units over the exact power of ten is the nearest double to the text, as reading
+    // the text gives it.
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double scaled = std::fabs(value) * kTens[decimals];
+    if (scaled < 1e9) {
+        const double units = std::floor(scaled);
+        if (std::fabs(scaled - units - 0.5) > 1e-6) {
+            const double n = scaled - units > 0.5 ? units + 1.0 : units;
+            if (n == 0.0)
+                return 0.0;
+            const double v = n / kTens[decimals];
+            return std::signbit(value) ? -v : v;
+        }
+    }
+    // The digits of fixedText, read back with "." before the last `decimals` of them.
+    std::string n = scaledDigits(std::fabs(value), decimals);
+    if (n.size() < static_cast<std::size_t>(decimals) + 1)
+        n.insert(0, static_cast<std::size_t>(decimals) + 1 - n.size(), '0');
+    if (decimals > 0)
+        n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
+    const double v = readDecimal(n);
+    return std::signbit(value) && v != 0.0 ? -v : v;
 }
 
 QString FloatToStrDP(int decimals, bool thousands, double value, const NumberLocale& loc)

@@ -29,6 +29,10 @@ int DecPlacesForValue(float v);
 // zero has no minus sign. NaN and infinities give "NAN", "INF" and "-INF".
 QString FloatToStrDP(int decimals, bool thousands, double value,
                      const NumberLocale& loc = CurrentNumberLocale());
+// The value the text of FloatToStrDP(decimals, false, value) reads back as (any locale: the same
+// figure), worked out without making the text: the figure a reader takes from the printed number.
+// NaN and infinities are returned as they are.
+double FloatToDPValue(int decimals, double value);
 // As FloatToStrDP; when decimals > 0 trailing "0"s and then a trailing decimal separator are
 // removed (2.50 -> 2.5, 3.000 -> 3).
 QString FloatToStrTrim(int decimals, bool thousands, double value,

@@ -20,8 +20,7 @@ double PrintedFigure(double value, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0)
         return value;
-    return FloatToStrDP(std::min(decimals, kMostFigureDecimals), false, value, NumberLocale::english())
-        .toDouble();
+    return FloatToDPValue(std::min(decimals, kMostFigureDecimals), value);
 }
 
 namespace
@@ -46,6 +45,7 @@ FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
         return std::isfinite(v) && std::fabs(v - printedResult) <= half * (1 + 1e-9) + 1e-12;
     };
     double worked = formula(figures);
+    std::vector<double> exact = figures; // the figures with one taken exact at a time
     for (; !gives(worked);) {
         // The figure whose rounding moves the result most: worked with that figure exact instead.
         std::size_t pick = values.size();
@@ -53,9 +53,9 @@ FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (decimals[i] < 0 || decimals[i] >= most || figures[i] == values[i])
                 continue;
-            std::vector<double> exact = figures;
             exact[i] = values[i];
             const double w = formula(exact);
+            exact[i] = figures[i];
             const double g =
                 std::isfinite(w) ? (std::isfinite(worked) ? std::fabs(w - worked) : HUGE_VAL) : 0;
             if (g > gain) {
@@ -65,7 +65,7 @@ FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
         }
         if (pick == values.size())
             break; // every figure as exact as it may be printed
-        figures[pick] = printed(values[pick], ++decimals[pick]);
+        figures[pick] = exact[pick] = printed(values[pick], ++decimals[pick]);
         worked = formula(figures);
     }
     return {decimals, gives(worked)};

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vt
@@ -174,6 +175,11 @@ QString ShowControlChars(const QString& s)
 
 QString ReportQuoted(const QString& s)
 {
+    // Most texts (a load's name, its expressions) hold neither: they print as they are, uncopied.
+    if (std::none_of(s.begin(), s.end(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('<');
+        }))
+        return s;
     QString out = ShowControlChars(s);
     // A text quoted once already keeps its one break.
     for (qsizetype i = out.indexOf(QLatin1Char('<')); i >= 0; i = out.indexOf(QLatin1Char('<'), i + 1))

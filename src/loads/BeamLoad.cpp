@@ -11,7 +11,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vt
 {
@@ -24,6 +26,13 @@ const QString kPositionRangeReason =
     QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
 const QString kValueRangeReason =
     QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
+
+// A text of nothing but white space (as trimmed() would make it empty), asked of every position at
+// every analysis: a look at its first characters, no copy.
+bool BlankText(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
+}
 } // namespace
 
 // ---- construction and inputs --------------------------------------------------------------------
@@ -207,7 +216,7 @@ void TCustomBeamLoad::Redo()
         LoadTaskMessage(QStringLiteral("Invalid load expression"),
                         fData.LdName + QStringLiteral(": # (B/F) only valid for point loads"), ItemFooter());
     }
-    if (fTyp == aPL && fData.FromXP.trimmed().isEmpty() && BlankStartTakesDefault()) {
+    if (fTyp == aPL && BlankText(fData.FromXP) && BlankStartTakesDefault()) {
         fData.FromXP = QStringLiteral("L/2 ?");
         LoadTaskMessage(QStringLiteral("Invalid load position"),
                         fData.LdName + QStringLiteral(": PL position was blank: changed to L/2"),
@@ -230,7 +239,7 @@ void TCustomBeamLoad::Redo()
             fInvalidReason = LoadDurationRefusal(*fData.DurAsRead) +
                              (fInvalidReason.isEmpty() ? QString() : QStringLiteral("; ") + fInvalidReason);
         // Lines of its block that could not be read: the load is not known as the file gave it.
-        for (const QString& line : fData.UnreadLines)
+        for (const QString& line : std::as_const(fData.UnreadLines))
             fInvalidReason +=
                 (fInvalidReason.isEmpty() ? QString() : QStringLiteral("; ")) + LoadLineRefusal(line);
         // A load that cannot be analysed as entered counts nowhere: no part, so no reaction,
@@ -256,10 +265,12 @@ double TCustomBeamLoad::EvalValue(QString& xp)
     }
     // Letters alone are no load: the evaluator drops letters as units and would read "X" or
     // "kN" as 0 kN, a load gone without a word (the editor refuses such a text the same way).
-    if (const QString t = xp.trimmed();
-        !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !HoldsANumber(t)) {
-        fInvalidReason = QStringLiteral("invalid load expression");
-        return 0.0;
+    if (!HoldsANumber(xp)) {
+        if (const QStringView t = QStringView(xp).trimmed();
+            !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0) {
+            fInvalidReason = QStringLiteral("invalid load expression");
+            return 0.0;
+        }
     }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
     if (r.failed) {
@@ -307,8 +318,8 @@ bool TCustomBeamLoad::RefuseBlankPositions()
 {
     if (GetIsOWLoad())
         return true;
-    const bool noStart = fData.FromXP.trimmed().isEmpty();
-    const bool noEnd = fData.ThruXP.trimmed().isEmpty();
+    const bool noStart = BlankText(fData.FromXP);
+    const bool noEnd = BlankText(fData.ThruXP);
     if (!noStart && !noEnd)
         return true;
     fInvalidReason = noStart && noEnd ? QStringLiteral("no start or end position")

@@ -234,7 +234,9 @@ LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span)
     LoadExprResult res;
     // The engineer may correct the text any number of times; a corrector that hands back the
     // same text ends the loop (the error is then recorded).
-    if (text.trimmed().startsWith(QLatin1Char('?'))) {
+    // (The first character that is not blank, looked at in place: every load text at every analysis.)
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    if (first != text.cend() && *first == QLatin1Char('?')) {
         res.failed = res.notRead = true;
         return res;
     }

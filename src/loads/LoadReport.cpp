@@ -64,6 +64,21 @@ int MeanMagnitudeDecimals(double a, double b)
     return 0;
 }
 
+CantRootActions CantRoot(TBeamLoadList& loads, bool left)
+{
+    CantRootActions r;
+    if (loads.IsCantOnly()) {
+        r.moment = loads.RHCantMaxBM().LdValue;
+        r.shear = loads.RHCantMaxSF().LdValue;
+        r.decimals = DecPlacesForValue(static_cast<float>((std::abs(r.moment) + std::abs(r.shear)) / 2.0));
+    } else {
+        r.moment = left ? loads.RootBMLHCant(eqFactored) : loads.RootBMRHCant(eqFactored);
+        r.shear = left ? loads.RootSFLHCant(eqFactored) : loads.RootSFRHCant(eqFactored);
+        r.decimals = MeanMagnitudeDecimals(r.moment, r.shear);
+    }
+    return r;
+}
+
 QString StandardPositionText(double x, double span)
 {
     if (x == 0.0)
@@ -425,9 +440,9 @@ void LoadReportWriter::AddCantBeamResultLines()
     }
 
     const auto cantilever = [&](bool left) {
-        const double mr = left ? loads_.RootBMLHCant(eqFactored) : loads_.RootBMRHCant(eqFactored);
-        const double vr = left ? loads_.RootSFLHCant(eqFactored) : loads_.RootSFRHCant(eqFactored);
-        const int dd = MeanMagnitudeDecimals(mr, vr);
+        const CantRootActions root = CantRoot(loads_, left);
+        const double mr = root.moment, vr = root.shear;
+        const int dd = root.decimals;
         addLine(QString());
         addLine((left ? QStringLiteral("<e>LH cantilever:<-><!>B.M. at root =<!>")
                       : QStringLiteral("<e>RH cantilever:<-><!>B.M. at root =<!>")) +
@@ -459,7 +474,7 @@ void LoadReportWriter::AddCantResultLines()
 {
     const TValPos m = loads_.RHCantMaxBM();
     const TValPos v = loads_.RHCantMaxSF();
-    const int d = DecPlacesForValue(static_cast<float>((std::abs(m.LdValue) + std::abs(v.LdValue)) / 2.0));
+    const int d = CantRoot(loads_, false).decimals;
     print_ << QString();
     addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
             EquationName(m.Eqn) + QStringLiteral(")"));

@@ -34,6 +34,15 @@ QString EquationName(TEquation eq);
 // else 0.
 int MeanMagnitudeDecimals(double a, double b);
 
+// A cantilever's factored root moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
+// cantilever alone), and the decimals the analysis prints them with, so that the steel check
+// prints the same figure of the same moment.
+struct CantRootActions {
+    double moment = 0, shear = 0;
+    int decimals = 0;
+};
+CantRootActions CantRoot(TBeamLoadList& loads, bool left);
+
 // The standard phrase that places a result on a member of this span: " at R1" at exactly 0,
 // " at R2" within half a millimetre of the span, otherwise " at 2.35 m. from R1".
 QString StandardPositionText(double x, double span);

@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
@@ -13,6 +14,7 @@
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/BearingsText.h"
 #include "steelbeam/Masonry.h"
+#include "steelbeam/SteelBeamText.h"
 
 #include <algorithm>
 #include <climits>
@@ -158,12 +160,11 @@ QString factoredText(float dead, float live, float factored)
            DecimalsText(factored, dec) + QStringLiteral(" kN");
 }
 
-// "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing (the total load as the line
-// above gives it, with more decimals where the stress needs them, and where it would read the same as
-// the masonry strength it is checked against).
-QString stressText(float total, int len, int wid, float stress, float strength)
+// "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing, printed with `dec` (those
+// that tell it from the masonry strength it is checked against: strengthDigits), the total load as
+// the line above gives it, with more decimals where the stress needs them.
+QString stressText(float total, int len, int wid, float stress, int dec)
 {
-    const int dec = VerdictDecimals(stress, strength, StressDecimals(stress));
     const double area = static_cast<double>(len) * static_cast<double>(wid);
     const QStringList f = FormulaFigureTexts(
         {{total, DecPlacesForValue(total)}}, [area](const Figures& v) { return v[0] * 1000.0 / area; },
@@ -198,6 +199,26 @@ QString bendingText(float f, float c, int T, float fb)
     return x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x (") + x[1] + QStringLiteral("/2)/(") +
            intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
            DecimalsText(fb, dec, true) + QStringLiteral(" N/mm<2>");
+}
+
+// The decimals a masonry strength typed by the engineer reads as itself with: two, or up to four
+// where it was typed with more (2.825).
+int typedStrengthDecimals(float fm)
+{
+    int d = 2;
+    while (d < 4 && std::fabs(PrintedFigure(fm, d) - fm) > 1e-6 * std::max(1.0f, std::fabs(fm)))
+        ++d;
+    return d;
+}
+
+// The decimals of a bearing stress and the masonry strength it is checked against: the same for
+// both (the strength prints with the digits of the stress), at least each one's own, and as many
+// more as tell them apart (up to six at a verdict's edge).
+int strengthDigits(float stress, float strength, int strengthOwn)
+{
+    const VerdictFigureDecimals d =
+        VerdictFiguresUpTo(stress, StressDecimals(stress), strength, strengthOwn, 1, kBeamVerdictDigits);
+    return std::max(d.demand, d.capacity);
 }
 
 // The decimals a stiff bearing length is printed with in its own line (one, trimmed).
@@ -419,14 +440,19 @@ void TBearings::redoStages(int& stage)
                 continue;
             }
             e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
-            e.G = LocalStrengthLine(code);
-            if (!e.G.isEmpty())
+            if (!LocalStrengthLine(code).isEmpty())
                 D.MasonryStress[i] = LocalDesignStrength(code);
-        } else {
-            e.G = QStringLiteral("Local design strength of masonry (factored) = ") +
-                  BearingProp(D.MasonryStress[i]) + QStringLiteral(" N/mm<2>") +
-                  QStringLiteral(" (User-entered value)");
         }
+        // The strength line, written once the strength is known (as corrected below) with the digits
+        // of the stress it is checked against.
+        const bool fromCode = code.size() > 10;
+        const auto strengthLine = [&D, i, &code, fromCode](int decimals) {
+            if (fromCode)
+                return LocalStrengthLine(code, decimals);
+            return QStringLiteral("Local design strength of masonry (factored) = ") +
+                   BearingFixed(decimals, D.MasonryStress[i]) + QStringLiteral(" N/mm<2>") +
+                   QStringLiteral(" (User-entered value)");
+        };
 
         // Stage 8: input corrections, required length and bearing stress.
         stage = 8;
@@ -451,6 +477,8 @@ void TBearings::redoStages(int& stage)
                              QString());
             fm = 0.7f;
         }
+        const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
+        e.G = strengthLine(strengthOwn);
         if (!std::isfinite(total[i])) {
             e.H = QStringLiteral("Factored load on bearing is not a number") + BearingVerdict(false);
             fOK = false;
@@ -500,15 +528,18 @@ void TBearings::redoStages(int& stage)
         }
         if (D.ReqdLen[i] > len)
             len = RoundUpTo25(D.ReqdLen[i]);
-        float stress = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
-                                          (static_cast<double>(len) * static_cast<double>(wid)));
-        if (std::fabs(stress - fm) <= 0.001f)
-            stress = fm;
+        // The stress as its figures give it, checked against the strength as it is (never taken as
+        // equal to it when near it: a stress a hair above the strength fails).
+        const float stress = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
+                                                (static_cast<double>(len) * static_cast<double>(wid)));
         const bool ok = stress <= fm;
         if (!ok)
             fOK = false;
+        const int stressDec = strengthDigits(stress, fm, strengthOwn);
+        e.G = strengthLine(stressDec);
         e.H = QStringLiteral("Factored stress under padstone = ") +
-              stressText(total[i], len, wid, stress, fm) + BearingVerdict(ok);
+              stressText(total[i], len, wid, stress, stressDec) + VerdictTieNote(stress, fm, stressDec) +
+              BearingVerdict(ok);
         float c = (static_cast<float>(len) - b1) / 2.0f;
         if (c < 0.0f) {
             len = D.MinLen;
@@ -553,8 +584,10 @@ void TBearings::redoStages(int& stage)
                                      (static_cast<double>(len) * static_cast<double>(wid)));
         if (f < 0.0f)
             f = 0.0f;
-        if (std::fabs(f - fm) <= 0.001f)
-            f = fm;
+        const int plateDec = strengthDigits(f, fm, strengthOwn);
+        e.G = strengthLine(plateDec);
+        const QString plateStress =
+            stressText(total[i], len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
         float m = f * c * c / 2.0f;
         if (m < 0.0f)
             m = 0.0f;
@@ -582,8 +615,8 @@ void TBearings::redoStages(int& stage)
                   QStringLiteral(": thicker than the thickest plate taken (") +
                   QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
                   BearingVerdict(false);
-            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
-                  stressText(total[i], len, wid, f, fm) + BearingVerdict(f <= fm);
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                  BearingVerdict(f <= fm);
             fOK = false;
             continue;
         }
@@ -602,8 +635,8 @@ void TBearings::redoStages(int& stage)
         const bool plateOk = f <= fm;
         if (!plateOk)
             fOK = false;
-        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") +
-              stressText(total[i], len, wid, f, fm) + BearingVerdict(plateOk);
+        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+              BearingVerdict(plateOk);
         e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
         if (static_cast<float>(T) != D.ReqdThk[i])
             e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadReport.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/RestraintTable.h"
@@ -159,6 +160,39 @@ void judge(TLtbRun& r, float demand, float resistance, TFailMode fm)
         r.FailModes.include(fm);
     else if (res != 0.0f && 100.0f * d / res > static_cast<float>(r.FlagIf))
         r.FlagModes.include(fm);
+}
+
+// The decimals of the figures of one row of the segment table, so that the row's own figures give
+// its results as printed (lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT) and its moment Mx reads
+// apart from Mb/mLT, the capacity it is checked against (up to six more digits at a verdict's edge).
+struct SegmentRowDecimals {
+    int mx, u, v, lambda, betaW, lambdaLT, mb, mLT, ratio;
+};
+
+SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
+                                      double mb, double mLT, double ratio, double mx)
+{
+    const VerdictFigureDecimals apart = VerdictFiguresUpTo(mx, 1, ratio, 1, 1, kBeamVerdictDigits);
+    const int verdict = std::max(apart.demand, apart.capacity);
+    FigureSheet sheet;
+    const int iu = sheet.add(u, 2), iv = sheet.add(v, 2), il = sheet.add(lambda, 2), ib = sheet.add(betaW, 2);
+    const int ilt = sheet.add(lambdaLT, 2);
+    sheet.formula(ilt, {iu, iv, il, ib},
+                  [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * std::sqrt(x[3]); });
+    const int imb = sheet.add(mb, 1), im = sheet.add(mLT, 3), ir = sheet.add(ratio, verdict);
+    if (mLT != 0.0)
+        sheet.formula(ir, {imb, im}, [](const std::vector<double>& x) { return x[0] / x[1]; });
+    sheet.settle(std::max(6, verdict + 2));
+    // Mx with as many digits as Mb/mLT where the working asked more of it than the verdict did.
+    return {std::max(verdict, sheet.decimals(ir)),
+            sheet.decimals(iu),
+            sheet.decimals(iv),
+            sheet.decimals(il),
+            sheet.decimals(ib),
+            sheet.decimals(ilt),
+            sheet.decimals(imb),
+            sheet.decimals(im),
+            sheet.decimals(ir)};
 }
 
 QString hollowLimitLine(float lambda, float limit)
@@ -398,22 +432,33 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             QStringLiteral("<!>Segment<!><\\>x</>M<!>u<!>v<!><*>l<-><!><\\>W</><*>b<-><!><\\>LT</><*>l<-><!>"
                            "<\\>b</>p<!><\\>b</>M<!><\\>LT</>m<!><\\>LT</>/m<\\>b</>M"));
         out.print(QStringLiteral("!-9,-18,-25,-32,-40,-46,-54,-61,-69,-76,-85,-91"));
+        QStringList ties;
         for (int i = 1; i <= s.SegCt; ++i) {
             const auto k = ix(i);
-            // mLT to three decimals, as the equivalent uniform moment line prints it, so that
-            // Mb/mLT follows from the row's own figures.
             const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
-            // Mx and Mb/mLT, whose comparison is the row's verdict, with the digits that tell them
-            // apart.
-            const int dm = VerdictDecimals(std::fabs(s.SegMaxBM[k]), mbm, 1);
+            const SegmentRowDecimals d = segmentRowDecimals(u, s.v[k], s.LeRy[k], s.Bw[k], s.gammaLT[k],
+                                                            s.Mb[k], s.mLT[k], mbm, std::fabs(s.SegMaxBM[k]));
+            const bool ok = cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k];
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(dm, s.SegMaxBM[k]) +
-                      QStringLiteral("<!>") + F(2, u) + QStringLiteral("<!>") + F(2, s.v[k]) +
-                      QStringLiteral("<!>") + F(2, s.LeRy[k]) + QStringLiteral("<!>") + F(2, s.Bw[k]) +
-                      QStringLiteral("<!>") + F(2, s.gammaLT[k]) + QStringLiteral("<!>") + F(1, s.BmPb[k]) +
-                      QStringLiteral("<!>") + F(1, s.Mb[k]) + QStringLiteral("<!>") + F(3, s.mLT[k]) +
-                      QStringLiteral("<!>") + F(dm, mbm) + QStringLiteral("<!>") +
-                      K(cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k]));
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, s.SegMaxBM[k]) +
+                      QStringLiteral("<!>") + F(d.u, u) + QStringLiteral("<!>") + F(d.v, s.v[k]) +
+                      QStringLiteral("<!>") + F(d.lambda, s.LeRy[k]) + QStringLiteral("<!>") +
+                      F(d.betaW, s.Bw[k]) + QStringLiteral("<!>") + F(d.lambdaLT, s.gammaLT[k]) +
+                      QStringLiteral("<!>") + F(1, s.BmPb[k]) + QStringLiteral("<!>") + F(d.mb, s.Mb[k]) +
+                      QStringLiteral("<!>") + F(d.mLT, s.mLT[k]) + QStringLiteral("<!>") + F(d.ratio, mbm) +
+                      QStringLiteral("<!>") + K(ok));
+            // A moment that reads the same as Mb/mLT to the last digit printed: which side its
+            // verdict takes, below the table.
+            if (const QString tie =
+                    cm.known ? VerdictTieNote(std::fabs(s.SegMaxBM[k]), mbm, d.ratio) : QString();
+                !tie.isEmpty())
+                ties << QStringLiteral("Segment ") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
+                            F(2, s.Restraint[k]) + QStringLiteral(": M<\\>x</> and M<\\>b</>/m<\\>LT</>") +
+                            tie;
+        }
+        for (const QString& t : ties) {
+            out.blank();
+            out.print(t);
         }
         out.blank();
         out.print(QStringLiteral("Critical segment for buckling lies between ") + F(2, s.Restraint[kc - 1]) +
@@ -437,10 +482,18 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
             F(2, s.LeRy[kc]) + QStringLiteral("/") + F(2, x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
             F(3, s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
+        // u, v, lambda and betaW with the digits from which lambdaLT follows as printed.
+        FigureSheet sheet;
+        const int iu = sheet.add(u, 4), iv = sheet.add(s.v[kc], 4), il = sheet.add(s.LeRy[kc], 2);
+        const int ib = sheet.add(s.Bw[kc], 4), ilt = sheet.add(s.gammaLT[kc], MagDecimals(s.gammaLT[kc]));
+        sheet.formula(ilt, {iu, iv, il, ib},
+                      [](const std::vector<double>& f) { return f[0] * f[1] * f[2] * std::sqrt(f[3]); });
+        sheet.settle();
         out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
-                  QStringLiteral("<*>b<-><\\>w</> = ") + F(4, u) + QStringLiteral(" x ") + F(4, s.v[kc]) +
-                  QStringLiteral(" x ") + F(2, s.LeRy[kc]) + kRoot + QStringLiteral("(") + F(4, s.Bw[kc]) +
-                  QStringLiteral(") = ") + V(s.gammaLT[kc]) +
+                  QStringLiteral("<*>b<-><\\>w</> = ") + F(sheet.decimals(iu), u) + QStringLiteral(" x ") +
+                  F(sheet.decimals(iv), s.v[kc]) + QStringLiteral(" x ") + F(sheet.decimals(il), s.LeRy[kc]) +
+                  kRoot + QStringLiteral("(") + F(sheet.decimals(ib), s.Bw[kc]) + QStringLiteral(") = ") +
+                  F(sheet.decimals(ilt), s.gammaLT[kc]) +
                   QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
         for (const QString& l : sec.pbLines())
             out.print(l);
@@ -470,7 +523,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     // The moment and the resistance to the digits that tell them apart, their figures with as
     // many more.
     const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
-    const int dp = cm.known ? VerdictDecimals(std::fabs(meq), std::fabs(s.Mb[kc]), base) : base;
+    const int dp =
+        cm.known ? VerdictDecimalsUpTo(std::fabs(meq), std::fabs(s.Mb[kc]), base, kBeamVerdictDigits) : base;
     const int extra = dp - base;
     QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
     // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
@@ -484,7 +538,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const QString meqText = F(meqDp, meq);
     const std::vector<int> figures = FormulaFigureDecimals(
         {s.mLT[kc], s.SegMaxBM[kc]}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
-        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp);
+        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp, std::max(6, meqDp + 2));
     if (figures[0] > DecimalsIn(mLTText))
         mLTText = F(figures[0], s.mLT[kc]);
     if (figures[1] > DecimalsIn(mxText))
@@ -498,13 +552,14 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     } else {
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
         const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
+        const QString tie = VerdictTieNote(std::fabs(meq), std::fabs(s.Mb[kc]), dp);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
                   QStringLiteral(" = ") +
                   PbFigure(s.BmPb[kc], n, SteelPropStr(cm.modulus), mb, extra > 0 ? 2 + extra : 1) +
                   QStringLiteral(" x ") + count(n) + SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") +
-                  mb + QStringLiteral(" kNm") + K(ok));
+                  mb + QStringLiteral(" kNm") + tie + K(ok));
         out.display(QStringLiteral("Buckling resistance moment = ") + (extra > 0 ? mb : V(s.Mb[kc])) +
-                    QStringLiteral(" kNm") + K(ok));
+                    QStringLiteral(" kNm") + tie + K(ok));
     }
     if (s.LeRy[kc] > 250.0f) {
         out.blank();
@@ -525,12 +580,12 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const int n = r.Members;
     const auto py = static_cast<float>(sec.GetPy(r.Grade));
 
-    // Root actions just beyond the support, on the cantilever's side.
+    // The factored actions at the root, as the analysis gives them (the same figure in both).
     const bool left = cant == 1;
     const double length = left ? loads.LHCantLen() : loads.RHCantLen();
-    const double at = left ? -0.001 : loads.Span() + 0.001;
-    const float m = std::fabs(static_cast<float>(loads.BMat(at, loCantOnly, kAllDurs, eqFactored)));
-    const float shear = std::fabs(static_cast<float>(loads.SFat(at, loCantOnly, eqFactored)));
+    const CantRootActions root = CantRoot(loads, left);
+    const float m = std::fabs(static_cast<float>(root.moment));
+    const float shear = std::fabs(static_cast<float>(root.shear));
     const QString heading =
         QStringLiteral("<h><c>- Cantilever at R") + QString::number(left ? 1 : 2) + QStringLiteral(" -");
     DemandLine rootAt;
@@ -541,12 +596,13 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
             out.display(heading);
         }
         out.print(QStringLiteral("<e>Bending"));
-        const QString root = QStringLiteral("Root moment = ") + V(m) + QStringLiteral(" kNm");
+        const QString rootLine = QStringLiteral("Root moment = ") + F(root.decimals, std::fabs(root.moment)) +
+                                 QStringLiteral(" kNm");
         rootAt.display = r.DispLines.size();
-        out.display(root);
+        out.display(rootLine);
         out.blank();
         rootAt.print = r.PrintLines.size();
-        out.print(root);
+        out.print(rootLine);
     }
 
     cantR1EffLXP = cantR1EffLXP.toUpper();
@@ -561,7 +617,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     }
 
     int verdictDp = -1;
-    s.Mcx = r.MomCapacity(shear, m, MagDecimals(m), &verdictDp);
+    s.Mcx = r.MomCapacity(shear, m, root.decimals, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
         rootAt.set(r, QStringLiteral("Root moment = ") + F(verdictDp, m) + QStringLiteral(" kNm"));
     if (!(s.Mcx >= m))
@@ -631,24 +687,35 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         return;
     }
     if (r.PrintFullPbCalc) {
+        // u, v, lambda and betaW with the digits from which lambdaLT = u.v.lambda.sqrt(betaW)
+        // follows as printed.
+        FigureSheet sheet;
+        const int iu = sheet.add(sec.BuckP, 3), iv = sheet.add(v, 3), ib = sheet.add(cm.betaW, 3);
+        const int il = sheet.add(lambda, MagDecimals(lambda)), ilt = sheet.add(lamLT, MagDecimals(lamLT));
+        sheet.formula(ilt, {iu, iv, il, ib},
+                      [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * std::sqrt(x[3]); });
+        sheet.settle();
         out.blank();
-        out.print(leLine + QStringLiteral("<!>Slenderness (L<\\>E</>/r<\\>y</>) = ") + V(lambda));
-        out.print(QStringLiteral("Buckling parameter (u) = ") + F(3, sec.BuckP) +
-                  QStringLiteral("<!>Slenderness factor (v) = ") + F(3, v) + QStringLiteral(" (x = ") +
-                  P(sec.TorsIdx) + QStringLiteral("; <*>l<->/x = ") + P(lambda / sec.TorsIdx) +
-                  QStringLiteral(")"));
-        out.print(QStringLiteral("Equivalent slenderness = ") + V(lamLT) +
-                  QStringLiteral("<!><*>b<-><\\>w</> = ") + F(3, cm.betaW));
+        out.print(leLine + QStringLiteral("<!>Slenderness (L<\\>E</>/r<\\>y</>) = ") +
+                  F(sheet.decimals(il), lambda));
+        out.print(QStringLiteral("Buckling parameter (u) = ") + F(sheet.decimals(iu), sec.BuckP) +
+                  QStringLiteral("<!>Slenderness factor (v) = ") + F(sheet.decimals(iv), v) +
+                  QStringLiteral(" (x = ") + P(sec.TorsIdx) + QStringLiteral("; <*>l<->/x = ") +
+                  P(lambda / sec.TorsIdx) + QStringLiteral(")"));
+        out.print(QStringLiteral("Equivalent slenderness = ") + F(sheet.decimals(ilt), lamLT) +
+                  QStringLiteral("<!><*>b<-><\\>w</> = ") + F(sheet.decimals(ib), cm.betaW));
         for (const QString& l : sec.pbLines())
             out.print(l);
     }
     // The moment and the resistance to the digits that tell them apart (pb in the resistance's
-    // figures with as many more).
-    const int base = std::max(DecPlacesForValue(m), DecPlacesForValue(mb));
-    const int dp = VerdictDecimals(m, mb, base);
+    // figures with as many more); the moment with at least the digits of its root moment line.
+    const int mDec = std::max(DecPlacesForValue(m), root.decimals);
+    const int base = std::max(mDec, DecPlacesForValue(mb));
+    const int dp = VerdictDecimalsUpTo(m, mb, base, kBeamVerdictDigits);
     const int extra = dp - base;
-    const QString mText = extra > 0 ? F(dp, m) : LtbD(m);
+    const QString mText = F(extra > 0 ? dp : mDec, m);
     const QString mbText = extra > 0 ? F(dp, mb) : V(mb);
+    const QString tie = VerdictTieNote(m, mb, dp);
     const QString pbText = PbFigure(pb, n, SteelPropStr(cm.modulus), mbText, extra > 0 ? 2 + extra : 1);
     out.blank();
     out.print(QStringLiteral("Maximum moment within segment = ") + mText + QStringLiteral(" kNm"));
@@ -659,9 +726,9 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + pbText +
                         QStringLiteral("/1000 = ") + mbText + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
-              QStringLiteral(" (p<\\>b</> = ") + pbText + QStringLiteral(")") + K(ok));
+              QStringLiteral(" (p<\\>b</> = ") + pbText + QStringLiteral(")") + tie + K(ok));
     out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + (extra > 0 ? mbText : LtbD(mb)) +
-                QStringLiteral(" kNm") + K(ok));
+                QStringLiteral(" kNm") + tie + K(ok));
 }
 
 } // namespace vt

@@ -15,6 +15,10 @@
 namespace vt
 {
 
+// The most digits a demand and the capacity it is checked against take beyond their own to read
+// apart (VerdictDecimalsUpTo): two loads either side of a verdict's edge, a millionth apart, need six.
+inline constexpr int kBeamVerdictDigits = 6;
+
 int MagDecimals(double r);
 QString FloatToStrMag(double x);
 QString FloatToStrMagBy(double x, double r);

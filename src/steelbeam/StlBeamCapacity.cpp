@@ -68,7 +68,9 @@ void TStlBeam::CheckShear(float Fv)
     if (fCheckAll) {
         // Demand and capacity to the digits that tell them apart.
         const int base = MagDecimals(pv);
-        const int dp = VerdictDecimals(Fv, pv, base);
+        const int dp = VerdictDecimalsUpTo(Fv, pv, base, kBeamVerdictDigits);
+        // Alike to the last digit printed: which side the verdict takes.
+        const QString tie = VerdictTieNote(Fv, pv, dp);
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
         AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(dp, Fv) + QStringLiteral(" kN"));
         const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
@@ -77,7 +79,7 @@ void TStlBeam::CheckShear(float Fv)
         PrintLines << QString();
         if (!buckles) {
             PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(dp, pv) +
-                              QStringLiteral(" kN") + PassMark(ok);
+                              QStringLiteral(" kN") + tie + PassMark(ok);
             if (buckling) {
                 const TShearBuckling w = shearBucklingWorking(eps, limit, 0);
                 PrintLines << w.lines;
@@ -90,11 +92,11 @@ void TStlBeam::CheckShear(float Fv)
             const TShearBuckling w = shearBucklingWorking(eps, limit, dp - base);
             PrintLines << w.lines;
             PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
-                              FloatToStrFix(dp, pv) + QStringLiteral(" kN") + PassMark(ok);
+                              FloatToStrFix(dp, pv) + QStringLiteral(" kN") + tie + PassMark(ok);
         }
         DispLines << QString()
                   << QStringLiteral("Shear capacity = ") + FloatToStrFix(dp, pv) + QStringLiteral(" kN") +
-                         PassMark(ok);
+                         tie + PassMark(ok);
     }
     if (!ok)
         AddFailMode(fmShear);
@@ -268,14 +270,16 @@ float TStlBeam::MomCapacity(float F, float M, int demandDecimals, int* verdictDe
             // Where the moment and the capacity would read the same, both get the digits that tell
             // them apart (the caller prints the moment again with them).
             const int base = std::max(MagDecimals(Mc), demandDecimals);
-            const int dp = VerdictDecimals(M, Mc, base);
+            const int dp = VerdictDecimalsUpTo(M, Mc, base, kBeamVerdictDigits);
             const QString mc = dp > base ? FloatToStrFix(dp, Mc) : FloatToStrMag(Mc);
             if (verdictDecimals && dp > base)
                 *verdictDecimals = dp;
+            const QString tie = VerdictTieNote(M, Mc, dp);
             PrintLines << QString()
                        << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") + mc +
-                              QStringLiteral(" kNm") + PassMark(ok);
-            DispLines << QStringLiteral("Moment capacity = ") + mc + QStringLiteral(" kNm") + PassMark(ok);
+                              QStringLiteral(" kNm") + tie + PassMark(ok);
+            DispLines << QStringLiteral("Moment capacity = ") + mc + QStringLiteral(" kNm") + tie +
+                             PassMark(ok);
         }
         return Mc;
     } catch (const std::exception& e) {
@@ -355,6 +359,10 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     }
     // Any other class has no reduced capacity (0) and no line of it.
     const bool known = modulus > 0 || !head.isEmpty() || factor != 1.0;
+    // The working's digits are chosen only where it is printed (not for each section a selection
+    // tries).
+    if (!Report)
+        return std::isfinite(result) ? result : 0.0f;
     const QString modulusText = SteelPropStr(modulus);
 
     // rho, Sv and the figures they come from to the digits the reduced capacity needs (F and Pv one
@@ -381,12 +389,14 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
     const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
     const QString avFigure = FloatToStrFix(sheet.decimals(iAv), av);
-    if (Report) {
-        // F and 0.6Pv with the digits that tell them apart where both would read the same.
-        const double pv06 = 0.6 * static_cast<double>(Pv);
+    {
+        // F and 0.6Pv (as the rule above compares them) with the digits that tell them apart where
+        // F would not read the larger.
+        const double pv06 = static_cast<double>(0.6f * Pv);
         QString fText = D(F), pv06Text = D(pv06);
-        if (fText == pv06Text) {
-            const int dp = VerdictDecimals(F, pv06, DecPlacesForValue(F));
+        const int fDec = DecPlacesForValue(F), pvDec = DecPlacesForValue(static_cast<float>(pv06));
+        if (!(PrintedFigure(F, fDec) > PrintedFigure(pv06, pvDec))) {
+            const int dp = VerdictDecimalsUpTo(F, pv06, std::max(fDec, pvDec), kBeamVerdictDigits);
             fText = FloatToStrFix(dp, F);
             pv06Text = FloatToStrFix(dp, pv06);
         }
@@ -428,7 +438,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
         line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText +
                tail + (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") +
                resultText + QStringLiteral(" kNm");
-    if (Report && !line.isEmpty())
+    if (!line.isEmpty())
         PrintLines << line;
     return std::isfinite(result) ? result : 0.0f;
 }

@@ -6,6 +6,7 @@
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
@@ -27,7 +28,8 @@ namespace
 QString ratioText(float r, double limitRatio = std::nan(""))
 {
     if (r >= 1 && r < 10000)
-        return QStringLiteral("  (L/") + FloatToStrFix(VerdictDecimals(r, limitRatio, 0), r) +
+        return QStringLiteral("  (L/") +
+               FloatToStrFix(VerdictDecimalsUpTo(r, limitRatio, 0, kBeamVerdictDigits), r) +
                QStringLiteral(")");
     if (r >= 0.01f && r < 1)
         return QStringLiteral("  (L/") + FloatToStrFix(2, r) + QStringLiteral(")");
@@ -100,24 +102,30 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     const QString I = dotLocale ? SteelPropStr(sec.IMajor) : FloatToStrDP(0, false, sec.IMajor);
     const QString figures =
         QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
-    // The deflection product with the digits its printed deflection needs.
+    // The deflection product with the digits its printed deflection needs. The digits are chosen
+    // for the report only: a section selection's trial pass writes its lines plainly (they are
+    // never printed: the report pass writes them again).
     const double perProduct = 1e8 / (std::max(n, 1) * 205000.0 * ParseFloatStr(I));
     const auto product = [&](float def, const QString& result) {
-        return ProductFigure(def, MagDecimals(mean), perProduct, result);
+        return fCheckAll ? ProductFigure(def, MagDecimals(mean), perProduct, result)
+                         : FloatToStrMagBy(def, mean);
     };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
     const double limitRatio = a > 0 ? static_cast<double>(Len) * 1000.0 / a : std::nan("");
     // The deflection and the limit it is checked against, with the digits that tell them apart, and
-    // the relation between them (an upward deflection is compared by its size).
-    const int dd = VerdictDecimals(std::fabs(dL), a, 1);
+    // the relation between them (an upward deflection is compared by its size); where they read
+    // the same to the last digit printed, which side the verdict takes.
+    const int dd = fCheckAll ? VerdictDecimalsUpTo(std::fabs(dL), a, 1, kBeamVerdictDigits) : 1;
+    const QString tie = fCheckAll ? VerdictTieNote(std::fabs(dL), a, dd) : QString();
     const QString dLText = FloatToStrFix(dd, dL);
     const QString limitText = (Limit.contains(QLatin1Char('L')) ? Limit + QStringLiteral(" = ") : QString()) +
                               FloatToStrFix(dd, a) + QStringLiteral(" mm");
     const QString relation =
         (dL < 0 ? QStringLiteral("; upward ") + FloatToStrFix(dd, -dL) + QStringLiteral(" mm") : QString()) +
         (ok ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + limitText;
-    const QString checked =
-        dLText + QStringLiteral(" mm") + ratioText(rL, limitRatio) + relation + PassMark(ok);
+    const QString checked = dLText + QStringLiteral(" mm") +
+                            ratioText(rL, fCheckAll ? limitRatio : std::nan("")) + relation + tie +
+                            PassMark(ok);
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()

@@ -8,6 +8,8 @@
 // figures, every verdict follows from the figures printed for it (its relation, or the demand
 // printed above its capacity), and every bolt-row table's rows give their moments and add up to
 // their totals.
+// A steel beam's own edges are read, line by line, a ten-thousandth and a millionth of the load
+// either side of the edge, where demand and capacity must read apart.
 //
 // The beams are the sample's items (Sample.vt7) with their keys changed, read and recalculated in
 // this process as the program opens a project.
@@ -229,6 +231,11 @@ std::vector<double> Steps()
 // near that no number of digits would.
 constexpr double kEdge = 1e-4;
 constexpr double kSide = 3e-4;
+// A steel beam's own verdicts (the kinds not spliced) are read nearer their edge, each side of it
+// line by line: a ten-thousandth and a millionth of the load away (the bracket narrowed to a tenth
+// of the nearer), where demand and capacity take up to six more digits to read apart.
+constexpr double kBeamSides[] = {1e-4, 1e-6};
+constexpr double kBeamEdge = 1e-7;
 
 // A verdict of a report: the line's pattern (its numbers as "#") and which of the lines of that
 // pattern it is.
@@ -249,6 +256,10 @@ std::map<VerdictKey, std::pair<QString, int>> VerdictLines(const QStringList& li
         if (v.isEmpty())
             continue;
         QString pattern = l.simplified();
+        // A verdict is the same verdict where its line says that demand and capacity read the same.
+        static const QRegularExpression tie(
+            QStringLiteral(" \\(the same to the last digit printed; [^)]*\\)"));
+        pattern.remove(tie);
         pattern.replace(number, QStringLiteral("#"));
         pattern.replace(verdict, QStringLiteral("V"));
         out[{pattern, seen[pattern]++}] = {v.join(QLatin1Char(' ')), i};
@@ -276,8 +287,11 @@ struct DemandRule {
     bool equal = false;
     bool demandBelow = false;
 };
+// (A capacity's line may say, before its verdict, that it reads the same as the demand to the last
+// digit printed and which side the verdict takes.)
 const DemandRule kDemandRules[] = {
-    {"^Shear capacity.* = ([0-9,.]+) kN (OK|FAIL)(?: \\[.*\\])?$",
+    {"^Shear capacity.* = ([0-9,.]+) kN(?: \\(the same to the last digit printed; [^)]*\\))? (OK|FAIL)(?: "
+     "\\[.*\\])?$",
      "^(?:Maximum S\\.F\\.|Check splice with SF|Shear on upper and lower sections) = (-?[0-9,.]+) kN", 12},
     // A web opening: each tee's axial capacity against the axial force in it, the Vierendeel
     // capacity against the Vierendeel moment.
@@ -285,9 +299,11 @@ const DemandRule kDemandRules[] = {
      "^Axial force, T0, in upper and lower sections = .* = ([0-9,.]+) kN", 4},
     {"^Vierendeel (?:moment )?capacity, Mv = .* = ([0-9,.]+) kNm (OK|FAIL)",
      "^Vierendeel moment = .* = ([0-9,.]+) kNm", 12},
-    {"^Moment capacity, Mc.* = ([0-9,.]+) kNm (OK|FAIL)$",
+    {"^Moment capacity, Mc.* = ([0-9,.]+) kNm(?: \\(the same to the last digit printed; [^)]*\\))? "
+     "(OK|FAIL)$",
      "^(?:Maximum B\\.M\\.|Root moment) = (-?[0-9,.]+) kNm", 16},
-    {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm (?:\\(pb = [0-9.]+\\) )?(OK|FAIL)$",
+    {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm(?: \\(pb = [0-9.]+\\))?(?: \\(the same to the "
+     "last digit printed; [^)]*\\))? (OK|FAIL)$",
      "^Equivalent uniform moment = (?:.* = )?(-?[0-9,.]+) kNm", 3},
     {"^Totals\\s+[0-9,.]+ kN\\s+([0-9,.]+) kNm (OK|FAIL)", "^Splice 1: Design moment:\\s+([0-9,.]+) kNm", 40,
      true},
@@ -310,7 +326,7 @@ const DemandRule kDemandRules[] = {
 // A row of a buckling segment table: its maximum moment against the buckling resistance over its
 // equivalent uniform moment factor, both in the row.
 const char* const kSegmentRow =
-    "^\\d+\\.\\d+-\\d+\\.\\d+\\s+(-?[0-9.]+)\\s+(?:[-0-9.]+\\s+){8}([0-9.]+)\\s+(OK|FAIL)$";
+    "^(\\d+\\.\\d+-\\d+\\.\\d+)\\s+(-?[0-9.]+)\\s+(?:[-0-9.]+\\s+){8}([0-9.]+)\\s+(OK|FAIL)$";
 
 struct Finding {
     QString where, line, detail;
@@ -324,10 +340,40 @@ bool GivesItsResult(const PrintedFormula& f)
                              0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
 }
 
+// The side a verdict takes where demand and capacity read the same to the last digit printed, as the
+// line's note says it (true: it fails); nothing where the line has no such note.
+std::optional<bool> TieNoteFails(const QString& line)
+{
+    if (line.contains(
+            QLatin1String("(the same to the last digit printed; the demand is the larger, so it fails)")))
+        return true;
+    if (line.contains(QLatin1String(
+            "(the same to the last digit printed; the demand is not the larger, so it passes)")))
+        return false;
+    return std::nullopt;
+}
+
+// Whether a verdict follows from the demand and capacity printed for it: OK where the capacity reads
+// above the demand, FAIL where below; where they read the same, the line's tie note says which side
+// it takes and the verdict agrees. `strict`: a steel beam's own verdict read a little way from its
+// edge, where demand and capacity differ by many single-precision steps: they read apart (up to six
+// more digits tell them apart), with no tie note. Otherwise equal figures pass.
+bool VerdictFollows(double demand, double capacity, bool ok, const QString& line, bool strict)
+{
+    const std::optional<bool> tie = TieNoteFails(line);
+    if (strict)
+        return !tie && capacity != demand && ok == (capacity > demand);
+    if (tie)
+        return capacity == demand && ok != *tie;
+    return ok == (capacity >= demand);
+}
+
 // Every fault of one report's printed working.
-// The indices of the lines whose verdict was judged are added to `judged`.
+// The indices of the lines whose verdict was judged are added to `judged`. `strict`: the report is of a
+// steel beam's own verdicts, read nearer their edge (VerdictFollows).
 void AuditReport(const QStringList& lines, const QString& where, std::vector<Finding>& findings,
-                 std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged)
+                 std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged,
+                 bool strict = false)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].simplified();
@@ -335,7 +381,12 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
             if (!GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
-            if (!r->holds())
+            // (Figures that read the same to the last digit printed stand in either relation where the
+            // line says which side the verdict takes.)
+            if (strict && TieNoteFails(line))
+                findings.push_back(
+                    {where, line, QStringLiteral("demand and capacity read the same near the edge")});
+            if (!r->holds() && !(TieNoteFails(line) && r->left == r->right))
                 findings.push_back(
                     {where, line,
                      QStringLiteral("relation false: %1 %2 %3").arg(r->left).arg(r->sign).arg(r->right)});
@@ -361,7 +412,8 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (d.demandBelow)
                     std::swap(demand, capacity);
                 const bool ok = c.captured(2) == QLatin1String("OK");
-                const bool follows = d.equal ? ok == (capacity == demand) : ok == (capacity >= demand);
+                const bool follows =
+                    d.equal ? ok == (capacity == demand) : VerdictFollows(demand, capacity, ok, line, strict);
                 if (!follows)
                     findings.push_back(
                         {where, line,
@@ -375,8 +427,14 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (const QRegularExpressionMatch m = segmentRow.match(lines[i].simplified()); m.hasMatch()) {
             judged.insert(int(i));
-            if ((m.captured(3) == QLatin1String("OK")) !=
-                (std::fabs(m.captured(1).toDouble()) <= m.captured(2).toDouble()))
+            // A row whose Mx reads the same as its Mb/mLT is named below the table with its tie note.
+            QString tie = lines[i].simplified();
+            for (qsizetype k = i + 1; k < lines.size() && k <= i + 12; ++k)
+                if (lines[k].simplified().startsWith(QStringLiteral("Segment ") + m.captured(1) +
+                                                     QLatin1Char(':')))
+                    tie = lines[k].simplified();
+            if (!VerdictFollows(std::fabs(m.captured(2).toDouble()), m.captured(3).toDouble(),
+                                m.captured(4) == QLatin1String("OK"), tie, strict))
                 findings.push_back(
                     {where, lines[i].simplified(), QStringLiteral("segment verdict against its figures")});
         }
@@ -480,6 +538,8 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
     std::map<QString, int> edgesByKind;
     for (const Kind& kind : Kinds()) {
         const QString name = QString::fromLatin1(kind.name);
+        // The spliced beams' edges are read as their splices' (kSide); every other kind's as a beam's.
+        const bool beam = kind.from != 16;
         std::map<QString, std::map<bool, std::set<QString>>> directions;
         const std::vector<double> steps = Steps();
         std::vector<std::map<VerdictKey, QString>> seen;
@@ -503,7 +563,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                 double lo = steps[k], hi = steps[k + 1];
                 QStringList loReport = reports[k], hiReport = reports[k + 1];
                 bool lost = false;
-                while ((hi - lo) / lo > kEdge) {
+                while ((hi - lo) / lo > (beam ? kBeamEdge : kEdge)) {
                     const double mid = std::sqrt(lo * hi);
                     QStringList r = Report(kind, mid);
                     const std::map<VerdictKey, QString> v = Verdicts(r);
@@ -522,26 +582,36 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                 }
                 if (lost)
                     continue;
-                // Either side of the edge, as far from it as the one-more-digit rule reaches.
-                const double below = lo * (1 - kSide), above = hi * (1 + kSide);
-                loReport = Report(kind, below);
-                hiReport = Report(kind, above);
-                const std::map<VerdictKey, QString> lv = Verdicts(loReport), hv = Verdicts(hiReport);
-                if (!lv.count(key) || !hv.count(key) || lv.at(key) == hv.at(key))
-                    continue;
-                ++edges;
-                ++edgesByKind[name];
-                const QString where = name + QStringLiteral(", edge of \"%1\"").arg(key.first);
-                for (const auto& [report, at] : {std::pair{&loReport, below}, std::pair{&hiReport, above}}) {
-                    std::set<int> judged;
-                    const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 8);
-                    AuditReport(*report, side, findings, directions, judged);
-                    // The verdict whose edge this is follows from figures printed for it.
-                    const int line = VerdictLines(*report).at(key).second;
-                    if (!judged.count(line))
-                        findings.push_back(
-                            {side, report->at(line).simplified(),
-                             QStringLiteral("no figures printed that the verdict follows from")});
+                // Either side of the edge, as far from it as the one-more-digit rule reaches (a beam's
+                // own verdicts nearer, as far as six more digits reach).
+                bool counted = false;
+                for (const double sideBy :
+                     beam ? std::vector<double>(std::begin(kBeamSides), std::end(kBeamSides))
+                          : std::vector<double>{kSide}) {
+                    const double below = lo * (1 - sideBy), above = hi * (1 + sideBy);
+                    loReport = Report(kind, below);
+                    hiReport = Report(kind, above);
+                    const std::map<VerdictKey, QString> lv = Verdicts(loReport), hv = Verdicts(hiReport);
+                    if (!lv.count(key) || !hv.count(key) || lv.at(key) == hv.at(key))
+                        continue;
+                    if (!counted) {
+                        ++edges;
+                        ++edgesByKind[name];
+                        counted = true;
+                    }
+                    const QString where = name + QStringLiteral(", edge of \"%1\"").arg(key.first);
+                    for (const auto& [report, at] :
+                         {std::pair{&loReport, below}, std::pair{&hiReport, above}}) {
+                        std::set<int> judged;
+                        const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 10);
+                        AuditReport(*report, side, findings, directions, judged, beam);
+                        // The verdict whose edge this is follows from figures printed for it.
+                        const int line = VerdictLines(*report).at(key).second;
+                        if (!judged.count(line))
+                            findings.push_back(
+                                {side, report->at(line).simplified(),
+                                 QStringLiteral("no figures printed that the verdict follows from")});
+                    }
                 }
             }
         }

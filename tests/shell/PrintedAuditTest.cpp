@@ -3,6 +3,8 @@
 // no "0.00 OK" stands for a negative quantity or the root of one), every relation a line states is
 // true of its figures, every verdict agrees with its relation or with the demand printed above its
 // capacity, and every "Member fails" names only modes whose failing check is printed above it.
+// A beam's buckling rows and working and its bearing and masonry formulas give their results to the
+// last digit, and a bearing stress is printed with the digits of the masonry strength above it.
 // Every generated project is read whole and every section of its tables is found.
 //
 // The size of the run: VANTROSE_AUDIT_PROJECTS projects (16 when not set) of
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vt::test
@@ -55,6 +58,7 @@ struct Finding {
 
 struct Counts {
     int projects = 0, items = 0, formulas = 0, relations = 0, verdicts = 0, memberFails = 0;
+    int ltbRows = 0, bearingFormulas = 0;
     std::map<QString, int> itemsByKind;
 };
 
@@ -145,6 +149,158 @@ double HalfUnit(const QString& figure)
 {
     const qsizetype dot = figure.indexOf(QLatin1Char('.'));
     return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(figure.size() - dot - 1));
+}
+
+// ---- a beam's buckling rows and bearing working, to the last digit ----------------------------------
+
+// A result worked from printed figures gives the printed result to its last digit: within half a
+// unit of it (and a millionth of it for the single-precision arithmetic behind it).
+bool ToLastDigit(double worked, const QString& result)
+{
+    const double r = formula_detail::FigureValue(result);
+    return std::isfinite(worked) &&
+           std::fabs(worked - r) <= HalfUnit(result) * (1 + 1e-6) + 1e-6 * std::fabs(r);
+}
+
+// The side a verdict takes where demand and capacity read the same to the last digit printed, as
+// the line's note says it (nothing: the line has no such note).
+std::optional<bool> TieNoteFails(const QString& line)
+{
+    if (line.contains(
+            QLatin1String("(the same to the last digit printed; the demand is the larger, so it fails)")))
+        return true;
+    if (line.contains(QLatin1String(
+            "(the same to the last digit printed; the demand is not the larger, so it passes)")))
+        return false;
+    return std::nullopt;
+}
+
+// A verdict on figures printed for it: OK where the demand as printed is below the capacity as
+// printed, FAIL where above; where they read the same, the tie note says which and the verdict
+// agrees with it.
+QString VerdictFault(double demand, double capacity, bool ok, const QString& line)
+{
+    const std::optional<bool> tie = TieNoteFails(line);
+    if (demand == capacity) {
+        if (!tie)
+            return QStringLiteral(
+                "demand and capacity read the same and no note says which side the verdict takes");
+        return *tie == ok ? QStringLiteral("the verdict against its tie note") : QString();
+    }
+    if (tie)
+        return QStringLiteral("a tie note where demand and capacity read apart");
+    return ok == (demand < capacity) ? QString() : QStringLiteral("the verdict against its figures");
+}
+
+// The starts of the bearing and masonry lines of a beam, whose formulas give their printed results
+// to the last digit.
+const char* const kBearingLines[] = {"Factored reaction = ",
+                                     "Factored additional load = ",
+                                     "Total factored load on bearing = ",
+                                     "Factored stress under padstone = ",
+                                     "Factored stress under plate = ",
+                                     "Required plate thickness = ",
+                                     "Factored bending stress in plate = ",
+                                     "Bearing plate projection beyond stiff bearing length = ",
+                                     "Local design strength (factored) = ",
+                                     "Required bearing length = ",
+                                     "N.B. Least factored load on bearing"};
+
+// A row of a buckling segment table: "0.00-2.00  98.4  0.873  0.9123  102.35  1.00  78.42  187.3
+// 160.9  0.925  173.9  OK" (segment, Mx, u, v, lambda, betaW, lambdaLT, pb, Mb, mLT, Mb/mLT).
+const char* const kLtbRow =
+    "^(\\d+\\.\\d+-\\d+\\.\\d+)\\s+(-?[0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)"
+    "\\s+([0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+(OK|FAIL)$";
+
+// Every row of a beam's buckling tables, its buckling working and its bearing formulas, to the last
+// digit: lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT from the row's own figures, the row's verdict
+// from Mx and Mb/mLT; a cantilever's equivalent slenderness from its printed u, v, lambda and betaW;
+// every bearing and masonry formula; a bearing stress against the masonry strength printed above it
+// with the same digits.
+void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& counts,
+                      std::vector<Finding>& findings)
+{
+    static const QRegularExpression row(QString::fromLatin1(kLtbRow));
+    static const QRegularExpression cantU(
+        QStringLiteral("^Buckling parameter \\(u\\) = ([0-9.]+)\\s+Slenderness factor \\(v\\) = ([0-9.]+)"));
+    static const QRegularExpression cantLambda(QStringLiteral("Slenderness \\(LE/ry\\) = ([0-9.]+)$"));
+    static const QRegularExpression cantLT(
+        QStringLiteral("^Equivalent slenderness = ([0-9.]+)\\s+\u03B2w = ([0-9.]+)$"));
+    static const QRegularExpression stressLine(QStringLiteral(
+        "^Factored stress under (?:padstone|plate) = .* = ([0-9.]+) N/mm\u00B2(?: \\(.*\\))? (OK|FAIL)$"));
+    static const QRegularExpression strengthLine(
+        QStringLiteral("^Local design strength.* = ([0-9.]+) ?N/mm\u00B2"));
+    const auto fault = [&](const QString& line, const QString& detail) {
+        findings.push_back({QStringLiteral("beam working to the last digit"), where, line, detail});
+    };
+    for (qsizetype i = 0; i < item.lines.size(); ++i) {
+        const QString line = item.lines[i].simplified();
+        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
+            ++counts.ltbRows;
+            const auto v = [&](int k) { return formula_detail::FigureValue(m.captured(k)); };
+            const double lambdaLT = v(3) * v(4) * v(5) * std::sqrt(v(6));
+            if (!ToLastDigit(lambdaLT, m.captured(7)))
+                fault(line, QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
+            if (v(10) != 0 && !ToLastDigit(v(9) / v(10), m.captured(11)))
+                fault(line, QStringLiteral("Mb/mLT = %1").arg(v(9) / v(10), 0, 'g', 8));
+            // A tie is said below the table, on the segment's own line.
+            QString tieLine = line;
+            for (qsizetype k = i + 1; k < item.lines.size() && k <= i + 12; ++k)
+                if (item.lines[k].simplified().startsWith(QStringLiteral("Segment ") + m.captured(1) +
+                                                          QLatin1Char(':')))
+                    tieLine = item.lines[k].simplified();
+            const QString why =
+                VerdictFault(std::fabs(v(2)), v(11), m.captured(12) == QLatin1String("OK"), tieLine);
+            if (!why.isEmpty())
+                fault(line, why);
+        }
+        if (const QRegularExpressionMatch u = cantU.match(line);
+            u.hasMatch() && i > 0 && i + 1 < item.lines.size()) {
+            const QRegularExpressionMatch l = cantLambda.match(item.lines[i - 1].simplified());
+            const QRegularExpressionMatch t = cantLT.match(item.lines[i + 1].simplified());
+            if (!l.hasMatch() || !t.hasMatch()) {
+                fault(line, QStringLiteral("no slenderness or equivalent slenderness beside u and v"));
+            } else {
+                ++counts.ltbRows;
+                const double lambdaLT = formula_detail::FigureValue(u.captured(1)) *
+                                        formula_detail::FigureValue(u.captured(2)) *
+                                        formula_detail::FigureValue(l.captured(1)) *
+                                        std::sqrt(formula_detail::FigureValue(t.captured(2)));
+                if (!ToLastDigit(lambdaLT, t.captured(1)))
+                    fault(item.lines[i + 1].simplified(),
+                          QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
+            }
+        }
+        const bool bearing =
+            std::any_of(std::begin(kBearingLines), std::end(kBearingLines),
+                        [&](const char* start) { return line.startsWith(QLatin1String(start)); });
+        if (bearing || line.startsWith(QLatin1String("Equivalent slenderness, "))) {
+            for (const PrintedFormula& f : PrintedFormulas(line)) {
+                counts.bearingFormulas += bearing ? 1 : 0;
+                if (!f.toLastDigit())
+                    fault(line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 8));
+            }
+        }
+        if (const QRegularExpressionMatch st = stressLine.match(line); st.hasMatch()) {
+            QString strength;
+            for (qsizetype k = i - 1; k >= 0 && strength.isEmpty(); --k)
+                if (const QRegularExpressionMatch g = strengthLine.match(item.lines[k].simplified());
+                    g.hasMatch())
+                    strength = g.captured(1);
+            if (strength.isEmpty()) {
+                fault(line, QStringLiteral("no masonry strength printed above the stress"));
+                continue;
+            }
+            if (HalfUnit(strength) != HalfUnit(st.captured(1)))
+                fault(line,
+                      QStringLiteral("the masonry strength %1 is printed with other digits").arg(strength));
+            const QString why = VerdictFault(formula_detail::FigureValue(st.captured(1)),
+                                             formula_detail::FigureValue(strength),
+                                             st.captured(2) == QLatin1String("OK"), line);
+            if (!why.isEmpty())
+                fault(line, why + QStringLiteral(" (strength %1)").arg(strength));
+        }
+    }
 }
 
 void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
@@ -415,6 +571,10 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
             audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
                              counts, findings, verdicts);
+            if (g.kind == QLatin1String("beam"))
+                audit::AuditBeamWorking(items[i],
+                                        where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
+                                        counts, findings);
         }
     }
     // A check that gives one verdict for both directions of its relation, or the same verdict for
@@ -444,13 +604,16 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
     for (const auto& [kind, n] : counts.itemsByKind)
         std::cout << n << " " << kind.toStdString() << " ";
     std::cout << "), " << counts.formulas << " formula lines, " << counts.relations << " relations, "
-              << counts.verdicts << " verdicts, " << counts.memberFails << " member-fails lines in "
+              << counts.verdicts << " verdicts, " << counts.memberFails << " member-fails lines, "
+              << counts.ltbRows << " buckling rows, " << counts.bearingFormulas << " bearing formulas in "
               << clock.elapsed() / 1000.0 << " s\n";
     for (const auto& [category, n] : byCategory)
         std::cout << "  findings " << category.toStdString() << ": " << n << "\n";
 
     EXPECT_GT(counts.formulas, 20 * counts.projects) << "the reports print their working";
     EXPECT_GT(counts.verdicts, 5 * counts.projects) << "the reports state relations with verdicts";
+    EXPECT_GT(counts.ltbRows, 0) << "the beams print buckling tables";
+    EXPECT_GT(counts.bearingFormulas, 0) << "the beams print bearing working";
     EXPECT_TRUE(unexplained.isEmpty()) << unexplained.size() << " faults:\n"
                                        << qPrintable(unexplained.mid(0, 200).join(QLatin1Char('\n')));
 }

@@ -59,6 +59,13 @@ struct PrintedFormula {
     {
         return readable && std::fabs(value - resultValue()) <= allowance() * (1.0 + 1e-9) + 1e-12;
     }
+    // The result follows from the figures as printed to its last digit: within half a unit of it
+    // (and a millionth of it, for the single-precision arithmetic behind it).
+    bool toLastDigit() const
+    {
+        return readable && std::fabs(value - resultValue()) <=
+                               0.5 * lastDigit() * (1.0 + 1e-6) + 1e-6 * std::fabs(resultValue());
+    }
 };
 
 namespace formula_detail

@@ -335,6 +335,10 @@ private:
             SetKeyValue(b, QStringLiteral("bo ["), QStringLiteral("0"));
         }
         SetKeyValue(b, QStringLiteral("bw ["), draw.chance(50) ? QStringLiteral("YY") : QStringLiteral("NN"));
+        // Every other beam prints its full buckling working (chosen by its number: no draw, so the
+        // other items of a project stay as they were).
+        const bool fullPb = (project + n) % 2 == 0;
+        SetKeyValue(b, QStringLiteral("bpb ["), fullPb ? QStringLiteral("Y") : QStringLiteral("N"));
 
         // Loads: the own weight, a dead and a live UDL, sometimes a point load near a support (high
         // shear), an uplift UDL, a cantilever at either end with a load at its tip.
@@ -439,6 +443,8 @@ private:
             traits += QStringLiteral(" spliced");
         }
         item.kind = QStringLiteral("beam");
+        if (fullPb)
+            traits += QStringLiteral(" full pb working");
         item.traits = QStringLiteral("beam (sample item %1) %2 %3 x%4 L=%5%6")
                           .arg(from)
                           .arg(s355 ? QStringLiteral("S355") : QStringLiteral("S275"), section)

@@ -374,6 +374,25 @@ TEST_F(BearingsFiguresTest, EveryMasonryStrengthLineFollowsFromItsFigures)
                                 CheckFormulas({line}, qPrintable(code));
                             }
     EXPECT_GT(lines, 0);
+    // With the digits of a stress it is checked against, to the last of them (fk printed with more
+    // where the strength needs it: 7.007 x 1.25/3.1 = 2.82540 against 2.82544 to five decimals).
+    for (int mortar = 0; mortar <= 3; ++mortar)
+        for (int unit = 0; unit <= 2; ++unit)
+            for (int cls = 0; cls <= 2; ++cls)
+                for (float u : {3.6f, 10.4f, 27.5f})
+                    for (const char* t : {"000", "140"})
+                        for (int decimals : {2, 3, 4, 5, 6}) {
+                            const QString code =
+                                MakeMasonryCode(mortar, unit, cls, 0, 1, u, QString::fromLatin1(t));
+                            const QString line = MarkupToPlainText(LocalStrengthLine(code, decimals));
+                            const std::vector<PrintedFormula> fs = PrintedFormulas(line);
+                            ASSERT_EQ(fs.size(), 1u) << qPrintable(line);
+                            EXPECT_EQ(fs[0].result.size() - fs[0].result.indexOf(QLatin1Char('.')) - 1, decimals)
+                                << qPrintable(line);
+                            EXPECT_TRUE(fs[0].toLastDigit()) << qPrintable(line) << "   [figures give "
+                                                             << QString::number(fs[0].value, 'g', 10).toStdString()
+                                                             << "]";
+                        }
 }
 
 // ---- web bearing and buckling -----------------------------------------------------------------------

@@ -62,8 +62,9 @@ TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
     EXPECT_TRUE(printHas(
         QStringLiteral("Factored stress under padstone = 60.0 x 1000/(900 x 100) = 0.67 N/mm<2> OK")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 20.00 + 1.6 x 20.00 = 60.0 kN")));
+    // The strength with the digits of the stress it is checked against.
     EXPECT_TRUE(printHas(
-        QStringLiteral("Local design strength of masonry (factored) = 0.700 N/mm<2> (User-entered value)")));
+        QStringLiteral("Local design strength of masonry (factored) = 0.70 N/mm<2> (User-entered value)")));
     EXPECT_TRUE(printHas(
         QStringLiteral("305 x 165 x 40 UB stiff bearing length, b<\\>1</> = t + 1.6r + 2T = 40.6 mm")));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: 900 x 100 x 450 mm Padstone ")));
@@ -119,26 +120,45 @@ TEST_F(BearingsTest, PlateThicknessEnteredTooThinIsReplaced)
     EXPECT_NEAR(bearings.Data.ReqdThk[0], 3.44f, 0.02f);
 }
 
+// The stress under a bearing against the masonry strength, either side of it: never taken as equal
+// to it when near it (a stress 0.0004 N/mm2 above 0.7 fails, and the beam with it), both printed
+// with the same digits, as many as tell them apart. By hand: the stress is the load x 1000/(200 x
+// 100); the required length load x 1000/(100 x strength) rounds to 200 mm, so the padstone keeps
+// its 200 mm.
 TEST_F(BearingsTest, StressVerdictAndFailure)
 {
-    // 14.008 kN on 200 x 100 mm: required 200.1 -> 200 mm; stress 0.7004 is taken as 0.7: OK.
-    beam.worst1 = 14.008f;
-    padstone(1, 200, 100, 300, false);
-    bearings.Redo();
-    EXPECT_TRUE(printHas(
-        QStringLiteral("Factored stress under padstone = 14.01 x 1000/(200 x 100) = 0.70 N/mm<2> OK")));
-    EXPECT_TRUE(bearings.fOK);
-
-    // 14.028 kN: required 200.4 -> 200 mm; stress 0.7014 > 0.7: FAIL, and the beam fails. The
-    // stress prints the digit that tells it from the strength of 0.70 (and the load the digits that
-    // give it: 14.028 x 1000/20000 = 0.7014).
-    beam.worst1 = 14.028f;
-    bearings.Data.BearLen[0] = 200;
-    bearings.Redo();
-    EXPECT_TRUE(printHas(QStringLiteral(
-        "Factored stress under padstone = 14.028 x 1000/(200 x 100) = 0.701 N/mm<2> <e>FAIL<->")))
-        << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(bearings.fOK);
+    struct Case {
+        float load, strength; // kN, N/mm2
+        const char* stress;   // the stress line
+        const char* typed;    // the strength as printed
+        bool ok;
+    } const cases[] = {
+        // 13992/20000 = 0.6996 < 0.7 (13.99 x 1000/20000 would give 0.6995).
+        {13.992f, 0.7f, "13.992 x 1000/(200 x 100) = 0.6996 N/mm<2> OK", "0.7000", true},
+        // 14008/20000 = 0.7004 > 0.7: no longer taken as 0.7.
+        {14.008f, 0.7f, "14.008 x 1000/(200 x 100) = 0.7004 N/mm<2> <e>FAIL<->", "0.7000", false},
+        // 14028/20000 = 0.7014 > 0.7.
+        {14.028f, 0.7f, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> <e>FAIL<->", "0.700", false},
+        // A strength typed to three decimals: 0.7014 < 0.702, printed to three as typed.
+        {14.028f, 0.702f, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> OK", "0.702", true},
+        // 0.7014 against 0.701: the fourth decimal tells them apart.
+        {14.028f, 0.701f, "14.028 x 1000/(200 x 100) = 0.7014 N/mm<2> <e>FAIL<->", "0.7010", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stress);
+        beam.worst1 = c.load;
+        padstone(1, 200, 100, 300, false);
+        bearings.Data.MasonryStress[0] = c.strength;
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.BearLen[0], 200);
+        EXPECT_TRUE(
+            printHas(QStringLiteral("Factored stress under padstone = ") + QString::fromLatin1(c.stress)))
+            << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(printHas(QStringLiteral("Local design strength of masonry (factored) = ") +
+                             QString::fromLatin1(c.typed) + QStringLiteral(" N/mm<2> (User-entered value)")))
+            << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(bearings.fOK, c.ok);
+    }
 }
 
 TEST_F(BearingsTest, RequiredLengthRoundedUpToASize)

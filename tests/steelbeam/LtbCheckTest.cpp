@@ -159,12 +159,71 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
     EXPECT_TRUE(
         h.printed(QStringLiteral("Segment 0 - 2.00m    L<\\>E</> = (0.7L + L)/2 = 1.70m <r>[Table 13]")));
     EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.0L + L)/2 = 2.00m")));
-    EXPECT_FALSE(h.printedStarting(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.87<!>")).isEmpty());
+    // Each row's u, v, lambda and betaW with the digits from which its lambdaLT follows, and Mb and
+    // mLT those from which Mb/mLT follows: 0.872 x 0.9857 x 41.262 = 35.466, 400.35/0.6906 = 579.71.
+    EXPECT_TRUE(
+        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.3<!>"
+                                 "400.35<!>0.6906<!>579.7<!> OK")));
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Slenderness factor, v = ")).isEmpty());
     EXPECT_FALSE(
         h.printedStarting(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.")).isEmpty());
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Perry factor")).isEmpty()); // the B.2 working
     EXPECT_TRUE(h.disp.contains(QStringLiteral("Beam is laterally restrained at 2.00m and 4.00m from R1")));
+}
+
+// Every row of a segment table gives lambdaLT = u.v.lambda.sqrt(betaW) (4.3.6.7) and Mb/mLT from its
+// own printed figures to the last digit of each, and its verdict from its Mx and Mb/mLT as printed,
+// for sections of each class, spans and restraints (u and v printed to two decimals missed lambdaLT
+// by up to 1 %: 0.87 x 0.99 x 41.26 = 35.54 against 35.47).
+TEST(SpanBucklingTest, EveryRowWorksFromItsOwnFigures)
+{
+    struct Case {
+        const char* section;
+        TStlGrade grade;
+        double span, dead, live;
+        const char* r1;
+        const char* r2;
+    } const cases[] = {
+        {test::k457x191x67, TStlGrade::S275, 6, 8, 12, "4", "2"},
+        {test::k457x191x67, TStlGrade::S355, 9, 5, 7, "3", "6.5"},
+        {test::k305x165x40, TStlGrade::S275, 7.3, 3, 4, "1.1", "4.9"},
+        {test::k152x152x23, TStlGrade::S275, 5, 1, 1.5, "1.7", "3.3"},
+        {test::k610x229x125, TStlGrade::S355, 11, 20, 15, "2.75", "8.25"},
+    };
+    const auto number = [](const QString& t) { return ParseFloatStr(t); };
+    const auto half = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
+    };
+    int rows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        LtbHarness h(c.section, c.grade);
+        test::UdlSpan(h.loads, c.span, c.dead, c.live);
+        TRestraintInput in = Unrestrained(1, 5);
+        in.RestCond = srcSome;
+        in.RestXP[1] = QString::fromLatin1(c.r1);
+        in.RestXP[2] = QString::fromLatin1(c.r2);
+        h.prepare(in);
+        h.span(true);
+        for (const QString& line : h.print) {
+            const QStringList cell = line.split(QStringLiteral("<!>"));
+            // "", segment, Mx, u, v, lambda, betaW, lambdaLT, pb, Mb, mLT, Mb/mLT, verdict
+            if (cell.size() != 13 || !cell[1].contains(QLatin1Char('-')) ||
+                cell[1].startsWith(QLatin1Char('S')))
+                continue;
+            ++rows;
+            const double lambdaLT =
+                number(cell[3]) * number(cell[4]) * number(cell[5]) * std::sqrt(number(cell[6]));
+            EXPECT_LE(std::fabs(lambdaLT - number(cell[7])), half(cell[7]) * (1 + 1e-9)) << qPrintable(line);
+            const double ratio = number(cell[9]) / number(cell[10]);
+            EXPECT_LE(std::fabs(ratio - number(cell[11])), half(cell[11]) * (1 + 1e-9)) << qPrintable(line);
+            const double mx = std::fabs(number(cell[2])), mbm = number(cell[11]);
+            ASSERT_NE(mx, mbm) << qPrintable(line);
+            EXPECT_EQ(cell[12] == QStringLiteral(" OK"), mx < mbm) << qPrintable(line);
+        }
+    }
+    EXPECT_EQ(rows, 15);
 }
 
 TEST(SpanBucklingTest, ConditionLinesOfTheSupports)
@@ -396,12 +455,12 @@ struct CantileverAlone : LtbHarness {
 
 TEST(CantileverBucklingTest, TipLoadOn305UB)
 {
-    // 305x165x40 UB S275, 2 m, tip G 10 + Q 10: M = 30 x 1.999 = 59.97 kNm 0.001 m from the root.
-    // LE = 2.5 x 2 = 5.0 m: lambda = 500/3.86 = 129.5; v = 0.8548; lambdaLT = 0.889 x 0.8548 x 129.5 = 98.44;
-    // pb 127.6; Mb = 623 x 127.6/1000 = 79.5 kNm (75 %).
+    // 305x165x40 UB S275, 2 m, tip G 10 + Q 10: M = 30 x 2 = 60.0 kNm at the root, as the analysis
+    // gives it. LE = 2.5 x 2 = 5.0 m: lambda = 500/3.86 = 129.5; v = 0.8548; lambdaLT = 0.889 x 0.8548
+    // x 129.5 = 98.44; pb 127.6; Mb = 623 x 127.6/1000 = 79.5 kNm (75 %).
     CantileverAlone h(test::k305x165x40);
     h.cant(2, true);
-    EXPECT_NEAR(h.momentAsked, 59.97, 0.005);
+    EXPECT_NEAR(h.momentAsked, 60.0, 0.005);
     EXPECT_NEAR(h.shearAsked, 30.0, 0.005);
     EXPECT_TRUE(h.printed(QStringLiteral("Root moment = 60.0 kNm")));
     const QString mb = h.printedStarting(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x "));
@@ -416,10 +475,15 @@ TEST(CantileverBucklingTest, TipLoadOn305UB)
     h.printFullPbCalc = true;
     h.print.clear();
     h.cant(2, true);
+    // The slenderness to the digit from which the equivalent slenderness follows as printed:
+    // 0.889 x 0.855 x 129.5 = 98.43 (with 130, 98.81 would not give 98.4).
     EXPECT_TRUE(h.printed(
         QStringLiteral("Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) "
-                       "= 130")));
-    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 98.4<!>")).isEmpty());
+                       "= 129.5")));
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.855 ("))
+            .isEmpty());
+    EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.4<!><*>b<-><\\>w</> = 1.000")));
 }
 
 TEST(CantileverBucklingTest, FullRestraintAndCapitals)
@@ -469,7 +533,7 @@ TEST(CantileverBucklingTest, TwinMembersAndCantileverOfASpan)
     h.cant(1, true);
     EXPECT_TRUE(h.printed(QString(QChar(31)) + QChar(5) + QStringLiteral("<h><c>- Cantilever at R1 -")));
     EXPECT_TRUE(h.disp.contains(QStringLiteral("<h><c>- Cantilever at R1 -")));
-    // Root moment 1.4 x 10 x 1.999 + 1.4 x 1 x 1.999^2/2 = 30.78 kNm; Mb of two members 2 x 79.5.
+    // Root moment 1.4 x 10 x 2 + 1.4 x 1 x 2^2/2 = 30.8 kNm; Mb of two members 2 x 79.5.
     EXPECT_FALSE(
         h.printedStarting(QStringLiteral("Buckling resistance moment, M<\\>b</> = 2 x 623 x ")).isEmpty());
     EXPECT_FALSE(

@@ -132,6 +132,65 @@ TEST_F(SectionCapacity, ShearAtOrAbovePvLeavesNoMomentCapacity)
               QString());
     EXPECT_TRUE(s->FailModes.contains(fmBending));
     EXPECT_TRUE(s->FailModes.contains(fmBendShear));
+    // A shear a single-precision step above Pv (249.0 kN: 0.6 x 275 x 6.0 x 251.4/1000 = 248.886)
+    // reads apart from it, not as "(249 kN) exceeds shear capacity (249 kN)".
+    s->FailModes.clear();
+    EXPECT_EQ(s->MomCapacity(std::nextafter(pv, 1e9f), 10.0f), 0.0f);
+    const QString apart = printLine(s, QStringLiteral("exceeds shear capacity"));
+    const QRegularExpression figures(
+        QStringLiteral("\\(([0-9.]+) kN\\)  exceeds shear capacity \\(([0-9.]+) kN\\)"));
+    const QRegularExpressionMatch m = figures.match(MarkupToPlainText(apart));
+    ASSERT_TRUE(m.hasMatch()) << apart.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << apart.toStdString();
+    EXPECT_NEAR(m.captured(2).toDouble(), 248.886, 0.0005) << apart.toStdString();
+}
+
+// A shear at the edge of its verdict: a single-precision step either side of Pv (248.886 kN, as
+// above) prints with the digits that tell it from Pv, and the verdict follows from them; a shear
+// equal to Pv reads the same to the last digit and says that it passes (BS 5950-1 4.2.3: Fv <= Pv).
+TEST_F(SectionCapacity, ShearAtItsCapacityReadsApartOrSaysWhichSideItTakes)
+{
+    TStlBeam* s = checked(QStringLiteral("254x146x31 UB"), TStlGrade::S275);
+    const float pv = s->Pv();
+    ASSERT_NEAR(pv, 248.886, 0.001);
+    const QRegularExpression demandRe(QStringLiteral("^Maximum S\\.F\\. = ([0-9.]+) kN$"));
+    const QRegularExpression capacityRe(QStringLiteral("^Shear capacity = .* = ([0-9.]+) kN(.*) (OK|FAIL)$"));
+    struct Case {
+        float fv;
+        bool ok;
+        const char* note;
+    } const cases[] = {
+        {std::nextafter(pv, 0.0f), true, ""},
+        {pv, true, " (the same to the last digit printed; the demand is not the larger, so it passes)"},
+        {std::nextafter(pv, 1e9f), false, ""},
+    };
+    for (const Case& c : cases) {
+        s->PrintLines.clear();
+        s->FailModes.clear();
+        s->CheckShear(c.fv);
+        QString demand, capacity, note, verdict;
+        for (const QString& l : plain(s->PrintLines)) {
+            if (const QRegularExpressionMatch m = demandRe.match(l); m.hasMatch())
+                demand = m.captured(1);
+            if (const QRegularExpressionMatch m = capacityRe.match(l); m.hasMatch()) {
+                capacity = m.captured(1);
+                note = m.captured(2);
+                verdict = m.captured(3);
+            }
+        }
+        ASSERT_FALSE(demand.isEmpty() || capacity.isEmpty())
+            << plain(s->PrintLines).join(u'\n').toStdString();
+        EXPECT_EQ(verdict, c.ok ? QStringLiteral("OK") : QStringLiteral("FAIL")) << c.fv;
+        EXPECT_EQ(note, QString::fromLatin1(c.note)) << c.fv;
+        EXPECT_EQ(s->FailModes.contains(fmShear), !c.ok) << c.fv;
+        // Read apart where they differ, each digit of the demand's figure the capacity's too.
+        EXPECT_EQ(demand.size(), capacity.size()) << demand.toStdString() << " " << capacity.toStdString();
+        if (c.fv != pv)
+            EXPECT_EQ(demand.toDouble() < capacity.toDouble(), c.ok)
+                << demand.toStdString() << " " << capacity.toStdString();
+        else
+            EXPECT_EQ(demand, capacity);
+    }
 }
 
 // Just above Pv the shear and the capacity print with the digits that tell them apart: it printed

@@ -137,8 +137,8 @@ TEST(StlBeamLtbTest, GoldenThreeSegmentSpan)
 }
 
 // 305x165x40 UB S275, 6 m span with 1.5 m cantilevers at both ends, "2.5L" on both, unrestrained
-// span E/E, G 2 + Q 3 kN/m everywhere. Cantilever root 0.001 m from the support: 7.6 x 1.499^2/2 =
-// 8.54 kNm; LE = 2.5 x 1.5 = 3.75 m, lambda = 375/3.86 = 97.15, v = 1/(1 + 0.05(97.15/31.0)^2)^0.25 =
+// span E/E, G 2 + Q 3 kN/m everywhere. Cantilever root moment, as the analysis gives it: 7.6 x 1.5^2/2 =
+// 8.55 kNm; LE = 2.5 x 1.5 = 3.75 m, lambda = 375/3.86 = 97.15, v = 1/(1 + 0.05(97.15/31.0)^2)^0.25 =
 // 0.9050, lambdaLT = 0.889 x 0.9050 x 97.15 = 78.16, pE 331.2, etaLT 0.3069, phiLT 354.0, pb 169.0,
 // Mb = 623 x 169.0/1000 = 105.3 kNm.
 TEST(StlBeamLtbTest, GoldenBeamWithBothCantilevers)

@@ -112,7 +112,8 @@ TEST_F(StlBeamRecalc, BothCantileversAreCheckedAfterTheSpan)
 TEST_F(StlBeamRecalc, CantileverAloneReport)
 {
     // 457x191x67 UB S275 cantilever of 2 m, imposed point load 10 kN at the tip, restrained:
-    // Fv = 1.6 x 10 = 16 kN; root moment 16 x (2 - 0.001) = 32.0 kNm; Mc = 404.25 kNm;
+    // Fv = 1.6 x 10 = 16 kN; root moment 16 x 2 = 32 kNm, printed as the analysis prints it (two
+    // decimals for the mean of 32 kNm and 16 kN); Mc = 404.25 kNm;
     // tip deflection PL^3/3EI = 10 x 8/3 = 26.67 kNm3 / 60270 kNm2 = 0.442 mm = L/4520.
     TBeam* b = addBeam(0, QStringLiteral("457x191x67 UB"));
     b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("10"), QStringLiteral("2")));
@@ -136,7 +137,7 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
         QString(),
         QStringLiteral("Bending"),
         QString(),
-        QStringLiteral("Root moment = 32.0 kNm"),
+        QStringLiteral("Root moment = 32.00 kNm"),
         QString(),
         QStringLiteral("Cantilever has full lateral restraint"),
         QString(),
@@ -154,7 +155,7 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
     EXPECT_EQ(plain(s->DispLines), (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
                                                 QStringLiteral("Maximum S.F. = 16 kN"), QString(),
                                                 QStringLiteral("Shear capacity = 636 kN OK"),
-                                                QStringLiteral("Root moment = 32.0 kNm"),
+                                                QStringLiteral("Root moment = 32.00 kNm"),
                                                 QStringLiteral("Moment capacity = 404 kNm OK"),
                                                 QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
                                                 QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
@@ -203,6 +204,22 @@ TEST_F(StlBeamRecalc, QuickPassStopsAfterAShearFailure)
     EXPECT_TRUE(s->FailModes.contains(fmBending));
     EXPECT_NE(indexOf(plain(s->PrintLines), QStringLiteral("LL deflection")), -1);
     EXPECT_EQ(plain(s->PrintLines).last(), QStringLiteral("Member fails: ") + FailModeList(s->FailModes));
+}
+
+// A cantilever's root moment is one figure in the analysis and in the check: 305x165x40 UB, 6 m span
+// with a 1.5 m cantilever carrying 14.505 kN dead at its tip: M = 1.4 x 14.505 x 1.5 = 30.46 kNm,
+// V = 20.31 kN, both printed to one decimal (their mean is above 25). Taken 1 mm out from the root
+// (30.44) the check printed 30.4 under the analysis's -30.5.
+TEST_F(StlBeamRecalc, CantileverRootMomentIsOneFigureInTheAnalysisAndTheCheck)
+{
+    TBeam* b = addBeam(6, QStringLiteral("305x165x40 UB"));
+    b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("14.505"), QStringLiteral("7.5")));
+    TStlBeam* s = run(b);
+    EXPECT_NE(indexOf(plain(b->PrintLines), QStringLiteral("B.M. at root = -30.5 kNm (factored)")), -1)
+        << plain(b->PrintLines).join(u'\n').toStdString();
+    EXPECT_NE(indexOf(plain(s->PrintLines), QStringLiteral("Root moment = 30.5 kNm")), -1)
+        << plain(s->PrintLines).join(u'\n').toStdString();
+    EXPECT_TRUE(s->DispLines.contains(QStringLiteral("Root moment = 30.5 kNm")));
 }
 
 TEST_F(StlBeamRecalc, BrittleFractureByFlangeThickness)
