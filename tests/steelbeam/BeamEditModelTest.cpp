@@ -105,7 +105,7 @@ TEST_F(BeamEditModelTest, SwitchingAsksAboutUnappliedLoads)
 
     prompts.answers = {mrYes};
     EXPECT_TRUE(model.SetItemId(2));
-    EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Load data has changed")));
+    EXPECT_TRUE(shown(Shown::Confirm, QStringLiteral("Load data has changed")));
     EXPECT_EQ(model.ItemId(), 2);
     EXPECT_FALSE(model.Changed(bpLoads));
     EXPECT_NEAR(r1Factored(1), 97.5, 0.005);
@@ -150,7 +150,7 @@ TEST_F(BeamEditModelTest, PageChangesAndClosing)
     EXPECT_FALSE(model.CloseQuery());
     prompts.answers = {mrYes};
     EXPECT_TRUE(model.CloseQuery());
-    EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Steel design data has changed")));
+    EXPECT_TRUE(shown(Shown::Confirm, QStringLiteral("Steel design data has changed")));
     EXPECT_EQ(beam(4)->SteelSide()->SteelData()->FlagIf, 77);
     EXPECT_TRUE(model.CanClose());
 }

@@ -12,7 +12,6 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
@@ -273,12 +272,11 @@ void TConnEditDlg::wireChanges()
 
 // ---- item switching, Gather and Scatter ----------------------------------------------------------
 
-bool TConnEditDlg::commitQuestion()
+int TConnEditDlg::askChanges()
 {
-    const int a = ConfirmMsg(QStringLiteral("Item ") + QString::number(fItemId) +
-                                 QStringLiteral(" has changed: commit changes ?"),
-                             pbYes | pbNo);
-    return a == mrYes;
+    const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
+    const QString message = QStringLiteral("Connection data has changed");
+    return confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, 0);
 }
 
 void TConnEditDlg::SetItemId(int item)
@@ -286,12 +284,18 @@ void TConnEditDlg::SetItemId(int item)
     if (item == fItemId)
         return;
     guarded(QStringLiteral("SetItemId error: "), [this, item] {
-        if (fChanged && fItemId > 0 && Data && commitQuestion()) {
-            // A field that cannot be applied keeps the editor on its item, the text shown.
-            if (refuseFields())
+        if (fChanged && fItemId > 0 && Data) {
+            // Cancel keeps the editor on its item with the edits.
+            const int a = askChanges();
+            if (a == mrCancel || a == 0)
                 return;
-            Scatter();
-            SendToMain(Msg::wmItemChanged, fItemId);
+            if (a == mrYes) {
+                // A field that cannot be applied keeps the editor on its item, the text shown.
+                if (refuseFields())
+                    return;
+                Scatter();
+                SendToMain(Msg::wmItemChanged, fItemId);
+            }
         }
         fItemId = item;
         setWindowTitle(QStringLiteral("ITEM ") + QString::number(item));
@@ -720,10 +724,8 @@ void TConnEditDlg::reject()
 void TConnEditDlg::closeEvent(QCloseEvent* e)
 {
     if (fChanged && fItemId > 0 && Data) {
-        const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
-        const QString message = QStringLiteral("Connection data has changed");
-        const int a = confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, 0);
-        if (a == mrCancel) {
+        const int a = askChanges();
+        if (a == mrCancel || a == 0) {
             SendToMain(Msg::wmBringMainToFront);
             e->ignore();
             return;

@@ -167,7 +167,9 @@ private:
     void loadChange();
     void notesLibrary(bool replace);
     void largeNotes();
-    bool commitQuestion();
+    // The question about unapplied changes, alike on closing and on another item: mrYes, mrNo
+    // or mrCancel.
+    int askChanges();
     // The whole-number fields: each with the name Apply refuses it by, the project-file key a
     // refused value is kept under, the kind whose page holds it (Nul: every kind) and its value in
     // the data. A field whose text is as gathered keeps the data's value (a value the project
@@ -270,9 +272,9 @@ TConnEditDlg* CurrentConnEditor();
 // shown; an open connection editor switches to the item.
 TConnEditDlg* EditConn(int item);
 
-// The question asked when the editor closes with unapplied changes (caption, message): mrYes
-// applies, mrNo abandons, mrCancel keeps the editor open. ConfirmChanges unless replaced (tests); an
-// empty function restores it.
+// The question asked when the editor closes or goes to another item with unapplied changes
+// (caption, message): mrYes applies, mrNo abandons, mrCancel keeps the editor as it is.
+// ConfirmChanges unless replaced (tests); an empty function restores it.
 using ConnEditConfirm = std::function<int(const QString& caption, const QString& message)>;
 void SetConnEditConfirm(ConnEditConfirm confirm);
 

@@ -7,7 +7,6 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
