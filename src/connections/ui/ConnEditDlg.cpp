@@ -716,6 +716,14 @@ void TConnEditDlg::resizeEvent(QResizeEvent* e)
         QTimer::singleShot(0, this, [this] { RedrawPreview(); });
 }
 
+void TConnEditDlg::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QDialog::setVisible(visible);
+    if (visible && wasHidden)
+        KeepOpeningTextUnselected(this);
+}
+
 void TConnEditDlg::reject()
 {
     close();

@@ -152,6 +152,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Shown with the location ready for the keys, its text not selected.
+    void setVisible(bool visible) override;
 
 private:
     void buildMembersPage(QWidget* page);

@@ -537,6 +537,14 @@ void TSpliceEditDlg::exitSizeMove()
     ui::PlaceWindow(this, std::nullopt, parentWidget());
 }
 
+void TSpliceEditDlg::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QDialog::setVisible(visible);
+    if (visible && wasHidden)
+        KeepOpeningTextUnselected(this);
+}
+
 void TSpliceEditDlg::reject()
 {
     close();
