@@ -125,6 +125,8 @@ public:
         QCheckBox* Unreinf = nullptr;
         QLabel* MinLen = nullptr;
         QLabel* MinThk = nullptr;
+        // What 0 in the length and the height or thickness does: the program sizes them.
+        QLabel* SizedNote = nullptr;
         QPlainTextEdit* Details = nullptr;
         QComboBox* StdNotes = nullptr;
         QPushButton* UseNote = nullptr;
