@@ -131,8 +131,9 @@ QString ColumnShowList()
 
 ColumnEditModel::ColumnEditModel()
 {
-    confirm_ = [](const QString&, const QString& message, int buttons) {
-        return Prompts().messageDlgCentred(message, MsgDlgType::Confirmation, PromptButtons(buttons), 0);
+    // The question every item editor asks about its unapplied changes.
+    confirm_ = [](const QString& caption, const QString& message, int) {
+        return ConfirmChanges(caption, message, 0);
     };
 }
 
@@ -161,10 +162,10 @@ bool ColumnEditModel::SetItemId(int id)
         return true;
     refusal_ = {};
     if (changed_ && itemId_ > 0) {
-        const int r = confirm(Caption(),
-                              QStringLiteral("Item ") + QString::number(itemId_) +
-                                  QStringLiteral(" has changed: commit changes?"),
-                              pbYes | pbNo);
+        // The question of closing: Cancel keeps this item and its edits.
+        const int r = confirm(Caption(), QStringLiteral("Column data has changed"), pbYes | pbNo | pbCancel);
+        if (r == mrCancel || r == 0)
+            return false;
         if (r == mrYes) {
             // Edits that cannot be applied keep the editor on this item with the text typed.
             if (!Scatter())

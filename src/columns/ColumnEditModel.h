@@ -84,7 +84,8 @@ QString ColumnShowList();
 class ColumnEditModel
 {
 public:
-    // caption, message, buttons (pbYes | pbNo [| pbCancel]) -> mrYes, mrNo or mrCancel.
+    // caption, message, buttons (pbYes | pbNo | pbCancel) -> mrYes (apply), mrNo (abandon) or
+    // mrCancel (keep editing); ConfirmChanges unless replaced.
     using ConfirmFn = std::function<int(const QString&, const QString&, int)>;
 
     ColumnEditModel();
@@ -106,7 +107,8 @@ public:
     static int PageHelp(int page) { return 100027 + page; }
 
     // Binds the editor to item id; unapplied edits of the current item are asked about first. False,
-    // with the editor kept on its item and the edits, when they cannot be applied (a field refused).
+    // with the editor kept on its item and the edits, when the question is cancelled or the edits
+    // cannot be applied (a field refused).
     bool SetItemId(int id);
     bool Gather();
     bool Scatter();

@@ -90,6 +90,11 @@ int ConfirmMsg(const QString& text, PromptButtons buttons, int helpContext)
                                  helpContext);
 }
 
+int ConfirmChanges(const QString& caption, const QString& message, int helpContext)
+{
+    return Prompts().confirmChanges(caption, message, helpContext);
+}
+
 int InfoMsg(const QString& text, PromptButtons buttons, int helpContext)
 {
     return ShowMessageDlgCentred(text, MsgDlgType::Information, buttons | (helpContext != 0 ? pbHelp : 0u),

@@ -42,6 +42,9 @@ int ShowMessageDlgCentred(const QString& text, MsgDlgType type, PromptButtons bu
 int ConfirmMsg(const QString& text, PromptButtons buttons, int helpContext = 0);
 int InfoMsg(const QString& text, PromptButtons buttons = pbOk, int helpContext = 0);
 int WarningMsg(const QString& text, PromptButtons buttons = pbOk, int helpContext = 0);
+// An item editor's question about the changes it has not applied: "Apply changes" (mrYes),
+// "Abandon changes" (mrNo) or "Cancel" (mrCancel: keep editing). Every editor asks it alike.
+int ConfirmChanges(const QString& caption, const QString& message, int helpContext);
 // The buttons a centred dialog shows: Help only with a help context.
 PromptButtons CentredDialogButtons(PromptButtons buttons, int helpContext);
 

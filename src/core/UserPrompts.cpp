@@ -76,6 +76,12 @@ QStringList UserPrompts::openFileDialog(const FileDialogArgs& args)
     return file.isEmpty() ? QStringList{} : QStringList{file};
 }
 
+int UserPrompts::confirmChanges(const QString& caption, const QString& message, int helpContext)
+{
+    (void)caption;
+    return messageDlgCentred(message, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, helpContext);
+}
+
 QString UserPrompts::saveFileDialog(const FileDialogArgs& args)
 {
     return askSaveFileName(args.title, args.filter, FileDialogInitialPath(args));

@@ -84,6 +84,11 @@ public:
     // A message dialog centred on the main window; returns the modal result.
     virtual int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
                                   int helpContext) = 0;
+    // The one question every item editor asks about changes it has not applied (on its Close and
+    // Escape, another page or item, File > Exit, New, Open and Close): mrYes "Apply changes", mrNo
+    // "Abandon changes", mrCancel "Cancel" (the editor stays as it is, nothing applied or lost).
+    // The base class asks it as a centred confirmation with Yes, No and Cancel.
+    virtual int confirmChanges(const QString& caption, const QString& message, int helpContext);
     // The two-line flash message; durationMs <= 0 takes the flash time setting.
     virtual void flashMessage(const QString& line1, const QString& line2, int durationMs) = 0;
     // Removes any flash message on screen; true when one was removed.

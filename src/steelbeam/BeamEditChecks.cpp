@@ -4,10 +4,15 @@
 #include "core/TypedNumber.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
+#include "project/ItemTypes.h"
+#include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
+#include "project/StlSection.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/StlBeam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -185,8 +190,10 @@ namespace
 {
 
 // Texts longer than the project file keeps are refused, typed or read (the reader keeps a text as
-// written rather than cut it to a different value).
-std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double spanM)
+// written rather than cut it to a different value). `typed`: the page as the engineer applies it,
+// where the restraint positions are held to what the calculation takes as typed (at least one,
+// each inside the span, none twice), since it drops any other without a word.
+std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double spanM, bool typed)
 {
     EvalNoDialogScope noDialog;
     std::vector<PageFieldProblem> out;
@@ -221,22 +228,63 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         add(exprField(key, cantNames[i], t, effLengthProbe(t, true), &CantEffLengthForm(), 0.0,
                       kMaxLoadReach_m, {}, false));
     }
-    // Restraint positions: on the span.
+    // Restraint positions: on the span. Typed, each is an intermediate restraint (BS 5950-1:2000
+    // 4.3.5: the segment lengths between restraints): inside the span, at least one, none twice.
     if (f.Restraint == srcSome && f.PositionsEnabled) {
+        const bool spanKnown = spanM > 0.0;
+        const double hi = spanKnown ? spanM : kMaxLoadReach_m;
+        std::array<double, 6> at{};
+        int given = 0;
         for (int i = 1; i <= 5; ++i) {
             const QString& t = f.RestPos[static_cast<std::size_t>(i)];
             if (t.trimmed().isEmpty() || t == kChecksNA)
                 continue;
+            ++given;
             const QString key = QStringLiteral("RestPos%1").arg(i);
             const QString name = QStringLiteral("Restraint position %1").arg(i);
             if (PageFieldProblem p = lengthField(key, name, t, kRestPosChars); p.Refused()) {
                 add(std::move(p));
                 continue;
             }
-            const bool spanKnown = spanM > 0.0;
-            add(exprField(key, name, t, t, &RestraintPositionForm(), 0.0, spanKnown ? spanM : kMaxLoadReach_m,
-                          QStringLiteral("m"), false, spanKnown ? QStringLiteral("the span") : QString()));
+            // The calculation takes a restraint between the supports only; one at or beyond either
+            // is dropped.
+            const QString allowed =
+                QStringLiteral(" (allowed: more than 0 and less than %1 m%2)")
+                    .arg(QString::number(hi), spanKnown ? QStringLiteral(", the span") : QString());
+            PageFieldProblem p;
+            if (const QString why = ExprTextProblem(t, &RestraintPositionForm()); !why.isEmpty()) {
+                p = problem(key, name, t, why);
+            } else {
+                // Compared as the calculation compares them, in single precision.
+                const double v = ExprTextValue(t, &RestraintPositionForm());
+                const float vf = static_cast<float>(v), hf = static_cast<float>(hi);
+                if (v < 0.0)
+                    p = problem(key, name, t, QStringLiteral("less than 0 m") + allowed);
+                else if (vf > hf)
+                    p = problem(key, name, t,
+                                QStringLiteral("more than %1 m").arg(QString::number(hi)) + allowed);
+                else if (typed && vf == 0.0f)
+                    p = problem(key, name, t,
+                                QStringLiteral("at the support R1, not between the supports") + allowed);
+                else if (typed && spanKnown && vf == hf)
+                    p = problem(key, name, t,
+                                QStringLiteral("at the support R2, not between the supports") + allowed);
+                for (int j = 1; j < i && typed && !p.Refused(); ++j)
+                    if (at[static_cast<std::size_t>(j)] > 0.0 &&
+                        static_cast<float>(at[static_cast<std::size_t>(j)]) == vf)
+                        p = problem(
+                            key, name, t,
+                            QStringLiteral("the same place as restraint position %1 (each place once)")
+                                .arg(j));
+                at[static_cast<std::size_t>(i)] = v;
+            }
+            add(std::move(p));
         }
+        if (typed && given == 0)
+            add(problem(
+                QStringLiteral("RestPos1"), QStringLiteral("Restraint positions"), QString(),
+                QStringLiteral("none given: \"Restrained at ...\" needs at least one place between the "
+                               "supports, in m from R1 (or choose \"Unrestrained\")")));
     }
     // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
     if (f.Restraint == srcUser) {
@@ -286,7 +334,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
 
 std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM)
 {
-    return steelExprProblems(f, spanM);
+    return steelExprProblems(f, spanM, true);
 }
 
 std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM)
@@ -306,8 +354,72 @@ std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, dou
     f.CantR2MaxDef = d.CantR2MaxDefXP;
     for (const char* key : {"CantEffL1", "CantEffL2", "UserEffL", "SpanMaxDef", "CantMaxDef1", "CantMaxDef2"})
         f.EmptyWhenRead.insert(QString::fromLatin1(key));
-    return steelExprProblems(f, spanM);
+    return steelExprProblems(f, spanM, false);
 }
+
+namespace
+{
+
+// The overall widths a design by weight or depth takes sections from, as the selection takes
+// them: one member of width B from MinW to MaxW; n side by side span B (2n - 1) with their gaps,
+// which must reach MinW, and take B n of MaxW. A minimum above the maximum is refused, and so is a
+// pair that no section of the types ticked fits (the selection would find none and report the
+// heaviest allowed instead).
+PageFieldProblem widthsProblem(const SteelPageFields& f)
+{
+    if (f.MinW > f.MaxW)
+        return problem(QStringLiteral("MaxW"), QStringLiteral("Maximum section width"),
+                       f.Typed.value(QStringLiteral("MaxW"), QString::number(f.MaxW)),
+                       QStringLiteral("less than the minimum width, %1 mm (allowed: %1 to %2 mm)")
+                           .arg(f.MinW)
+                           .arg(kMaxDimension_mm));
+    if (f.Consider == TStlOrder::soCheck)
+        return {};
+    const QString types = f.Ticked.isEmpty() ? QStringLiteral("BC") : f.Ticked;
+    const int n = std::clamp(f.Members, 1, 3);
+    bool anyOfTypes = false;
+    float narrowest = 0, widest = 0;
+    for (int i = 0; i < SectionCount(); ++i) {
+        const TStlSection* s = SectionAt(i);
+        if (!s || !types.contains(s->SecCode()))
+            continue;
+        if (s->IsAdvance() && PRJInfo().UseAdvSteel == uAdvIgnore)
+            continue;
+        if (f.Grade == TStlGrade::S275 && s->IsCFHollow())
+            continue;
+        const float b = s->Width;
+        const bool fits = n == 1 ? b >= static_cast<float>(f.MinW) && b <= static_cast<float>(f.MaxW)
+                                 : b * static_cast<float>(2 * n - 1) >= static_cast<float>(f.MinW) &&
+                                       b * static_cast<float>(n) <= static_cast<float>(f.MaxW);
+        if (fits)
+            return {};
+        narrowest = anyOfTypes ? std::min(narrowest, b) : b;
+        widest = anyOfTypes ? std::max(widest, b) : b;
+        anyOfTypes = true;
+    }
+    if (!anyOfTypes)
+        return {}; // no section of these types at all: the selection says so itself
+    QStringList codes;
+    for (QChar c : types)
+        if (const QString code = SectionTypeCode(c); !code.isEmpty())
+            codes << code;
+    // "UB, UC or PFC"; "UB, UC and PFC".
+    const auto listed = [&codes](const QString& last) {
+        return codes.size() < 2 ? codes.join(QString())
+                                : codes.mid(0, codes.size() - 1).join(QStringLiteral(", ")) + last + codes.last();
+    };
+    const auto mm = [](float v) { return QString::number(static_cast<double>(v), 'f', 1); };
+    const QString members =
+        n == 1 ? QStringLiteral("one member") : QStringLiteral("%1 members side by side").arg(n);
+    return problem(QStringLiteral("MinW"), QStringLiteral("Section widths"),
+                   QStringLiteral("%1 to %2").arg(f.MinW).arg(f.MaxW),
+                   QStringLiteral("no %1 section fits them as %2 (the %3 sections are %4 to %5 mm wide; "
+                                  "allowed: widths that take at least one of them)")
+                       .arg(listed(QStringLiteral(" or ")), members, listed(QStringLiteral(" and ")),
+                            mm(narrowest), mm(widest)));
+}
+
+} // namespace
 
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
 {
@@ -320,6 +432,8 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
                      kMaxDimension_mm, mm),
         });
         p.Refused())
+        return p;
+    if (PageFieldProblem p = widthsProblem(f); p.Refused())
         return p;
     if (std::vector<PageFieldProblem> expr = SteelExprFieldProblems(f, spanM); !expr.empty())
         return expr.front();

@@ -22,7 +22,11 @@
 //   beam's members .. 5,000 mm; padstone height 0 .. 500 mm; bearing plate thickness 0 .. 50 mm
 //   masonry design strength                     0.01 .. 20 N/mm2
 //   flag percentage                             0 .. 100 %
-//   restraint positions, opening and splice positions: on the span, 0 .. L m
+//   restraint positions, opening and splice positions: on the span, 0 .. L m; restraint positions
+//                                               typed: at least one, each between the supports
+//                                               (more than 0 and less than L), none twice
+//   section widths: the minimum not above the maximum; designed by weight or depth, a pair that
+//                                               at least one section of the types ticked fits
 //   effective lengths and deflection limits      a number more than 0 (an effective length may be
 //                                               0 on a cantilever: full restraint)
 //   bearing additional loads (kN)               at most 1,000,000 kN in size, as any load

@@ -1,6 +1,7 @@
 #include "steelbeam/BeamEditModel.h"
 
 #include "core/MainLink.h"
+#include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
@@ -39,8 +40,9 @@ void errorBox(const QString& text)
 
 BeamEditModel::BeamEditModel()
 {
-    confirm_ = [](const QString&, const QString& message, int help) {
-        return Prompts().messageDlgCentred(message, MsgDlgType::Confirmation, pbYes | pbNo | pbCancel, help);
+    // The question every item editor asks about its unapplied changes.
+    confirm_ = [](const QString& caption, const QString& message, int help) {
+        return ConfirmChanges(caption, message, help);
     };
 }
 

@@ -176,7 +176,7 @@ void StlScatterFields(const SteelPageFields& f, TBeamSteelData& d, QString* flas
 {
     // 1: widths and cantilever effective lengths.
     d.MinW = f.MinW;
-    d.MaxW = std::max(f.MaxW, f.MinW);
+    d.MaxW = f.MaxW; // a minimum above it is refused before (FirstSteelFieldProblem)
     d.CantR1EffLXP = f.CantR1EffL.trimmed().isEmpty() ? QStringLiteral("2.5L") : f.CantR1EffL.trimmed();
     d.CantR2EffLXP = f.CantR2EffL.trimmed().isEmpty() ? QStringLiteral("2.5L") : f.CantR2EffL.trimmed();
     // 2: deflection limits.

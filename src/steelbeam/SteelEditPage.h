@@ -80,8 +80,9 @@ QString MemoKey(const SteelPageFields& f, const QString& memoText, int key, bool
 // The destabilising switch: both memos rewritten from the other table.
 void SetDestabilising(SteelPageFields& f, bool on);
 
-// The page written into `out` (a copy the caller assigns to the item in one step): empty
-// cantilever lengths "2.5L", deflection limits "L/360" and "L/180", MaxW raised to MinW, a user
+// The page written into `out` (a copy the caller assigns to the item in one step), once
+// FirstSteelFieldProblem has found nothing to refuse: empty cantilever lengths "2.5L" and
+// deflection limits "L/360" and "L/180" where they were read empty, the widths as typed, a user
 // length "6" stored "6.0 m", "5.5" "5.5 m", empty "1.0L" (flashText then says so), memo codes
 // or 5, the section index of the name when checking one section, the ticked types, the grade.
 void StlScatterFields(const SteelPageFields& f, TBeamSteelData& out, QString* flashText = nullptr);

@@ -404,16 +404,24 @@ TEST_F(ColumnEditModelTest, ClosingAndSwitchingAskAboutEdits)
     EXPECT_EQ(questions.last(), model.Caption() + QStringLiteral("|Column data has changed"));
     EXPECT_EQ(col->Loads->Location, QStringLiteral("C1 grid A/1"));
 
+    // Another item asks the question of closing (it asked a Yes/No "commit changes?" without
+    // Cancel): Cancel keeps this item and the edits, Apply writes them first.
     TVTStanchion* other = addColumn(QStringLiteral("C2"), 3.0f, "1.0L");
+    answers = {mrCancel};
+    EXPECT_FALSE(model.SetItemId(other->Id()));
+    EXPECT_EQ(questions.last(), model.Caption() + QStringLiteral("|Column data has changed"));
+    EXPECT_EQ(model.ItemId(), col->Id());
+    EXPECT_EQ(model.Fields().Location, QStringLiteral("moved"));
+    EXPECT_TRUE(model.Changed());
+    EXPECT_EQ(col->Loads->Location, QStringLiteral("C1 grid A/1"));
     answers = {mrYes};
     ASSERT_TRUE(model.SetItemId(other->Id()));
-    EXPECT_EQ(questions.last(),
-              QStringLiteral("ITEM %1 COLUMN|Item %1 has changed: commit changes?").arg(col->Id()));
+    EXPECT_EQ(questions.last(), QStringLiteral("ITEM %1 COLUMN|Column data has changed").arg(col->Id()));
     EXPECT_EQ(col->Loads->Location, QStringLiteral("moved"));
     EXPECT_EQ(model.Fields().Location, QStringLiteral("C2"));
 }
 
-// Yes to "commit changes?" with edits that cannot be applied: the field is refused and named, the
+// Apply at the question with edits that cannot be applied: the field is refused and named, the
 // editor keeps its item and the text typed (closing and switching alike); nothing reaches the item.
 TEST_F(ColumnEditModelTest, RefusedEditsKeepTheEditorOnItsItem)
 {

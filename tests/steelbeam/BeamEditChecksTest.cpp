@@ -4,6 +4,7 @@
 
 #include "steelbeam/BeamEditChecks.h"
 #include "core/NumberLocale.h"
+#include "project/SteelCatalogue.h"
 #include "steelbeam/BeamSteelData.h"
 
 #include <QRegularExpression>
@@ -180,7 +181,68 @@ const FieldCase kCheckCases[] = {
          ChooseRestraint(s, srcSome);
          s.RestPos[1] = QStringLiteral("-1");
      },
-     1, "RestPos1", "less than 0 m (allowed: 0 to 6 m, the span)"},
+     1, "RestPos1", "less than 0 m (allowed: more than 0 and less than 6 m, the span)"},
+    // "Restrained at ..." as the calculation takes it: a restraint between the supports, at least
+    // one. Positions left blank turned the beam unrestrained without a word; one at a support or
+    // given twice was dropped.
+    {"restrained at no position",
+     [](S& s, B&, O&, P&) { ChooseRestraint(s, srcSome); }, 1, "RestPos1",
+     "none given: \"Restrained at ...\" needs at least one place between the supports"},
+    {"restrained at blanks and N/A",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[2] = QStringLiteral("  ");
+         s.RestPos[4] = QStringLiteral("N/A");
+     },
+     1, "RestPos1", "none given"},
+    {"restraint at R1",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[2] = QStringLiteral("0");
+     },
+     1, "RestPos2", "at the support R1, not between the supports (allowed: more than 0 and less than 6 m"},
+    {"restraint at R2 of the 6 m span",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("3");
+         s.RestPos[2] = QStringLiteral("6.0");
+     },
+     1, "RestPos2", "at the support R2"},
+    {"restraint given twice",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[1] = QStringLiteral("2");
+         s.RestPos[2] = QStringLiteral("4");
+         s.RestPos[3] = QStringLiteral("2.0");
+     },
+     1, "RestPos3", "the same place as restraint position 1"},
+    {"one restraint in position 5 taken",
+     [](S& s, B&, O&, P&) {
+         ChooseRestraint(s, srcSome);
+         s.RestPos[5] = QStringLiteral("5.99");
+     },
+     1, "", ""},
+    // Widths: a minimum above the maximum was raised to it ("300 to 250" became "300 to 300").
+    {"max width below min width",
+     [](S& s, B&, O&, P&) {
+         s.MinW = 300;
+         s.MaxW = 250;
+     },
+     1, "MaxW", "less than the minimum width, 300 mm (allowed: 300 to 10000 mm)"},
+    {"max width below min width, typed",
+     [](S& s, B&, O&, P&) {
+         s.MinW = 300;
+         s.MaxW = 200;
+         s.Typed.insert(QStringLiteral("MinW"), QStringLiteral("300"));
+         s.Typed.insert(QStringLiteral("MaxW"), QStringLiteral("200"));
+     },
+     1, "MaxW", "less than the minimum width, 300 mm"},
+    {"equal widths taken (no sections loaded to test them against)",
+     [](S& s, B&, O&, P&) {
+         s.MinW = 300;
+         s.MaxW = 300;
+     },
+     1, "", ""},
     {"span deflection letters", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("abc"); }, 1,
      "SpanMaxDef", "not a number"},
     {"span deflection zero", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("L/0"); }, 1, "SpanMaxDef",
@@ -422,6 +484,7 @@ TEST(BeamEditChecksBase, StoredSteelDataHeldToThePagesChecks)
          [](TBeamSteelData& d, S& s) {
              d.RestCond = s.Restraint = srcSome;
              s.PositionsEnabled = true;
+             d.RestXP[1] = s.RestPos[1] = QStringLiteral("3");
              d.UserEffLXP = QStringLiteral("abc");
          },
          {}},
@@ -568,6 +631,58 @@ TEST(BeamEditChecksTyped, TheTextTypedIsChecked)
               QStringLiteral("Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
     p.steel.Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("95"));
     EXPECT_FALSE(FirstSteelFieldProblem(p.steel, 6).Refused());
+}
+
+// The widths of a design by weight or depth against the shipped section tables: a pair no section
+// of the types ticked fits is refused, naming the widths the types have. Widths from BS 4-1:2005:
+// the narrowest UB is 127x76x13 (B = 76.0 mm), the widest 914x419x388 (B = 420.5 mm); the
+// 1016x305 UBs from 222 to 314 kg/m are 300.0 mm wide. Twins side by side take B (2n - 1) of the
+// minimum and B n of the maximum: 2 x 76.0 = 152 mm is the least maximum that takes a UB twin.
+// (Before, "300 to 200" became "300 to 300", and a 6 m floor beam came out as 1016x305x222 UB.)
+TEST(BeamEditChecksBase, WidthsTheSectionTablesCannotFillAreRefused)
+{
+    SetNumberLocale(NumberLocale::english());
+    SteelCatalogue().Clear();
+    QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+    SteelCatalogue().LoadSteelDataFile(path);
+    ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+    struct Row {
+        const char* what;
+        int minW, maxW, members;
+        TStlOrder order;
+        const char* refused; // a part of the message; "" when taken
+    };
+    const Row rows[] = {
+        {"UB 0 to 50", 0, 50, 1, TStlOrder::soWeight,
+         "Section widths \"0 to 50\": no UB section fits them as one member (the UB sections are 76.0 to "
+         "420.5 mm wide"},
+        {"UB 0 to 75, by depth", 0, 75, 1, TStlOrder::soDepth, "no UB section fits"},
+        {"UB 0 to 76", 0, 76, 1, TStlOrder::soWeight, ""},
+        {"UB 421 to 999", 421, 999, 1, TStlOrder::soWeight, "no UB section fits"},
+        {"UB 300 to 300: the 1016x305 UBs", 300, 300, 1, TStlOrder::soWeight, ""},
+        {"UB twin 0 to 151", 0, 151, 2, TStlOrder::soWeight, "as 2 members side by side"},
+        {"UB twin 0 to 152", 0, 152, 2, TStlOrder::soWeight, ""},
+        {"UB 0 to 50 not used when a section is checked", 0, 50, 1, TStlOrder::soCheck, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Pages p;
+        p.steel.Ticked = QStringLiteral("B");
+        p.steel.MinW = r.minW;
+        p.steel.MaxW = r.maxW;
+        p.steel.Members = r.members;
+        p.steel.Consider = r.order;
+        p.steel.SectionName = QStringLiteral("457x191x67 UB");
+        const PageFieldProblem found = FirstSteelFieldProblem(p.steel, 6.0);
+        if (*r.refused == 0) {
+            EXPECT_FALSE(found.Refused()) << qPrintable(found.Message());
+        } else {
+            EXPECT_EQ(found.key, QStringLiteral("MinW"));
+            EXPECT_TRUE(found.Message().contains(QString::fromLatin1(r.refused)))
+                << qPrintable(found.Message());
+        }
+    }
+    SteelCatalogue().Clear();
 }
 
 } // namespace

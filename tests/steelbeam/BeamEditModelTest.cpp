@@ -105,7 +105,7 @@ TEST_F(BeamEditModelTest, SwitchingAsksAboutUnappliedLoads)
 
     prompts.answers = {mrYes};
     EXPECT_TRUE(model.SetItemId(2));
-    EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Load data has changed")));
+    EXPECT_TRUE(shown(Shown::Confirm, QStringLiteral("Load data has changed")));
     EXPECT_EQ(model.ItemId(), 2);
     EXPECT_FALSE(model.Changed(bpLoads));
     EXPECT_NEAR(r1Factored(1), 97.5, 0.005);
@@ -150,7 +150,7 @@ TEST_F(BeamEditModelTest, PageChangesAndClosing)
     EXPECT_FALSE(model.CloseQuery());
     prompts.answers = {mrYes};
     EXPECT_TRUE(model.CloseQuery());
-    EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Steel design data has changed")));
+    EXPECT_TRUE(shown(Shown::Confirm, QStringLiteral("Steel design data has changed")));
     EXPECT_EQ(beam(4)->SteelSide()->SteelData()->FlagIf, 77);
     EXPECT_TRUE(model.CanClose());
 }
@@ -253,7 +253,8 @@ TEST_F(BeamEditModelTest, UnreadableLoadCellRefusesTheWholePage)
     EXPECT_EQ(beam(3)->Loads().Count(), 3);
 }
 
-// Steel page texts as stored (empty boxes, user effective length, widths).
+// Steel page texts as stored (empty boxes, user effective length, widths as typed: a minimum above
+// the maximum is refused before, never raised to it).
 TEST_F(BeamEditModelTest, SteelPageStoredTexts)
 {
     struct Case {
@@ -267,8 +268,8 @@ TEST_F(BeamEditModelTest, SteelPageStoredTexts)
         ChooseRestraint(f, srcUser);
         f.UserEffL = QString::fromLatin1(c.typed);
         f.CantR1EffL = f.CantR2EffL = f.SpanMaxDef = f.CantR1MaxDef = f.CantR2MaxDef = QStringLiteral(" ");
-        f.MinW = 150;
-        f.MaxW = 100;
+        f.MinW = 100;
+        f.MaxW = 150;
         TBeamSteelData d;
         QString flash;
         StlScatterFields(f, d, &flash);
@@ -279,6 +280,7 @@ TEST_F(BeamEditModelTest, SteelPageStoredTexts)
         EXPECT_EQ(d.SpanMaxDefXP, QStringLiteral("L/360"));
         EXPECT_EQ(d.CantR1MaxDefXP, QStringLiteral("L/180"));
         EXPECT_EQ(d.CantR2MaxDefXP, QStringLiteral("L/180"));
+        EXPECT_EQ(d.MinW, 100);
         EXPECT_EQ(d.MaxW, 150);
         EXPECT_EQ(d.RestCond, srcUser);
         EXPECT_EQ(d.RSup[1], 5); // memos disabled: condition E

@@ -12,7 +12,6 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -81,11 +80,6 @@ TQXVTStanchEditDlg::TQXVTStanchEditDlg(QWidget* parent) : ItemEditorFrame(parent
 {
     setObjectName(QStringLiteral("TQXVTStanchEditDlg"));
     setWindowTitle(QStringLiteral("COLUMN"));
-    model_.SetConfirm([](const QString& caption, const QString& message, int buttons) {
-        if (buttons & pbCancel)
-            return ConfirmChanges(caption, message, 0);
-        return ConfirmMsg(message, PromptButtons(buttons), 0);
-    });
     model_.SetCloseRequest([this] { QTimer::singleShot(0, this, [this] { close(); }); });
     sizeMoveTimer_ = new QTimer(this);
     sizeMoveTimer_->setSingleShot(true);
@@ -357,12 +351,16 @@ bool TQXVTStanchEditDlg::SetItemId(int id)
 {
     commitCellEdit();
     try {
+        const int before = model_.ItemId();
         const bool ok = model_.SetItemId(id);
         if (!ok && !model_.LastRefusal().field.isEmpty()) {
             // The edits of the item shown could not be applied: it stays, with the field in focus.
             focusRefusedField();
             return false;
         }
+        // Cancel at the question: the item shown stays, with the edits as typed.
+        if (!ok && model_.ItemId() == before && before != id)
+            return false;
         fillControls();
         setWindowTitle(model_.PageCaption(page_));
         return ok;

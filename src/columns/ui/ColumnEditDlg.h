@@ -55,6 +55,7 @@ public:
     bool SetItemId(int id) override;
     int Page() const { return page_; }
     void ClickTab(int page) override;
+    int ShownPage() const override { return page_; }
     // The help topic of the page shown, which the Help button opens.
     int HelpButtonContext() const override;
     // wmFocusControl and wmForceGridCellEdit, as queued calls.

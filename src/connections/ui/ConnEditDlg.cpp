@@ -13,7 +13,6 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
@@ -274,12 +273,11 @@ void TConnEditDlg::wireChanges()
 
 // ---- item switching, Gather and Scatter ----------------------------------------------------------
 
-bool TConnEditDlg::commitQuestion()
+int TConnEditDlg::askChanges()
 {
-    const int a = ConfirmMsg(QStringLiteral("Item ") + QString::number(fItemId) +
-                                 QStringLiteral(" has changed: commit changes ?"),
-                             pbYes | pbNo);
-    return a == mrYes;
+    const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
+    const QString message = QStringLiteral("Connection data has changed");
+    return confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, 0);
 }
 
 void TConnEditDlg::SetItemId(int item)
@@ -287,12 +285,18 @@ void TConnEditDlg::SetItemId(int item)
     if (item == fItemId)
         return;
     guarded(QStringLiteral("SetItemId error: "), [this, item] {
-        if (fChanged && fItemId > 0 && Data && commitQuestion()) {
-            // A field that cannot be applied keeps the editor on its item, the text shown.
-            if (refuseFields())
+        if (fChanged && fItemId > 0 && Data) {
+            // Cancel keeps the editor on its item with the edits.
+            const int a = askChanges();
+            if (a == mrCancel || a == 0)
                 return;
-            Scatter();
-            SendToMain(Msg::wmItemChanged, fItemId);
+            if (a == mrYes) {
+                // A field that cannot be applied keeps the editor on its item, the text shown.
+                if (refuseFields())
+                    return;
+                Scatter();
+                SendToMain(Msg::wmItemChanged, fItemId);
+            }
         }
         fItemId = item;
         setWindowTitle(QStringLiteral("ITEM ") + QString::number(item));
@@ -758,6 +762,14 @@ void TConnEditDlg::resizeEvent(QResizeEvent* e)
         QTimer::singleShot(0, this, [this] { RedrawPreview(); });
 }
 
+void TConnEditDlg::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QDialog::setVisible(visible);
+    if (visible && wasHidden)
+        KeepOpeningTextUnselected(this);
+}
+
 void TConnEditDlg::reject()
 {
     close();
@@ -766,10 +778,8 @@ void TConnEditDlg::reject()
 void TConnEditDlg::closeEvent(QCloseEvent* e)
 {
     if (fChanged && fItemId > 0 && Data) {
-        const QString caption = QStringLiteral("Item ") + QString::number(fItemId);
-        const QString message = QStringLiteral("Connection data has changed");
-        const int a = confirmFn() ? confirmFn()(caption, message) : ConfirmChanges(caption, message, 0);
-        if (a == mrCancel) {
+        const int a = askChanges();
+        if (a == mrCancel || a == 0) {
             SendToMain(Msg::wmBringMainToFront);
             e->ignore();
             return;

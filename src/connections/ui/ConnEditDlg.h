@@ -155,6 +155,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Shown with the location ready for the keys, its text not selected.
+    void setVisible(bool visible) override;
 
 private:
     void buildMembersPage(QWidget* page);
@@ -170,7 +172,9 @@ private:
     void loadChange();
     void notesLibrary(bool replace);
     void largeNotes();
-    bool commitQuestion();
+    // The question about unapplied changes, alike on closing and on another item: mrYes, mrNo
+    // or mrCancel.
+    int askChanges();
     // The whole-number fields: each with the name Apply refuses it by, the project-file key a
     // refused value is kept under, the kind whose page holds it (Nul: every kind) and its value in
     // the data. A field whose text is as gathered keeps the data's value (a value the project
@@ -277,9 +281,9 @@ TConnEditDlg* CurrentConnEditor();
 // shown; an open connection editor switches to the item.
 TConnEditDlg* EditConn(int item);
 
-// The question asked when the editor closes with unapplied changes (caption, message): mrYes
-// applies, mrNo abandons, mrCancel keeps the editor open. ConfirmChanges unless replaced (tests); an
-// empty function restores it.
+// The question asked when the editor closes or goes to another item with unapplied changes
+// (caption, message): mrYes applies, mrNo abandons, mrCancel keeps the editor as it is.
+// ConfirmChanges unless replaced (tests); an empty function restores it.
 using ConnEditConfirm = std::function<int(const QString& caption, const QString& message)>;
 void SetConnEditConfirm(ConnEditConfirm confirm);
 

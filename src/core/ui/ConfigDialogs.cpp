@@ -156,33 +156,6 @@ void AskUserInitials(QString& initials, int& status)
     CheckInitials(initials);
 }
 
-int ConfirmChanges(const QString& caption, const QString& message, int helpContext)
-{
-    QDialog dlg(QApplication::activeWindow());
-    dlg.setWindowTitle(caption);
-    applyDialogFont(&dlg);
-    Q_UNUSED(helpContext);
-    auto* text = new QLabel(message);
-    text->setWordWrap(true);
-    auto* apply = new QPushButton(QStringLiteral("&Apply changes"));
-    auto* abandon = new QPushButton(QStringLiteral("Abandon changes"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setToolTip(QStringLiteral("Close losing any changes"));
-    int result = mrCancel;
-    QObject::connect(apply, &QPushButton::clicked, &dlg, [&] { result = mrYes; dlg.accept(); });
-    QObject::connect(abandon, &QPushButton::clicked, &dlg, [&] { result = mrNo; dlg.accept(); });
-    QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] { result = mrCancel; dlg.reject(); });
-    auto* row = new QHBoxLayout;
-    row->addWidget(apply, 1);
-    row->addWidget(abandon);
-    row->addWidget(cancel);
-    auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(text);
-    layout->addLayout(row);
-    dlg.exec();
-    return result;
-}
-
 int ConfirmExit(const QString& caption, bool& askAgain)
 {
     QDialog dlg(QApplication::activeWindow());

@@ -2,7 +2,14 @@
 
 #include "core/MessageBoxes.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace vt
@@ -89,6 +96,115 @@ OpenEditors& Editors()
 {
     static OpenEditors editors;
     return editors;
+}
+
+namespace
+{
+
+// Hands keys typed as an editor opens to the editor (CatchKeysTypedAsEditorOpens).
+class KeyCatcher : public QObject
+{
+public:
+    static constexpr const char* kName = "KeysTypedAsEditorOpens";
+    explicit KeyCatcher(QWidget* form) : QObject(form), form_(form)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~KeyCatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            stop();
+            return false;
+        }
+        if (forwarding_ ||
+            (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w)
+            return false;
+        if (!form_ || !form_->isVisible() || QApplication::activeModalWidget() || clock_.elapsed() > 1500) {
+            stop();
+            return false;
+        }
+        if (w->window() == form_) {
+            // The editor has the keys itself: what follows reaches it without help.
+            if (type == QEvent::KeyPress)
+                stop();
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        // The letting go of a key pressed before (the key that opened the editor) stays where it was.
+        if (type == QEvent::KeyRelease && !pressed_.contains(key->key()))
+            return false;
+        // Typed for the editor: the window it arrived at does nothing with it.
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        QWidget* target = form_->focusWidget() ? form_->focusWidget() : form_.data();
+        if (type == QEvent::KeyPress)
+            pressed_.insert(key->key());
+        QKeyEvent copy(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<quint16>(key->count()));
+        forwarding_ = true;
+        QApplication::sendEvent(target, &copy);
+        forwarding_ = false;
+        return true;
+    }
+
+private:
+    void stop()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> form_;
+    QElapsedTimer clock_;
+    QSet<int> pressed_; // keys whose press was handed on
+    bool forwarding_ = false;
+};
+
+QLineEdit* textBoxOf(QWidget* w)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->lineEdit();
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(w))
+        return box->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+} // namespace
+
+void KeepOpeningTextUnselected(QWidget* form)
+{
+    if (!form)
+        return;
+    if (QLineEdit* edit = textBoxOf(form->focusWidget()); edit && edit->hasSelectedText()) {
+        edit->deselect();
+        edit->end(false);
+    }
+}
+
+void CatchKeysTypedAsEditorOpens(QWidget* form)
+{
+    if (!form)
+        return;
+    // One catcher for the form at a time.
+    for (QObject* old :
+         form->findChildren<QObject*>(QString::fromLatin1(KeyCatcher::kName), Qt::FindDirectChildrenOnly))
+        delete old;
+    new KeyCatcher(form);
 }
 
 void FocusEditorForm(QWidget* form)

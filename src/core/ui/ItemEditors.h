@@ -65,4 +65,17 @@ OpenEditors& Editors();
 // itself, where keys typed before a click would be lost.
 void FocusEditorForm(QWidget* form);
 
+// The editor's focus field after the editor was shown: a text box whose text the showing
+// selected (a dialog gives its focus field the focus as by the Tab key) has the caret put at the
+// end of the text instead, so that the first key typed adds to the text rather than replaces it.
+void KeepOpeningTextUnselected(QWidget* form);
+
+// An editor opened by a key (Alt+E, Edit, the key of a new item) becomes the active window only
+// when the window system has moved the keyboard to it: keys typed at once arrive at the window
+// they were typed in before that. From the call until the editor has the keys itself, every key
+// without Ctrl, Alt or Meta that arrives at another window is handed to the editor's focus field,
+// in the order typed. It ends at the first key the editor takes itself, a mouse press, a modal
+// dialog, the editor hidden, or after 1.5 s.
+void CatchKeysTypedAsEditorOpens(QWidget* form);
+
 } // namespace vt

@@ -11,10 +11,12 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vt::ui
 {
@@ -147,6 +149,52 @@ bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QS
         value = dialog->textValue();
     delete dialog.data();
     return ok;
+}
+
+int QtUserPrompts::confirmChanges(const QString& caption, const QString& message, int helpContext)
+{
+    Q_UNUSED(helpContext);
+    QPointer<QDialog> dialog = new QDialog(dialogOwner());
+    dialog->setObjectName(QStringLiteral("ConfirmChanges"));
+    dialog->setWindowTitle(caption);
+    QFont font = dialog->font();
+    ApplySettingFont(cfgDialogFont, &font);
+    dialog->setFont(font);
+    auto* text = new QLabel(message, dialog);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    auto* apply = new QPushButton(QStringLiteral("&Apply changes"), dialog);
+    apply->setToolTip(QStringLiteral("Apply the changes, then go on"));
+    auto* abandon = new QPushButton(QStringLiteral("Abandon changes"), dialog);
+    abandon->setToolTip(QStringLiteral("Go on without the changes: the item keeps what it had"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setToolTip(QStringLiteral("Keep editing: nothing is applied or abandoned"));
+    int result = mrCancel;
+    QDialog* d = dialog.data();
+    QObject::connect(apply, &QPushButton::clicked, d, [&result, d] {
+        result = mrYes;
+        d->accept();
+    });
+    QObject::connect(abandon, &QPushButton::clicked, d, [&result, d] {
+        result = mrNo;
+        d->accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, d, [&result, d] {
+        result = mrCancel;
+        d->reject();
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(apply, 1);
+    row->addWidget(abandon);
+    row->addWidget(cancel);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addLayout(row);
+    apply->setDefault(true);
+    runModal(*dialog);
+    // The owner may have gone while the question ran (its children go with it).
+    delete dialog.data();
+    return result;
 }
 
 int QtUserPrompts::taskMessage(const TaskMessageArgs& args)

@@ -38,6 +38,8 @@ public:
     int taskMessage(const TaskMessageArgs& args) override;
     int messageDlgCentred(const QString& text, MsgDlgType type, PromptButtons buttons,
                           int helpContext) override;
+    // "Apply changes", "Abandon changes" or "Cancel", over the editor that asks.
+    int confirmChanges(const QString& caption, const QString& message, int helpContext) override;
     void flashMessage(const QString& line1, const QString& line2, int durationMs) override;
     bool killFlashMessages() override;
     bool flashShowing() const override;

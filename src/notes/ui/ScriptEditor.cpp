@@ -11,7 +11,6 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"

@@ -6,7 +6,6 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "project/MsgCalls.h"
@@ -267,16 +266,22 @@ void TTextEditor::chooseFont()
 
 // ---- items -------------------------------------------------------------------------------------------
 
-void TTextEditor::SetItemId(int v)
+bool TTextEditor::SetItemId(int v)
 {
     if (v == fItemId_)
-        return;
-    if (fTextChanged_ && ConfirmMsg(QStringLiteral("Save changes?"), pbYes | pbNo) == mrYes)
-        Apply();
+        return true;
+    if (fTextChanged_) {
+        const int answer = ConfirmChanges(windowTitle(), QStringLiteral("Text has changed"), 0);
+        if (answer == mrCancel || answer == 0)
+            return false;
+        if (answer == mrYes)
+            Apply();
+    }
     fItemId_ = v;
     if (v >= 0)
         tsTextPtr_ = TextPageLines(v); // none for an item that is not a text page
     Reload();
+    return true;
 }
 
 void TTextEditor::Reload()
@@ -412,7 +417,12 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
         g_modeless = editor;
     }
     Editors().Open(editor);
-    editor->SetItemId(id);
+    if (!editor->SetItemId(id)) {
+        // Cancel at the question: the page edited stays in front with its edits.
+        editor->raise();
+        editor->activateWindow();
+        return editor;
+    }
     // The form every item editor's caption takes: "ITEM 13: PROJECT TEXT".
     editor->setWindowTitle(QStringLiteral("ITEM ") + QString::number(id) + QStringLiteral(": ") +
                            (fileName.isEmpty() ? QStringLiteral("PROJECT TEXT")

@@ -42,9 +42,10 @@ public:
     void ItemIdChanged(int newId) override { SetItemId(newId); }
 
     int ItemId() const { return fItemId_; }
-    // Switches to item v (asking "Save changes?" first when edits are unapplied); -1 edits the
-    // private lines of modal use.
-    void SetItemId(int v);
+    // Switches to item v, asking first about edits not applied ("Text has changed": Apply, Abandon
+    // or Cancel); -1 edits the private lines of modal use. False when Cancel kept the page shown
+    // and its edits.
+    bool SetItemId(int v);
     bool TextChanged() const { return fTextChanged_; }
     void SetTextChanged(bool value);
     // Apply: the memo's lines trimmed into the edited list, then (for an item) shown and saved.

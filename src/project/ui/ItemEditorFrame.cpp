@@ -6,6 +6,7 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/ItemEditors.h"
 #include "project/ui/SectionPicker.h"
 
 #include <QHBoxLayout>
@@ -61,9 +62,12 @@ void ItemEditorFrame::layOutFrame()
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 
-    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0)
+    // The tab bar has moved to the tab chosen when this runs: a change the editor refuses, or
+    // turns to another page, puts it back on the page shown.
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0 && index != ShownPage())
             ClickTab(index);
+        showTabOfPage();
     });
     connect(btHelp_, &QPushButton::clicked, this, [this] {
         const int ctx = HelpButtonContext();
@@ -77,6 +81,25 @@ void ItemEditorFrame::reject()
 {
     // Escape is Close: the question about unapplied edits comes first.
     close();
+}
+
+void ItemEditorFrame::showTabOfPage()
+{
+    const int page = ShownPage();
+    if (page >= 0 && page < tabs_->count() && tabs_->currentIndex() != page) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(page);
+    }
+}
+
+void ItemEditorFrame::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QDialog::setVisible(visible);
+    // A dialog shown hands its focus field a focus as by the Tab key, which selects a text box's
+    // whole text: the first key typed would replace it.
+    if (visible && wasHidden)
+        KeepOpeningTextUnselected(this);
 }
 
 } // namespace vt::ui

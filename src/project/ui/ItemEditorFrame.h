@@ -4,10 +4,12 @@
 // deleted when closed, in the dialog font, with the colour tab bar on top, the pages under it, and
 // a row of buttons: Help on the left, Undo, Apply and Close on the right. None of the buttons is
 // the default (Enter stays with the field typed in); Apply carries the tick, Close the cross and
-// Help the question mark. A click on a tab asks the editor for that page (ClickTab). Help is
-// enabled when the program has a help viewer for the steel dialogs (SteelDialogHelp): a click
-// announces the editor's help topic (helpRequested) and opens it there. Escape is Close, so that the
-// editor's question about unapplied changes comes first.
+// Help the question mark. A tab chosen (a click, the keys or the wheel) asks the editor for that
+// page (ClickTab); the tab bar then shows the page the editor shows, also when the change was
+// refused (Cancel at the question about unapplied changes). Help is enabled when the program has a
+// help viewer for the steel dialogs (SteelDialogHelp): a click announces the editor's help topic
+// (helpRequested) and opens it there. Escape is Close, so that the editor's question about
+// unapplied changes comes first.
 
 #include "core/ui/ItemEditors.h"
 
@@ -40,6 +42,8 @@ public:
     virtual bool SetItemId(int id) = 0;
     // A tab click as the user makes it.
     virtual void ClickTab(int page) = 0;
+    // The page shown.
+    virtual int ShownPage() const = 0;
     // The help topic the Help button opens.
     virtual int HelpButtonContext() const = 0;
 
@@ -51,6 +55,9 @@ public:
 
     // Escape: Close.
     void reject() override;
+    // Shown: the editor opens with its first field ready for the keys, nothing selected, so that
+    // what is typed as it opens is added to the text, never put in its place.
+    void setVisible(bool visible) override;
 
 signals:
     void helpRequested(int helpContext);
@@ -66,6 +73,8 @@ protected:
     void addPages(std::initializer_list<QWidget*> pages);
     // Lays the frame out and connects the tabs and Help, once the pages and the four buttons are made.
     void layOutFrame();
+    // The tab bar on the page shown.
+    void showTabOfPage();
 
     ColourTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

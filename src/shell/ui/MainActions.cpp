@@ -736,6 +736,11 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     }
     item->Disp(true);
     item->Edit();
+    // Keys typed at once after the key of a new item reach this window until its editor has the
+    // keyboard.
+    if (ItemEditor* ed = Editors().Last())
+        if (QWidget* form = ed->Form(); form && form->isVisible())
+            CatchKeysTypedAsEditorOpens(form);
     switch (kind) {
     case WebCleat:
     case EndPlate:
@@ -840,9 +845,12 @@ void MainActions::editActiveItem()
     }
     editRequested_ = false;
     if (ItemEditor* ed = Editors().Last())
-        if (QWidget* form = ed->Form())
+        if (QWidget* form = ed->Form()) {
+            // Keys typed at once after Alt+E reach this window until the editor has the keyboard.
+            CatchKeysTypedAsEditorOpens(form);
             QMetaObject::invokeMethod(
                 form, [form] { FocusEditorForm(form); }, Qt::QueuedConnection);
+        }
 }
 
 void MainActions::toggleExpandAll()

@@ -7,7 +7,6 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
@@ -536,6 +535,14 @@ void TSpliceEditDlg::exitSizeMove()
         return;
     fLastMonitorNo = monitor;
     ui::PlaceWindow(this, std::nullopt, parentWidget());
+}
+
+void TSpliceEditDlg::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QDialog::setVisible(visible);
+    if (visible && wasHidden)
+        KeepOpeningTextUnselected(this);
 }
 
 void TSpliceEditDlg::reject()

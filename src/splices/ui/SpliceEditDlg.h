@@ -125,6 +125,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Shown, activated or moved: fitted to its monitor when that is another than last time.
     void showEvent(QShowEvent* e) override;
+    // Shown with the location ready for the keys, its text not selected.
+    void setVisible(bool visible) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 

@@ -136,6 +136,11 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     grid->addWidget(c.Plate, 3, 2);
     grid->addWidget(c.MinThk, 3, 3);
 
+    c.SizedNote = new QLabel(panel);
+    c.SizedNote->setObjectName(endName(end, "lBearSized"));
+    c.SizedNote->setWordWrap(true);
+    grid->addWidget(c.SizedNote, 5, 1, 1, 3);
+
     c.Unreinf = new QCheckBox(QStringLiteral("Unreinforced padstone"), panel);
     grid->addWidget(c.Unreinf, 4, 1, 1, 2);
     c.Recalc = new QPushButton(QStringLiteral("Recalc"), panel);
@@ -196,7 +201,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     al->addWidget(new QLabel(QStringLiteral("kN"), add));
     al->addWidget(c.BF);
     add->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    grid->addWidget(add, 5, 0, 1, 5);
+    grid->addWidget(add, 6, 0, 1, 5);
     grid->setColumnStretch(4, 1);
     grid->setColumnMinimumWidth(4, 200);
 
@@ -299,6 +304,15 @@ void TVTBeamEditDlg::showBearEnd(int end)
     c.Plate->setPageStep(e.PlatePage);
     ShowBoxValue(c.Plate, model_.Bearings().Typed, BearingKey(end, "Plate"), e.Plate);
     c.MinThk->setToolTip(e.MinThkHint);
+    // 0 in the length or the height (thickness) lets the calculation size it.
+    const QString height = e.PlateLabel.trimmed().endsWith(QLatin1Char(':'))
+                               ? e.PlateLabel.trimmed().chopped(1)
+                               : e.PlateLabel.trimmed();
+    c.SizedNote->setText(designed ? QStringLiteral("0 in the length or the %1: sized by the program "
+                                                   "(the least needed is shown in brackets)")
+                                        .arg(height.toLower())
+                                  : QString());
+    c.SizedNote->setVisible(designed);
     const bool add = c.IncAdd->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(c.AddDesc), static_cast<QWidget*>(c.AddDead),
                        static_cast<QWidget*>(c.AddLive), static_cast<QWidget*>(c.BF)})

@@ -7,7 +7,6 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
-#include "core/ui/ConfigDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "steelbeam/BeamEditChecks.h"
 
@@ -92,9 +91,6 @@ TVTBeamEditDlg::TVTBeamEditDlg(QWidget* parent) : ItemEditorFrame(parent)
     setObjectName(QStringLiteral("TVTBeamEditDlg"));
     setWindowTitle(QStringLiteral("Beam Edit"));
     setProperty(kHelpProperty, kHelpContext);
-    model_.SetConfirm([](const QString& caption, const QString& message, int help) {
-        return ConfirmChanges(caption, message, help);
-    });
     model_.SetCloseRequest([this] { QTimer::singleShot(0, this, [this] { close(); }); });
     buildFrame();
     currentEditor() = this;

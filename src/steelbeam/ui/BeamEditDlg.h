@@ -67,6 +67,7 @@ public:
     void ShowInitialPage(int page);
     // A tab click as the user makes it.
     void ClickTab(int page) override;
+    int ShownPage() const override { return model_.Page(); }
     // The help topic of the page shown (F1 finds it as the page's "HelpContext"), and the one the
     // Help button opens.
     int PageHelpContext() const;
@@ -124,6 +125,8 @@ public:
         QCheckBox* Unreinf = nullptr;
         QLabel* MinLen = nullptr;
         QLabel* MinThk = nullptr;
+        // What 0 in the length and the height or thickness does: the program sizes them.
+        QLabel* SizedNote = nullptr;
         QPlainTextEdit* Details = nullptr;
         QComboBox* StdNotes = nullptr;
         QPushButton* UseNote = nullptr;

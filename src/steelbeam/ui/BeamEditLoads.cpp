@@ -42,16 +42,36 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
+
+#include <memory>
 
 namespace vt
 {
 namespace
 {
 
-// The type, duration and description cells are held to their lengths (a description longer than
-// 24 characters would not come back from the project file); the value and position cells take
-// any length: what they hold is checked on Apply, never cut.
+// The type, duration and description cells are held to their lengths; the value and position
+// cells take any length: what they hold is checked on Apply, never cut.
 const int kMaxChars[kLoadGridColumns] = {0, 2, 2, 24, 0, 0, 0, 0};
+
+// A description is typed to at most its length: a key or a paste that would make it longer is
+// refused whole (the hint line says so), never cut to fit. A longer one the project file gave
+// (a load brought forward from another item) is kept, and may be shortened but not lengthened.
+class DescriptionLength : public QValidator
+{
+public:
+    DescriptionLength(int chars, QObject* parent) : QValidator(parent), chars_(chars) {}
+    void setChars(int chars) { chars_ = chars; }
+    int chars() const { return chars_; }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= chars_ ? Acceptable : Invalid;
+    }
+
+private:
+    int chars_;
+};
 
 // Cell editors: the description column offers the standard loads; the others are plain texts of
 // the column's length.
@@ -60,6 +80,9 @@ class LoadCellDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::function<void(int row, const QString& name)> standardPicked;
+    // The description as it is typed: its length, the most it takes, and whether a key or a paste
+    // was just refused for making it longer.
+    std::function<void(int length, int chars, bool refused)> descriptionTyped;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -70,8 +93,22 @@ public:
             box->setEditable(true);
             box->addItems(StandardLoadNames());
             box->setMaxVisibleItems(12);
-            box->lineEdit()->setMaxLength(kMaxChars[3]);
+            auto* length = new DescriptionLength(kMaxChars[3], box);
+            box->lineEdit()->setValidator(length);
             box->completer()->setCompletionMode(QCompleter::InlineCompletion);
+            QLineEdit* line = box->lineEdit();
+            // The length of the text taken (while a refusal is told, the box still holds the text
+            // refused).
+            auto taken = std::make_shared<int>(0);
+            QObject::connect(line, &QLineEdit::textChanged, box, [this, length, taken](const QString& t) {
+                *taken = static_cast<int>(t.size());
+                if (descriptionTyped)
+                    descriptionTyped(*taken, length->chars(), false);
+            });
+            QObject::connect(line, &QLineEdit::inputRejected, box, [this, length, taken] {
+                if (descriptionTyped)
+                    descriptionTyped(*taken, length->chars(), true);
+            });
             const int row = index.row() + 1;
             QObject::connect(box, &QComboBox::activated, box, [this, box, row](int i) {
                 if (standardPicked)
@@ -88,6 +125,8 @@ public:
     {
         const QString text = index.data(Qt::EditRole).toString();
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            if (auto* length = dynamic_cast<DescriptionLength*>(const_cast<QValidator*>(box->validator())))
+                length->setChars(std::max(kMaxChars[3], static_cast<int>(text.size())));
             SetCellEditorText(box->lineEdit(), text);
             box->setCurrentText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -198,6 +237,11 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
             markChanged(bpLoads);
             forceCellEdit(4, row);
         });
+    };
+    delegate->descriptionTyped = [this](int length, int chars, bool refused) {
+        memoLoadHint_->setText(
+            QStringLiteral("Load description: %1 of %2 characters").arg(length).arg(chars) +
+            (refused ? QStringLiteral(" - no more fit: the key or text typed is not taken") : QString()));
     };
     grid_->setItemDelegate(delegate);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);

@@ -715,11 +715,21 @@ TEST_F(ConnEditor, SwitchingToAnotherItemAsksToCommitFirst)
     TConnEditDlg* d = Edit(a);
     ASSERT_NE(d, nullptr);
     d->BoltNo()->setValue(3);
-    prompts.answers.push_back(mrYes);
-    const std::size_t before = prompts.shown.size();
-    EXPECT_EQ(Edit(b), d); // the open editor switches
-    ASSERT_GT(prompts.shown.size(), before);
-    EXPECT_TRUE(prompts.shown[before].text.contains(QStringLiteral("has changed: commit changes ?")));
+    // The question of closing (it was a Yes/No "commit changes ?" without Cancel): Cancel keeps
+    // the editor on its item with the edit.
+    const int boltsBefore = a->Data.Bolt.No;
+    confirmAnswers.push_back(mrCancel);
+    d->SetItemId(b->Id());
+    ASSERT_EQ(confirms.size(), 1);
+    EXPECT_EQ(confirms.last(), QStringLiteral("Item %1: Connection data has changed").arg(a->Id()));
+    EXPECT_EQ(d->ItemId(), a->Id());
+    EXPECT_TRUE(d->Changed());
+    EXPECT_EQ(d->BoltNo()->value(), 3);
+    EXPECT_EQ(a->Data.Bolt.No, boltsBefore);
+    // Apply changes writes the edit, then the editor switches.
+    confirmAnswers.push_back(mrYes);
+    EXPECT_EQ(Edit(b), d);
+    EXPECT_EQ(confirms.last(), QStringLiteral("Item %1: Connection data has changed").arg(a->Id()));
     EXPECT_EQ(a->Data.Bolt.No, 3);
     EXPECT_EQ(d->ItemId(), b->Id());
     EXPECT_FALSE(d->Changed());

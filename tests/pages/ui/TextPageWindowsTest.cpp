@@ -329,12 +329,22 @@ TEST_F(TextPageWindows, EditorAppliesToThePageAndAsksBeforeSwitching)
     EXPECT_EQ(saved, QList<int>{1});
     EXPECT_TRUE(ed->CanClose());
 
-    // Unapplied edits when switching: "Save changes?" No discards them.
+    // Unapplied edits when switching: the question of closing ("Text has changed"; it was a Yes/No
+    // "Save changes?" without Cancel). Cancel keeps the page and the edits; Abandon discards them.
     ed->Memo()->setPlainText(QStringLiteral("discarded"));
-    prompts.answers = {mrNo};
-    ed->SetItemId(b->Id());
+    prompts.answers = {mrCancel};
+    EXPECT_FALSE(ed->SetItemId(b->Id()));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Save changes?"));
+    EXPECT_EQ(prompts.shown.front().kind, test::RecordingPrompts::Shown::Confirm);
+    EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Text has changed"));
+    EXPECT_EQ(ed->ItemId(), a->Id());
+    EXPECT_EQ(ed->MemoLines(), QStringList{QStringLiteral("discarded")});
+    EXPECT_TRUE(ed->TextChanged());
+    prompts.shown.clear();
+    prompts.answers = {mrNo};
+    EXPECT_TRUE(ed->SetItemId(b->Id()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Text has changed"));
     EXPECT_EQ(a->Lines(), (QStringList{"first", "more"}));
     EXPECT_EQ(ed->MemoLines(), QStringList{QStringLiteral("second")});
     EXPECT_FALSE(ed->TextChanged());

@@ -67,6 +67,9 @@ ProgramState::ProgramState()
     SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
     makeProgram(ItemWindows::All, QSize(1400, 1000));
     SetProjectPrompts(&saveQuestion);
+    prompts.confirmChangesBy = [this](const QString& caption, const QString& message, int help) {
+        return shownQuestions.confirmChanges(caption, message, help);
+    };
     ok = showAndOpenSample() && ok;
 }
 

@@ -7,10 +7,13 @@
 // item, the open editor's item and the status bar's hint.
 //
 // Questions are answered by the recording prompts; a modal dialog that opens is closed as Cancel;
-// the save question of File > Close and File > Open is answered from a script.
+// the save question of File > Close and File > Open is answered from a script. An editor's
+// question about its unapplied changes is recorded and shown as the program shows it, so that it
+// is answered as a modal dialog is (Cancel, or the button `modals.press` names).
 
 #include "ProgramWindows.h"
 #include "core/ui/ItemEditors.h"
+#include "core/ui/QtUserPrompts.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "shell/ProjectSessionPrompts.h"
@@ -55,6 +58,7 @@ public:
 
     FakeClock clock;
     RecordingPrompts prompts;
+    ui::QtUserPrompts shownQuestions; // the editors' question as the program shows it
     ModalCanceller modals;
     ScriptedSaveQuestion saveQuestion;
 };

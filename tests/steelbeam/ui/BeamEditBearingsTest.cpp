@@ -190,6 +190,26 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
 // "Recalc" works the end out and fills its boxes; the beam keeps its bearings until Apply, Undo
 // gives the beam's values back and Escape asks about the page. Beam 6 sits on a padstone at R1
 // and a bearing plate at R2.
+// Beside the boxes the page says what 0 does there: the program sizes the length and the padstone
+// height or plate thickness (beam 6: a padstone at R1, a plate at R2). Omitted, nothing is sized.
+TEST_F(BeamEditBearingsTest, ThePageSaysThatZeroIsSizedByTheProgram)
+{
+    TVTBeamEditDlg* dlg = open(6);
+    ASSERT_NE(dlg, nullptr);
+    const char* expected[2] = {"0 in the length or the padstone height: sized by the program",
+                               "0 in the length or the plate thickness: sized by the program"};
+    for (int end : {1, 2}) {
+        const auto& c = dlg->BearEnd(end);
+        ASSERT_NE(c.SizedNote, nullptr);
+        EXPECT_FALSE(c.SizedNote->isHidden()) << "R" << end;
+        EXPECT_TRUE(c.SizedNote->text().startsWith(QString::fromLatin1(expected[end - 1])))
+            << qPrintable(c.SizedNote->text());
+    }
+    dlg->BearEnd(1).Type->button(0)->click(); // Omit
+    settleBearings();
+    EXPECT_TRUE(dlg->BearEnd(1).SizedNote->isHidden());
+}
+
 TEST_F(BeamEditBearingsTest, RecalcFillsTheBoxesOnly)
 {
     TVTBeamEditDlg* dlg = open(6);

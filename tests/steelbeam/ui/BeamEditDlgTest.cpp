@@ -273,16 +273,32 @@ TEST_F(BeamEditDlgTest, SteelPage)
     key(dlg->SupportMemo(1), Qt::Key_G, QStringLiteral("g"));
     key(dlg->SupportMemo(1), Qt::Key_Down);
     EXPECT_TRUE(dlg->SupportMemo(1)->toPlainText().startsWith(QStringLiteral("G: ")));
+    // A minimum width above the maximum is refused by name, never raised to it (it was applied as
+    // 150 to 150 without a word).
+    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    const int maxBefore = d->MaxW;
     dlg->MinWBox()->setValue(150);
     dlg->MaxWBox()->setValue(100);
     EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    prompts.shown.clear();
     dlg->ApplyButton()->click();
     test::SettleEvents();
-    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(
+        prompts.shown.back().text,
+        QStringLiteral("Invalid value entered. Maximum section width \"100\": less than the minimum width, "
+                       "150 mm (allowed: 150 to 10000 mm)"));
+    EXPECT_EQ(d->MaxW, maxBefore);
+    EXPECT_NE(d->RestCond, srcNone) << "nothing of the page was applied";
+    EXPECT_EQ(dlg->MaxWBox()->text(), QStringLiteral("100"));
+    EXPECT_TRUE(dlg->focusWidget() == dlg->MaxWBox() || dlg->MaxWBox()->isAncestorOf(dlg->focusWidget()));
+    dlg->MaxWBox()->setValue(400);
+    dlg->ApplyButton()->click();
+    test::SettleEvents();
     EXPECT_EQ(d->RestCond, srcNone);
     EXPECT_EQ(d->RSup[1], 7);
-    EXPECT_EQ(d->MaxW, 150);
-    EXPECT_EQ(dlg->MaxWBox()->value(), 150);
+    EXPECT_EQ(d->MinW, 150);
+    EXPECT_EQ(d->MaxW, 400);
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
 
     // The section button: the picker's twin choice sets "2 Twin" and the button's caption.
@@ -301,6 +317,138 @@ TEST_F(BeamEditDlgTest, SteelPage)
 }
 
 // The main window's steel check on a steel beam: x2 sets two members and checks the section.
+// "Restrained at ..." applied as the engineer left it: with no position it was turned into
+// "Unrestrained" and the beam designed so without a word; a place at a support was dropped. Each is
+// refused naming the field, the beam and the project file as they were, the field in focus.
+TEST_F(BeamEditDlgTest, RestrainedAtIsAppliedAsTypedOrRefused)
+{
+    TVTBeamEditDlg* dlg = open(4, bpSteel);
+    ASSERT_NE(dlg, nullptr);
+    const TBeamSteelData* d = beam(4)->SteelSide()->SteelData();
+    ASSERT_EQ(d->RestCond, srcFull);
+    const QByteArray before = savedProjectBytes();
+    struct Row {
+        const char* what;
+        const char* positions[5];
+        const char* message; // "" when applied
+        int focus;           // the position box refused
+    };
+    const Row rows[] = {
+        {"no position",
+         {"", "", "", "", ""},
+         "Invalid value entered. Restraint positions \"\": none given: \"Restrained at ...\" needs at least "
+         "one place between the supports, in m from R1 (or choose \"Unrestrained\")",
+         1},
+        {"a place at R2 of the 7 m span",
+         {"3.5", "7", "", "", ""},
+         "Invalid value entered. Restraint position 2 \"7\": at the support R2, not between the supports "
+         "(allowed: more than 0 and less than 7 m, the span)",
+         2},
+        {"a place given twice",
+         {"2", "", "2", "", ""},
+         "Invalid value entered. Restraint position 3 \"2\": the same place as restraint position 1 (each "
+         "place once)",
+         3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        dlg->RestraintRadio(srcSome)->click();
+        for (int i = 1; i <= 5; ++i) {
+            dlg->RestPosEdit(i)->setText(QString::fromLatin1(r.positions[i - 1]));
+            Q_EMIT dlg->RestPosEdit(i)->textEdited(dlg->RestPosEdit(i)->text());
+        }
+        prompts.shown.clear();
+        dlg->ApplyButton()->click();
+        test::SettleEvents();
+        const Shown* m = lastDialog();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->text, QString::fromLatin1(r.message));
+        EXPECT_EQ(d->RestCond, srcFull) << "the beam keeps its restraint";
+        EXPECT_EQ(savedProjectBytes(), before) << "nothing reached the project";
+        EXPECT_TRUE(dlg->RestraintRadio(srcSome)->isChecked()) << "the choice stays as made";
+        EXPECT_EQ(dlg->focusWidget(), dlg->RestPosEdit(r.focus));
+        EXPECT_TRUE(dlg->ApplyButton()->isEnabled());
+    }
+    // One place between the supports is applied as typed.
+    dlg->RestPosEdit(3)->clear();
+    dlg->RestPosEdit(1)->setText(QStringLiteral("3.5"));
+    dlg->RestPosEdit(2)->clear();
+    Q_EMIT dlg->RestPosEdit(1)->textEdited(QStringLiteral("3.5"));
+    dlg->ApplyButton()->click();
+    test::SettleEvents();
+    EXPECT_EQ(d->RestCond, srcSome);
+    EXPECT_EQ(d->RestXP[1], QStringLiteral("3.5"));
+    EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
+}
+
+// A load description is typed to its 24 characters: the hint line counts them as they are typed,
+// and a key or a paste that would make it longer is refused whole, saying so; Apply and the report
+// take the description as it shows (it was cut to 24 characters while typing without a word, and
+// the report printed the cut text). A longer description the project file gave is kept whole.
+TEST_F(BeamEditDlgTest, ALoadDescriptionShowsItsLimitAsItIsTyped)
+{
+    TVTBeamEditDlg* dlg = open(1, bpLoads);
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(0, 3);
+    grid->editItem(grid->item(0, 3));
+    test::SettleEvents();
+    // The description cell's editor: the drop-down of the standard loads, typed in.
+    auto* box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    QLineEdit* line = box->lineEdit();
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    type(line, QStringLiteral("Slab and finishes 4.5 x"));
+    EXPECT_EQ(dlg->LoadHint()->text(), QStringLiteral("Load description: 23 of 24 characters"));
+    type(line, QStringLiteral(" 3.0"));
+    EXPECT_EQ(line->text(), QStringLiteral("Slab and finishes 4.5 x "));
+    EXPECT_TRUE(dlg->LoadHint()->text().startsWith(
+        QStringLiteral("Load description: 24 of 24 characters - no more fit")))
+        << qPrintable(dlg->LoadHint()->text());
+    // A paste that does not fit is not taken at all, never cut to fit.
+    line->setText(QStringLiteral("Slab"));
+    line->end(false);
+    line->insert(QStringLiteral(" and finishes 4.5 x 3.0 m"));
+    EXPECT_EQ(line->text(), QStringLiteral("Slab"));
+    EXPECT_TRUE(dlg->LoadHint()->text().contains(QStringLiteral("no more fit")));
+    line->insert(QStringLiteral(" and finishes 4.5x3"));
+    EXPECT_EQ(line->text(), QStringLiteral("Slab and finishes 4.5x3"));
+    grid->setCurrentCell(0, 4);
+    test::SettleEvents();
+    dlg->ApplyButton()->click();
+    test::SettleEvents();
+    EXPECT_EQ(beam(1)->Loads().Load(0)->LdName(), QStringLiteral("Slab and finishes 4.5x3"));
+    EXPECT_TRUE(
+        beam(1)->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Slab and finishes 4.5x3")));
+
+    // A description of 31 characters from the project file: shown whole in the cell editor, and
+    // still whole after a character typed at its end is taken back.
+    const QString longName = QStringLiteral("Col: Stair core at level 2 R1 x");
+    beam(1)->Loads().Load(0)->SetLdName(longName);
+    dlg->close();
+    test::SettleEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dlg = open(1, bpLoads);
+    ASSERT_NE(dlg, nullptr);
+    grid = dlg->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(0, 3);
+    grid->editItem(grid->item(0, 3));
+    test::SettleEvents();
+    box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    line = box->lineEdit();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), longName);
+    line->end(false);
+    type(line, QStringLiteral("y"));
+    EXPECT_EQ(line->text(), longName) << "no longer than it came";
+    key(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), longName.chopped(1));
+}
+
 TEST_F(BeamEditDlgTest, SteelCheckAction)
 {
     TBeam* b = beam(5);

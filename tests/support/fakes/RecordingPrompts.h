@@ -6,6 +6,7 @@
 #include "core/UserPrompts.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace vt::test
@@ -15,7 +16,8 @@ class RecordingPrompts : public UserPrompts
 {
 public:
     struct Shown {
-        enum Kind { Task, Dialog, Flash } kind;
+        // Confirm: an editor's question about its unapplied changes (title: its caption).
+        enum Kind { Task, Dialog, Flash, Confirm } kind;
         QString title;
         QString text;
         QString footer;
@@ -44,6 +46,26 @@ public:
             {Shown::Dialog, {}, text, {}, buttons, helpContext, 0, 0, PromptIcon::None, {}, type});
         return next(buttons);
     }
+    // An editor's question: recorded, then answered by `confirmChangesBy` when set (a test that
+    // shows the program's own question), else from the script (Apply changes when it is empty).
+    int confirmChanges(const QString& caption, const QString& message, int helpContext) override
+    {
+        shown.push_back({Shown::Confirm,
+                         caption,
+                         message,
+                         {},
+                         pbYes | pbNo | pbCancel,
+                         helpContext,
+                         0,
+                         0,
+                         PromptIcon::None,
+                         {},
+                         MsgDlgType::Confirmation});
+        if (confirmChangesBy)
+            return confirmChangesBy(caption, message, helpContext);
+        return next(pbYes | pbNo | pbCancel);
+    }
+    std::function<int(const QString&, const QString&, int)> confirmChangesBy;
     void flashMessage(const QString& line1, const QString& line2, int durationMs) override
     {
         shown.push_back(
