@@ -3,7 +3,9 @@
 // action, and the flange bolt groups that give the splice's moment capacity (BS 5950-1:2000).
 
 #include "core/MainLink.h"
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/FPSpliceCalc.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace vt
 {
@@ -50,9 +53,9 @@ struct FlangeDigits {
 FlangeDigits flangeDigits(float force, const FlangeCapacities& c)
 {
     const VerdictFigureDecimals t =
-        VerdictFigures(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
+        splfmt::VerdictDigits(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
     const VerdictFigureDecimals b =
-        VerdictFigures(force, splfmt::BDecimals(force), c.Pr, splfmt::BDecimals(c.Pr));
+        splfmt::VerdictDigits(force, splfmt::BDecimals(force), c.Pr, splfmt::BDecimals(c.Pr));
     return {std::max(t.demand, b.demand), t.capacity, b.capacity};
 }
 
@@ -153,7 +156,8 @@ void TVTFPSplice::FPCheckFlangePlates()
         const auto suffix = [&](float cap, const QString& mark) {
             if (!beam || cap != Pax)
                 return QString();
-            return mark + OKFailText(Pax >= TensTot);
+            return mark + OKFailText(Pax >= TensTot) +
+                   splfmt::TieNote(TensTot, Pax, {digits.force, digits.tension});
         };
         const QString gov = GovMark() + QStringLiteral("<->");
         const QString fy0 = splfmt::F0(c.pyp);
@@ -172,14 +176,25 @@ void TVTFPSplice::FPCheckFlangePlates()
                           suffix(c.Cfn, QStringLiteral(" ") + gov + QStringLiteral(" "))
                    << QString() << QString();
 
-        // Block shear of the plate, 6.2.4, two lines of bolts.
+        // Block shear of the plate, 6.2.4, two lines of bolts; its faces with the digits the printed
+        // capacity needs.
         const QString ke = splfmt::F1(1.2);
+        const int blockDecimals = digits.block >= 0 ? digits.block : splfmt::BDecimals(c.Pr);
+        const double factor = 0.6 * c.pyp * d.FPPlateThk / 1000.0, dh = c.Dh;
+        const std::vector<int> faces = FormulaFigureDecimals(
+            {c.Lv, c.Lt}, {0, splfmt::T(c.Lt).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0},
+            [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 2.5 * dh)); },
+            c.Pr, blockDecimals);
         PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fy0 + QStringLiteral(" x ") +
-                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::F0(c.Lv) +
-                          QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::T(c.Lt) +
+                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::Fn(c.Lv, faces[0]) +
+                          QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::Fn(c.Lt, faces[1]) +
                           QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +
-                          (digits.block >= 0 ? FloatToStrDP(digits.block, true, c.Pr) : splfmt::B(c.Pr)) +
-                          QStringLiteral(" kN") + (beam ? OKFailText(TensTot <= c.Pr) : QString()) +
+                          FloatToStrDP(blockDecimals, true, c.Pr) + QStringLiteral(" kN") +
+                          (beam ? OKFailText(TensTot <= c.Pr) +
+                                      (TensTot > 0
+                                           ? splfmt::TieNote(TensTot, c.Pr, {digits.force, blockDecimals})
+                                           : QString())
+                                : QString()) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 2.5) <r>[6.2.4]");
         if (c.governs == FlangeGov::BlockShear) {
             Pax = c.Pr;
@@ -336,12 +351,14 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         // The moment capacity and the design moment with the digits that tell them apart.
         int mcDec = splfmt::ADecimals(BMUlt);
+        QString tie;
         if (beam) {
             const int own = DesignActionDecimals();
             const VerdictFigureDecimals g =
-                VerdictFigures(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
+                splfmt::VerdictDigits(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
             mcDec = g.capacity;
             AskDesignDecimals(g.demand, -1);
+            tie = splfmt::TieNote(d.BMDes, BMUlt, g);
         }
         // The axial capacity to four figures: its product with the lever arm gives the printed
         // moment capacity (a capacity rounded to whole kN need not).
@@ -354,7 +371,7 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const bool momentOK = BMUlt >= d.BMDes;
         PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::Fn(BMUlt, mcDec) +
                           QStringLiteral(" kNm <->(") + qMomCap + QStringLiteral(" governs)") +
-                          (beam ? OKFailText(momentOK) : QString());
+                          (beam ? OKFailText(momentOK) + tie : QString());
         if (beam && !momentOK)
             AddFailMode(fmSpliceBending);
     } catch (const std::exception& e) {

@@ -2,7 +2,9 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::splfmt
@@ -94,6 +96,22 @@ QString MinDistanceText(const QString& label, double value, double limit, bool h
     return label + QStringLiteral("(") + fmt(value) + QStringLiteral(" mm) ") +
            (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") +
            fmt(limit) + QStringLiteral(" mm) ");
+}
+
+VerdictFigureDecimals VerdictDigits(double demand, int demandDecimals, double capacity, int capacityDecimals)
+{
+    // Equal: both with the same decimals, so that they read the same (331 against 330.8 would read
+    // as a demand above its capacity).
+    if (demand == capacity) {
+        const int d = std::max(demandDecimals, capacityDecimals);
+        return {d, d};
+    }
+    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, kVerdictDigits);
+}
+
+QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d)
+{
+    return VerdictTieNote(demand, capacity, std::max(d.demand, d.capacity));
 }
 
 QString ProductText(const QString& text, double value, double factor, const QString& resultText)

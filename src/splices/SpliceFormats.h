@@ -3,6 +3,8 @@
 // The number texts of the splice reports. Every form rounds to 15 significant digits first and
 // uses the locale's decimal separator; "grouped" forms also its thousands separator.
 
+#include "core/NumberText.h"
+
 #include <QString>
 
 namespace vt::splfmt
@@ -44,6 +46,16 @@ QString ProductText(const QString& text, double value, double factor, const QStr
 // distance and the limit; the caller adds the verdict.
 QString MinDistanceText(const QString& label, double value, double limit, bool holds,
                         const QString& limitName, QString (*fmt)(double), const QString& outside);
+// The decimals that tell a demand from the capacity it is checked against, as printed (each with
+// its own decimals where the figures so printed compare as the values do, else both with as many
+// more as tell them apart): up to kVerdictDigits more, so that a load within a millionth of a
+// verdict's edge still reads on its side (VerdictFiguresUpTo).
+inline constexpr int kVerdictDigits = 6;
+VerdictFigureDecimals VerdictDigits(double demand, int demandDecimals, double capacity, int capacityDecimals);
+// Where the demand and the capacity printed with `d` read the same to the last digit, the words that
+// say which side the verdict takes (VerdictTieNote, " (the same to the last digit printed; ...)");
+// empty where they read apart.
+QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d);
 // Plain integer text (QString::number), for the working lines of the file and preliminary sizes.
 inline QString n(int v)
 {
