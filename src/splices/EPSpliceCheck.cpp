@@ -334,14 +334,12 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
             const EPActionTable& t = t1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
-            QStringList table = EPActionTableLines(in, t, digits1);
             // A total alike to its design action to the last digit printable says which side it takes.
-            const QString tie = (t.momentOK ? QString() : splfmt::TieNote(d.BM1, t.Mused, tm)) +
-                                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, tv);
-            for (QString& line : table)
-                if (line.startsWith(QLatin1String("Totals")))
-                    line += tie;
-            sp.PrintLines << table;
+            const int bmPrinted = std::max(g1.bm, tm.demand), sfPrinted = std::max(g1.sf, tv.demand);
+            sp.PrintLines << EPActionTableLines(
+                in, t, digits1,
+                t.momentOK ? QString() : splfmt::TieNote(d.BM1, t.Mused, {bmPrinted, digits1.Mr}),
+                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, {sfPrinted, digits1.Fv}));
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)

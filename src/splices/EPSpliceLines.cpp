@@ -617,7 +617,8 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
            ratio + QStringLiteral("%)");
 }
 
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits)
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits,
+                               const QString& momentNote, const QString& shearNote)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -636,9 +637,9 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, digits.Fr) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) + momentNote +
                QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) + QStringLiteral("<o><!>kN") +
-               Verdict(t.shearOK);
+               Verdict(t.shearOK) + shearNote;
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

@@ -134,7 +134,10 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
 
 // The detailed table of a design moment (rows, totals and note), its columns with `digits`
 // (EPActionDigits of the decimals its verdicts ask of the totals).
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits);
+// `momentNote`, `shearNote`: words after the totals' verdicts (where a total reads the same as its
+// design action to the last digit printed).
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits,
+                               const QString& momentNote = {}, const QString& shearNote = {});
 inline QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
 {
     return EPActionTableLines(in, t, EPActionDigits(t));

@@ -188,21 +188,18 @@ void TVTFPSplice::FPCheckWebBolts()
                           splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + capacityText(g.Pbw) +
                           QStringLiteral(" kN") + mark(g.Pbw);
 
-        const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
-                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
-                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
-                                QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
-        // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
-        // the capacity line divides by the figure printed. Under a shear, the shear and the bolt loads
-        // with the digits their results need (20.62 and 18.90 would not give the 28.0 of 28.04).
-        const QString e = splfmt::T(g.e), zb = splfmt::B(g.Zb);
-        const double bolts = d.FPWPBoltPairs, lever = ParseFloatStr(e) / ParseFloatStr(zb);
+        // The shear, the modulus of the bolt line and the loads on a bolt with the digits their
+        // results need (20.62 and 18.90 would not give the 28.0 of 28.04; 55/36.7 would not give the
+        // 1.500 of 55/36.667). Per kN of shear (no load given) the loads on a bolt are fractions, in
+        // four figures at least.
+        const QString e = splfmt::T(g.e);
+        const double bolts = d.FPWPBoltPairs, eMm = ParseFloatStr(e);
+        const double modulusExact = bolts * (bolts + 1) * d.FPWPBoltVPitch / 6.0;
         const float capacity = g.capacity;
-        const auto cDecimals = [](double x) {
-            const double a = std::fabs(x);
-            return x == 0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-        };
+        const auto cDecimals = [](double x) { return splfmt::CDecimals(x); };
         FigureSheet sheet;
+        const int iZb = sheet.add(g.Zb, splfmt::BDecimals(g.Zb));
+        sheet.formula(iZb, {}, [modulusExact](const std::vector<double>&) { return modulusExact; });
         int iV = -1, iv = -1, iw = -1, iu = -1, iPw = -1;
         if (V > 0) {
             iV = sheet.add(V, splfmt::ADecimals(V));
@@ -210,17 +207,17 @@ void TVTFPSplice::FPCheckWebBolts()
             iw = sheet.add(g.w, loadDecimals(g.w));
             iu = sheet.add(g.u, loadDecimals(g.u));
             sheet.formula(iv, {iV}, [bolts](const std::vector<double>& x) { return x[0] / bolts; });
-            sheet.formula(iw, {iV}, [lever](const std::vector<double>& x) { return x[0] * lever; });
+            sheet.formula(iw, {iV, iZb}, [eMm](const std::vector<double>& x) { return x[0] * eMm / x[1]; });
         } else {
-            // Per kN of shear: 1.00/n and 1.00 x e/Zb from figures printed as they are, the net load
-            // from them, and the capacity the bolt's resistance over the net load.
+            // Per kN of shear: 1.00/n and 1.00 x e/Zb, the net load from them, and the capacity the
+            // bolt's resistance over the net load.
             iv = sheet.add(g.v, cDecimals(g.v));
             iw = sheet.add(g.w, cDecimals(g.w));
             iu = sheet.add(g.u, cDecimals(g.u));
             iPw = sheet.add(g.Pw, splfmt::ADecimals(g.Pw));
             const int iCap = sheet.add(capacity, splfmt::ADecimals(capacity));
             sheet.formula(iv, {}, [bolts](const std::vector<double>&) { return 1.0 / bolts; });
-            sheet.formula(iw, {}, [lever](const std::vector<double>&) { return lever; });
+            sheet.formula(iw, {iZb}, [eMm](const std::vector<double>& x) { return eMm / x[0]; });
             sheet.formula(iCap, {iPw, iu}, [](const std::vector<double>& x) { return x[0] / x[1]; });
         }
         sheet.formula(iu, {iv, iw},
@@ -231,6 +228,11 @@ void TVTFPSplice::FPCheckWebBolts()
             const int at = x == g.v ? iv : x == g.w ? iw : x == g.u || (!(V > 0) && x == g.r1) ? iu : -1;
             return splfmt::Fn(x, at >= 0 ? sheet.decimals(at) : loadDecimals(x));
         };
+        const QString zb = FloatToStrDP(sheet.decimals(iZb), true, g.Zb);
+        const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
+                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
+                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
+                                QStringLiteral("/6 = ") + zb + QStringLiteral(" mm");
         const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
                              load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
         if (V > 0) {
@@ -250,9 +252,9 @@ void TVTFPSplice::FPCheckWebBolts()
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw +
                               QStringLiteral(" = ") + load(g.v) + QStringLiteral(" kN")
-                       << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") +
-                              splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) + QStringLiteral(" = ") +
-                              load(g.w) + QStringLiteral(" kN")
+                       << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") + e +
+                              QStringLiteral("/") + zb + QStringLiteral(" = ") + load(g.w) +
+                              QStringLiteral(" kN")
                        << QStringLiteral("<!>Net load per bolt per kN shear = ") + root;
             AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") +
                                splfmt::Fn(g.Pw, sheet.decimals(iPw)) + QStringLiteral("/") + load(g.r1) +

@@ -308,13 +308,47 @@ bool GivesItsResult(const PrintedFormula& f)
                              0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
 }
 
+// The words a verdict's line ends with where its demand and capacity read the same to the last digit
+// printed, saying which side it takes; the line without them, and which side, when they are there.
+const QString kTieNote = QStringLiteral(" (the same to the last digit printed; the demand is ");
+QString WithoutTieNote(const QString& line, std::optional<bool>& passes)
+{
+    passes.reset();
+    const qsizetype at = line.indexOf(kTieNote);
+    if (at < 0)
+        return line;
+    passes = line.mid(at).contains(QLatin1String("so it passes"));
+    const qsizetype close = line.indexOf(QLatin1Char(')'), at);
+    return (line.left(at) + (close < 0 ? QString() : line.mid(close + 1))).simplified();
+}
+
+// The note after the `ordinal`-th verdict (OK or FAIL, counted from 0) of a line: whether it says
+// the verdict passes; nothing where no note follows that verdict.
+std::optional<bool> TieAfterVerdict(const QString& line, int ordinal)
+{
+    static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+    int k = 0;
+    for (auto it = verdict.globalMatch(line); it.hasNext(); ++k) {
+        const QRegularExpressionMatch m = it.next();
+        if (k != ordinal)
+            continue;
+        if (!line.mid(m.capturedEnd()).startsWith(kTieNote))
+            return std::nullopt;
+        const QString rest = line.mid(m.capturedEnd());
+        return rest.left(rest.indexOf(QLatin1Char(')')) + 1).contains(QLatin1String("so it passes"));
+    }
+    return std::nullopt;
+}
+
 // Every fault of one report's printed working.
 // The indices of the lines whose verdict was judged are added to `judged`.
 void AuditReport(const QStringList& lines, const QString& where, std::vector<Finding>& findings,
                  std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].simplified();
+        // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
+        std::optional<bool> tiePasses;
+        const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
         for (const PrintedFormula& f : PrintedFormulas(line))
             if (!GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
@@ -345,7 +379,16 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (d.demandBelow)
                     std::swap(demand, capacity);
                 const bool ok = c.captured(2) == QLatin1String("OK");
-                const bool follows = d.equal ? ok == (capacity == demand) : ok == (capacity >= demand);
+                // The note that follows this verdict, if any (a line may carry two verdicts).
+                static const QRegularExpression verdictWord(QStringLiteral("\\b(OK|FAIL)\\b"));
+                int ordinal = 0;
+                for (auto it = verdictWord.globalMatch(line.left(c.capturedStart(2))); it.hasNext();
+                     it.next())
+                    ++ordinal;
+                const std::optional<bool> tie = TieAfterVerdict(lines[i].simplified(), ordinal);
+                const bool follows = tie       ? capacity == demand && ok == *tie
+                                     : d.equal ? ok == (capacity == demand)
+                                               : ok == (capacity >= demand);
                 if (!follows)
                     findings.push_back(
                         {where, line,
@@ -367,6 +410,9 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
     for (const PrintedRowTable& t : PrintedRowTables(lines))
         for (const QString& fault : RowTableFaults(t))
             findings.push_back({where, t.totals, fault});
+    // An end-plate splice's working from its bolts to its row table, and its positions' verdicts.
+    for (const QString& fault : EPWorkingFaults(lines) + EPPositionFaults(lines))
+        findings.push_back({where, QStringLiteral("end-plate splice working"), fault});
 }
 
 } // namespace edge
@@ -548,6 +594,75 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
     // Every kind has verdicts whose edges were found.
     for (const Kind& kind : Kinds())
         EXPECT_GT(edgesByKind[QString::fromLatin1(kind.name)], 0) << kind.name;
+}
+
+// The spliced beams at the edges of their splices' verdicts, to a millionth of the load: the loads
+// are stepped until the splice sheet's verdicts change (an end-plate splice position's "No further
+// checking necessary" among them, which has no OK or FAIL of its own), the edge is found by
+// bisection to within a millionth of the load factor, and the sheet is read a ten-thousandth and a
+// millionth either side of it: every formula gives its printed result, every relation and verdict
+// follows from the figures printed for it, "No further checking necessary" stands under actions no
+// larger as printed than the capacities, and actions alike to a capacity to the last digit printed
+// say which side the verdict takes.
+TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
+{
+    using namespace edge;
+    std::vector<Finding> findings;
+    int edges = 0;
+    for (const Kind& kind : Kinds()) {
+        if (kind.from != 16)
+            continue; // the spliced beams
+        const QString name = QString::fromLatin1(kind.name);
+        // The verdicts of the splice sheet, in order, and whether each position needs no further check.
+        const auto state = [&](double f, QStringList* report = nullptr) {
+            const QStringList lines = Report(kind, f);
+            if (report)
+                *report = lines;
+            QStringList verdicts;
+            bool inSplice = false;
+            static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+            for (const QString& raw : lines) {
+                const QString l = raw.simplified();
+                inSplice = inSplice || l.endsWith(QLatin1String("splice calculation"));
+                if (!inSplice)
+                    continue;
+                if (l.startsWith(QLatin1String("No further checking necessary")))
+                    verdicts << QStringLiteral("no further check");
+                for (auto it = verdict.globalMatch(l); it.hasNext();)
+                    verdicts << it.next().captured(1);
+            }
+            return verdicts.join(QLatin1Char(' '));
+        };
+        const std::vector<double> steps = Steps();
+        std::vector<QString> seen;
+        for (double f : steps)
+            seen.push_back(state(f));
+        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+            if (seen[k] == seen[k + 1])
+                continue;
+            double lo = steps[k], hi = steps[k + 1];
+            while ((hi - lo) / lo > 1e-6) {
+                const double mid = std::sqrt(lo * hi);
+                (state(mid) == seen[k] ? lo : hi) = mid;
+            }
+            ++edges;
+            for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
+                QStringList report;
+                state(at, &report);
+                std::map<QString, std::map<bool, std::set<QString>>> directions;
+                std::set<int> judged;
+                AuditReport(report, name + QStringLiteral(" at %1").arg(at, 0, 'g', 10), findings, directions,
+                            judged);
+            }
+        }
+    }
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    std::cout << "Splice edges to a millionth: " << edges << "\n";
+    EXPECT_GE(edges, 2) << "each spliced beam has a verdict whose edge was found";
+    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
+                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -240,11 +240,12 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
     check(QStringLiteral("bottom row alone"),
           caseX ? std::min(LI, std::max(LII, (LII + LIII) / 2)) : std::min(LI, std::max(LII, LIII)), Lbot);
     check(QStringLiteral("other rows alone"), std::min(LI, LII), Lother);
+    // The pitch of rows 3- is printed where there are such rows (and so groups of rows).
     const double P = Number(p);
-    if (!Gbot.isEmpty())
+    if (!Gbot.isEmpty() && !p.isEmpty())
         check(QStringLiteral("bottom row in a group"),
               (groupX ? std::max(LII / 2, LIII / 2) : std::max(LII / 2, LIII - LII / 2)) + P / 2, Gbot);
-    if (!Gend.isEmpty())
+    if (!Gend.isEmpty() && !p.isEmpty())
         check(QStringLiteral("end row in a group"), LII / 2 + P / 2, Gend);
 
     // The row table: rows after its heading up to the capacity table's heading.
@@ -342,6 +343,44 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
                           .arg(lab, ga->second.f.last(), gb->second.f.last())
                           .arg(worked, 0, 'g', 10)
                           .arg(value);
+    }
+    return faults;
+}
+
+// What is wrong with the verdicts of an end-plate splice's positions as printed (plain lines): a
+// position that needs "No further checking" has a design moment and shear no larger, as printed,
+// than the capacity table's totals; where one reads the same as its capacity the line says which
+// side the verdict takes. Empty when all follow.
+inline QStringList EPPositionFaults(const QStringList& plainLines)
+{
+    using namespace table_detail;
+    QStringList faults;
+    static const QRegularExpression design(
+        QStringLiteral("^Splice \\d: Design moment: (-?[0-9,.]+) kNm Design SF: (-?[0-9,.]+) kN$"));
+    static const QRegularExpression totals(QStringLiteral("^Totals ([0-9,.]+) ([0-9,.]+) ([0-9,.]+)$"));
+    QString mcap, fv, M, V;
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        if (const QRegularExpressionMatch m = totals.match(l); m.hasMatch() && mcap.isEmpty()) {
+            mcap = m.captured(2);
+            fv = m.captured(3);
+        }
+        if (const QRegularExpressionMatch m = design.match(l); m.hasMatch()) {
+            M = m.captured(1);
+            V = m.captured(2);
+        }
+        if (!l.startsWith(QLatin1String("No further checking necessary")) || M.isEmpty() || mcap.isEmpty())
+            continue;
+        const double m = Number(M), v = std::fabs(Number(V)), c = Number(mcap), f = Number(fv);
+        if (m > c || v > f)
+            faults << QStringLiteral("\"%1\" under a design moment %2 and shear %3 against %4 kNm and %5 kN")
+                          .arg(l, M, V, mcap, fv);
+        const bool tie = m == c || v == f;
+        if (tie != l.contains(QLatin1String("the same to the last digit printed")))
+            faults << QStringLiteral("\"%1\": design moment %2 against %3, shear %4 against %5, %6")
+                          .arg(l, M, mcap, V, fv,
+                               tie ? QStringLiteral("alike without a note")
+                                   : QStringLiteral("a note where they read apart"));
     }
     return faults;
 }

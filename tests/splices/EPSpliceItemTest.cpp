@@ -615,11 +615,11 @@ TEST_F(EPSpliceItem, WorkingFollowsFromItsPrintedFiguresToTheLastDigit)
 
 // Fault pinned: at the edge of the verdict a splice said "No further checking necessary" under a
 // design moment of 136.4 against a capacity printed 136.395 (the capacity's digits were raised for
-// its table after the design moment's were chosen). Design actions a single-precision step either
-// side of the capacities, and equal to them, print with the digits that tell them apart as the
-// capacity table prints the capacities; where they are equal to the last digit printable the line
-// says which side the verdict takes.
-TEST_F(EPSpliceItem, ActionsAFloatStepFromTheCapacitiesReadOnTheirSide)
+// its table after the design moment's were chosen). Design actions a ten-thousandth either side of
+// the capacities print with the digits that tell them apart, as the capacity table prints the
+// capacities; a single-precision step either side of them, or equal, they are alike to the last of
+// the six figures the tables print true, and the line says which side the verdict takes.
+TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
 {
     auto probe = beamSplice(3.0f, {10.0f, 5.0f});
     probe->Recalc(true);
@@ -627,22 +627,28 @@ TEST_F(EPSpliceItem, ActionsAFloatStepFromTheCapacitiesReadOnTheirSide)
     static const QRegularExpression design(
         QStringLiteral("^Splice 1: Design moment: ([0-9.]+) kNm Design SF: (-?[0-9.]+) kN$"));
     static const QRegularExpression capTotals(QStringLiteral("^Totals ([0-9.]+) ([0-9.]+) ([0-9.]+)$"));
-    static const QRegularExpression actTotals(
-        QStringLiteral("^Totals [0-9.]+ kN ([0-9.]+) kNm (OK|FAIL) ([0-9.]+) kN (OK|FAIL)(.*)$"));
+    static const QRegularExpression actTotals(QStringLiteral(
+        "^Totals [0-9.]+ kN ([0-9.]+) kNm (OK|FAIL)((?: \\(the same[^)]*\\))?) ([0-9.]+) kN (OK|FAIL)(.*)$"));
     const QString passes =
-        QStringLiteral(" (the same to the last digit printed; the demand is not the larger, so it passes)");
+        QStringLiteral("(the same to the last digit printed; the demand is not the larger, so it passes)");
+    const QString fails =
+        QStringLiteral("(the same to the last digit printed; the demand is the larger, so it fails)");
+    enum Tie { none, passing, failing };
     const struct {
         const char* what;
         float M, V;
         bool further; // "No further checking necessary"
-        bool tie;     // printed alike, with the note
+        Tie tie;      // printed alike, with the note
     } cases[] = {
-        {"moment a step below", std::nextafter(Mcap, 0.0f), 5.0f, true, false},
-        {"moment equal", Mcap, 5.0f, true, true},
-        {"moment a step above", std::nextafter(Mcap, 1e9f), 5.0f, false, false},
-        {"shear a step below", 10.0f, std::nextafter(Vcap, 0.0f), true, false},
-        {"shear equal", 10.0f, Vcap, true, true},
-        {"shear a step above", 10.0f, std::nextafter(Vcap, 1e9f), false, false},
+        {"moment a ten-thousandth below", Mcap * (1 - 1e-4f), 5.0f, true, none},
+        {"moment a step below", std::nextafter(Mcap, 0.0f), 5.0f, true, passing},
+        {"moment equal", Mcap, 5.0f, true, passing},
+        {"moment a step above", std::nextafter(Mcap, 1e9f), 5.0f, false, failing},
+        {"moment a ten-thousandth above", Mcap * (1 + 1e-4f), 5.0f, false, none},
+        {"shear equal", 10.0f, Vcap, true, passing},
+        // Above the quick check's shear capacity the table of the actions runs, whose rows above
+        // the moment's carry no tension and the full shear: it passes, read apart.
+        {"shear a step above", 10.0f, std::nextafter(Vcap, 1e9f), false, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -665,18 +671,30 @@ TEST_F(EPSpliceItem, ActionsAFloatStepFromTheCapacitiesReadOnTheirSide)
                 // The relation follows from the figures as printed, and a tie says so.
                 EXPECT_LE(M, mcap) << l.toStdString();
                 EXPECT_LE(V, vcap) << l.toStdString();
-                EXPECT_EQ(l.endsWith(passes.simplified()), c.tie) << l.toStdString();
-                EXPECT_EQ(M == mcap || V == vcap, c.tie) << M << " " << mcap << " " << V << " " << vcap;
+                EXPECT_EQ(l.endsWith(passes), c.tie == passing) << l.toStdString();
+                EXPECT_EQ(M == mcap || V == vcap, c.tie == passing)
+                    << M << " " << mcap << " " << V << " " << vcap;
             }
             if (const auto m = actTotals.match(l); m.hasMatch()) {
                 table = true;
-                const double used = m.captured(1).toDouble(), fv = m.captured(3).toDouble();
+                const double used = m.captured(1).toDouble(), fv = m.captured(4).toDouble();
+                const bool momentOK = m.captured(2) == QLatin1String("OK"),
+                           shearOK = m.captured(5) == QLatin1String("OK");
+                const bool momentTie = !m.captured(3).isEmpty(),
+                           shearTie = !m.captured(6).trimmed().isEmpty();
                 // A moment carried in full reads equal to the design moment; one not carried reads
-                // below it. A shear capacity reads apart from the design shear, on its side.
-                EXPECT_EQ(m.captured(2) == QLatin1String("OK"), used == M) << l.toStdString();
+                // below it, or alike with the note that it fails. So does a shear capacity.
                 EXPECT_LE(used, M) << l.toStdString();
-                EXPECT_EQ(m.captured(4) == QLatin1String("OK"), fv >= V) << l.toStdString();
-                EXPECT_NE(fv, V) << l.toStdString();
+                if (momentTie)
+                    EXPECT_TRUE(!momentOK && used == M && m.captured(3).trimmed() == fails)
+                        << l.toStdString();
+                else
+                    EXPECT_EQ(momentOK, used == M) << l.toStdString();
+                if (shearTie)
+                    EXPECT_TRUE(!shearOK && fv == V && m.captured(6).trimmed() == fails) << l.toStdString();
+                else
+                    EXPECT_EQ(shearOK, fv > V) << l.toStdString();
+                EXPECT_EQ(momentTie || shearTie, c.tie == failing) << l.toStdString();
             }
         }
         EXPECT_EQ(further, c.further);
