@@ -338,7 +338,9 @@ QWidget* TSpliceEditDlg::firstRefused(QString& message) const
         const int v = d.combo->currentText().trimmed().toInt(&whole);
         if (d.combo->currentIndex() >= 0 && !(whole && IsBoltDiameter(v))) {
             message = QStringLiteral("Invalid value entered. ") +
-                      TypedFieldMessage(d.name, d.combo->currentText(), BoltDiameterProblem());
+                      TypedFieldMessage(d.name, d.combo->currentText(),
+                                        QStringLiteral("not a bolt size (allowed: ") + BoltDiametersText() +
+                                            QStringLiteral(" mm)"));
             return d.combo;
         }
     }
