@@ -607,9 +607,12 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
         return {};
     }
     const float MultF = static_cast<float>(Mult);
-    const QString ratio = F(100.0 * Mcap / MultF, 1);
-    const QString head =
-        QStringLiteral("Section ultimate moment capacity = ") + symbol + A(MultF) + QStringLiteral(" kNm; ");
+    // The splice's share of the section's capacity (information, no verdict) as the two capacities
+    // printed give it, so that it follows from them (140.394/330 is 42.5%, not the 42.6% of 329.9).
+    const int multDecimals = splfmt::ADecimals(MultF);
+    const QString ratio = F(100.0 * ParseFloatStr(mcapText) / PrintedFigure(MultF, multDecimals), 1);
+    const QString head = QStringLiteral("Section ultimate moment capacity = ") + symbol +
+                         F(MultF, multDecimals) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
         return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText +
                QStringLiteral("<-> kNm (") + ratio + QStringLiteral("%)");

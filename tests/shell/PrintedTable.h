@@ -210,6 +210,17 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
     }
     if (!haveWorking)
         return {};
+    // The splice's share of the section's capacity, from the two as printed.
+    for (const QString& raw : plainLines) {
+        static const QRegularExpression share(
+            QStringLiteral("^Section ultimate moment capacity = .* = ([0-9,.]+) kNm; Splice moment capacity "
+                           "= ([0-9,.]+) kNm \\(([0-9.]+)%\\)$"));
+        if (const QRegularExpressionMatch m = share.match(raw.simplified());
+            m.hasMatch() && !Follows(100 * Number(m.captured(2)) / Number(m.captured(1)), m.captured(3)))
+            faults << QStringLiteral("%1: 100 x %2/%3 = %4")
+                          .arg(raw.simplified(), m.captured(2), m.captured(1))
+                          .arg(100 * Number(m.captured(2)) / Number(m.captured(1)));
+    }
     const auto need = [&](const QString& what, const QString& v) {
         if (v.isEmpty())
             faults << QStringLiteral("%1 not printed").arg(what);
