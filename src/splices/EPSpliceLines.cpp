@@ -197,12 +197,15 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
             }
         }
     // The groups' resistances (the least of their modes and web) and their differences, one column:
-    // the fewest decimals, from one (or `ptDecimals`) to three, with which each difference of two
-    // resistances as printed reads as the difference itself does. The table prints each difference
-    // as the difference of its two resistances as printed in any case.
+    // the fewest decimals, from one (or `ptDecimals`) to three, with which each difference that gives
+    // a row's potential resistance (which the capacity table prints too), as the difference of its
+    // two resistances as printed, reads as that resistance does. The table prints every difference
+    // as the difference of its two resistances as printed.
     const auto consistent = [&rt](int decimals) {
         for (int k = 2; k <= rt.rows; ++k)
             for (int j = 1; j < k; ++j) {
+                if (rt.Pr[j][k] - rt.Pr[j][k - 1] != rt.Pt[k])
+                    continue;
                 const double printed =
                     PrintedFigure(rt.Pr[j][k], decimals) - PrintedFigure(rt.Pr[j][k - 1], decimals);
                 if (std::fabs(printed - PrintedFigure(double(rt.Pr[j][k] - rt.Pr[j][k - 1]), decimals)) >
