@@ -7,6 +7,7 @@
 #include <cmath>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace vt {
 
@@ -168,6 +169,21 @@ std::uint8_t WasherDiameter(int d)
         return b->washer;
     unknownBolt(d);
     return 1;
+}
+
+bool IsBoltDiameter(int d)
+{
+    return findBolt(d) != nullptr;
+}
+
+QString BoltDiametersText()
+{
+    QString text;
+    const std::size_t n = std::size(kBolts);
+    for (std::size_t i = 0; i < n; ++i)
+        text += (i == 0 ? QString() : i + 1 == n ? QStringLiteral(" or ") : QStringLiteral(", ")) +
+                QString::number(kBolts[i].d);
+    return text;
 }
 
 int BoltHoleDiameter(int d)

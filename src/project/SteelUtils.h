@@ -84,6 +84,10 @@ int RoundUpWeldSize(float mm);
 // Another diameter shows "Unknown bolt size" and gives the placeholders 0.1 and 1.
 float BoltTensileArea(int diameterMm);
 std::uint8_t WasherDiameter(int diameterMm);
+// True for a diameter of the bolt table (8, 10, 12, 16, 20, 22, 24, 27 or 30 mm); the table's
+// diameters as a text, "8, 10, 12, 16, 20, 22, 24, 27 or 30".
+bool IsBoltDiameter(int diameterMm);
+QString BoltDiametersText();
 // Hole diameter: d + 1 up to 13, d + 2 from 14 to 24, d + 3 from 25 (BS 5950-1 Table 33).
 int BoltHoleDiameter(int diameterMm);
 

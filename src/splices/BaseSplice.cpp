@@ -6,6 +6,7 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
@@ -169,7 +170,20 @@ bool TBaseSplice::Recalc(bool CheckAll)
                                 : QStringLiteral("<h>Flange plate splice calculation"));
         AddSpacedPrintLine(QStringLiteral("Splice not checked: the beam has no section"));
         AddFailMode(fmNoSection);
+    } else if (const QStringList bad = LayOutSizes() ? BoltDiameterProblems() : QStringList{};
+               !bad.isEmpty()) {
+        // A bolt diameter that is no bolt size: nothing is checked with it (no "M0" bolts).
+        PrintLines.clear();
+        DispLines.clear();
+        PrintLines << (endPlate ? QStringLiteral("<h>End plate splice calculation")
+                                : QStringLiteral("<h>Flange plate splice calculation"));
+        for (const QString& line : bad)
+            AddSpacedPrintLine(line);
+        AddSpacedPrintLine(QStringLiteral("Splice fails for reasons shown above"));
+        AddFailMode(fmSpliceDims);
     } else {
+        // Sizes given as 0 were laid out (LayOutSizes) before the preliminaries print them, so that
+        // the sheet prints the sizes checked.
         AddPrelims();
         if (CheckDetailingOK()) {
             AddSpacedPrintLine(QStringLiteral("All dimensional checks satisfied"));
@@ -184,6 +198,16 @@ bool TBaseSplice::Recalc(bool CheckAll)
     // An open report window shows the new lines (a beam's splice recalculates with its beam).
     SpliceWindows().updateReport(*this);
     return ok;
+}
+
+QStringList TBaseSplice::BoltDiameterProblems()
+{
+    QStringList out;
+    for (const auto& [name, diameter] : BoltDiameters())
+        if (!IsBoltDiameter(diameter))
+            out << QStringLiteral("The ") + name + QStringLiteral(" (") + QString::number(diameter) +
+                       QStringLiteral(" mm) ") + BoltDiameterProblem() + QStringLiteral(" <e>FAIL<->");
+    return out;
 }
 
 QStringList TBaseSplice::FailReasonLines() const
@@ -208,10 +232,13 @@ QStringList TBaseSplice::FailReasonLines() const
     // Each capacity and its design action with the digits that tell them apart.
     const auto pair = [](double demand, double capacity, const QString& unit) {
         const VerdictFigureDecimals g =
-            VerdictFigures(demand, splfmt::ADecimals(demand), capacity, splfmt::ADecimals(capacity));
-        return splfmt::Fn(capacity, g.capacity) + unit + QStringLiteral(" < design ") +
+            splfmt::VerdictDigits(demand, splfmt::ADecimals(demand), capacity, splfmt::ADecimals(capacity));
+        // Alike to the last digit printable: no "<" between them, the note says which side it takes.
+        const QString tie = splfmt::TieNote(demand, capacity, g);
+        return splfmt::Fn(capacity, g.capacity) + unit +
+               (tie.isEmpty() ? QStringLiteral(" < design ") : QStringLiteral(", design ")) +
                (unit == QLatin1String(" kNm") ? QStringLiteral("moment = ") : QStringLiteral("shear = ")) +
-               splfmt::Fn(demand, g.demand) + unit;
+               splfmt::Fn(demand, g.demand) + unit + tie;
     };
     // A splice that fails for want of capacity says so with its figures; one that fails for another
     // reason (a hogging moment, actions not known) names its own failing line, the relation of its
@@ -346,7 +373,7 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
                   SectionLongName();
         const QString loc = GetLocation();
         if (!loc.isEmpty())
-            ts << QStringLiteral("<!>") + loc;
+            ts << QStringLiteral("<!>") + ReportQuoted(loc);
         // Each capacity as the splice's report prints it (its own magnitude, not the larger's).
         ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt) +
                   QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) + QStringLiteral(" kN");
@@ -373,10 +400,11 @@ bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
     DispLines.clear();
     PrintLines << heading;
     if (GetSpliceType() == beamType) {
-        AddSpacedPrintLine(QStringLiteral("Beam: ") + GetLocation() + QStringLiteral("    ") +
+        // Texts typed by the engineer print as typed (ReportQuoted): "<b>" is no markup here.
+        AddSpacedPrintLine(QStringLiteral("Beam: ") + ReportQuoted(GetLocation()) + QStringLiteral("    ") +
                            FloatToStrMin1Dec(BeamSpan()) + QStringLiteral(" m."));
     } else if (!GetLocation().isEmpty()) {
-        AddSpacedPrintLine(QStringLiteral("Desc/Location: ") + GetLocation());
+        AddSpacedPrintLine(QStringLiteral("Desc/Location: ") + ReportQuoted(GetLocation()));
     }
     TStlSection* sec = StlSec();
     AddSpacedPrintLine(QStringLiteral("Section: <s>") + (sec ? sec->ExtendedName(BeamGrade()) : QString()));
@@ -473,6 +501,11 @@ void TBaseEPSplice::GetSpanBMSF()
     fQASpliceSF2 = splfmt::A(d.SF2);
 }
 
+std::vector<std::pair<QString, int>> TBaseEPSplice::BoltDiameters()
+{
+    return {{QStringLiteral("bolt diameter"), Data().EPBoltDiam}};
+}
+
 TStlSection* TBaseEPSplice::StlSec()
 {
     const int idx = Data().GetStlSecIdx();
@@ -529,6 +562,12 @@ void TBaseFPSplice::GetSpanBMSF()
     fQASpliceBM2 = splfmt::A(d.BM2);
     fQASpliceSF1 = splfmt::A(d.SF1);
     fQASpliceSF2 = splfmt::A(d.SF2);
+}
+
+std::vector<std::pair<QString, int>> TBaseFPSplice::BoltDiameters()
+{
+    return {{QStringLiteral("flange bolt diameter"), Data().FPBoltDiam},
+            {QStringLiteral("web bolt diameter"), Data().FPWPBoltDiam}};
 }
 
 TStlSection* TBaseFPSplice::StlSec()

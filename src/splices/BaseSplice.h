@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vt
@@ -90,6 +91,9 @@ public:
     float GetxPos1() override = 0;
     virtual float GetxPos2() = 0;
     virtual void GetSpanBMSF() = 0;
+    // Lays out the plate and bolt dimensions that are 0 (before the preliminaries print them);
+    // false for a section the splice cannot take.
+    virtual bool LayOutSizes() { return true; }
     // True when the dimensions pass the detailing rules; writes the detailing lines.
     virtual bool CheckDetailingOK() = 0;
     // The section: the catalogue section at GetStlIdx, or the default beam section substituted
@@ -101,6 +105,10 @@ public:
     virtual void CheckSplice() = 0;
     // The splice's record as the common data.
     virtual TBaseSpliceData& SpliceData() = 0;
+    // The bolt diameters of the splice, each with its name on the sheet ("bolt diameter").
+    virtual std::vector<std::pair<QString, int>> BoltDiameters() = 0;
+    // A line for each bolt diameter that is no bolt size, ending in FAIL; empty when all are.
+    QStringList BoltDiameterProblems();
 
     // --- item operations ---
     QStringList GetPrintLines(int PrintWhat) const override;
@@ -183,6 +191,7 @@ public:
     TEPSpliceData& Data();
     TEPSpliceData& GetEPData() { return Data(); }
     TBaseSpliceData& SpliceData() override { return Data(); }
+    std::vector<std::pair<QString, int>> BoltDiameters() override;
 
     TStlGrade BeamGrade() override { return Data().BeamGrade; }
     float BeamSpan() override { return Data().Span; }
@@ -225,6 +234,7 @@ public:
     TFPSpliceData& Data();
     TFPSpliceData& GetFPData() { return Data(); }
     TBaseSpliceData& SpliceData() override { return Data(); }
+    std::vector<std::pair<QString, int>> BoltDiameters() override;
 
     TStlGrade BeamGrade() override { return Data().BeamGrade; }
     float BeamSpan() override { return Data().Span; }

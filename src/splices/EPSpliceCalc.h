@@ -112,6 +112,10 @@ struct EPTStub {
 };
 EPTStub EPTStubGeometry(const EPSpliceInput& in);
 
+// Coefficient alpha of a bolt row next to the flange (the SCI P207 chart, by curve fits), with
+// lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) stored in the two out places.
+float EPAlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2);
+
 // Effective lengths of P207 Tables 2.4 to 2.6 for the coefficient alpha of the bottom row.
 struct EPEffLengths {
     float Li = 0, Lii = 0, Liii = 0;    // 2 pi m, 4m + 1.25e, alpha m

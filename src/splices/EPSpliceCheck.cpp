@@ -66,13 +66,25 @@ double shearRefOf(const TEPSpliceData& d)
     return (std::fabs(double(d.SF1)) + std::fabs(double(d.SF2))) / 2.0;
 }
 
-PositionDigits positionDigits(const TEPSpliceData& d, float BM, float SF, const EPCapacity& cap)
+// `capDigits`: the decimals the capacity table prints the capacities with.
+PositionDigits positionDigits(const TEPSpliceData& d, float BM, float SF, const EPCapacity& cap,
+                              const EPColumnDigits& capDigits)
 {
     const VerdictFigureDecimals m =
-        VerdictFigures(BM, splfmt::ADecimals(momentRefOf(d)), cap.Mcap, splfmt::ADecimals(cap.Mcap));
+        splfmt::VerdictDigits(BM, splfmt::ADecimals(momentRefOf(d)), cap.Mcap, capDigits.Mr);
     const VerdictFigureDecimals v =
-        VerdictFigures(std::fabs(SF), splfmt::ADecimals(shearRefOf(d)), cap.sumFv, 1);
+        splfmt::VerdictDigits(std::fabs(SF), splfmt::ADecimals(shearRefOf(d)), cap.sumFv, capDigits.Fv);
     return {m.demand, v.demand, m.capacity, v.capacity};
+}
+
+// The words after "No further checking necessary" where a design action and its capacity read the
+// same to the last digit printed (the action is not the larger: the position passes).
+QString positionTieNote(float BM, float SF, const EPCapacity& cap, const PositionDigits& g)
+{
+    QString note = splfmt::TieNote(BM, cap.Mcap, {g.bm, g.mcap});
+    if (note.isEmpty())
+        note = splfmt::TieNote(std::fabs(SF), cap.sumFv, {g.sf, g.sumFv});
+    return note;
 }
 
 // The positions of a beam splice whose actions are checked against the capacities.
@@ -123,23 +135,23 @@ bool nearSupport(float x, float span)
 
 } // namespace
 
-bool TVTEPSplice::CheckDetailingOK()
+bool TVTEPSplice::LayOutSizes()
 {
-    // No capacity of an earlier calculation outlives a splice that fails its detailing.
-    BMUlt = 0;
-    SFUlt = 0;
-    fQASpliceBMCapac.clear();
-    fQASpliceSFCapac.clear();
     TEPSpliceData& d = Data();
     TStlSection* sec = StlSec();
     const MsgResult members = SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId);
     if (members >= 2 || !sec || sec->IsASB() || !sec->IsIBeam())
         return false;
-
     // Dimensions the program laid out for another section (never set by the engineer) are laid
-    // out again; those still 0 take their defaults, kept in the record.
+    // out again; those still 0 take their defaults, kept in the record (and saved), before the
+    // sheet prints them. Those given as 0 are named on the sheet as laid out.
     if (d.TakeSizesRead())
         recogniseReadLayout(d, *sec, BeamGrade());
+    std::array<bool, 8> zero{};
+    for (std::size_t i = 0; i < zero.size(); ++i) {
+        const int& f = d.*TEPSpliceData::LayoutFields()[i];
+        zero[i] = f == 0 || d.LaidOutFromZero(f);
+    }
     const bool relaid = d.ClearLaidOutFor(sec->Name());
     std::array<int, 8> before{};
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -147,14 +159,34 @@ bool TVTEPSplice::CheckDetailingOK()
     EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
     if (EPFillDefaults(in) || relaid) {
         storeDimensions(d, in);
-        for (std::size_t i = 0; i < before.size(); ++i)
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            int& f = d.*TEPSpliceData::LayoutFields()[i];
             if (before[i] == 0)
-                d.NoteLaidOut(d.*TEPSpliceData::LayoutFields()[i], sec->Name());
+                d.NoteLaidOut(f, sec->Name());
+            if (zero[i] && f != 0)
+                d.NoteLaidOutFromZero(f);
+        }
         // The defaults are part of the project now: the user is asked to save them.
         PostToMain(Msg::wmProjectChanged);
     }
     if (relaid)
         NoteSpliceRelaid(OwnerId, sec->Name());
+    return true;
+}
+
+bool TVTEPSplice::CheckDetailingOK()
+{
+    // No capacity of an earlier calculation outlives a splice that fails its detailing.
+    BMUlt = 0;
+    SFUlt = 0;
+    fQASpliceBMCapac.clear();
+    fQASpliceSFCapac.clear();
+    // The sizes are laid out before the preliminaries print them; a direct call lays them out too.
+    if (!LayOutSizes())
+        return false;
+    TEPSpliceData& d = Data();
+    TStlSection* sec = StlSec();
+    EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
     const EPDetailing det = EPCheckDetailing(in);
     PrintLines << EPDetailingLines(in, det);
     bool ok = det.allOK();
@@ -186,29 +218,45 @@ void TVTEPSplice::CheckSplice()
 
         const EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
         const EPBoltCaps caps = EPBoltCapacities(in);
-        PrintLines << EPBoltLines(in, caps);
-
         const EPTStub ts = EPTStubGeometry(in);
         float lambda1 = 0, lambda2 = 0;
         const float alpha = AlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
         const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
-        PrintLines << EPTStubLines(in, ts, len, lambda1, lambda2, alpha);
-
-        const EPRowTables rt = EPRowResistances(in, caps, ts, len);
-        PrintLines << EPRowTableLines(in, rt, &TBaseEPSplice::BoltRowLabel);
+        // The row tables hold kEPMaxPairs pairs: with more they refuse the splice (below), after the
+        // lines of the bolts and the T-stub.
+        const bool tabled = in.pairs >= 1 && in.pairs <= kEPMaxPairs;
+        const EPRowTables rows = tabled ? EPRowResistances(in, caps, ts, len) : EPRowTables{};
+        const EPCapacity cap = tabled ? EPMomentShearCapacity(in, caps, ts, rows) : EPCapacity{};
+        // The figures of the working, from the bolt capacities to the row table, with the digits
+        // their formulas need; the capacities with the digits that tell them from the design actions
+        // of the positions, as the capacity table prints them (its totals the sums of its rows as
+        // printed, its tensions with at least the digits of the same resistances in the row table):
+        // where the capacity table asks more digits of a total, the design actions are told from it
+        // again.
+        const EPWorkingDigits working = EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rows);
+        int mcapDec = -1, sumFvDec = 1;
+        EPColumnDigits digits = EPCapacityDigits(cap, mcapDec, sumFvDec, working.Pt);
+        for (bool more = tabled; more;) {
+            more = false;
+            for (const auto& [bm, sf] : checkedPositions(d, GetSpliceType() == sptBeamEndPlate)) {
+                const PositionDigits g = positionDigits(d, bm, sf, cap, digits);
+                if (g.mcap > digits.Mr || g.sumFv > digits.Fv) {
+                    mcapDec = std::max(mcapDec, g.mcap);
+                    sumFvDec = std::max(sumFvDec, g.sumFv);
+                    more = true;
+                }
+            }
+            if (more)
+                digits = EPCapacityDigits(cap, mcapDec, sumFvDec, working.Pt);
+        }
+        PrintLines << EPBoltLines(in, caps, working);
+        PrintLines << EPTStubLines(in, ts, len, lambda1, lambda2, alpha, working);
+        const EPRowTables rt = tabled ? rows : EPRowResistances(in, caps, ts, len);
+        PrintLines << EPRowTableLines(in, rt, &TBaseEPSplice::BoltRowLabel, working);
 
         fQASpliceBMCapac = epfmt::C(0.0);
         fQASpliceSFCapac = epfmt::C(0.0);
-        const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
-        // The capacities with the digits that tell them from the design actions of the positions.
-        int mcapDec = -1, sumFvDec = 1;
-        for (const auto& [bm, sf] : checkedPositions(d, GetSpliceType() == sptBeamEndPlate)) {
-            const PositionDigits g = positionDigits(d, bm, sf, cap);
-            mcapDec = std::max(mcapDec, g.mcap);
-            sumFvDec = std::max(sumFvDec, g.sumFv);
-        }
         // The table's moment total is the splice moment capacity the comparison below prints.
-        const EPColumnDigits digits = EPCapacityDigits(cap, mcapDec, sumFvDec);
         PrintLines << EPCapacityLines(in, cap, digits);
         BMUlt = cap.Mcap;
         SFUlt = cap.sumFv;
@@ -221,7 +269,7 @@ void TVTEPSplice::CheckSplice()
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
-        EPCheckDesignActions(*this, in, caps, rt, cap);
+        EPCheckDesignActions(*this, in, caps, rt, cap, digits);
     } catch (const std::exception& e) {
         Notice(QStringLiteral("Error"),
                QStringLiteral("Endplate splice recalc error: ") + QString::fromUtf8(e.what()));
@@ -232,7 +280,7 @@ void TVTEPSplice::CheckSplice()
 }
 
 void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap)
+                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits)
 {
     TEPSpliceData& d = sp.Data();
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
@@ -249,7 +297,7 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     const bool table1 = beamOwned && actionsAreNumbers(d.BM1, d.SF1) && d.BM1 >= 0 &&
                         !(cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1));
     const EPActionTable t1 = table1 ? EPDesignActionTable(in, caps, rt, cap, d.BM1, d.SF1) : EPActionTable{};
-    const PositionDigits g1 = positionDigits(d, d.BM1, d.SF1, cap);
+    const PositionDigits g1 = positionDigits(d, d.BM1, d.SF1, cap, capDigits);
     // A moment carried in full sums to the design moment but for the last float digit: compared only
     // where it falls short.
     // The table's totals are the sums of its rows as printed; where they carry more decimals than
@@ -260,8 +308,8 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         for (int pass = 0; pass < 2; ++pass) {
             digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
             if (!t1.momentOK)
-                tm = VerdictFigures(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
-            tv = VerdictFigures(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
+                tm = splfmt::VerdictDigits(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
+            tv = splfmt::VerdictDigits(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
         }
         digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
     }
@@ -280,12 +328,18 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         }
     } else if (beamOwned) {
         if (cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1)) {
-            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary"));
+            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
+                                  positionTieNote(d.BM1, d.SF1, cap, g1));
         } else {
             const EPActionTable& t = t1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
-            sp.PrintLines << EPActionTableLines(in, t, digits1);
+            // A total alike to its design action to the last digit printable says which side it takes.
+            const int bmPrinted = std::max(g1.bm, tm.demand), sfPrinted = std::max(g1.sf, tv.demand);
+            sp.PrintLines << EPActionTableLines(
+                in, t, digits1,
+                t.momentOK ? QString() : splfmt::TieNote(d.BM1, t.Mused, {bmPrinted, digits1.Mr}),
+                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, {sfPrinted, digits1.Fv}));
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)
@@ -298,7 +352,7 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
 
     // Position 2, when its actions differ from the first.
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
-        const PositionDigits g2 = positionDigits(d, d.BM2, d.SF2, cap);
+        const PositionDigits g2 = positionDigits(d, d.BM2, d.SF2, cap, capDigits);
         sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef, g2.bm, g2.sf);
         if (!actionsAreNumbers(d.BM2, d.SF2)) {
             sp.AddSpacedPrintLine(notNumbers);
@@ -311,22 +365,29 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
                 sp.AddFailMode(fmSpliceBending);
             }
         } else if (cap.Mcap < d.BM2) {
+            // Alike to the last digit printable: no "<" between them, the note says which side it takes.
+            const QString tie = splfmt::TieNote(d.BM2, cap.Mcap, {g2.bm, g2.mcap});
             sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
-                                  splfmt::Fn(cap.Mcap, g2.mcap) + QStringLiteral(" kNm < design moment = ") +
-                                  splfmt::Fn(d.BM2, g2.bm) + QStringLiteral(" kNm - <e>FAIL"));
+                                  splfmt::Fn(cap.Mcap, g2.mcap) +
+                                  (tie.isEmpty() ? QStringLiteral(" kNm < design moment = ")
+                                                 : QStringLiteral(" kNm, design moment = ")) +
+                                  splfmt::Fn(d.BM2, g2.bm) + QStringLiteral(" kNm") + tie +
+                                  QStringLiteral(" - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceBending);
         } else if (cap.sumFv < std::fabs(d.SF2)) {
-            const VerdictFigureDecimals v = VerdictFigures(std::fabs(d.SF2), splfmt::ADecimals(shearRef),
-                                                           cap.sumFv, splfmt::ADecimals(cap.sumFv));
+            const QString tie = splfmt::TieNote(std::fabs(d.SF2), cap.sumFv, {g2.sf, g2.sumFv});
             sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
-                                  splfmt::Fn(cap.sumFv, v.capacity) +
-                                  QStringLiteral(" kN < design shear = ") +
-                                  splfmt::Fn(std::fabs(d.SF2), v.demand) + QStringLiteral(" kN - <e>FAIL"));
+                                  splfmt::Fn(cap.sumFv, g2.sumFv) +
+                                  (tie.isEmpty() ? QStringLiteral(" kN < design shear = ")
+                                                 : QStringLiteral(" kN, design shear = ")) +
+                                  splfmt::Fn(std::fabs(d.SF2), g2.sf) + QStringLiteral(" kN") + tie +
+                                  QStringLiteral(" - <e>FAIL"));
             if (beamOwned)
                 sp.AddFailMode(fmSpliceShear);
         } else {
-            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary"));
+            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
+                                  positionTieNote(d.BM2, d.SF2, cap, g2));
         }
     }
 

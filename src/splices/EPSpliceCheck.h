@@ -5,6 +5,7 @@
 // stage of the design check, the beam's actions at the splice positions.
 
 #include "splices/EPSpliceCalc.h"
+#include "splices/EPSpliceLines.h"
 
 namespace vt
 {
@@ -20,7 +21,8 @@ EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grad
 // The design actions at splice positions 1 and 2 against the capacities: the quick check, the
 // detailed table of position 1, the 10.9 note and, for a failing beam-owned splice, its fail modes
 // (fmSpliceBending, fmSpliceShear) and closing line.
+// `capDigits`: the decimals the capacity table printed the capacities with.
 void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap);
+                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits);
 
 } // namespace vt

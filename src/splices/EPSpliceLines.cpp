@@ -81,6 +81,166 @@ QString controlLine(int code)
 
 } // namespace
 
+bool EPAlphaAtCap(float alpha)
+{
+    return std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001;
+}
+
+EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                                   const EPEffLengths& len, float lambda1, float lambda2, float alpha,
+                                   const EPRowTables& rt, int ptDecimals)
+{
+    using X = std::vector<double>;
+    const double pi = std::numbers::pi;
+    FigureSheet sh;
+    // The bolt and web figures, in their own formats to start with.
+    const int iPt = sh.add(caps.PtPrime, splfmt::ADecimals(caps.PtPrime));
+    const int iLt = sh.add(caps.Lt, splfmt::BDecimals(caps.Lt));
+    const int iPtw = sh.add(caps.Ptw, splfmt::ADecimals(caps.Ptw));
+    // The edge distance as the detailing lines print it (a half millimetre at most).
+    const int ie = sh.add(ts.e, 1);
+    const int im1 = sh.add(ts.m1, 1), im2 = sh.add(ts.m2, 1);
+    const int inn = ts.n == ts.e ? ie : sh.add(ts.n, 1);
+    if (inn != ie)
+        sh.formula(inn, {im1}, [](const X& x) { return 1.25 * x[0]; });
+    const int il1 = sh.add(lambda1, 2), il2 = sh.add(lambda2, 2);
+    sh.formula(il1, {im1, ie}, [](const X& x) { return x[0] / (x[0] + x[1]); });
+    sh.formula(il2, {im2, im1, ie}, [](const X& x) { return x[0] / (x[1] + x[2]); });
+    const bool cap = EPAlphaAtCap(alpha);
+    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(alpha, 3);
+    const int iLi = sh.add(len.Li, 1), iLii = sh.add(len.Lii, 1), iLiii = sh.add(len.Liii, 1);
+    sh.formula(iLi, {im1}, [pi](const X& x) { return 2 * pi * x[0]; });
+    sh.formula(iLii, {im1, ie}, [](const X& x) { return 4 * x[0] + 1.25 * x[1]; });
+    sh.formula(iLiii, {ia, im1}, [](const X& x) { return x[0] * x[1]; });
+    const auto same = [&](float v) {
+        return v == len.Li ? iLi : v == len.Lii ? iLii : v == len.Liii ? iLiii : -1;
+    };
+    int iLbot = same(len.Lbot);
+    if (iLbot < 0) { // case X: the mean of (ii) and (iii)
+        iLbot = sh.add(len.Lbot, 1);
+        sh.formula(iLbot, {iLii, iLiii}, [](const X& x) { return (x[0] + x[1]) / 2; });
+    }
+    const int iLother = same(len.Lother) >= 0 ? same(len.Lother) : sh.add(len.Lother, 1);
+    const double p = in.vPitch;
+    const int iGbot = sh.add(len.Gbot, 1), iGend = sh.add(len.Gend, 1);
+    if (len.caseX)
+        sh.formula(iGbot, {iLii, iLiii}, [p](const X& x) { return std::max(x[0] / 2, x[1] / 2) + p / 2; });
+    else
+        sh.formula(iGbot, {iLii, iLiii},
+                   [p](const X& x) { return std::max(x[0] / 2, x[1] - x[0] / 2) + p / 2; });
+    sh.formula(iGend, {iLii}, [p](const X& x) { return x[0] / 2 + p / 2; });
+
+    // The row table. The plastic moment per mm of effective length, t² py/4000, from the plate's
+    // thickness and design strength as the plastic moment's line prints them.
+    const double fM = double(in.plateThk) * in.plateThk * caps.pyp / 4000.0;
+    using Index = std::array<std::array<int, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
+    Index iLeff{}, iMp{}, iP1{}, iP2{}, iP3{}, iLweb{}, iPweb{};
+    for (int k = 1; k <= rt.rows; ++k)
+        for (int j = 1; j <= k; ++j) {
+            const int N = k - j + 1;
+            if (j == k) {
+                iLeff[j][k] = k == 1 ? iLbot : iLother;
+            } else {
+                iLeff[j][k] = sh.add(rt.Leff[j][k], 0);
+                const double inner = (k - j - 1) * p;
+                if (j == 1)
+                    sh.formula(iLeff[j][k], {iGbot, iGend},
+                               [inner](const X& x) { return x[0] + x[1] + inner; });
+                else
+                    sh.formula(iLeff[j][k], {iGend}, [inner](const X& x) { return 2 * x[0] + inner; });
+            }
+            iMp[j][k] = sh.add(rt.Mp[j][k], 0);
+            sh.formula(iMp[j][k], {iLeff[j][k]}, [fM](const X& x) { return x[0] * fM; });
+            iP1[j][k] = sh.add(rt.P1[j][k], 0);
+            sh.formula(iP1[j][k], {iMp[j][k], im1}, [](const X& x) { return 4 * x[0] / x[1]; });
+            iP2[j][k] = sh.add(rt.P2[j][k], 0);
+            sh.formula(iP2[j][k], {iMp[j][k], inn, iPt, im1},
+                       [N](const X& x) { return (2 * x[0] + 2 * x[1] * N * x[2]) / (x[3] + x[1]); });
+            iP3[j][k] = sh.add(rt.P3[j][k], 0);
+            sh.formula(iP3[j][k], {iPt}, [N](const X& x) { return 2.0 * N * x[0]; });
+            if (j > 1 || k > 1) {
+                iLweb[j][k] = sh.add(rt.Lweb[j][k], 0);
+                const double pitches = (k - j) * p;
+                sh.formula(iLweb[j][k], {iLt}, [pitches](const X& x) { return pitches + 2 * x[0]; });
+                iPweb[j][k] = sh.add(rt.Pweb[j][k], 0);
+                sh.formula(iPweb[j][k], {iLweb[j][k], iPtw}, [](const X& x) { return x[0] * x[1]; });
+            }
+        }
+    sh.settle();
+    EPWorkingDigits d;
+    d.PtPrime = sh.decimals(iPt);
+    d.Lt = sh.decimals(iLt);
+    d.Ptw = sh.decimals(iPtw);
+    d.m1 = sh.decimals(im1);
+    d.m2 = sh.decimals(im2);
+    d.n = sh.decimals(inn);
+    d.lambda1 = sh.decimals(il1);
+    d.lambda2 = sh.decimals(il2);
+    d.alpha = cap ? -1 : sh.decimals(ia);
+    d.Li = sh.decimals(iLi);
+    d.Lii = sh.decimals(iLii);
+    d.Liii = sh.decimals(iLiii);
+    d.Lbot = sh.decimals(iLbot);
+    d.Lother = sh.decimals(iLother);
+    d.Gbot = sh.decimals(iGbot);
+    d.Gend = sh.decimals(iGend);
+    for (int k = 1; k <= rt.rows; ++k)
+        for (int j = 1; j <= k; ++j) {
+            d.Leff[j][k] = sh.decimals(iLeff[j][k]);
+            d.Mp[j][k] = sh.decimals(iMp[j][k]);
+            d.P1[j][k] = sh.decimals(iP1[j][k]);
+            d.P2[j][k] = sh.decimals(iP2[j][k]);
+            d.P3[j][k] = sh.decimals(iP3[j][k]);
+            if (j > 1 || k > 1) {
+                d.Lweb[j][k] = sh.decimals(iLweb[j][k]);
+                d.Pweb[j][k] = sh.decimals(iPweb[j][k]);
+            }
+        }
+    // The groups' resistances (the least of their modes and web) and their differences, one column:
+    // the fewest decimals, from one (or `ptDecimals`) to three, with which each difference that gives
+    // a row's potential resistance (which the capacity table prints too), as the difference of its
+    // two resistances as printed, reads as that resistance does. The table prints every difference
+    // as the difference of its two resistances as printed.
+    const auto consistent = [&rt](int decimals) {
+        for (int k = 2; k <= rt.rows; ++k)
+            for (int j = 1; j < k; ++j) {
+                if (rt.Pr[j][k] - rt.Pr[j][k - 1] != rt.Pt[k])
+                    continue;
+                const double printed =
+                    PrintedFigure(rt.Pr[j][k], decimals) - PrintedFigure(rt.Pr[j][k - 1], decimals);
+                if (std::fabs(printed - PrintedFigure(double(rt.Pr[j][k] - rt.Pr[j][k - 1]), decimals)) >
+                    0.1 * std::pow(10.0, -decimals))
+                    return false;
+            }
+        return true;
+    };
+    const int from = std::max(1, ptDecimals);
+    int column = from;
+    while (column < from + 2 && !consistent(column))
+        ++column;
+    if (!consistent(column))
+        column = from;
+    for (int k = 1; k <= rt.rows; ++k)
+        for (int j = 1; j <= k; ++j) {
+            d.Pr[j][k] = column;
+            d.diff[j][k] = column;
+        }
+    d.Pt = column;
+    return d;
+}
+
+EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in)
+{
+    const EPBoltCaps caps = EPBoltCapacities(in);
+    const EPTStub ts = EPTStubGeometry(in);
+    float lambda1 = 0, lambda2 = 0;
+    const float alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
+    const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
+    const EPRowTables rt =
+        in.pairs >= 1 && in.pairs <= kEPMaxPairs ? EPRowResistances(in, caps, ts, len) : EPRowTables{};
+    return EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rt);
+}
+
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
 {
     QStringList ts;
@@ -161,71 +321,93 @@ QStringList EPBoltBearingShearLines(int d, int tp, float Pbb, float At, int ps, 
     return ts;
 }
 
-QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps)
+QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps, const EPWorkingDigits& digits)
 {
     QStringList ts = EPBoltBearingShearLines(in.boltDiam, in.plateThk, caps.Pbb, caps.At, caps.ps, caps.Ps);
     ts << QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = ") + B(caps.At) +
-              QStringLiteral(" x ") + I(caps.pt) + QStringLiteral("/1000 = ") + A(caps.PtPrime) +
-              QStringLiteral(" kN");
+              QStringLiteral(" x ") + I(caps.pt) + QStringLiteral("/1000 = ") +
+              F(caps.PtPrime, digits.PtPrime) + QStringLiteral(" kN");
     ts << QString() << controlLine(3)
        << QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (") + I(in.hPitch) +
-              QStringLiteral("/2) x tan 60 = ") + B(caps.Lt) + QStringLiteral(" mm above and below each row")
+              QStringLiteral("/2) x tan 60 = ") + FloatToStrDP(digits.Lt, true, caps.Lt) +
+              QStringLiteral(" mm above and below each row")
        << QStringLiteral("N.B. the length below may not extend into the length above from the row below");
     ts << QString()
        << QStringLiteral("Web tensile capacity per mm = ") + F(in.t, 1) + QStringLiteral(" x ") + B(in.pyb) +
-              QStringLiteral("/1000 = ") + A(caps.Ptw) + QStringLiteral(" kN/mm");
+              QStringLiteral("/1000 = ") + F(caps.Ptw, digits.Ptw) + QStringLiteral(" kN/mm");
     return ts;
 }
 
-QString EPAlphaText(float alpha)
+QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps)
 {
-    if (std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001)
+    return EPBoltLines(in, caps, EPWorkingDigitsOf(in));
+}
+
+QString EPAlphaText(float alpha, int decimals)
+{
+    if (EPAlphaAtCap(alpha))
         return QStringLiteral("2<*>p<->");
-    return C(alpha);
+    return decimals < 0 ? C(alpha) : FloatToStrDP(decimals, true, alpha);
 }
 
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
                          float lambda2, float alpha)
 {
-    const QString at = EPAlphaText(alpha);
+    return EPTStubLines(in, ts, len, lambda1, lambda2, alpha, EPWorkingDigitsOf(in));
+}
+
+QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
+                         float lambda2, float alpha, const EPWorkingDigits& dg)
+{
+    const QString at = EPAlphaText(alpha, dg.alpha);
     QStringList out;
     out << QStringLiteral("!38,-86,-96") << QString();
-    out << QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = ") + F(ts.m1, 1) +
+    out << QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = ") + F(ts.m1, dg.m1) +
                QStringLiteral(" mm (") + I(in.webWeld) + QStringLiteral("mm fillet welds assumed)");
-    out << QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = ") + F(ts.m2, 1) +
+    out << QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = ") + F(ts.m2, dg.m2) +
                QStringLiteral(" mm (") + I(in.bfWeld) + QStringLiteral("mm fillet welds assumed)");
-    out << QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = ") + F(lambda1, 2) +
-               QStringLiteral("    <*>l<-><\\>2</> = m<\\>2</>/(m<\\>1</> + e) = ") + F(lambda2, 2) +
+    out << QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = ") + F(lambda1, dg.lambda1) +
+               QStringLiteral("    <*>l<-><\\>2</> = m<\\>2</>/(m<\\>1</> + e) = ") + F(lambda2, dg.lambda2) +
                QStringLiteral("    <*>a<-> = ") + at + QStringLiteral(" (P207 Appendix iii)");
-    out << QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = ") + F(ts.n, 1) +
+    out << QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = ") + F(ts.n, dg.n) +
                QStringLiteral(" mm");
     out << controlLine(2);
-    out << QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = ") + F(len.Li, 1) + QStringLiteral("mm     ") +
-               QStringLiteral("L<\\>eff</>(ii) = 4m + 1.25e = ") + F(len.Lii, 1) + QStringLiteral("mm     ") +
-               QStringLiteral("L<\\>eff</>(iii)") + QStringLiteral(" = <*>a<->m = ") + F(len.Liii, 1) +
+    out << QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = ") + F(len.Li, dg.Li) + QStringLiteral("mm     ") +
+               QStringLiteral("L<\\>eff</>(ii) = 4m + 1.25e = ") + F(len.Lii, dg.Lii) +
+               QStringLiteral("mm     ") + QStringLiteral("L<\\>eff</>(iii)") +
+               QStringLiteral(" = <*>a<->m = ") + F(len.Liii, dg.Liii) +
                QStringLiteral("mm (Table 2.4, <*>a<-> = ") + at + QStringLiteral(")");
     out << QString();
     out << QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max(") +
                (len.caseX ? QStringLiteral("[ii+iii]/2,ii)") : QStringLiteral("ii,iii)")) +
-               QStringLiteral(",i} = ") + F(len.Lbot, 1) + QStringLiteral(" mm<\\>eff</>L");
-    out << QStringLiteral("<!>Other rows:<!> = min{ii,i} = ") + F(len.Lother, 1) +
+               QStringLiteral(",i} = ") + F(len.Lbot, dg.Lbot) + QStringLiteral(" mm<\\>eff</>L");
+    out << QStringLiteral("<!>Other rows:<!> = min{ii,i} = ") + F(len.Lother, dg.Lother) +
                QStringLiteral(" mm<\\>eff</>L");
     out << controlLine(in.pairs >= 4 ? 3 : 2);
     out << QStringLiteral(
                "L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = max{ii/2,") +
                (len.caseX ? QStringLiteral("iii/2") : QStringLiteral("iii-ii/2")) +
-               QStringLiteral("} + p/2 = ") + F(len.Gbot, 1) + QStringLiteral(" mm<\\>eff</>L");
+               QStringLiteral("} + p/2 = ") + F(len.Gbot, dg.Gbot) + QStringLiteral(" mm<\\>eff</>L");
     if (in.pairs >= 4)
         out << QStringLiteral("<!>Intermediate rows:<!> = p = ") + F(len.Gint, 1) +
                    QStringLiteral(" mm<\\>eff</>L");
-    out << QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = ") + F(len.Gend, 1) +
+    out << QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = ") + F(len.Gend, dg.Gend) +
                QStringLiteral(" mm<\\>eff</>L");
-    out << QStringLiteral(
-        "M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x t<2> x p<\\>y</>/4");
+    // The plate's thickness and design strength, from which the table's plastic moments follow.
+    out << QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x t<2> x "
+                          "p<\\>y</>/4 (t = ") +
+               I(in.plateThk) + QStringLiteral(" mm, p<\\>y</> = ") +
+               I(SteelFy(TStlGrade::S275, float(in.plateThk))) + QStringLiteral(" N/mm<2>)");
     return out;
 }
 
 QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label)
+{
+    return EPRowTableLines(in, rt, label, EPWorkingDigitsOf(in));
+}
+
+QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label,
+                            const EPWorkingDigits& dg)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -250,12 +432,15 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
                           "<\\>t,web</>P<!><\\>t,group</>P<!><\\>t</>P")
         << QStringLiteral("<!><!>mm<!>kNmm<!>kN<!>kN<!>kN<!>mm<!>kN<!>kN<!>kN")
         << QStringLiteral("!1005,-20,-30,-40,-50,-60,-70,-80,-90,-100,-104") << QString();
+    // Each figure with the decimals its formulas need (EPWorkingDigits); grouped as [N0].
+    const bool grouped = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
+    const auto G = [grouped](double v, int decimals) { return FloatToStrDP(decimals, grouped, v); };
     const auto modes = [&](int j, int k) {
-        return N(rt.Mp[j][k], 0) + sep + N(rt.P1[j][k], 0) + sep + N(rt.P2[j][k], 0) + sep +
-               N(rt.P3[j][k], 0) + sep;
+        return G(rt.Mp[j][k], dg.Mp[j][k]) + sep + G(rt.P1[j][k], dg.P1[j][k]) + sep +
+               G(rt.P2[j][k], dg.P2[j][k]) + sep + G(rt.P3[j][k], dg.P3[j][k]) + sep;
     };
     const auto web = [&](int j, int k, bool shown) {
-        return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], 0) : sep;
+        return shown ? F(rt.Lweb[j][k], dg.Lweb[j][k]) + sep + F(rt.Pweb[j][k], dg.Pweb[j][k]) : sep;
     };
     // The first row follows its own control line after these: the heading's block ends with it.
     Q_ASSERT(out.size() + 1 == kRowTableLead);
@@ -263,15 +448,18 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         // The row, its groups with the rows below and the rule after them stay on one page: a blank
         // control line that keeps the lines after it together.
         out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
-        out << sep + I(k) + sep + F(rt.Leff[k][k], 0) + sep + modes(k, k) + web(k, k, k > 1) + sep + sep +
-                   F(rt.Pr[k][k], 1) +
+        out << sep + I(k) + sep + F(rt.Leff[k][k], dg.Leff[k][k]) + sep + modes(k, k) + web(k, k, k > 1) +
+                   sep + sep + F(rt.Pr[k][k], dg.Pr[k][k]) +
                    (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());
         out << QString();
         for (int j = 1; j < k; ++j) {
-            out << sep + label(j, k) + sep + F(rt.Leff[j][k], 0) + sep + modes(j, k) + web(j, k, j > 1) +
-                       sep + F(rt.Pr[j][k], 0);
+            out << sep + label(j, k) + sep + F(rt.Leff[j][k], dg.Leff[j][k]) + sep + modes(j, k) +
+                       web(j, k, j > 1) + sep + F(rt.Pr[j][k], dg.Pr[j][k]);
+            // The difference of the two resistances as printed.
             const float diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
-            out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) + F(diff, 1) +
+            const int dd = std::max({dg.diff[j][k], dg.Pr[j][k], dg.Pr[j][k - 1]});
+            out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) +
+                       F(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd) +
                        (diff == rt.Pt[k] ? sep + Marker() : QString());
             out << QString();
         }
@@ -298,7 +486,7 @@ QString EPLeverArmText(float LA)
 
 EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
                              const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals)
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals)
 {
     const auto wide = [](const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); };
     EPColumnDigits d;
@@ -312,7 +500,7 @@ EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<flo
                 return false;
         return true;
     };
-    for (d.Fr = 1; d.Fr < 4; ++d.Fr)
+    for (d.Fr = std::max(1, frDecimals); d.Fr < std::max(4, frDecimals); ++d.Fr)
         if (productsFollow(d.Fr) && SumDecimals(wide(Fr), sumFr, d.Fr) == d.Fr)
             break;
     d.Fv = SumDecimals(wide(Fv), sumFv, std::max(1, fvDecimals));
@@ -324,7 +512,8 @@ namespace
 
 // The digits of a table's rows (capacity or design-moment rows, which hold the same columns).
 template <class Row>
-EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr, float sumFv, int mr, int fv)
+EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr, float sumFv, int mr, int fv,
+                         int fr = 1)
 {
     std::vector<float> LA, Fr, Mr, Fv;
     for (const Row& r : rows) {
@@ -333,14 +522,14 @@ EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr,
         Mr.push_back(r.Mr);
         Fv.push_back(r.Fv);
     }
-    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv);
+    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv, fr);
 }
 
 } // namespace
 
-EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals)
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals, int frDecimals)
 {
-    return rowDigits(cap.rows, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals);
+    return rowDigits(cap.rows, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals, frDecimals);
 }
 
 EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals, int shearDecimals)
@@ -398,7 +587,8 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
 QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
                                 int mcapDecimals)
 {
-    const QString mcapText = splfmt::Fn(Mcap, std::max(mcapDecimals, splfmt::ADecimals(Mcap)));
+    // The splice moment capacity as the capacity table's total prints it (one value for one quantity).
+    const QString mcapText = splfmt::Fn(Mcap, mcapDecimals >= 0 ? mcapDecimals : splfmt::ADecimals(Mcap));
     double Mult = 0;
     QString symbol;
     switch (cls) {
@@ -420,9 +610,12 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
         return {};
     }
     const float MultF = static_cast<float>(Mult);
-    const QString ratio = F(100.0 * Mcap / MultF, 1);
-    const QString head =
-        QStringLiteral("Section ultimate moment capacity = ") + symbol + A(MultF) + QStringLiteral(" kNm; ");
+    // The splice's share of the section's capacity (information, no verdict) as the two capacities
+    // printed give it, so that it follows from them (140.394/330 is 42.5%, not the 42.6% of 329.9).
+    const int multDecimals = splfmt::ADecimals(MultF);
+    const QString ratio = F(100.0 * ParseFloatStr(mcapText) / PrintedFigure(MultF, multDecimals), 1);
+    const QString head = QStringLiteral("Section ultimate moment capacity = ") + symbol +
+                         F(MultF, multDecimals) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
         return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText +
                QStringLiteral("<-> kNm (") + ratio + QStringLiteral("%)");
@@ -430,7 +623,8 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
            ratio + QStringLiteral("%)");
 }
 
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits)
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits,
+                               const QString& momentNote, const QString& shearNote)
 {
     const QString sep = QStringLiteral("<!>");
     QStringList out;
@@ -449,9 +643,9 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, digits.Fr) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) +
+               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) + momentNote +
                QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) + QStringLiteral("<o><!>kN") +
-               Verdict(t.shearOK);
+               Verdict(t.shearOK) + shearNote;
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -44,20 +45,54 @@ QString Verdict(bool ok);
 // A row or group label: "3", "[2+3]", "[1..4]".
 using EPRowLabelFn = std::function<QString(int first, int last)>;
 
+// The decimals of the figures of the working from the bolt capacities to the row capacity table,
+// chosen so that every formula worked from its figures as printed gives its result as printed (a
+// FigureSheet over the whole working): the enhanced tension capacity, the web's tensile length and
+// capacity per mm, the T-stub dimensions, alpha and the effective lengths, and in the row table
+// each group's effective length, plastic moment, mode resistances, web length and resistance, and
+// the differences of the groups' resistances, each the difference of its two resistances as
+// printed. A quantity printed twice (a row's effective length, a group's resistance and the mode
+// that gives it) prints with the same decimals in both places. Tables are indexed [j][k].
+struct EPWorkingDigits {
+    using Table = std::array<std::array<int, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
+    int PtPrime = 0, Lt = 1, Ptw = 2;
+    int m1 = 1, m2 = 1, n = 1, lambda1 = 2, lambda2 = 2;
+    int alpha = 3; // -1: printed as 2 pi
+    int Li = 1, Lii = 1, Liii = 1, Lbot = 1, Lother = 1, Gbot = 1, Gend = 1;
+    Table Leff{}, Mp{}, P1{}, P2{}, P3{}, Lweb{}, Pweb{}, Pr{}, diff{};
+    // The most decimals of a row's potential resistance as the row table prints it (its row's
+    // resistance or the difference that governs): the capacity table's tensions print with as many.
+    int Pt = 1;
+};
+// `ptDecimals`: each row's potential resistance prints with at least so many decimals.
+EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                                   const EPEffLengths& len, float lambda1, float lambda2, float alpha,
+                                   const EPRowTables& rt, int ptDecimals = 0);
+// The same for the whole working of `in` (for callers holding only part of it).
+EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in);
+
 // Detailing block: heading, the bolt line and one line per rule (without the position rules).
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d);
 
 // The bearing and shear lines of one bolt, each marked when it governs (both when equal).
 QStringList EPBoltBearingShearLines(int d, int tp, float Pbb, float At, int ps, float Ps);
 // Bolt bearing, shear, enhanced tension, tensile length of web and web capacity lines.
+QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps, const EPWorkingDigits& digits);
 QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps);
 
-// The alpha text: "2<*>p<->" at its cap of 2 pi, else [C].
-QString EPAlphaText(float alpha);
-// T-stub dimensions and effective lengths.
+// The alpha text: "2<*>p<->" at its cap of 2 pi, else [C] (or `decimals`).
+QString EPAlphaText(float alpha, int decimals = -1);
+// True when alpha is at its cap of 2 pi (and prints as 2 pi).
+bool EPAlphaAtCap(float alpha);
+// T-stub dimensions and effective lengths; the plastic moment's line names the plate's thickness
+// and design strength.
+QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
+                         float lambda2, float alpha, const EPWorkingDigits& digits);
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
                          float lambda2, float alpha);
 // The "Row capacity" block and table.
+QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label,
+                            const EPWorkingDigits& digits);
 QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label);
 
 // The decimals of the columns of the capacity and action tables, each column's rows and its total
@@ -76,8 +111,10 @@ QString EPLeverArmText(float LA);
 // not add up to theirs.
 EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
                              const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals);
-EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals = 1, int sumFvDecimals = 1);
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals = 1);
+// `frDecimals`: the tensions print with at least so many (the row table's potential resistances).
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals = 1, int sumFvDecimals = 1,
+                                int frDecimals = 1);
 EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals = 1, int shearDecimals = 2);
 
 // The moment and shear capacity block up to the totals and the notes (the section comparison is
@@ -97,7 +134,10 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
 
 // The detailed table of a design moment (rows, totals and note), its columns with `digits`
 // (EPActionDigits of the decimals its verdicts ask of the totals).
-QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits);
+// `momentNote`, `shearNote`: words after the totals' verdicts (where a total reads the same as its
+// design action to the last digit printed).
+QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, const EPColumnDigits& digits,
+                               const QString& momentNote = {}, const QString& shearNote = {});
 inline QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t)
 {
     return EPActionTableLines(in, t, EPActionDigits(t));

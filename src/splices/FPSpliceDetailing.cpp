@@ -10,6 +10,7 @@
 #include "splices/SpliceFormats.h"
 #include "splices/VTFPSplice.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -71,30 +72,46 @@ void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec)
 
 } // namespace
 
-bool TVTFPSplice::CheckDetailingOK()
+bool TVTFPSplice::LayOutSizes()
 {
     TFPSpliceData& d = Data();
     TStlSection* sec = StlSec();
     if (!sec)
         return false;
-
-    // Single I-sections only; the preliminary lines have said why.
+    // Single I-sections only; the preliminary lines say why.
     const int members = IsBeamSplice() ? static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId)) : 0;
     if (members > 1 || sec->IsASB() || !sec->IsIBeam())
         return false;
-
-    const int washer = WasherDiameter(d.FPBoltDiam);
-
-    // Dimensions not given take defaults from the section; they are kept in the record. Those the
+    // Dimensions not given take defaults from the section before the sheet prints them; they are
+    // kept in the record, and those given as 0 are named on the sheet as laid out. Those the
     // program laid out for another section (never set by the engineer) are laid out again.
     if (d.TakeSizesRead())
         recogniseReadLayout(d, *sec);
+    const auto& fields = TFPSpliceData::LayoutFields();
+    std::array<bool, 13> zero{};
+    for (std::size_t i = 0; i < zero.size(); ++i)
+        zero[i] = d.*fields[i] == 0 || d.LaidOutFromZero(d.*fields[i]);
     const bool relaid = d.ClearLaidOutFor(sec->Name());
     const bool changed = fillDefaults(d, *sec) || relaid;
-    if (changed)
+    if (changed) {
+        for (std::size_t i = 0; i < zero.size(); ++i)
+            if (zero[i] && d.*fields[i] != 0)
+                d.NoteLaidOutFromZero(d.*fields[i]);
         PostToMain(Msg::wmProjectChanged);
+    }
     if (relaid)
         NoteSpliceRelaid(OwnerId, sec->Name());
+    return true;
+}
+
+bool TVTFPSplice::CheckDetailingOK()
+{
+    // The sizes are laid out before the preliminaries print them; a direct call lays them out too.
+    if (!LayOutSizes())
+        return false;
+    TFPSpliceData& d = Data();
+    TStlSection* sec = StlSec();
+    const int washer = WasherDiameter(d.FPBoltDiam);
 
     const int n = d.FPBoltPairs;
     EndClrPlate =

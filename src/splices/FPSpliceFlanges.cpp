@@ -3,7 +3,9 @@
 // action, and the flange bolt groups that give the splice's moment capacity (BS 5950-1:2000).
 
 #include "core/MainLink.h"
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "splices/FPSpliceCalc.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace vt
 {
@@ -50,9 +53,9 @@ struct FlangeDigits {
 FlangeDigits flangeDigits(float force, const FlangeCapacities& c)
 {
     const VerdictFigureDecimals t =
-        VerdictFigures(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
+        splfmt::VerdictDigits(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));
     const VerdictFigureDecimals b =
-        VerdictFigures(force, splfmt::BDecimals(force), c.Pr, splfmt::BDecimals(c.Pr));
+        splfmt::VerdictDigits(force, splfmt::BDecimals(force), c.Pr, splfmt::BDecimals(c.Pr));
     return {std::max(t.demand, b.demand), t.capacity, b.capacity};
 }
 
@@ -153,7 +156,8 @@ void TVTFPSplice::FPCheckFlangePlates()
         const auto suffix = [&](float cap, const QString& mark) {
             if (!beam || cap != Pax)
                 return QString();
-            return mark + OKFailText(Pax >= TensTot);
+            return mark + OKFailText(Pax >= TensTot) +
+                   splfmt::TieNote(TensTot, Pax, {digits.force, digits.tension});
         };
         const QString gov = GovMark() + QStringLiteral("<->");
         const QString fy0 = splfmt::F0(c.pyp);
@@ -172,14 +176,25 @@ void TVTFPSplice::FPCheckFlangePlates()
                           suffix(c.Cfn, QStringLiteral(" ") + gov + QStringLiteral(" "))
                    << QString() << QString();
 
-        // Block shear of the plate, 6.2.4, two lines of bolts.
+        // Block shear of the plate, 6.2.4, two lines of bolts; its faces with the digits the printed
+        // capacity needs.
         const QString ke = splfmt::F1(1.2);
+        const int blockDecimals = digits.block >= 0 ? digits.block : splfmt::BDecimals(c.Pr);
+        const double factor = 0.6 * c.pyp * d.FPPlateThk / 1000.0, dh = c.Dh;
+        const std::vector<int> faces = FormulaFigureDecimals(
+            {c.Lv, c.Lt}, {0, splfmt::T(c.Lt).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0},
+            [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 2.5 * dh)); },
+            c.Pr, blockDecimals);
         PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fy0 + QStringLiteral(" x ") +
-                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::F0(c.Lv) +
-                          QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::T(c.Lt) +
+                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::Fn(c.Lv, faces[0]) +
+                          QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::Fn(c.Lt, faces[1]) +
                           QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +
-                          (digits.block >= 0 ? FloatToStrDP(digits.block, true, c.Pr) : splfmt::B(c.Pr)) +
-                          QStringLiteral(" kN") + (beam ? OKFailText(TensTot <= c.Pr) : QString()) +
+                          FloatToStrDP(blockDecimals, true, c.Pr) + QStringLiteral(" kN") +
+                          (beam ? OKFailText(TensTot <= c.Pr) +
+                                      (TensTot > 0
+                                           ? splfmt::TieNote(TensTot, c.Pr, {digits.force, blockDecimals})
+                                           : QString())
+                                : QString()) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 2.5) <r>[6.2.4]");
         if (c.governs == FlangeGov::BlockShear) {
             Pax = c.Pr;
@@ -240,80 +255,115 @@ void TVTFPSplice::FPCheckFlangeBolts()
                            QStringLiteral(" mm<2>, p<\\>s</> = ") + splfmt::B(g.ps) +
                            QStringLiteral(" N/mm<2>, p<\\>bs</> = ") + BearingStrengthsText(grade) +
                            QStringLiteral(" <r>[Tables 30/32]"));
-        // Each bolt's resistance in four figures, as the group lines that multiply it print it.
+        // Each bolt's resistance in four figures, and with more where a group line that multiplies it
+        // needs them to give its printed result (2 x 2 x 107.6 would not give the 431 of 107.75): the
+        // same figure in its own line and in the group lines.
+        const int nPairs = d.FPBoltPairs;
+        int dPs = splfmt::CDecimals(g.Ps), dPbf = splfmt::CDecimals(g.Pbf), dPef = splfmt::CDecimals(g.Pef);
+        int dPbp = splfmt::CDecimals(g.Pbp), dPep = splfmt::CDecimals(g.Pep);
+        const auto single = [&](float P, int& dP, float G) {
+            dP = FormulaFigureDecimals(
+                {P}, {dP}, [nPairs](const std::vector<double>& x) { return 2.0 * nPairs * x[0]; }, G,
+                splfmt::ADecimals(G))[0];
+        };
+        const auto mixed = [&](float Pb, int& dPb, float Pe, int& dPe, float G) {
+            const std::vector<int> dd = FormulaFigureDecimals(
+                {Pb, Pe}, {dPb, dPe},
+                [nPairs](const std::vector<double>& x) { return 2.0 * (nPairs - 1) * x[0] + 2.0 * x[1]; }, G,
+                splfmt::ADecimals(G));
+            dPb = dd[0];
+            dPe = dd[1];
+        };
+        single(g.Ps, dPs, g.Gs);
+        const auto bearing = [&](BearingCase c, float Pb, int& dPb, float Pe, int& dPe, float G) {
+            if (c == BearingCase::Full)
+                single(Pb, dPb, G);
+            else if (c == BearingCase::AllEnd)
+                single(Pe, dPe, G);
+            else
+                mixed(Pb, dPb, Pe, dPe, G);
+        };
+        bearing(g.caseF, g.Pbf, dPbf, g.Pef, dPef, g.Gf);
+        bearing(g.caseP, g.Pbp, dPbp, g.Pep, dPep, g.Gp);
+        const auto fig = [](float v, int decimals) { return FloatToStrDP(decimals, true, v); };
+
         AddSpacedPrintLine(QStringLiteral("<!>Shear resistance per bolt: ") + splfmt::B(in.At) +
                            QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") +
-                           splfmt::C(g.Ps) + QStringLiteral(" kN "));
+                           fig(g.Ps, dPs) + QStringLiteral(" kN "));
         PrintLines << QStringLiteral("<!>Beam flange bearing resistance per bolt: ") +
                           splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
-                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + splfmt::C(g.Pbf) +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + fig(g.Pbf, dPbf) +
                           QStringLiteral(" kN");
         if (g.Pbf > g.Pef)
             PrintLines << QStringLiteral(
                               "<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
                               splfmt::T(EndClrFlange) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
-                              splfmt::I(g.pbs) + QStringLiteral("/1000 = ") + splfmt::C(g.Pef) +
+                              splfmt::I(g.pbs) + QStringLiteral("/1000 = ") + fig(g.Pef, dPef) +
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
         const QString p460 = splfmt::F0(460);
         PrintLines << QStringLiteral("<!>Flange plate bearing resistance per bolt: ") +
                           splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
-                          p460 + QStringLiteral("/1000 = ") + splfmt::C(g.Pbp) + QStringLiteral(" kN");
+                          p460 + QStringLiteral("/1000 = ") + fig(g.Pbp, dPbp) + QStringLiteral(" kN");
         if (g.Pbp > g.Pep)
             PrintLines << QStringLiteral(
                               "<!>Flange plate end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
                               splfmt::T(EndClrPlate) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
-                              p460 + QStringLiteral("/1000 = ") + splfmt::C(g.Pep) +
+                              p460 + QStringLiteral("/1000 = ") + fig(g.Pep, dPep) +
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
 
         AddSpacedPrintLine(QStringLiteral("<!>Beam flange bolt shear group resistance = 2 x ") + n +
-                           QStringLiteral(" x ") + splfmt::C(g.Ps) + QStringLiteral(" = ") + splfmt::A(g.Gs) +
+                           QStringLiteral(" x ") + fig(g.Ps, dPs) + QStringLiteral(" = ") + splfmt::A(g.Gs) +
                            QStringLiteral(" kN"));
         switch (g.caseF) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::C(g.Pbf) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + fig(g.Pbf, dPbf) + QStringLiteral(" = ") +
                               splfmt::A(g.Gf) + QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Beam flange bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::C(g.Pef) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + fig(g.Pef, dPef) + QStringLiteral(" = ") +
                               splfmt::A(g.Gf) + QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + splfmt::C(g.Pbf) + QStringLiteral(" + 2 x ") +
-                              splfmt::C(g.Pef) + QStringLiteral(" = ") + splfmt::A(g.Gf) +
+                              QStringLiteral(" - 1) x ") + fig(g.Pbf, dPbf) + QStringLiteral(" + 2 x ") +
+                              fig(g.Pef, dPef) + QStringLiteral(" = ") + splfmt::A(g.Gf) +
                               QStringLiteral(" kN");
             break;
         }
         switch (g.caseP) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::C(g.Pbp) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + fig(g.Pbp, dPbp) + QStringLiteral(" = ") +
                               splfmt::A(g.Gp) + QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + splfmt::C(g.Pep) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + fig(g.Pep, dPep) + QStringLiteral(" = ") +
                               splfmt::A(g.Gp) + QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + splfmt::C(g.Pbp) + QStringLiteral(" + 2 x ") +
-                              splfmt::C(g.Pep) + QStringLiteral(" = ") + splfmt::A(g.Gp) +
+                              QStringLiteral(" - 1) x ") + fig(g.Pbp, dPbp) + QStringLiteral(" + 2 x ") +
+                              fig(g.Pep, dPep) + QStringLiteral(" = ") + splfmt::A(g.Gp) +
                               QStringLiteral(" kN");
             break;
         }
 
         // Long joints, 6.3.2.5: the shear capacity of the bolts is reduced, their bearing is not.
         if (g.longJoint) {
-            const QString beta = splfmt::B(g.beta);
+            const std::vector<int> dr = FormulaFigureDecimals(
+                {g.beta, g.Gs}, {splfmt::BDecimals(g.beta), splfmt::ADecimals(g.Gs)},
+                [](const std::vector<double>& x) { return x[0] * x[1]; }, g.GsReduced,
+                splfmt::ADecimals(g.GsReduced));
+            const QString beta = fig(g.beta, dr[0]);
             PrintLines << QStringLiteral("<!>Long joint: bolt shear reduced by (5500 - ") + splfmt::F0(g.Lj) +
                               QStringLiteral(")/5000 = ") + beta +
                               (g.betaAtLimit ? QStringLiteral(" (lower limit)") : QString()) +
                               QStringLiteral(" <r>[\u00A76.3.2.5]")
                        << QStringLiteral("<!>Reduced bolt shear group resistance = ") + beta +
-                              QStringLiteral(" x ") + splfmt::A(g.Gs) + QStringLiteral(" = ") +
+                              QStringLiteral(" x ") + splfmt::Fn(g.Gs, dr[1]) + QStringLiteral(" = ") +
                               splfmt::A(g.GsReduced) + QStringLiteral(" kN");
         }
         PrintLines << QString();
@@ -336,12 +386,14 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         // The moment capacity and the design moment with the digits that tell them apart.
         int mcDec = splfmt::ADecimals(BMUlt);
+        QString tie;
         if (beam) {
             const int own = DesignActionDecimals();
             const VerdictFigureDecimals g =
-                VerdictFigures(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
+                splfmt::VerdictDigits(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
             mcDec = g.capacity;
             AskDesignDecimals(g.demand, -1);
+            tie = splfmt::TieNote(d.BMDes, BMUlt, g);
         }
         // The axial capacity to four figures: its product with the lever arm gives the printed
         // moment capacity (a capacity rounded to whole kN need not).
@@ -354,7 +406,7 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const bool momentOK = BMUlt >= d.BMDes;
         PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::Fn(BMUlt, mcDec) +
                           QStringLiteral(" kNm <->(") + qMomCap + QStringLiteral(" governs)") +
-                          (beam ? OKFailText(momentOK) : QString());
+                          (beam ? OKFailText(momentOK) + tie : QString());
         if (beam && !momentOK)
             AddFailMode(fmSpliceBending);
     } catch (const std::exception& e) {

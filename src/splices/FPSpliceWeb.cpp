@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace vt
 {
@@ -39,10 +40,14 @@ void TVTFPSplice::FPCheckWebPlates()
         // The design shear and the two capacities checked against it (shear, block shear), with the
         // digits that tell them apart.
         const int vOwn = splfmt::ADecimals(V);
-        const VerdictFigureDecimals gv = beam ? VerdictFigures(V, vOwn, s.Vc, splfmt::ADecimals(s.Vc))
+        const VerdictFigureDecimals gv = beam ? splfmt::VerdictDigits(V, vOwn, s.Vc, splfmt::ADecimals(s.Vc))
                                               : VerdictFigureDecimals{vOwn, splfmt::ADecimals(s.Vc)};
-        const VerdictFigureDecimals gr = beam ? VerdictFigures(V, vOwn, s.Pr, splfmt::BDecimals(s.Pr))
+        const VerdictFigureDecimals gr = beam ? splfmt::VerdictDigits(V, vOwn, s.Pr, splfmt::BDecimals(s.Pr))
                                               : VerdictFigureDecimals{vOwn, splfmt::BDecimals(s.Pr)};
+        // A capacity alike to the design shear to the last digit printable says which side it takes.
+        const auto tie = [&](float capacity, const VerdictFigureDecimals& g) {
+            return beam ? splfmt::TieNote(V, capacity, {std::max(g.demand, vOwn), g.capacity}) : QString();
+        };
         const int vDec = std::max(gv.demand, gr.demand);
         if (beam && vDec > vOwn)
             AskDesignDecimals(-1, vDec);
@@ -69,7 +74,7 @@ void TVTFPSplice::FPCheckWebPlates()
                               "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
                               splfmt::F0(s.pyw) + QStringLiteral(" x ") + ke + QStringLiteral(" x ") +
                               splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
-                              QStringLiteral(" kN") + OKFailText(shearOK) +
+                              QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
                               QStringLiteral(" <r>[\u00A76.2.3]");
             qShearCap = QStringLiteral("plate net shear capacity");
         } else {
@@ -79,7 +84,7 @@ void TVTFPSplice::FPCheckWebPlates()
                        << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") +
                               splfmt::N0(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
                               QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
-                              QStringLiteral(" kN") + OKFailText(shearOK) +
+                              QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
                               QStringLiteral(" <r>[\u00A74.2.3]");
             qShearCap = QStringLiteral("plate shear capacity");
         }
@@ -95,14 +100,20 @@ void TVTFPSplice::FPCheckWebPlates()
             qShearCap = QStringLiteral("plate block shear capacity");
         }
         const bool blockOK = s.Pr >= V;
+        // The shear and tension faces with the digits the printed capacity needs (232.5, not 233).
+        const double factor = 2 * 0.6 * s.pyw * d.FPWPThk / 1000.0, dh = s.Dh;
+        const std::vector<int> faces = FormulaFigureDecimals(
+            {s.Lv, s.Lt}, {0, 1},
+            [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 0.5 * dh)); },
+            s.Pr, gr.capacity);
         PrintLines << QString()
                    << QStringLiteral("Plate block shear:<!>2 x 0.6 x ") + splfmt::F0(s.pyw) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" x [") +
-                          splfmt::F0(s.Lv) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
-                          splfmt::F1(s.Lt) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
+                          splfmt::Fn(s.Lv, faces[0]) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
+                          splfmt::Fn(s.Lt, faces[1]) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
                           QStringLiteral(")]/1000 = ") + FloatToStrDP(gr.capacity, true, s.Pr) +
-                          QStringLiteral(" kN") + OKFailText(blockOK) + QStringLiteral("   (K<\\>e</> = ") +
-                          ke + QStringLiteral("; k = 0.5)");
+                          QStringLiteral(" kN") + OKFailText(blockOK) + tie(s.Pr, gr) +
+                          QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 0.5)");
         if (beam && !blockOK)
             AddFailMode(fmSpliceShear);
     } catch (const std::exception& e) {
@@ -148,7 +159,7 @@ void TVTFPSplice::FPCheckWebBolts()
         // give that load follow it.
         VerdictFigureDecimals vf{splfmt::ADecimals(g.u), splfmt::BDecimals(g.Pw)};
         if (V > 0)
-            vf = VerdictFigures(g.u, vf.demand, g.Pw, vf.capacity);
+            vf = splfmt::VerdictDigits(g.u, vf.demand, g.Pw, vf.capacity);
         const bool moreCapacity = vf.capacity != splfmt::BDecimals(g.Pw);
         const bool moreLoad = vf.demand != splfmt::ADecimals(g.u);
         const auto capacityText = [&](float x) {
@@ -177,35 +188,53 @@ void TVTFPSplice::FPCheckWebBolts()
                           splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + capacityText(g.Pbw) +
                           QStringLiteral(" kN") + mark(g.Pbw);
 
+        // The shear, the modulus of the bolt line and the loads on a bolt with the digits their
+        // results need (20.62 and 18.90 would not give the 28.0 of 28.04; 55/36.7 would not give the
+        // 1.500 of 55/36.667). Per kN of shear (no load given) the loads on a bolt are fractions, in
+        // four figures at least.
+        const QString e = splfmt::T(g.e);
+        const double bolts = d.FPWPBoltPairs, eMm = ParseFloatStr(e);
+        const double modulusExact = bolts * (bolts + 1) * d.FPWPBoltVPitch / 6.0;
+        const float capacity = g.capacity;
+        const auto cDecimals = [](double x) { return splfmt::CDecimals(x); };
+        FigureSheet sheet;
+        const int iZb = sheet.add(g.Zb, splfmt::BDecimals(g.Zb));
+        sheet.formula(iZb, {}, [modulusExact](const std::vector<double>&) { return modulusExact; });
+        int iV = -1, iv = -1, iw = -1, iu = -1, iPw = -1;
+        if (V > 0) {
+            iV = sheet.add(V, splfmt::ADecimals(V));
+            iv = sheet.add(g.v, loadDecimals(g.v));
+            iw = sheet.add(g.w, loadDecimals(g.w));
+            iu = sheet.add(g.u, loadDecimals(g.u));
+            sheet.formula(iv, {iV}, [bolts](const std::vector<double>& x) { return x[0] / bolts; });
+            sheet.formula(iw, {iV, iZb}, [eMm](const std::vector<double>& x) { return x[0] * eMm / x[1]; });
+        } else {
+            // Per kN of shear: 1.00/n and 1.00 x e/Zb, the net load from them, and the capacity the
+            // bolt's resistance over the net load.
+            iv = sheet.add(g.v, cDecimals(g.v));
+            iw = sheet.add(g.w, cDecimals(g.w));
+            iu = sheet.add(g.u, cDecimals(g.u));
+            iPw = sheet.add(g.Pw, splfmt::ADecimals(g.Pw));
+            const int iCap = sheet.add(capacity, splfmt::ADecimals(capacity));
+            sheet.formula(iv, {}, [bolts](const std::vector<double>&) { return 1.0 / bolts; });
+            sheet.formula(iw, {iZb}, [eMm](const std::vector<double>& x) { return eMm / x[0]; });
+            sheet.formula(iCap, {iPw, iu}, [](const std::vector<double>& x) { return x[0] / x[1]; });
+        }
+        sheet.formula(iu, {iv, iw},
+                      [](const std::vector<double>& x) { return std::sqrt(x[0] * x[0] + x[1] * x[1]); });
+        sheet.settle();
+        // The net load per kN is the load on the outermost bolt per kN of shear: r1.
+        const auto load = [&](double x) {
+            const int at = x == g.v ? iv : x == g.w ? iw : x == g.u || (!(V > 0) && x == g.r1) ? iu : -1;
+            return splfmt::Fn(x, at >= 0 ? sheet.decimals(at) : loadDecimals(x));
+        };
+        const QString zb = FloatToStrDP(sheet.decimals(iZb), true, g.Zb);
         const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
-                                QStringLiteral("/6 = ") + splfmt::B(g.Zb) + QStringLiteral(" mm");
-        // Per kN of shear (no load given) the loads on a bolt are fractions: four figures, so that
-        // the capacity line divides by the figure printed. Under a shear, the shear and the bolt loads
-        // with the digits their results need (20.62 and 18.90 would not give the 28.0 of 28.04).
-        const QString e = splfmt::T(g.e), zb = splfmt::B(g.Zb);
-        FigureSheet sheet;
-        const int iV = sheet.add(V, splfmt::ADecimals(V));
-        const int iv = sheet.add(g.v, loadDecimals(g.v)), iw = sheet.add(g.w, loadDecimals(g.w));
-        const int iu = sheet.add(g.u, loadDecimals(g.u));
-        if (V > 0) {
-            const double bolts = d.FPWPBoltPairs, lever = ParseFloatStr(e) / ParseFloatStr(zb);
-            sheet.formula(iv, {iV}, [bolts](const std::vector<double>& x) { return x[0] / bolts; });
-            sheet.formula(iw, {iV}, [lever](const std::vector<double>& x) { return x[0] * lever; });
-            sheet.formula(iu, {iv, iw},
-                          [](const std::vector<double>& x) { return std::sqrt(x[0] * x[0] + x[1] * x[1]); });
-            sheet.settle();
-        }
-        const auto load = [&](double x) {
-            if (!(V > 0))
-                return splfmt::C(x);
-            const int at = x == g.v ? iv : x == g.w ? iw : x == g.u ? iu : -1;
-            return splfmt::Fn(x, at >= 0 ? sheet.decimals(at) : loadDecimals(x));
-        };
+                                QStringLiteral("/6 = ") + zb + QStringLiteral(" mm");
         const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
                              load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
-        const float capacity = g.capacity;
         if (V > 0) {
             const QString shear = splfmt::Fn(V, sheet.decimals(iV));
             PrintLines << QString()
@@ -217,18 +246,19 @@ void TVTFPSplice::FPCheckWebBolts()
                               QStringLiteral(" x ") + e + QStringLiteral("/") + zb + QStringLiteral(" = ") +
                               load(g.w) + QStringLiteral(" kN")
                        << QString()
-                       << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u);
+                       << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u) +
+                              splfmt::TieNote(g.u, g.Pw, {sheet.decimals(iu), vf.capacity});
         } else {
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw +
                               QStringLiteral(" = ") + load(g.v) + QStringLiteral(" kN")
-                       << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") +
-                              splfmt::T(g.e) + QStringLiteral("/") + splfmt::B(g.Zb) + QStringLiteral(" = ") +
-                              load(g.w) + QStringLiteral(" kN")
+                       << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") + e +
+                              QStringLiteral("/") + zb + QStringLiteral(" = ") + load(g.w) +
+                              QStringLiteral(" kN")
                        << QStringLiteral("<!>Net load per bolt per kN shear = ") + root;
-            AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") + splfmt::A(g.Pw) +
-                               QStringLiteral("/") + load(g.r1) + QStringLiteral(" = ") +
-                               splfmt::A(capacity) + QStringLiteral(" kN"));
+            AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") +
+                               splfmt::Fn(g.Pw, sheet.decimals(iPw)) + QStringLiteral("/") + load(g.r1) +
+                               QStringLiteral(" = ") + splfmt::A(capacity) + QStringLiteral(" kN"));
         }
         if (!(capacity >= SFUlt)) {
             SFUlt = capacity;

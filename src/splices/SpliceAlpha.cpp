@@ -2,6 +2,7 @@
 // row next to a stiffener or flange), by fixed curve fits, and the labels of bolt rows.
 
 #include "splices/BaseSplice.h"
+#include "splices/EPSpliceCalc.h"
 
 #include <numbers>
 
@@ -9,6 +10,11 @@ namespace vt
 {
 
 float TBaseEPSplice::AlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2) const
+{
+    return EPAlphaCoefficient(m1, m2, e, lambda1, lambda2);
+}
+
+float EPAlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2)
 {
     lambda1 = m1 / (m1 + e);
     lambda2 = m2 / (m1 + e);

@@ -76,17 +76,31 @@ QString fieldKey(const SpliceFileField& f)
     return QStringLiteral("c") + QLatin1Char(f.a) + QLatin1Char(f.b);
 }
 
+// A bolt diameter's key ("cde", "cdf", "cdw").
+bool isDiameter(const SpliceFileField& f)
+{
+    return f.a == 'd';
+}
+
 // The line's whole number. A splice refuses a value that is not a plain whole number or is out of
-// its field's range (kept as read, the splice fails naming it, and so does the beam that holds it)
-// and nothing is returned.
+// its field's range, and a bolt diameter that is no bolt size (kept as read, the splice fails
+// naming it, and so does the beam that holds it), and nothing is returned.
 template <std::size_t N>
 std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const SpliceFileField (&fields)[N])
 {
     if (!owner)
         return PrjValueInt(line);
-    for (const SpliceFileField& f : fields)
-        if (key2(line, f.a, f.b))
-            return FileWholeNumber(*owner, line, fieldKey(f), QString::fromLatin1(f.field), 0, f.hi);
+    for (const SpliceFileField& f : fields) {
+        if (!key2(line, f.a, f.b))
+            continue;
+        const QString field = QString::fromLatin1(f.field);
+        const std::optional<int> v = FileWholeNumber(*owner, line, fieldKey(f), field, 0, f.hi);
+        if (v && isDiameter(f) && !IsBoltDiameter(*v)) {
+            owner->RefuseFileValue(fieldKey(f), field, PrjValueText(line), BoltDiameterProblem());
+            return std::nullopt;
+        }
+        return v;
+    }
     return PrjValueInt(line);
 }
 
@@ -124,6 +138,11 @@ QString TBaseSpliceData::BeamGradeName() const
 QString TBaseSpliceData::BoltGradeName() const
 {
     return QString::fromLatin1(BoltGradeStr[static_cast<std::size_t>(BoltGrade)]);
+}
+
+QString BoltDiameterProblem()
+{
+    return QStringLiteral("is not a bolt size (") + BoltDiametersText() + QStringLiteral(" mm)");
 }
 
 void NoteSpliceRelaid(int itemNo, const QString& section)
@@ -165,6 +184,26 @@ void TBaseSpliceData::ForgetLayout()
 {
     laidOut_.clear();
     laidOutFor_.clear();
+    fromZero_.clear();
+}
+
+void TBaseSpliceData::NoteLaidOutFromZero(int& field)
+{
+    ForgetLaidOutFromZero(field);
+    fromZero_.emplace_back(&field, field);
+}
+
+bool TBaseSpliceData::LaidOutFromZero(const int& field) const
+{
+    for (const auto& [at, value] : fromZero_)
+        if (at == &field)
+            return field == value;
+    return false;
+}
+
+void TBaseSpliceData::ForgetLaidOutFromZero(const int& field)
+{
+    std::erase_if(fromZero_, [&field](const auto& e) { return e.first == &field; });
 }
 
 void TBaseSpliceData::SizesRead()

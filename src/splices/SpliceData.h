@@ -32,6 +32,9 @@ class TBaseSplice;
 // out again for `section` (the sizes the engineer typed are kept).
 void NoteSpliceRelaid(int itemNo, const QString& section);
 
+// Why a bolt diameter is refused: "is not a bolt size (8, 10, 12, 16, 20, 22, 24, 27 or 30 mm)".
+QString BoltDiameterProblem();
+
 class TBaseSpliceData
 {
 public:
@@ -91,6 +94,12 @@ public:
     bool ClearLaidOutFor(const QString& section);
     // Forgets the layout (a project file gives the dimensions).
     void ForgetLayout();
+    // Dimensions given as 0 (in the project file, or by the beam editor) that the program laid out:
+    // `field` now holds the size laid out for it. The sheet names them while they hold that size;
+    // a value given for the field (ForgetLaidOutFromZero) or a new read forgets it.
+    void NoteLaidOutFromZero(int& field);
+    bool LaidOutFromZero(const int& field) const;
+    void ForgetLaidOutFromZero(const int& field);
     // A project file gives the dimensions: the layout is forgotten, and the first detailing check
     // after the read counts those equal to what the program lays out for the section it then has
     // as laid out (TakeSizesRead, then NoteLaidOut); nothing is written back for it.
@@ -115,6 +124,7 @@ public:
 private:
     QString laidOutFor_;
     std::vector<std::pair<int*, int>> laidOut_;
+    std::vector<std::pair<const int*, int>> fromZero_;
     bool sizesRead_ = false;
 
 protected:

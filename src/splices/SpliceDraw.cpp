@@ -7,6 +7,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "platform/Jpeg.h"
 #include "project/StlSection.h"
 
@@ -179,11 +180,14 @@ public:
         if (!d.ShowLocOnDwg)
             return;
         if (!d.IsBeamOwned()) {
+            // A control character of the text is drawn by its code, never raw.
             DrawFittedTitle(C, xLeft + w, xRight - w, yStandAlone,
-                            kind + QStringLiteral(" splice: ") + d.Location, 100, TA_BOTTOM);
+                            kind + QStringLiteral(" splice: ") + ShowControlChars(d.Location), 100,
+                            TA_BOTTOM);
             return;
         }
-        DrawFittedTitle(C, xLeft, xRight, yBeam1, QStringLiteral("Beam: ") + beamLocation, 110, TA_BOTTOM);
+        DrawFittedTitle(C, xLeft, xRight, yBeam1, QStringLiteral("Beam: ") + ShowControlChars(beamLocation),
+                        110, TA_BOTTOM);
         const QString x1 = QString::number(d.xPos1, 'f', 2);
         const QString text = d.xPos2 > 0
                                  ? kind + QStringLiteral(" splices at ") + x1 + QStringLiteral(" and ") +

@@ -2,7 +2,9 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::splfmt
@@ -66,13 +68,17 @@ QString B(double v)
     return FloatToStrDP(BDecimals(v), true, v);
 }
 
+int CDecimals(double v)
+{
+    const double a = std::fabs(v);
+    return v == 0.0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+}
+
 QString C(double v)
 {
     if (v == 0.0)
         return QStringLiteral("0.000");
-    const double a = std::fabs(v);
-    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    return FloatToStrDP(dp, true, v);
+    return FloatToStrDP(CDecimals(v), true, v);
 }
 
 QString CM(double v)
@@ -94,6 +100,34 @@ QString MinDistanceText(const QString& label, double value, double limit, bool h
     return label + QStringLiteral("(") + fmt(value) + QStringLiteral(" mm) ") +
            (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") +
            fmt(limit) + QStringLiteral(" mm) ");
+}
+
+int VerdictMostDecimals(double demand, double capacity)
+{
+    const double m = std::max(std::fabs(demand), std::fabs(capacity));
+    if (!std::isfinite(m))
+        return 0;
+    const int whole = m < 1 ? 1 : static_cast<int>(std::floor(std::log10(m))) + 1;
+    return std::max(0, kVerdictSignificant - whole);
+}
+
+VerdictFigureDecimals VerdictDigits(double demand, int demandDecimals, double capacity, int capacityDecimals)
+{
+    const int own = std::max(demandDecimals, capacityDecimals);
+    // Equal: both with the same decimals, so that they read the same (331 against 330.8 would read
+    // as a demand above its capacity).
+    if (demand == capacity)
+        return {own, own};
+    const int most = std::clamp(VerdictMostDecimals(demand, capacity) - own, 0, kVerdictDigits);
+    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, most);
+}
+
+QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d)
+{
+    // Alike as printed, each with its decimals: then alike with the fewer of them too.
+    if (PrintedFigure(demand, d.demand) != PrintedFigure(capacity, d.capacity))
+        return {};
+    return VerdictTieNote(demand, capacity, std::min(d.demand, d.capacity));
 }
 
 QString ProductText(const QString& text, double value, double factor, const QString& resultText)

@@ -3,6 +3,8 @@
 // The number texts of the splice reports. Every form rounds to 15 significant digits first and
 // uses the locale's decimal separator; "grouped" forms also its thousands separator.
 
+#include "core/NumberText.h"
+
 #include <QString>
 
 namespace vt::splfmt
@@ -31,6 +33,8 @@ QString B(double v);
 int BDecimals(double v);
 // [C]: "0.000" for 0; grouped, 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, else none.
 QString C(double v);
+// The decimals of [C] for a value.
+int CDecimals(double v);
 // [CM]: as [C], without thousands separators from 1000 on.
 QString CM(double v);
 // A figure of a product "figure x factor = result" as `text` prints it where it gives the printed
@@ -44,6 +48,22 @@ QString ProductText(const QString& text, double value, double factor, const QStr
 // distance and the limit; the caller adds the verdict.
 QString MinDistanceText(const QString& label, double value, double limit, bool holds,
                         const QString& limitName, QString (*fmt)(double), const QString& outside);
+// The decimals that tell a demand from the capacity it is checked against, as printed (each with
+// its own decimals where the figures so printed compare as the values do, else both with as many
+// more as tell them apart, VerdictFiguresUpTo): up to kVerdictDigits more, and no more than
+// kVerdictSignificant significant digits in all. The splice's quantities are held in single
+// precision, and its tables add and multiply their printed figures to their totals: six figures
+// is the most they print true to the last digit. Demands and capacities still alike then are
+// printed alike, with the note that says which side the verdict takes (TieNote).
+inline constexpr int kVerdictDigits = 6;
+inline constexpr int kVerdictSignificant = 6;
+// The most decimals a demand and capacity of these magnitudes print with (six figures).
+int VerdictMostDecimals(double demand, double capacity);
+VerdictFigureDecimals VerdictDigits(double demand, int demandDecimals, double capacity, int capacityDecimals);
+// Where the demand and the capacity, each printed with its decimals of `d`, read the same, the words
+// that say which side the verdict takes (VerdictTieNote, " (the same to the last digit printed;
+// ...)"); empty where they read apart.
+QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d);
 // Plain integer text (QString::number), for the working lines of the file and preliminary sizes.
 inline QString n(int v)
 {

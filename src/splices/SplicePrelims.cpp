@@ -17,6 +17,55 @@ namespace
 
 using splfmt::n;
 
+// A dimension of a record as the sheet names it: its name and whether it is a length (mm).
+template <class Record> struct NamedSize {
+    int Record::*field;
+    const char* name;
+    bool mm = true;
+};
+
+// "Sizes given as 0, laid out by the program: plate height 310 mm, bolt pairs 2", naming the
+// dimensions of `sizes` that were given as 0 and hold the size laid out for them; empty when none.
+template <class Record, std::size_t N>
+QString laidOutLine(const Record& d, const NamedSize<Record> (&sizes)[N])
+{
+    QStringList named;
+    for (const NamedSize<Record>& s : sizes)
+        if (d.LaidOutFromZero(d.*s.field))
+            named << QString::fromLatin1(s.name) + QStringLiteral(" ") + n(d.*s.field) +
+                         (s.mm ? QStringLiteral(" mm") : QString());
+    if (named.isEmpty())
+        return {};
+    return QStringLiteral("Sizes given as 0, laid out by the program: ") + named.join(QStringLiteral(", "));
+}
+
+const NamedSize<TEPSpliceData> kEPSizes[] = {
+    {&TEPSpliceData::EPPlateHt, "plate height"},
+    {&TEPSpliceData::EPPlateWid, "plate width"},
+    {&TEPSpliceData::EPPlateThk, "plate thickness"},
+    {&TEPSpliceData::EPBoltPairs, "bolt pairs", false},
+    {&TEPSpliceData::EPBoltHPitch, "cross centres"},
+    {&TEPSpliceData::EPBolt1Down, "top of plate to top row"},
+    {&TEPSpliceData::EPBolt2Down, "top of plate to second row"},
+    {&TEPSpliceData::EPBoltVPitch, "pitch of rows 3-"},
+};
+
+const NamedSize<TFPSpliceData> kFPSizes[] = {
+    {&TFPSpliceData::FPPlateLen, "flange plate length"},
+    {&TFPSpliceData::FPPlateWid, "flange plate width"},
+    {&TFPSpliceData::FPPlateThk, "flange plate thickness"},
+    {&TFPSpliceData::FPBoltPairs, "flange bolt pairs", false},
+    {&TFPSpliceData::FPBoltHPitch, "flange bolt cross centres"},
+    {&TFPSpliceData::FPBolt1Pitch, "inmost flange bolts apart"},
+    {&TFPSpliceData::FPBoltLPitch, "flange bolt pitch"},
+    {&TFPSpliceData::FPWPWid, "web plate width"},
+    {&TFPSpliceData::FPWPHt, "web plate height"},
+    {&TFPSpliceData::FPWPThk, "web plate thickness"},
+    {&TFPSpliceData::FPWPBoltPairs, "web bolt pairs", false},
+    {&TFPSpliceData::FPWPBoltHPitch, "web bolt pitch (H)"},
+    {&TFPSpliceData::FPWPBoltVPitch, "web bolt pitch (V)"},
+};
+
 } // namespace
 
 // S275 keeps the simple form thk/1.4 (equal to the full form at py 275, larger where py drops
@@ -65,6 +114,8 @@ void TBaseEPSplice::AddPrelims()
     if (d.EPBoltPairs > 2)
         bolts += QStringLiteral("; rows 3- spaced at ") + n(d.EPBoltVPitch) + QStringLiteral(" mm");
     AddSpacedPrintLine(bolts);
+    if (const QString laid = laidOutLine(d, kEPSizes); !laid.isEmpty())
+        AddSpacedPrintLine(laid);
     AddSpacedPrintLine(d.BoltGradeName() + QStringLiteral(" bolt strength:  Shear, p<\\>s</> = ") +
                        n(BoltShearStrength()) + QStringLiteral(" N/mm<2>, tension") +
                        QStringLiteral("  p<\\>t</> = ") + n(BoltTensionStrength()) +
@@ -102,6 +153,8 @@ void TBaseFPSplice::AddPrelims()
                        QStringLiteral(" pairs of M") + n(d.FPWPBoltDiam) + QStringLiteral(" ") +
                        d.BoltGradeName() + QStringLiteral(" bolts at ") + n(d.FPWPBoltHPitch) +
                        QStringLiteral(" mm (H) and ") + n(d.FPWPBoltVPitch) + QStringLiteral(" mm (V)"));
+    if (const QString laid = laidOutLine(d, kFPSizes); !laid.isEmpty())
+        AddSpacedPrintLine(laid);
     PrintLines << QString();
 }
 

@@ -31,6 +31,9 @@ public:
     void Process(QString& Line) override { Data().Process(Line); }
     int BoltShearStrength() const override;
     int BoltTensionStrength() const override;
+    // The plate and bolt dimensions of 0 laid out for the section (the detailing check's defaults);
+    // false for a section the splice cannot take.
+    bool LayOutSizes() override;
     // The detailing and design checks of the flange-plate splice.
     bool CheckDetailingOK() override;
     void CheckSplice() override;

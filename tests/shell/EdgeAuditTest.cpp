@@ -340,32 +340,52 @@ bool GivesItsResult(const PrintedFormula& f)
                              0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
 }
 
-// The side a verdict takes where demand and capacity read the same to the last digit printed, as the
-// line's note says it (true: it fails); nothing where the line has no such note.
-std::optional<bool> TieNoteFails(const QString& line)
-{
-    if (line.contains(
-            QLatin1String("(the same to the last digit printed; the demand is the larger, so it fails)")))
-        return true;
-    if (line.contains(QLatin1String(
-            "(the same to the last digit printed; the demand is not the larger, so it passes)")))
-        return false;
-    return std::nullopt;
-}
-
 // Whether a verdict follows from the demand and capacity printed for it: OK where the capacity reads
 // above the demand, FAIL where below; where they read the same, the line's tie note says which side
 // it takes and the verdict agrees. `strict`: a steel beam's own verdict read a little way from its
 // edge, where demand and capacity differ by many single-precision steps: they read apart (up to six
 // more digits tell them apart), with no tie note. Otherwise equal figures pass.
-bool VerdictFollows(double demand, double capacity, bool ok, const QString& line, bool strict)
+// `tiePasses`: the side the line's note says the verdict takes, where it has one.
+bool VerdictFollows(double demand, double capacity, bool ok, std::optional<bool> tiePasses, bool equal,
+                    bool strict)
 {
-    const std::optional<bool> tie = TieNoteFails(line);
     if (strict)
-        return !tie && capacity != demand && ok == (capacity > demand);
-    if (tie)
-        return capacity == demand && ok != *tie;
-    return ok == (capacity >= demand);
+        return !tiePasses && capacity != demand && ok == (capacity > demand);
+    if (tiePasses)
+        return capacity == demand && ok == *tiePasses;
+    return equal ? ok == (capacity == demand) : ok == (capacity >= demand);
+}
+
+// The words a verdict's line ends with where its demand and capacity read the same to the last digit
+// printed, saying which side it takes; the line without them, and which side, when they are there.
+const QString kTieNote = QStringLiteral(" (the same to the last digit printed; the demand is ");
+QString WithoutTieNote(const QString& line, std::optional<bool>& passes)
+{
+    passes.reset();
+    const qsizetype at = line.indexOf(kTieNote);
+    if (at < 0)
+        return line;
+    passes = line.mid(at).contains(QLatin1String("so it passes"));
+    const qsizetype close = line.indexOf(QLatin1Char(')'), at);
+    return (line.left(at) + (close < 0 ? QString() : line.mid(close + 1))).simplified();
+}
+
+// The note after the `ordinal`-th verdict (OK or FAIL, counted from 0) of a line: whether it says
+// the verdict passes; nothing where no note follows that verdict.
+std::optional<bool> TieAfterVerdict(const QString& line, int ordinal)
+{
+    static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+    int k = 0;
+    for (auto it = verdict.globalMatch(line); it.hasNext(); ++k) {
+        const QRegularExpressionMatch m = it.next();
+        if (k != ordinal)
+            continue;
+        if (!line.mid(m.capturedEnd()).startsWith(kTieNote))
+            return std::nullopt;
+        const QString rest = line.mid(m.capturedEnd());
+        return rest.left(rest.indexOf(QLatin1Char(')')) + 1).contains(QLatin1String("so it passes"));
+    }
+    return std::nullopt;
 }
 
 // Every fault of one report's printed working.
@@ -376,17 +396,19 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                  bool strict = false)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].simplified();
+        // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
+        std::optional<bool> tiePasses;
+        const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
         for (const PrintedFormula& f : PrintedFormulas(line))
             if (!GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             // (Figures that read the same to the last digit printed stand in either relation where the
             // line says which side the verdict takes.)
-            if (strict && TieNoteFails(line))
+            if (strict && tiePasses)
                 findings.push_back(
                     {where, line, QStringLiteral("demand and capacity read the same near the edge")});
-            if (!r->holds() && !(TieNoteFails(line) && r->left == r->right))
+            if (!r->holds() && !(tiePasses && r->left == r->right))
                 findings.push_back(
                     {where, line,
                      QStringLiteral("relation false: %1 %2 %3").arg(r->left).arg(r->sign).arg(r->right)});
@@ -412,8 +434,20 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (d.demandBelow)
                     std::swap(demand, capacity);
                 const bool ok = c.captured(2) == QLatin1String("OK");
-                const bool follows =
-                    d.equal ? ok == (capacity == demand) : VerdictFollows(demand, capacity, ok, line, strict);
+                // The note that follows this verdict, if any (a line may carry two verdicts); a note
+                // written before the line's only verdicts stands for them.
+                static const QRegularExpression verdictWord(QStringLiteral("\\b(OK|FAIL)\\b"));
+                int ordinal = 0;
+                for (auto it = verdictWord.globalMatch(line.left(c.capturedStart(2))); it.hasNext();
+                     it.next())
+                    ++ordinal;
+                std::optional<bool> tie = TieAfterVerdict(lines[i].simplified(), ordinal);
+                if (!tie && tiePasses) {
+                    const QString whole = lines[i].simplified();
+                    if (!verdictWord.match(whole.left(whole.indexOf(kTieNote))).hasMatch())
+                        tie = tiePasses;
+                }
+                const bool follows = VerdictFollows(demand, capacity, ok, tie, d.equal, strict);
                 if (!follows)
                     findings.push_back(
                         {where, line,
@@ -441,6 +475,9 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
     for (const PrintedRowTable& t : PrintedRowTables(lines))
         for (const QString& fault : RowTableFaults(t))
             findings.push_back({where, t.totals, fault});
+    // An end-plate splice's working from its bolts to its row table, and its positions' verdicts.
+    for (const QString& fault : EPWorkingFaults(lines) + EPPositionFaults(lines))
+        findings.push_back({where, QStringLiteral("end-plate splice working"), fault});
 }
 
 } // namespace edge
@@ -698,6 +735,75 @@ TEST_F(EdgeAudit, AnOpeningsVierendeelVerdictReadsTrueAMillionthFromItsEdge)
     for (const Finding& f : findings)
         text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
     EXPECT_TRUE(findings.empty()) << qPrintable(text.join(QLatin1Char('\n')));
+}
+
+// The spliced beams at the edges of their splices' verdicts, to a millionth of the load: the loads
+// are stepped until the splice sheet's verdicts change (an end-plate splice position's "No further
+// checking necessary" among them, which has no OK or FAIL of its own), the edge is found by
+// bisection to within a millionth of the load factor, and the sheet is read a ten-thousandth and a
+// millionth either side of it: every formula gives its printed result, every relation and verdict
+// follows from the figures printed for it, "No further checking necessary" stands under actions no
+// larger as printed than the capacities, and actions alike to a capacity to the last digit printed
+// say which side the verdict takes.
+TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
+{
+    using namespace edge;
+    std::vector<Finding> findings;
+    int edges = 0;
+    for (const Kind& kind : Kinds()) {
+        if (kind.from != 16)
+            continue; // the spliced beams
+        const QString name = QString::fromLatin1(kind.name);
+        // The verdicts of the splice sheet, in order, and whether each position needs no further check.
+        const auto state = [&](double f, QStringList* report = nullptr) {
+            const QStringList lines = Report(kind, f);
+            if (report)
+                *report = lines;
+            QStringList verdicts;
+            bool inSplice = false;
+            static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+            for (const QString& raw : lines) {
+                const QString l = raw.simplified();
+                inSplice = inSplice || l.endsWith(QLatin1String("splice calculation"));
+                if (!inSplice)
+                    continue;
+                if (l.startsWith(QLatin1String("No further checking necessary")))
+                    verdicts << QStringLiteral("no further check");
+                for (auto it = verdict.globalMatch(l); it.hasNext();)
+                    verdicts << it.next().captured(1);
+            }
+            return verdicts.join(QLatin1Char(' '));
+        };
+        const std::vector<double> steps = Steps();
+        std::vector<QString> seen;
+        for (double f : steps)
+            seen.push_back(state(f));
+        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+            if (seen[k] == seen[k + 1])
+                continue;
+            double lo = steps[k], hi = steps[k + 1];
+            while ((hi - lo) / lo > 1e-6) {
+                const double mid = std::sqrt(lo * hi);
+                (state(mid) == seen[k] ? lo : hi) = mid;
+            }
+            ++edges;
+            for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
+                QStringList report;
+                state(at, &report);
+                std::map<QString, std::map<bool, std::set<QString>>> directions;
+                std::set<int> judged;
+                AuditReport(report, name + QStringLiteral(" at %1").arg(at, 0, 'g', 10), findings, directions,
+                            judged);
+            }
+        }
+    }
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    std::cout << "Splice edges to a millionth: " << edges << "\n";
+    EXPECT_GE(edges, 2) << "each spliced beam has a verdict whose edge was found";
+    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
+                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 // shows a fault.
 
 #include "PrintedFormula.h"
+#include "PrintedTable.h"
 #include "ProjectGenerator.h"
 
 #include <QDir>
@@ -306,6 +307,21 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
 void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
                std::map<QString, VerdictSeen>& verdicts)
 {
+    // A splice's sheet (a stand-alone splice, or a spliced beam's) from its heading on.
+    qsizetype spliceFrom = item.lines.size();
+    for (qsizetype i = 0; i < item.lines.size(); ++i)
+        if (item.lines[i].startsWith(QLatin1String("End plate splice calculation")) ||
+            item.lines[i].startsWith(QLatin1String("Flange plate splice calculation"))) {
+            spliceFrom = i;
+            break;
+        }
+    static const QRegularExpression zeroSize(
+        QStringLiteral("\\bM0\\b|(?<![\\d.])0 x \\d|x 0 mm|-1 further|(?<![\\d.])0 pairs of|at 0 mm|: 0 mm"));
+    if (spliceFrom < item.lines.size()) {
+        const QStringList sheet = item.lines.mid(spliceFrom);
+        for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet))
+            findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
+    }
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
         for (const DemandCheck& d : kDemandChecks) {
@@ -351,6 +367,16 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                         .arg(f.allowance(), 0, 'g', 3)});
             }
         }
+        // A splice sheet's formulas give their printed results to the last digit: within half a unit
+        // of it (and a millionth for the single-precision arithmetic behind them).
+        if (i >= spliceFrom)
+            for (const PrintedFormula& f : PrintedFormulas(line))
+                if (f.readable && std::fabs(f.value - f.resultValue()) >
+                                      0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue()))
+                    findings.push_back({QStringLiteral("splice formula"), where, line,
+                                        QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
+        if (i >= spliceFrom && zeroSize.match(line).hasMatch())
+            findings.push_back({QStringLiteral("splice size of 0 printed"), where, line, {}});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line)) {
             if (!r->readable)
                 continue;

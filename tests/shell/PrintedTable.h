@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace vt::test
@@ -116,6 +119,280 @@ inline QStringList RowTableFaults(const PrintedRowTable& t)
     sums("tension", fr, t.totalFr);
     sums("moment", mr, t.totalMr);
     sums("shear capacity", fv, t.totalFv);
+    return faults;
+}
+
+// ---- the end-plate splice's working, from the bolts to the row capacity table ----------------------
+
+namespace table_detail
+{
+
+// The printed result follows from the figures: within half a unit of its last printed digit.
+inline bool Follows(double worked, const QString& printed)
+{
+    return std::fabs(worked - Number(printed)) <= 0.5 * Unit(printed) * (1 + 1e-6) + 1e-9 * std::fabs(worked);
+}
+
+inline QString Captured(const QString& line, const char* pattern)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(pattern)).match(line);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace table_detail
+
+// The sheet holds an end-plate splice's T-stub working (its lambda and alpha line).
+inline bool HasEPWorking(const QStringList& plainLines)
+{
+    for (const QString& l : plainLines)
+        if (l.simplified().startsWith(QStringLiteral("λ1 = ")))
+            return true;
+    return false;
+}
+
+// What is wrong with the working of an end-plate splice sheet as printed (plain lines): every figure
+// of the T-stub lines (m1, m2, e, n, lambda, alpha, the effective lengths), of the row capacity table
+// (each group's effective length, plastic moment, three modes, web length and resistance, its
+// resistance the least of them, each difference the difference of its two resistances as printed)
+// is worked from the figures printed for it and compared with its printed result to half a unit of
+// its last digit; a row's effective length is the one printed above for it. And "No further
+// checking necessary" stands under design actions no larger, as printed, than the capacity table's
+// totals. Empty when the sheet holds no such working or all of it follows.
+inline QStringList EPWorkingFaults(const QStringList& plainLines)
+{
+    using namespace table_detail;
+    QStringList faults;
+    const double pi = std::acos(-1.0);
+    QString Ptp, Lt, Ptw, e, m1, m2, n, l1, l2, alpha, Li, Lii, Liii, Lbot, Lother, Gbot, Gend, t, py, p;
+    bool caseX = false, groupX = false, haveWorking = false;
+    const QString num = QStringLiteral("(-?[0-9][0-9,]*(?:\\.[0-9]+)?)");
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        const auto grab = [&](const char* pattern, QString& into) {
+            const QString v = Captured(l, pattern);
+            if (!v.isEmpty())
+                into = v;
+        };
+        grab("^Enhanced bolt tension capacity, Pt' = .* = ([0-9,.]+) kN", Ptp);
+        grab("^Max tensile length of web per bolt row, Lt = .* = ([0-9,.]+) mm", Lt);
+        grab("^Web tensile capacity per mm = .* = ([0-9,.]+) kN/mm", Ptw);
+        grab("^Bolt edge distance \\(([0-9.]+) mm\\)", e);
+        grab("rows 3- spaced at ([0-9]+) mm", p);
+        grab("^m1, bolt centre to 20% into web weld = ([0-9.]+) mm", m1);
+        grab("^m2, bolt centre to 20% into bottom flange weld = ([0-9.]+) mm", m2);
+        if (l.startsWith(QStringLiteral("λ1 = "))) {
+            haveWorking = true;
+            l1 = Captured(l, "λ1 = m1/\\(m1 \\+ e\\) = ([0-9.]+)");
+            l2 = Captured(l, "λ2 = m2/\\(m1 \\+ e\\) = ([0-9.]+)");
+            alpha =
+                l.contains(QStringLiteral("α = 2π")) ? QStringLiteral("2π") : Captured(l, "α = ([0-9.]+)");
+        }
+        grab("^n, effective edge distance = .* = ([0-9.]+) mm", n);
+        if (l.startsWith(QLatin1String("Leff(i) = "))) {
+            Li = Captured(l, "Leff\\(i\\) = 2πm = ([0-9.]+)mm");
+            Lii = Captured(l, "Leff\\(ii\\) = 4m \\+ 1.25e = ([0-9.]+)mm");
+            Liii = Captured(l, "Leff\\(iii\\) = αm = ([0-9.]+)mm");
+        }
+        if (l.contains(QLatin1String("(Table 2.5) Bottom row:"))) {
+            caseX = l.contains(QLatin1String("[ii+iii]/2"));
+            Lbot = Captured(l, ",i\\} = ([0-9.]+) mm");
+        }
+        grab("^Other rows: Leff = min\\{ii,i\\} = ([0-9.]+) mm", Lother);
+        if (l.contains(QLatin1String("(Table 2.6) Bottom row:"))) {
+            groupX = l.contains(QLatin1String("iii/2}"));
+            Gbot = Captured(l, "\\+ p/2 = ([0-9.]+) mm");
+        }
+        grab("^Non-bottom end row: Leff = ii/2\\+ p/2 = ([0-9.]+) mm", Gend);
+        if (l.startsWith(QLatin1String("Mp, end plate T-stub"))) {
+            t = Captured(l, "\\(t = ([0-9]+) mm");
+            py = Captured(l, "py = ([0-9]+) N/mm");
+        }
+    }
+    if (!haveWorking)
+        return {};
+    // The splice's share of the section's capacity, from the two as printed.
+    for (const QString& raw : plainLines) {
+        static const QRegularExpression share(
+            QStringLiteral("^Section ultimate moment capacity = .* = ([0-9,.]+) kNm; Splice moment capacity "
+                           "= ([0-9,.]+) kNm \\(([0-9.]+)%\\)$"));
+        if (const QRegularExpressionMatch m = share.match(raw.simplified());
+            m.hasMatch() && !Follows(100 * Number(m.captured(2)) / Number(m.captured(1)), m.captured(3)))
+            faults << QStringLiteral("%1: 100 x %2/%3 = %4")
+                          .arg(raw.simplified(), m.captured(2), m.captured(1))
+                          .arg(100 * Number(m.captured(2)) / Number(m.captured(1)));
+    }
+    const auto need = [&](const QString& what, const QString& v) {
+        if (v.isEmpty())
+            faults << QStringLiteral("%1 not printed").arg(what);
+        return !v.isEmpty();
+    };
+    const auto check = [&](const QString& what, double worked, const QString& printed) {
+        if (!printed.isEmpty() && !Follows(worked, printed))
+            faults << QStringLiteral("%1: the figures give %2, printed %3")
+                          .arg(what)
+                          .arg(worked, 0, 'g', 10)
+                          .arg(printed);
+    };
+    if (!(need(QStringLiteral("m1"), m1) && need(QStringLiteral("e"), e) &&
+          need(QStringLiteral("alpha"), alpha) && need(QStringLiteral("Leff(i)"), Li) &&
+          need(QStringLiteral("Leff(ii)"), Lii) && need(QStringLiteral("Leff(iii)"), Liii) &&
+          need(QStringLiteral("Pt'"), Ptp)))
+        return faults;
+    const double M1 = Number(m1), E = Number(e), A = alpha == QStringLiteral("2π") ? 2 * pi : Number(alpha);
+    check(QStringLiteral("lambda1 = m1/(m1 + e)"), M1 / (M1 + E), l1);
+    if (!m2.isEmpty())
+        check(QStringLiteral("lambda2 = m2/(m1 + e)"), Number(m2) / (M1 + E), l2);
+    if (!n.isEmpty() && Number(n) != E)
+        check(QStringLiteral("n = 1.25m"), 1.25 * M1, n);
+    check(QStringLiteral("Leff(i) = 2 pi m"), 2 * pi * M1, Li);
+    check(QStringLiteral("Leff(ii) = 4m + 1.25e"), 4 * M1 + 1.25 * E, Lii);
+    check(QStringLiteral("Leff(iii) = alpha m"), A * M1, Liii);
+    const double LI = Number(Li), LII = Number(Lii), LIII = Number(Liii);
+    check(QStringLiteral("bottom row alone"),
+          caseX ? std::min(LI, std::max(LII, (LII + LIII) / 2)) : std::min(LI, std::max(LII, LIII)), Lbot);
+    check(QStringLiteral("other rows alone"), std::min(LI, LII), Lother);
+    // The pitch of rows 3- is printed where there are such rows (and so groups of rows).
+    const double P = Number(p);
+    if (!Gbot.isEmpty() && !p.isEmpty())
+        check(QStringLiteral("bottom row in a group"),
+              (groupX ? std::max(LII / 2, LIII / 2) : std::max(LII / 2, LIII - LII / 2)) + P / 2, Gbot);
+    if (!Gend.isEmpty() && !p.isEmpty())
+        check(QStringLiteral("end row in a group"), LII / 2 + P / 2, Gend);
+
+    // The row table: rows after its heading up to the capacity table's heading.
+    struct Group {
+        int j = 0, k = 0;
+        QStringList f; // Leff, Mp, P1, P2, P3, [Lweb, Pweb], Pr
+    };
+    std::map<std::pair<int, int>, Group> groups;
+    std::vector<std::pair<QString, QString>> diffs; // label, value
+    bool inTable = false;
+    static const QRegularExpression label(QStringLiteral("^(\\d+|\\[(\\d+)(?:\\+|\\.\\.)(\\d+)\\])$"));
+    const auto range = [](const QString& lab) {
+        const QRegularExpressionMatch m = label.match(lab);
+        if (!m.hasMatch())
+            return std::pair{0, 0};
+        if (m.captured(2).isEmpty())
+            return std::pair{m.captured(1).toInt(), m.captured(1).toInt()};
+        return std::pair{m.captured(2).toInt(), m.captured(3).toInt()};
+    };
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        if (l.startsWith(QLatin1String("Row Leff Mp Mode 1"))) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        if (l.startsWith(QLatin1String("Check moment and shear capacity")) ||
+            l.startsWith(QLatin1String("Bolt line")))
+            break;
+        QStringList tok = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!tok.isEmpty() && tok.last() == QStringLiteral("←"))
+            tok.removeLast();
+        if (tok.size() == 2 && tok[0].contains(QLatin1Char('-'))) {
+            diffs.emplace_back(tok[0], tok[1]);
+            continue;
+        }
+        if (tok.size() < 7 || range(tok[0]).first == 0)
+            continue;
+        const auto [j, k] = range(tok[0]);
+        groups[{j, k}] = {j, k, tok.mid(1)};
+    }
+    if (groups.empty())
+        return faults;
+    if (!(need(QStringLiteral("t and py"), t) && need(QStringLiteral("Lt"), Lt) &&
+          need(QStringLiteral("Ptw"), Ptw) && need(QStringLiteral("n"), n)))
+        return faults;
+    const double fM = Number(t) * Number(t) * Number(py) / 4000.0, N_ = Number(n), PT = Number(Ptp);
+    for (const auto& [jk, g] : groups) {
+        const auto [j, k] = jk;
+        const QString where = QStringLiteral("row table %1..%2: ").arg(j).arg(k);
+        const bool web = g.f.size() >= 8;
+        const QString& leff = g.f[0];
+        const QString& mp = g.f[1];
+        const int N = k - j + 1;
+        if (j == k) {
+            if (leff != (k == 1 ? Lbot : Lother))
+                faults << where +
+                              QStringLiteral("Leff %1 printed above as %2").arg(leff, k == 1 ? Lbot : Lother);
+        } else {
+            check(where + QStringLiteral("Leff"),
+                  (j == 1 ? Number(Gbot) + Number(Gend) : 2 * Number(Gend)) + (k - j - 1) * P, leff);
+        }
+        check(where + QStringLiteral("Mp = Leff x t² x py/4"), Number(leff) * fM, mp);
+        check(where + QStringLiteral("mode 1"), 4 * Number(mp) / M1, g.f[2]);
+        check(where + QStringLiteral("mode 2"), (2 * Number(mp) + 2 * N_ * N * PT) / (M1 + N_), g.f[3]);
+        check(where + QStringLiteral("mode 3"), 2.0 * N * PT, g.f[4]);
+        QStringList candidates{g.f[2], g.f[3], g.f[4]};
+        if (web) {
+            check(where + QStringLiteral("Lt,web"), (k - j) * P + 2 * Number(Lt), g.f[5]);
+            check(where + QStringLiteral("Pt,web"), Number(g.f[5]) * Number(Ptw), g.f[6]);
+            if (j > 1)
+                candidates << g.f[6];
+        }
+        // The group's resistance is the least of them, printed to as many decimals or more.
+        const QString least =
+            *std::min_element(candidates.begin(), candidates.end(),
+                              [](const QString& a, const QString& b) { return Number(a) < Number(b); });
+        if (!Follows(Number(g.f.last()), least))
+            faults << where + QStringLiteral("resistance %1 is not the least printed (%2)")
+                                  .arg(g.f.last(), least);
+    }
+    for (const auto& [lab, value] : diffs) {
+        const qsizetype dash = lab.indexOf(QStringLiteral("]-"));
+        const QString a = dash >= 0 ? lab.left(dash + 1) : lab.section(QLatin1Char('-'), 0, 0);
+        const QString b = dash >= 0 ? lab.mid(dash + 2) : lab.section(QLatin1Char('-'), 1);
+        const auto ga = groups.find(range(a)), gb = groups.find(range(b));
+        if (ga == groups.end() || gb == groups.end()) {
+            faults << QStringLiteral("difference %1: no rows %2 and %3").arg(lab, a, b);
+            continue;
+        }
+        const double worked = Number(ga->second.f.last()) - Number(gb->second.f.last());
+        if (std::fabs(worked - Number(value)) > 1e-9 * std::max(1.0, std::fabs(worked)))
+            faults << QStringLiteral("difference %1: %2 - %3 = %4, printed %5")
+                          .arg(lab, ga->second.f.last(), gb->second.f.last())
+                          .arg(worked, 0, 'g', 10)
+                          .arg(value);
+    }
+    return faults;
+}
+
+// What is wrong with the verdicts of an end-plate splice's positions as printed (plain lines): a
+// position that needs "No further checking" has a design moment and shear no larger, as printed,
+// than the capacity table's totals; where one reads the same as its capacity the line says which
+// side the verdict takes. Empty when all follow.
+inline QStringList EPPositionFaults(const QStringList& plainLines)
+{
+    using namespace table_detail;
+    QStringList faults;
+    static const QRegularExpression design(
+        QStringLiteral("^Splice \\d: Design moment: (-?[0-9,.]+) kNm Design SF: (-?[0-9,.]+) kN$"));
+    static const QRegularExpression totals(QStringLiteral("^Totals ([0-9,.]+) ([0-9,.]+) ([0-9,.]+)$"));
+    QString mcap, fv, M, V;
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        if (const QRegularExpressionMatch m = totals.match(l); m.hasMatch() && mcap.isEmpty()) {
+            mcap = m.captured(2);
+            fv = m.captured(3);
+        }
+        if (const QRegularExpressionMatch m = design.match(l); m.hasMatch()) {
+            M = m.captured(1);
+            V = m.captured(2);
+        }
+        if (!l.startsWith(QLatin1String("No further checking necessary")) || M.isEmpty() || mcap.isEmpty())
+            continue;
+        const double m = Number(M), v = std::fabs(Number(V)), c = Number(mcap), f = Number(fv);
+        if (m > c || v > f)
+            faults << QStringLiteral("\"%1\" under a design moment %2 and shear %3 against %4 kNm and %5 kN")
+                          .arg(l, M, V, mcap, fv);
+        const bool tie = m == c || v == f;
+        if (tie != l.contains(QLatin1String("the same to the last digit printed")))
+            faults << QStringLiteral("\"%1\": design moment %2 against %3, shear %4 against %5, %6")
+                          .arg(l, M, mcap, V, fv,
+                               tie ? QStringLiteral("alike without a note")
+                                   : QStringLiteral("a note where they read apart"));
+    }
     return faults;
 }
 

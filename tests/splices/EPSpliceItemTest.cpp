@@ -90,12 +90,12 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"),
         QStringLiteral(
             "<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = m<\\>2</>/(m<\\>1</> + "
-            "e) = 0.53    <*>a<-> = 5.707 (P207 Appendix iii)"),
+            "e) = 0.53    <*>a<-> = 5.7074 (P207 Appendix iii)"),
         QStringLiteral(
             "L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max([ii+iii]/2,ii),i} = "
-            "207.9 mm<\\>eff</>L"),
-        QStringLiteral("<!>1<!>208<!>3,216<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"),
-        QStringLiteral("<!>2<!>199<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"),
+            "207.88 mm<\\>eff</>L"),
+        QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"),
+        QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"),
         QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"),
         QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
         QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"),
@@ -138,9 +138,10 @@ TEST_F(EPSpliceItem, GradeTenNineBoltsAndTheirNote)
     s.Data().BoltGrade = TBoltGrade::bg109;
     s.Recalc(true);
     const QStringList& ts = s.PrintLines;
-    // 400 x 245 = 98.0 kN; 700 x 245 = 171.5 kN ([A]: 172).
+    // 400 x 245 = 98.0 kN; 700 x 245 = 171.5 kN, printed as it is: mode 3 of a row is twice it (343,
+    // where 2 x 172 would give 344).
     EXPECT_TRUE(hasLine(ts, QStringLiteral("Bolt shear capacity = 245 x 400/1000 = 98.0 kN<*> ¬")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("P<\\>t</>' = 245 x 700/1000 = 172 kN")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("P<\\>t</>' = 245 x 700/1000 = 171.5 kN")));
     EXPECT_EQ(ts.last(),
               QStringLiteral(
                   "<e>N.B. This splice has been designed using 10.9 bolts; lower strength bolts must not "
@@ -179,9 +180,13 @@ TEST_F(EPSpliceItem, FourPairsLabelRowsAndGroups)
     s.Recalc(true);
     const QStringList& ts = s.PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
-    // Row 3: group [1..3] (next to the flange, no web), [2+3] limited by its web 374.6 -> 339.7.
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314<!>4,863<!>512<!>538<!>823<!><!><!>512")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[2+3]<!>249<!>3,850<!>405<!>375<!>549<!>206<!>340<!>340")), 0);
+    // Row 3: group [1..3] (next to the flange, no web): 139.94 + 124.44 + 50 = 314.4 mm, 314.4 x
+    // 15.46875 = 4,863 kNmm, 4 x 4,863/38.0 = 511.9 kN governing (512); [2+3] limited by its web: 2 x
+    // 124.44 = 248.9 mm, its mode 2 374.6 (375) -> web 50 + 2 x 77.9 = 206 mm, 206 x 1.65 = 340 kN
+    // (339.7).
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314.4<!>4,863<!>512<!>538<!>823<!><!><!>511.9")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[2+3]<!>248.9<!>3,850<!>405<!>375<!>549<!>206<!>340<!>339.7")),
+              0);
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[1..3]-[1+2]<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[2+3]-2<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>Intermediate rows:<!> = p = 50.0 mm<\\>eff</>L")));
@@ -310,7 +315,7 @@ TEST_F(EPSpliceItem, SecondPositionVerdictsAndFailModes)
          "<e><@>Member fails: Splice moment resistance inadequate"},
         {"50 kNm within, 340 kN > 330.75",
          {50.0f, 340.0f},
-         "Shear capacity insufficient: splice shear capacity = 331 kN < design shear = 340 kN - <e>FAIL",
+         "Shear capacity insufficient: splice shear capacity = 330.8 kN < design shear = 340 kN - <e>FAIL",
          fmSpliceShear,
          "<e><@>Member fails: Splice shear resistance inadequate"},
     };
@@ -423,8 +428,9 @@ TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
     EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>191.6<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>51.6<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(
-        indexOf(ts, QStringLiteral(
-                        "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.00<o><!>kN OK")),
+        indexOf(ts,
+                QStringLiteral(
+                    "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.00<o><!>kN OK")),
         0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<n># tension reduced to required figure")), 0);
     EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("50.00"));
@@ -533,12 +539,168 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
     for (const QString& l : s->PrintLines)
         plain << MarkupToPlainText(l).simplified();
     const QString design = plain.filter(QStringLiteral("Splice 1: Design moment:")).value(0);
-    const double demand = design.section(QStringLiteral("Design moment: "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+    const double demand =
+        design.section(QStringLiteral("Design moment: "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
     EXPECT_LT(beam.back().totalMr.toDouble(), demand) << qPrintable(design);
     EXPECT_EQ(beam.back().verdicts, (QStringList{QStringLiteral("FAIL"), QStringLiteral("OK")}));
-    EXPECT_EQ(plain.filter(QStringLiteral("Splice moment capacity = ") + beam.front().totalMr + QStringLiteral(" kNm"))
+    EXPECT_EQ(plain
+                  .filter(QStringLiteral("Splice moment capacity = ") + beam.front().totalMr +
+                          QStringLiteral(" kNm"))
                   .size(),
               1);
+}
+
+// Fault pinned: the working of the T-stub and of the row table printed figures that did not give
+// their results: "m1 = 33.8 mm" above "Leff(iii) = αm = 210.1mm (α = 6.205)" (6.205 x 33.8 = 209.7),
+// a row's plastic moment worked from another effective length than the one printed, and groups
+// printed to whole kN above differences printed to tenths ("[1+2] ... 420", "[1+2]-1 ... 164.4"
+// under row 1's 255.5). Across sections, plates, bolts, grades and pairs, every figure of that
+// working follows from the figures printed for it to half a unit of its last digit, and every
+// difference is the difference of its two groups as printed.
+TEST_F(EPSpliceItem, WorkingFollowsFromItsPrintedFiguresToTheLastDigit)
+{
+    const struct {
+        const char* section;
+        int height, width, thickness, diameter, pairs, cross, pitch, row1, row2;
+        bool tenNine;
+    } cases[] = {
+        {"305x165x40 UB", 310, 165, 15, 20, 3, 90, 50, 60, 200, true}, // the sample's: 420 - 255.5
+        {"305x165x40 UB", 310, 165, 15, 20, 3, 90, 50, 60, 200, false},
+        {"305x165x40 UB", 370, 165, 15, 20, 4, 90, 50, 70, 190, false},
+        {"254x146x31 UB", 270, 150, 12, 16, 3, 80, 45, 50, 175, false},
+        {"406x178x60 UB", 420, 190, 15, 20, 4, 90, 90, 70, 170, false},
+        {"457x191x67 UB", 470, 200, 20, 24, 5, 100, 70, 70, 200, true},
+        {"533x210x92 UB", 550, 220, 25, 24, 6, 110, 70, 75, 190, false},
+        {"356x171x51 UB", 370, 180, 12, 20, 3, 85, 60, 55, 230, false},
+        {"610x229x125 UB", 630, 240, 25, 27, 5, 120, 90, 80, 280, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 pairs of M%3")
+                         .arg(QString::fromLatin1(c.section))
+                         .arg(c.pairs)
+                         .arg(c.diameter)
+                         .toStdString());
+        TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
+        TEPSpliceData& d = s.Data();
+        d.SetStlSecIdx(idx(c.section));
+        d.ForgetLayout(); // every size below is given
+        layout(d, c.height, c.width, c.pairs, c.cross, c.pitch, c.row1, c.row2);
+        d.EPPlateThk = c.thickness;
+        d.EPBoltDiam = c.diameter;
+        d.BoltGrade = c.tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        s.Recalc(true);
+        const QStringList plain = MarkupLinesToPlainText(s.PrintLines);
+        if (!plain.join('\n').contains(QStringLiteral("Row capacity"))) {
+            ADD_FAILURE() << "not checked:\n" << qPrintable(plain.join('\n'));
+            continue;
+        }
+        ASSERT_TRUE(HasEPWorking(plain));
+        const QStringList faults = EPWorkingFaults(plain);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+    }
+
+    // The reader finds what it is given: figures that do not follow are named.
+    const QStringList wrong{
+        QStringLiteral("Enhanced bolt tension capacity, Pt' = 245 x 560/1000 = 137 kN"),
+        QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25Dh (27.5 mm) OK"),
+        QStringLiteral("m1, bolt centre to 20% into web weld = 33.8 mm (5mm fillet welds assumed)"),
+        QStringLiteral("λ1 = m1/(m1 + e) = 0.47 λ2 = m2/(m1 + e) = 0.53 α = 6.205 (P207 Appendix iii)"),
+        QStringLiteral(
+            "Leff(i) = 2πm = 212.4mm Leff(ii) = 4m + 1.25e = 182.1mm Leff(iii) = αm = 210.1mm (Table "
+            "2.4, α = 6.205)")};
+    const QStringList found = EPWorkingFaults(wrong);
+    EXPECT_TRUE(found.join('\n').contains(QStringLiteral("Leff(iii) = alpha m: the figures give 209.729")))
+        << qPrintable(found.join('\n'));
+}
+
+// Fault pinned: at the edge of the verdict a splice said "No further checking necessary" under a
+// design moment of 136.4 against a capacity printed 136.395 (the capacity's digits were raised for
+// its table after the design moment's were chosen). Design actions a ten-thousandth either side of
+// the capacities print with the digits that tell them apart, as the capacity table prints the
+// capacities; a single-precision step either side of them, or equal, they are alike to the last of
+// the six figures the tables print true, and the line says which side the verdict takes.
+TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
+{
+    auto probe = beamSplice(3.0f, {10.0f, 5.0f});
+    probe->Recalc(true);
+    const float Mcap = probe->BMUlt, Vcap = probe->SFUlt;
+    static const QRegularExpression design(
+        QStringLiteral("^Splice 1: Design moment: ([0-9.]+) kNm Design SF: (-?[0-9.]+) kN$"));
+    static const QRegularExpression capTotals(QStringLiteral("^Totals ([0-9.]+) ([0-9.]+) ([0-9.]+)$"));
+    static const QRegularExpression actTotals(QStringLiteral(
+        "^Totals [0-9.]+ kN ([0-9.]+) kNm (OK|FAIL)((?: \\(the same[^)]*\\))?) ([0-9.]+) kN (OK|FAIL)(.*)$"));
+    const QString passes =
+        QStringLiteral("(the same to the last digit printed; the demand is not the larger, so it passes)");
+    const QString fails =
+        QStringLiteral("(the same to the last digit printed; the demand is the larger, so it fails)");
+    enum Tie { none, passing, failing };
+    const struct {
+        const char* what;
+        float M, V;
+        bool further; // "No further checking necessary"
+        Tie tie;      // printed alike, with the note
+    } cases[] = {
+        {"moment a ten-thousandth below", Mcap * (1 - 1e-4f), 5.0f, true, none},
+        {"moment a step below", std::nextafter(Mcap, 0.0f), 5.0f, true, passing},
+        {"moment equal", Mcap, 5.0f, true, passing},
+        {"moment a step above", std::nextafter(Mcap, 1e9f), 5.0f, false, failing},
+        {"moment a ten-thousandth above", Mcap * (1 + 1e-4f), 5.0f, false, none},
+        {"shear equal", 10.0f, Vcap, true, passing},
+        // Above the quick check's shear capacity the table of the actions runs, whose rows above
+        // the moment's carry no tension and the full shear: it passes, read apart.
+        {"shear a step above", 10.0f, std::nextafter(Vcap, 1e9f), false, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = beamSplice(3.0f, {c.M, c.V});
+        s->Recalc(true);
+        double M = -1, V = -1, mcap = -1, vcap = -1;
+        bool further = false, table = false;
+        for (const QString& raw : s->PrintLines) {
+            const QString l = MarkupToPlainText(raw).simplified();
+            if (const auto m = capTotals.match(l); m.hasMatch() && mcap < 0) {
+                mcap = m.captured(2).toDouble();
+                vcap = m.captured(3).toDouble();
+            }
+            if (const auto m = design.match(l); m.hasMatch()) {
+                M = m.captured(1).toDouble();
+                V = std::fabs(m.captured(2).toDouble());
+            }
+            if (l.startsWith(QLatin1String("No further checking necessary"))) {
+                further = true;
+                // The relation follows from the figures as printed, and a tie says so.
+                EXPECT_LE(M, mcap) << l.toStdString();
+                EXPECT_LE(V, vcap) << l.toStdString();
+                EXPECT_EQ(l.endsWith(passes), c.tie == passing) << l.toStdString();
+                EXPECT_EQ(M == mcap || V == vcap, c.tie == passing)
+                    << M << " " << mcap << " " << V << " " << vcap;
+            }
+            if (const auto m = actTotals.match(l); m.hasMatch()) {
+                table = true;
+                const double used = m.captured(1).toDouble(), fv = m.captured(4).toDouble();
+                const bool momentOK = m.captured(2) == QLatin1String("OK"),
+                           shearOK = m.captured(5) == QLatin1String("OK");
+                const bool momentTie = !m.captured(3).isEmpty(),
+                           shearTie = !m.captured(6).trimmed().isEmpty();
+                // A moment carried in full reads equal to the design moment; one not carried reads
+                // below it, or alike with the note that it fails. So does a shear capacity.
+                EXPECT_LE(used, M) << l.toStdString();
+                if (momentTie)
+                    EXPECT_TRUE(!momentOK && used == M && m.captured(3).trimmed() == fails)
+                        << l.toStdString();
+                else
+                    EXPECT_EQ(momentOK, used == M) << l.toStdString();
+                if (shearTie)
+                    EXPECT_TRUE(!shearOK && fv == V && m.captured(6).trimmed() == fails) << l.toStdString();
+                else
+                    EXPECT_EQ(shearOK, fv > V) << l.toStdString();
+                EXPECT_EQ(momentTie || shearTie, c.tie == failing) << l.toStdString();
+            }
+        }
+        EXPECT_EQ(further, c.further);
+        EXPECT_EQ(table, !c.further);
+        EXPECT_GT(M, 0);
+    }
 }
 
 } // namespace

@@ -58,11 +58,12 @@ TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
 {
     const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPBoltLines(in, EPBoltCapacities(in));
-    // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker; Pt' 137.2 by [A] as 137.
+    // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker; Pt' = 137.2 to its tenth
+    // (row 1's mode 2 in the row table, 221.5, needs it: (6,431.2 + 75 x 137)/75.5 would give 221.3).
     EXPECT_EQ(ts.at(0), QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"));
     EXPECT_EQ(ts.at(1), QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"));
     EXPECT_EQ(ts.at(2),
-              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137 kN"));
+              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137.2 kN"));
     EXPECT_EQ(ts.at(3), QString());
     EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
     EXPECT_EQ(ts.at(5),
@@ -110,7 +111,8 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
     ASSERT_EQ(nt.size(), 14);
     EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) < section width (165 mm)  <e>FAIL<->"));
-    EXPECT_EQ(nt.at(11), QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
+    EXPECT_EQ(nt.at(11),
+              QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
 
     // Bolts beyond the plate are said in words, never as a negative distance: a 60 mm plate under
     // 90 mm cross centres puts the bolt centres (90 - 60)/2 = 15 mm outside each edge; a first row
@@ -122,8 +124,9 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_TRUE(ot.contains(QStringLiteral("Bolt edge distance: the bolts fall outside the plate by 15.0 mm "
                                            "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")))
         << ot.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 mm "
-                                           "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
+    EXPECT_TRUE(
+        ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 mm "
+                                   "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
     EXPECT_TRUE(ot.contains(QStringLiteral("Check top bolt washer clears top flange weld: the top bolts fall "
                                            "above the plate by 20 mm (39 mm required)  <e>FAIL<->")));
     for (const QString& line : ot)
@@ -312,21 +315,28 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
                              "welds assumed)"));
     EXPECT_EQ(out.at(4),
               QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = "
-                             "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.707 (P207 Appendix iii)"));
+                             "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.7074 (P207 Appendix iii)"));
     EXPECT_EQ(out.at(5), QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = 37.5 mm"));
+    // Each effective length follows from the figures printed for it: 2 pi x 38.0 = 238.76; 4 x 38.0 +
+    // 1.25 x 37.5 = 198.875 (198.88); 5.7074 x 38.0 = 216.88 (alpha to four decimals: 5.707 x 38.0
+    // = 216.87 would not give it); (198.88 + 216.88)/2 = 207.88.
     EXPECT_EQ(
         out.at(7),
         QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = "
-                       "198.9mm     L<\\>eff</>(iii) = <*>a<->m = 216.9mm (Table 2.4, <*>a<-> = 5.707)"));
+                       "198.88mm     L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
     EXPECT_EQ(out.at(9), QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = "
-                                        "min{max([ii+iii]/2,ii),i} = 207.9 mm<\\>eff</>L"));
-    EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.9 mm<\\>eff</>L"));
+                                        "min{max([ii+iii]/2,ii),i} = 207.88 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.88 mm<\\>eff</>L"));
     // Three pairs: control code 2 and no intermediate rows.
     EXPECT_EQ(out.at(11), QString(QChar(31)) + QChar(2));
     EXPECT_EQ(out.at(12),
               QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = "
-                             "max{ii/2,iii/2} + p/2 = 133.4 mm<\\>eff</>L"));
-    EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.4 mm<\\>eff</>L"));
+                             "max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.44 mm<\\>eff</>L"));
+    // The plastic moment's line names the plate's thickness and design strength (S275, 15 mm: 275).
+    EXPECT_EQ(out.at(14),
+              QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x "
+                             "t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
     EXPECT_EQ(out.size(), 15);
     EXPECT_FALSE(out.join(QLatin1Char('\n')).contains(QLatin1String("Intermediate rows")));
 
@@ -351,14 +361,20 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
     ASSERT_GT(first, 0);
     EXPECT_TRUE(out.contains(
         QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = 3)")));
-    // Row 1: L 208, Mp 3,216, modes 338 / 221 / 274, no web, 221.5 governs.
+    // Row 1, by hand from the figures printed: L 207.88 (as the bottom row's line above), Mp = 207.88 x
+    // 15² x 275/4000 = 3,215.6, mode 1 = 4 x 3,215.6/38.0 = 338, mode 2 = (2 x 3,215.6 + 2 x 37.5 x
+    // 137.2)/(38.0 + 37.5) = 221.47 (221), mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth.
     EXPECT_EQ(out.at(first + 3),
-              QStringLiteral("<!>1<!>208<!>3,216<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"));
+              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"));
     EXPECT_EQ(out.at(first + 5), QStringLiteral("<¨>"));
-    // Row 2 alone: 217.8 does not govern; its web 156 mm, 257 kN.
+    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8 (218), not governing; its web
+    // 2 x 77.9 = 156 mm and 156 x 1.65 = 257 kN.
     EXPECT_EQ(out.at(first + 7),
-              QStringLiteral("<!>2<!>199<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"));
-    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>258<!>3,989<!>420<!>378<!>549<!><!><!>378"));
+              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"));
+    // Rows 1 and 2: 133.44 + 124.44 = 257.9; 3,989; 4 x 3,989/38.0 = 420; (7,978 + 4 x 37.5 x
+    // 137.2)/75.5 = 378.26 (378, the resistance 378.3); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8
+    // below it, the difference of the two as printed.
+    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378<!>549<!><!><!>378.3"));
     EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
     EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
     // Each row's block stays on one printed page: a blank control line keeps together the row, its

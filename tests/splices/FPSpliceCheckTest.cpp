@@ -190,10 +190,12 @@ TEST_F(FPSpliceCheck, EdgeAndEndDistancesAgainstTheHoleDiameter)
         s->Data().FPWPWid = 60;
         s->Data().FPWPBoltHPitch = 100;
         EXPECT_FALSE(Run(*s));
-        EXPECT_TRUE(Has(s->PrintLines, "Flange plate bolt edge distance: the bolts fall outside the flange plate "
-                                       "by 15 mm (1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->"));
-        EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt end distance H: the bolts fall outside the web plate by "
-                                       "20 mm (2.0D = 40 mm required)  <e>FAIL<->"));
+        EXPECT_TRUE(Has(s->PrintLines,
+                        "Flange plate bolt edge distance: the bolts fall outside the flange plate "
+                        "by 15 mm (1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->"));
+        EXPECT_TRUE(Has(s->PrintLines,
+                        "Web plate bolt end distance H: the bolts fall outside the web plate by "
+                        "20 mm (2.0D = 40 mm required)  <e>FAIL<->"));
         for (const QString& line : s->PrintLines)
             EXPECT_FALSE(line.contains(QStringLiteral("(-"))) << line.toStdString();
     }
@@ -336,6 +338,36 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
     // Unrestrained beam: stiffness shown, plates stiffer than the beam, no flag.
     EXPECT_TRUE(Has(p, "Beam/plate I<\\>y</>: 8,000/8,765 cm<4>; I<\\>z</>: 600/675 cm<4>"));
     EXPECT_FALSE(s->MemberFlagged());
+}
+
+// Fault pinned: the block shear lines printed their shear face to whole millimetres, so that
+// "2 x 0.6 x 275 x 6 x [233 + 1.2 x (77.5 - 0.5 x 18)]/1000 = 623 kN" stood for a face of 232.5 mm
+// (the figures give 624.1). Each face prints the digits its capacity needs. By hand: web plates 265 x
+// 250 x 6 with 2 M16 at 135 mm: end clearance (250 - 135)/2 = 57.5, L_v = 250 - 57.5 = 192.5, L_t =
+// (265 - 110)/2 = 77.5, P_r = 2 x 0.6 x 275 x 6 x [192.5 + 1.2 x (77.5 - 9)]/1000 = 543.9 kN (with 193
+// it would read 544.9); flange plates 325 long with the inmost pairs 80 apart: L_v = (325 - 80)/2 =
+// 122.5, L_t = 150 - 40 = 110, P_r = 0.6 x 275 x 12 x [122.5 + 1.2 x (110 - 2.5 x 22)]/1000 = 373.2 kN
+// (with 123 it would read 374.2).
+TEST_F(FPSpliceCheck, BlockShearFacesPrintTheDigitsTheirCapacityNeeds)
+{
+    auto s = BeamCase();
+    TFPSpliceData& d = s->Data();
+    d.FPPlateLen = 325;
+    d.FPWPWid = 265;
+    d.FPWPHt = 250;
+    d.FPWPThk = 6;
+    d.FPWPBoltDiam = 16;
+    d.FPWPBoltPairs = 2;
+    d.FPWPBoltVPitch = 135;
+    d.FPWPBoltHPitch = 110;
+    ASSERT_TRUE(Run(*s)) << qPrintable(s->PrintLines.join('\n'));
+    const QStringList& p = s->PrintLines;
+    EXPECT_TRUE(HasPart(
+        p, "Plate block shear:<!>2 x 0.6 x 275 x 6 x [192.5 + 1.2 x (77.5 - 0.5 x 18)]/1000 = 544 kN OK"))
+        << qPrintable(p.join('\n'));
+    EXPECT_TRUE(
+        HasPart(p, "Plate block shear:<!>0.6 x 275 x 12 x [122.5 + 1.2 x (110 - 2.5 x 22)]/1000 = 373 kN"))
+        << qPrintable(p.join('\n'));
 }
 
 TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)

@@ -5,6 +5,7 @@
 #include "SpliceTestSupport.h"
 
 #include "columns/ColumnMessages.h"
+#include "core/PlainText.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -24,7 +25,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace vt::test
 {
@@ -425,6 +429,205 @@ TEST_F(SpliceProject, ProjectFileRoundTrip)
     EXPECT_EQ(itemLines(bytes(saved)), itemLines(bytes(first)));
 }
 
+// Fault pinned: stand-alone splices whose sizes are 0 in the file were checked with the sizes the
+// program lays out but printed with the zeros ("Use S275 end plates 0 x 0 x 0 mm, 0 pairs of M24
+// 8.8 bolts", "-1 further sets of bolts at 0 mm pitch"). A 0 means "laid out by the program": the
+// sheet prints the sizes checked and names those laid out, and the save writes them. By hand, for
+// 305x165x40 UB (D 303.4, B 165.0, T 10.2, d 265.2): end plate 5 x ceil(303.4/5) + 5 = 310 high,
+// 5 x ceil(165/5) + 5 = 170 wide, 10 x ceil(10.2/10) = 20 thick, 2 pairs at 10 x ceil(165/20) = 90
+// mm cross centres, the top row 10 x ceil(303.4/60) = 60 mm down, the second 310 - 60 = 250 mm, a
+// pitch of 70; flange plates 320 x 10 x trunc(165/10) = 160 x 12, 2 pairs at 70 mm cross centres,
+// 80 mm apart at the joint and 80 mm pitch, web plates 10 x trunc(265.2/10) = 260 square, 6 thick,
+// 2 pairs at 5 x trunc(260/10) = 130 mm both ways.
+TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
+{
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.CreateItem(FPSplice));
+    ASSERT_NE(ep, nullptr);
+    ASSERT_NE(fp, nullptr);
+    TEPSpliceData& e = ep->Data();
+    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+        e.*f = 0;
+    e.EPBoltDiam = 24;
+    TFPSpliceData& f = fp->Data();
+    for (int TFPSpliceData::*m : TFPSpliceData::LayoutFields())
+        f.*m = 0;
+    const QString zeros = dir.filePath(QStringLiteral("zeros.vt7"));
+    ASSERT_TRUE(items.SaveFile(zeros));
+    ASSERT_TRUE(QString::fromLatin1(bytes(zeros)).contains(QStringLiteral("ceh [End plate ht]=0\r\n")));
+    ASSERT_TRUE(QString::fromLatin1(bytes(zeros)).contains(QStringLiteral("cnf [Bolt pairs]=0\r\n")));
+
+    ASSERT_TRUE(readInto(zeros));
+    items.SetListRefreshSuspended(false);
+    items.RefreshAll();
+    auto* ep2 = dynamic_cast<TVTEPSpliceItem*>(items.GetItem(0));
+    auto* fp2 = dynamic_cast<TVTFPSpliceItem*>(items.GetItem(1));
+    ASSERT_NE(ep2, nullptr);
+    ASSERT_NE(fp2, nullptr);
+    // Twice: the sheet names the laid-out sizes as long as they hold.
+    ep2->Recalc(true);
+    fp2->Recalc(true);
+    const auto simplified = [](const QStringList& lines) {
+        QStringList out;
+        for (const QString& l : MarkupLinesToPlainText(lines))
+            out << l.simplified();
+        return out;
+    };
+    const QStringList epSheet = simplified(ep2->PrintLines);
+    const QStringList fpSheet = simplified(fp2->PrintLines);
+    for (const char* line :
+         {"Use S275 end plates 310 x 170 x 20 mm, 2 pairs of M24 8.8 bolts",
+          "Bolts are at 90 mm cross centres; top of plate to top row of bolts: 60 mm; second row: 250 mm",
+          "Sizes given as 0, laid out by the program: plate height 310 mm, plate width 170 mm, plate "
+          "thickness 20 mm, bolt pairs 2, cross centres 90 mm, top of plate to top row 60 mm, top of plate "
+          "to second row 250 mm, pitch of rows 3- 70 mm",
+          "Check bolt cross centres >= 2.5D (60 mm) OK", "All dimensional checks satisfied"})
+        EXPECT_TRUE(epSheet.contains(QString::fromLatin1(line))) << line << "\n"
+                                                                 << qPrintable(epSheet.join('\n'));
+    for (const char* line :
+         {"Use 320 x 160 x 12 mm S275 flange plates + 260 x 260 x 6 mm S275 web plates",
+          "Flange plates resist bending: Use 2 pairs of M16 8.8 bolts at 70 mm cross centres; inmost pairs "
+          "of bolts 80 mm apart, 1 further sets of bolts at 80 mm pitch",
+          "Web plates resist shear: Use 2 pairs of M16 8.8 bolts at 130 mm (H) and 130 mm (V)",
+          "Sizes given as 0, laid out by the program: flange plate length 320 mm, flange plate width 160 "
+          "mm, flange plate thickness 12 mm, flange bolt pairs 2, flange bolt cross centres 70 mm, inmost "
+          "flange bolts apart 80 mm, flange bolt pitch 80 mm, web plate width 260 mm, web plate height 260 "
+          "mm, web plate thickness 6 mm, web bolt pairs 2, web bolt pitch (H) 130 mm, web bolt pitch (V) "
+          "130 mm"})
+        EXPECT_TRUE(fpSheet.contains(QString::fromLatin1(line))) << line << "\n"
+                                                                 << qPrintable(fpSheet.join('\n'));
+    // No size of 0 is printed.
+    static const QRegularExpression zeroSize(
+        QStringLiteral("\\bM0\\b|\\b0 x 0\\b|-1 further|\\b0 pairs|at 0 mm|\\(0 mm\\)|: 0 mm"));
+    for (const QString& l : epSheet + fpSheet)
+        EXPECT_FALSE(zeroSize.match(l).hasMatch()) << qPrintable(l);
+
+    // The save writes the sizes checked; read again they are the engineer's (no longer named).
+    const QString laid = dir.filePath(QStringLiteral("laid.vt7"));
+    ASSERT_TRUE(items.SaveFile(laid));
+    const QString text = QString::fromLatin1(bytes(laid));
+    for (const char* line :
+         {"ceh [End plate ht]=310\r\n", "cew [End plate wid]=170\r\n", "cet [End plate thk]=20\r\n",
+          "cne [Bolt pairs]=2\r\n", "co2 [Bolt 2 down]=250\r\n", "cfl [FP length]=320\r\n",
+          "cnf [Bolt pairs]=2\r\n", "cwh [Web plate ht]=260\r\n", "chw [Web bolt Hpitch]=130\r\n"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+    ASSERT_TRUE(readInto(laid));
+    items.SetListRefreshSuspended(false);
+    items.RefreshAll();
+    const QStringList again = simplified(dynamic_cast<TBaseSplice*>(items.GetItem(0))->PrintLines);
+    EXPECT_TRUE(
+        again.contains(QStringLiteral("Use S275 end plates 310 x 170 x 20 mm, 2 pairs of M24 8.8 bolts")));
+    EXPECT_FALSE(again.join('\n').contains(QStringLiteral("laid out by the program")));
+}
+
+// Fault pinned: a bolt diameter that is no bolt size ("0", "5") was read, warned about as "Unknown
+// bolt size" and then checked as M0 bolts with 2 mm holes ("All dimensional checks satisfied"). It is
+// refused by name (kept as read and saved back); the splice is not designed until a bolt size is
+// given. A size of the bolt table (M8 to M30, M27 among them) is read.
+TEST_F(SpliceProject, ABoltDiameterThatIsNoBoltSizeIsRefusedByName)
+{
+    const struct {
+        bool endPlate;
+        const char* line;
+        bool refused;
+        const char* field;
+    } rows[] = {
+        {true, "cde [Bolt diam] =0", true, "bolt diameter"},
+        {true, "cde [Bolt diam] =5", true, "bolt diameter"},
+        {true, "cde [Bolt diam] =14", true, "bolt diameter"},
+        {true, "cde [Bolt diam] =36", true, "bolt diameter"},
+        {true, "cde [Bolt diam] =27", false, ""},
+        {true, "cde [Bolt diam] =8", false, ""},
+        {false, "cdf [Bolt diam]=0", true, "flange bolt diameter"},
+        {false, "cdf [Bolt diam]=22", false, ""},
+        {false, "cdw [Web bolt diam]=5", true, "web bolt diameter"},
+        {false, "cdw [Web bolt diam]=30", false, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        std::unique_ptr<TBaseSplice> s;
+        if (r.endPlate)
+            s = std::make_unique<TVTEPSpliceItem>(EPSplice, 4, 12, woSplice);
+        else
+            s = std::make_unique<TVTFPSpliceItem>(FPSplice, 4, 12, woSplice);
+        QString line = QString::fromLatin1(r.line);
+        const QString key = line.left(3);
+        s->Process(line);
+        EXPECT_TRUE(line.isEmpty());
+        s->Recalc(true);
+        const QString sheet = MarkupLinesToPlainText(s->PrintLines).join('\n');
+        if (!r.refused) {
+            EXPECT_FALSE(s->HasRefusedValues());
+            continue;
+        }
+        const QString value = QString::fromLatin1(r.line).section(QLatin1Char('='), 1);
+        const TCalcItem::RefusedValue* refused = s->RefusedValueOf(key);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->text, value);
+        EXPECT_TRUE(
+            sheet.contains(QStringLiteral("Input cannot be read: the %1 \"%2\" is not a bolt size (8, 10, "
+                                          "12, 16, 20, 22, 24, 27 or 30 mm)")
+                               .arg(QString::fromLatin1(r.field), value)))
+            << qPrintable(sheet);
+        EXPECT_FALSE(sheet.contains(QStringLiteral("M") + value + QStringLiteral(" ")));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("All dimensional checks satisfied")));
+        EXPECT_TRUE(s->MemberFails());
+        QStringList saved;
+        s->AddSaveLines(saved);
+        EXPECT_TRUE(saved.contains(QString::fromLatin1(r.line))) << qPrintable(saved.join('\n'));
+    }
+    // No "Unknown bolt size" box was shown: nothing was checked with such a bolt.
+    EXPECT_TRUE(
+        std::none_of(prompts.shown.begin(), prompts.shown.end(), [](const RecordingPrompts::Shown& a) {
+            return a.text.contains(QStringLiteral("Unknown bolt size"));
+        }));
+}
+
+// Fault pinned: a splice whose bolt diameter reaches the check without being read from a file (a
+// record set by other means) was checked with it; such a splice names the diameter and fails.
+TEST_F(SpliceProject, ASpliceWithNoBoltSizeIsNotChecked)
+{
+    TVTEPSpliceItem ep(EPSplice, 4, 12, woSplice);
+    ep.Data().EPBoltDiam = 0;
+    EXPECT_FALSE(ep.Recalc(true));
+    const QStringList sheet = MarkupLinesToPlainText(ep.PrintLines);
+    EXPECT_TRUE(sheet.contains(QStringLiteral(
+        "The bolt diameter (0 mm) is not a bolt size (8, 10, 12, 16, 20, 22, 24, 27 or 30 mm) FAIL")))
+        << qPrintable(sheet.join('\n'));
+    EXPECT_FALSE(sheet.join('\n').contains(QStringLiteral("M0")));
+    EXPECT_TRUE(ep.FailModes.contains(fmSpliceDims));
+    TVTFPSpliceItem fp(FPSplice, 4, 12, woSplice);
+    fp.Data().FPWPBoltDiam = 5;
+    EXPECT_FALSE(fp.Recalc(true));
+    EXPECT_TRUE(
+        MarkupLinesToPlainText(fp.PrintLines)
+            .contains(QStringLiteral("The web bolt diameter (5 mm) is not a bolt size (8, 10, 12, 16, 20, "
+                                     "22, 24, 27 or 30 mm) FAIL")));
+}
+
+// Fault pinned: a Desc/Location typed "Bay <2> & <b>north</b> x<y" printed as "Bay ² & north</b> x<y"
+// (its "<2>" and "<b>" read as markup), and a control character from the file printed raw. The
+// sheet and the summary print it as typed, a control character by its code.
+TEST_F(SpliceProject, ALocationPrintsAsTyped)
+{
+    const QString typed = QStringLiteral("Bay <2> & <b>north</b> x<y");
+    for (bool endPlate : {true, false}) {
+        std::unique_ptr<TBaseSplice> s;
+        if (endPlate)
+            s = std::make_unique<TVTEPSpliceItem>(EPSplice, 4, 12, woSplice);
+        else
+            s = std::make_unique<TVTFPSpliceItem>(FPSplice, 4, 12, woSplice);
+        s->SpliceData().Location = typed + QChar(7);
+        s->Recalc(true);
+        EXPECT_TRUE(MarkupLinesToPlainText(s->PrintLines)
+                        .contains(QStringLiteral("Desc/Location: ") + typed + QStringLiteral("#7")))
+            << qPrintable(MarkupLinesToPlainText(s->PrintLines).join('\n'));
+        QStringList summary;
+        s->AddSummaryLines(summary);
+        EXPECT_TRUE(MarkupLinesToPlainText(summary).join('\n').contains(typed + QStringLiteral("#7")));
+    }
+}
+
 // Lines as older or hand-edited files hold them.
 TEST_F(SpliceProject, ReadingLines)
 {
@@ -469,11 +672,13 @@ TEST_F(SpliceProject, ReadingLines)
     EXPECT_EQ(s.RefusedValueOf(QStringLiteral("cns"))->text, QStringLiteral("999x999x999 UB"));
     s.Recalc(true);
     EXPECT_EQ(s.GetStlSecName(), QStringLiteral("Not designed"));
-    EXPECT_TRUE(s.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("is not in the section tables")));
+    EXPECT_TRUE(
+        s.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("is not in the section tables")));
     EXPECT_FALSE(s.PrintLines.join(QLatin1Char('\n')).contains(DefaultBeamSection()->Name()));
     QStringList saved;
     s.AddSaveLines(saved);
-    EXPECT_TRUE(saved.contains(QStringLiteral("cns [Section name]=999x999x999 UB"))) << qPrintable(saved.join('\n'));
+    EXPECT_TRUE(saved.contains(QStringLiteral("cns [Section name]=999x999x999 UB")))
+        << qPrintable(saved.join('\n'));
 }
 
 } // namespace

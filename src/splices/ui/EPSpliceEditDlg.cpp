@@ -91,7 +91,7 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
     addNumberField(aseSplEPBoltVPitch, "End plate vertical bolt pitch", "cve", &TEPSpliceData::EPBoltVPitch,
                    Data);
     finishFrame({acoSplBoltGrade});
-    connectDiameter(acoSplEPBoltDiam, &diamTouched_, "cde");
+    connectDiameter(acoSplEPBoltDiam, &diamTouched_, "cde", QStringLiteral("End plate bolt diameter"));
     currentEditor() = this;
 }
 

@@ -100,8 +100,8 @@ TVTFPSpliceEditDlg::TVTFPSpliceEditDlg(QWidget* parent)
     addNumberField(aseSplFPWPVPitch, "Web plate vertical bolt pitch", "cvw", &TFPSpliceData::FPWPBoltVPitch,
                    Data);
     finishFrame({});
-    connectDiameter(acoSplFPBoltDiam, &diamTouched_, "cdf");
-    connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_, "cdw");
+    connectDiameter(acoSplFPBoltDiam, &diamTouched_, "cdf", QStringLiteral("Flange plate bolt diameter"));
+    connectDiameter(acoSplFPWPBoltDiam, &wpDiamTouched_, "cdw", QStringLiteral("Web plate bolt diameter"));
     currentFPEditor() = this;
 }
 

@@ -234,9 +234,9 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
     edLocation->setFocus();
 }
 
-void TSpliceEditDlg::connectDiameter(QComboBox* combo, bool* touched, const char* key)
+void TSpliceEditDlg::connectDiameter(QComboBox* combo, bool* touched, const char* key, const QString& name)
 {
-    diameters_.push_back({combo, touched, QString::fromLatin1(key)});
+    diameters_.push_back({combo, touched, QString::fromLatin1(key), name});
     connect(combo, &QComboBox::currentIndexChanged, this, [this, touched] {
         if (gathering_)
             return;
@@ -304,7 +304,23 @@ void TSpliceEditDlg::completeField(NumberBox* box, int value)
         }
 }
 
-const TSpliceEditDlg::NumberField* TSpliceEditDlg::firstRefused(QString& message) const
+void TSpliceEditDlg::gatherDiameters()
+{
+    // A diameter refused in the project file (no bolt size) is shown as read, for correction: Apply
+    // refuses it by name until a bolt size is chosen.
+    const TCalcItem* item = data_ ? data_->Owner : nullptr;
+    for (const DiameterField& d : diameters_) {
+        const TCalcItem::RefusedValue* r = item ? item->RefusedValueOf(d.key) : nullptr;
+        if (!r)
+            continue;
+        const QString text = r->text.trimmed();
+        if (d.combo->findText(text) < 0)
+            d.combo->addItem(text);
+        d.combo->setCurrentIndex(d.combo->findText(text));
+    }
+}
+
+QWidget* TSpliceEditDlg::firstRefused(QString& message) const
 {
     for (const NumberField& f : numberFields_) {
         if (!f.refused && !fieldTouched(f))
@@ -312,7 +328,19 @@ const TSpliceEditDlg::NumberField* TSpliceEditDlg::firstRefused(QString& message
         if (const QString why = f.box->problem(); !why.isEmpty()) {
             message =
                 QStringLiteral("Invalid value entered. ") + TypedFieldMessage(f.name, f.box->text(), why);
-            return &f;
+            return f.box;
+        }
+    }
+    // A bolt diameter that is no bolt size (one the project file gave) is never applied.
+    for (const DiameterField& d : diameters_) {
+        bool whole = false;
+        const int v = d.combo->currentText().trimmed().toInt(&whole);
+        if (d.combo->currentIndex() >= 0 && !(whole && IsBoltDiameter(v))) {
+            message = QStringLiteral("Invalid value entered. ") +
+                      TypedFieldMessage(d.name, d.combo->currentText(),
+                                        QStringLiteral("not a bolt size (allowed: ") + BoltDiametersText() +
+                                            QStringLiteral(" mm)"));
+            return d.combo;
         }
     }
     return nullptr;
@@ -328,12 +356,13 @@ QString TSpliceEditDlg::FirstFieldProblem() const
 bool TSpliceEditDlg::refuseFields()
 {
     QString message;
-    const NumberField* f = firstRefused(message);
-    if (!f)
+    QWidget* field = firstRefused(message);
+    if (!field)
         return false;
     Prompts().messageDlgCentred(message, MsgDlgType::Warning, pbOk, kSpliceHelpContext);
-    f->box->setFocus();
-    f->box->selectAll();
+    field->setFocus();
+    if (auto* box = qobject_cast<NumberBox*>(field))
+        box->selectAll();
     return true;
 }
 
@@ -347,6 +376,9 @@ void TSpliceEditDlg::scatterNumberFields()
         if (!v || !f.box->problem().isEmpty())
             continue; // refused by Apply; kept as it is
         f.value() = *v;
+        // A size given here is the engineer's, no longer one laid out for a 0.
+        if (data_)
+            data_->ForgetLaidOutFromZero(f.value());
         // The value given replaces one refused in the project file.
         if (item)
             item->AcceptFileValue(f.key);
@@ -428,6 +460,7 @@ void TSpliceEditDlg::Gather()
             edLocation->setText(data_->Location);
             acoStlGrade->setCurrentIndex(data_->BeamGrade == TStlGrade::S355 ? 1 : 0);
             gatherFields();
+            gatherDiameters();
             gatherNumberFields();
             memSplNotes->setPlainText(data_->Notes.join(QLatin1Char('\n')));
         }

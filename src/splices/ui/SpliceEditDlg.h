@@ -115,8 +115,10 @@ protected:
     // A right-aligned label in the field grid.
     void addLabel(const QString& text, int r, int c);
     // A bolt-diameter box: a change the user makes sets `touched` (a diameter not touched is kept);
-    // `key` is the project-file key of the diameter, accepted again when the user gives one.
-    void connectDiameter(QComboBox* combo, bool* touched, const char* key);
+    // `key` is the project-file key of the diameter, accepted again when the user gives one; `name`
+    // names it where Apply refuses a diameter that is no bolt size (one refused in the project
+    // file, shown as read).
+    void connectDiameter(QComboBox* combo, bool* touched, const char* key, const QString& name);
     // Shows a number in a field as if gathered (the completion of missing values).
     void completeField(NumberBox* box, int value);
     void guarded(const QString& title, const QString& context, const std::function<void()>& fn);
@@ -169,11 +171,14 @@ private:
         QComboBox* combo = nullptr;
         bool* touched = nullptr;
         QString key;
+        QString name;
     };
+    void gatherDiameters();
     static bool fieldTouched(const NumberField& f);
     void gatherNumberFields();
     void scatterNumberFields();
-    const NumberField* firstRefused(QString& message) const;
+    // The first field Apply refuses (its box, or a bolt-diameter list) and why; null when none.
+    QWidget* firstRefused(QString& message) const;
     bool refuseFields();
     void showDims();
     bool askAndCommit(); // the close question; false on Cancel

@@ -463,6 +463,49 @@ TEST_F(EPSpliceEditor, OpeningCompletesAMissingSecondRowAndCommitsIt)
         << "the report follows the completed values";
 }
 
+// Fault pinned: a bolt diameter refused in the project file ("5", no bolt size) showed the record's
+// earlier diameter in the editor, and Apply left the splice refused without a word. The list shows
+// the diameter as read and Apply refuses it by name until a bolt size is chosen; the size chosen is
+// applied and the splice is checked with it. So does the flange-plate editor with its web bolts.
+TEST_F(EPSpliceEditor, ABoltDiameterRefusedInTheFileIsShownAndMustBeChosen)
+{
+    QString line = QStringLiteral("cde [Bolt diam] =5");
+    ep->Process(line);
+    ep->Recalc(true);
+    ASSERT_TRUE(ep->HasUnreadInput());
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->BoltDiam()->currentText(), QStringLiteral("5"));
+    d->PlateThk()->setValue(d->PlateThk()->value() + 1);
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(prompts.shown.back().text,
+              QStringLiteral(
+                  "Invalid value entered. End plate bolt diameter \"5\": not a bolt size (allowed: 8, 10, "
+                  "12, 16, 20, 22, 24, 27 or 30 mm)"));
+    EXPECT_EQ(d->focusWidget(), d->BoltDiam());
+    EXPECT_TRUE(ep->HasUnreadInput());
+    EXPECT_TRUE(SaveLines().contains(QStringLiteral("cde [Bolt diam] =5\n")));
+    d->BoltDiam()->setCurrentIndex(d->BoltDiam()->findText(QStringLiteral("20")));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_FALSE(ep->HasUnreadInput());
+    EXPECT_EQ(ep->Data().EPBoltDiam, 20);
+    EXPECT_TRUE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Using M20 bolts")));
+
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    line = QStringLiteral("cdw [Web bolt diam]=0");
+    fp->Process(line);
+    fp->Recalc(true);
+    auto* f = EditFPSplice(fp->Id());
+    QApplication::processEvents();
+    ASSERT_NE(f, nullptr);
+    f->NumberFields().front().second->setText(QStringLiteral("410"));
+    EXPECT_FALSE(f->Apply());
+    EXPECT_TRUE(prompts.shown.back().text.startsWith(
+        QStringLiteral("Invalid value entered. Web plate bolt diameter \"0\": not a bolt size")));
+    EXPECT_TRUE(fp->HasUnreadInput());
+}
+
 TEST_F(EPSpliceEditor, BoltDiametersOutsideTheListAreKept)
 {
     EXPECT_EQ(SpliceBoltDiameters(22), (QStringList{"10", "12", "16", "20", "22", "24"}));
