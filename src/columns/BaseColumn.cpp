@@ -1,7 +1,9 @@
 #include "columns/BaseColumn.h"
 
 #include "columns/ColumnFormats.h"
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
@@ -210,9 +212,25 @@ void TBaseStanchion::DesignBaseplate()
     // The unfactored loads keep the decimals they have (47.5 kN stays 47.5, not 48), so that the
     // factored load follows from them.
     const auto load = [dp](float v) { return FloatToStrTrim(std::max(dp, 2), false, v); };
-    PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
-                      QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+    // A reaction brought forward at its item's own factored value: the factored loads of the
+    // load table, added.
+    bool ownFactors = false;
+    for (int i = 0; i < Loads->Count(); ++i)
+        ownFactors =
+            ownFactors || (Loads->At(i)->IsActive() && !std::isnan(Loads->At(i)->BroughtForwardGiven()));
+    if (ownFactors) {
+        const float fd = Loads->GetTotDead(eqFactored), fl = Loads->GetTotLive(eqFactored);
+        const std::vector<int> sd = FormulaFigureDecimals(
+            {fd, fl}, {dp, dp}, [](const std::vector<double>& v) { return v[0] + v[1]; }, F, dp);
+        PrintLines << QStringLiteral("Factored load on base = ") + FloatToStrDP(sd[0], false, fd) +
+                          QStringLiteral(" + ") + FloatToStrDP(sd[1], false, fl) + QStringLiteral(" = ") +
+                          FloatToStrDP(dp, false, F) +
+                          QStringLiteral(" kN  (factored dead + live, as the load table)");
+    } else {
+        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
+                          QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
+                          FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+    }
     const QString grade = ConcGradeText(d.Basefcu);
     fQABaseConc = grade;
     const int fcu = ConcGradeFcu(d.Basefcu);

@@ -4,9 +4,13 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
+#include "loads/ReactionSource.h"
 
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace vt
 {
@@ -120,6 +124,15 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                          QStringLiteral(" is entered ") + FloatToStrTrim(1, false, l->Offset()) +
                          QStringLiteral(" mm from the face: offset taken as ") +
                          FloatToStrTrim(1, false, l->MomentOffset()) + QStringLiteral(" mm <r>[§4.7.6]");
+    }
+    // A reaction brought forward that its item factors otherwise than this load's factor would:
+    // where the factored value in the table comes from.
+    for (int i = 0; i < n; ++i) {
+        TBaseColLoad* l = At(i);
+        if (l->IsActive() && l->Unavailable.isEmpty() && !std::isnan(l->BroughtForwardGiven()))
+            lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") +
+                         BroughtForwardFactoredNote(l->LoadXP(), l->BroughtForwardGiven(),
+                                                    l->GetLoadkN(eqFactored), loadDec);
     }
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);

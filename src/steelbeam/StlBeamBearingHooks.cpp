@@ -42,6 +42,10 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
                 continue;
             } else if (xp.startsWith(QLatin1Char('?'))) {
                 reason = QStringLiteral("value marked \"?\" is not read: correct it");
+            } else if (const QString why =
+                           xp.startsWith(QLatin1Char('#')) ? ReactionDurationProblem(xp, dead) : QString();
+                       !why.isEmpty()) {
+                reason = why;
             } else if (xp.startsWith(QLatin1Char('#'))) {
                 QString ref = xp;
                 const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);
