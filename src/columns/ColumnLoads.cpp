@@ -758,11 +758,25 @@ void TColLoadList::SetAddMyyXP(const QString& v)
     }
 }
 
-// The text in metres ("L" the column length, a plain number metres), worked out in mm.
+// The text in metres ("L" the column length, a plain number metres), worked out in mm. A text
+// read without fault is kept with its length: the next calculation of the column (every trial
+// section of a selection, and the sheet that ends it) takes it again without reading it again.
 float TColLoadList::effLenmm(const QString& xp, const QString& field)
 {
     QString t = SubstituteSymbol(xp, QLatin1Char('L'), FloatToStrDP(3, false, fLengthm));
-    return float(evalInput(this, t, 15, field, ColumnQuantity::EffectiveLength, nullptr, &xp) * 1000.0);
+    const QChar separator = CurrentNumberLocale().decimalSeparator;
+    for (const EffLenRead& r : fEffLenRead)
+        if (r.separator == separator && r.text == t)
+            return r.mm;
+    const QString asked = t;
+    bool refused = false;
+    const float mm =
+        float(evalInput(this, t, 15, field, ColumnQuantity::EffectiveLength, &refused, &xp) * 1000.0);
+    if (!refused && t == asked) {
+        fEffLenRead[fNextEffLenRead] = {asked, separator, mm};
+        fNextEffLenRead = (fNextEffLenRead + 1) % fEffLenRead.size();
+    }
+    return mm;
 }
 
 float TColLoadList::EffLenMajormm()

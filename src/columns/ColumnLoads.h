@@ -203,6 +203,15 @@ private:
     float fLengthm = 0;
     QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
     float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;
+    // The effective-length texts last read without fault (as evaluated, the length put in) and
+    // their values in mm.
+    struct EffLenRead {
+        QString text;
+        QChar separator;
+        float mm = 0;
+    };
+    std::array<EffLenRead, 2> fEffLenRead;
+    std::size_t fNextEffLenRead = 0;
     std::array<float, 3> fTotDead{kNaN, kNaN, kNaN}, fTotLive{kNaN, kNaN, kNaN}, fTotLoad{kNaN, kNaN, kNaN};
     std::array<float, 3> fTotMomentMaj{kNaN, kNaN, kNaN}, fTotMomentMin{kNaN, kNaN, kNaN};
     float fAddMomentMaj = kNaN, fAddMomentMin = kNaN;
