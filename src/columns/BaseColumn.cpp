@@ -42,6 +42,29 @@ bool TBaseColumn::Renumber(int oldId, int newId)
     return a || b;
 }
 
+int TBaseColumn::FcFigure()
+{
+    if (fFcFig < 0)
+        fFcFig = Fig.add(TotLoadFact(), ColumnFigures::Form::M4);
+    return fFcFig;
+}
+
+int TBaseColumn::MxFigure(int decimals)
+{
+    if (fMxFig < 0)
+        fMxFig = decimals < 0 ? Fig.add(NetMomentMaj(), ColumnFigures::Form::M4)
+                              : Fig.add(NetMomentMaj(), ColumnFigures::Form::Fixed, decimals);
+    return fMxFig;
+}
+
+int TBaseColumn::MyFigure(int decimals)
+{
+    if (fMyFig < 0)
+        fMyFig = decimals < 0 ? Fig.add(NetMomentMin(), ColumnFigures::Form::M4)
+                              : Fig.add(NetMomentMin(), ColumnFigures::Form::Fixed, decimals);
+    return fMyFig;
+}
+
 void TBaseColumn::AddLocationLines()
 {
     AddLine(QString());
@@ -61,13 +84,21 @@ void TBaseColumn::AddMomentShareLines()
     const float dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
     float v = std::fabs((dmx + dmy) / 2.0f);
     const int dp = v < 0.5f ? 3 : v < 25.0f ? 2 : v < 100.0f ? 1 : 0;
-    // The share to three figures where two would not give the net moment (1/5.5 = 0.182).
-    PrintLines << QStringLiteral("Net moment, M<\\>x</> = ") + FloatToStr2or3Dec(prop) +
-                      QStringLiteral(" x ") + FloatToStrDP(dp, false, dmx) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, NetMomentMaj()) + QStringLiteral(" kNm")
-               << QStringLiteral("Net moment, M<\\>y</> = ") + FloatToStr2or3Dec(prop) +
-                      QStringLiteral(" x ") + FloatToStrDP(dp, false, dmy) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, NetMomentMin()) + QStringLiteral(" kNm");
+    // The share to three figures where two would not give the net moment (1/5.5 = 0.182), and to
+    // as many more as the net moments need.
+    using Form = ColumnFigures::Form;
+    const QString shareText = FloatToStr2or3Dec(prop);
+    const qsizetype point = shareText.indexOf(CurrentNumberLocale().decimalSeparator);
+    const int share = Fig.add(prop, Form::Fixed, point < 0 ? 0 : int(shareText.size() - point - 1));
+    const auto line = [&](const QString& name, float design, int net) {
+        const int d = Fig.add(design, Form::Fixed, dp);
+        Fig.formula(net, {share, d}, [](const std::vector<double>& f) { return f[0] * f[1]; });
+        return QStringLiteral("Net moment, M<\\>") + name + QStringLiteral("</> = ") +
+               ColumnFigures::mark(share) + QStringLiteral(" x ") + ColumnFigures::mark(d) +
+               QStringLiteral(" = ") + ColumnFigures::mark(net) + QStringLiteral(" kNm");
+    };
+    PrintLines << line(QStringLiteral("x"), dmx, MxFigure(dp))
+               << line(QStringLiteral("y"), dmy, MyFigure(dp));
 }
 
 // ---------------------------------------------------------------------------------------------
