@@ -146,8 +146,21 @@ double HalfUnit(const QString& figure)
     return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(figure.size() - dot - 1));
 }
 
+// Kinds whose every formula gives its printed result from its printed figures to the last digit:
+// within half a unit of it (and a millionth of the result, for the single-precision arithmetic
+// behind it), with no allowance for the rounding of the figures.
+bool ToTheLastDigit(const QString& kind)
+{
+    return kind == QLatin1String("column");
+}
+bool GivesItsResult(const PrintedFormula& f)
+{
+    return f.readable && std::fabs(f.value - f.resultValue()) <=
+                             0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
+}
+
 void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
-               std::map<QString, VerdictSeen>& verdicts)
+               std::map<QString, VerdictSeen>& verdicts, bool toLastDigit = false)
 {
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
@@ -192,6 +205,9 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                     QStringLiteral("figures give %1, allowed %2")
                                         .arg(f.value, 0, 'g', 8)
                                         .arg(f.allowance(), 0, 'g', 3)});
+            } else if (toLastDigit && !GivesItsResult(f)) {
+                findings.push_back({QStringLiteral("formula to the last digit"), where, line,
+                                    QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
             }
         }
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line)) {
@@ -285,8 +301,8 @@ TEST(PrintedRelation, ReadsTheFiguresEitherSideOfTheSign)
          57.167, 55.45, "", true},
         {"qw = 0.6pyw = 0.6 x 355 = 213 N/mm\u00b2  (\u03bbw = 0.832 <= 0.9)", "<=", 0.832, 0.9, "", true},
         // A deflection against its limit, its span ratio between them.
-        {"LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", ">", 3.0, 2.8,
-         "FAIL", true},
+        {"LL deflection = 181 x 1e8/(205,000 x 29,400) = 3.0 mm  (L/470) > L/500 = 2.8 mm FAIL", ">", 3.0,
+         2.8, "FAIL", true},
     };
     for (const Case& c : cases) {
         const std::optional<PrintedRelation> r = PrintedRelationOf(QString::fromUtf8(c.line));
@@ -413,7 +429,7 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
             audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
-                             counts, findings, verdicts);
+                             counts, findings, verdicts, audit::ToTheLastDigit(g.kind));
         }
     }
     // A check that gives one verdict for both directions of its relation, or the same verdict for
