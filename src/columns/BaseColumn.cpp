@@ -1,7 +1,9 @@
 #include "columns/BaseColumn.h"
 
 #include "columns/ColumnFormats.h"
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
@@ -40,6 +42,29 @@ bool TBaseColumn::Renumber(int oldId, int newId)
     return a || b;
 }
 
+int TBaseColumn::FcFigure()
+{
+    if (fFcFig < 0)
+        fFcFig = Fig.add(TotLoadFact(), ColumnFigures::Form::M4);
+    return fFcFig;
+}
+
+int TBaseColumn::MxFigure(int decimals)
+{
+    if (fMxFig < 0)
+        fMxFig = decimals < 0 ? Fig.add(NetMomentMaj(), ColumnFigures::Form::M4)
+                              : Fig.add(NetMomentMaj(), ColumnFigures::Form::Fixed, decimals);
+    return fMxFig;
+}
+
+int TBaseColumn::MyFigure(int decimals)
+{
+    if (fMyFig < 0)
+        fMyFig = decimals < 0 ? Fig.add(NetMomentMin(), ColumnFigures::Form::M4)
+                              : Fig.add(NetMomentMin(), ColumnFigures::Form::Fixed, decimals);
+    return fMyFig;
+}
+
 void TBaseColumn::AddLocationLines()
 {
     AddLine(QString());
@@ -59,13 +84,21 @@ void TBaseColumn::AddMomentShareLines()
     const float dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
     float v = std::fabs((dmx + dmy) / 2.0f);
     const int dp = v < 0.5f ? 3 : v < 25.0f ? 2 : v < 100.0f ? 1 : 0;
-    // The share to three figures where two would not give the net moment (1/5.5 = 0.182).
-    PrintLines << QStringLiteral("Net moment, M<\\>x</> = ") + FloatToStr2or3Dec(prop) +
-                      QStringLiteral(" x ") + FloatToStrDP(dp, false, dmx) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, NetMomentMaj()) + QStringLiteral(" kNm")
-               << QStringLiteral("Net moment, M<\\>y</> = ") + FloatToStr2or3Dec(prop) +
-                      QStringLiteral(" x ") + FloatToStrDP(dp, false, dmy) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, NetMomentMin()) + QStringLiteral(" kNm");
+    // The share to three figures where two would not give the net moment (1/5.5 = 0.182), and to
+    // as many more as the net moments need.
+    using Form = ColumnFigures::Form;
+    const QString shareText = FloatToStr2or3Dec(prop);
+    const qsizetype point = shareText.indexOf(CurrentNumberLocale().decimalSeparator);
+    const int share = Fig.add(prop, Form::Fixed, point < 0 ? 0 : int(shareText.size() - point - 1));
+    const auto line = [&](const QString& name, float design, int net) {
+        const int d = Fig.add(design, Form::Fixed, dp);
+        Fig.formula(net, {share, d}, [](const std::vector<double>& f) { return f[0] * f[1]; });
+        return QStringLiteral("Net moment, M<\\>") + name + QStringLiteral("</> = ") +
+               ColumnFigures::mark(share) + QStringLiteral(" x ") + ColumnFigures::mark(d) +
+               QStringLiteral(" = ") + ColumnFigures::mark(net) + QStringLiteral(" kNm");
+    };
+    PrintLines << line(QStringLiteral("x"), dmx, MxFigure(dp))
+               << line(QStringLiteral("y"), dmy, MyFigure(dp));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,9 +243,25 @@ void TBaseStanchion::DesignBaseplate()
     // The unfactored loads keep the decimals they have (47.5 kN stays 47.5, not 48), so that the
     // factored load follows from them.
     const auto load = [dp](float v) { return FloatToStrTrim(std::max(dp, 2), false, v); };
-    PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
-                      QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
-                      FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+    // A reaction brought forward at its item's own factored value: the factored loads of the
+    // load table, added.
+    bool ownFactors = false;
+    for (int i = 0; i < Loads->Count(); ++i)
+        ownFactors =
+            ownFactors || (Loads->At(i)->IsActive() && !std::isnan(Loads->At(i)->BroughtForwardGiven()));
+    if (ownFactors) {
+        const float fd = Loads->GetTotDead(eqFactored), fl = Loads->GetTotLive(eqFactored);
+        const std::vector<int> sd = FormulaFigureDecimals(
+            {fd, fl}, {dp, dp}, [](const std::vector<double>& v) { return v[0] + v[1]; }, F, dp);
+        PrintLines << QStringLiteral("Factored load on base = ") + FloatToStrDP(sd[0], false, fd) +
+                          QStringLiteral(" + ") + FloatToStrDP(sd[1], false, fl) + QStringLiteral(" = ") +
+                          FloatToStrDP(dp, false, F) +
+                          QStringLiteral(" kN  (factored dead + live, as the load table)");
+    } else {
+        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
+                          QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
+                          FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+    }
     const QString grade = ConcGradeText(d.Basefcu);
     fQABaseConc = grade;
     const int fcu = ConcGradeFcu(d.Basefcu);

@@ -9,6 +9,7 @@
 // during a calculation and shown once at its end, never during a selection's trial passes.
 
 #include "columns/ColumnData.h"
+#include "columns/ColumnFigures.h"
 #include "columns/ColumnLoads.h"
 #include "core/UserPrompts.h"
 #include "loads/ReactionSource.h"
@@ -77,6 +78,26 @@ public:
     void AddMomentShareLines();
 
     std::unique_ptr<TColLoadList> Loads;
+
+protected:
+    // The figures of the calculation being printed (none in a selection's trial passes): each
+    // stands in the lines as a mark until the calculation ends, and is then written with the
+    // digits its formulas need (ColumnFigures.h).
+    ColumnFigures Fig;
+    // A new sheet: no figures, none of the shared ones added.
+    void ClearFigures()
+    {
+        Fig.clear();
+        fFcFig = fMxFig = fMyFig = -1;
+    }
+    // The factored axial load Fc as a figure of the sheet (added on first use).
+    int FcFigure();
+    int fFcFig = -1;
+    // The net moments as figures (added on first use, printed with `decimals` fixed, or in the
+    // M4 form when negative).
+    int MxFigure(int decimals = -1);
+    int MyFigure(int decimals = -1);
+    int fMxFig = -1, fMyFig = -1;
 };
 
 class TBaseStanchion : public TBaseColumn

@@ -1,6 +1,7 @@
 // Bending of a simple-construction column and the combined check of BS 5950-1:2000 4.7.7:
 // F/Pc + Mx/Mbs + My/(py Zy) <= 1, with Mbs from pb of Table 16 at lambdaLT = 0.5 L/ry.
 
+#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
 #include "core/NumberText.h"
@@ -29,19 +30,23 @@ void TVTStanchion::CheckMajorBending()
     const float py = float(s.GetPy(g));
     const bool semi = BendClass == TSectClass::seSemiCompact;
     const float seff = semi ? s.GetSxxEff(g, F, true) : s.SMajor;
+    using Form = ColumnFigures::Form;
+    const auto mark = &ColumnFigures::mark;
+    const auto product = [](const std::vector<double>& v) { return v[0] * v[1] / 1000.0; };
+    // The modulus the capacities use (Sx, or Seff of a semi-compact section) and Mcx as figures.
+    int modulus = -1, mcx = -1;
     QString text;
-    if (semi) {
-        MomCapX = py * seff / 1000.0f;
-        text = QStringLiteral("p<\\>y</>.S<\\>eff</> = ") + M(pyDes) + QStringLiteral(" x ") +
-               SteelPropStr(seff);
-    } else {
-        MomCapX = py * s.SMajor / 1000.0f;
-        text = QStringLiteral("p<\\>y</>.S<\\>x</> = ") + M(pyDes) + QStringLiteral(" x ") +
-               SteelPropStr(s.SMajor);
-    }
-    if (!fQuiet)
+    MomCapX = py * (semi ? seff : s.SMajor) / 1000.0f;
+    if (!fQuiet) {
+        modulus = semi ? Fig.add(seff, Form::Prop) : fIds.sx;
+        mcx = Fig.add(MomCapX, Form::M4);
+        Fig.formula(mcx, {fIds.py, modulus}, product);
+        text =
+            (semi ? QStringLiteral("p<\\>y</>.S<\\>eff</> = ") : QStringLiteral("p<\\>y</>.S<\\>x</> = ")) +
+            mark(fIds.py) + QStringLiteral(" x ") + mark(modulus);
         AddSpacedPrintLine(QStringLiteral("Moment capacity, M<\\>cx</> = ") + text +
-                           QStringLiteral("/1000 = ") + colfmt::M4(MomCapX) + QStringLiteral(" kNm"));
+                           QStringLiteral("/1000 = ") + mark(mcx) + QStringLiteral(" kNm"));
+    }
     if (s.IsHollow() && !fQuiet) {
         // 4.3.6.1: closed sections within the limits of Table 15 need no buckling check.
         if (s.IsCHS() || s.IsSHS())
@@ -62,36 +67,49 @@ void TVTStanchion::CheckMajorBending()
     }
     if (!BuckChkReqd) {
         Mbs = MomCapX;
+        fIds.mbs = mcx;
         return;
     }
     const float pb = s.PbValue(pyDes, Llt, !fQuiet);
     Mbs = pb * (semi ? seff : s.SMajor) / 1000.0f;
     if (fQuiet)
         return;
+    const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
+    const int llt = Fig.add(Llt, Form::M);
+    Fig.formula(llt, {length, fIds.ry},
+                [](const std::vector<double>& v) { return 0.5 * v[0] * 100.0 / v[1]; });
+    const int pbFig = Fig.add(pb, Form::M4);
+    fIds.mbs = Fig.add(Mbs, Form::M4);
+    Fig.formula(fIds.mbs, {pbFig, modulus}, product);
     PrintLines << QString()
-               << QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = 0.5 x ") +
-                      colfmt::Fixed(GetLengthm(), 2) + QStringLiteral(" x 100/") + SteelPropStr(s.RadMinor) +
-                      QStringLiteral(" = ") + M(Llt) + QStringLiteral(" <r>[§4.7.7]")
+               << QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = 0.5 x ") + mark(length) +
+                      QStringLiteral(" x 100/") + mark(fIds.ry) + QStringLiteral(" = ") + mark(llt) +
+                      QStringLiteral(" <r>[§4.7.7]")
                << QString()
-               << QStringLiteral("Bending strength, p<\\>b</> = ") + colfmt::M4(pb) +
+               << QStringLiteral("Bending strength, p<\\>b</> = ") + mark(pbFig) +
                       QStringLiteral(" N/mm<2> (Table 16)");
     if (semi) {
+        const int pz = Fig.add(Pz, Form::M);
+        Fig.formula(pz, {fIds.ag, fIds.py},
+                    [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
+        const int fc = FcFigure();
+        const int ratio = Fig.add(F / Pz, Form::M);
+        Fig.formula(ratio, {fc, pz}, [](const std::vector<double>& v) { return v[0] / v[1]; });
         PrintLines << QString()
-                   << QStringLiteral("<!>P<\\>z</> = A<\\>g</>.p<\\>y</> = ") + SteelPropStr(s.CSA) +
-                          QStringLiteral(" x 100 x ") + M(pyDes) + QStringLiteral("/1000 = ") + M(Pz) +
-                          QStringLiteral(" kN")
-                   << QStringLiteral("<!>F<\\>c</>/P<\\>z</> = ") + colfmt::M4(F) + QLatin1Char('/') + M(Pz) +
-                          QStringLiteral(" = ") + M(F / Pz) + QStringLiteral(";  S<\\>eff</> = ") +
-                          SteelPropStr(seff) + QStringLiteral(" cm<3>");
-        text = QStringLiteral("p<\\>b</>.S<\\>eff</> = ") + colfmt::M4(pb) + QStringLiteral(" x ") +
-               SteelPropStr(seff);
+                   << QStringLiteral("<!>P<\\>z</> = A<\\>g</>.p<\\>y</> = ") + mark(fIds.ag) +
+                          QStringLiteral(" x 100 x ") + mark(fIds.py) + QStringLiteral("/1000 = ") +
+                          mark(pz) + QStringLiteral(" kN")
+                   << QStringLiteral("<!>F<\\>c</>/P<\\>z</> = ") + mark(fc) + QLatin1Char('/') + mark(pz) +
+                          QStringLiteral(" = ") + mark(ratio) + QStringLiteral(";  S<\\>eff</> = ") +
+                          mark(modulus) + QStringLiteral(" cm<3>");
+        text =
+            QStringLiteral("p<\\>b</>.S<\\>eff</> = ") + mark(pbFig) + QStringLiteral(" x ") + mark(modulus);
     } else {
-        text = QStringLiteral("p<\\>b</>.S<\\>x</> = ") + colfmt::M4(pb) + QStringLiteral(" x ") +
-               SteelPropStr(s.SMajor);
+        text = QStringLiteral("p<\\>b</>.S<\\>x</> = ") + mark(pbFig) + QStringLiteral(" x ") + mark(modulus);
     }
     PrintLines << QString()
                << QStringLiteral("Buckling resistance moment, M<\\>bs</> = ") + text +
-                      QStringLiteral("/1000 = ") + colfmt::M4(Mbs) + QStringLiteral(" kNm");
+                      QStringLiteral("/1000 = ") + mark(fIds.mbs) + QStringLiteral(" kNm");
 }
 
 void TVTStanchion::CheckMinorBending()
@@ -106,10 +124,14 @@ void TVTStanchion::CheckMinorBending()
                       (my == 0.0f ? QStringLiteral("<-> N/A") : QString());
     if (my == 0.0f)
         return;
+    using Form = ColumnFigures::Form;
+    fIds.mcy = Fig.add(MomCapY, Form::M4);
+    Fig.formula(fIds.mcy, {fIds.py, fIds.zy},
+                [](const std::vector<double>& v) { return v[0] * v[1] / 1000.0; });
     PrintLines << QString()
                << QStringLiteral("Moment capacity, M<\\>cy</> = p<\\>y</>.Z<\\>y</> = ") +
-                      colfmt::Fixed(pyDes, 0) + QStringLiteral(" x ") + SteelPropStr(s.Zy()) +
-                      QStringLiteral("/1000 = ") + colfmt::M4(MomCapY) + QStringLiteral(" kNm");
+                      ColumnFigures::mark(fIds.py) + QStringLiteral(" x ") + ColumnFigures::mark(fIds.zy) +
+                      QStringLiteral("/1000 = ") + ColumnFigures::mark(fIds.mcy) + QStringLiteral(" kNm");
 }
 
 void TVTStanchion::CheckCombined()
@@ -139,29 +161,69 @@ void TVTStanchion::CheckCombined()
     }
     if (fQuiet || !HasNetMoments())
         return;
+    using Form = ColumnFigures::Form;
+    const auto mark = &ColumnFigures::mark;
+    const auto ratio = [](const std::vector<double>& v) { return v[0] / v[1]; };
+    // 1, for telling the ratios and their sum from it (never printed as a figure).
+    const int one = Fig.add(1.0, Form::Fixed, 0);
+    // A ratio to three decimals, or as many more (up to six) as tell it from 1.
+    const auto ratioFig = [&](double r) {
+        const int i = Fig.add(r, Form::Fixed, 3);
+        Fig.atLeast(i, VerdictDecimalsUpTo(r, 1.0, 3, 6, &ColumnPrintedFigure));
+        return i;
+    };
+    const int fc = FcFigure();
+    if (fIds.pc < 0)
+        fIds.pc = Fig.add(pc, Form::M4);
+    const int r1 = ratioFig(StressRatio[0]);
+    Fig.formula(r1, {fc, fIds.pc}, ratio);
     PrintLines << QStringLiteral("!-44,-50,52");
     DispLines << QStringLiteral("!-39,-45,47");
     PrintLines << QStringLiteral("<½>") << QString(QChar(31)) + QChar(5);
-    AddLine(QStringLiteral("<e>Summary:<-><!> =") + colfmt::M4(F) + QLatin1Char('/') + colfmt::M4(pc) +
-            QStringLiteral(" =") + QStringLiteral("<\\>c</>/P<\\>c</>F<!>") +
-            colfmt::Fixed(StressRatio[0], VerdictDecimals(StressRatio[0], 1.0, 3)) +
+    // [1] above 1 fails the member alone: the relation where its figures show it, the note where
+    // they read as 1.
+    AddLine(QStringLiteral("<e>Summary:<-><!> =") + mark(fc) + QLatin1Char('/') + mark(fIds.pc) +
+            QStringLiteral(" =") + QStringLiteral("<\\>c</>/P<\\>c</>F<!>") + mark(r1) +
             QStringLiteral("<!>[1]") +
-            (StressRatio[0] > 1.0f ? QStringLiteral(" > 1 <e>FAIL<->") : QString()));
-    if (StressRatio[1] != 0.0f)
-        AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + colfmt::M4(mx) + QLatin1Char('/') + colfmt::M4(Mbs) +
-                QStringLiteral(" =") + QStringLiteral("<\\>bs</>/M<\\>x</>M<!>") +
-                colfmt::Fixed(StressRatio[1], 3) + QStringLiteral("<!>[2]"));
-    else
+            (StressRatio[0] > 1.0f ? Fig.relationMark(r1, one, QStringLiteral(" > 1"), QString()) +
+                                         Fig.tieMark(r1, one) + QStringLiteral(" <e>FAIL<->")
+                                   : QString()));
+    std::vector<int> rows{r1};
+    if (StressRatio[1] != 0.0f) {
+        const int m = MxFigure();
+        if (fIds.mbs < 0)
+            fIds.mbs = Fig.add(Mbs, Form::M4);
+        const int r2 = ratioFig(StressRatio[1]);
+        Fig.formula(r2, {m, fIds.mbs}, ratio);
+        rows.push_back(r2);
+        AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + mark(m) + QLatin1Char('/') + mark(fIds.mbs) +
+                QStringLiteral(" =") + QStringLiteral("<\\>bs</>/M<\\>x</>M<!>") + mark(r2) +
+                QStringLiteral("<!>[2]"));
+    } else {
         AddLine(QStringLiteral("<!> =<\\>bs</>/M<\\>x</>M<!>0.000<!>[2]"));
-    if (StressRatio[2] != 0.0f)
-        AddLine(QStringLiteral("<!> =") + colfmt::M4(my) + QLatin1Char('/') + colfmt::M4(MomCapY) +
-                QStringLiteral(" =") + QStringLiteral("<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>") +
-                colfmt::Fixed(StressRatio[2], 3) + QStringLiteral("<!>[3]"));
-    else
+    }
+    if (StressRatio[2] != 0.0f) {
+        const int m = MyFigure();
+        if (fIds.mcy < 0)
+            fIds.mcy = Fig.add(MomCapY, Form::M4);
+        const int r3 = ratioFig(StressRatio[2]);
+        Fig.formula(r3, {m, fIds.mcy}, ratio);
+        rows.push_back(r3);
+        AddLine(QStringLiteral("<!> =") + mark(m) + QLatin1Char('/') + mark(fIds.mcy) + QStringLiteral(" =") +
+                QStringLiteral("<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>") + mark(r3) + QStringLiteral("<!>[3]"));
+    } else {
         AddLine(QStringLiteral("<!> =<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>0.000<!>[3]"));
-    // Against 1 to the digits that tell it from 1.
-    AddLine(QStringLiteral("<e><!><->Sum of stress ratios  [1] + [2] + [3] =<!><e><O>") +
-            colfmt::Fixed(SumStress, VerdictDecimals(SumStress, 1.0, 3)) + QStringLiteral("<o><-><!>") +
+    }
+    // The sum of the rows as printed, against 1 to the digits that tell it from 1.
+    const int sum = ratioFig(SumStress);
+    Fig.formula(sum, rows, [](const std::vector<double>& v) {
+        double t = 0;
+        for (double x : v)
+            t += x;
+        return t;
+    });
+    AddLine(QStringLiteral("<e><!><->Sum of stress ratios  [1] + [2] + [3] =<!><e><O>") + mark(sum) +
+            QStringLiteral("<o><-><!>") + Fig.tieMark(sum, one) +
             (SumStress <= 1.0f ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->")));
 }
 

@@ -1,6 +1,7 @@
 // Compression resistance of a column: BS 5950-1:2000 4.7.4 with the compressive strength pc of
 // Annex C (Perry-Robertson strut formula, strut curves of Table 23).
 
+#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
 #include "project/SteelUtils.h"
@@ -95,60 +96,68 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     PcCompResist = (slender ? aeff : ag) * 100.0f * pcDes / 1000.0f;
     const float SL = s.SlenderLoad(g);
     const bool noMoments = NoNetMoments();
-    const auto verdict = [&](float pc) {
-        if (!noMoments)
-            return QString();
-        return F <= pc ? QStringLiteral(" OK")
-                       : QStringLiteral(" < F<\\>c</> = ") + colfmt::M4(F) + QStringLiteral(" kN <e>FAIL<->");
-    };
-    const auto mark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
+    const auto mark = &ColumnFigures::mark;
+    const auto curveMark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
 
     if (CheckAll && !fQuiet) {
+        using Form = ColumnFigures::Form;
+        // pc of each axis as its line prints it, and the same figure in Pc's formula.
+        const int pcx = Fig.add(px.pc, Form::Prop), pcy = Fig.add(py.pc, Form::Prop);
+        const int pcGov = majorGoverns ? pcx : pcy;
+        const int area = slender ? Fig.add(aeff, Form::Prop) : fIds.ag;
+        fIds.pc = Fig.add(PcCompResist, Form::M4);
+        Fig.formula(fIds.pc, {area, pcGov},
+                    [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
+        const QString verdict = noMoments ? axialVerdict(fIds.pc, F <= PcCompResist) : QString();
         PrintLines << QStringLiteral("<½>") << QStringLiteral("<e>Compression:");
         if (slender) {
+            // The governing axis's slenderness reduced: lambda' = lambda sqrt(Aeff/Ag).
+            const int srGov = majorGoverns ? fIds.srx : fIds.sry;
+            const int reduced = Fig.add(lGov, Form::M);
+            Fig.formula(reduced, {srGov, area, fIds.ag},
+                        [](const std::vector<double>& v) { return v[0] * std::sqrt(v[1] / v[2]); });
             PrintLines << QString()
                        << QStringLiteral(
                               "As section is classed as slender under axial loading use A<\\>eff</> = ") +
-                              colfmt::Fixed(aeff, 1) + QStringLiteral(" cm<2>");
+                              mark(area) + QStringLiteral(" cm<2>");
             PrintLines << QString()
                        << QStringLiteral("Reduced slenderness = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) =") +
-                              M(SR) + QStringLiteral("<`>(") + M(aeff) + QLatin1Char('/') + M(ag) +
-                              QStringLiteral(") = ") + M(lGov) + QStringLiteral(" <r>[§4.7.4]")
+                              mark(srGov) + QStringLiteral("<`>(") + mark(area) + QLatin1Char('/') +
+                              mark(fIds.ag) + QStringLiteral(") = ") + mark(reduced) +
+                              QStringLiteral(" <r>[§4.7.4]")
                        << QString()
-                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + SteelPropStr(px.pc) +
+                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + mark(pcx) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(px.a, 1) + QLatin1Char(')') +
-                              mark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) +
+                              curveMark(majorGoverns)
+                       << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(py.a, 1) + QLatin1Char(')') +
-                              mark(!majorGoverns)
+                              curveMark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                              SteelPropStr(aeff) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
-                              QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
-                              verdict(PcCompResist)
+                              mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
+                              QStringLiteral("/1000 = ") + mark(fIds.pc) + QStringLiteral(" kN") + verdict
                        << QString();
         } else {
             PrintLines << QString() << QStringLiteral("!21,-96")
-                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + SteelPropStr(px.pc) +
+                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + mark(pcx) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(px.a, 2) + QLatin1Char(')') +
-                              mark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) +
+                              curveMark(majorGoverns)
+                       << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(py.a, 2) + QLatin1Char(')') +
-                              mark(!majorGoverns)
+                              curveMark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>g</>.p<\\>c</> = ") +
-                              SteelPropStr(ag) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
-                              QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
-                              verdict(PcCompResist);
+                              mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
+                              QStringLiteral("/1000 = ") + mark(fIds.pc) + QStringLiteral(" kN") + verdict;
         }
-        DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + colfmt::M4(PcCompResist) +
-                         QStringLiteral(" kN") + verdict(PcCompResist);
+        DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
+                         QStringLiteral(" kN") + verdict;
     }
     fQAAxialCap = PcCompResist;
 
@@ -170,28 +179,40 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     pcDes = maj ? px.pc : py.pc;
     PcCompResist = aeff * 100.0f * pcDes / 1000.0f;
     if (CheckAll && !fQuiet) {
+        using Form = ColumnFigures::Form;
+        const int area = Fig.add(aeff, Form::Prop);
+        const int lxFig = Fig.add(lx, Form::M), lyFig = Fig.add(ly, Form::M);
+        const int pcx = Fig.add(px.pc, Form::Prop), pcy = Fig.add(py.pc, Form::Prop);
+        const int pcGov = maj ? pcx : pcy;
+        const int revised = Fig.add(PcCompResist, Form::M4);
+        Fig.formula(revised, {area, pcGov},
+                    [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
+        // Judged against the revised Pc only while it is not raised to the slender load below.
+        const QString verdict = axialVerdict(revised, F <= PcCompResist);
         PrintLines << QString()
                    << QStringLiteral(
                           "Reduced slendernesses = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) = <*>l<-><`>(") +
-                          M(aeff) + QLatin1Char('/') + M(ag) + QStringLiteral(") = ") + M(lx) +
-                          QLatin1Char('/') + M(ly) + QStringLiteral("  (§4.7.4)")
+                          mark(area) + QLatin1Char('/') + mark(fIds.ag) + QStringLiteral(") = ") +
+                          mark(lxFig) + QLatin1Char('/') + mark(lyFig) + QStringLiteral("  (§4.7.4)")
                    << QString()
-                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") + SteelPropStr(px.pc) +
-                          QStringLiteral(" N/mm<2>") + mark(maj)
-                   << QStringLiteral("<!>p<\\>cy</> = ") + SteelPropStr(py.pc) + QStringLiteral(" N/mm<2>") +
-                          mark(!maj)
+                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") + mark(pcx) +
+                          QStringLiteral(" N/mm<2>") + curveMark(maj)
+                   << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) + QStringLiteral(" N/mm<2>") +
+                          curveMark(!maj)
                    << QString()
                    << QStringLiteral("Revised compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                          SteelPropStr(aeff) + QStringLiteral(" x 100 x ") + SteelPropStr(pcDes) +
-                          QStringLiteral("/1000 = ") + colfmt::M4(PcCompResist) + QStringLiteral(" kN") +
-                          (F <= PcCompResist ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"))
+                          mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
+                          QStringLiteral("/1000 = ") + mark(revised) + QStringLiteral(" kN") + verdict
                    << QString();
+        fIds.pc = revised;
     }
     if (PcCompResist < SL) {
         PcCompResist = SL;
-        if (!fQuiet)
-            AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + colfmt::DL(SL) +
+        if (!fQuiet) {
+            fIds.pc = Fig.add(SL, ColumnFigures::Form::M4);
+            AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + mark(fIds.pc) +
                                QStringLiteral(" kN so section remains non-slender"));
+        }
     }
 }
 

@@ -453,6 +453,10 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
                         4,
                         QStringLiteral("a reaction can be brought forward from an earlier item only"),
                         load};
+            if (const QString why = ReactionDurationProblem(
+                    load, row.Dur.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
+                !why.isEmpty())
+                return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, why, load};
         } else if (const QString why = exprProblem(load, ColumnQuantity::Load); !why.isEmpty()) {
             return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, why, load};
         }

@@ -16,6 +16,7 @@ void RegisterColumnKinds(ItemKindRegistry& registry)
                           return std::make_unique<TVTStanchion>(kind, id, winNo, wco);
                       });
     SetOtherItemReaction(ColumnReaction);
+    SetOtherItemFactoredReaction(ColumnFactoredReaction);
     // File New, File Close and reading a project start from the program's column defaults.
     registry.AddProjectResetHook([] { SetDefaultColumnData(); });
 }

@@ -2,11 +2,16 @@
 
 #include "columns/ColumnLoads.h"
 
+#include "columns/ColumnFigures.h"
+
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "loads/ReactionSource.h"
 
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace vt
 {
@@ -27,9 +32,39 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         return;
     }
     const int n = Count();
-    const int loadDec = DecPlacesForValue(std::fabs(DesTotLoad() / float(n)));
-    const int momDec =
-        DecPlacesForValue((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0f);
+    int loadDec = DecPlacesForValue(std::fabs(DesTotLoad() / float(n)));
+    int momDec = DecPlacesForValue((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0f);
+    // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
+    // with which they add up (unfactored and factored, dead and live, each moment).
+    {
+        std::array<std::vector<double>, 6> rows; // unf, fact, dead unf, dead fact, live unf, live fact
+        std::vector<double> mx, my;
+        for (auto& l : fLoads) {
+            if (!l->IsActive())
+                continue;
+            const bool live = l->Dur() == duLive;
+            const double u = l->GetLoadkN(eqNoFactor), f = l->GetLoadkN(eqFactored);
+            rows[0].push_back(u);
+            rows[1].push_back(f);
+            rows[live ? 4 : 2].push_back(u);
+            rows[live ? 5 : 3].push_back(f);
+            if (l->IsFace()) {
+                mx.push_back(l->GetMomMaj(eqFactored));
+                my.push_back(l->GetMomMin(eqFactored));
+            }
+        }
+        const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
+                                           GetTotDead(eqNoFactor), GetTotDead(eqFactored),
+                                           GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
+        const int from = loadDec;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            loadDec = std::max(loadDec, ColumnSumDecimals(rows[k], totals[k], from));
+        loadDec = std::max(loadDec, ColumnSumDecimals({totals[2], totals[4]}, totals[0], from));
+        loadDec = std::max(loadDec, ColumnSumDecimals({totals[3], totals[5]}, totals[1], from));
+        const int mFrom = momDec;
+        momDec = std::max(momDec, ColumnSumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
+        momDec = std::max(momDec, ColumnSumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
+    }
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);
 
@@ -120,6 +155,15 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                          QStringLiteral(" is entered ") + FloatToStrTrim(1, false, l->Offset()) +
                          QStringLiteral(" mm from the face: offset taken as ") +
                          FloatToStrTrim(1, false, l->MomentOffset()) + QStringLiteral(" mm <r>[§4.7.6]");
+    }
+    // A reaction brought forward that its item factors otherwise than this load's factor would:
+    // where the factored value in the table comes from.
+    for (int i = 0; i < n; ++i) {
+        TBaseColLoad* l = At(i);
+        if (l->IsActive() && l->Unavailable.isEmpty() && !std::isnan(l->BroughtForwardGiven()))
+            lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") +
+                         BroughtForwardFactoredNote(l->LoadXP(), l->BroughtForwardGiven(),
+                                                    l->GetLoadkN(eqFactored), loadDec);
     }
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);

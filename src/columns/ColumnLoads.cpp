@@ -160,6 +160,7 @@ void TBaseColLoad::SetEdited()
     fMomMaj.fill(kNaN);
     fMomMin.fill(kNaN);
     fOffset = kNaN;
+    fBFGiven = kNaN;
 }
 
 void TBaseColLoad::ClearMoments()
@@ -247,7 +248,9 @@ void TBaseColLoad::evalLoad()
     fData.ActsAt = fData.ActsAt.toUpper();
     InputRefused = false;
     Unavailable.clear();
+    fBFGiven = kNaN;
     float unf = 0.0f;
+    float fact = kNaN; // the factored load where it is not the row's factor x the load
     if (PosRefused) {
         // A position refused in the file: the load acts nowhere and keeps its text. It stays in
         // the list unless its expression is a plain 0 (the other half of the pair the reader
@@ -257,6 +260,14 @@ void TBaseColLoad::evalLoad()
     } else if (!IsActive()) {
         fData.ActsAt = QLatin1Char('-');
         fData.LoadXP.clear();
+    } else if (const QString why = fData.LoadXP.startsWith(QLatin1Char('#'))
+                                       ? ReactionDurationProblem(fData.LoadXP, fData.Dur != duLive)
+                                       : QString();
+               !why.isEmpty()) {
+        // A reference of the other duration ("#2R2L" in a dead load) is refused as it stands: the
+        // column fails naming it; the text is kept.
+        Unavailable = why;
+        unf = kPlaceholderkN;
     } else if (fData.LoadXP.startsWith(QLatin1Char('#'))) {
         QString probe = fData.LoadXP;
         const ReactionRefResult r = ReactionRefValue(probe, Owner ? Owner->OwnerId : 0);
@@ -288,6 +299,14 @@ void TBaseColLoad::evalLoad()
             unf = kPlaceholderkN;
         } else {
             unf = float(r.value);
+            // The factored value the item named counts for this reaction in its own worst case
+            // (a beam's dead load on a cantilever that lifts the support at 1.0), never less than
+            // this load's factor times its value.
+            const double f = BroughtForwardFactored(unf, r.factored, factor());
+            if (f != double(factor()) * double(unf)) {
+                fact = float(f);
+                fBFGiven = unf;
+            }
         }
     } else if (fData.LoadXP.startsWith(QLatin1Char('?'))) {
         unf = kPlaceholderkN;
@@ -298,7 +317,7 @@ void TBaseColLoad::evalLoad()
     }
     fLoadkN[eqNoFactor] = unf;
     fLoadkN[eqNoFactorAllLoads] = unf;
-    fLoadkN[eqFactored] = unf * factor();
+    fLoadkN[eqFactored] = std::isnan(fact) ? unf * factor() : fact;
     Edited = false;
 }
 
@@ -352,11 +371,13 @@ float TBaseColLoad::GetMomMaj(TEquation eq)
 {
     if (std::isnan(fMomMaj[eq])) {
         const QChar c = fData.ActsAt;
-        float m = 0.0f;
-        if ((c == QLatin1Char('1') || c == QLatin1Char('2')) && Owner)
-            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0f;
+        float m = 0.0f, arm = 0.0f;
+        if ((c == QLatin1Char('1') || c == QLatin1Char('2')) && Owner) {
+            arm = Owner->ReactLA(c.digitValue(), MomentOffset());
+            m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
+        }
         fMomMaj[eqNoFactor] = fMomMaj[eqNoFactorAllLoads] = m;
-        fMomMaj[eqFactored] = m * factor();
+        fMomMaj[eqFactored] = FactoredMoment(m, arm);
     }
     return fMomMaj[eq];
 }
@@ -365,13 +386,25 @@ float TBaseColLoad::GetMomMin(TEquation eq)
 {
     if (std::isnan(fMomMin[eq])) {
         const QChar c = fData.ActsAt;
-        float m = 0.0f;
-        if ((c == QLatin1Char('3') || c == QLatin1Char('4')) && Owner)
-            m = GetLoadkN(eqNoFactor) * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0f;
+        float m = 0.0f, arm = 0.0f;
+        if ((c == QLatin1Char('3') || c == QLatin1Char('4')) && Owner) {
+            arm = Owner->ReactLA(c.digitValue(), MomentOffset());
+            m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
+        }
         fMomMin[eqNoFactor] = fMomMin[eqNoFactorAllLoads] = m;
-        fMomMin[eqFactored] = m * factor();
+        fMomMin[eqFactored] = FactoredMoment(m, arm);
     }
     return fMomMin[eq];
+}
+
+float TBaseColLoad::FactoredMoment(float m, float arm_mm)
+{
+    // The load's own factor; a reaction brought forward that its item factors otherwise: its
+    // factored value at the lever arm.
+    const float fact = GetLoadkN(eqFactored);
+    if (std::isnan(fBFGiven))
+        return m * factor();
+    return fact * arm_mm / 1000.0f;
 }
 
 void TBaseColLoad::RedoColText(int loadDec, int momDec)
@@ -745,11 +778,25 @@ void TColLoadList::SetAddMyyXP(const QString& v)
     }
 }
 
-// The text in metres ("L" the column length, a plain number metres), worked out in mm.
+// The text in metres ("L" the column length, a plain number metres), worked out in mm. A text
+// read without fault is kept with its length: the next calculation of the column (every trial
+// section of a selection, and the sheet that ends it) takes it again without reading it again.
 float TColLoadList::effLenmm(const QString& xp, const QString& field)
 {
     QString t = SubstituteSymbol(xp, QLatin1Char('L'), FloatToStrDP(3, false, fLengthm));
-    return float(evalInput(this, t, 15, field, ColumnQuantity::EffectiveLength, nullptr, &xp) * 1000.0);
+    const QChar separator = CurrentNumberLocale().decimalSeparator;
+    for (const EffLenRead& r : fEffLenRead)
+        if (r.separator == separator && r.text == t)
+            return r.mm;
+    const QString asked = t;
+    bool refused = false;
+    const float mm =
+        float(evalInput(this, t, 15, field, ColumnQuantity::EffectiveLength, &refused, &xp) * 1000.0);
+    if (!refused && t == asked) {
+        fEffLenRead[fNextEffLenRead] = {asked, separator, mm};
+        fNextEffLenRead = (fNextEffLenRead + 1) % fEffLenRead.size();
+    }
+    return mm;
 }
 
 float TColLoadList::EffLenMajormm()

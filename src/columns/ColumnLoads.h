@@ -86,9 +86,14 @@ public:
     bool Edited = true;
     // The evaluator refused the load text (no dialog to correct it): the value reads 0.
     bool InputRefused = false;
-    // A brought-forward reference that reads but gives no value now: why ("reaction #1R1D not
-    // available: item 1 is not designed"); empty otherwise. The text is kept as written.
+    // A brought-forward reference that reads but gives no value now, or is refused: why ("reaction
+    // #1R1D not available: item 1 is not designed"; "#1R1L is the live reaction of item 1, in a dead
+    // load: ..."); empty otherwise. The text is kept as written.
     QString Unavailable;
+    // A reaction brought forward that the item named factors otherwise than this load's factor
+    // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
+    // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
+    float BroughtForwardGiven() const { return fBFGiven; }
     // A position the project file gave that is none of the positions ("A", "1" to "4", "-"): the
     // text as read and the key it was refused under on the column. Such a load acts nowhere, but
     // it is kept (never dropped as a row without a load) and its position is saved as read until
@@ -101,12 +106,14 @@ private:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     void evalLoad();
     float factor() const { return fData.Dur == duLive ? 1.6f : 1.4f; }
+    float FactoredMoment(float m, float arm_mm);
 
     TColumnLoadRec fData;
     std::array<float, 3> fLoadkN{kNaN, kNaN, kNaN};
     float fOffset = kNaN;
     std::array<float, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<float, 3> fMomMin{kNaN, kNaN, kNaN};
+    float fBFGiven = kNaN;
 };
 
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
@@ -198,6 +205,15 @@ private:
     float fLengthm = 0;
     QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
     float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;
+    // The effective-length texts last read without fault (as evaluated, the length put in) and
+    // their values in mm.
+    struct EffLenRead {
+        QString text;
+        QChar separator;
+        float mm = 0;
+    };
+    std::array<EffLenRead, 2> fEffLenRead;
+    std::size_t fNextEffLenRead = 0;
     std::array<float, 3> fTotDead{kNaN, kNaN, kNaN}, fTotLive{kNaN, kNaN, kNaN}, fTotLoad{kNaN, kNaN, kNaN};
     std::array<float, 3> fTotMomentMaj{kNaN, kNaN, kNaN}, fTotMomentMin{kNaN, kNaN, kNaN};
     float fAddMomentMaj = kNaN, fAddMomentMin = kNaN;

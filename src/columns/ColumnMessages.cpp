@@ -70,6 +70,23 @@ bool ColumnReaction(TBaseItem& item, Msg id, float& value)
     }
 }
 
+double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
+{
+    (void)reactionNo; // both reactions of a column are its load totals
+    auto* c = dynamic_cast<TBaseColumn*>(&item);
+    if (!c || c->HasUnreadInput())
+        return std::nan("");
+    switch (kind) {
+    case ReactionKind::Dead:
+        return c->Loads->GetTotDead(eqFactored);
+    case ReactionKind::Live:
+        return c->Loads->GetTotLive(eqFactored);
+    case ReactionKind::Total:
+        return c->Loads->GetTotLoad(eqFactored);
+    }
+    return std::nan("");
+}
+
 const std::vector<Msg>& ColumnMessageIds()
 {
     static const std::vector<Msg> ids{

@@ -7,6 +7,7 @@
 // messages of columns are answered through the beam messages (ColumnReaction).
 
 #include "core/MainLink.h"
+#include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 
 #include <memory>
@@ -35,6 +36,10 @@ void RegisterColumnMessages(MainLink& link, TItemList& items);
 // A column's reaction (wmGetItemR1Total .. wmGetItemR2Live): the unfactored total, dead or live
 // load of its loads, for both reactions. False for an item that is not a column.
 bool ColumnReaction(TBaseItem& item, Msg id, float& value);
+// The factored value a column counts for the reaction an item takes of it (its factored dead,
+// live or total load); NaN for an item that is not a column or stopped at an input it could not
+// read.
+double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
 
 // The typed forms callers use: the column of item n, its data; null when there is none.
 TBaseStanchion* ColumnOf(TItemList& items, int itemNo);

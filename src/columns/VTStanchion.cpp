@@ -1,5 +1,6 @@
 #include "columns/VTStanchion.h"
 
+#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
 #include "loads/ReactionSource.h"
@@ -29,6 +30,10 @@ bool TVTStanchion::Calc(bool CheckAll)
 {
     fQuiet = fTrialPass && !CheckAll;
     ClearFailModes();
+    if (!fQuiet) {
+        ClearFigures();
+        fIds = {};
+    }
     if (!(fQuiet && fInputsReady)) {
         Loads->ResetAll();
         Loads->ClearInputError();
@@ -45,6 +50,11 @@ bool TVTStanchion::Calc(bool CheckAll)
 
     const bool inputsOk = EvalData();
     const auto finish = [&](bool ok) {
+        if (!fQuiet) {
+            // Every figure with the digits its formulas need, the same in every line.
+            Fig.settle();
+            Fig.write(PrintLines, &DispLines);
+        }
         if (CheckAll && !fTrialPass)
             ShowNotices();
         return ok;
@@ -138,9 +148,14 @@ bool TVTStanchion::Calc(bool CheckAll)
     if (!fQuiet)
         AddSlenderLines();
     if (SR > kMaxSlenderness) {
-        if (!fQuiet)
-            AddLine(QStringLiteral("<e>Slenderness ") + colfmt::M(SR) +
-                    QStringLiteral(" > 180<-> <r>[§4.7.3.2]"));
+        if (!fQuiet) {
+            // The slenderness and the limit with the digits that tell them apart (180.4 > 180.0).
+            const int sr = SRx >= SRy ? fIds.srx : fIds.sry;
+            const int limit = Fig.add(kMaxSlenderness, ColumnFigures::Form::Fixed, 0);
+            Fig.apart(sr, limit);
+            AddLine(QStringLiteral("<e>Slenderness ") + ColumnFigures::mark(sr) + QStringLiteral(" > ") +
+                    ColumnFigures::mark(limit) + QStringLiteral("<-> <r>[§4.7.3.2]"));
+        }
         AddFailMode(fmSlenderness);
     }
     CheckCompression(CheckAll);
@@ -299,24 +314,28 @@ void TVTStanchion::AddSectLines()
     if (!StlSec)
         return;
     TStlSection& s = *StlSec;
+    using Form = ColumnFigures::Form;
+    fIds.ag = Fig.add(s.CSA, Form::Prop);
+    fIds.ry = Fig.add(s.RadMinor, Form::Prop);
+    fIds.sx = Fig.add(s.SMajor, Form::Prop);
+    fIds.zy = Fig.add(s.Zy(), Form::Prop);
+    fIds.py = Fig.add(pyDes, Form::M);
+    const auto mark = &ColumnFigures::mark;
     PrintLines << QStringLiteral("<½>");
     AddLine(QStringLiteral("Use <s>") + s.ExtendedName(Grade()));
     PrintLines << QStringLiteral("<½>") << QStringLiteral("!20");
-    const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") +
-                         SteelPropStr(s.CSA) + QStringLiteral("cm<2>");
-    const QString moduli = QStringLiteral("  S<\\>x</> = ") + SteelPropStr(s.SMajor) +
-                           QStringLiteral(" cm<3>") + QStringLiteral("  Z<\\>y</> = ") +
-                           SteelPropStr(s.Zy()) + QStringLiteral(" cm<3>");
+    const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") + mark(fIds.ag) +
+                         QStringLiteral("cm<2>");
+    const QString moduli = QStringLiteral("  S<\\>x</> = ") + mark(fIds.sx) + QStringLiteral(" cm<3>") +
+                           QStringLiteral("  Z<\\>y</> = ") + mark(fIds.zy) + QStringLiteral(" cm<3>");
     if (s.IsHollow()) {
-        QString line =
-            area + QStringLiteral("  r<\\>y</> = ") + SteelPropStr(s.RadMinor) + QStringLiteral(" cm");
+        QString line = area + QStringLiteral("  r<\\>y</> = ") + mark(fIds.ry) + QStringLiteral(" cm");
         if (HasNetMoments())
             line += moduli;
         PrintLines << line;
     } else {
         PrintLines << area + QStringLiteral("  T = ") + colfmt::Fixed(s.FlangeT, 1) +
-                          QStringLiteral("mm  r<\\>y</> = ") + SteelPropStr(s.RadMinor) +
-                          QStringLiteral(" cm");
+                          QStringLiteral("mm  r<\\>y</> = ") + mark(fIds.ry) + QStringLiteral(" cm");
         if (HasNetMoments()) {
             QString line = QStringLiteral("<!>D = ") + colfmt::Fixed(s.Depth, 1) + QStringLiteral(" mm") +
                            QStringLiteral("  t = ") + colfmt::M(s.WebT) + QStringLiteral(" mm") + moduli;
@@ -326,25 +345,39 @@ void TVTStanchion::AddSectLines()
         }
     }
     PrintLines << QString()
-               << QStringLiteral("Design strength, p<\\>y</> = ") + colfmt::M(pyDes) +
+               << QStringLiteral("Design strength, p<\\>y</> = ") + mark(fIds.py) +
                       QStringLiteral("N/mm<2>    <*>e<-> = ") + colfmt::M(eps)
                << QStringLiteral("!15") << QString();
 }
 
+void TVTStanchion::addSlenderFigures(bool major)
+{
+    using Form = ColumnFigures::Form;
+    int& le = major ? fIds.lex : fIds.ley;
+    int& r = major ? fIds.rx : fIds.ry;
+    int& sr = major ? fIds.srx : fIds.sry;
+    le = Fig.add(major ? Lex : Ley, Form::Fixed, 2);
+    if (r < 0)
+        r = Fig.add(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
+    sr = Fig.add(major ? SRx : SRy, Form::M);
+    Fig.formula(sr, {le, r}, [](const std::vector<double>& v) { return v[0] * 100.0 / v[1]; });
+}
+
 void TVTStanchion::AddSlenderLines()
 {
+    const auto mark = &ColumnFigures::mark;
     const auto line = [&](bool major) {
         const QString xp = major ? GetEffLenXPMajor() : GetEffLenXPMinor();
-        const float le = major ? Lex : Ley;
-        const float r = major ? StlSec->RadMajor : StlSec->RadMinor;
-        const float sr = major ? SRx : SRy;
+        addSlenderFigures(major);
+        const int le = major ? fIds.lex : fIds.ley;
         QString t =
             major ? QStringLiteral("Major axis: L<\\>Ex</> = ") : QStringLiteral("Minor axis: L<\\>Ey</> = ");
         if (xp.contains(QLatin1Char('L')))
             t += xp + QStringLiteral(" = ");
-        t += colfmt::Fixed(le, 2) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
-             (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") + colfmt::M(le) +
-             QStringLiteral(" x 100/") + SteelPropStr(r) + QStringLiteral(" = ") + colfmt::M(sr);
+        t += mark(le) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
+             (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") + mark(le) +
+             QStringLiteral(" x 100/") + mark(major ? fIds.rx : fIds.ry) + QStringLiteral(" = ") +
+             mark(major ? fIds.srx : fIds.sry);
         const bool governs = major ? !(SRy > SRx) : SRx < SRy;
         if (governs)
             t += QStringLiteral("<*> ¬");
@@ -352,6 +385,15 @@ void TVTStanchion::AddSlenderLines()
     };
     AddSpacedLine(line(true));
     AddLine(line(false));
+}
+
+QString TVTStanchion::axialVerdict(int capacity, bool ok)
+{
+    const int fc = FcFigure();
+    Fig.apart(fc, capacity);
+    return Fig.relationMark(fc, capacity, ok ? QStringLiteral(" >=") : QStringLiteral(" <")) +
+           QStringLiteral(" F<\\>c</> = ") + ColumnFigures::mark(fc) + QStringLiteral(" kN") +
+           Fig.tieMark(fc, capacity) + (ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
 }
 
 void TVTStanchion::AddSummaryLines(QStringList& ts)

@@ -82,6 +82,19 @@ private:
     QString fMissingLine;
     // A selection's trial pass: the verdict only, no report lines.
     bool fQuiet = false;
+    // The figures of the sheet being printed that more than one line uses (-1: not added).
+    struct FigureIds {
+        int ag = -1, rx = -1, ry = -1, sx = -1, zy = -1, py = -1;
+        int lex = -1, ley = -1, srx = -1, sry = -1;
+        int pc = -1, mx = -1, my = -1, mbs = -1, mcy = -1;
+    };
+    FigureIds fIds;
+    // The figures of a slenderness line: effective length, radius, slenderness.
+    void addSlenderFigures(bool major);
+    // " OK", or " <e>FAIL<->", after the factored load Fc and the capacity `capacity` (a figure)
+    // it is checked against: " >= Fc = ... kN OK", " < Fc = ... kN FAIL", with the digits that tell
+    // them apart and, where they still read the same, the note saying which side it takes.
+    QString axialVerdict(int capacity, bool ok);
 };
 
 } // namespace vt

@@ -229,6 +229,9 @@ void TCustomBeamLoad::Redo()
         fData.LdName = fData.LdName.left(brace).trimmed();
     // Dead is dead; every other duration counts as imposed load.
     fLdIsDead = fData.Dur == duDead;
+    fDeadFactor = kDeadFactor;
+    fBFGiven = 0.0;
+    fBFFactored = std::numeric_limits<double>::quiet_NaN();
     fLdRoC = 0.0;
     fParts = {};
     if (fTyp != aUndefined) {
@@ -387,7 +390,14 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         fLd1Val = EvalValue(xp);
         return;
     }
-    // The suffix follows the load's duration: a dead load takes the dead reaction.
+    // A reference of the other duration ("#2R2L" in a dead load) is refused as it stands: taken as
+    // the load's own duration it would be another reaction than the one typed.
+    if (const QString why = ReactionDurationProblem(xp, fLdIsDead); !why.isEmpty()) {
+        fLd1Val = 0.0;
+        fInvalidReason = why;
+        return;
+    }
+    // A reference without a duration takes the load's: a dead load takes the dead reaction.
     QString ref = xp.trimmed();
     if (fLdIsDead) {
         if (!ref.endsWith(QLatin1Char('D'))) {
@@ -431,6 +441,21 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         return;
     }
     fLd1Val = r.value;
+    // A dead reaction that its beam counts otherwise in its worst case (the dead load on a
+    // cantilever beyond the other support, which lifts this one, at 1.0) is taken as that beam
+    // takes it: the factored value it prints, carried by this load's factor where it adds to an
+    // effect (the reaction given at 1.0 where it relieves one).
+    if (fLdIsDead) {
+        const double factored = BroughtForwardFactored(r.value, r.factored, kDeadFactor);
+        if (factored != kDeadFactor * r.value) {
+            fBFGiven = r.value;
+            fBFFactored = factored;
+            if (r.value != 0.0)
+                fDeadFactor = factored / r.value;
+            else
+                fLd1Val = factored / kDeadFactor; // nothing to factor: the factored value as a load
+        }
+    }
 }
 
 void TCustomBeamLoad::CalcWhereActs()
@@ -526,7 +551,7 @@ double TCustomBeamLoad::LdSpanDefLive()
 double TCustomBeamLoad::factorFor(TEquation eq) const
 {
     if (eq == eqFactored)
-        return fLdIsDead ? kDeadFactor : kLiveFactor;
+        return fLdIsDead ? fDeadFactor : kLiveFactor;
     return 1.0;
 }
 
@@ -551,7 +576,7 @@ double TCustomBeamLoad::LHCantFactor(double p, TEquation eq)
     const bool f = eq == eqFactored;
     switch (PartAt(p, fSpan)) {
     case Where::Left:
-        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+        return f ? (fLdIsDead ? fDeadFactor : kLiveFactor) : 1.0;
     case Where::Span:
         return fLdIsDead ? 1.0 : 0.0;
     case Where::Right:
@@ -578,7 +603,7 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
     case Where::Span:
         return fLdIsDead ? 1.0 : 0.0;
     case Where::Right:
-        return f ? (fLdIsDead ? kDeadFactor : kLiveFactor) : 1.0;
+        return f ? (fLdIsDead ? fDeadFactor : kLiveFactor) : 1.0;
     }
     return 0.0;
 }
@@ -586,7 +611,7 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
 double TCustomBeamLoad::SFMaxFactor(TEquation)
 {
     ensure();
-    return fLdIsDead ? kDeadFactor : kLiveFactor;
+    return fLdIsDead ? fDeadFactor : kLiveFactor;
 }
 
 double TCustomBeamLoad::SFMinFactor()
@@ -687,7 +712,7 @@ double TCustomBeamLoad::HoggingSpanBMat(double p, TEquation eq)
     if (eq == eqFactored) {
         // Hogging in the span: least load on the span, most on the cantilevers.
         fs = fLdIsDead ? 1.0 : 0.0;
-        fc = fLdIsDead ? kDeadFactor : kLiveFactor;
+        fc = fLdIsDead ? fDeadFactor : kLiveFactor;
     }
     const double span = fs * RawBM(pSpan, p);
     if (fLdWhereActs == waSpanOnly)
@@ -783,7 +808,7 @@ double TCustomBeamLoad::ReactR1(TEquation eq)
     ensure();
     const double ls = fR1[pLH] + fR1[pSpan], r = fR1[pRH];
     if (eq == eqFactored)
-        return fLdIsDead ? kDeadFactor * ls + r : kLiveFactor * ls;
+        return fLdIsDead ? fDeadFactor * ls + r : kLiveFactor * ls;
     return fLdIsDead ? ls + r : ls;
 }
 
@@ -792,7 +817,7 @@ double TCustomBeamLoad::ReactR2(TEquation eq)
     ensure();
     const double sr = fR2[pSpan] + fR2[pRH], l = fR2[pLH];
     if (eq == eqFactored)
-        return fLdIsDead ? kDeadFactor * sr + l : kLiveFactor * sr;
+        return fLdIsDead ? fDeadFactor * sr + l : kLiveFactor * sr;
     return fLdIsDead ? sr + l : sr;
 }
 

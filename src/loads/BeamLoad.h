@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -110,6 +111,34 @@ public:
     {
         ensure();
         return !fLdIsDead;
+    }
+    // The factor on the load where it adds to an effect: 1.6 for imposed load; 1.4 for dead load,
+    // except a dead point load brought forward from an item that counts it otherwise in its own
+    // worst case (a beam whose dead load on a cantilever lifts the support at 1.0): that load takes
+    // the item's factored value (see BroughtForwardFactored), never less than 1.4 x its own.
+    double DeadFactor()
+    {
+        ensure();
+        return fDeadFactor;
+    }
+    double FullFactor()
+    {
+        ensure();
+        return fLdIsDead ? fDeadFactor : kLiveFactor;
+    }
+    // A dead point load brought forward whose factored value is the item's own, not 1.4 x its
+    // value: the unfactored reaction as the item gives it and the factored value the load takes
+    // (the load's value is the reaction given, or the factored value / 1.4 when that is 0). NaN
+    // factored otherwise.
+    double BroughtForwardGiven()
+    {
+        ensure();
+        return fBFGiven;
+    }
+    double BroughtForwardFactoredValue()
+    {
+        ensure();
+        return fBFFactored;
     }
     double Ld1Val()
     {
@@ -332,6 +361,8 @@ protected:
     double fFrom = 0.0, fThru = 0.0;
     double fLdRoC = 0.0;
     bool fLdIsDead = true;
+    double fDeadFactor = kDeadFactor;
+    double fBFGiven = 0.0, fBFFactored = std::numeric_limits<double>::quiet_NaN();
     double fLd1Val = 0.0, fLd2Val = 0.0;
     std::array<LoadPart, 3> fParts{};
     std::array<double, 3> fR1{}, fR2{}, fSpanDef{};

@@ -17,7 +17,7 @@ double Factor(TCustomBeamLoad& ld, TEquation eq)
 {
     if (eq != eqFactored)
         return 1.0;
-    return ld.IsDead() ? kDeadFactor : kLiveFactor;
+    return ld.FullFactor();
 }
 
 double RoundHundredth(double v)
@@ -95,7 +95,7 @@ double TBeamLoadList::ReactR1(TEquation eq)
             sum += l + s + r;
             break;
         case eqFactored:
-            sum += dead ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s);
+            sum += dead ? ld.DeadFactor() * (l + s) + r : kLiveFactor * (l + s);
             break;
         }
     }
@@ -119,7 +119,7 @@ double TBeamLoadList::ReactR2(TEquation eq)
             sum += l + s + r;
             break;
         case eqFactored:
-            sum += dead ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r);
+            sum += dead ? ld.DeadFactor() * (s + r) + l : kLiveFactor * (s + r);
             break;
         }
     }
@@ -136,9 +136,35 @@ double TBeamLoadList::R1FactMax()
         TCustomBeamLoad& ld = *up;
         const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
         if (ld.IsCantileverKind())
-            sum += (ld.IsDead() ? kDeadFactor : kLiveFactor) * r;
+            sum += ld.FullFactor() * r;
         else
-            sum += ld.IsDead() ? kDeadFactor * (l + s) + r : kLiveFactor * (l + s);
+            sum += ld.IsDead() ? ld.DeadFactor() * (l + s) + r : kLiveFactor * (l + s);
+    }
+    return sum;
+}
+
+double TBeamLoadList::R1FactDead()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (!ld.IsDead())
+            continue;
+        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        sum += ld.IsCantileverKind() ? ld.DeadFactor() * r : ld.DeadFactor() * (l + s) + r;
+    }
+    return sum;
+}
+
+double TBeamLoadList::R2FactDead()
+{
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsCantileverKind() || !ld.IsDead())
+            continue;
+        const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
+        sum += ld.DeadFactor() * (s + r) + l;
     }
     return sum;
 }
@@ -152,7 +178,7 @@ double TBeamLoadList::R1FactMin()
         if (ld.IsCantileverKind())
             sum += ld.IsDead() ? r : 0.0;
         else
-            sum += ld.IsDead() ? (l + s) + kDeadFactor * r : kLiveFactor * r;
+            sum += ld.IsDead() ? (l + s) + ld.DeadFactor() * r : kLiveFactor * r;
     }
     return sum;
 }
@@ -165,7 +191,7 @@ double TBeamLoadList::R2FactMax()
         if (ld.IsCantileverKind())
             continue;
         const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
-        sum += ld.IsDead() ? kDeadFactor * (s + r) + l : kLiveFactor * (s + r);
+        sum += ld.IsDead() ? ld.DeadFactor() * (s + r) + l : kLiveFactor * (s + r);
     }
     return sum;
 }
@@ -178,7 +204,7 @@ double TBeamLoadList::R2FactMin()
         if (ld.IsCantileverKind())
             continue;
         const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
-        sum += ld.IsDead() ? (s + r) + kDeadFactor * l : kLiveFactor * l;
+        sum += ld.IsDead() ? (s + r) + ld.DeadFactor() * l : kLiveFactor * l;
     }
     return sum;
 }
@@ -274,7 +300,7 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
         const LoadPart& rp = ld.Part(pRH);
         const double L = ld.Span();
         const bool dead = ld.IsDead();
-        const double full = eq == eqFactored ? (dead ? kDeadFactor : kLiveFactor) : 1.0;
+        const double full = eq == eqFactored ? ld.FullFactor() : 1.0;
         const double onSpan = dead ? 1.0 : 0.0; // the dead load alone beside a loaded place
         double fl = 0.0, fs = 0.0, fr = 0.0;
         switch (PatternPlace(p, L)) {

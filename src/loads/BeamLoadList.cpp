@@ -1,10 +1,12 @@
 #include "loads/BeamLoadList.h"
 
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 
 #include "loads/CantileverLoads.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
+#include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
 
@@ -510,6 +512,24 @@ QStringList TBeamLoadList::InvalidLoadLines()
     for (const TKeptLoadLines& k : fKept)
         out << QStringLiteral("Load line \"%1\": cannot be read - %2")
                    .arg(ReportQuoted(k.lines.value(0)), ReportQuoted(k.why));
+    return out;
+}
+
+QStringList TBeamLoadList::BroughtForwardLines()
+{
+    QStringList out;
+    for (int i = 0; i < Count(); ++i) {
+        TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
+        if (ld->IsInvalid() || std::isnan(ld->BroughtForwardFactoredValue()))
+            continue;
+        const double given = ld->BroughtForwardGiven(), factored = ld->BroughtForwardFactoredValue();
+        QString line = QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) +
+                       BroughtForwardFactoredNote(ld->Ld1XP(), given, factored, 2);
+        if (given == 0.0)
+            line += QStringLiteral("; its value, 0.00 kN, is taken as %1/1.4 = %2 kN")
+                        .arg(FloatToStrDP(2, false, factored), FloatToStrDP(2, false, ld->Ld1Val()));
+        out << line;
+    }
     return out;
 }
 

@@ -157,6 +157,11 @@ public:
     // increases that reaction (never reduced by live load on the opposite cantilever).
     double R1UnfLiveBroughtForward();
     double R2UnfLiveBroughtForward();
+    // The factored dead reactions given to other items with "#nR1D": the dead loads' part of
+    // R1FactMax (R2FactMax), each load at its full factor where it adds to the reaction and at 1.0
+    // on the cantilever beyond the other support.
+    double R1FactDead();
+    double R2FactDead();
     void FillReacts(int reactNo, TDurValueArray& byDur);
 
     // ---- moments and shears ----
@@ -245,6 +250,9 @@ public:
     static QString LoadDurationsKey() { return QStringLiteral("Load durations: D: Dead; L: Live"); }
     // One line per load that cannot be analysed as entered: "Load n (name): invalid - reason".
     QStringList InvalidLoadLines();
+    // A line for each dead point load brought forward at its item's own factored value (a beam's
+    // dead load on a cantilever that lifts the support at 1.0): where that value comes from.
+    QStringList BroughtForwardLines();
 
 private:
     // `entered`: the load is being entered (AddLoad), so a full-span UDL on a member without span

@@ -427,6 +427,45 @@ double ItemListReactionSource::reaction(int item, int reactionNo, ReactionKind k
     return static_cast<double>(ResultAsFloat(BeamMessage(fItems, id, item, 0)));
 }
 
+double ItemListReactionSource::factoredReaction(int item, int reactionNo, ReactionKind kind)
+{
+    TBaseItem* it = fItems.ItemId(item);
+    return it ? ItemFactoredReaction(*it, reactionNo, kind) : std::nan("");
+}
+
+namespace
+{
+OtherItemFactoredReaction g_otherFactored = nullptr;
+}
+
+void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer)
+{
+    g_otherFactored = answer;
+}
+
+double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
+{
+    auto* b = dynamic_cast<TCustomBeam*>(&item);
+    if (!b)
+        return g_otherFactored ? g_otherFactored(item, reactionNo, kind) : std::nan("");
+    const bool r1 = reactionNo == 1;
+    float v = 0.0f;
+    switch (kind) { // each recalculates an edited beam first
+    case ReactionKind::Dead:
+        v = r1 ? b->R1FactDead() : b->R2FactDead();
+        break;
+    case ReactionKind::Live:
+        v = static_cast<float>(kLiveFactor) *
+            (r1 ? b->R1UnfLiveBroughtForward() : b->R2UnfLiveBroughtForward());
+        break;
+    case ReactionKind::Total:
+        v = r1 ? b->R1FactMax() : b->R2FactMax();
+        break;
+    }
+    // A beam that stopped at an input it could not read gives no reactions (as FloatOrMissing).
+    return b->InputUnread() ? std::nan("") : static_cast<double>(v);
+}
+
 ReactionItem ItemListReactionSource::itemKind(int item)
 {
     const TBaseItem* it = fItems.ItemId(item);

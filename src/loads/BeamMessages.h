@@ -48,6 +48,7 @@ class ItemListReactionSource : public ReactionSource
 public:
     explicit ItemListReactionSource(TItemList& items) : fItems(items) {}
     double reaction(int item, int reactionNo, ReactionKind kind) override;
+    double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 
 private:

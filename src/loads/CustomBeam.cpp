@@ -263,6 +263,16 @@ float TCustomBeam::R2UnfLiveBroughtForward()
     EnsureCalc();
     return F(Loads().R2UnfLiveBroughtForward());
 }
+float TCustomBeam::R1FactDead()
+{
+    EnsureCalc();
+    return F(Loads().R1FactDead());
+}
+float TCustomBeam::R2FactDead()
+{
+    EnsureCalc();
+    return F(Loads().R2FactDead());
+}
 float TCustomBeam::LHCantLen()
 {
     EnsureCalc();

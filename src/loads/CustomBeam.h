@@ -204,6 +204,9 @@ public:
     // The live reactions given to later items: live load only where it increases the reaction.
     float R1UnfLiveBroughtForward();
     float R2UnfLiveBroughtForward();
+    // The factored dead reactions given to later items (the dead part of R1FactMax, R2FactMax).
+    float R1FactDead();
+    float R2FactDead();
     float LHCantLen();
     float RHCantLen();
     float BMat(TLiveOn part, TLoadDurs durs, TEquation eqn, float x);

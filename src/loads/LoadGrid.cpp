@@ -178,6 +178,9 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                         QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
                 else if (ownerId > 0 && ref.item >= ownerId)
                     p.reason = QStringLiteral("a reaction can be brought forward from an earlier item only");
+                else
+                    p.reason = ReactionDurationProblem(
+                        text, Cell(2, r).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0);
                 if (p.reason.isEmpty()) {
                     // A brought-forward value is held to the range of a typed one.
                     QString refText = text;

@@ -234,6 +234,8 @@ void LoadReportWriter::AddLoadTableLines()
         // the table rather than leave a row that looks counted.
         for (const QString& bad : loads_.InvalidLoadLines())
             addLine(QStringLiteral("<e>") + bad + QStringLiteral("<->"));
+        for (const QString& note : loads_.BroughtForwardLines())
+            addLine(QStringLiteral("<n>") + note);
     }
     if (g_loadTableWithoutTotals)
         return;

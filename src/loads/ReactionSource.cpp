@@ -1,6 +1,9 @@
 #include "loads/ReactionSource.h"
 
 #include "core/MainLink.h"
+#include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
+#include "project/BaseItem.h"
 #include "project/ItemTypes.h"
 
 #include <cmath>
@@ -9,6 +12,9 @@ namespace vt
 {
 namespace
 {
+
+// The dead load factor of the items that give reactions (BS 5950-1 Table 2).
+constexpr double kDeadFactorOfItems = 1.4;
 
 MainWindowReactionSource g_mainSource;
 ReactionSource* g_source = nullptr;
@@ -98,6 +104,14 @@ double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind
     return static_cast<double>(SendToMainFloat(id, item, 0));
 }
 
+double MainWindowReactionSource::factoredReaction(int item, int reactionNo, ReactionKind kind)
+{
+    if (!MainLink::current())
+        return std::nan("");
+    TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0));
+    return it ? ItemFactoredReaction(*it, reactionNo, kind) : std::nan("");
+}
+
 ReactionItem MainWindowReactionSource::itemKind(int item)
 {
     if (!MainLink::current())
@@ -157,8 +171,10 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
         return res;
     }
     res.value = Reactions().reaction(ref.item, ref.reaction, ref.kind);
+    if (std::isfinite(res.value))
+        res.factored = Reactions().factoredReaction(ref.item, ref.reaction, ref.kind);
     if (g_recorder)
-        g_recorder->push_back(ReactionAsked{ref.item, ref.reaction, ref.kind, res.value});
+        g_recorder->push_back(ReactionAsked{ref.item, ref.reaction, ref.kind, res.value, res.factored});
     if (!std::isfinite(res.value)) {
         switch (Reactions().itemKind(ref.item)) {
         case ReactionItem::None:
@@ -181,6 +197,55 @@ QString ReactionMissingText(const QString& ref, const QString& missing)
     return QStringLiteral("reaction %1 not available: %2").arg(ref.trimmed(), missing);
 }
 
+QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals)
+{
+    const ReactionRef r = ParseReactionRef(ref);
+    QString text = ref.trimmed();
+    text.remove(QLatin1Char(' '));
+    const QString item = QString::number(r.item);
+    const QString head = text + QStringLiteral(": factored as item ") + item + QStringLiteral(" takes it = ");
+    if (r.valid && r.kind == ReactionKind::Dead) {
+        // factored = 1.4 x full + 1.0 x atOne, given = full + atOne.
+        const double full = (factored - given) / (kDeadFactorOfItems - 1.0);
+        const double atOne = given - full;
+        const double sign = atOne < 0.0 ? -1.0 : 1.0;
+        const std::vector<int> dec = FormulaFigureDecimals(
+            {kDeadFactorOfItems, full, 1.0, std::fabs(atOne)}, {-1, decimals, -1, decimals},
+            [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
+            decimals);
+        return head + QStringLiteral("1.4 x ") + FloatToStrDP(dec[1], false, full) +
+               (sign < 0.0 ? QStringLiteral(" - 1.0 x ") : QStringLiteral(" + 1.0 x ")) +
+               FloatToStrDP(dec[3], false, std::fabs(atOne)) + QStringLiteral(" = ") +
+               FloatToStrDP(decimals, false, factored) +
+               QStringLiteral(" kN: its dead load beyond the other "
+                              "support, which lifts this one, at 1.0");
+    }
+    return head + FloatToStrDP(decimals, false, factored) +
+           QStringLiteral(" kN, its own factored value for it");
+}
+
+QString ReactionDurationProblem(const QString& ref, bool deadLoad)
+{
+    const ReactionRef r = ParseReactionRef(ref);
+    if (!r.valid || r.kind == ReactionKind::Total || (r.kind == ReactionKind::Dead) == deadLoad)
+        return {};
+    QString text = ref.trimmed();
+    text.remove(QLatin1Char(' '));
+    return QStringLiteral("%1 is the %2 reaction of item %3, in a %4 load: give the load the reaction's "
+                          "duration, or the reference the load's")
+        .arg(text, deadLoad ? QStringLiteral("live") : QStringLiteral("dead"), QString::number(r.item),
+             deadLoad ? QStringLiteral("dead") : QStringLiteral("live"));
+}
+
+double BroughtForwardFactored(double unfactored, double itemFactored, double rowFactor)
+{
+    const double own = rowFactor * unfactored;
+    // Only a real difference: the item's factored value is worked in single precision, so the
+    // same 1.4 x dead may differ from this one in its last bits.
+    const double noise = 1e-6 * (std::fabs(own) + std::fabs(itemFactored));
+    return std::isfinite(itemFactored) && itemFactored > own + noise ? itemFactored : own;
+}
+
 ReactionRecorder::ReactionRecorder(std::vector<ReactionAsked>& asked) : fPrevious(g_recorder)
 {
     g_recorder = &asked;
@@ -193,10 +258,16 @@ ReactionRecorder::~ReactionRecorder()
 
 bool ReactionsAsAsked(const std::vector<ReactionAsked>& asked)
 {
+    const auto same = [](double now, double then) {
+        return std::isnan(now) ? std::isnan(then) : now == then;
+    };
     for (const ReactionAsked& a : asked) {
         const double now = Reactions().reaction(a.item, a.reaction, a.kind);
-        const bool same = std::isnan(now) ? std::isnan(a.value) : now == a.value;
-        if (!same)
+        if (!same(now, a.value))
+            return false;
+        const double factored =
+            std::isfinite(now) ? Reactions().factoredReaction(a.item, a.reaction, a.kind) : std::nan("");
+        if (!same(factored, a.factored))
             return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 namespace vt
@@ -39,6 +40,18 @@ public:
     // The unfactored dead or live reaction, or the maximum factored (Total) reaction, in kN;
     // NaN when the item does not exist, is neither a beam nor a column, or cannot be worked out.
     virtual double reaction(int item, int reactionNo, ReactionKind kind) = 0;
+    // The factored value the item counts for that reaction in its own worst case (kN): a beam's
+    // dead R1 takes the dead load on its span and left cantilever at 1.4 and the dead load on its
+    // right cantilever, which lifts R1, at 1.0 (R2 the mirror image); its live reaction 1.6 x the
+    // live one; its total the maximum factored reaction. A column's are its factored totals. NaN
+    // when the item gives none (then the reaction is factored as the load that takes it is).
+    virtual double factoredReaction(int item, int reactionNo, ReactionKind kind)
+    {
+        (void)item;
+        (void)reactionNo;
+        (void)kind;
+        return std::nan("");
+    }
     // What the item number names (no calculation is started). A source that cannot tell answers
     // BeamOrColumn, so a missing reaction reads as one of an item that is not designed.
     virtual ReactionItem itemKind(int item)
@@ -54,8 +67,18 @@ class MainWindowReactionSource : public ReactionSource
 {
 public:
     double reaction(int item, int reactionNo, ReactionKind kind) override;
+    // The item found by wmGetItem, answered by ItemFactoredReaction.
+    double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 };
+
+// The factored reaction of an item as ReactionSource::factoredReaction gives it (a beam's from its
+// loads, another kind's from the answer its code installs); NaN for an item that gives none.
+class TBaseItem;
+double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
+using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind);
+// The column code installs its answer when it registers its kind.
+void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer);
 
 // The kind answer for an item type of the project format.
 ReactionItem ReactionItemOfType(int itemType);
@@ -75,6 +98,9 @@ void SetReactions(ReactionSource* source);
 // named gives it.
 struct ReactionRefResult {
     double value = 0.0;
+    // The factored value the item named counts for it (see ReactionSource::factoredReaction); NaN
+    // when it gives none or the value is missing.
+    double factored = std::nan("");
     bool ok = false;
     QString missing; // empty when the value is given; with ok false, why the text is no reference
     // True when the item named is a beam or column that gives no value now (it is not designed):
@@ -86,12 +112,31 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId);
 // not designed" (the reference as written, blanks trimmed).
 QString ReactionMissingText(const QString& ref, const QString& missing);
 
+// A reference whose duration ("D" or "L" at its end) is not that of the load that takes it
+// ("#2R2L" in a dead load): the reason it is refused ("#2R2L is the live reaction of item 2, in a
+// dead load: give the load the reaction's duration, or the reference the load's"); empty for a
+// reference of the load's duration, a reference with no duration, or a text that is no reference.
+QString ReactionDurationProblem(const QString& ref, bool deadLoad);
+
+// The factored value a load that takes a reaction brought forward carries: the item's own factored
+// value for it where that is more than `rowFactor` (1.4 dead, 1.6 live) times the unfactored value
+// (by more than single-precision rounding), else that product.
+double BroughtForwardFactored(double unfactored, double itemFactored, double rowFactor);
+
+// The words under a load table for a load that takes reference `ref` at its item's own factored
+// value: for a dead reaction, the part the item takes at 1.4 and the part at 1.0 ("#1R1D: factored
+// as item 1 takes it = 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support,
+// which lifts this one, at 1.0"), the figures with the digits that give the factored value printed
+// with `decimals` (no thousands separators); for another, the factored value alone.
+QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals);
+
 // A reaction given by ReactionRefValue: what was asked and the value given.
 struct ReactionAsked {
     int item = 0;
     int reaction = 1;
     ReactionKind kind = ReactionKind::Total;
     double value = 0.0;
+    double factored = std::nan("");
 };
 // While one is in scope, every reaction ReactionRefValue gives is appended to `asked` (the one
 // in scope before is restored when it ends): the brought-forward inputs of one recalculation.
@@ -106,7 +151,8 @@ public:
 private:
     std::vector<ReactionAsked>* fPrevious;
 };
-// True when every reaction in `asked` is given now as it was (bit for bit; missing as missing).
+// True when every reaction in `asked` is given now as it was, with its factored value (bit for bit;
+// missing as missing).
 bool ReactionsAsAsked(const std::vector<ReactionAsked>& asked);
 
 } // namespace vt

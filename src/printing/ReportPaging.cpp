@@ -683,10 +683,24 @@ private:
         if (w <= 0 || h <= 0)
             return;
         Room(h);
-        const QRect target(fLeft, fTop + fY, w, h);
+        // A picture at the top of a page (its sheet's lines left too little room below them) is
+        // never left to stand alone: the item it belongs to is named above it.
+        int height = h;
+        if (fY == 0) {
+            QString caption = column->GetCaption();
+            for (const QString& mark : {QStringLiteral("!!! "), QStringLiteral("??? ")})
+                if (caption.startsWith(mark))
+                    caption.remove(0, mark.size());
+            Lines({QStringLiteral("<e>") + caption + QStringLiteral(" (continued): cross-section")});
+            fY += fGap;
+            height = std::min(h, fPageH - fY);
+            if (height <= 0)
+                return;
+        }
+        const QRect target(fLeft, fTop + fY, w, height);
         PrintColumnSection(fPainter, target, itemId);
         Place(PagePlacement::Kind::ColumnSection, target);
-        fY += h;
+        fY += height;
     }
 
     void Diagrams(const ReportBlock& b)

@@ -520,6 +520,8 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                     return problem(
                         key, name, t,
                         QStringLiteral("a reaction can be brought forward from an earlier item only"));
+                if (const QString why = ReactionDurationProblem(t, i == 0); !why.isEmpty())
+                    return problem(key, name, t, why);
                 QString probe = t;
                 const ReactionRefResult v = ReactionRefValue(probe, ownerId);
                 if (v.ok && std::isfinite(v.value) && !LoadValueInRange(v.value))

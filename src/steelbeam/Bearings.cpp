@@ -54,11 +54,17 @@ void bfLoadError(int ownerId, const QString& xp)
 
 // Evaluates one additional-load expression (dead or live). A text that is not a reaction
 // reference is marked "?" (kept whole) for the engineer to correct; a reference that reads but
-// gives no value now is kept as written and counts 0, and the beam fails naming it until the
-// item named gives its reaction.
-float evalAddLoad(QString& xp, int ownerId)
+// gives no value now, or names a reaction of the other duration, is kept as written and counts 0,
+// and the beam fails naming it until it is corrected or the item named gives its reaction.
+// `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
+// for its reaction where that is more).
+float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored)
 {
+    const float factor = dead ? 1.4f : 1.6f;
+    factored = 0.0f;
     if (FirstChar(xp) == QLatin1Char('#')) {
+        if (!ReactionDurationProblem(xp, dead).isEmpty())
+            return 0.0f;
         QString probe = xp;
         const ReactionRefResult r = ReactionRefValue(probe, ownerId);
         if (!r.ok) {
@@ -72,11 +78,14 @@ float evalAddLoad(QString& xp, int ownerId)
                 bfLoadError(ownerId, xp);
             return 0.0f;
         }
+        factored = static_cast<float>(BroughtForwardFactored(r.value, r.factored, factor));
         return static_cast<float>(r.value);
     }
     if (markedBad(xp))
         return 0.0f;
-    return static_cast<float>(EvaluateExpression(xp, 8));
+    const float v = static_cast<float>(EvaluateExpression(xp, 8));
+    factored = factor * v;
+    return v;
 }
 
 QString summaryOf(const TBearingData& d, int end)
@@ -297,6 +306,9 @@ void TBearings::redoStages(int& stage)
 
     // Stage 2: reactions, additional loads and summary line of each end.
     std::array<float, 2> factAdd{};
+    // The factored additional dead load, where a reaction brought forward is factored otherwise
+    // than 1.4 x its value by the item that gives it.
+    std::array<float, 2> factAddDead{};
     std::array<float, 2> total{};
     std::array<float, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
@@ -319,11 +331,15 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId);
-            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId);
+            float liveFactored = 0.0f;
+            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i]);
+            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, liveFactored);
             stage = 3;
         }
-        factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
+        if (factAddDead[i] == 1.4f * D.AddLoadDead[i])
+            factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
+        else
+            factAdd[i] = factAddDead[i] + 1.6f * D.AddLoadLive[i];
         total[i] = D.FactReact[i] + factAdd[i];
         // The least load on the bearing: the least reaction with the additional dead load where it
         // holds the end down (x 1.0) and the additional loads where they lift it (x 1.4, x 1.6).
@@ -415,6 +431,18 @@ void TBearings::redoStages(int& stage)
                 [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factAdd[i], 2);
             e.B = QStringLiteral("Factored additional load = ") + b[0] + QStringLiteral(" x 1.4 + ") + b[1] +
                   QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
+            if (factAddDead[i] != 1.4f * ad) {
+                // A dead reaction brought forward as its item factors it: that value, and where it
+                // comes from.
+                const float fd = factAddDead[i];
+                const QStringList f = FormulaFigureTexts(
+                    {{fd, 2}, {al, PropDecimals(al), true}},
+                    [](const Figures& v) { return v[0] + 1.6 * v[1]; }, factAdd[i], 2);
+                e.B = QStringLiteral("Factored additional load = ") + f[0] + QStringLiteral(" + ") + f[1] +
+                      QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) +
+                      QStringLiteral(" kN  (dead ") +
+                      BroughtForwardFactoredNote(D.AddLoadDeadXP[i], ad, fd, 2) + QLatin1Char(')');
+            }
             const int totalDec = DecPlacesForValue(total[i]);
             const QStringList c = FormulaFigureTexts(
                 {{D.FactReact[i], 2}, {factAdd[i], 2}}, [](const Figures& v) { return v[0] + v[1]; },

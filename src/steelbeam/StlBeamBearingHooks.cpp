@@ -45,6 +45,10 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
                 reason = QStringLiteral("value marked \"?\" is not read: correct it");
                 if (const QString refProblem = MarkedReactionRefProblem(xp); !refProblem.isEmpty())
                     reason += QStringLiteral(" (") + refProblem + QLatin1Char(')');
+            } else if (const QString why =
+                           xp.startsWith(QLatin1Char('#')) ? ReactionDurationProblem(xp, dead) : QString();
+                       !why.isEmpty()) {
+                reason = why;
             } else if (xp.startsWith(QLatin1Char('#'))) {
                 QString ref = xp;
                 const ReactionRefResult r = vt::ReactionRefValue(ref, OwnerId);

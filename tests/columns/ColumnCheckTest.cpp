@@ -183,7 +183,11 @@ TEST_F(ColumnCheckTest, ReactionCloserThan100mmIsTakenAt100mm)
                 QStringLiteral("N.B. Load 3 is entered 50 mm from the face: offset taken as 100 mm")));
     EXPECT_TRUE(hasLine(col->PrintLines,
                         QStringLiteral("N.B. Load 4 is entered 0 mm from the face: offset taken as 100 mm")));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<O>29.84<o>")));
+    // The load table's moment column adds up as printed: 84 x 0.2016 + 64 x 0.2016 = 16.9344 +
+    // 12.9024 = 29.8368 kNm (to two decimals 16.93 + 12.90 would not give 29.84).
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<O>29.8368<o>")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>16.9344<!>")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>12.9024<!>")));
 }
 
 // 254x254x73 UC S275, L 5 m, LE 0.85L = 4.25 m, 600D + 400L axial, 100D + 80L at face 1

@@ -169,6 +169,8 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
          "load row 2, Load kN", 1, 4, cpLoads},
         {"reaction of a later item", [](ColumnEditModel& m) { m.Row(0).Load = QStringLiteral("#9R1D"); },
          "load row 1, Load kN", 0, 4, cpLoads},
+        {"live reaction in a dead load", [](ColumnEditModel& m) { m.Row(0).Load = QStringLiteral("#1R1L"); },
+         "load row 1, Load kN", 0, 4, cpLoads},
         {"face load offset",
          [](ColumnEditModel& m) {
              m.PositionKey(0, u'1');
@@ -552,7 +554,8 @@ TEST(ColumnStressPanel, JudgesAsTheReport)
         {0.87f, QStringLiteral("Member fails: slenderness"),
          "Sum of stress ratios = 0.870 FAIL - Member fails: slenderness", true},
         // Not designed (a value of its file refused): the reason, no "NAN".
-        {std::nanf(""), QStringLiteral("Member fails: Section \"152x152x31 UC\" is not in the section tables"),
+        {std::nanf(""),
+         QStringLiteral("Member fails: Section \"152x152x31 UC\" is not in the section tables"),
          "Member fails: Section \"152x152x31 UC\" is not in the section tables", true},
     };
     for (const auto& row : rows) {

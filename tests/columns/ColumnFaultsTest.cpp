@@ -268,7 +268,9 @@ TEST_F(ColumnFaultsTest, SumOfExactlyOneIsOK)
     col->Loads->At(0)->SetLoadXP(QString::number(double(x), 'g', 9));
     EXPECT_TRUE(col->Calc(true));
     EXPECT_EQ(col->SumStress, 1.0f);
-    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN OK")));
+    // Load and resistance read the same to every digit printed: the line says which side it takes.
+    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN (the same to the last digit printed; the demand is "
+                                                       "not the larger, so it passes) OK")));
     EXPECT_TRUE(col->MemberOK());
 }
 

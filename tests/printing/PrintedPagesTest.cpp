@@ -256,7 +256,8 @@ TEST_F(PrintedPages, ConnectionDrawingInAPdfStaysBelowTheHeading)
 // Item 7, the column: its calculation sheet (print option 64) ends with its cross-section picture,
 // from Print Project and from the column window's Print; a heading-only sheet (option 1) has none.
 // The picture stands inside the report area below every line of the sheet, over no text, on a new
-// page when the lines leave too little room, and the section is drawn in it.
+// page when the lines leave too little room (with its item named above it, never alone), and the
+// section is drawn in it.
 TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
 {
     auto* column = dynamic_cast<TBaseStanchion*>(items.ItemId(7));
@@ -279,6 +280,7 @@ TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
         {"column window", window, 1},
         {"pushed down", pushed, 1},
     };
+    int picturesNamed = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<PagePlacement> placed;
@@ -298,7 +300,20 @@ TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
         for (auto it = column->PrintLines.crbegin(); it != column->PrintLines.crend() && lastLine.isEmpty();
              ++it)
             lastLine = MarkupToPlainText(*it).trimmed();
-        EXPECT_EQ(texts.back().text, lastLine) << "the sheet's last line prints";
+        // The picture never stands alone on a page: where the sheet's lines leave too little room
+        // below them, it goes over to a new page with its item named above it; else it follows the
+        // sheet's lines on their page. The sheet's last line prints either way.
+        const QString caption =
+            QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275] (continued): cross-section");
+        bool named = false, withLines = false;
+        for (const PagePlacement& p : texts)
+            if (p.page == d.page)
+                (p.text == caption ? named : withLines) = true;
+        EXPECT_TRUE(named != withLines) << "named " << named << ", with the sheet's lines " << withLines;
+        picturesNamed += named ? 1 : 0;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PagePlacement& p) {
+            return p.text == lastLine;
+        })) << "the sheet's last line prints";
         for (const PagePlacement& p : texts) {
             if (p.page == d.page) {
                 EXPECT_LE(p.rect.bottom(), d.rect.top()) << p.text.toStdString();
@@ -314,6 +329,7 @@ TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
                 ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
         EXPECT_GT(ink, 100) << "the section is drawn";
     }
+    EXPECT_GT(picturesNamed, 0) << "a picture went over to a page of its own, named";
 }
 
 // Item 6's web openings drawing: a picture inside the report area, clear of the text, and tall

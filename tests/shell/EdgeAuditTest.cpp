@@ -1,13 +1,13 @@
-// The printed working of beams and splices at the edge of each verdict, as a checker steps the
-// loads through it: for each kind of steel beam (restrained, unrestrained with the full buckling
+// The printed working of beams, splices and columns at the edge of each verdict, as a checker steps
+// the loads through it: for each kind of steel beam (restrained, unrestrained with the full buckling
 // working, restrained at its third points, two members in high shear, a slender web, a slender
-// hollow section in high shear, a cantilever, a deflection limit of L/500, web openings) and each
-// kind of beam splice (end plate, flange plates), the loads are scaled until a verdict changes and
-// the load at its edge is found by bisection; either side of the edge every printed formula's
-// figures give its printed result to its last digit, every relation a line states is true of its
-// figures, every verdict follows from the figures printed for it (its relation, or the demand
-// printed above its capacity), and every bolt-row table's rows give their moments and add up to
-// their totals.
+// hollow section in high shear, a cantilever, a deflection limit of L/500, web openings), each kind
+// of beam splice (end plate, flange plates) and each kind of column (axially loaded, with moments
+// about both axes, semi-compact in bending), the loads are scaled until a verdict changes and the
+// load at its edge is found by bisection; either side of the edge every printed formula's figures
+// give its printed result to its last digit, every relation a line states is true of its figures,
+// every verdict follows from the figures printed for it (its relation, or the demand printed above
+// its capacity), and every bolt-row table's rows give their moments and add up to their totals.
 // A steel beam's own edges are read, line by line, a ten-thousandth and a millionth of the load
 // either side of the edge, where demand and capacity must read apart.
 //
@@ -124,6 +124,42 @@ void FlangePlateSplice(QStringList& b)
                 QStringLiteral("chw [Web bolt Hpitch]=110")});
 }
 
+// A load of a generated column: its position ("A", "1" to "4"), dead and live values (kN) and
+// offset (mm).
+struct ColumnLoad {
+    const char* at;
+    double dead, live;
+    int offset;
+};
+
+// The loads section of a column block replaced by `loads` (each a dead and a live load), and its
+// section checked as named.
+void SetColumn(QStringList& block, const char* section, bool s355, double length,
+               const std::vector<ColumnLoad>& loads)
+{
+    QStringList lines{QStringLiteral("{*** LOADS ***}")};
+    int k = 0;
+    for (const ColumnLoad& l : loads)
+        for (const bool live : {false, true}) {
+            const QString at = QString::fromLatin1(l.at);
+            ++k;
+            lines << QString() << QStringLiteral("{Load %1}").arg(k)
+                  << QStringLiteral("aln [load name]=Load %1").arg(k)
+                  << (live ? QStringLiteral("all [live]=") : QStringLiteral("ald [dead]=")) +
+                         Figure(live ? l.live : l.dead)
+                  << QStringLiteral("alo [offset]=") +
+                         (at == QLatin1String("A") ? QString() : QString::number(l.offset))
+                  << QStringLiteral("alp [position]=") + at;
+        }
+    lines << QString();
+    ReplaceRun(block, QStringLiteral("{*** LOADS ***}"), QStringLiteral("alb"), lines);
+    SetKeyValue(block, QStringLiteral("alb"), QString::number(length, 'f', 3));
+    SetKeyValue(block, QStringLiteral("ag "), s355 ? QStringLiteral("50") : QStringLiteral("43"));
+    SetKeyValue(block, QStringLiteral("ao "), QStringLiteral("0"));
+    block.insert(block.indexOf(QStringLiteral("ap [printops]=64")),
+                 QStringLiteral("an [user size]=") + QString::fromLatin1(section));
+}
+
 const std::vector<Kind>& Kinds()
 {
     static const std::vector<Kind> kinds{
@@ -212,6 +248,23 @@ const std::vector<Kind>& Kinds()
              FlangePlateSplice(b);
              SetLoads(b, {{"UD", "Roof dead", 7.6 * f, {}, {}}, {"UL", "Roof live", 5 * f, {}, {}}});
          }},
+        // Columns (the sample's item 7): axially loaded (its compression resistance against the
+        // load), with beam reactions on a major and a minor face (the summary of stress ratios), and
+        // a section semi-compact in bending (the effective modulus and the squash load).
+        {"axially loaded 203x203x46 UC, 4 m", 7,
+         [](QStringList& b, double f) {
+             SetColumn(b, "203x203x46 UC", false, 4.0, {{"A", 300 * f, 150 * f, 0}});
+         }},
+        {"152x152x30 UC S355 with reactions on two faces, 3.6 m", 7,
+         [](QStringList& b, double f) {
+             SetColumn(b, "152x152x30 UC", true, 3.6,
+                       {{"A", 150 * f, 90 * f, 0}, {"1", 30 * f, 15 * f, 100}, {"3", 12 * f, 6 * f, 100}});
+         }},
+        {"semi-compact 152x152x23 UC with a major-axis reaction, 2.5 m", 7,
+         [](QStringList& b, double f) {
+             SetColumn(b, "152x152x23 UC", false, 2.5,
+                       {{"A", 100 * f, 50 * f, 0}, {"1", 20 * f, 10 * f, 100}});
+         }},
     };
     return kinds;
 }
@@ -242,7 +295,9 @@ constexpr double kBeamEdge = 1e-7;
 using VerdictKey = std::pair<QString, int>;
 
 // The verdicts of a report by key, with the index of their line.
-std::map<VerdictKey, std::pair<QString, int>> VerdictLines(const QStringList& lines)
+// `anySign`: a relation's sign and a note after it are part of no verdict's pattern (a column's
+// "Pc = ... kN >= Fc = ... kN OK" is the same check as "... < Fc = ... kN FAIL").
+std::map<VerdictKey, std::pair<QString, int>> VerdictLines(const QStringList& lines, bool anySign = false)
 {
     std::map<VerdictKey, std::pair<QString, int>> out;
     std::map<QString, int> seen;
@@ -262,15 +317,22 @@ std::map<VerdictKey, std::pair<QString, int>> VerdictLines(const QStringList& li
         pattern.remove(tie);
         pattern.replace(number, QStringLiteral("#"));
         pattern.replace(verdict, QStringLiteral("V"));
+        if (anySign) {
+            static const QRegularExpression sign(QStringLiteral("\\s*(<=|>=|<|>|,)\\s"));
+            static const QRegularExpression note(
+                QStringLiteral(" \\(the same to the last digit printed;[^)]*\\)"));
+            pattern.replace(note, QString());
+            pattern.replace(sign, QStringLiteral(" ? "));
+        }
         out[{pattern, seen[pattern]++}] = {v.join(QLatin1Char(' ')), i};
     }
     return out;
 }
 
-std::map<VerdictKey, QString> Verdicts(const QStringList& lines)
+std::map<VerdictKey, QString> Verdicts(const QStringList& lines, bool anySign = false)
 {
     std::map<VerdictKey, QString> out;
-    for (const auto& [key, verdict] : VerdictLines(lines))
+    for (const auto& [key, verdict] : VerdictLines(lines, anySign))
         out[key] = verdict.first;
     return out;
 }
@@ -457,6 +519,22 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 findings.push_back({where, line, QStringLiteral("no demand printed above the capacity")});
         }
     }
+    // A column's sum of stress ratios against 1: OK when not above it, and where it reads as 1, the
+    // note saying which side it takes.
+    static const QRegularExpression stressSum(QStringLiteral(
+        "^Sum of stress ratios \\[1\\] \\+ \\[2\\] \\+ \\[3\\] = ([0-9.,]+)( \\(the same to the last digit "
+        "printed; the demand is (not )?the larger, so it (passes|fails)\\))? (OK|FAIL)$"));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (const QRegularExpressionMatch m = stressSum.match(lines[i].simplified()); m.hasMatch()) {
+            judged.insert(int(i));
+            const double sum = formula_detail::FigureValue(m.captured(1));
+            const bool ok = m.captured(5) == QLatin1String("OK");
+            const bool follows = m.captured(2).isEmpty() ? ok == (sum <= 1.0)
+                                                         : sum == 1.0 && ok == (m.captured(4) == "passes");
+            if (!follows)
+                findings.push_back(
+                    {where, lines[i].simplified(), QStringLiteral("sum of stress ratios against 1")});
+        }
     static const QRegularExpression segmentRow(QString::fromLatin1(kSegmentRow));
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (const QRegularExpressionMatch m = segmentRow.match(lines[i].simplified()); m.hasMatch()) {
@@ -516,7 +594,8 @@ protected:
     QStringList Report(const edge::Kind& kind, double f)
     {
         QStringList block = sample.blocks.at(kind.from);
-        block[0] = QStringLiteral("Item 1=Steel beam: edge");
+        block[0] = kind.from == 7 ? QStringLiteral("Item 1=A column: edge")
+                                  : QStringLiteral("Item 1=Steel beam: edge");
         SetKeyValue(block, QStringLiteral("lp ["),
                     kind.printOptions ? QString::number(kind.printOptions)
                     : kind.from == 16 ? QStringLiteral("36")
@@ -575,15 +654,17 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
     std::map<QString, int> edgesByKind;
     for (const Kind& kind : Kinds()) {
         const QString name = QString::fromLatin1(kind.name);
-        // The spliced beams' edges are read as their splices' (kSide); every other kind's as a beam's.
-        const bool beam = kind.from != 16;
+        // The spliced beams' edges are read as their splices' (kSide), the columns' as theirs; every
+        // other kind's as a beam's.
+        const bool anySign = kind.from == 7; // a column's verdicts, whichever sign their relation has
+        const bool beam = kind.from != 16 && !anySign;
         std::map<QString, std::map<bool, std::set<QString>>> directions;
         const std::vector<double> steps = Steps();
         std::vector<std::map<VerdictKey, QString>> seen;
         std::vector<QStringList> reports;
         for (double f : steps) {
             reports.push_back(Report(kind, f));
-            seen.push_back(Verdicts(reports.back()));
+            seen.push_back(Verdicts(reports.back(), anySign));
             for (const QString& l : reports.back())
                 if (l.startsWith(QLatin1String("Error: ")))
                     findings.push_back(
@@ -603,7 +684,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                 while ((hi - lo) / lo > (beam ? kBeamEdge : kEdge)) {
                     const double mid = std::sqrt(lo * hi);
                     QStringList r = Report(kind, mid);
-                    const std::map<VerdictKey, QString> v = Verdicts(r);
+                    const std::map<VerdictKey, QString> v = Verdicts(r, anySign);
                     const auto at = v.find(key);
                     if (at == v.end()) {
                         lost = true;
@@ -628,7 +709,8 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                     const double below = lo * (1 - sideBy), above = hi * (1 + sideBy);
                     loReport = Report(kind, below);
                     hiReport = Report(kind, above);
-                    const std::map<VerdictKey, QString> lv = Verdicts(loReport), hv = Verdicts(hiReport);
+                    const std::map<VerdictKey, QString> lv = Verdicts(loReport, anySign),
+                                                        hv = Verdicts(hiReport, anySign);
                     if (!lv.count(key) || !hv.count(key) || lv.at(key) == hv.at(key))
                         continue;
                     if (!counted) {
@@ -643,7 +725,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                         const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 10);
                         AuditReport(*report, side, findings, directions, judged, beam);
                         // The verdict whose edge this is follows from figures printed for it.
-                        const int line = VerdictLines(*report).at(key).second;
+                        const int line = VerdictLines(*report, anySign).at(key).second;
                         if (!judged.count(line))
                             findings.push_back(
                                 {side, report->at(line).simplified(),

@@ -304,8 +304,21 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
     }
 }
 
+// Kinds whose every formula gives its printed result from its printed figures to the last digit:
+// within half a unit of it (and a millionth of the result, for the single-precision arithmetic
+// behind it), with no allowance for the rounding of the figures.
+bool ToTheLastDigit(const QString& kind)
+{
+    return kind == QLatin1String("column");
+}
+bool GivesItsResult(const PrintedFormula& f)
+{
+    return f.readable && std::fabs(f.value - f.resultValue()) <=
+                             0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
+}
+
 void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, std::vector<Finding>& findings,
-               std::map<QString, VerdictSeen>& verdicts)
+               std::map<QString, VerdictSeen>& verdicts, bool toLastDigit = false)
 {
     // A splice's sheet (a stand-alone splice, or a spliced beam's) from its heading on.
     qsizetype spliceFrom = item.lines.size();
@@ -365,6 +378,9 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                     QStringLiteral("figures give %1, allowed %2")
                                         .arg(f.value, 0, 'g', 8)
                                         .arg(f.allowance(), 0, 'g', 3)});
+            } else if (toLastDigit && !GivesItsResult(f)) {
+                findings.push_back({QStringLiteral("formula to the last digit"), where, line,
+                                    QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
             }
         }
         // A splice sheet's formulas give their printed results to the last digit: within half a unit
@@ -596,7 +612,7 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
             audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
-                             counts, findings, verdicts);
+                             counts, findings, verdicts, audit::ToTheLastDigit(g.kind));
             if (g.kind == QLatin1String("beam"))
                 audit::AuditBeamWorking(items[i],
                                         where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),

@@ -354,6 +354,8 @@ const FieldCase kCheckCases[] = {
      2, "R1.AddDead", "not a reaction reference"},
     {"additional load from a later item", [](S&, B& b, O&, P&) { b.End[0].AddLive = QStringLiteral("#7R1L"); },
      2, "R1.AddLive", "earlier item"},
+    {"additional dead load a live reaction", [](S&, B& b, O&, P&) { b.End[0].AddDead = QStringLiteral("#2R1L"); },
+     2, "R1.AddDead", "#2R1L is the live reaction of item 2, in a dead load"},
     {"additional loads not used when not included",
      [](S&, B& b, O&, P&) {
          b.End[0].IncAddLoad = false;

@@ -211,6 +211,8 @@ TEST_F(BeamEditModelTest, UnreadableLoadCellRefusesTheWholePage)
         {"reaction of a later item", u'P', 4, "#5R1D", "Loading w1",
          "a reaction can be brought forward from an earlier"},
         {"not a reaction reference", u'P', 4, "#1X2", "Loading w1", "not a reaction reference"},
+        {"live reaction in a dead load", u'P', 4, "#1R2L", "Loading w1",
+         "#1R2L is the live reaction of item 1"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(model.SetItemId(3)) << c.what;

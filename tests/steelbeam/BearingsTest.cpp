@@ -1,10 +1,12 @@
 #include "BearingsFixture.h"
 
+#include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/Masonry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt
 {
@@ -272,6 +274,52 @@ TEST_F(BearingsTest, AdditionalLoads)
     bearings.Redo();
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 15.0f); // R2 is half of R1 here
     EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#5R2"));
+}
+
+// A wall bringing R1 of a beam whose dead load on a cantilever lifts that support: item 3 gives its
+// dead R1 as 2.00 kN and counts it as 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN in its worst case; its
+// live R1 is 10.00 kN. The bearing takes 6.80 + 1.6 x 10.00 = 22.80 kN as the beam does, not
+// 1.4 x 2.00 + 16.00 = 18.80 kN; on top of this beam's 60.00 kN, 82.80 kN. A live reaction typed
+// in the dead field is refused (the beam fails naming it), its text kept.
+TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
+{
+    struct Cantilevered : ReactionSource {
+        Cantilevered() { SetReactions(this); }
+        ~Cantilevered() override { SetReactions(nullptr); }
+        double reaction(int item, int, ReactionKind k) override
+        {
+            return item != 3                 ? std::nan("")
+                   : k == ReactionKind::Dead ? 2.0
+                   : k == ReactionKind::Live ? 10.0
+                                             : 22.8;
+        }
+        double factoredReaction(int item, int, ReactionKind k) override
+        {
+            return item != 3                 ? std::nan("")
+                   : k == ReactionKind::Dead ? 6.8
+                   : k == ReactionKind::Live ? 16.0
+                                             : 22.8;
+        }
+    } source;
+    padstone(1, 440, 100, 0, true);
+    bearings.Data.IncAddLoad[0] = true;
+    bearings.Data.AddLoadDesc[0] = QStringLiteral("Wall");
+    bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#3R1D");
+    bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#3R1L");
+    bearings.Redo();
+    EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 2.0f);
+    EXPECT_FLOAT_EQ(bearings.Data.AddLoadLive[0], 10.0f);
+    EXPECT_TRUE(printHas(QStringLiteral(
+        "Factored additional load = 6.80 + 10.0 x 1.6 = 22.80 kN  (dead #3R1D: factored as item 3 takes it = "
+        "1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support, which lifts this one, "
+        "at 1.0)")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 22.80 = 82.8 kN")));
+
+    bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#3R1L");
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#3R1L"));
+    EXPECT_EQ(bearings.Data.AddLoadDead[0], 0.0f);
 }
 
 TEST_F(BearingsTest, InputCorrections)

@@ -1,0 +1,301 @@
+// Reactions brought forward from a beam whose dead load on a cantilever lifts the support it gives:
+// the beam's worst factored reaction takes that dead load at 1.0, so the column or beam taking the
+// dead and live reactions is designed for that worst case, not for 1.4 x dead + 1.6 x live of the
+// reactions as given (which factors the relief at 1.4). Every figure below is worked by statics.
+
+#include "ColumnProjectSupport.h"
+
+#include "core/PlainText.h"
+
+#include <cmath>
+
+namespace vt::test
+{
+namespace
+{
+
+class BroughtForwardFactors : public ColumnProject
+{
+protected:
+    void TearDown() override
+    {
+        SetOtherItemFactoredReaction(nullptr);
+        ColumnProject::TearDown();
+    }
+
+    static TBeamLoadRec load(char type, TLoadDur dur, const char* name, const char* value,
+                             const char* from = "", const char* thru = "")
+    {
+        TBeamLoadRec r{};
+        r.TypChr = QLatin1Char(type);
+        r.Dur = dur;
+        r.LdName = QString::fromLatin1(name);
+        r.Ld1XP = QString::fromLatin1(value);
+        r.FromXP = QString::fromLatin1(from);
+        r.ThruXP = QString::fromLatin1(thru);
+        return r;
+    }
+    TBeam* beam(double span, std::initializer_list<TBeamLoadRec> loads)
+    {
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            return nullptr;
+        b->Loads().SetSpan(span);
+        b->SetLocation(QStringLiteral("giving"));
+        for (const TBeamLoadRec& r : loads)
+            b->Loads().AddLoad(r);
+        return b;
+    }
+    TVTStanchion* checkedColumn(const char* section)
+    {
+        TVTStanchion* c = addColumn(QStringLiteral("taking"), 3.0f, "1.0L");
+        if (!c)
+            return nullptr;
+        c->Data->SetStlSort(TStlOrder::soCheck);
+        c->Data->SetStlSecIdx(SectionIndexOf(QString::fromLatin1(section)));
+        return c;
+    }
+    static QStringList plain(const QStringList& lines)
+    {
+        QStringList out;
+        for (const QString& l : lines)
+            out << MarkupToPlainText(l).simplified();
+        return out;
+    }
+};
+
+// The giving beams, by statics (loads in kN and kN/m, positions in m from R1):
+// (a) 4.0 m span, dead UDL 6 and live UDL 5 on the span, dead 20 at the tip of a 2.0 m right
+//     cantilever. R1 dead = 6 x 4/2 - 20 x 2/4 = 12 - 10 = 2.00, live = 5 x 4/2 = 10.00. The beam's
+//     worst R1 = 1.4 x 12 + 1.0 x (-10) + 1.6 x 10 = 22.80; 1.4 x 2 + 1.6 x 10 = 18.80 is 18 % light.
+// (b) 5.0 m span, dead 4 kN/m from -1.5 to 5, live UDL 3 on the span, dead 10 at the left tip.
+//     R2 dead: span 4 x 5/2 = 10, left cantilever -(4 x 1.5) x 0.75/5 - 10 x 1.5/5 = -0.9 - 3 = -3.9,
+//     so 6.10; live 3 x 5/2 = 7.50. Worst R2 = 1.4 x 10 - 1.0 x 3.9 + 1.6 x 7.5 = 22.10 (not 20.54).
+// (c) 4.0 m span, dead UDL 5 and live UDL 2.5 on the span, dead 20 at the tip of a 2.0 m right
+//     cantilever: R1 dead = 10 - 10 = 0.00, its factored part 1.4 x 10 - 10 = 4.00; live 5.00.
+//     Worst R1 = 4 + 8 = 12.00.
+// (d) 6.0 m span without cantilevers, dead UDL 4 and live UDL 2: R1 dead 12, live 6, worst
+//     1.4 x 12 + 1.6 x 6 = 26.40, the factors as they stand.
+struct GivingBeam {
+    const char* name;
+    double span;
+    std::vector<TBeamLoadRec> loads;
+    int reaction;
+    double dead, deadFactored, live, worst;
+    const char* note; // the note under the column's load table ("" for none)
+};
+
+TEST_F(BroughtForwardFactors, ColumnTakesTheWorstFactoredReactionTheBeamPrints)
+{
+    const GivingBeam beams[] = {
+        {"right cantilever, R1",
+         4.0,
+         {load('U', duDead, "Dead", "6"), load('U', duLive, "Live", "5"),
+          load('P', duDead, "Wall", "20", "6")},
+         1,
+         2.0,
+         6.8,
+         10.0,
+         22.8,
+         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load "
+         "beyond the other support, which lifts this one, at 1.0"},
+        {"left cantilever, R2",
+         5.0,
+         {load('R', duDead, "Dead", "4", "-1.5", "5"), load('U', duLive, "Live", "3"),
+          load('P', duDead, "Tip", "10", "-1.5")},
+         2,
+         6.1,
+         10.1,
+         7.5,
+         22.1,
+         "Load 1, #1R2D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 3.90 = 10.10 kN: its dead load "
+         "beyond the other support, which lifts this one, at 1.0"},
+        {"dead reaction of 0 kN",
+         4.0,
+         {load('U', duDead, "Dead", "5"), load('U', duLive, "Live", "2.5"),
+          load('P', duDead, "Wall", "20", "6")},
+         1,
+         0.0,
+         4.0,
+         5.0,
+         12.0,
+         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 10.00 = 4.00 kN: its dead load "
+         "beyond the other support, which lifts this one, at 1.0"},
+        {"no cantilever",
+         6.0,
+         {load('U', duDead, "Dead", "4"), load('U', duLive, "Live", "2")},
+         1,
+         12.0,
+         16.8,
+         6.0,
+         26.4,
+         ""},
+    };
+    for (const GivingBeam& g : beams) {
+        SCOPED_TRACE(g.name);
+        TBeam* b = beam(g.span, {});
+        ASSERT_NE(b, nullptr);
+        for (const TBeamLoadRec& r : g.loads)
+            b->Loads().AddLoad(r);
+        TVTStanchion* c = checkedColumn("203x203x46 UC");
+        ASSERT_NE(c, nullptr);
+        const QString r = QString::number(g.reaction);
+        addLoad(*c, "Beam", '1', duDead, qPrintable(QStringLiteral("#1R%1D").arg(r)), "100");
+        addLoad(*c, "Beam", '1', duLive, qPrintable(QStringLiteral("#1R%1L").arg(r)), "100");
+        items.RefreshAll();
+
+        const float worst = g.reaction == 1 ? b->R1FactMax() : b->R2FactMax();
+        EXPECT_NEAR(worst, g.worst, 1e-4);
+        EXPECT_NEAR(c->TotDeadUnf(), g.dead, 1e-4);
+        EXPECT_NEAR(c->Loads->GetTotDead(eqFactored), g.deadFactored, 1e-4);
+        EXPECT_NEAR(c->TotLiveUnf(), g.live, 1e-4);
+        // At least what the beam prints: the column's factored load is the beam's worst reaction.
+        EXPECT_NEAR(c->TotLoadFact(), g.worst, 1e-4);
+        EXPECT_GE(c->TotLoadFact(), worst - 1e-4f);
+        // Both loads act 100 mm from the face of a 203.2 mm deep section: at 201.6 mm.
+        EXPECT_NEAR(c->Loads->GetTotMomentMaj(eqFactored), g.worst * 0.2016, 1e-4);
+        // The load table shows the reaction as given and the factored value taken, and says where
+        // a factor other than 1.4 comes from.
+        const QStringList lines = plain(c->PrintLines);
+        bool noted = false;
+        for (const QString& l : lines)
+            noted = noted || (*g.note != 0 && l == QString::fromLatin1(g.note));
+        EXPECT_EQ(noted, *g.note != 0) << qPrintable(lines.join(QLatin1Char('\n')));
+        if (*g.note == 0) {
+            EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QLatin1String("factored as item")));
+        }
+        items.ZapItems();
+    }
+}
+
+// A beam carrying the reactions as point loads takes them the same way, and gives them on: its own
+// worst reaction, and a column that takes it, carry the first beam's worst case. The second beam is
+// 6.0 m long with both reactions of beam (a) at midspan: R1 dead 1.00, live 5.00; its worst
+// R1 = 22.80/2 = 11.40, its worst moment 22.80 x 6/4 = 34.20 kNm (1.4 x 2 + 1.6 x 10 would give
+// 28.20 kNm).
+TEST_F(BroughtForwardFactors, BeamTakesAndGivesOnTheWorstFactoredReaction)
+{
+    TBeam* a = beam(4.0, {load('U', duDead, "Dead", "6"), load('U', duLive, "Live", "5"),
+                          load('P', duDead, "Wall", "20", "6")});
+    TBeam* b = beam(
+        6.0, {load('P', duDead, "Beam 1 R1", "#1R1D", "3"), load('P', duLive, "Beam 1 R1", "#1R1L", "3")});
+    TVTStanchion* c = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(a && b && c);
+    addLoad(*c, "Beam 2 R1", 'A', duDead, "#2R1D");
+    addLoad(*c, "Beam 2 R1", 'A', duLive, "#2R1L");
+    items.RefreshAll();
+
+    EXPECT_NEAR(a->R1FactMax(), 22.8f, 1e-4f);
+    EXPECT_NEAR(b->R1UnfAllDeadLoads(), 1.0f, 1e-4f);
+    EXPECT_NEAR(b->R1UnfLiveBroughtForward(), 5.0f, 1e-4f);
+    EXPECT_NEAR(b->R1FactMax(), 11.4f, 1e-4f);
+    EXPECT_NEAR(b->R2FactMax(), 11.4f, 1e-4f);
+    EXPECT_NEAR(b->Loads().SpanMaxBM().LdValue, 34.2, 1e-3);
+    // The unfactored analysis is the reactions as given: 12.00 x 6/4 = 18.00 kNm.
+    EXPECT_NEAR(b->Loads().SpanMaxBMunf().LdValue, 18.0, 1e-3);
+    EXPECT_NEAR(c->TotLoadUnf(), 6.0f, 1e-4f);
+    EXPECT_NEAR(c->TotLoadFact(), 11.4f, 1e-4f);
+
+    // The beam's load table: the reaction as given, and where its factored value comes from.
+    const QStringList print = plain(b->GetPrintLines(2)); // the loads sheet
+    bool noted = false;
+    for (const QString& l : print)
+        noted = noted || l == QStringLiteral("Load 1 (Beam 1 R1), #1R1D: factored as item 1 takes it = 1.4 x "
+                                             "12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other "
+                                             "support, which lifts this one, at 1.0");
+    EXPECT_TRUE(noted) << qPrintable(print.join(QLatin1Char('\n')));
+}
+
+// A dead reaction of 0 kN whose factored part is not 0 (beam (c) above, 4.00 kN factored): the
+// beam taking it has nothing to factor, so carries the factored value as a dead load of
+// 4.00/1.4 = 2.857 kN, and says so.
+TEST_F(BroughtForwardFactors, DeadReactionOfNothingFactoredToSomething)
+{
+    TBeam* a = beam(4.0, {load('U', duDead, "Dead", "5"), load('P', duDead, "Wall", "20", "6")});
+    TBeam* b = beam(6.0, {load('P', duDead, "Beam 1 R1", "#1R1D", "3")});
+    ASSERT_TRUE(a && b);
+    items.RefreshAll();
+    EXPECT_NEAR(a->R1UnfAllDeadLoads(), 0.0f, 1e-5f);
+    EXPECT_NEAR(b->Loads().Load(0)->Ld1Val(), 4.0 / 1.4, 1e-5);
+    EXPECT_NEAR(b->R1FactMax(), 2.0f, 1e-4f);
+    const QStringList notes = b->Loads().BroughtForwardLines();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].endsWith(QStringLiteral("its value, 0.00 kN, is taken as 4.00/1.4 = 2.86 kN")))
+        << qPrintable(notes[0]);
+}
+
+// A reference whose duration is not its load's ("#1R1L" in a dead load, "#1R1D" in a live one) is
+// refused by name in a beam and in a column alike, its text kept as typed; a reference without a
+// duration takes the beam load's (as the program always did), and a column's total reference
+// keeps its old reading (the beam's worst factored reaction, factored again by the load's factor).
+TEST_F(BroughtForwardFactors, ReferenceOfTheOtherDurationIsRefusedAlike)
+{
+    TBeam* a = beam(4.0, {load('U', duDead, "Dead", "6"), load('U', duLive, "Live", "5"),
+                          load('P', duDead, "Wall", "20", "6")});
+    TBeam* b = beam(6.0, {load('P', duDead, "Live in dead", "#1R1L", "3"),
+                          load('P', duLive, "Dead in live", "#1R1D", "3"),
+                          load('P', duDead, "No suffix", "#1R1", "3")});
+    TVTStanchion* c = checkedColumn("203x203x46 UC");
+    TVTStanchion* d = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(a && b && c && d);
+    addLoad(*c, "Live in dead", 'A', duDead, "#1R1L");
+    addLoad(*d, "Total", 'A', duDead, "#1R1");
+    items.RefreshAll();
+
+    const char* liveInDead = "#1R1L is the live reaction of item 1, in a dead load: give the load the "
+                             "reaction's duration, or the reference the load's";
+    const char* deadInLive = "#1R1D is the dead reaction of item 1, in a live load: give the load the "
+                             "reaction's duration, or the reference the load's";
+    TBeamLoadList& l = b->Loads();
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.Load(0)->Ld1XP(), QStringLiteral("#1R1L"));
+    EXPECT_EQ(l.Load(0)->InvalidReason(), QString::fromLatin1(liveInDead));
+    EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("#1R1D"));
+    EXPECT_EQ(l.Load(1)->InvalidReason(), QString::fromLatin1(deadInLive));
+    EXPECT_EQ(l.Load(2)->Ld1XP(), QStringLiteral("#1R1D"));
+    EXPECT_EQ(l.Load(2)->InvalidReason(), QString());
+    EXPECT_TRUE(b->InputUnread());
+
+    EXPECT_TRUE(c->HasUnreadInput());
+    EXPECT_EQ(c->Loads->At(0)->LoadXP(), QStringLiteral("#1R1L"));
+    EXPECT_TRUE(plain(c->PrintLines).join(QLatin1Char('\n')).contains(QString::fromLatin1(liveInDead)));
+    // 1.4 x 22.80 = 31.92 kN, more than the beam's own 22.80.
+    EXPECT_FALSE(d->HasUnreadInput());
+    EXPECT_NEAR(d->TotLoadFact(), 1.4f * 22.8f, 1e-3f);
+
+    // Saved as typed, and read back the same.
+    const QString path = dir.filePath(QStringLiteral("refs.vt7"));
+    ASSERT_TRUE(items.SaveFile(path));
+    items.ZapItems();
+    ASSERT_TRUE(readInto(path));
+    items.RefreshAll();
+    ASSERT_NE(column(2), nullptr);
+    EXPECT_EQ(column(2)->Loads->At(0)->LoadXP(), QStringLiteral("#1R1L"));
+    EXPECT_EQ(column(2)->Loads->At(0)->Dur(), duDead);
+    EXPECT_TRUE(column(2)->HasUnreadInput());
+}
+
+// A column giving its reactions: its factored dead, live or total load. A column taking another's
+// total "#2R1" in a dead load took 1.4 x (100 + 50) = 210 kN of a column whose own factored load is
+// 1.4 x 100 + 1.6 x 50 = 220 kN: it takes 220 kN.
+TEST_F(BroughtForwardFactors, ColumnTakesAnotherColumnsFactoredTotal)
+{
+    TVTStanchion* below = checkedColumn("203x203x46 UC");
+    TVTStanchion* taking = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(below && taking);
+    addLoad(*below, "Roof", 'A', duDead, "100");
+    addLoad(*below, "Roof", 'A', duLive, "50");
+    addLoad(*taking, "Column 1", 'A', duDead, "#1R1");
+    items.RefreshAll();
+    EXPECT_NEAR(taking->TotLoadUnf(), 150.0f, 1e-3f);
+    EXPECT_NEAR(taking->TotLoadFact(), 220.0f, 1e-3f);
+    bool noted = false;
+    for (const QString& l : plain(taking->PrintLines))
+        noted = noted || l == QStringLiteral("Load 1, #1R1: factored as item 1 takes it = 220 kN, its own "
+                                             "factored value for it");
+    EXPECT_TRUE(noted) << qPrintable(plain(taking->PrintLines).join(QLatin1Char('\n')));
+}
+
+} // namespace
+} // namespace vt::test
