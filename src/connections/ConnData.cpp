@@ -1,6 +1,7 @@
 #include "connections/ConnData.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberForm.h"
 
 #include <cmath>
 
@@ -129,12 +130,17 @@ QString ConnLoadEntryProblem(const QString& text)
     if (t.isEmpty())
         return {};
     const QString range = ConnLoadRange();
-    // Letters are dropped as units by the evaluator: letters alone would read as 0 kN.
-    if (!HoldsANumber(t))
-        return QStringLiteral("not a number") + range;
+    // Held to the form every number field shares (an exponent, a letter that is no kN, a decimal
+    // comma are refused with their reason), then evaluated; the reason never shows the
+    // evaluator's inner form of the text.
+    static const NumberForm kConnLoadForm{QStringLiteral("kN"), QString(), false};
+    if (const QString why = NumberFormProblem(t, kConnLoadForm); !why.isEmpty())
+        return why + range;
     const EvalResult e = TryEvaluateExpression(t);
-    if (!e.ok || !std::isfinite(e.value))
-        return (e.message.isEmpty() ? QStringLiteral("not a number") : EvalErrorPlain(e.message)) + range;
+    if (!e.ok)
+        return EvalRefusalReason(e) + range;
+    if (!std::isfinite(e.value))
+        return QStringLiteral("too large") + range;
     // A load beyond any member's (as every load of the program), either way.
     if (std::fabs(e.value) > kMaxConnLoad_kN)
         return QStringLiteral("outside -1000000 to 1000000 kN") + range;

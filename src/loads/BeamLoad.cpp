@@ -271,13 +271,15 @@ double TCustomBeamLoad::EvalValue(QString& xp)
     if (!HoldsANumber(xp)) {
         if (const QStringView t = QStringView(xp).trimmed();
             !t.isEmpty() && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0) {
-            fInvalidReason = QStringLiteral("invalid load expression");
+            fInvalidReason = QStringLiteral("invalid load expression: not a number");
             return 0.0;
         }
     }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadValueMaxLength, fSpan);
     if (r.failed) {
-        fInvalidReason = QStringLiteral("invalid load expression");
+        // What is wrong, in the words of the editor's refusal.
+        fInvalidReason = QStringLiteral("invalid load expression") +
+                         (r.reason.isEmpty() ? QString() : QStringLiteral(": ") + r.reason);
         return 0.0;
     }
     if (!LoadValueInRange(r.value)) {
@@ -297,7 +299,8 @@ double TCustomBeamLoad::EvalPosition(QString& xp, const QString& changedText)
         return 0.0;
     }
     if (r.failed) {
-        fInvalidReason = QStringLiteral("invalid load position");
+        fInvalidReason = QStringLiteral("invalid load position") +
+                         (r.reason.isEmpty() ? QString() : QStringLiteral(": ") + r.reason);
         return 0.0;
     }
     if (!LoadPositionInRange(r.value, fSpan)) {

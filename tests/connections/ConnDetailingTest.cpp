@@ -438,6 +438,17 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
         EXPECT_FALSE(ConnLoadEntryProblem(QString::fromLatin1(bad)).isEmpty()) << bad;
     for (const char* good : {"", "55", "2*27.5", "55 kN", "-5"})
         EXPECT_TRUE(ConnLoadEntryProblem(QString::fromLatin1(good)).isEmpty()) << good;
+    // Each refused with its reason, never with the evaluator's inner form of the text.
+    const struct {
+        const char* text;
+        const char* reason;
+    } reasons[] = {{"9e+-1", "exponent"}, {"1,5", "decimal comma"}, {"5abc", "not a number"},
+                   {"12..5", "more than one decimal point"}};
+    for (const auto& r : reasons) {
+        const QString why = ConnLoadEntryProblem(QString::fromLatin1(r.text));
+        EXPECT_TRUE(why.contains(QLatin1String(r.reason))) << r.text << ": " << qPrintable(why);
+        EXPECT_FALSE(why.contains(QLatin1String("Invalid character found"))) << qPrintable(why);
+    }
 
     // A reaction that cannot be found fails the connection.
     members[5].r2 = std::numeric_limits<float>::quiet_NaN();

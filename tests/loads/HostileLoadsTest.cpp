@@ -86,8 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidLoadCase{"UDL value not a number", LoadRow('U', duDead, "10x")},
         // Letters alone read as 0 kN (the evaluator drops letters as units): the load was gone
         // from the beam without a word while its text still showed in the load table.
-        InvalidLoadCase{"UDL value letters alone", LoadRow('U', duDead, "X"), "invalid load expression"},
-        InvalidLoadCase{"point value a unit alone", LoadRow('P', duLive, "kN", "2"), "invalid load expression"},
+        InvalidLoadCase{"UDL value letters alone", LoadRow('U', duDead, "X"),
+                        "invalid load expression: not a number"},
+        InvalidLoadCase{"point value a unit alone", LoadRow('P', duLive, "kN", "2"),
+                        "invalid load expression: not a number"},
         // A load made a part UDL or varying load in the file without its position
         // lines lay from 0 to 0 and carried nothing without a word.
         InvalidLoadCase{"part UDL with no position lines", LoadRow('R', duDead, "5"),

@@ -521,7 +521,8 @@ TEST(LoadLines, ValueWithADecimalCommaIsKeptAsReadAndRefused)
     EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("5"));
     {
         QuietLoadMessages quiet;
-        EXPECT_EQ(l.Load(0)->InvalidReason(), QStringLiteral("invalid load expression"));
+        EXPECT_EQ(l.Load(0)->InvalidReason(),
+                  QStringLiteral("invalid load expression: a decimal comma (decimals are written with \".\")"));
         EXPECT_TRUE(l.Load(1)->InvalidReason().isEmpty());
     }
 

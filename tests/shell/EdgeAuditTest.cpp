@@ -545,8 +545,10 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (lines[k].simplified().startsWith(QStringLiteral("Segment ") + m.captured(1) +
                                                      QLatin1Char(':')))
                     tie = lines[k].simplified();
+            std::optional<bool> tiePasses;
+            WithoutTieNote(tie, tiePasses);
             if (!VerdictFollows(std::fabs(m.captured(2).toDouble()), m.captured(3).toDouble(),
-                                m.captured(4) == QLatin1String("OK"), tie, strict))
+                                m.captured(4) == QLatin1String("OK"), tiePasses, false, strict))
                 findings.push_back(
                     {where, lines[i].simplified(), QStringLiteral("segment verdict against its figures")});
         }

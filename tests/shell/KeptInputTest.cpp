@@ -403,7 +403,7 @@ TEST_F(KeptInput, ColumnWaitsForBeamAndDesignsAgainWhenItIsMended)
     floorDead->SetLd1XP(QStringLiteral("abc"));
     prompts.shown.clear();
     SendToMain(Msg::wmItemChanged, 1);
-    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load 1 (Floor dead): invalid load expression"));
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load 1 (Floor dead): invalid load expression: not a number"));
     EXPECT_EQ(
         failMsg(7),
         QStringLiteral("Member fails: Load 3 (Beam Grid A R1): reaction #1R1D not available: item 1 is "

@@ -224,19 +224,19 @@ const UnreadCase kCases[] = {
      1,
      "ld2w1 [load]=5",
      "ld2w1 [load]=abc",
-     "Member fails: Load 2 (Floor live): invalid load expression",
+     "Member fails: Load 2 (Floor live): invalid load expression: not a number",
      {3, 7}},
     {"loads-only beam, load value divides by zero",
      1,
      "ld1w1 [load]=10",
      "ld1w1 [load]=1/0",
-     "Member fails: Load 1 (Floor dead): invalid load expression",
+     "Member fails: Load 1 (Floor dead): invalid load expression: Division by zero",
      {3, 7}},
     {"loads-only beam, point load position unreadable",
      2,
      "ld2x1 [start pos]=5.5",
      "ld2x1 [start pos]=5.5.5",
-     "Member fails: Load 2 (Balustrade): invalid load position",
+     "Member fails: Load 2 (Balustrade): invalid load position: not a number (more than one decimal point)",
      {}},
     {"loads-only beam, brought-forward reaction of a later item",
      3,
@@ -248,13 +248,14 @@ const UnreadCase kCases[] = {
      4,
      "ld3w1 [load]=8",
      "ld3w1 [load]=8kN",
-     "Member fails: Load 3 (Floor live): invalid load expression",
+     "Member fails: Load 3 (Floor live): invalid load expression: not a number (\"kN\" is not read: this "
+     "field takes no unit)",
      {8, 10}},
     {"steel design beam, point load position",
      5,
      "ld4x1 [start pos]=7.5",
      "ld4x1 [start pos]=(7.5",
-     "Member fails: Load 4 (Parapet): invalid load position",
+     "Member fails: Load 4 (Parapet): invalid load position: Missing ')' in expression",
      {9}},
     {"column, entered dead load", 7, "ald [dead]=150", "ald [dead]=15O", "Member fails: Load 1 \"15O\"", {}},
     {"column, brought-forward reaction of a later item",
@@ -537,12 +538,16 @@ TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
                     found << l;
         return found;
     };
-    const QString failLine = QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression");
     const struct {
         const char* to;
         bool unread;
-    } rows[] = {{"ld3w1 [load]=8", false}, {"ld3w1 [load]=abc", true}, {"ld3w1 [load]=1/0", true}};
+        const char* why; // the reason the closing line gives
+    } rows[] = {{"ld3w1 [load]=8", false, ""},
+                {"ld3w1 [load]=abc", true, "not a number"},
+                {"ld3w1 [load]=1/0", true, "Division by zero"}};
     for (const auto& r : rows) {
+        const QString failLine =
+            QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: ") + QString::fromLatin1(r.why);
         SCOPED_TRACE(r.to);
         ASSERT_TRUE(readSampleWith(4, "ld3w1 [load]=8", r.to));
         auto* beam = dynamic_cast<TBeam*>(item(4));
@@ -830,9 +835,11 @@ TEST_F(UnreadInput, ReportToolPrintsTheReason)
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
     EXPECT_TRUE(
-        out.contains(QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression")))
+        out.contains(QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression: not a "
+                                    "number (\"kN\" is not read: this field takes no unit)")))
         << qPrintable(out);
-    EXPECT_TRUE(out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression\n")))
+    EXPECT_TRUE(out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: not a "
+                                            "number (\"kN\" is not read: this field takes no unit)\n")))
         << qPrintable(out);
 }
 
@@ -848,7 +855,7 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
         bool loadsAnalysed; // the loads could all be read: their analysis stands
     } rows[] = {
         {"ld3w1 [load]=8", "ld3w1 [load]=abc", "Not analysed: no reaction, moment, shear or deflection",
-         "Member fails: Load 3 (Floor live): invalid load expression\n", false},
+         "Member fails: Load 3 (Floor live): invalid load expression: not a number\n", false},
         {"bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=x/",
          "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
          "Member fails: The R1 cantilever effective length \"x/\": not a number\n", true},
