@@ -233,7 +233,8 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     static const QRegularExpression indexRe(QStringLiteral("^\\{\\s*ITEMS\\s*\\}\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entryRe(QStringLiteral("^\\{\\s*(\\d{1,9})(?!\\d)"));
-    const QString read = fault.isEmpty() ? QStringLiteral("were read") : QStringLiteral("are in it");
+    const QString read = fault.isEmpty() ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
+                                         : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
     int itemData = -1;
     for (int i = first + 1; i < limit && itemData < 0; ++i)
         if (const std::optional<int> stated = LayoutStatedNumber(lines.at(i), itemDataRe)) {
