@@ -172,6 +172,15 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
                                    afterEnd.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
                                    LayoutQuoted(afterEnd.first()) +
                                        (afterEnd.size() > 1 ? QStringLiteral(", ...") : QString()));
+    // The lines after the end-of-file line are named, kept apart and cut from what is read.
+    const auto finish = [&]() -> ProjectLayoutCheck {
+        if (!afterEndProblem.isEmpty())
+            c.problems << afterEndProblem;
+        c.afterEnd = afterEnd;
+        if (end >= 0)
+            lines.resize(end + 1);
+        return c;
+    };
 
     if (!c.currentFormat) {
         // Older files read as they always did; what does not fit is named.
@@ -193,12 +202,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         if (!LayoutInOrderFromOne(all) && !LayoutInOrderFromOne(made))
             c.problems << QStringLiteral("its item headers are not numbered in order from 1: the items were "
                                          "read in the order of the file");
-        if (!afterEndProblem.isEmpty())
-            c.problems << afterEndProblem;
-        c.afterEnd = afterEnd;
-        if (end >= 0)
-            lines.resize(end + 1);
-        return c;
+        return finish();
     }
 
     // --- the current form: every item read by its own number, or none ---
@@ -233,8 +237,9 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     static const QRegularExpression indexRe(QStringLiteral("^\\{\\s*ITEMS\\s*\\}\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entryRe(QStringLiteral("^\\{\\s*(\\d{1,9})(?!\\d)"));
-    const QString read = fault.isEmpty() ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
-                                         : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
+    const QString read = fault.isEmpty()
+                             ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
+                             : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
     int itemData = -1;
     for (int i = first + 1; i < limit && itemData < 0; ++i)
         if (const std::optional<int> stated = LayoutStatedNumber(lines.at(i), itemDataRe)) {
@@ -308,12 +313,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         lines = sorted;
     }
     c.problems << counts;
-    if (!afterEndProblem.isEmpty())
-        c.problems << afterEndProblem;
-    c.afterEnd = afterEnd;
-    if (end >= 0)
-        lines.resize(end + 1);
-    return c;
+    return finish();
 }
 
 } // namespace vt

@@ -428,15 +428,19 @@ void TVTHole::Recalc()
     fStiffThk = 0;
     ds.t = ds.b = 0;
     fStiffCount = 0;
-
-    if (p.Len == 0 || p.Ht == 0) {
-        // Nothing to check: no report lines and no failure.
+    // The forces at the end with the lower moment, for the QA lines of an opening not checked.
+    const auto lowerEndForces = [&] {
         atR1 = lowAtR1;
         effpos = lowAtR1 ? p.x1 : X2;
         Mmax = lowAtR1 ? M1 : M2;
         Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
         fQADesSF = FloatToStr4Fig(Shear);
         fQADesBM = FloatToStr4Fig(Mmax);
+    };
+
+    if (p.Len == 0 || p.Ht == 0) {
+        // Nothing to check: no report lines and no failure.
+        lowerEndForces();
         fQAVierMom = FloatToStr4Fig(p.Len * Shear / 1000);
         ast = Tax = VmActual = VmCapac = 0;
         atR1 = true;
@@ -449,13 +453,7 @@ void TVTHole::Recalc()
     if (LimitProblem.isEmpty())
         LimitProblem = OpeningPositionProblem(p.VPosXP, dw.t, dw.b);
     if (!LimitProblem.isEmpty()) {
-        // The forces at the end with the lower moment, for the QA lines; nothing is checked.
-        atR1 = lowAtR1;
-        effpos = lowAtR1 ? p.x1 : X2;
-        Mmax = lowAtR1 ? M1 : M2;
-        Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
-        fQADesSF = FloatToStr4Fig(Shear);
-        fQADesBM = FloatToStr4Fig(Mmax);
+        lowerEndForces();
         VmActual = p.Len * Shear / 1000;
         fQAVierMom = FloatToStr4Fig(VmActual);
         ast = Tax = VmCapac = 0;
