@@ -96,7 +96,8 @@ PageFieldProblem exprField(const QString& key, const QString& field, const QStri
 {
     if (const QString why = ExprTextProblem(text, form, probe); !why.isEmpty())
         return problem(key, field, text, why);
-    const double v = ExprTextValue(text, form, probe);
+    // The text has passed its checks: only its value is read here (the checks are not run twice).
+    const double v = TryEvaluateExpression(probe.isEmpty() ? text.trimmed() : probe.trimmed()).value;
     if (loOpen && v <= lo)
         return problem(key, field, text, QStringLiteral("must be more than %1").arg(lo));
     const QString why = rangeReason(v, lo, hi, unit, source);
@@ -255,8 +256,9 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             if (const QString why = ExprTextProblem(t, &RestraintPositionForm()); !why.isEmpty()) {
                 p = problem(key, name, t, why);
             } else {
-                // Compared as the calculation compares them, in single precision.
-                const double v = ExprTextValue(t, &RestraintPositionForm());
+                // Compared as the calculation compares them, in single precision. The text has
+                // passed its checks above: only its value is read.
+                const double v = TryEvaluateExpression(t.trimmed()).value;
                 const float vf = static_cast<float>(v), hf = static_cast<float>(hi);
                 if (v < 0.0)
                     p = problem(key, name, t, QStringLiteral("less than 0 m") + allowed);

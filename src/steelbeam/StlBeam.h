@@ -125,9 +125,6 @@ private:
     // Design mode: walks the catalogue and leaves StlSecIdx at the section to report; false when
     // no section of the allowed types and widths exists (the report is then written here).
     bool selectSection(QString& advNote);
-    // The section may be tried: its type, the width rule for the members, the Advance option and
-    // the grade (cold-formed hollow sections are made in S355 only).
-    bool allowedSection(TStlSection& sec) const;
     // The own-weight load set to the members' weight of sec (raised or lowered); loads redone.
     // The section's own weight on the loads and the results that follow; `trial` (a candidate of
     // the walk) leaves the load table's deflection texts for the report pass.

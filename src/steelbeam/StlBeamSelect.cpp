@@ -148,11 +148,6 @@ bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& 
     return true;
 }
 
-bool TStlBeam::allowedSection(TStlSection& sec) const
-{
-    return SectionAllowedFor(*Data, NoOfSecs(), sec);
-}
-
 void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial)
 {
     // Only the own weight changes between sections: the other loads keep their evaluation.
@@ -173,7 +168,9 @@ bool TStlBeam::selectSection(QString& advNote)
         d.UseWhat = QStringLiteral("BC");
     const bool autoOW = L.AutoOW();
     const TUseAdvSteel adv = PRJInfo().UseAdvSteel;
-    const double perZ = 1000.0 / (1.2 * nominalPy(d.StlGrade)) / NoOfSecs(); // cm3 per kNm
+    // The member count does not change during the search: asked once, not for every section.
+    const int members = NoOfSecs();
+    const double perZ = 1000.0 / (1.2 * nominalPy(d.StlGrade)) / members; // cm3 per kNm
 
     // Zreq of the span moment without own weight: no section below it can pass.
     // (The loads were evaluated by this recalculation; only the own weight's value changes here,
@@ -199,7 +196,7 @@ bool TStlBeam::selectSection(QString& advNote)
     const auto failsZreqWithOwnWeight = [&](const TStlSection& s) {
         if (!boundOW)
             return false;
-        const double w = TBeamLoadList::OWkNmOf(static_cast<double>(NoOfSecs()) * s.Wt);
+        const double w = TBeamLoadList::OWkNmOf(static_cast<double>(members) * s.Wt);
         // Less the most that the own weight's ends, placed to the millimetre, can change.
         const double slack = w * 0.002 * (L.LHCantLen() + L.RHCantLen() + 1.0);
         const double low = (std::fabs(m0.LdValue + w * mUnit) - slack) * perZ;
@@ -222,7 +219,7 @@ bool TStlBeam::selectSection(QString& advNote)
     const auto tooFlexible = [&](const TStlSection& s) {
         if (spanLimit <= 0)
             return false;
-        const float EI = static_cast<float>(NoOfSecs()) * s.IMajor * 205000.0f / 100000.0f;
+        const float EI = static_cast<float>(members) * s.IMajor * 205000.0f / 100000.0f;
         const float dL = 1000.0f * liveMin / EI;
         return std::isfinite(dL) && !(spanLimit >= static_cast<double>(dL));
     };
@@ -232,7 +229,8 @@ bool TStlBeam::selectSection(QString& advNote)
     {
         EvalNoDialogScope noDialog;
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
-            if (zLow > s->ZMajor || !allowedSection(*s) || tooFlexible(*s) || failsZreqWithOwnWeight(*s))
+            if (zLow > s->ZMajor || !SectionAllowedFor(d, members, *s) || tooFlexible(*s) ||
+                failsZreqWithOwnWeight(*s))
                 continue;
             d.SetStlSecIdx(s->IdxNo());
             if (autoOW) {
@@ -261,7 +259,7 @@ bool TStlBeam::selectSection(QString& advNote)
     if (!chosen) {
         // Nothing passes: the heaviest section allowed is reported with its failures.
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order))
-            if (allowedSection(*s) && (!chosen || s->Wt >= chosen->Wt))
+            if (SectionAllowedFor(d, members, *s) && (!chosen || s->Wt >= chosen->Wt))
                 chosen = s;
         TaskMessageArgs box;
         box.title = QStringLiteral("No suitable section found");
