@@ -300,15 +300,26 @@ float TStlSection::AEff(TStlGrade grade)
     return v;
 }
 
-// Annex H.3: linear interpolation between Zx (at beta3) and Sx (at beta2).
+// Annex H.3: linear interpolation between Zx (at beta3) and Sx (at beta2). An element within its
+// compact limit gives Sx, one at or beyond its semi-compact limit Zx: the value lies between them
+// whatever the limits (under a high axial load both web limits reach their floor of 40 epsilon
+// and no semi-compact range is left, where the formula would divide by about 0).
 float TStlSection::interpolateLinear(float z, float s, float beta3, float beta2, float ratio)
 {
+    if (ratio <= beta2)
+        return s;
+    if (ratio >= beta3)
+        return z;
     return z + (s - z) * (beta3 / ratio - 1.0f) / (beta3 / beta2 - 1.0f);
 }
 
-// Annex H.3: the web of an I section, interpolation on the squared ratios.
+// Annex H.3: the web of an I section, interpolation on the squared ratios (bounded as above).
 float TStlSection::interpolateSquared(float z, float s, float beta3, float beta2, float ratio)
 {
+    if (ratio <= beta2)
+        return s;
+    if (ratio >= beta3)
+        return z;
     const float a = beta3 / ratio, c = beta3 / beta2;
     return z + (s - z) * (a * a - 1.0f) / (c * c - 1.0f);
 }

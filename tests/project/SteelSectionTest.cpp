@@ -159,6 +159,31 @@ TEST(StlSectionSlenderLoadTest, ColumnModulusAboveSlenderLoad)
     EXPECT_FLOAT_EQ(big, atSlender);
 }
 
+// A semi-compact column section under an axial load at and beyond its squash load: the web limits
+// of Table 11 both reach their floor of 40 epsilon, so the web has no semi-compact range and is
+// compact (d/t = 27.9); Seff is the flange's value at every load. Fault pinned: at Fc/Pz = 1.02 the
+// web's interpolation divided by about 0 and a 356x368x129 UC printed Seff = -1,025,011,968 cm3,
+// Mcx = -271,628,160 kNm.
+TEST(StlSectionSlenderLoadTest, ColumnModulusStaysBetweenZxAndSxAtEveryLoad)
+{
+    auto s = make("UC,356,368,129,355.6,368.6,10.4,17.5,15.2,290.2,164.34,40246,14611,15.649,9.4293,2263.5,"
+                  "2479.3,0.84394,19.858,0");
+    const TStlGrade g = TStlGrade::S275;
+    ASSERT_EQ(s->GetPy(g), 265); // T = 17.5 > 16
+    // Flange: b/T = 184.3/17.5 = 10.53, eps = sqrt(275/265) = 1.0187, limits 10 eps = 10.187 and
+    // 15 eps = 15.28: Seff = Zx + (Sx - Zx)(15.28/10.53 - 1)/(15.28/10.187 - 1) = 2263.5 + 215.8 x
+    // 0.4510/0.5 = 2458.2 cm3.
+    const double eps = std::sqrt(275.0 / 265.0);
+    const double bT = 0.5 * 368.6 / 17.5;
+    const double flange = 2263.5 + (2479.3 - 2263.5) * (15.0 * eps / bT - 1.0) / 0.5;
+    EXPECT_NEAR(flange, 2458.2, 0.1);
+    const double pz = 265.0 * 164.34 / 10.0; // kN
+    for (double f = 0.0; f <= 2.0 * pz; f += pz / 200.0) {
+        const float seff = s->GetSxxEff(g, static_cast<float>(f), true);
+        EXPECT_NEAR(seff, flange, 0.5) << "F = " << f << " kN (Fc/Pz = " << f / pz << ")";
+    }
+}
+
 // BS 5950-1:2000 Table 16 (rolled sections), every row and column, exact to the integer.
 TEST(StlSectionPbTest, Table16EveryValue)
 {
