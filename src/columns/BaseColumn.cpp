@@ -4,6 +4,7 @@
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
+#include "core/TextUtils.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
@@ -68,7 +69,7 @@ int TBaseColumn::MyFigure(int decimals)
 void TBaseColumn::AddLocationLines()
 {
     AddLine(QString());
-    AddLine(QStringLiteral("<e>Location: ") + GetLocation());
+    AddLine(QStringLiteral("<e>Location: ") + ReportQuoted(GetLocation()));
     AddLine(QString());
     AddLine(QStringLiteral("<e>Length: ") + FloatToStrMin1Dec(GetLengthm()) + QStringLiteral(" m."));
 }

@@ -3,6 +3,7 @@
 #include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/ReactionSource.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -399,7 +400,7 @@ QString TVTStanchion::axialVerdict(int capacity, bool ok)
 void TVTStanchion::AddSummaryLines(QStringList& ts)
 {
     const qsizetype first = ts.size();
-    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + GetLocation()
+    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + ReportQuoted(GetLocation())
        << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
               colfmt::M(TotLoadFact()) + QStringLiteral(" kN");
     if (GetTotMomentMaj(eqFactored) > 0.0f || GetTotMomentMin(eqFactored) != 0.0f)

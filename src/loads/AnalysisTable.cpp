@@ -1,6 +1,7 @@
 #include "loads/AnalysisTable.h"
 
 #include "core/NumberLocale.h"
+#include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 
 #include <cmath>
@@ -135,7 +136,7 @@ QStringList TCustomBeam::AnalysisLines(const ABlock& block)
     }
     QString loc = l.Location();
     loc.replace(QLatin1String("$QAId"), QString::number(UniqueId()));
-    ts << QStringLiteral("Beam: ") + loc << QString();
+    ts << QStringLiteral("Beam: ") + ReportQuoted(loc) << QString();
     if (l.IsBeam()) {
         QString line;
         if (l.IsLHCantBeam())

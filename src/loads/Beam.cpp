@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
 #include "loads/UnreadLoads.h"
@@ -681,7 +682,7 @@ QStringList TBeam::StlAnalysisLines()
         // No moment, shear or deflection computed without an input that could not be read.
         QString loc = Loads().Location();
         loc.replace(QLatin1String("$QAId"), QString::number(UniqueId()));
-        return {QStringLiteral("Beam: ") + loc,
+        return {QStringLiteral("Beam: ") + ReportQuoted(loc),
                 QString(),
                 QStringLiteral("<e>Section<-> : <s>") + (calc ? calc->ExtSectName() : ExtSectName()),
                 QString(),

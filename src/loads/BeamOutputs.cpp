@@ -160,7 +160,7 @@ void TBeam::AddSummaryLines(QStringList& ts)
     const int d = (R1u <= 100 || R2u <= 100) ? 2 : 1;
     QString location = L.Location();
     location.replace(QStringLiteral("$QAId"), QString::number(UniqueId()));
-    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Beam: ") + location;
+    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Beam: ") + ReportQuoted(location);
     QString span = QStringLiteral("<!>Span: ") + FloatToStrMin1Dec(L.Span()) + QStringLiteral(" m.");
     if (L.IsLHCantBeam())
         span += QStringLiteral(" + ") + SummaryLength(LHCantLen()) + QStringLiteral(" m. LH cantilever");

@@ -1,6 +1,7 @@
 #include "loads/LoadReport.h"
 
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "project/BaseItem.h"
 
@@ -117,7 +118,8 @@ QString LoadReportWriter::location() const
 {
     QString loc = loads_.Location();
     loc.replace(QStringLiteral("$QAId"), QString::number(beam_.uniqueId));
-    return loc;
+    // The engineer's text, printed as typed (no markup of it read, control characters by code).
+    return ReportQuoted(loc);
 }
 
 void LoadReportWriter::AddHeadingAndTable()

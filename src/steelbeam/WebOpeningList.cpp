@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "platform/Xml.h"
@@ -286,7 +287,7 @@ QStringList TBaseHoleList::HeadingLines(bool full)
            << QStringLiteral("<I><@>The web opening analysis calculations are based on the paper 'Design for "
                              "openings in the webs of composite beams' (CIRIA Special Publication 51).");
     ts << QString() << QStringLiteral("!-90")
-       << QStringLiteral("<e>Beam<->: <e>") + (Loads ? Loads->Location() : QString()) +
+       << QStringLiteral("<e>Beam<->: <e>") + (Loads ? ReportQuoted(Loads->Location()) : QString()) +
               QStringLiteral("<!>Span: ") + FloatToStrFix(2, Loads ? Loads->Span() : 0) +
               QStringLiteral("m.");
     TStlSection& sec = StlSec();

@@ -1,0 +1,65 @@
+// A beam's and a column's location, as the engineer typed it or as the project file holds it,
+// prints as typed wherever the report shows it: no "<b>" or "<2>" of it is read as markup, and a
+// control character prints by its code. Fault pinned: "Bay <2> & <b>north</b> x<y" printed
+// "Bay ² & north</b> x<y" in the beam's calculation, its opening sheet, its summary and the column's.
+
+#include "fakes/ShippedSample.h"
+#include "platform/Cp1252.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vt::test
+{
+namespace
+{
+
+QString ReadSample()
+{
+    QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+}
+
+TEST(TypedLocations, BeamAndColumnLocationsPrintAsTyped)
+{
+    QString text = ReadSample();
+    text = WithItemLine(text, 4, QStringLiteral("lj [location]=Grid D first floor"),
+                        QStringLiteral("lj [location]=Bay <2> & <b>north</b> x<y\x07z"));
+    text = WithItemLine(text, 7, QStringLiteral("aj [location]=Grid A1"),
+                        QStringLiteral("aj [location]=Col <2> & <b>C</b>"));
+    text = WithItemLine(text, 11, QStringLiteral("lj [location]=Grid G services"),
+                        QStringLiteral("lj [location]=Svc <u>G</u>"));
+    ASSERT_FALSE(text.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("typed.vt7"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(EncodeCp1252(text).bytes);
+    f.close();
+    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
+    QProcess run;
+    run.start(tool, {path});
+    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const auto count = [&lines](const QString& start) {
+        int n = 0;
+        for (const QString& l : lines)
+            n += l.simplified().startsWith(start) ? 1 : 0;
+        return n;
+    };
+    // The beam's calculation; the column's calculation; the opening sheet of item 11 and its
+    // calculation.
+    EXPECT_GE(count(QStringLiteral("Beam: Bay <2> & <b>north</b> x<y#7z")), 1);
+    EXPECT_EQ(count(QStringLiteral("Location: Col <2> & <b>C</b>")), 1);
+    EXPECT_GE(count(QStringLiteral("Beam: Svc <u>G</u> Span:")), 2);
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(QStringLiteral("Bay \u00B2")) || l.contains(QChar(0x07))) << qPrintable(l);
+}
+
+} // namespace
+} // namespace vt::test
