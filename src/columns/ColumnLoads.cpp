@@ -4,6 +4,7 @@
 #include "core/Evaluator.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "loads/ReactionSource.h"
 #include "project/ProjectValues.h"
 
@@ -412,7 +413,7 @@ void TBaseColLoad::RedoColText(int loadDec, int momDec)
     ColText.fill(QString());
     ColText[0] = QString(fData.ActsAt);
     ColText[1] = DurStr();
-    ColText[2] = fData.LdName;
+    ColText[2] = ReportQuoted(fData.LdName); // the name as typed, never read as markup
     QString prefix;
     if (fData.LoadXP.startsWith(QLatin1Char('#')) || fData.LoadXP.startsWith(QLatin1Char('?')))
         prefix = QStringLiteral("[B/F] ");

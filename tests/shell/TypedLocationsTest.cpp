@@ -1,7 +1,7 @@
-// A beam's and a column's location, as the engineer typed it or as the project file holds it,
-// prints as typed wherever the report shows it: no "<b>" or "<2>" of it is read as markup, and a
-// control character prints by its code. Fault pinned: "Bay <2> & <b>north</b> x<y" printed
-// "Bay ² & north</b> x<y" in the beam's calculation, its opening sheet, its summary and the column's.
+// A beam's and a column's location and a column load's name, as the engineer typed them or as the project
+// file holds it, prints as typed wherever the report shows it: no "<b>" or "<2>" of it is read as markup, and
+// a control character prints by its code. Fault pinned: "Bay <2> & <b>north</b> x<y" printed "Bay ² &
+// north</b> x<y" in the beam's calculation, its opening sheet, its summary and the column's.
 
 #include "fakes/ShippedSample.h"
 #include "platform/Cp1252.h"
@@ -30,6 +30,8 @@ TEST(TypedLocations, BeamAndColumnLocationsPrintAsTyped)
                         QStringLiteral("lj [location]=Bay <2> & <b>north</b> x<y\x07z"));
     text = WithItemLine(text, 7, QStringLiteral("aj [location]=Grid A1"),
                         QStringLiteral("aj [location]=Col <2> & <b>C</b>"));
+    text = WithItemLine(text, 7, QStringLiteral("aln [load name]=From above"),
+                        QStringLiteral("aln [load name]=Fr <b>om</b> <2>"));
     text = WithItemLine(text, 11, QStringLiteral("lj [location]=Grid G services"),
                         QStringLiteral("lj [location]=Svc <u>G</u>"));
     ASSERT_FALSE(text.isEmpty());
@@ -56,6 +58,8 @@ TEST(TypedLocations, BeamAndColumnLocationsPrintAsTyped)
     // calculation.
     EXPECT_GE(count(QStringLiteral("Beam: Bay <2> & <b>north</b> x<y#7z")), 1);
     EXPECT_EQ(count(QStringLiteral("Location: Col <2> & <b>C</b>")), 1);
+    // A column load's name in its load table.
+    EXPECT_EQ(count(QStringLiteral("A D Fr <b>om</b> <2> 150")), 1);
     EXPECT_GE(count(QStringLiteral("Beam: Svc <u>G</u> Span:")), 2);
     for (const QString& l : lines)
         EXPECT_FALSE(l.contains(QStringLiteral("Bay \u00B2")) || l.contains(QChar(0x07))) << qPrintable(l);
