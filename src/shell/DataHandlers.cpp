@@ -4,6 +4,7 @@
 #include "core/MsgStringList.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "loads/DiagramPictures.h"
 #include "pages/MsgItemOps.h"
@@ -42,7 +43,8 @@ void AddPrjMgrLines(const TItemList& items, MsgStringList& out, bool withNumbers
 {
     for (int i = 0; i < items.ItemCount(); ++i) {
         const TBaseItem* item = items.GetItem(i);
-        out.AddObject(item->PrjMgrLine(), withNumbers ? item->Id() : 0);
+        // Shown in lists: a control character of a typed text by its code, never raw.
+        out.AddObject(ShowControlChars(item->PrjMgrLine()), withNumbers ? item->Id() : 0);
     }
 }
 

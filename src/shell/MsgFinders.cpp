@@ -1,5 +1,6 @@
 #include "shell/MsgFinders.h"
 
+#include "core/TextUtils.h"
 #include "shell/MainWindowPort.h"
 
 #include <cstdlib>
@@ -88,7 +89,7 @@ void ListItemsBefore(const TItemList& items, int itemNo, const std::function<boo
         const TBaseItem* item = items.GetItem(i);
         const int n = item->Id();
         if (n != itemNo && (!belowOnly || n < itemNo) && wanted(*item))
-            out.AddObject(item->PrjMgrLine(), n);
+            out.AddObject(ShowControlChars(item->PrjMgrLine()), n);
         if (n == itemNo)
             break;
     }

@@ -127,6 +127,19 @@ TEST_F(ProjectMessages, LinesByPositionCountFromOne)
     }
 }
 
+// A control character of a typed text (a beam's location read from the file) shows by its code in
+// the project manager's lines and every list of items, never raw.
+TEST_F(ProjectMessages, ListsShowAControlCharacterByItsCode)
+{
+    beam->label = QStringLiteral("B1\x07x");
+    MsgStringList lines;
+    for (Msg id : {Msg::wmGetPrjMgrLines, Msg::wmListAllItems}) {
+        EXPECT_EQ(SendToMain(id, 0, ObjectResult(&lines)), 0);
+        ASSERT_FALSE(lines.Strings.isEmpty());
+        EXPECT_EQ(lines.Strings.first(), QStringLiteral("1 B1#7x"));
+    }
+}
+
 TEST_F(ProjectMessages, ListsOfLinesCarryItemNumbersWhereAsked)
 {
     MsgStringList lines;

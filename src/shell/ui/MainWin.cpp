@@ -1,5 +1,6 @@
 #include "shell/ui/MainWin.h"
 
+#include "core/TextUtils.h"
 #include "project/SteelCatalogue.h"
 #include "project/ui/SteelReader.h"
 
@@ -11,9 +12,9 @@
 #include "core/MessageBoxes.h"
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
+#include "core/ui/AltKeys.h"
 #include "core/ui/ConfigDialogs.h"
 #include "core/ui/ExceptionGuard.h"
-#include "core/ui/AltKeys.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
 #include "core/ui/ItemEditors.h"
@@ -131,7 +132,7 @@ QString ChildHint(QMdiSubWindow* w)
     if (!w)
         return {};
     const TBaseItem* item = ProgramItems().ItemWithWinNo(ChildTag(w));
-    return item ? item->PrjMgrLine().trimmed() : w->windowTitle();
+    return item ? ShowControlChars(item->PrjMgrLine().trimmed()) : w->windowTitle();
 }
 
 } // namespace
