@@ -108,7 +108,10 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     sh.formula(il2, {im2, im1, ie}, [](const X& x) { return x[0] / (x[1] + x[2]); });
     const bool cap = EPAlphaAtCap(alpha);
     const int ia = cap ? sh.add(2 * pi, -1) : sh.add(alpha, 3);
-    const int iLi = sh.add(len.Li, 1), iLii = sh.add(len.Lii, 1), iLiii = sh.add(len.Liii, 1);
+    // Leff(iii) = alpha m is Leff(i) = 2 pi m where alpha reaches 2 pi: one length, one figure, so
+    // that both print alike and the bottom row's min{max(ii,iii),i} follows from them as printed.
+    const int iLi = sh.add(len.Li, 1), iLii = sh.add(len.Lii, 1);
+    const int iLiii = len.Liii == len.Li ? iLi : sh.add(len.Liii, 1);
     sh.formula(iLi, {im1}, [pi](const X& x) { return 2 * pi * x[0]; });
     sh.formula(iLii, {im1, ie}, [](const X& x) { return 4 * x[0] + 1.25 * x[1]; });
     sh.formula(iLiii, {ia, im1}, [](const X& x) { return x[0] * x[1]; });

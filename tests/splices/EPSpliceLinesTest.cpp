@@ -350,6 +350,49 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
     EXPECT_TRUE(o4.at(7).endsWith(QStringLiteral("(Table 2.4, <*>a<-> = 2<*>p<->)")));
 }
 
+// Where alpha reaches 2 pi, Leff(iii) = alpha m is Leff(i) = 2 pi m: it prints alike in both places,
+// and the bottom row's min{max(ii,iii),i} follows from them as printed. Fault pinned: with m1 = 34.35
+// mm, "Leff(i) = 2 pi m = 215.83mm" stood beside "Leff(iii) = alpha m = 215.8mm", and the bottom row
+// printed 215.83, which min{max(211.8, 215.8), 215.83} does not give.
+TEST_F(EPSpliceLines, LeffIiiPrintsAsLeffIWhereAlphaIsTwoPi)
+{
+    // A 457x191x67 UB with a 207 x 12 mm plate, M20 at 90 mm cross centres, 8 mm web welds: m1 =
+    // (90 - (8.5 + 1.6 x 8))/2 = 34.35 mm, e = (207 - 90)/2 = 58.5 mm; lambda1 = 0.37 puts alpha at 2 pi.
+    EPSpliceInput in = defaultLinesSplice();
+    in.D = 453.4f;
+    in.B = 189.9f;
+    in.t = 8.5f;
+    in.T = 12.7f;
+    in.plateHt = 470;
+    in.plateWid = 207;
+    in.plateThk = 12;
+    in.pairs = 2;
+    in.bolt1Down = 70;
+    in.bolt2Down = 383;
+    in.tfWeld = 8;
+    in.bfWeld = 10;
+    in.webWeld = 8;
+    const EPTStub ts = EPTStubGeometry(in);
+    ASSERT_FLOAT_EQ(ts.m1, 34.35f);
+    float lambda1 = 0, lambda2 = 0;
+    const float alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
+    ASSERT_TRUE(EPAlphaAtCap(alpha));
+    const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
+    ASSERT_EQ(len.Li, len.Liii); // 2 pi x 34.35 = 215.827 mm
+    ASSERT_FALSE(len.caseX);
+    const QStringList out = EPTStubLines(in, ts, len, lambda1, lambda2, alpha);
+    static const QRegularExpression lengths(
+        QStringLiteral("^L<\\\\>eff</>\\(i\\) = 2<\\*>p<->m = ([0-9.]+)mm .* = <\\*>a<->m = ([0-9.]+)mm"));
+    const QRegularExpressionMatch m = lengths.match(out.at(7));
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(out.at(7));
+    EXPECT_EQ(m.captured(2), m.captured(1));
+    // The bottom row: min{max(ii, iii), i} of the figures printed.
+    static const QRegularExpression bottom(QStringLiteral("min\\{max\\(ii,iii\\),i\\} = ([0-9.]+) mm"));
+    const QRegularExpressionMatch b = bottom.match(out.at(9));
+    ASSERT_TRUE(b.hasMatch()) << qPrintable(out.at(9));
+    EXPECT_EQ(b.captured(1), m.captured(1));
+}
+
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
 {
     const EPSpliceInput in = defaultLinesSplice();
