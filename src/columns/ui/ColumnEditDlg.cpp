@@ -701,7 +701,8 @@ bool EditColumn(int id)
         Editors().Open(dlg);
         dlg->show();
     }
-    dlg->SetItemId(id);
+    if (!dlg->SetItemId(id))
+        ShowItemStillEdited(*dlg, id);
     dlg->raise();
     return made;
 }

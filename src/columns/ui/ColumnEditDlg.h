@@ -50,7 +50,7 @@ public:
     void RefreshSteelData() override;
 
     ColumnEditModel& Model() { return model_; }
-    int ItemId() const { return model_.ItemId(); }
+    int ItemId() const override { return model_.ItemId(); }
     // Binds the editor to the item (asking about unapplied edits first).
     bool SetItemId(int id) override;
     int Page() const { return page_; }

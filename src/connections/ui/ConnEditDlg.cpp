@@ -823,6 +823,7 @@ TConnEditDlg* EditConn(int item)
             dlg->show();
         }
         dlg->SetItemId(item);
+        ShowItemStillEdited(*dlg, item);
         dlg->raise();
         return dlg;
     } catch (const std::exception& e) {

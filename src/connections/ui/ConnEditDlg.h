@@ -83,7 +83,7 @@ public:
     bool CanClose() const override { return !fChanged; }
     void ItemIdChanged(int newId) override { SetItemId(newId); }
 
-    int ItemId() const { return fItemId; }
+    int ItemId() const override { return fItemId; }
     void SetItemId(int item);
     void Gather();
     void Scatter();

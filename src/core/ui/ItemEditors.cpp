@@ -1,5 +1,6 @@
 #include "core/ui/ItemEditors.h"
 
+#include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 
 #include <QAbstractSpinBox>
@@ -85,6 +86,7 @@ bool OpenEditors::CloseOtherKinds(EditorKind keep)
         if (!ed->CanClose()) {
             WarnEditDialogOpen();
             FocusEditorForm(ed->Form());
+            ShowItemStillEdited(*ed, 0);
             return false;
         }
         ed->CloseEditor();
@@ -96,6 +98,13 @@ OpenEditors& Editors()
 {
     static OpenEditors editors;
     return editors;
+}
+
+void ShowItemStillEdited(const ItemEditor& editor, int asked)
+{
+    const int kept = editor.ItemId();
+    if (kept > 0 && kept != asked)
+        PostToMain(Msg::wmShowItem, kept, 0);
 }
 
 namespace

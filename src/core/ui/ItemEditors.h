@@ -25,6 +25,8 @@ public:
     virtual void CloseEditor() = 0;
     // wmGetCanClose: true when the editor holds no unsaved change.
     virtual bool CanClose() const { return true; }
+    // The number of the item edited; 0 when the editor edits none.
+    virtual int ItemId() const { return 0; }
     // wmItemIdChanged: the editor switches to the item now numbered newId.
     virtual void ItemIdChanged(int newId) { (void)newId; }
     // wmRefreshSteelData: re-read the steel data into the controls.
@@ -59,6 +61,14 @@ private:
 
 // The program's open editors.
 OpenEditors& Editors();
+
+// An editor asked for item `asked` that stays on its own item instead (Cancel at the question
+// about its unapplied changes, a field refused on Apply, another kind's editor holding changes):
+// the main window shows the item still edited again, its window active, its row current in the
+// project manager and its name in the status bar, so that the screen never names another item
+// than the one the editor's Apply goes to. Posted, as the main window is still in the request
+// that asked for the other item; the editor asked for its own item again does not ask anything.
+void ShowItemStillEdited(const ItemEditor& editor, int asked);
 
 // Brings an editor's window forward and active with the keys on the control the editor chose for
 // them (its focus widget: the text of a text page, the first field of a page), not on the window

@@ -419,6 +419,7 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
     Editors().Open(editor);
     if (!editor->SetItemId(id)) {
         // Cancel at the question: the page edited stays in front with its edits.
+        ShowItemStillEdited(*editor, id);
         editor->raise();
         editor->activateWindow();
         return editor;

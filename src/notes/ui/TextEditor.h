@@ -41,7 +41,7 @@ public:
     bool CanClose() const override { return !fTextChanged_; }
     void ItemIdChanged(int newId) override { SetItemId(newId); }
 
-    int ItemId() const { return fItemId_; }
+    int ItemId() const override { return fItemId_; }
     // Switches to item v, asking first about edits not applied ("Text has changed": Apply, Abandon
     // or Cancel); -1 edits the private lines of modal use. False when Cancel kept the page shown
     // and its edits.

@@ -615,6 +615,7 @@ TSpliceEditDlg* OpenSpliceEditor(EditorKind kind, int item, TSpliceEditDlg* curr
             Editors().Open(dlg);
         }
         dlg->SetItemId(item);
+        ShowItemStillEdited(*dlg, item);
         dlg->show();
         dlg->raise();
         return dlg;

@@ -61,7 +61,7 @@ public:
     bool CanClose() const override { return !FDataChanged; }
     void ItemIdChanged(int newId) override { SetItemId(newId); }
 
-    int ItemId() const { return fItemId; }
+    int ItemId() const override { return fItemId; }
     // Moves to another item: the close question for the old item's changes first, then the new
     // item's record is gathered before the editor takes input.
     void SetItemId(int item);

@@ -576,6 +576,8 @@ TVTBeamEditDlg* EditBeam(int id, int page)
     dlg->Model().SetInitialPage(page);
     if (dlg->SetItemId(id))
         dlg->ShowInitialPage(page);
+    else
+        ShowItemStillEdited(*dlg, id);
     dlg->show();
     dlg->raise();
     return dlg;

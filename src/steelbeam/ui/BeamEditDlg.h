@@ -60,7 +60,7 @@ public:
     void RefreshSteelData() override;
 
     BeamEditModel& Model() { return model_; }
-    int ItemId() const { return model_.ItemId(); }
+    int ItemId() const override { return model_.ItemId(); }
     // Binds the editor to the item (asking about unapplied pages first); false when cancelled.
     bool SetItemId(int id) override;
     // The opener's page: shown when the item has a span.

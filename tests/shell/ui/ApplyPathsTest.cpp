@@ -21,6 +21,7 @@
 #include "notes/ui/TextEditor.h"
 #include "project/ItemList.h"
 #include "project/ui/SectionPicker.h"
+#include "shell/MsgGates.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
@@ -541,8 +542,8 @@ TEST_F(ApplyPaths, TheProjectManagerKeysChooseTheActiveItem)
 }
 
 // The beam editor kept on its beam (Cancel at its question when another beam's line was clicked)
-// while that other beam's window is active: its openings and splice pages show the edited beam's
-// own windows. They acted on the active item, so the other beam's openings window came forward.
+// while another beam's window is active: its openings and splice pages show the edited beam's own
+// windows. They acted on the active item, so the other beam's openings window came forward.
 TEST_F(ApplyPaths, AnEditorPageShowsItsOwnBeamsWindows)
 {
     ASSERT_TRUE(ok);
@@ -552,6 +553,14 @@ TEST_F(ApplyPaths, AnEditorPageShowsItsOwnBeamsWindows)
     TypeInto(ed->SpanEdit(), QStringLiteral("8.2"));
     clickLine(11); // the editor asks about its change: Cancel keeps it on beam 16
     ASSERT_EQ(ed->ItemId(), 16);
+    ASSERT_EQ(window().Children().ActiveItem(), item(16)) << "the item edited comes back to the front";
+    // Beam 11's window in front all the same, brought forward while the main window is busy, so
+    // that the editor is not asked to follow it.
+    {
+        const BusyScope busy(Flags());
+        item(11)->Disp(true);
+    }
+    settle();
     ASSERT_EQ(window().Children().ActiveItem(), item(11));
     QMdiSubWindow* before = active();
 

@@ -8,7 +8,10 @@
 // The faults pinned: the column and connection editors asked "Item 8 has changed: commit changes ?"
 // with Yes and No only, and the text-page editor "Save changes?", when another item was chosen: the
 // edits could only be applied or lost, never kept. After Cancel at the beam editor's question on a
-// tab click, the tab bar showed the page refused while the old page stayed.
+// tab click, the tab bar showed the page refused while the old page stayed. After Cancel at the
+// question when another item's line was clicked, the project manager kept that line highlighted,
+// its window stayed in front and the status bar named it, while the editor (and its Apply) stayed
+// on the item edited; a second click on the line did nothing, as it was already chosen.
 //
 // Then the keys: an editor opened with Alt+E takes the keys typed at once, in its first field and
 // added to its text (the splice editors opened with Desc/Location selected, so the first key
@@ -26,6 +29,7 @@
 #include "notes/ui/TextEditor.h"
 #include "project/ItemList.h"
 #include "shell/ProjectSessionControl.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
 #include "shell/ui/PrjMgr.h"
 #include "splices/ui/SpliceEditDlg.h"
@@ -33,6 +37,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -193,6 +198,20 @@ protected:
             n += s.kind == Shown::Confirm ? 1 : 0;
         return n;
     }
+    // The main window shows item `id` as the one worked on: its window in front, its line current
+    // in the project manager and its name in the status bar.
+    ::testing::AssertionResult showsItem(int id)
+    {
+        const TBaseItem* active = window().Children().ActiveItem();
+        const int row = GetProjectManager()->SelIndex();
+        const QString hint = window().StatusPanel(0)->text();
+        if (active && active == item(id) && row == id - 1 && test::PrjMgrLineNumber(hint) == id)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "item " << id << " expected; the window in front is item " << (active ? active->Id() : 0)
+               << ", the project manager's line is item " << row + 1 << ", the status bar says \""
+               << hint.toStdString() << "\"";
+    }
     // A question of another form (Yes and No only) about the change.
     bool otherFormAsked() const
     {
@@ -297,6 +316,10 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
                     EXPECT_EQ(beam->Model().Page(), bpLoads);
                     EXPECT_EQ(beam->Tabs()->currentIndex(), bpLoads) << "the tab bar shows the page shown";
                 }
+                // The screen names the item edited, not the line clicked.
+                if (p.how == Path::OtherItem) {
+                    EXPECT_TRUE(showsItem(e.item));
+                }
             } else if (p.how == Path::PageChange) {
                 EXPECT_EQ(beam->Model().Page(), bpSteel);
                 EXPECT_EQ(beam->Tabs()->currentIndex(), bpSteel);
@@ -304,6 +327,7 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
                 EXPECT_FALSE(window().Modified());
             } else if (p.how == Path::OtherItem) {
                 EXPECT_EQ(test::OpenEditorItemNumber(), other);
+                EXPECT_TRUE(showsItem(other));
                 EXPECT_FALSE(window().Modified());
             } else {
                 EXPECT_FALSE(Editors().AnyOpen()) << "the editor closed without the edit";
@@ -326,6 +350,91 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, EditorQuestionsOfAnEditor, ::testing::Values
                          [](const ::testing::TestParamInfo<EditorRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// An editor that stays on its item when another line is clicked for a reason other than Cancel: a
+// field it cannot apply on "Apply changes", or (the other item of another kind) its unapplied
+// changes that the other kind's editor cannot take over. The screen names the item edited, and a
+// second click on the line asks again (it did nothing, the line being the one already chosen).
+TEST_F(EditorQuestions, AnEditorThatStaysOnItsItemIsTheItemShown)
+{
+    ASSERT_TRUE(ok);
+    SetSettingInt(cfgAutoSaveMinutes, 0);
+    struct Row {
+        const char* editor;
+        int item;
+        int other; // the line clicked; 0: a copy of the item at the end of the project
+        std::function<void(QWidget& form)> change;
+        const char* told; // the start of what the editor says
+    };
+    const Row rows[] = {
+        {"beam editor, a span that cannot be applied", 4, 0,
+         [](QWidget& form) {
+             auto* d = qobject_cast<TVTBeamEditDlg*>(&form);
+             d->ShowInitialPage(bpLoads);
+             Type(d->SpanEdit(), QStringLiteral("abc"));
+         },
+         "Invalid span entered"},
+        {"column editor, a length that cannot be applied", 7, 0,
+         [](QWidget& form) {
+             Type(qobject_cast<TQXVTStanchEditDlg*>(&form)->LengthEdit(), QStringLiteral("abc"));
+         },
+         "Invalid value entered"},
+        {"connection editor, a bolt pitch that cannot be applied", 9, 0,
+         [](QWidget& form) {
+             qobject_cast<TConnEditDlg*>(&form)->BoltPitch()->setText(QStringLiteral("7x5"));
+         },
+         "Invalid value entered"},
+        {"splice editor, a number that cannot be applied", 14, 0,
+         [](QWidget& form) {
+             qobject_cast<TSpliceEditDlg*>(&form)->NumberFields().front().second->setText(
+                 QStringLiteral("abc"));
+         },
+         "Invalid value entered"},
+        {"beam editor, a connection's line clicked", 4, 9,
+         [](QWidget& form) { Type(qobject_cast<TVTBeamEditDlg*>(&form)->LocationEdit(), kTyped); },
+         "Please save or discard your changes"},
+    };
+    const int items = GetItemList().ItemCount();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.editor);
+        int other = r.other;
+        if (other == 0) {
+            SendToMain(Msg::wmDuplicateItem, r.item - 1);
+            SendToMain(Msg::wmPrjMgrUpdate);
+            settle();
+            other = GetItemList().ItemCount();
+            ASSERT_EQ(other, items + 1);
+        }
+        QWidget* form = edit(r.item);
+        ASSERT_NE(form, nullptr);
+        const std::string before = ItemLines(r.item);
+        r.change(*form);
+        settle();
+        ASSERT_FALSE(Editors().Last()->CanClose());
+        for (const char* click : {"first", "second"}) {
+            SCOPED_TRACE(std::string(click) + " click");
+            prompts.shown.clear();
+            modals.press = QStringLiteral("&Apply changes");
+            GetProjectManager()->ListMouseDown(other - 1);
+            settle();
+            modals.press.clear();
+            bool told = false;
+            for (const Shown& s : prompts.shown)
+                told = told || s.text.startsWith(QLatin1String(r.told));
+            EXPECT_TRUE(told) << "the editor says why it stays";
+            ASSERT_EQ(OpenForm(), form);
+            EXPECT_EQ(test::OpenEditorItemNumber(), r.item);
+            EXPECT_FALSE(Editors().Last()->CanClose()) << "the edit is still to be applied";
+            EXPECT_EQ(ItemLines(r.item), before) << "nothing was applied";
+            EXPECT_TRUE(showsItem(r.item));
+        }
+        closeEditorWithoutChanges();
+        if (r.other == 0) {
+            SendToMain(Msg::wmCutItem, other - 1);
+            settle();
+        }
+    }
+}
 
 // Keys typed at once after Alt+E, while the window system still sends them to the main window (the
 // project manager had the keys): each editor takes them in its first field, after the text it holds.
