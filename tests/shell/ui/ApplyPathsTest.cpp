@@ -9,7 +9,7 @@
 // project stayed unmarked, and Exit or Close then quit without asking to save: the file kept the
 // old value.
 
-#include "ProgramStateFixture.h"
+#include "EditorPaths.h"
 
 #include "SectionsMainWin.h"
 
@@ -49,37 +49,12 @@ using namespace vt;
 namespace
 {
 
-using test::ProgramState;
-
-QWidget* OpenEditorForm()
-{
-    ItemEditor* ed = Editors().Last();
-    return ed ? ed->Form() : nullptr;
-}
-
-// The item's project-file lines, one text.
-std::string SaveLines(int id)
-{
-    QStringList lines;
-    if (TBaseItem* it = GetItemList().ItemId(id))
-        it->AddSaveLines(lines);
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
-
-void TypeInto(QLineEdit* e, const QString& t)
-{
-    e->setText(t);
-    Q_EMIT e->textEdited(t);
-    Q_EMIT e->editingFinished();
-}
-
-void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(w, &release);
-}
+using test::EditorPath;
+using test::ItemSaveLines;
+using test::OpenEditorForm;
+using test::PressKey;
+using test::TypeInto;
+using Path = EditorPath;
 
 // One editor of the table: the item it edits and a change that is not applied yet, the n-th of
 // the editor's rows (each row changes the item anew).
@@ -123,8 +98,6 @@ const EditorRow kEditors[] = {
      }},
 };
 
-enum class Path { Button, Escape, Close, PageChange, OtherItem, Exit, New, Open, CloseProject };
-
 struct PathRow {
     const char* path;
     Path how;
@@ -160,44 +133,18 @@ private:
     test::ScriptedSaveQuestion& script_;
 };
 
-class ApplyPaths : public ProgramState
+class ApplyPaths : public test::EditorPathsState
 {
 protected:
     ApplyPaths() { SetProjectPrompts(&modalSave); }
     ~ApplyPaths() override { SetProjectPrompts(&saveQuestion); }
     ModalSaveQuestion modalSave{saveQuestion};
 
-    // The item's window shown and Edit (Alt+E) on it; the editor's form.
-    QWidget* edit(int id)
-    {
-        TBaseItem* it = item(id);
-        if (!it)
-            return nullptr;
-        it->Disp(true);
-        settle();
-        trigger("acItemEdit");
-        return OpenEditorForm();
-    }
     // A click on the project manager's line of item `id`.
     void clickLine(int id)
     {
         GetProjectManager()->ListMouseDown(id - 1);
         settle();
-    }
-    void closeEditorWithoutChanges()
-    {
-        modals.press.clear();
-        for (QWidget* f = OpenEditorForm(); f; f = OpenEditorForm()) {
-            if (auto* b = qobject_cast<TVTBeamEditDlg*>(f))
-                for (int p = 0; p < kBeamEditPageCount; ++p)
-                    b->Model().SetChanged(p, false);
-            if (auto* c = qobject_cast<TQXVTStanchEditDlg*>(f))
-                c->Model().SetChanged(false);
-            Editors().Last()->CloseEditor();
-            settle();
-            if (OpenEditorForm() == f)
-                break;
-        }
     }
 };
 
@@ -229,7 +176,7 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
             QWidget* form = edit(e.item);
             ASSERT_NE(form, nullptr);
             ASSERT_FALSE(window().Modified()) << "opening the editor changes nothing";
-            const std::string before = SaveLines(e.item);
+            const std::string before = ItemSaveLines(e.item);
             e.change(*form, n++);
             settle();
             ASSERT_FALSE(Editors().Last()->CanClose()) << "the editor holds the change";
@@ -240,47 +187,12 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
             prompts.answers = {mrYes};
             saveQuestion.answers = {mrCancel};
             const int asked = saveQuestion.asked;
-            switch (p.how) {
-            case Path::Button:
-                if (auto* f = qobject_cast<ui::ItemEditorFrame*>(form))
-                    f->ApplyButton()->click();
-                else if (auto* c = qobject_cast<TConnEditDlg*>(form))
-                    c->ApplyButton()->click();
-                else if (auto* s = qobject_cast<TSpliceEditDlg*>(form))
-                    s->ApplyButton()->click();
-                else if (auto* t = qobject_cast<TTextEditor*>(form))
-                    t->ApplyButton()->click();
-                break;
-            case Path::Escape:
-                PressKey(form, Qt::Key_Escape);
-                break;
-            case Path::Close:
-                form->close();
-                break;
-            case Path::PageChange:
-                qobject_cast<TVTBeamEditDlg*>(form)->ClickTab(bpSteel);
-                break;
-            case Path::OtherItem:
-                clickLine(other);
-                break;
-            case Path::Exit:
-                trigger("acFileExit");
-                break;
-            case Path::New:
-                trigger("acFileNew");
-                break;
-            case Path::Open:
-                trigger("acFileOpen");
-                break;
-            case Path::CloseProject:
-                trigger("acFileCloseProject");
-                break;
-            }
+            leaveBy(p.how, form, other);
             settle();
             modals.press.clear();
             prompts.answers.clear();
 
-            EXPECT_TRUE(SaveLines(e.item) != before) << "the change reached the item";
+            EXPECT_TRUE(ItemSaveLines(e.item) != before) << "the change reached the item";
             EXPECT_TRUE(window().Modified());
             EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" *")))
                 << qPrintable(window().windowTitle());
@@ -303,7 +215,7 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
                 EXPECT_EQ(GetProjectManager()->SelIndex(), GetItemList().IndexOf(active));
             }
             EXPECT_EQ(GetItemList().ItemCount(), other > 0 ? 18 : 17);
-            EXPECT_TRUE(SaveLines(e.item) != before) << "the project was kept";
+            EXPECT_TRUE(ItemSaveLines(e.item) != before) << "the project was kept";
             closeEditorWithoutChanges();
             if (other > 0) {
                 SendToMain(Msg::wmCutItem, other - 1);
@@ -375,12 +287,12 @@ TEST_F(ApplyPaths, CancelInAPickerChangesNothing)
         window().ProjectCtl().SetModified(false); // as saved
         QWidget* form = edit(r.item);
         ASSERT_NE(form, nullptr);
-        const std::string before = SaveLines(r.item);
+        const std::string before = ItemSaveLines(r.item);
         modals.seen = 0;
         r.open(*form);
         settle();
         EXPECT_EQ(Editors().Last()->CanClose(), !r.typed) << "the editor holds only what was typed";
-        EXPECT_EQ(SaveLines(r.item), before) << "the item is as it was";
+        EXPECT_EQ(ItemSaveLines(r.item), before) << "the item is as it was";
         EXPECT_FALSE(window().Modified());
         closeEditorWithoutChanges();
     }

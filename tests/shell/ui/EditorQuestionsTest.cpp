@@ -18,7 +18,7 @@
 // replaced the description; keys typed at once after Alt+E reached the main window until the editor
 // was active, and were lost).
 
-#include "ProgramStateFixture.h"
+#include "EditorPaths.h"
 
 #include "SectionsMainWin.h"
 
@@ -51,49 +51,14 @@ using namespace vt;
 namespace editor_questions
 {
 
-using test::ProgramState;
+using test::ClickTabOf;
+using test::EditorPath;
+using test::ItemSaveLines;
+using test::OpenEditorForm;
+using test::PressKey;
+using test::TypeInto;
+using Path = EditorPath;
 using Shown = test::RecordingPrompts::Shown;
-
-QWidget* OpenForm()
-{
-    ItemEditor* ed = Editors().Last();
-    return ed ? ed->Form() : nullptr;
-}
-
-std::string ItemLines(int id)
-{
-    QStringList lines;
-    if (TBaseItem* it = GetItemList().ItemId(id))
-        it->AddSaveLines(lines);
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
-
-void Type(QLineEdit* e, const QString& t)
-{
-    e->setText(t);
-    Q_EMIT e->textEdited(t);
-    Q_EMIT e->editingFinished();
-}
-
-void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &release);
-}
-
-// A click on a tab of a tab bar, as the mouse makes it.
-void ClickTabOf(QTabBar* bar, int index)
-{
-    const QPoint at = bar->tabRect(index).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(bar, &release);
-}
 
 // An editor of the sample: its item, the message of its question, a change that is not applied yet
 // and whether the change is still shown.
@@ -119,26 +84,24 @@ const EditorRow kEditors[] = {
      [](QWidget& form) {
          auto* d = qobject_cast<TVTBeamEditDlg*>(&form);
          d->ShowInitialPage(bpLoads);
-         Type(d->LocationEdit(), kTyped);
+         TypeInto(d->LocationEdit(), kTyped);
      },
      [](QWidget& form) { return qobject_cast<TVTBeamEditDlg*>(&form)->LocationEdit()->text() == kTyped; }},
     {"Column", "column editor", 7, "Column data has changed",
-     [](QWidget& form) { Type(qobject_cast<TQXVTStanchEditDlg*>(&form)->LocationEdit(), kTyped); },
+     [](QWidget& form) { TypeInto(qobject_cast<TQXVTStanchEditDlg*>(&form)->LocationEdit(), kTyped); },
      [](QWidget& form) {
          return qobject_cast<TQXVTStanchEditDlg*>(&form)->LocationEdit()->text() == kTyped;
      }},
     {"Connection", "connection editor", 9, "Connection data has changed",
-     [](QWidget& form) { Type(qobject_cast<TConnEditDlg*>(&form)->LocationEdit(), kTyped); },
+     [](QWidget& form) { TypeInto(qobject_cast<TConnEditDlg*>(&form)->LocationEdit(), kTyped); },
      [](QWidget& form) { return qobject_cast<TConnEditDlg*>(&form)->LocationEdit()->text() == kTyped; }},
     {"Splice", "splice editor", 14, "Splice data has changed",
-     [](QWidget& form) { Type(qobject_cast<TSpliceEditDlg*>(&form)->LocationEdit(), kTyped); },
+     [](QWidget& form) { TypeInto(qobject_cast<TSpliceEditDlg*>(&form)->LocationEdit(), kTyped); },
      [](QWidget& form) { return qobject_cast<TSpliceEditDlg*>(&form)->LocationEdit()->text() == kTyped; }},
     {"TextPage", "text-page editor", 12, "Text has changed",
      [](QWidget& form) { qobject_cast<TTextEditor*>(&form)->Memo()->setPlainText(kTyped); },
      [](QWidget& form) { return qobject_cast<TTextEditor*>(&form)->Memo()->toPlainText() == kTyped; }},
 };
-
-enum class Path { Escape, Close, PageChange, OtherItem, Exit, New, Open, CloseProject };
 
 struct PathRow {
     const char* path;
@@ -157,40 +120,9 @@ const PathRow kPaths[] = {
     {"File > Close", Path::CloseProject, true},
 };
 
-class EditorQuestions : public ProgramState
+class EditorQuestions : public test::EditorPathsState
 {
 protected:
-    QWidget* edit(int id)
-    {
-        TBaseItem* it = item(id);
-        if (!it)
-            return nullptr;
-        it->Disp(true);
-        settle();
-        trigger("acItemEdit");
-        return OpenForm();
-    }
-    void closeEditorWithoutChanges()
-    {
-        modals.press.clear();
-        for (QWidget* f = OpenForm(); f; f = OpenForm()) {
-            if (auto* b = qobject_cast<TVTBeamEditDlg*>(f))
-                for (int p = 0; p < kBeamEditPageCount; ++p)
-                    b->Model().SetChanged(p, false);
-            if (auto* c = qobject_cast<TQXVTStanchEditDlg*>(f))
-                c->Model().SetChanged(false);
-            if (auto* t = qobject_cast<TTextEditor*>(f))
-                t->SetTextChanged(false);
-            if (auto* s = qobject_cast<TSpliceEditDlg*>(f))
-                s->SetDataChanged(false);
-            if (auto* c = qobject_cast<TConnEditDlg*>(f))
-                c->SetChanged(false);
-            Editors().Last()->CloseEditor();
-            settle();
-            if (OpenForm() == f)
-                break;
-        }
-    }
     int questionsAsked() const
     {
         int n = 0;
@@ -254,7 +186,7 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
             window().ProjectCtl().SetModified(p.file && !cancel);
             QWidget* form = edit(e.item);
             ASSERT_NE(form, nullptr);
-            const std::string before = ItemLines(e.item);
+            const std::string before = ItemSaveLines(e.item);
             e.change(*form);
             settle();
             ASSERT_FALSE(Editors().Last()->CanClose());
@@ -263,32 +195,7 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
             saveQuestion.answers = {mrCancel};
             const int asked = saveQuestion.asked;
             auto* beam = qobject_cast<TVTBeamEditDlg*>(form);
-            switch (p.how) {
-            case Path::Escape:
-                Key(form, Qt::Key_Escape);
-                break;
-            case Path::Close:
-                form->close();
-                break;
-            case Path::PageChange:
-                ClickTabOf(beam->Tabs(), bpSteel);
-                break;
-            case Path::OtherItem:
-                GetProjectManager()->ListMouseDown(other - 1);
-                break;
-            case Path::Exit:
-                trigger("acFileExit");
-                break;
-            case Path::New:
-                trigger("acFileNew");
-                break;
-            case Path::Open:
-                trigger("acFileOpen");
-                break;
-            case Path::CloseProject:
-                trigger("acFileCloseProject");
-                break;
-            }
+            leaveBy(p.how, form, other);
             settle();
             modals.press.clear();
 
@@ -300,12 +207,12 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
                     EXPECT_EQ(s.text.toStdString(), e.message);
                     EXPECT_EQ(s.buttons, pbYes | pbNo | pbCancel);
                 }
-            EXPECT_EQ(ItemLines(e.item), before) << "nothing was applied";
+            EXPECT_EQ(ItemSaveLines(e.item), before) << "nothing was applied";
             EXPECT_TRUE(window().isVisible());
             EXPECT_EQ(GetItemList().ItemCount(), other > 0 ? items + 1 : items) << "the project stays";
             if (cancel) {
                 // Everything as it was: the editor open on its item with the edit.
-                ASSERT_EQ(OpenForm(), form);
+                ASSERT_EQ(OpenEditorForm(), form);
                 EXPECT_TRUE(form->isVisible());
                 EXPECT_EQ(test::OpenEditorItemNumber(), e.item);
                 EXPECT_TRUE(e.changeShown(*form));
@@ -371,12 +278,12 @@ TEST_F(EditorQuestions, AnEditorThatStaysOnItsItemIsTheItemShown)
          [](QWidget& form) {
              auto* d = qobject_cast<TVTBeamEditDlg*>(&form);
              d->ShowInitialPage(bpLoads);
-             Type(d->SpanEdit(), QStringLiteral("abc"));
+             TypeInto(d->SpanEdit(), QStringLiteral("abc"));
          },
          "Invalid span entered"},
         {"column editor, a length that cannot be applied", 7, 0,
          [](QWidget& form) {
-             Type(qobject_cast<TQXVTStanchEditDlg*>(&form)->LengthEdit(), QStringLiteral("abc"));
+             TypeInto(qobject_cast<TQXVTStanchEditDlg*>(&form)->LengthEdit(), QStringLiteral("abc"));
          },
          "Invalid value entered"},
         {"connection editor, a bolt pitch that cannot be applied", 9, 0,
@@ -391,7 +298,7 @@ TEST_F(EditorQuestions, AnEditorThatStaysOnItsItemIsTheItemShown)
          },
          "Invalid value entered"},
         {"beam editor, a connection's line clicked", 4, 9,
-         [](QWidget& form) { Type(qobject_cast<TVTBeamEditDlg*>(&form)->LocationEdit(), kTyped); },
+         [](QWidget& form) { TypeInto(qobject_cast<TVTBeamEditDlg*>(&form)->LocationEdit(), kTyped); },
          "Please save or discard your changes"},
     };
     const int items = GetItemList().ItemCount();
@@ -407,7 +314,7 @@ TEST_F(EditorQuestions, AnEditorThatStaysOnItsItemIsTheItemShown)
         }
         QWidget* form = edit(r.item);
         ASSERT_NE(form, nullptr);
-        const std::string before = ItemLines(r.item);
+        const std::string before = ItemSaveLines(r.item);
         r.change(*form);
         settle();
         ASSERT_FALSE(Editors().Last()->CanClose());
@@ -422,10 +329,10 @@ TEST_F(EditorQuestions, AnEditorThatStaysOnItsItemIsTheItemShown)
             for (const Shown& s : prompts.shown)
                 told = told || s.text.startsWith(QLatin1String(r.told));
             EXPECT_TRUE(told) << "the editor says why it stays";
-            ASSERT_EQ(OpenForm(), form);
+            ASSERT_EQ(OpenEditorForm(), form);
             EXPECT_EQ(test::OpenEditorItemNumber(), r.item);
             EXPECT_FALSE(Editors().Last()->CanClose()) << "the edit is still to be applied";
-            EXPECT_EQ(ItemLines(r.item), before) << "nothing was applied";
+            EXPECT_EQ(ItemSaveLines(r.item), before) << "nothing was applied";
             EXPECT_TRUE(showsItem(r.item));
         }
         closeEditorWithoutChanges();
@@ -459,12 +366,12 @@ TEST_F(EditorQuestions, KeysTypedAsAnEditorOpensGoToItsFirstField)
         ASSERT_EQ(window().focusWidget(), list);
         // Alt+E (the item window's Edit, posted to the main window, opens the editor), then three
         // keys that the window system still delivers to the project manager.
-        Key(list, Qt::Key_E, Qt::AltModifier);
+        PressKey(list, Qt::Key_E, Qt::AltModifier);
         QCoreApplication::sendPostedEvents();
-        QWidget* form = OpenForm();
+        QWidget* form = OpenEditorForm();
         ASSERT_NE(form, nullptr);
         for (const char c : {'x', 'y', 'z'})
-            Key(list, Qt::Key(Qt::Key_A + (c - 'a')), Qt::NoModifier, QString(QLatin1Char(c)));
+            PressKey(list, Qt::Key(Qt::Key_A + (c - 'a')), Qt::NoModifier, QString(QLatin1Char(c)));
         settle();
         QWidget* field = form->focusWidget();
         ASSERT_NE(field, nullptr);
