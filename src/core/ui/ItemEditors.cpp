@@ -103,8 +103,14 @@ OpenEditors& Editors()
 void ShowItemStillEdited(const ItemEditor& editor, int asked)
 {
     const int kept = editor.ItemId();
-    if (kept > 0 && kept != asked)
-        PostToMain(Msg::wmShowItem, kept, 0);
+    if (kept <= 0 || kept == asked)
+        return;
+    PostToMain(Msg::wmShowItem, kept, 0);
+    // A box still open under the question (a field's refusal as the field lost the keys to the
+    // click) keeps the main window in the request that asked, which ignores the message: it is
+    // posted again once that box has gone.
+    if (QWidget* box = QApplication::activeModalWidget())
+        QObject::connect(box, &QObject::destroyed, [kept] { PostToMain(Msg::wmShowItem, kept, 0); });
 }
 
 namespace
