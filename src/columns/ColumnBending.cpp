@@ -169,7 +169,7 @@ void TVTStanchion::CheckCombined()
     // A ratio to three decimals, or as many more (up to six) as tell it from 1.
     const auto ratioFig = [&](double r) {
         const int i = Fig.add(r, Form::Fixed, 3);
-        Fig.atLeast(i, VerdictDecimalsUpTo(r, 1.0, 3, 6, &ColumnPrintedFigure));
+        Fig.atLeast(i, VerdictDecimalsUpTo(r, 1.0, 3, 6, &PrintedFigure));
         return i;
     };
     const int fc = FcFigure();

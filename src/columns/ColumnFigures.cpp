@@ -3,11 +3,7 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace vt
 {
@@ -24,9 +20,6 @@ constexpr int kMostMarks = 0x400;
 constexpr int kMostDecimals = 10;
 // The digits a demand and its capacity may take beyond their forms' to read apart.
 constexpr int kMoreToTellApart = 6;
-// Powers of ten, each exact as a double.
-constexpr std::array<double, 19> kPow10Double{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
 int naturalDecimals(double v, ColumnFigures::Form form, int fixed)
 {
@@ -51,124 +44,6 @@ int naturalDecimals(double v, ColumnFigures::Form form, int fixed)
 }
 
 } // namespace
-
-namespace
-{
-double printedFigure(double value, int decimals);
-}
-
-double ColumnPrintedFigure(double value, int decimals)
-{
-    // A sheet settling asks for the same figures again and again: the last ones are kept.
-    struct Slot {
-        std::uint64_t bits = 0;
-        int decimals = -1;
-        double figure = 0;
-    };
-    static thread_local std::array<Slot, 256> cache;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    Slot& slot =
-        cache[std::size_t((bits ^ (bits >> 29) ^ (bits >> 47) ^ std::uint64_t(decimals) * 0x9E37u) & 255u)];
-    if (slot.decimals == decimals && slot.bits == bits)
-        return slot.figure;
-    const double figure = printedFigure(value, decimals);
-    slot = {bits, decimals, figure};
-    return figure;
-}
-
-namespace
-{
-
-double printedFigure(double value, int decimals)
-{
-    // As FloatToStrDP prints it: |value| first rounded to 15 significant digits, then to `decimals`
-    // places, half-way digits away from zero; read back. With the 15 digits as a whole number M and
-    // the places kept above the last decimal, the figure is round(M / 10^(15 - kept)) / 10^decimals,
-    // whose quotient of two exact doubles is the correctly rounded reading of its text. Other cases
-    // (more digits than a double holds exactly) are left to the text.
-    static constexpr std::array<std::int64_t, 16> pow10{1,
-                                                        10,
-                                                        100,
-                                                        1000,
-                                                        10000,
-                                                        100000,
-                                                        1000000,
-                                                        10000000,
-                                                        100000000,
-                                                        1000000000,
-                                                        10000000000,
-                                                        100000000000,
-                                                        1000000000000,
-                                                        10000000000000,
-                                                        100000000000000,
-                                                        1000000000000000};
-    if (!std::isfinite(value) || decimals < 0)
-        return value;
-    const int d = std::min(decimals, 18);
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0.0)
-        return 0.0;
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    // buf: "d.dddddddddddddde[+-]XX"
-    if (res.ec != std::errc() || res.ptr - buf < 18 || buf[1] != '.' || buf[16] != 'e')
-        return PrintedFigure(value, decimals);
-    std::int64_t m = buf[0] - '0';
-    for (int i = 2; i < 16; ++i)
-        m = m * 10 + (buf[i] - '0');
-    int exponent = 0;
-    const char* e = buf + 17;
-    if (*e == '+')
-        ++e;
-    if (std::from_chars(e, res.ptr, exponent).ec != std::errc())
-        return PrintedFigure(value, decimals);
-    const long kept = long(exponent) + d + 1;
-    if (kept >= 15)
-        return PrintedFigure(value, decimals);
-    if (kept < 0)
-        return 0.0;
-    const std::int64_t div = pow10[std::size_t(15 - kept)];
-    std::int64_t n = m / div;
-    if (m % div >= div / 2)
-        ++n;
-    if (n == 0)
-        return 0.0;
-    const double figure = double(n) / kPow10Double[std::size_t(d)];
-    return value < 0 ? -figure : figure;
-}
-
-} // namespace
-
-int ColumnSumDecimals(const std::vector<double>& rows, double total, int decimals)
-{
-    const int from = std::clamp(decimals, 0, 18);
-    if (!std::isfinite(total) ||
-        std::any_of(rows.begin(), rows.end(), [](double v) { return !std::isfinite(v); }))
-        return from;
-    // Rows and total that are whole numbers of the last decimal print as they are: they add up.
-    const auto whole = [&](double v) {
-        const double scaled = v * kPow10Double[std::size_t(from)];
-        return std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled);
-    };
-    if (whole(total) && std::all_of(rows.begin(), rows.end(), whole)) {
-        double sum = 0;
-        for (double r : rows)
-            sum += r;
-        if (sum == total)
-            return from;
-    }
-    const int last = std::min(from + 3, 18);
-    for (int d = from; d <= last; ++d) {
-        double sum = 0;
-        for (double r : rows)
-            sum += ColumnPrintedFigure(r, d);
-        // Sums of printed figures carry no more decimals than the figures: equal to a tenth of one.
-        if (std::fabs(sum - ColumnPrintedFigure(total, d)) < 0.1 * std::pow(10.0, -d))
-            return d;
-    }
-    return last;
-}
 
 void ColumnFigures::clear()
 {
@@ -227,7 +102,7 @@ QString ColumnFigures::relationMark(int demand, int capacity, const QString& apa
 
 double ColumnFigures::printed(int i) const
 {
-    return ColumnPrintedFigure(value(i), decimals(i));
+    return PrintedFigure(value(i), decimals(i));
 }
 
 bool ColumnFigures::tie(int demand, int capacity) const
@@ -267,7 +142,7 @@ void ColumnFigures::settle()
                 have.push_back(decimals(i));
             }
             const std::vector<int> need = FormulaFigureDecimals(
-                values, have, f.f, value(f.result), decimals(f.result), kMostDecimals, &ColumnPrintedFigure);
+                values, have, f.f, value(f.result), decimals(f.result), kMostDecimals, &PrintedFigure);
             const std::vector<int> before = fDecimals;
             for (std::size_t k = 0; k < f.figures.size(); ++k) {
                 int& d = fDecimals[std::size_t(f.figures[k])];
@@ -291,7 +166,7 @@ void ColumnFigures::settle()
                 std::max(have, std::max(natural[std::size_t(p.demand)], natural[std::size_t(p.capacity)]) +
                                    kMoreToTellApart);
             const int want = std::min(VerdictDecimalsUpTo(value(p.demand), value(p.capacity), have,
-                                                          kMoreToTellApart, &ColumnPrintedFigure),
+                                                          kMoreToTellApart, &PrintedFigure),
                                       most);
             for (int i : {p.demand, p.capacity}) {
                 int& d = fDecimals[std::size_t(i)];
@@ -357,9 +232,9 @@ void ColumnFigures::write(QStringList& lines, QStringList* more) const
             } else if (u >= kTieMark && u < kTieMark + kMostMarks && tieNote < fTies.size()) {
                 const Pair& p = fTies[tieNote];
                 if (tie(p.demand, p.capacity))
-                    out += VerdictTieNote(value(p.demand), value(p.capacity),
-                                          std::min(decimals(p.demand), decimals(p.capacity)), 1,
-                                          &ColumnPrintedFigure);
+                    out +=
+                        VerdictTieNote(value(p.demand), value(p.capacity),
+                                       std::min(decimals(p.demand), decimals(p.capacity)), 1, &PrintedFigure);
             } else if (u >= kRelationMark && relation < fRelations.size()) {
                 const Relation& r = fRelations[relation];
                 out += tie(r.pair.demand, r.pair.capacity) ? r.tie : r.apart;

@@ -20,12 +20,6 @@
 namespace vt
 {
 
-// The value as it reads printed with `decimals` (PrintedFigure, NumberTextFigures.h): the same
-// figure, worked out without making its text where it can (a sheet asks for thousands of them).
-double ColumnPrintedFigure(double value, int decimals);
-// SumDecimals (NumberTextFigures.h) with ColumnPrintedFigure.
-int ColumnSumDecimals(const std::vector<double>& rows, double total, int decimals);
-
 class ColumnFigures
 {
 public:

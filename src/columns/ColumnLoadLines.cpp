@@ -58,12 +58,12 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                                            GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
         const int from = loadDec;
         for (std::size_t k = 0; k < rows.size(); ++k)
-            loadDec = std::max(loadDec, ColumnSumDecimals(rows[k], totals[k], from));
-        loadDec = std::max(loadDec, ColumnSumDecimals({totals[2], totals[4]}, totals[0], from));
-        loadDec = std::max(loadDec, ColumnSumDecimals({totals[3], totals[5]}, totals[1], from));
+            loadDec = std::max(loadDec, SumDecimals(rows[k], totals[k], from));
+        loadDec = std::max(loadDec, SumDecimals({totals[2], totals[4]}, totals[0], from));
+        loadDec = std::max(loadDec, SumDecimals({totals[3], totals[5]}, totals[1], from));
         const int mFrom = momDec;
-        momDec = std::max(momDec, ColumnSumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
-        momDec = std::max(momDec, ColumnSumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
+        momDec = std::max(momDec, SumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
+        momDec = std::max(momDec, SumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
     }
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);

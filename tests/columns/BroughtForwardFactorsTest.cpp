@@ -73,7 +73,7 @@ protected:
 //     R2 dead: span 4 x 5/2 = 10, left cantilever -(4 x 1.5) x 0.75/5 - 10 x 1.5/5 = -0.9 - 3 = -3.9,
 //     so 6.10; live 3 x 5/2 = 7.50. Worst R2 = 1.4 x 10 - 1.0 x 3.9 + 1.6 x 7.5 = 22.10 (not 20.54).
 // (c) 4.0 m span, dead UDL 5 and live UDL 2.5 on the span, dead 20 at the tip of a 2.0 m right
-//     cantilever: R1 dead = 10 - 10 = 0.00, its factored part 1.4 x 10 - 10 = 4.00; live 5.00.
+//     cantilever: R1 dead = 10 - 10 = 0.00, factored 1.4 x 10 - 10 = 4.00; live 5.00.
 //     Worst R1 = 4 + 8 = 12.00.
 // (d) 6.0 m span without cantilevers, dead UDL 4 and live UDL 2: R1 dead 12, live 6, worst
 //     1.4 x 12 + 1.6 x 6 = 26.40, the factors as they stand.

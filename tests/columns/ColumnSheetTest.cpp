@@ -8,6 +8,7 @@
 #include "../shell/PrintedFormula.h"
 #include "columns/ColumnFigures.h"
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "core/PlainText.h"
 
@@ -66,7 +67,7 @@ protected:
 // FloatToStrDP makes (15 significant digits, then the decimals, half-way digits away from zero),
 // for whole numbers, halves at every place, values just either side of a half, negatives, tiny and
 // large values, and a spread of values drawn with a fixed seed.
-TEST(ColumnPrintedFigure, ReadsAsTheReportPrints)
+TEST(ColumnSheetFigures, ReadAsTheReportPrints)
 {
     SetNumberLocale(NumberLocale::english());
     std::vector<double> values{0.0,     -0.0,    1.0,      0.5,      0.05,      0.005,     2.675,    1.005,
@@ -80,7 +81,8 @@ TEST(ColumnPrintedFigure, ReadsAsTheReportPrints)
     }
     for (double v : values)
         for (int d = 0; d <= 12; ++d)
-            ASSERT_EQ(ColumnPrintedFigure(v, d), PrintedFigure(v, d)) << v << " to " << d << " decimals";
+            ASSERT_EQ(PrintedFigure(v, d), FloatToStrDP(d, false, v).toDouble())
+                << v << " to " << d << " decimals";
 }
 
 // Columns whose figures as the sheets printed them gave other results: an effective length of
