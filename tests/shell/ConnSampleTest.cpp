@@ -2,6 +2,7 @@
 // line of a connection changed: a bottom notch typed is checked and saved as typed; a connection
 // whose member item is no member it can take is refused by name and saved line for line as read;
 // a section name the file gives for a member item is no notice of a substitution.
+#include "SampleReadFixture.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
 #include "core/MainLink.h"
@@ -37,68 +38,11 @@ using namespace vt::test;
 namespace
 {
 
-QString ReadShippedSample()
-{
-    QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
-    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
-}
-
-class ConnSample : public SavedSettingsTest
+class ConnSample : public SampleReadTest
 {
 protected:
-    void SetUp() override
-    {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        test::SetSampleNames(clock);
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            const TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : Nul;
-        });
-        SteelCatalogue().Clear();
-        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(sections);
-        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        ClearPrjLines();
-        EndReadNotices();
-        MainLink::setCurrent(nullptr);
-        SteelCatalogue().Clear();
-        SavedSettingsTest::TearDown();
-    }
-    // Writes the text as a project file and reads it as the program opens a project: the lines,
-    // then every item refreshed in list order. False when it does not read.
-    bool read(const QString& text)
-    {
-        const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        QFile f(path);
-        if (text.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        f.write(EncodeCp1252(text).bytes);
-        f.close();
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        items.RefreshAll();
-        return true;
-    }
+    // The text read as the program opens a project; false when it does not read.
+    bool read(const QString& text) { return !readText(text).isEmpty(); }
     // The project saved, line by line (the date of the save left out).
     QStringList savedLines()
     {
@@ -141,14 +85,6 @@ protected:
             n += s.text.contains(text) || s.expandedText.contains(text) ? 1 : 0;
         return n;
     }
-
-    QTemporaryDir dir;
-    FakeClock clock;
-    RecordingPrompts prompts;
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
 };
 
 // Item 10, an end plate onto the web of a 533x210x92 UB (D 533.1, T 15.6, r 12.7) carrying beam 4's

@@ -3,6 +3,7 @@
 // a control character prints by its code. Fault pinned: "Bay <2> & <b>north</b> x<y" printed "Bay ² &
 // north</b> x<y" in the beam's calculation, its opening sheet, its summary and the column's.
 
+#include "SampleReadFixture.h"
 #include "fakes/ShippedSample.h"
 #include "platform/Cp1252.h"
 
@@ -17,15 +18,9 @@ namespace vt::test
 namespace
 {
 
-QString ReadSample()
-{
-    QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
-    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
-}
-
 TEST(TypedLocations, BeamAndColumnLocationsPrintAsTyped)
 {
-    QString text = ReadSample();
+    QString text = ReadShippedSample();
     text = WithItemLine(text, 4, QStringLiteral("lj [location]=Grid D first floor"),
                         QStringLiteral("lj [location]=Bay <2> & <b>north</b> x<y\x07z"));
     text = WithItemLine(text, 7, QStringLiteral("aj [location]=Grid A1"),

@@ -3,6 +3,7 @@
 // the reason ("!!! " in its caption and project-manager line, "Member fails: " + the reason as the
 // closing line, no capacity checked), and the items taking reactions from it fail in turn. The
 // notices of one read are told once per item and problem.
+#include "SampleReadFixture.h"
 #include "columns/ColumnEditModel.h"
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
@@ -51,68 +52,12 @@ const QString kShipped = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")
 
 QString ReadSample()
 {
-    QFile f(kShipped);
-    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+    return ReadShippedSample();
 }
 
-class UnreadInput : public SavedSettingsTest
+class UnreadInput : public SampleReadTest
 {
 protected:
-    void SetUp() override
-    {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        test::SetSampleNames(clock);
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            const TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : Nul;
-        });
-        SteelCatalogue().Clear();
-        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(sections);
-        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        ClearPrjLines();
-        EndReadNotices();
-        SetUserInitialsReader({});
-        SetTextSettingReader({});
-        MainLink::setCurrent(nullptr);
-        SteelCatalogue().Clear();
-        SavedSettingsTest::TearDown();
-    }
-    // Writes the text as a project file and reads it as the program opens a project: the lines,
-    // then every item refreshed in list order.
-    QString readText(const QString& text)
-    {
-        const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {};
-        f.write(EncodeCp1252(text).bytes);
-        f.close();
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return {};
-        ProcessCommandLines(items);
-        items.RefreshAll();
-        return path;
-    }
     // The sample with one line of item n changed, read as the program opens it; false when the
     // line is not in the sample or the file does not read.
     bool readSampleWith(int n, const char* from, const char* to)
@@ -189,14 +134,6 @@ protected:
                      : 0;
         return n;
     }
-
-    QTemporaryDir dir;
-    FakeClock clock;
-    RecordingPrompts prompts;
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
 };
 
 // The sample as shipped reads whole: no item fails for its input.
@@ -547,7 +484,8 @@ TEST_F(UnreadInput, SteelBeamWithUnreadableLoadShowsNoResults)
                 {"ld3w1 [load]=1/0", true, "Division by zero"}};
     for (const auto& r : rows) {
         const QString failLine =
-            QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: ") + QString::fromLatin1(r.why);
+            QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: ") +
+            QString::fromLatin1(r.why);
         SCOPED_TRACE(r.to);
         ASSERT_TRUE(readSampleWith(4, "ld3w1 [load]=8", r.to));
         auto* beam = dynamic_cast<TBeam*>(item(4));
@@ -834,12 +772,13 @@ TEST_F(UnreadInput, ReportToolPrintsTheReason)
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
-    EXPECT_TRUE(
-        out.contains(QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression: not a "
-                                    "number (\"kN\" is not read: this field takes no unit)")))
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression: not a "
+                       "number (\"kN\" is not read: this field takes no unit)")))
         << qPrintable(out);
-    EXPECT_TRUE(out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: not a "
-                                            "number (\"kN\" is not read: this field takes no unit)\n")))
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("Member fails: Load 3 (Floor live): invalid load expression: not a "
+                                    "number (\"kN\" is not read: this field takes no unit)\n")))
         << qPrintable(out);
 }
 

@@ -1,0 +1,109 @@
+#pragma once
+
+// The project model with every item kind of the program and the shipped section tables, no main
+// window: a project's text written as a file and read as the program opens a project (the lines,
+// then every item refreshed in list order), for the tests that read the sample with lines changed.
+
+#include "columns/ColumnMessages.h"
+#include "core/MainLink.h"
+#include "core/SettingIds.h"
+#include "core/Settings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingPrompts.h"
+#include "fakes/SampleDetails.h"
+#include "fakes/SavedSettings.h"
+#include "loads/BeamMessages.h"
+#include "platform/Cp1252.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "project/ItemTypes.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/SteelCatalogue.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceMessages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vt::test
+{
+
+// The shipped sample project's text.
+inline QString ReadShippedSample()
+{
+    QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+}
+
+class SampleReadTest : public SavedSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        SetSampleNames(clock);
+        RegisterProgramKinds(registry);
+        MainLink::setCurrent(&link);
+        RegisterBeamMessages(link, items);
+        RegisterSectionMessages(link, items, noWindow);
+        RegisterColumnMessages(link, items);
+        RegisterSpliceMessages(link, items);
+        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
+            return ObjectResult(items.ItemId(static_cast<int>(w)));
+        });
+        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
+            const TBaseItem* it = items.ItemId(static_cast<int>(w));
+            return it ? it->What() : Nul;
+        });
+        SteelCatalogue().Clear();
+        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(sections);
+        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        ClearPrjLines();
+        EndReadNotices();
+        SetUserInitialsReader({});
+        SetTextSettingReader({});
+        MainLink::setCurrent(nullptr);
+        SteelCatalogue().Clear();
+        SavedSettingsTest::TearDown();
+    }
+    // Writes the text as a project file and reads it as the program opens a project: the lines,
+    // then every item refreshed in list order. The file's path; empty when it does not read.
+    QString readText(const QString& text)
+    {
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        QFile f(path);
+        if (text.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(EncodeCp1252(text).bytes);
+        f.close();
+        items.ZapItems();
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        ClearPrjLines();
+        items.SetListRefreshSuspended(true);
+        if (!items.ReadProjectFile(path))
+            return {};
+        ProcessCommandLines(items);
+        items.RefreshAll();
+        return path;
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    RecordingPrompts prompts;
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+};
+
+} // namespace vt::test
