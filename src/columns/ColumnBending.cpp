@@ -36,7 +36,7 @@ void TVTStanchion::CheckMajorBending()
     // The modulus the capacities use (Sx, or Seff of a semi-compact section) and Mcx as figures.
     int modulus = -1, mcx = -1;
     QString text;
-    MomCapX = py * (semi ? seff : s.SMajor) / 1000.0f;
+    MomCapX = double(py) * double(semi ? seff : s.SMajor) / 1000.0;
     if (!fQuiet) {
         modulus = semi ? Fig.add(seff, Form::Prop) : fIds.sx;
         mcx = Fig.add(MomCapX, Form::M4);
@@ -71,7 +71,7 @@ void TVTStanchion::CheckMajorBending()
         return;
     }
     const float pb = s.PbValue(pyDes, Llt, !fQuiet);
-    Mbs = pb * (semi ? seff : s.SMajor) / 1000.0f;
+    Mbs = double(pb) * double(semi ? seff : s.SMajor) / 1000.0;
     if (fQuiet)
         return;
     const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
@@ -115,7 +115,7 @@ void TVTStanchion::CheckMajorBending()
 void TVTStanchion::CheckMinorBending()
 {
     TStlSection& s = *StlSec;
-    MomCapY = s.Zy() * pyDes / 1000.0f;
+    MomCapY = double(s.Zy()) * double(pyDes) / 1000.0;
     const float my = NetMomentMin();
     if (fQuiet)
         return;
@@ -137,17 +137,27 @@ void TVTStanchion::CheckMinorBending()
 void TVTStanchion::CheckCombined()
 {
     const float F = TotLoadFact(), mx = NetMomentMaj(), my = NetMomentMin();
-    const float pc = PcCompResist;
-    StressRatio[0] = F / pc;
-    StressRatio[1] = mx == 0.0f ? 0.0f : (Mbs > 0.0f ? mx / Mbs : 999.0f);
-    fQAMomCapY = MomCapY;
-    StressRatio[2] = my / MomCapY;
+    const double pc = PcCompResist;
+    // The ratios are worked in double precision and kept in single; one whose demand exceeds its
+    // capacity never reads as 1 there (it would pass a load above Pc that the Pc line fails).
+    const auto single = [](double r, bool exceeds) {
+        const float f = float(r);
+        return exceeds && !(f > 1.0f) ? std::nextafter(1.0f, 2.0f) : f;
+    };
+    const double ratioF = double(F) / pc;
+    const double ratioMx = mx == 0.0f ? 0.0 : (Mbs > 0.0 ? double(mx) / Mbs : 999.0);
+    const double ratioMy = double(my) / MomCapY;
+    StressRatio[0] = single(ratioF, double(F) > pc);
+    StressRatio[1] = single(ratioMx, ratioMx > 1.0);
+    StressRatio[2] = single(ratioMy, ratioMy > 1.0);
+    fQAMomCapY = float(MomCapY);
     if (!fQuiet) {
         fQARatio1 = colfmt::R(StressRatio[0]);
         fQARatio2 = colfmt::R(StressRatio[1]);
         fQARatio3 = colfmt::R(StressRatio[2]);
     }
-    SumStress = StressRatio[0] + StressRatio[1] + StressRatio[2];
+    const double total = ratioF + ratioMx + ratioMy;
+    SumStress = single(total, total > 1.0 || double(F) > pc);
     fQASumStress = SumStress;
     if (!std::isfinite(SumStress)) {
         // A ratio that could not be worked out fails the member rather than passing it.

@@ -93,7 +93,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const bool majorGoverns = px.pc <= py.pc;
     pcDes = majorGoverns ? px.pc : py.pc;
     const float lGov = majorGoverns ? lx : ly;
-    PcCompResist = (slender ? aeff : ag) * 100.0f * pcDes / 1000.0f;
+    PcCompResist = double(slender ? aeff : ag) * 100.0 * double(pcDes) / 1000.0;
     const float SL = s.SlenderLoad(g);
     const bool noMoments = NoNetMoments();
     const auto mark = &ColumnFigures::mark;
@@ -159,7 +159,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
         DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
                          QStringLiteral(" kN") + verdict;
     }
-    fQAAxialCap = PcCompResist;
+    fQAAxialCap = float(PcCompResist);
 
     if (slender || !(PcCompResist > SL) || !(F < SL) || !noMoments)
         return;
@@ -177,7 +177,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     py = StrutStrength(TStrutAxis::Minor, ly);
     const bool maj = px.pc <= py.pc;
     pcDes = maj ? px.pc : py.pc;
-    PcCompResist = aeff * 100.0f * pcDes / 1000.0f;
+    PcCompResist = double(aeff) * 100.0 * double(pcDes) / 1000.0;
     if (CheckAll && !fQuiet) {
         using Form = ColumnFigures::Form;
         const int area = Fig.add(aeff, Form::Prop);

@@ -166,9 +166,9 @@ bool TVTStanchion::Calc(bool CheckAll)
 
     fQAAxialLoad = TotLoadFact();
     fQAMomentMaj = NetMomentMaj();
-    fQAMomCapX = MomCapX;
+    fQAMomCapX = float(MomCapX);
     fQAMomentMin = NetMomentMin();
-    fQAMomCapY = MomCapY;
+    fQAMomCapY = float(MomCapY);
 
     if (CheckAll) {
         if (Data->GetBase())
@@ -249,7 +249,7 @@ bool TVTStanchion::EvalData()
         if (!(pyDes > 0.0f))
             pyDes = 0.0001f;
         eps = std::sqrt(275.0f / pyDes);
-        Pz = StlSec->CSA * 100.0f * pyDes / 1000.0f;
+        Pz = double(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
         Llt = GetLengthm() * 100.0f / 2.0f / StlSec->RadMinor;
         r1v = StlSec->r1(Grade(), TotLoadFact());
         r2v = StlSec->r2(Grade(), TotLoadFact());

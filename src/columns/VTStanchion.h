@@ -48,12 +48,14 @@ public:
     bool BuckChkReqd = false;
     float eps = 0;
     float Llt = 0;
-    float Mbs = 0;
-    float MomCapX = 0;
-    float MomCapY = 0;
-    float PcCompResist = 0;
+    // Capacities are the double-precision products of their single-precision figures, so that
+    // a sheet's "Pc = Ag.pc = ..." gives the Pc the verdict is judged against to its last digit.
+    double Mbs = 0;
+    double MomCapX = 0;
+    double MomCapY = 0;
+    double PcCompResist = 0;
     float pyDes = 0;
-    float Pz = 0;
+    double Pz = 0;
     float r1v = 0, r2v = 0;
     TStlSection* StlSec = nullptr;
     float Table15SRLimit = 0;

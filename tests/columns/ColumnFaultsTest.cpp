@@ -244,34 +244,72 @@ TEST_F(ColumnFaultsTest, MomentCapacitiesStartEachCalculationAtZero)
     EXPECT_EQ(col->fQAMomCapX, 0.0f);
 }
 
-// A sum of exactly 1.000 passes: F = Pc to the last bit of single precision.
-TEST_F(ColumnFaultsTest, SumOfExactlyOneIsOK)
+// At the edge of Pc: the largest load whose factored value is not above Pc passes, with a sum
+// not above 1, and the next one fails in compression, with a sum above 1. Pc is the product of
+// its printed figures (Ag.pc/10), and each side's line reads its relation from the Pc and Fc it
+// prints.
+TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
 {
     auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
     ASSERT_TRUE(col->Calc(true));
-    const float pc = col->PcCompResist;
-    const float x0 = pc / 1.4f;
-    float x = x0, lo = x0, hi = x0;
-    bool found = false;
-    for (int k = 0; k < 100 && !found; ++k) {
-        if (lo * 1.4f == pc) {
-            x = lo;
-            found = true;
-        } else if (hi * 1.4f == pc) {
-            x = hi;
-            found = true;
+    const double pc = col->PcCompResist;
+    EXPECT_DOUBLE_EQ(pc, double(col->GetSection()->CSA) * double(col->pcDes) / 10.0);
+    // The largest single-precision load whose factored value is not above Pc, and the next load
+    // whose factored value is.
+    float below = float(pc / 1.4);
+    while (double(below * 1.4f) > pc)
+        below = std::nextafter(below, 0.0f);
+    while (double(std::nextafter(below, 1e9f) * 1.4f) <= pc)
+        below = std::nextafter(below, 1e9f);
+    float above = std::nextafter(below, 1e9f);
+    while (!(double(above * 1.4f) > pc))
+        above = std::nextafter(above, 1e9f);
+
+    static const QRegularExpression line(QStringLiteral(
+        "P<\\\\>c</> = ([0-9,.]+) kN( >=| <) F<\\\\>c</> = ([0-9,.]+) kN.*(OK|FAIL)"));
+    const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
+    for (const bool passes : {true, false}) {
+        SCOPED_TRACE(passes ? "below" : "above");
+        col->Loads->At(0)->SetLoadXP(QString::number(double(passes ? below : above), 'g', 9));
+        EXPECT_EQ(col->Calc(true), passes);
+        EXPECT_EQ(col->MemberOK(), passes);
+        EXPECT_EQ(col->SumStress <= 1.0f, passes) << col->SumStress;
+        EXPECT_EQ(col->StressRatio[0] <= 1.0f, passes);
+        QRegularExpressionMatch m;
+        for (const QString& l : col->DispLines)
+            if (l.contains(QStringLiteral("Compression resistance")))
+                m = line.match(l);
+        ASSERT_TRUE(m.hasMatch());
+        const double printedPc = number(m.captured(1)), printedFc = number(m.captured(3));
+        EXPECT_EQ(m.captured(4), passes ? QStringLiteral("OK") : QStringLiteral("FAIL"));
+        if (passes) {
+            EXPECT_EQ(m.captured(2), QStringLiteral(" >="));
+            EXPECT_GE(printedPc, printedFc);
+        } else {
+            EXPECT_EQ(m.captured(2), QStringLiteral(" <"));
+            EXPECT_LT(printedPc, printedFc);
         }
-        lo = std::nextafter(lo, 0.0f);
-        hi = std::nextafter(hi, 1e9f);
     }
-    ASSERT_TRUE(found);
-    col->Loads->At(0)->SetLoadXP(QString::number(double(x), 'g', 9));
-    EXPECT_TRUE(col->Calc(true));
-    EXPECT_EQ(col->SumStress, 1.0f);
-    // Load and resistance read the same to every digit printed: the line says which side it takes.
-    EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral(" kN (the same to the last digit printed; the demand is "
-                                                       "not the larger, so it passes) OK")));
-    EXPECT_TRUE(col->MemberOK());
+}
+
+// Pc is the product of its printed figures, also where the ratio Fc/Pc needs Pc to the third
+// decimal: 203x203x60 UC, Ag = 76.373 cm2, pcy = 223.8374 N/mm2 (curve c, lambda 48.1), so
+// Pc = 76.373 x 223.8374/10 = 1,709.513 kN and Fc/Pc = 874.5/1,709.513 = 0.5115 (a single-precision
+// Pc of 1,709.51355 printed every figure to ten decimals and still missed its own product).
+TEST_F(ColumnFaultsTest, PcIsTheProductOfItsPrintedFigures)
+{
+    auto col = column("203x203x60 UC", TStlGrade::S275, 2.5f, "0.7L", "1.0L",
+                      {{'A', duDead, "300"},
+                       {'A', duLive, "150"},
+                       {'2', duDead, "75", "150"},
+                       {'2', duLive, "37.5", "150"},
+                       {'4', duDead, "22.5", "150"},
+                       {'4', duLive, "11.25", "150"}});
+    ASSERT_TRUE(col->Calc(true));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>g</>.p<\\>c</> = 76.373 x 100 x "
+                                                        "223.8374/1000 = 1,709.513 kN")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("874.5/1,709.513 =")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("0.5115")));
 }
 
 // Inputs beyond their physical range (loads and additional moments 1,000,000 in size, offsets
