@@ -9,7 +9,8 @@
 // every verdict follows from the figures printed for it (its relation, or the demand printed above
 // its capacity), and every bolt-row table's rows give their moments and add up to their totals.
 // A steel beam's own edges are read, line by line, a ten-thousandth and a millionth of the load
-// either side of the edge, where demand and capacity must read apart.
+// either side of the edge, where demand and capacity must read apart; a splice's and a column's
+// edges are read there too, where demand and capacity alike to the last digit say their side.
 //
 // The beams are the sample's items (Sample.vt7) with their keys changed, read and recalculated in
 // this process as the program opens a project.
@@ -886,6 +887,64 @@ TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
         text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
     std::cout << "Splice edges to a millionth: " << edges << "\n";
     EXPECT_GE(edges, 2) << "each spliced beam has a verdict whose edge was found";
+    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
+                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+}
+
+// The columns at the edges of their verdicts, to a millionth of the load: for each kind of column
+// the loads are stepped until a verdict of its sheet changes (Pc against Fc, the stress ratios and
+// their sum), the edge is found by bisection to within a hundred-millionth of the load factor, and
+// the sheet is read a ten-thousandth and a millionth either side of it: every formula gives its
+// printed result, and every relation and verdict follows from the figures printed for it (Pc and Fc
+// alike to the last digit printed say which side the verdict takes).
+TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
+{
+    using namespace edge;
+    std::vector<Finding> findings;
+    int edges = 0;
+    for (const Kind& kind : Kinds()) {
+        if (kind.from != 7)
+            continue; // the columns
+        const QString name = QString::fromLatin1(kind.name);
+        const auto state = [&](double f, QStringList* report = nullptr) {
+            const QStringList lines = Report(kind, f);
+            if (report)
+                *report = lines;
+            QStringList verdicts;
+            static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+            for (const QString& l : lines)
+                for (auto it = verdict.globalMatch(l); it.hasNext();)
+                    verdicts << it.next().captured(1);
+            return verdicts.join(QLatin1Char(' '));
+        };
+        const std::vector<double> steps = Steps();
+        std::vector<QString> seen;
+        for (double f : steps)
+            seen.push_back(state(f));
+        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+            if (seen[k] == seen[k + 1])
+                continue;
+            double lo = steps[k], hi = steps[k + 1];
+            while ((hi - lo) / lo > 1e-8) {
+                const double mid = std::sqrt(lo * hi);
+                (state(mid) == seen[k] ? lo : hi) = mid;
+            }
+            ++edges;
+            for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
+                QStringList report;
+                state(at, &report);
+                std::map<QString, std::map<bool, std::set<QString>>> directions;
+                std::set<int> judged;
+                AuditReport(report, name + QStringLiteral(" at %1").arg(at, 0, 'g', 12), findings, directions,
+                            judged);
+            }
+        }
+    }
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    std::cout << "Column edges to a millionth: " << edges << "\n";
+    EXPECT_GE(edges, 3) << "each kind of column has a verdict whose edge was found";
     EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
                                   << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
 }
