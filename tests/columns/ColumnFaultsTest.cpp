@@ -265,8 +265,8 @@ TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
     while (!(double(above * 1.4f) > pc))
         above = std::nextafter(above, 1e9f);
 
-    static const QRegularExpression line(QStringLiteral(
-        "P<\\\\>c</> = ([0-9,.]+) kN( >=| <) F<\\\\>c</> = ([0-9,.]+) kN.*(OK|FAIL)"));
+    static const QRegularExpression line(
+        QStringLiteral("P<\\\\>c</> = ([0-9,.]+) kN( >=| <) F<\\\\>c</> = ([0-9,.]+) kN.*(OK|FAIL)"));
     const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
     for (const bool passes : {true, false}) {
         SCOPED_TRACE(passes ? "below" : "above");

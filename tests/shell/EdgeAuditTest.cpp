@@ -561,6 +561,16 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
         findings.push_back({where, QStringLiteral("end-plate splice working"), fault});
 }
 
+// No finding, or the first 60 of them, each with where it was and the line, as the failure.
+void ExpectNoFindings(const std::vector<Finding>& findings)
+{
+    QStringList text;
+    for (const Finding& f : findings)
+        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
+                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+}
+
 } // namespace edge
 
 class EdgeAudit : public SavedSettingsTest
@@ -634,6 +644,65 @@ protected:
             out << QStringLiteral("Error: ") + QString::fromUtf8(e.what());
         }
         return out;
+    }
+
+    // Every kind made from item `from`: the verdicts of its sheet (from the line that ends in
+    // `sheet` on, an end-plate splice position's "No further checking necessary" among them),
+    // stepped through the load factors; each change narrowed by bisection to within `within` of the
+    // factor, and the report read a ten-thousandth and a millionth of the load either side of it.
+    // Returns how many edges.
+    int AuditEdgesToAMillionth(int from, QLatin1String sheet, double within,
+                               std::vector<edge::Finding>& findings)
+    {
+        using namespace edge;
+        int edges = 0;
+        for (const Kind& kind : Kinds()) {
+            if (kind.from != from)
+                continue;
+            const auto state = [&](double f, QStringList* report = nullptr) {
+                const QStringList lines = Report(kind, f);
+                if (report)
+                    *report = lines;
+                QStringList verdicts;
+                bool inSheet = sheet.isEmpty();
+                static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
+                for (const QString& raw : lines) {
+                    const QString l = raw.simplified();
+                    inSheet = inSheet || l.endsWith(sheet);
+                    if (!inSheet)
+                        continue;
+                    if (l.startsWith(QLatin1String("No further checking necessary")))
+                        verdicts << QStringLiteral("no further check");
+                    for (auto it = verdict.globalMatch(l); it.hasNext();)
+                        verdicts << it.next().captured(1);
+                }
+                return verdicts.join(QLatin1Char(' '));
+            };
+            const std::vector<double> steps = Steps();
+            std::vector<QString> seen;
+            for (double f : steps)
+                seen.push_back(state(f));
+            for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+                if (seen[k] == seen[k + 1])
+                    continue;
+                double lo = steps[k], hi = steps[k + 1];
+                while ((hi - lo) / lo > within) {
+                    const double mid = std::sqrt(lo * hi);
+                    (state(mid) == seen[k] ? lo : hi) = mid;
+                }
+                ++edges;
+                for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
+                    QStringList report;
+                    state(at, &report);
+                    std::map<QString, std::map<bool, std::set<QString>>> directions;
+                    std::set<int> judged;
+                    AuditReport(report,
+                                QString::fromLatin1(kind.name) + QStringLiteral(" at %1").arg(at, 0, 'g', 12),
+                                findings, directions, judged);
+                }
+            }
+        }
+        return edges;
     }
 
     QTemporaryDir dir;
@@ -750,11 +819,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
     for (const auto& [kind, n] : edgesByKind)
         std::cout << n << " " << kind.toStdString() << "; ";
     std::cout << ") in " << evaluations << " recalculations, " << clock.elapsed() / 1000.0 << " s\n";
-    QStringList text;
-    for (const Finding& f : findings)
-        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
-    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
-                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+    ExpectNoFindings(findings);
     // Every kind has verdicts whose edges were found.
     for (const Kind& kind : Kinds())
         EXPECT_GT(edgesByKind[QString::fromLatin1(kind.name)], 0) << kind.name;
@@ -816,10 +881,7 @@ TEST_F(EdgeAudit, AnOpeningsVierendeelVerdictReadsTrueAMillionthFromItsEdge)
                 failingReasonSeen = true;
     }
     EXPECT_TRUE(failingReasonSeen) << "the member's report states the failure with its figures";
-    QStringList text;
-    for (const Finding& f : findings)
-        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
-    EXPECT_TRUE(findings.empty()) << qPrintable(text.join(QLatin1Char('\n')));
+    ExpectNoFindings(findings);
 }
 
 // The spliced beams at the edges of their splices' verdicts, to a millionth of the load: the loads
@@ -832,63 +894,11 @@ TEST_F(EdgeAudit, AnOpeningsVierendeelVerdictReadsTrueAMillionthFromItsEdge)
 // say which side the verdict takes.
 TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 {
-    using namespace edge;
-    std::vector<Finding> findings;
-    int edges = 0;
-    for (const Kind& kind : Kinds()) {
-        if (kind.from != 16)
-            continue; // the spliced beams
-        const QString name = QString::fromLatin1(kind.name);
-        // The verdicts of the splice sheet, in order, and whether each position needs no further check.
-        const auto state = [&](double f, QStringList* report = nullptr) {
-            const QStringList lines = Report(kind, f);
-            if (report)
-                *report = lines;
-            QStringList verdicts;
-            bool inSplice = false;
-            static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
-            for (const QString& raw : lines) {
-                const QString l = raw.simplified();
-                inSplice = inSplice || l.endsWith(QLatin1String("splice calculation"));
-                if (!inSplice)
-                    continue;
-                if (l.startsWith(QLatin1String("No further checking necessary")))
-                    verdicts << QStringLiteral("no further check");
-                for (auto it = verdict.globalMatch(l); it.hasNext();)
-                    verdicts << it.next().captured(1);
-            }
-            return verdicts.join(QLatin1Char(' '));
-        };
-        const std::vector<double> steps = Steps();
-        std::vector<QString> seen;
-        for (double f : steps)
-            seen.push_back(state(f));
-        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
-            if (seen[k] == seen[k + 1])
-                continue;
-            double lo = steps[k], hi = steps[k + 1];
-            while ((hi - lo) / lo > 1e-6) {
-                const double mid = std::sqrt(lo * hi);
-                (state(mid) == seen[k] ? lo : hi) = mid;
-            }
-            ++edges;
-            for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
-                QStringList report;
-                state(at, &report);
-                std::map<QString, std::map<bool, std::set<QString>>> directions;
-                std::set<int> judged;
-                AuditReport(report, name + QStringLiteral(" at %1").arg(at, 0, 'g', 10), findings, directions,
-                            judged);
-            }
-        }
-    }
-    QStringList text;
-    for (const Finding& f : findings)
-        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    std::vector<edge::Finding> findings;
+    const int edges = AuditEdgesToAMillionth(16, QLatin1String("splice calculation"), 1e-6, findings);
     std::cout << "Splice edges to a millionth: " << edges << "\n";
     EXPECT_GE(edges, 2) << "each spliced beam has a verdict whose edge was found";
-    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
-                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+    edge::ExpectNoFindings(findings);
 }
 
 // The columns at the edges of their verdicts, to a millionth of the load: for each kind of column
@@ -899,54 +909,11 @@ TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 // alike to the last digit printed say which side the verdict takes).
 TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 {
-    using namespace edge;
-    std::vector<Finding> findings;
-    int edges = 0;
-    for (const Kind& kind : Kinds()) {
-        if (kind.from != 7)
-            continue; // the columns
-        const QString name = QString::fromLatin1(kind.name);
-        const auto state = [&](double f, QStringList* report = nullptr) {
-            const QStringList lines = Report(kind, f);
-            if (report)
-                *report = lines;
-            QStringList verdicts;
-            static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
-            for (const QString& l : lines)
-                for (auto it = verdict.globalMatch(l); it.hasNext();)
-                    verdicts << it.next().captured(1);
-            return verdicts.join(QLatin1Char(' '));
-        };
-        const std::vector<double> steps = Steps();
-        std::vector<QString> seen;
-        for (double f : steps)
-            seen.push_back(state(f));
-        for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
-            if (seen[k] == seen[k + 1])
-                continue;
-            double lo = steps[k], hi = steps[k + 1];
-            while ((hi - lo) / lo > 1e-8) {
-                const double mid = std::sqrt(lo * hi);
-                (state(mid) == seen[k] ? lo : hi) = mid;
-            }
-            ++edges;
-            for (const double at : {lo * (1 - 1e-4), lo * (1 - 1e-6), hi * (1 + 1e-6), hi * (1 + 1e-4)}) {
-                QStringList report;
-                state(at, &report);
-                std::map<QString, std::map<bool, std::set<QString>>> directions;
-                std::set<int> judged;
-                AuditReport(report, name + QStringLiteral(" at %1").arg(at, 0, 'g', 12), findings, directions,
-                            judged);
-            }
-        }
-    }
-    QStringList text;
-    for (const Finding& f : findings)
-        text << QStringLiteral("%1\n    %2\n    %3").arg(f.where, f.line, f.detail);
+    std::vector<edge::Finding> findings;
+    const int edges = AuditEdgesToAMillionth(7, QLatin1String(), 1e-8, findings);
     std::cout << "Column edges to a millionth: " << edges << "\n";
     EXPECT_GE(edges, 3) << "each kind of column has a verdict whose edge was found";
-    EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n"
-                                  << qPrintable(text.mid(0, 60).join(QLatin1Char('\n')));
+    edge::ExpectNoFindings(findings);
 }
 
 } // namespace
