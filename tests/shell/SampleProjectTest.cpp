@@ -3,6 +3,9 @@
 // stand-alone flange-plate splice and a steel beam with an end-plate splice at two positions) and
 // an embedded-document page holding a site plan picture (kept in the side file Sample.OLE), written
 // here by the program. Read and saved again it gives the same bytes.
+
+#include "SampleReadFixture.h"
+
 #include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
@@ -107,55 +110,23 @@ QByteArray Bytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class SampleProject : public SavedSettingsTest
+class SampleProject : public SampleReadTest
 {
 protected:
     void SetUp() override
     {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        // The moment and names the sample was written with.
-        test::SetSampleNames(clock);
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
+        SampleReadTest::SetUp();
         // The project's path, as the main window answers it: embedded-document pages find their
         // side file beside it.
         link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
             SetMsgStr(projectPath);
             return 0;
         });
-        // As the program reads the sample: the shipped sections, members side by side named "2No".
-        SteelCatalogue().Clear();
-        QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(sections);
-        SetSettingStr(cfgMultSectDesc, QStringLiteral("No"));
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        ClearPrjLines();
-        SetUserInitialsReader({});
-        SetTextSettingReader({});
-        MainLink::setCurrent(nullptr);
-        SteelCatalogue().Clear();
-        SavedSettingsTest::TearDown();
     }
     bool readInto(const QString& path)
     {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
         projectPath = path;
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
+        return readFile(path);
     }
     TTextPage* page(int index) const { return dynamic_cast<TTextPage*>(items.GetItem(index)); }
 
@@ -213,14 +184,7 @@ protected:
         ASSERT_TRUE(b->IsSpliced());
     }
 
-    QTemporaryDir dir;
     QString projectPath;
-    FakeClock clock;
-    RecordingPrompts prompts;
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
 };
 
 // The sample is the beams as shipped followed by the two pages as made here. With

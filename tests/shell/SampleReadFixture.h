@@ -85,16 +85,24 @@ protected:
             return {};
         f.write(EncodeCp1252(text).bytes);
         f.close();
+        if (!readFile(path))
+            return {};
+        items.RefreshAll();
+        return path;
+    }
+    // Reads the project file at `path` into a fresh project as the program opens one, its lines
+    // carried out, its items not yet refreshed; false when it does not read.
+    bool readFile(const QString& path)
+    {
         items.ZapItems();
         PRJInfo() = TPRJInfo();
         ResetUniqueIdCounter();
         ClearPrjLines();
         items.SetListRefreshSuspended(true);
         if (!items.ReadProjectFile(path))
-            return {};
+            return false;
         ProcessCommandLines(items);
-        items.RefreshAll();
-        return path;
+        return true;
     }
 
     QTemporaryDir dir;

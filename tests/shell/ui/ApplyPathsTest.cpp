@@ -53,6 +53,7 @@ using test::EditorPath;
 using test::ItemSaveLines;
 using test::OpenEditorForm;
 using test::PressKey;
+using test::QuestionPath;
 using test::TypeInto;
 using Path = EditorPath;
 
@@ -98,23 +99,8 @@ const EditorRow kEditors[] = {
      }},
 };
 
-struct PathRow {
-    const char* path;
-    Path how;
-    bool asksToSave; // the path itself ends at the save question (answered Cancel)
-};
-
-const PathRow kPaths[] = {
-    {"Apply button", Path::Button, false},
-    {"Escape, Apply changes", Path::Escape, false},
-    {"Close, Apply changes", Path::Close, false},
-    {"another page, Apply changes", Path::PageChange, false},
-    {"another item, Apply changes", Path::OtherItem, false},
-    {"File > Exit, Apply changes", Path::Exit, true},
-    {"File > New, Apply changes", Path::New, true},
-    {"File > Open, Apply changes", Path::Open, true},
-    {"File > Close, Apply changes", Path::CloseProject, true},
-};
+// The Apply button, then each way of leaving that asks the question, answered Apply changes.
+const QuestionPath kApplyButton{"Apply button", Path::Button, false};
 
 // The save question as the program asks it: a modal question, whose wait lets the posted
 // messages run (an editor's Apply posts a project-manager rebuild), answered from the fixture's
@@ -155,10 +141,13 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
     SetSettingFlag(cfgExitPrompt, false);
     for (const EditorRow& e : kEditors) {
         int n = 0;
-        for (const PathRow& p : kPaths) {
+        std::vector<QuestionPath> paths{kApplyButton};
+        paths.insert(paths.end(), std::begin(test::kQuestionPaths), std::end(test::kQuestionPaths));
+        for (const QuestionPath& p : paths) {
             if (p.how == Path::PageChange && e.item != 4)
                 continue; // only the beam editor asks about a page when another is chosen
-            SCOPED_TRACE(std::string(e.editor) + ", " + p.path);
+            SCOPED_TRACE(std::string(e.editor) + ", " + p.name +
+                         (p.how == Path::Button ? "" : ", Apply changes"));
             // The project as saved; each row changes its item anew.
             ASSERT_EQ(GetItemList().ItemCount(), 17);
             window().ProjectCtl().SetModified(false);
@@ -196,7 +185,7 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
             EXPECT_TRUE(window().Modified());
             EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" *")))
                 << qPrintable(window().windowTitle());
-            if (p.asksToSave) {
+            if (p.file) { // the path itself ends at the save question (answered Cancel)
                 EXPECT_EQ(saveQuestion.asked, asked + 1);
             } else {
                 // Exit and Close ask now (answered Cancel: the program and the project stay).

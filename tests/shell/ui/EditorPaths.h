@@ -78,6 +78,26 @@ inline void ClickTabOf(QTabBar* bar, int index)
 // The ways out of an editor holding changes.
 enum class EditorPath { Button, Escape, Close, PageChange, OtherItem, Exit, New, Open, CloseProject };
 
+// The ways of leaving an editor that hold a change not applied, each of which asks the question
+// Apply changes / Abandon changes / Cancel. `file`: a File command, which goes on from the
+// question to the save question.
+struct QuestionPath {
+    const char* name;
+    EditorPath how;
+    bool file;
+};
+
+inline constexpr QuestionPath kQuestionPaths[] = {
+    {"Escape", EditorPath::Escape, false},
+    {"Close", EditorPath::Close, false},
+    {"a click on another tab", EditorPath::PageChange, false},
+    {"another item", EditorPath::OtherItem, false},
+    {"File > Exit", EditorPath::Exit, true},
+    {"File > New", EditorPath::New, true},
+    {"File > Open", EditorPath::Open, true},
+    {"File > Close", EditorPath::CloseProject, true},
+};
+
 // The program with the shipped sample, and its editors opened, left and closed as the engineer
 // does it.
 class EditorPathsState : public ProgramState

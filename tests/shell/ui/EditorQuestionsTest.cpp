@@ -56,6 +56,7 @@ using test::EditorPath;
 using test::ItemSaveLines;
 using test::OpenEditorForm;
 using test::PressKey;
+using test::QuestionPath;
 using test::TypeInto;
 using Path = EditorPath;
 using Shown = test::RecordingPrompts::Shown;
@@ -101,23 +102,6 @@ const EditorRow kEditors[] = {
     {"TextPage", "text-page editor", 12, "Text has changed",
      [](QWidget& form) { qobject_cast<TTextEditor*>(&form)->Memo()->setPlainText(kTyped); },
      [](QWidget& form) { return qobject_cast<TTextEditor*>(&form)->Memo()->toPlainText() == kTyped; }},
-};
-
-struct PathRow {
-    const char* path;
-    Path how;
-    bool file; // a File command: after Abandon it goes on to the save question
-};
-
-const PathRow kPaths[] = {
-    {"Escape", Path::Escape, false},
-    {"Close", Path::Close, false},
-    {"a click on another tab", Path::PageChange, false},
-    {"another item", Path::OtherItem, false},
-    {"File > Exit", Path::Exit, true},
-    {"File > New", Path::New, true},
-    {"File > Open", Path::Open, true},
-    {"File > Close", Path::CloseProject, true},
 };
 
 class EditorQuestions : public test::EditorPathsState
@@ -166,11 +150,11 @@ TEST_P(EditorQuestionsOfAnEditor, OneQuestionOnEveryPathAndCancelKeepsEverything
     SetSettingFlag(cfgExitPrompt, false);
     const int items = GetItemList().ItemCount();
     const EditorRow& e = GetParam();
-    for (const PathRow& p : kPaths) {
+    for (const QuestionPath& p : test::kQuestionPaths) {
         if (p.how == Path::PageChange && e.item != 4)
             continue; // only the beam editor asks about a page when another is chosen
         for (const bool cancel : {true, false}) {
-            SCOPED_TRACE(std::string(e.editor) + ", " + p.path + (cancel ? ", Cancel" : ", Abandon changes"));
+            SCOPED_TRACE(std::string(e.editor) + ", " + p.name + (cancel ? ", Cancel" : ", Abandon changes"));
             ASSERT_EQ(GetItemList().ItemCount(), items);
             int other = 0;
             if (p.how == Path::OtherItem) {
