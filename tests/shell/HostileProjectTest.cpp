@@ -3,8 +3,8 @@
 // arithmetic (the sanitizer build aborts on any), and a large project reads in time linear in its
 // size.
 #include "ChildMemory.h"
+#include "ProgramMessages.h"
 
-#include "columns/ColumnMessages.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
@@ -14,7 +14,6 @@
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
-#include "loads/BeamMessages.h"
 #include "loads/DiagramOptions.h"
 #include "loads/NotesScript.h"
 #include "platform/Cp1252.h"
@@ -26,9 +25,6 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
-#include "shell/ProgramKinds.h"
-#include "shell/SectionMessages.h"
-#include "splices/SpliceMessages.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/Bearings.h"
 
@@ -65,17 +61,9 @@ protected:
     {
         SavedSettingsTest::SetUp();
         test::SetSampleNames(clock);
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
         // Items asked for by number, as the program answers (printing asks whether a beam's
         // diagrams can be drawn).
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return w >= 1 && w <= INT_MAX ? ObjectResult(items.ItemId(static_cast<int>(w))) : 0;
-        });
+        AnswerAsTheProgram(registry, link, items, noWindow);
         link.setHandler(Msg::wmGetProjectFilePath, [](MsgParam, MsgParam) -> MsgResult {
             SetMsgStr(kShipped);
             return 0;

@@ -4,7 +4,8 @@
 // window: a project's text written as a file and read as the program opens a project (the lines,
 // then every item refreshed in list order), for the tests that read the sample with lines changed.
 
-#include "columns/ColumnMessages.h"
+#include "ProgramMessages.h"
+
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -12,7 +13,6 @@
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
-#include "loads/BeamMessages.h"
 #include "platform/Cp1252.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
@@ -21,9 +21,6 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
-#include "shell/ProgramKinds.h"
-#include "shell/SectionMessages.h"
-#include "splices/SpliceMessages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,19 +43,7 @@ protected:
         SavedSettingsTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         SetSampleNames(clock);
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            const TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : Nul;
-        });
+        AnswerAsTheProgram(registry, link, items, noWindow);
         SteelCatalogue().Clear();
         QString sections = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
         SteelCatalogue().LoadSteelDataFile(sections);
