@@ -78,13 +78,6 @@ protected:
             plain << MarkupToPlainText(l).trimmed();
         return plain;
     }
-    int shownHolding(const QString& text) const
-    {
-        int n = 0;
-        for (const auto& s : prompts.shown)
-            n += s.text.contains(text) || s.expandedText.contains(text) ? 1 : 0;
-        return n;
-    }
 };
 
 // Item 10, an end plate onto the web of a 533x210x92 UB (D 533.1, T 15.6, r 12.7) carrying beam 4's

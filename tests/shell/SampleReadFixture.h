@@ -23,6 +23,7 @@
 #include "shell/MainWindowPort.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace vt::test
@@ -33,6 +34,37 @@ inline QString ReadShippedSample()
 {
     QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
     return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
+}
+
+// Writes `text` as a project file at `path`; false where it cannot be written.
+inline bool WriteProjectText(const QString& path, const QString& text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(EncodeCp1252(text).bytes);
+    return true;
+}
+
+// The report tool run with `args` to its end: its exit status (-1 where it did not finish in two
+// minutes), what it printed and its errors.
+struct ReportToolRun {
+    int exitCode = -1;
+    QString out;
+    QByteArray err;
+};
+
+inline ReportToolRun RunReportTool(const QStringList& args)
+{
+    QProcess run;
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"), args);
+    ReportToolRun r;
+    if (!run.waitForFinished(120000))
+        return r;
+    r.exitCode = run.exitCode();
+    r.out = QString::fromUtf8(run.readAllStandardOutput());
+    r.err = run.readAllStandardError();
+    return r;
 }
 
 class SampleReadTest : public SavedSettingsTest
@@ -65,12 +97,7 @@ protected:
     QString readText(const QString& text)
     {
         const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        QFile f(path);
-        if (text.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {};
-        f.write(EncodeCp1252(text).bytes);
-        f.close();
-        if (!readFile(path))
+        if (text.isEmpty() || !WriteProjectText(path, text) || !readFile(path))
             return {};
         items.RefreshAll();
         return path;
@@ -88,6 +115,15 @@ protected:
             return false;
         ProcessCommandLines(items);
         return true;
+    }
+
+    // How many prompts shown hold `text` in their text or details.
+    int shownHolding(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& shown : prompts.shown)
+            n += shown.text.contains(text) || shown.expandedText.contains(text) ? 1 : 0;
+        return n;
     }
 
     QTemporaryDir dir;

@@ -33,16 +33,10 @@ TEST(TypedLocations, BeamAndColumnLocationsPrintAsTyped)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("typed.vt7"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(EncodeCp1252(text).bytes);
-    f.close();
-    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
-    QProcess run;
-    run.start(tool, {path});
-    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_TRUE(WriteProjectText(path, text));
+    const ReportToolRun run = RunReportTool({path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
     const auto count = [&lines](const QString& start) {
         int n = 0;
         for (const QString& l : lines)

@@ -116,14 +116,6 @@ protected:
         plain.removeAll(QString());
         return plain;
     }
-    // Prompts whose text or details hold `text`.
-    int shownHolding(const QString& text) const
-    {
-        int n = 0;
-        for (const auto& s : prompts.shown)
-            n += s.text.contains(text) || s.expandedText.contains(text) ? 1 : 0;
-        return n;
-    }
     int shownWithTitle(const QString& title) const
     {
         int n = 0;
@@ -761,16 +753,10 @@ TEST_F(UnreadInput, ReportToolPrintsTheReason)
     const QString text =
         WithItemLine(ReadSample(), 4, QStringLiteral("ld3w1 [load]=8"), QStringLiteral("ld3w1 [load]=8kN"));
     const QString path = dir.filePath(QStringLiteral("tool.vt7"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(EncodeCp1252(text).bytes);
-    f.close();
-    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
-    QProcess run;
-    run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("4")});
-    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    ASSERT_TRUE(WriteProjectText(path, text));
+    const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("4")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString& out = run.out;
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
     EXPECT_TRUE(out.contains(
         QStringLiteral("Input cannot be read: Load 3 (Floor live): invalid load expression: not a "
@@ -799,22 +785,16 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
          "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
          "Member fails: The R1 cantilever effective length \"x/\": not a number\n", true},
     };
-    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
     for (const auto& r : rows) {
         SCOPED_TRACE(r.to);
         const QString text =
             WithItemLine(ReadSample(), 4, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
         ASSERT_FALSE(text.isEmpty());
         const QString path = dir.filePath(QStringLiteral("tool.vt7"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(EncodeCp1252(text).bytes);
-        f.close();
-        QProcess run;
-        run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("4")});
-        ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
-        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        ASSERT_TRUE(WriteProjectText(path, text));
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("4")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        const QString& out = run.out;
         EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
         EXPECT_TRUE(out.contains(QString::fromUtf8(r.reason))) << qPrintable(out);
         EXPECT_TRUE(out.contains(QString::fromUtf8(r.failLine))) << qPrintable(out);
@@ -1297,13 +1277,10 @@ TEST_F(UnreadInput, MessagesPrintAsText)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("begin\r\n  raise 'bad' + #0 + 'value';\r\nend.\r\n");
     f.close();
-    const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
-    QProcess run;
-    run.start(tool,
-              {kShipped, QStringLiteral("--script"), script, QStringLiteral("--item"), QStringLiteral("4")});
-    ASSERT_TRUE(run.waitForFinished(120000)) << qPrintable(tool);
-    const QByteArray err = run.readAllStandardError();
-    EXPECT_EQ(run.exitCode(), 1) << err.constData();
+    const ReportToolRun run = RunReportTool(
+        {kShipped, QStringLiteral("--script"), script, QStringLiteral("--item"), QStringLiteral("4")});
+    const QByteArray& err = run.err;
+    EXPECT_EQ(run.exitCode, 1) << err.constData();
     EXPECT_TRUE(err.contains("script error: bad#0value")) << err.constData();
     EXPECT_FALSE(err.contains('\0'));
 }
