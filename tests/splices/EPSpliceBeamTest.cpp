@@ -6,6 +6,7 @@
 // 93.6 kNm, 0 kN. The beam alone passes (Mc = 275 x 623/1000 = 171.3 kNm). The splice is the
 // default geometry (M_cap 83.55 kNm, sum F_v 330.75 kN; EPSpliceCalcTest).
 
+#include "ProgramMessages.h"
 #include "SpliceTestSupport.h"
 
 #include "columns/ColumnMessages.h"
@@ -44,19 +45,7 @@ protected:
         SetNumberLocale(NumberLocale::english());
         PRJInfo() = TPRJInfo();
         ResetUniqueIdCounter();
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : 0;
-        });
+        AnswerAsTheProgram(registry, link, items, noWindow);
     }
     void TearDown() override
     {

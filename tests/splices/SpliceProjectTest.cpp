@@ -2,6 +2,7 @@
 // beam; the splice's verdict on its beam; the main window's splice messages; the project file
 // written and read back, also by the report tool.
 
+#include "ProgramMessages.h"
 #include "SpliceTestSupport.h"
 
 #include "columns/ColumnMessages.h"
@@ -69,19 +70,7 @@ protected:
         SetNumberLocale(NumberLocale::english());
         PRJInfo() = TPRJInfo();
         ResetUniqueIdCounter();
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : 0;
-        });
+        AnswerAsTheProgram(registry, link, items, noWindow);
     }
     void TearDown() override
     {
