@@ -627,8 +627,7 @@ protected:
                 return {};
             file.write(EncodeCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes);
         }
-        items.SetListRefreshSuspended(true);
-        if (!ReadProjectInto(items, path))
+        if (!ReadProjectInto(items, path, true))
             return {QStringLiteral("Error: not read")};
         ++evaluations;
         TBaseItem* item = items.GetItem(0);

@@ -10,6 +10,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/SavedSettings.h"
@@ -104,18 +105,7 @@ protected:
     }
     // Reads the project file at `path` into a fresh project as the program opens one, its lines
     // carried out, its items not yet refreshed; false when it does not read.
-    bool readFile(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readFile(const QString& path) { return ReadProjectInto(items, path, true); }
 
     // How many prompts shown hold `text` in their text or details.
     int shownHolding(const QString& text) const

@@ -7,6 +7,7 @@
 
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
+#include "fakes/ReadProject.h"
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
@@ -106,18 +107,7 @@ protected:
     static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
     static TBaseSplice* spliceOf(TBeam* b) { return dynamic_cast<TBaseSplice*>(steel(b)->Splice.get()); }
 
-    bool readInto(const QString& path)
-    {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
-            return false;
-        ProcessCommandLines(items);
-        return true;
-    }
+    bool readInto(const QString& path) { return ReadProjectInto(items, path, true); }
 
     QTemporaryDir dir;
     MainWindowPort noWindow;

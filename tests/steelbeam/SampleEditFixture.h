@@ -11,6 +11,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/FakeClock.h"
+#include "fakes/ReadProject.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/SampleDetails.h"
 #include "fakes/TempHome.h"
@@ -96,14 +97,8 @@ protected:
     }
     bool open(const QString& path)
     {
-        items.ZapItems();
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        ClearPrjLines();
-        items.SetListRefreshSuspended(true);
-        if (!items.ReadProjectFile(path))
+        if (!ReadProjectInto(items, path, true))
             return false;
-        ProcessCommandLines(items);
         items.SetListRefreshSuspended(false);
         items.RefreshAll();
         return true;

@@ -13,13 +13,16 @@
 namespace vt::test
 {
 
-// False when the reader refuses the file.
-inline bool ReadProjectInto(TItemList& items, const QString& path)
+// False when the reader refuses the file. `suspendListRefresh`: as the program opens a project,
+// no item refreshes as it is read (the caller refreshes them in list order afterwards).
+inline bool ReadProjectInto(TItemList& items, const QString& path, bool suspendListRefresh = false)
 {
     items.ZapItems();
     PRJInfo() = TPRJInfo();
     ResetUniqueIdCounter();
     ClearPrjLines();
+    if (suspendListRefresh)
+        items.SetListRefreshSuspended(true);
     if (!items.ReadProjectFile(path))
         return false;
     ProcessCommandLines(items);
