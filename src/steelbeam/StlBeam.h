@@ -138,6 +138,11 @@ private:
     bool stopOnMultiMemberRefusals();
     void startStoppedDesignLines();
     void s275HollowWarning();
+    // The section just tried failed at its web openings alone: a line per opening that fails, with
+    // the reason its sheet gives; empty when it failed a check of the member too.
+    QStringList openingsAloneFail(TStlSection& sec) const;
+    // The web openings no section takes (each starts before R1 or runs past R2), one line each.
+    QStringList openingsOutsideSpan() const;
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);
     void writeHeading(TStlSection& sec);
@@ -159,7 +164,9 @@ private:
 
     float fPv = 0;
     bool fCheckAll = false;
-    bool fNoneSuitable = false;    // the section reported is the heaviest allowed; none passed
+    bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
+    // Why none passed where web openings stopped the search (each opening named); empty otherwise.
+    QStringList fNoneSuitableWhy;
     bool fRestraintsReady = false; // EvalParams has run
     struct TNotice {
         bool flash = false;
