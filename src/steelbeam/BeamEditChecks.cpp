@@ -581,7 +581,8 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
             const auto it = f.Typed.constFind(QStringLiteral("X1"));
             const QString text = it != f.Typed.constEnd() ? *it : FloatToStrFix(2, f.X1);
             return problem(QStringLiteral("X1"), QStringLiteral("Opening position"), text,
-                           QStringLiteral("the opening ") + outside +
+                           QStringLiteral("the opening ") +
+                               (outside.startsWith(QLatin1String("it ")) ? outside.mid(3) : outside) +
                                (last >= 0.0 ? QStringLiteral(" (allowed for this width: 0 to ") +
                                                   FloatToStrFix(2, last) + QStringLiteral(" m)")
                                             : QStringLiteral(" (the span is shorter than the opening)")));

@@ -138,9 +138,10 @@ private:
     bool stopOnMultiMemberRefusals();
     void startStoppedDesignLines();
     void s275HollowWarning();
-    // The section just tried failed at its web openings alone: a line per opening that fails, with
-    // the reason its sheet gives; empty when it failed a check of the member too.
-    QStringList openingsAloneFail(TStlSection& sec) const;
+    // The section just tried failed at its web openings alone: for each opening, the reason its
+    // sheet gives, or an empty text where the section takes it; no entries when the section failed
+    // a check of the member too.
+    std::vector<QString> openingsAloneFail(TStlSection& sec) const;
     // The web openings no section takes (each starts before R1 or runs past R2), one line each.
     QStringList openingsOutsideSpan() const;
     bool recalcSteps(bool CheckAll);

@@ -228,9 +228,12 @@ bool TStlBeam::selectSection(QString& advNote)
 
     TStlSection* passed = nullptr;
     TStlSection* advSkipped = nullptr; // the last passing Advance section skipped
-    // The first section of the walk that passes every check of the member but not the web
-    // openings: why, opening by opening (the openings, not the criteria, then stop the search).
-    QStringList openingsStop;
+    // The sections of the walk that pass every check of the member but not the web openings (the
+    // openings, not the criteria, then stop the search): opening by opening, why the first of them
+    // does not take it, kept while no later one takes it either; and the first one's reasons for
+    // every opening it does not take.
+    std::vector<QString> openingsStop;
+    std::vector<QString> firstStop;
     {
         EvalNoDialogScope noDialog;
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
@@ -245,8 +248,15 @@ bool TStlBeam::selectSection(QString& advNote)
             }
             // A section that cannot take the web openings as typed fails with them, and is passed over.
             if (!Recalc(false)) {
-                if (openingsStop.isEmpty())
-                    openingsStop = openingsAloneFail(*s);
+                const std::vector<QString> why = openingsAloneFail(*s);
+                if (!why.empty() && firstStop.empty()) {
+                    firstStop = why;
+                    openingsStop = why;
+                } else if (why.size() == openingsStop.size()) {
+                    for (std::size_t i = 0; i < why.size(); ++i)
+                        if (why[i].isEmpty())
+                            openingsStop[i].clear(); // a section that carries the loads takes it
+                }
                 continue;
             }
             if (s->IsAdvance() && adv == uAdvFlag) {
@@ -280,11 +290,26 @@ bool TStlBeam::selectSection(QString& advNote)
                        (outside.size() > 1 ? QStringLiteral("these web openings")
                                            : QStringLiteral("this web opening")) +
                        QStringLiteral(": \n") + outside.join(QLatin1Char('\n'));
-        } else if (!openingsStop.isEmpty()) {
-            fNoneSuitableWhy = openingsStop;
-            box.text = QStringLiteral(
-                           "The sections that carry the loads do not take the web openings as typed: \n") +
-                       openingsStop.join(QLatin1Char('\n'));
+        } else if (!firstStop.empty()) {
+            // The openings no section that carries the loads takes; where each is taken by one of
+            // them, those the lightest of them does not take.
+            QStringList named;
+            for (const QString& w : openingsStop)
+                if (!w.isEmpty())
+                    named << w;
+            const bool everyOne = !named.isEmpty();
+            if (!everyOne)
+                for (const QString& w : firstStop)
+                    if (!w.isEmpty())
+                        named << w;
+            fNoneSuitableWhy = named;
+            box.text = (everyOne ? QStringLiteral("No section that carries the loads takes ") +
+                                       (named.size() > 1 ? QStringLiteral("these web openings")
+                                                         : QStringLiteral("this web opening")) +
+                                       QStringLiteral(" as typed: \n")
+                                 : QStringLiteral("The sections that carry the loads do not take the web "
+                                                  "openings as typed: \n")) +
+                       named.join(QLatin1Char('\n'));
         } else {
             box.text = QStringLiteral("You might want to consider changing the selection criteria: \n") +
                        QStringLiteral("Section types: ") + ConsiderSecs() + QStringLiteral("  Widths: ") +
@@ -310,14 +335,15 @@ bool TStlBeam::selectSection(QString& advNote)
     return true;
 }
 
-QStringList TStlBeam::openingsAloneFail(TStlSection& sec) const
+std::vector<QString> TStlBeam::openingsAloneFail(TStlSection& sec) const
 {
-    QStringList out;
+    std::vector<QString> out;
     const TFailModes openings = OpeningModes();
     const TFailModes steel = TFailModes::fromBits(FailModes.bits() & ~openings.bits());
     const TVTHoleList* holes = const_cast<TStlBeam*>(this)->Holes(false);
     if (!steel.empty() || openings.empty() || !holes)
         return out;
+    out.resize(static_cast<std::size_t>(holes->Count()));
     for (int i = 0; i < holes->Count(); ++i) {
         const TBaseHole* h = holes->GetHole(i);
         QString why = holes->FailMsg(i);
@@ -326,8 +352,9 @@ QStringList TStlBeam::openingsAloneFail(TStlSection& sec) const
         why.remove(0, QStringLiteral("Member fails: ").size());
         // Named by its size and place (the openings sheet numbers the openings by position when
         // it is written, which may be after this).
-        out << QStringLiteral("Web opening ") + h->SummaryLine() + QStringLiteral(", in ") + sec.Name() +
-                   QStringLiteral(" (the first section that carries the loads): ") + why;
+        out[static_cast<std::size_t>(i)] =
+            QStringLiteral("Web opening ") + h->SummaryLine() + QStringLiteral(" (in ") + sec.Name() +
+            QStringLiteral(", the first section tried that carries the loads): ") + why;
     }
     return out;
 }

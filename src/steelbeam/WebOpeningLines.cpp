@@ -237,7 +237,8 @@ void TVTHole::MakeLines()
     Lines << headingLine(Centered);
     // An opening that does not lie within the span (the Openings page refuses one the same way).
     if (const QString outside = OpeningSpanProblem(p.x1, p.Len, span); !outside.isEmpty()) {
-        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!") << outside;
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
+              << QStringLiteral("Opening falls outside span: ") + outside;
         FaiLModes.include(fmCannotHandle);
         return;
     }

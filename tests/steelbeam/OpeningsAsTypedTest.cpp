@@ -371,11 +371,15 @@ TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
     SendToMain(Msg::wmItemChanged, 11);
     ASSERT_NE(box(), nullptr);
     EXPECT_FALSE(box()->text.contains(QStringLiteral("selection criteria"))) << qPrintable(box()->text);
-    EXPECT_TRUE(box()->text.contains(QStringLiteral("Web opening 400 x 450mm at 2.500m. from R1, in ")))
+    EXPECT_TRUE(box()->text.contains(QStringLiteral(
+        "No section that carries the loads takes this web opening as typed: \nWeb opening 400 x 450mm "
+        "at 2.500m. from R1 (in ")))
         << qPrintable(box()->text);
     EXPECT_TRUE(box()->text.contains(
         QStringLiteral("opening outside the section's limits (400 x 450mm is larger than")))
         << qPrintable(box()->text);
+    // The other opening, which deeper sections take, is not named.
+    EXPECT_FALSE(box()->text.contains(QStringLiteral("500 x 250mm"))) << qPrintable(box()->text);
 }
 
 // A twin beam checked with a chosen section names its members on the openings sheet, as the beam's
