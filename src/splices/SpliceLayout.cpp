@@ -236,12 +236,14 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                  QStringLiteral(" mm plate, has ") + carries + kFail;
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +
-                 (given.pairs > 0
-                      ? QString::number(given.pairs) + QStringLiteral(" pairs as given")
+                 (given.pairs > 0 ? QString::number(given.pairs) + QStringLiteral(" pairs as given")
+                  : mostPairsFitting >= kEPMaxPairs
+                      ? QString::number(kEPMaxPairs) + QStringLiteral(" pairs, the most the row tables take")
                       : QString::number(mostPairsFitting) +
                             QStringLiteral(" pairs, as many as fit between the flange welds at ") +
-                            QString::number(closestPitch) + QStringLiteral(" mm pitch (at most ") +
-                            QString::number(kEPMaxPairs) + QStringLiteral(")")) +
+                            QString::number(closestPitch) +
+                            QStringLiteral(" mm pitch (the row tables take ") + QString::number(kEPMaxPairs) +
+                            QStringLiteral(")")) +
                  QStringLiteral("; ") +
                  (given.plateThk > 0 ? QString::number(given.plateThk) + QStringLiteral(" mm plate as given")
                                      : QStringLiteral("plates up to ") + QString::number(thickest) +
