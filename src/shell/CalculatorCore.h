@@ -10,11 +10,13 @@
 //                     " <<" when x lies strictly between x1 and x2) and "x2: y2";
 //   "++r"             a new VAT rate r, taken when 0.01 < r < 0.501;
 //   anything else     a plain number goes into the register as typed (tidied); an expression is
-//                     evaluated by the program's evaluator and goes in as "text = value". Every
-//                     character typed must be read: a word the evaluator does not know ("abs",
-//                     "abc", a unit) is refused with its invalid-character message, never passed
+//                     evaluated by the program's evaluator and goes in as "text = value". It is
+//                     read as every number field reads one (core/NumberForm.h), every character
+//                     typed: a decimal comma ("2,5"), an exponent form ("9e-1"), a word the
+//                     evaluator does not know ("abs", "abc", a unit) is refused with the fields'
+//                     reason, quoting what was typed ("\"2,5\": a decimal comma ..."), never passed
 //                     over to give a result from the rest.
-// Numbers use the decimal separator of CurrentNumberLocale().
+// Numbers use the decimal separator of CurrentNumberLocale(); no thousands separator is read.
 
 #include <QString>
 #include <QStringList>
