@@ -32,11 +32,13 @@ inline constexpr int kCalcFreeDecPl = 15;
 class CalculatorCore
 {
 public:
-    // What a press of "=" or "VAT" came to. With no corrector, an expression the evaluator refuses
-    // leaves the expression and the register as they were and gives the evaluator's message.
+    // What a press of "=" or "VAT" came to. With no corrector, an expression refused (its form, as
+    // the number fields refuse it, or by the evaluator) leaves the expression and the register as
+    // they were and gives the refusal.
     struct Outcome {
         bool ok = true;
-        QString error; // the evaluator's message when !ok
+        // The refusal when !ok: the text typed, quoted, and the fields' reason; or the evaluator's message.
+        QString error;
     };
 
     // ---- The expression ----
