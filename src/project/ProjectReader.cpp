@@ -240,6 +240,19 @@ bool ConvertProjectLinesInPlace(QStringList& list)
         return false;
     const bool currentFormat = LeftTrimBlanks(list.first()).startsWith(QChar(kHeaderCodeCurrent));
     for (qsizetype i = 0; i < list.size(); ++i) {
+        // Most lines are in the current form already: their first two characters, tested in
+        // place, and a line without both braces need nothing below.
+        if (i > 0) {
+            const QString& line = list.at(i);
+            const char16_t c0 = line.size() > 0 ? line.at(0).unicode() : u'\0';
+            const char16_t c1 = line.size() > 1 ? line.at(1).unicode() : u'\0';
+            const bool upper =
+                line.size() >= 2 && c0 != u'"' && ((c0 >= u'A' && c0 <= u'Z') || (c1 >= u'A' && c1 <= u'Z'));
+            if (c0 != u' ' && !upper && !(c0 == u'a' && c1 == u' ') && !(c0 == u'b' && c1 == u'j') &&
+                !(c0 == u's' && c1 == u'p') &&
+                !(line.contains(QLatin1Char('{')) && line.contains(QLatin1Char('}'))))
+                continue;
+        }
         QString s = LeftTrimBlanks(list.at(i));
         if (s.contains(QLatin1Char('{')) && s.contains(QLatin1Char('}')))
             s = StripInlineComments(s, currentFormat);
