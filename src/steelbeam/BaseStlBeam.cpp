@@ -478,26 +478,41 @@ QStringList TBaseStlBeam::SteelViewLines(const QStringList& beamDispLines)
 
 QString TBaseStlBeam::SteelFlagText() const
 {
-    // A splice that asks for a further check is not a capacity near its limit: no percentage.
-    if (FlagModes == TFailModes{fmFurtherCheck})
-        return QStringLiteral("Further check required");
-    // Nor is an end that lifts off its padstone or plate: the bearing is not checked there and what
-    // holds the end down is not designed.
-    if (FlagModes.contains(fmUplift)) {
-        TFailModes others = FlagModes;
+    // Flags that are words, not capacities near their limit (no percentage): an end that lifts off
+    // its padstone or plate (the bearing is not checked there and what holds the end down is not
+    // designed), a reinforced padstone lower than its projection (its reinforcement is not
+    // checked), a splice that asks for a further check.
+    QStringList said;
+    TFailModes others = FlagModes;
+    if (others.contains(fmUplift)) {
+        said << QStringLiteral("End lifts at a bearing: hold-down required (not designed)");
         others.exclude(fmUplift);
-        const QString lifts = QStringLiteral("End lifts at a bearing: hold-down required (not designed)");
-        if (others.empty())
-            return lifts;
-        // The other flags as FlagMsg words them.
-        const QString rest = FailModeList(others);
-        const bool several = rest.contains(QLatin1String(" and "));
-        return lifts + QStringLiteral("; ") + rest +
-               (several ? QStringLiteral(" exceed ") : QStringLiteral(" exceeds ")) +
-               QString::number(Data->FlagIf) +
-               (several ? QStringLiteral("% of allowable values") : QStringLiteral("% of allowable value"));
     }
-    return FlagMsg(Data->FlagIf);
+    if (others.contains(fmFurtherCheck)) {
+        bool fromBearings = false;
+        if (fBearings)
+            for (int end = 1; end <= 2; ++end)
+                if (fBearings->fReinforcementUnchecked[static_cast<std::size_t>(end - 1)]) {
+                    said << QStringLiteral("Padstone at R%1 lower than its projection: reinforcement "
+                                           "required (not checked)")
+                                .arg(end);
+                    fromBearings = true;
+                }
+        if (!fromBearings || (Splice && Splice->FlagModes.contains(fmFurtherCheck)))
+            said << QStringLiteral("Further check required");
+        others.exclude(fmFurtherCheck);
+    }
+    if (said.isEmpty())
+        return FlagMsg(Data->FlagIf);
+    if (others.empty())
+        return said.join(QStringLiteral("; "));
+    // The other flags as FlagMsg words them.
+    const QString rest = FailModeList(others);
+    const bool several = rest.contains(QLatin1String(" and "));
+    return said.join(QStringLiteral("; ")) + QStringLiteral("; ") + rest +
+           (several ? QStringLiteral(" exceed ") : QStringLiteral(" exceeds ")) +
+           QString::number(Data->FlagIf) +
+           (several ? QStringLiteral("% of allowable values") : QStringLiteral("% of allowable value"));
 }
 
 QString TBaseStlBeam::SteelViewHint()

@@ -203,10 +203,13 @@ public:
     // refreshed after a recalculation.
     QStringList SteelViewLines();
     QStringList SteelViewLines(const QStringList& beamDispLines);
-    // The flag line of the steel view and its hint: "Further check required" when that is the
-    // only flag (a splice asking for a further check); an end lifting off its padstone or plate told
-    // first as it is; else FlagMsg at the flagging limit.
+    // The flag line of the steel view and its hint: the flags that are words told as they are (an
+    // end lifting off its padstone or plate, a reinforced padstone lower than its projection, a
+    // splice asking for a further check: "Further check required"), then any others as FlagMsg
+    // words them at the flagging limit.
     QString SteelFlagText() const;
+    // The failure modes that only the web openings set in the last calculation.
+    TFailModes OpeningModes() const { return fOpeningModes; }
     QString SteelViewHint();
 
 private:

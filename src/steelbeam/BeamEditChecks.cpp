@@ -9,7 +9,9 @@
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/BeamSteelData.h"
+#include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -407,8 +409,9 @@ PageFieldProblem widthsProblem(const SteelPageFields& f)
             codes << code;
     // "UB, UC or PFC"; "UB, UC and PFC".
     const auto listed = [&codes](const QString& last) {
-        return codes.size() < 2 ? codes.join(QString())
-                                : codes.mid(0, codes.size() - 1).join(QStringLiteral(", ")) + last + codes.last();
+        return codes.size() < 2
+                   ? codes.join(QString())
+                   : codes.mid(0, codes.size() - 1).join(QStringLiteral(", ")) + last + codes.last();
     };
     const auto mm = [](float v) { return QString::number(static_cast<double>(v), 'f', 1); };
     const QString members =
@@ -569,12 +572,51 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         });
         p.Refused())
         return p;
+    // An opening no beam can take: one that runs past R2 (the check takes the position as the
+    // opening's record holds it, in single precision).
+    if (spanKnown) {
+        if (const QString outside = OpeningSpanProblem(static_cast<float>(f.X1), f.Len, spanM);
+            !outside.isEmpty()) {
+            const double last = std::floor((spanM - f.Len / 1000.0) * 100.0 + 1e-6) / 100.0;
+            const auto it = f.Typed.constFind(QStringLiteral("X1"));
+            const QString text = it != f.Typed.constEnd() ? *it : FloatToStrFix(2, f.X1);
+            return problem(QStringLiteral("X1"), QStringLiteral("Opening position"), text,
+                           QStringLiteral("the opening ") +
+                               (outside.startsWith(QLatin1String("it ")) ? outside.mid(3) : outside) +
+                               (last >= 0.0 ? QStringLiteral(" (allowed for this width: 0 to ") +
+                                                  FloatToStrFix(2, last) + QStringLiteral(" m)")
+                                            : QStringLiteral(" (the span is shorter than the opening)")));
+        }
+    }
     // "=" centres the opening; otherwise mm from the top of the beam to the top of the opening.
     const QString v = f.VPos.trimmed();
     if (v.startsWith(QLatin1Char('=')))
         return {};
-    return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), f.VPos,
-                     v, nullptr, 0.0, kMaxDimension_mm, mm, false);
+    if (PageFieldProblem p =
+            exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"),
+                      f.VPos, v, nullptr, 0.0, kMaxDimension_mm, mm, false);
+        p.Refused())
+        return p;
+    // On a section that is the beam's for good, a level that leaves the web depths above and below
+    // the opening more than a factor of two apart is one the beam can never take.
+    if (f.FixedD > 0.0 && f.Ht > 0) {
+        // The level as the check reads it (the text has passed its checks above).
+        const double y = TryEvaluateExpression(v).value;
+        const double above = y - f.FixedT, below = f.FixedD - 2.0 * f.FixedT - above - f.Ht;
+        if (const QString why = OpeningPositionProblem(v, above, below); !why.isEmpty()) {
+            const OpeningLevelRange r = OpeningLevelsTaken(f.FixedD, f.FixedT, f.Ht);
+            return problem(
+                QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), v,
+                why + QStringLiteral(" in ") + f.FixedName +
+                    (r.lo <= r.hi ? QStringLiteral(" (allowed for a %1 mm deep opening: %2 to %3 mm, or "
+                                                   "\"=\" to centre it)")
+                                        .arg(f.Ht)
+                                        .arg(r.lo)
+                                        .arg(r.hi)
+                                  : QStringLiteral(" (allowed: \"=\" to centre it)")));
+        }
+    }
+    return {};
 }
 
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM)

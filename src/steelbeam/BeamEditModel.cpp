@@ -387,25 +387,25 @@ bool BeamEditModel::RecalcBearingEnd(int end)
     BearGatherFields(trial.Data, found);
     BearingEndFields& e = bear_.at(end);
     const BearingEndFields& f = found.at(end);
-    e.Len = f.Len;
+    // The boxes take the sizes the calculation laid out (an end it could not lay out keeps 0, and
+    // its sheet says why after Apply).
+    const std::size_t i = end == 2 ? 1 : 0;
+    e.Len = trial.Data.UsedLen[i];
     e.LenMin = f.LenMin;
-    e.LenHint = f.LenHint;
-    e.Plate = f.Plate;
-    if (e.Wid != f.Wid) { // a width below the least the calculation takes is raised
-        e.Wid = f.Wid;
+    e.LenHint = e.Len != e.LenMin ? LengthResetHint(e.LenMin) : QString();
+    e.Plate = trial.Data.UsedHt[i];
+    if (e.Wid != trial.Data.UsedWid[i]) { // a width below the least the calculation takes is raised
+        e.Wid = trial.Data.UsedWid[i];
         bear_.Typed.remove(BearingKey(end, "Wid"));
     }
     e.MinLenText = f.MinLenText;
     e.MinThkText = f.MinThkText;
-    // The other end's boxes keep what is typed in them; its least length follows the section, as
-    // the page read after an Apply shows it.
+    // What the boxes now hold is what the calculation took: nothing is taken otherwise.
+    e.Taken.clear();
+    // The other end's boxes keep what is typed in them; its least length follows the section.
     const int otherEnd = end == 1 ? 2 : 1;
     BearingEndFields& other = bear_.at(otherEnd);
     other.LenMin = found.at(otherEnd).LenMin;
-    if (other.Len < other.LenMin) {
-        other.Len = other.LenMin;
-        bear_.Typed.remove(BearingKey(otherEnd, "Len"));
-    }
     other.LenHint = other.Len != other.LenMin ? LengthResetHint(other.LenMin) : QString();
     SetChanged(bpBearings, true);
     return true;

@@ -154,6 +154,8 @@ void BeamEditModel::ShowHoleLimits()
 {
     hole_.HasLimits = false;
     hole_.NotDesigned = false;
+    hole_.FixedD = hole_.FixedT = 0;
+    hole_.FixedName.clear();
     if (itemId_ < 1)
         return;
     // A beam set to choose its section that was not designed holds only the catalogue's
@@ -191,7 +193,12 @@ void BeamEditModel::ShowHoleLimits()
     // only what no section it may be given takes, and Apply makes it choose again.
     const MsgResult dr = SendToMain(Msg::wmGetBeamSteelData, itemId_);
     const auto* data = dr == 0 || dr == -1 ? nullptr : ResultAsObject<TBeamSteelData>(dr);
-    if (data && data->SSort != TStlOrder::soCheck) {
+    if (data && data->SSort == TStlOrder::soCheck) {
+        // The section is the beam's for good: an opening it can never take is refused by the page.
+        hole_.FixedD = sec->Depth;
+        hole_.FixedT = sec->FlangeT;
+        hole_.FixedName = name;
+    } else if (data) {
         const LargestOpening big = LargestOpeningOfChoice(*data);
         if (big.found && big.Len > hole_.WidthMax) {
             hole_.WidthMax = big.Len;

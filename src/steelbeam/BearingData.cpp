@@ -65,6 +65,12 @@ void TBearingData::CopyFrom(const TBearingData& s)
         UFReact[i] = s.UFReact[i];
         UnreinfPS[i] = s.UnreinfPS[i];
         MasRef[i] = s.MasRef[i];
+        UsedLen[i] = s.UsedLen[i];
+        UsedWid[i] = s.UsedWid[i];
+        UsedHt[i] = s.UsedHt[i];
+        SizeNotes[i] = s.SizeNotes[i];
+        NotDesigned[i] = s.NotDesigned[i];
+        WebStiffBearing[i] = s.WebStiffBearing[i];
     }
     Factor = s.Factor;
     MinLen = s.MinLen;

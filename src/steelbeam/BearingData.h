@@ -57,6 +57,21 @@ struct TBearingData {
     std::array<float, 2> UFReact{};       // unfactored reaction, dead + live, kN
     std::array<bool, 2> UnreinfPS{};      // the padstone is unreinforced
     std::array<QString, 2> MasRef;        // masonry code; empty when the strength is entered
+    // The sizes the calculation took and checked (results): BearLen, BearWid and BearHt hold the
+    // sizes as typed (and saved); where a typed size does not suffice, or is 0 to let the program
+    // size it, these hold the least size on its step that passes every check made of it.
+    std::array<int, 2> UsedLen{};
+    std::array<int, 2> UsedWid{};
+    std::array<int, 2> UsedHt{};
+    // One line per size taken otherwise than typed, with both and the reason ("Length: typed 200
+    // mm, 400 mm used: the least the masonry takes"); empty when every size is as typed.
+    std::array<QStringList, 2> SizeNotes;
+    // No size within the program's limits passes: the end is not designed (its sheet says what it
+    // would need, and its sizes are as typed).
+    std::array<bool, 2> NotDesigned{};
+    // The stiff bearing length the web needs at each end (BS 5950-1 4.5.2 and 4.5.3, b1 of the
+    // beam's web check; 0 where the web is not checked): a width the program lays out gives it.
+    std::array<float, 2> WebStiffBearing{};
     // Values of the file that could not be read (sizes, masonry strength); the editor drops them
     // when it writes the page.
     FileRefusals Refused;

@@ -88,6 +88,8 @@ float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored)
     return v;
 }
 
+// The one-line summary of an end, with the sizes the calculation took (an end that could not be
+// laid out within the program's limits says so instead).
 QString summaryOf(const TBearingData& d, int end)
 {
     const std::size_t i = TBearingData::idx(end);
@@ -99,14 +101,18 @@ QString summaryOf(const TBearingData& d, int end)
         return QStringLiteral(" ");
     }
     case kBearPadstone: {
-        QString s = QString::number(d.BearLen[i]) + QStringLiteral(" x ") + QString::number(d.BearWid[i]);
-        if (d.BearHt[i] > 0)
-            s += QStringLiteral(" x ") + QString::number(d.BearHt[i]) + QStringLiteral("h");
+        if (d.NotDesigned[i])
+            return QStringLiteral("padstone not designed: no size within the program's limits");
+        QString s = QString::number(d.UsedLen[i]) + QStringLiteral(" x ") + QString::number(d.UsedWid[i]);
+        if (d.UsedHt[i] > 0)
+            s += QStringLiteral(" x ") + QString::number(d.UsedHt[i]) + QStringLiteral("h");
         return s + QStringLiteral(" mm padstone");
     }
     case kBearPlate:
-        return QString::number(d.BearHt[i]) + QStringLiteral(" mm m.s. bearing plate, size ") +
-               QString::number(d.BearLen[i]) + QStringLiteral(" x ") + QString::number(d.BearWid[i]) +
+        if (d.NotDesigned[i])
+            return QStringLiteral("m.s. bearing plate not designed: no size within the program's limits");
+        return QString::number(d.UsedHt[i]) + QStringLiteral(" mm m.s. bearing plate, size ") +
+               QString::number(d.UsedLen[i]) + QStringLiteral(" x ") + QString::number(d.UsedWid[i]) +
                QStringLiteral(" mm");
     default:
         return {};
@@ -259,10 +265,15 @@ QString TBearings::SummaryLine(int end) const
 
 int TBearings::ProvidedBearingWidth(int end) const
 {
-    if (!Data.IsPadstone(end) && !Data.IsBearPlate(end))
+    if ((!Data.IsPadstone(end) && !Data.IsBearPlate(end)) || WidthLaidOut(end))
         return 0;
-    const int w = Data.BearWid[TBearingData::idx(end)];
-    return w < 25 ? 100 : w;
+    return Data.BearWid[TBearingData::idx(end)];
+}
+
+bool TBearings::WidthLaidOut(int end) const
+{
+    return (Data.IsPadstone(end) || Data.IsBearPlate(end)) &&
+           Data.BearWid[TBearingData::idx(end)] < kMinBearingWidthMm;
 }
 
 void TBearings::Redo()
@@ -295,6 +306,15 @@ void TBearings::redoStages(int& stage)
     }
     fOK = true;
     fEndLifts = false;
+    fReinforcementUnchecked = {false, false};
+    // Every size is taken as typed until the design of its end takes another.
+    for (std::size_t i = 0; i < 2; ++i) {
+        D.UsedLen[i] = D.BearLen[i];
+        D.UsedWid[i] = D.BearWid[i];
+        D.UsedHt[i] = D.BearHt[i];
+        D.SizeNotes[i].clear();
+        D.NotDesigned[i] = false;
+    }
     const std::array<float, 2> dead{askFloat(Msg::wmGetItemR1Dead, fId), askFloat(Msg::wmGetItemR2Dead, fId)};
     const std::array<float, 2> live{askFloat(Msg::wmGetItemR1Live, fId), askFloat(Msg::wmGetItemR2Live, fId)};
     const std::array<float, 2> worst{askFloat(Msg::wmGetItemR1Total, fId),
@@ -312,6 +332,8 @@ void TBearings::redoStages(int& stage)
     std::array<float, 2> total{};
     std::array<float, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
+    // What the summary of a padstone or plate under an end that lifts adds to its sizes.
+    std::array<QString, 2> liftNote;
     for (int end = 1; end <= 2; ++end) {
         stage = 2;
         const std::size_t i = TBearingData::idx(end);
@@ -352,9 +374,10 @@ void TBearings::redoStages(int& stage)
         // summary says so rather than give its size alone.
         if (D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate) {
             if (total[i] < 0.0f)
-                D.SummaryLine[i] += QStringLiteral(" - end lifts: hold-down required (not designed)");
+                liftNote[i] = QStringLiteral(" - end lifts: hold-down required (not designed)");
             else if (leastTotal[i] < 0.0f)
-                D.SummaryLine[i] += QStringLiteral(" - end can lift: hold-down required (not designed)");
+                liftNote[i] = QStringLiteral(" - end can lift: hold-down required (not designed)");
+            D.SummaryLine[i] += liftNote[i];
             fEndLifts = fEndLifts || total[i] < 0.0f || leastTotal[i] < 0.0f;
         }
     }
@@ -482,195 +505,280 @@ void TBearings::redoStages(int& stage)
                    QStringLiteral(" (User-entered value)");
         };
 
-        // Stage 8: input corrections, required length and bearing stress.
+        // Stages 8 to 10: the sizes, the bearing stress and the padstone or plate. A size typed is
+        // taken where it passes every check made of it; one typed too small, or 0 (which leaves it
+        // to the program), is taken at the least size on its step that passes them, and the sheet
+        // says so with both. The record keeps the sizes as typed: they are what is saved, and the
+        // sizes taken follow from them and the loads at every calculation.
         stage = 8;
-        int& wid = D.BearWid[i];
-        int& len = D.BearLen[i];
+        const int typedWid = D.BearWid[i];
+        const int typedLen = D.BearLen[i];
+        const int typedHt = D.BearHt[i];
+        int& wid = D.UsedWid[i];
+        int& len = D.UsedLen[i];
+        int& ht = D.UsedHt[i];
         float& fm = D.MasonryStress[i];
-        if (wid < 25) {
-            ShowFlashMessage(QStringLiteral("Bearing width changed from ") + QString::number(wid) +
-                                 QStringLiteral("mm to 100mm"),
-                             QString());
-            wid = 100;
-        }
-        if (len < D.MinLen) {
-            ShowFlashMessage(QStringLiteral("Min bearing length changed from ") + QString::number(len) +
-                                 QStringLiteral("mm to ") + QString::number(D.MinLen) + QStringLiteral("mm"),
-                             QString());
-            len = D.MinLen;
-        }
-        if (!(fm >= 0.01f)) {
-            ShowFlashMessage(QStringLiteral("Bearing masonry strength changed from ") + BearingFixed(2, fm) +
-                                 QStringLiteral("N/mm\u00B2 to ") + QStringLiteral("0.7N/mm\u00B2"),
-                             QString());
-            fm = 0.7f;
-        }
-        const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
-        e.G = strengthLine(strengthOwn);
-        if (!std::isfinite(total[i])) {
-            e.H = QStringLiteral("Factored load on bearing is not a number") + BearingVerdict(false);
-            fOK = false;
-            continue;
-        }
-        // An end that lifts puts no stress on the masonry: the padstone or plate is not checked and
-        // keeps its sizes; what holds the end down is not designed here.
-        if (total[i] < 0.0f) {
-            e.H = QStringLiteral("Factored load on bearing = ") + BearingFixedMag(total[i]) +
-                  QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
-                                 "required (not designed)");
-            continue;
-        }
-        if (leastTotal[i] < 0.0f) {
-            const QString leastText = BearingFixedMag(leastTotal[i]) + QStringLiteral(" kN");
-            if (leastTotal[i] == least[i]) {
-                e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
-            } else {
-                const int dec = DecPlacesForValue(leastTotal[i]);
-                const float addLeast = leastTotal[i] - least[i];
-                const QStringList u = FormulaFigureTexts(
-                    {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
-                    leastTotal[i], dec);
-                e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") + u[0] +
-                           QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
-                           DecimalsText(leastTotal[i], dec) + QStringLiteral(" kN");
-            }
-            e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
-        }
-        const double lengthNeeded = static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm);
-        D.ReqdLen[i] = wholeMm(lengthNeeded, false);
-        // A bearing longer than any the program takes (5,000 mm, as the project file and the editor
-        // hold it) is no padstone or plate anybody builds: the end fails with the length it would
-        // need, and its sizes stay as they were, so the project still saves and reads back.
-        if (D.ReqdLen[i] > kMaxBearingSizeMm) {
-            const double w = wid;
-            const QStringList r = FormulaFigureTexts(
-                {{total[i], DecPlacesForValue(total[i])}, {fm, 2}},
-                [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, 0);
-            e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
-                  QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
-                  beyondRange(lengthNeeded) + QStringLiteral(" mm: longer than the longest bearing taken (") +
-                  QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
-                  BearingVerdict(false);
-            fOK = false;
-            continue;
-        }
-        if (D.ReqdLen[i] > len)
-            len = RoundUpTo25(D.ReqdLen[i]);
-        // The stress as its figures give it, checked against the strength as it is (never taken as
-        // equal to it when near it: a stress a hair above the strength fails).
-        const float stress = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
-                                                (static_cast<double>(len) * static_cast<double>(wid)));
-        const bool ok = stress <= fm;
-        if (!ok)
-            fOK = false;
-        const int stressDec = strengthDigits(stress, fm, strengthOwn);
-        e.G = strengthLine(stressDec);
-        e.H = QStringLiteral("Factored stress under padstone = ") +
-              stressText(total[i], len, wid, stress, stressDec) + VerdictTieNote(stress, fm, stressDec) +
-              BearingVerdict(ok);
-        float c = (static_cast<float>(len) - b1) / 2.0f;
-        if (c < 0.0f) {
-            len = D.MinLen;
-            c = (static_cast<float>(len) - b1) / 2.0f;
-        }
-
-        if (D.BTyp[i] == kBearPadstone) {
-            // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
-            stage = 9;
-            e.I.clear();
-            D.ReqdThk[i] = c;
-            int& ht = D.BearHt[i];
-            // A height not given (0, as "Recalc" leaves it) is proposed as the length is: the least
-            // height, in 25 mm steps and at least 50 mm, that carries the spread over the projection.
-            if (D.UnreinfPS[i] || ht <= 0) {
-                if (c > static_cast<float>(ht) || ht <= 0) {
-                    const double needed =
-                        std::max(25.0 * std::ceil(std::max(static_cast<double>(c), 0.0) / 25.0), 50.0);
-                    // Higher than any padstone the program takes (5,000 mm): the end fails, its height
-                    // as it was.
-                    if (needed > kMaxBearingHeightMm) {
-                        e.I = QStringLiteral("Padstone height needed to spread the load at 45 degrees = ") +
-                              beyondRange(needed) +
-                              QStringLiteral(" mm: higher than the highest padstone taken (") +
-                              QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
-                              BearingVerdict(false);
-                        fOK = false;
-                        continue;
-                    }
-                    ht = static_cast<int>(needed);
+        // Why a size was taken otherwise than typed (empty while it is as typed).
+        QString widWhy, lenWhy, htWhy;
+        const auto design = [&]() {
+            if (wid < kMinBearingWidthMm) {
+                // The program's width, 100 mm; where the web needs a longer stiff bearing (its
+                // b1), that in 5 mm steps.
+                const double webB1 = D.WebStiffBearing[i];
+                const double forWeb = webB1 > 0.0 ? 5.0 * std::ceil(webB1 / 5.0) : 0.0;
+                if (forWeb > kMaxBearingSizeMm) {
+                    e.H = QStringLiteral("Width needed for the web's stiff bearing, b<\\>1</> = ") +
+                          beyondRange(webB1) + QStringLiteral(" mm: wider than the widest bearing taken (") +
+                          QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
+                          BearingVerdict(false);
+                    D.NotDesigned[i] = true;
+                    fOK = false;
+                    return;
                 }
-            } else if (ht > 0 && c > static_cast<float>(ht)) {
-                e.I = QStringLiteral("N.B. Padstone height is less than projection (") + BearingFixed(0, c) +
-                      QStringLiteral("mm): reinforcement required - not checked");
+                if (forWeb > 100.0) {
+                    wid = static_cast<int>(forWeb);
+                    widWhy = QStringLiteral("the stiff bearing the web needs (b<\\>1</> = ") +
+                             BearingFixed(0, static_cast<float>(webB1)) +
+                             QStringLiteral(" mm), in 5 mm steps");
+                } else {
+                    wid = 100;
+                    widWhy = QStringLiteral("the width the program takes for one below ") +
+                             QString::number(kMinBearingWidthMm) + QStringLiteral(" mm");
+                }
             }
-            continue;
-        }
+            if (len < D.MinLen) {
+                len = D.MinLen;
+                lenWhy = n >= 2 ? QStringLiteral("the overall width of the members")
+                                : QStringLiteral("the width of the beam");
+            }
+            if (!(fm >= 0.01f)) {
+                ShowFlashMessage(QStringLiteral("Bearing masonry strength changed from ") +
+                                     BearingFixed(2, fm) + QStringLiteral("N/mm\u00B2 to ") +
+                                     QStringLiteral("0.7N/mm\u00B2"),
+                                 QString());
+                fm = 0.7f;
+            }
+            const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
+            e.G = strengthLine(strengthOwn);
+            if (!std::isfinite(total[i])) {
+                e.H = QStringLiteral("Factored load on bearing is not a number") + BearingVerdict(false);
+                fOK = false;
+                return;
+            }
+            // An end that lifts puts no stress on the masonry: the padstone or plate is not checked
+            // and keeps its sizes; what holds the end down is not designed here.
+            if (total[i] < 0.0f) {
+                e.H = QStringLiteral("Factored load on bearing = ") + BearingFixedMag(total[i]) +
+                      QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
+                                     "required (not designed)");
+                return;
+            }
+            if (leastTotal[i] < 0.0f) {
+                const QString leastText = BearingFixedMag(leastTotal[i]) + QStringLiteral(" kN");
+                if (leastTotal[i] == least[i]) {
+                    e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
+                } else {
+                    const int dec = DecPlacesForValue(leastTotal[i]);
+                    const float addLeast = leastTotal[i] - least[i];
+                    const QStringList u = FormulaFigureTexts(
+                        {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
+                        leastTotal[i], dec);
+                    e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
+                               u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
+                               DecimalsText(leastTotal[i], dec) + QStringLiteral(" kN");
+                }
+                e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
+            }
+            // The stress under a length, as the check below works it out and compares it.
+            const auto stressAt = [&](int length) {
+                return static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
+                                          (static_cast<double>(length) * static_cast<double>(wid)));
+            };
+            const double lengthNeeded =
+                static_cast<double>(total[i]) * 1000.0 / (static_cast<double>(wid) * fm);
+            // The length the masonry needs: the least whole millimetre whose stress is within the
+            // strength, as the check compares them (never a length rounded down to one that fails).
+            int required = 0;
+            if (lengthNeeded > kMaxBearingSizeMm + 1.0) {
+                required = wholeMm(lengthNeeded, true);
+            } else if (lengthNeeded > 0.0) {
+                required = std::max(1, static_cast<int>(std::floor(lengthNeeded)));
+                while (required <= kMaxBearingSizeMm && !(stressAt(required) <= fm))
+                    ++required;
+            }
+            D.ReqdLen[i] = required;
+            // A bearing longer than any the program takes (5,000 mm, as the project file and the
+            // editor hold it) is no padstone or plate anybody builds: the end fails with the length it
+            // would need, and is not designed.
+            if (required > kMaxBearingSizeMm) {
+                const double w = wid;
+                const QStringList r = FormulaFigureTexts(
+                    {{total[i], DecPlacesForValue(total[i])}, {fm, 2}},
+                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, 0);
+                e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
+                      QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
+                      beyondRange(lengthNeeded) +
+                      QStringLiteral(" mm: longer than the longest bearing taken (") +
+                      QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
+                      BearingVerdict(false);
+                D.NotDesigned[i] = true;
+                fOK = false;
+                return;
+            }
+            // A length that the masonry does not take is raised to the least size on its step
+            // (RoundUpTo25) that it takes.
+            if (!(stressAt(len) <= fm)) {
+                int raised = RoundUpTo25(required);
+                while (raised < kMaxBearingSizeMm && !(stressAt(raised) <= fm))
+                    raised = RoundUpTo25(raised + 1);
+                len = raised;
+                lenWhy = QStringLiteral("the least the masonry takes");
+            }
+            // The stress as its figures give it, checked against the strength as it is (never taken
+            // as equal to it when near it: a stress a hair above the strength fails).
+            const float stress = stressAt(len);
+            const bool ok = stress <= fm;
+            if (!ok)
+                fOK = false;
+            const int stressDec = strengthDigits(stress, fm, strengthOwn);
+            e.G = strengthLine(stressDec);
+            e.H = QStringLiteral("Factored stress under padstone = ") +
+                  stressText(total[i], len, wid, stress, stressDec) + VerdictTieNote(stress, fm, stressDec) +
+                  BearingVerdict(ok);
+            float c = (static_cast<float>(len) - b1) / 2.0f;
+            if (c < 0.0f) {
+                len = D.MinLen;
+                c = (static_cast<float>(len) - b1) / 2.0f;
+            }
 
-        // Stage 10: S275 bearing plate bending as a cantilever of length c beyond b1.
-        stage = 10;
-        float f = static_cast<float>(static_cast<double>(total[i]) * 1000.0 /
-                                     (static_cast<double>(len) * static_cast<double>(wid)));
-        if (f < 0.0f)
-            f = 0.0f;
-        const int plateDec = strengthDigits(f, fm, strengthOwn);
-        e.G = strengthLine(plateDec);
-        const QString plateStress =
-            stressText(total[i], len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
-        float m = f * c * c / 2.0f;
-        if (m < 0.0f)
-            m = 0.0f;
-        int T = D.BearHt[i];
-        float pPrev = static_cast<float>(SteelFy(TStlGrade::S275, 0.0f));
-        float p = pPrev;
-        for (int pass = 0; pass < 100; ++pass) {
-            p = pPrev;
-            const int tBefore = T;
+            if (D.BTyp[i] == kBearPadstone) {
+                // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
+                stage = 9;
+                e.I.clear();
+                D.ReqdThk[i] = c;
+                // A height not given (0) is laid out as the length is: the least height, in 25 mm
+                // steps and at least 50 mm, that carries the spread over the projection.
+                if (D.UnreinfPS[i] || ht <= 0) {
+                    if (c > static_cast<float>(ht) || ht <= 0) {
+                        double needed =
+                            std::max(25.0 * std::ceil(std::max(static_cast<double>(c), 0.0) / 25.0), 50.0);
+                        while (needed < static_cast<double>(c))
+                            needed += 25.0;
+                        // Higher than any padstone the program takes (5,000 mm): the end fails.
+                        if (needed > kMaxBearingHeightMm) {
+                            e.I =
+                                QStringLiteral("Padstone height needed to spread the load at 45 degrees = ") +
+                                beyondRange(needed) +
+                                QStringLiteral(" mm: higher than the highest padstone taken (") +
+                                QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                                BearingVerdict(false);
+                            D.NotDesigned[i] = true;
+                            fOK = false;
+                            return;
+                        }
+                        ht = static_cast<int>(needed);
+                        htWhy = c <= 25.0f ? QStringLiteral("the least padstone height taken")
+                                           : QStringLiteral("the least that spreads the load at 45 degrees "
+                                                            "over the projection (") +
+                                                 BearingFixed(0, c) + QStringLiteral(" mm)");
+                    }
+                } else if (ht > 0 && c > static_cast<float>(ht)) {
+                    // A reinforced padstone lower than its projection: its reinforcement is not
+                    // designed here, and the beam is flagged for it.
+                    e.I = QStringLiteral("N.B. Padstone height is less than projection (") +
+                          BearingFixed(0, c) + QStringLiteral("mm): reinforcement required - not checked");
+                    fReinforcementUnchecked[i] = true;
+                }
+                return;
+            }
+
+            // Stage 10: S275 bearing plate bending as a cantilever of length c beyond b1:
+            // f_b = 6 m / T^2 <= p_y, m = f c^2 / 2.
+            stage = 10;
+            const float f = std::max(stress, 0.0f);
+            const int plateDec = strengthDigits(f, fm, strengthOwn);
+            e.G = strengthLine(plateDec);
+            const QString plateStress =
+                stressText(total[i], len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
+            const float m = std::max(f * c * c / 2.0f, 0.0f);
+            const auto pAt = [](int t) {
+                return static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(t)));
+            };
+            const auto fbAt = [m](int t) {
+                return 6.0f * m / (static_cast<float>(t) * static_cast<float>(t));
+            };
+            int T = ht;
+            // A thickness typed is kept when it is at least the thinnest plate taken (5 mm) and
+            // carries the bending; otherwise the least plate of the standard thicknesses that does.
+            if (!(T >= 5 && fbAt(T) <= pAt(T))) {
+                const float first = std::sqrt(6.0f * m / pAt(0));
+                int t =
+                    std::isfinite(first) ? RoundUpPlateThickness(std::floor(first)) : kMaxBearingHeightMm + 1;
+                while (t <= kMaxBearingHeightMm && !(fbAt(t) <= pAt(t)))
+                    t = RoundUpPlateThickness(static_cast<float>(t) + 0.5f);
+                T = t;
+                htWhy = T == 5 && fbAt(5) <= pAt(5) && std::ceil(first) < 5.0f
+                            ? QStringLiteral("the thinnest plate taken")
+                            : QStringLiteral("the least standard thickness that carries the plate's bending");
+            }
+            const float p = pAt(T);
             D.ReqdThk[i] = std::sqrt(6.0f * m / p);
-            if (wholeMm(D.ReqdThk[i], true) > T || T < 5)
-                T = RoundUpPlateThickness(D.ReqdThk[i]);
-            const float pNew = static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(T)));
-            const float fbRounded = std::ceil(6.0f * m / (static_cast<float>(T) * static_cast<float>(T)));
-            pPrev = pNew;
-            if (pNew == p && p >= fbRounded)
-                break;
-            // Nothing moved in this pass: the thickness already suits this design strength.
-            if (T == tBefore && pNew == p)
-                break;
-        }
-        // A plate thicker than any the program takes (5,000 mm) fails the end, its thickness as it was.
-        if (T > kMaxBearingHeightMm) {
-            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
-                  QStringLiteral(": thicker than the thickest plate taken (") +
-                  QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
-                  BearingVerdict(false);
+            // A plate thicker than any the program takes (5,000 mm) fails the end.
+            if (T > kMaxBearingHeightMm) {
+                e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
+                      QStringLiteral(": thicker than the thickest plate taken (") +
+                      QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                      BearingVerdict(false);
+                e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                      BearingVerdict(f <= fm);
+                htWhy.clear();
+                D.NotDesigned[i] = true;
+                fOK = false;
+                return;
+            }
+            ht = T;
+            const float fb = fbAt(T);
+            // The projection from the stiff bearing length as its own line prints it, with more
+            // decimals where c needs them.
+            const int cDec = PropDecimals(c);
+            const double lenD = len;
+            const QStringList jb = FormulaFigureTexts(
+                {{b1, stiffBearingDecimals(b1)}}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; }, c,
+                cDec);
+            e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
+                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + jb[0] +
+                  QStringLiteral(")/2 = ") + DecimalsText(c, cDec, true) + QStringLiteral("mm");
             e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
-                  BearingVerdict(f <= fm);
-            fOK = false;
+                  BearingVerdict(ok);
+            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
+            if (static_cast<float>(T) != D.ReqdThk[i])
+                e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
+            e.M = QStringLiteral("Factored bending stress in plate = ") + bendingText(f, c, T, fb) +
+                  QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
+                  QStringLiteral(")");
+        };
+        design();
+
+        // The sizes taken otherwise than typed, each with both and the reason. An end that could
+        // not be designed lays out nothing: only a width taken for its calculation is said.
+        const auto taken = [&D, i](const QString& what, int typed, int used, const QString& why) {
+            D.SizeNotes[i] << what + QStringLiteral(": typed ") + QString::number(typed) +
+                                  QStringLiteral(" mm, ") + QString::number(used) +
+                                  QStringLiteral(" mm used: ") + why;
+        };
+        if (wid != typedWid && !widWhy.isEmpty())
+            taken(QStringLiteral("Width"), typedWid, wid, widWhy);
+        if (D.NotDesigned[i]) {
+            len = typedLen;
+            ht = typedHt;
             continue;
         }
-        D.BearHt[i] = T;
-        const float fb = 6.0f * m / (static_cast<float>(T) * static_cast<float>(T));
-        // The projection from the stiff bearing length as its own line prints it, with more decimals
-        // where c needs them.
-        const int cDec = PropDecimals(c);
-        const double lenD = len;
-        const QStringList jb = FormulaFigureTexts(
-            {{b1, stiffBearingDecimals(b1)}}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; }, c,
-            cDec);
-        e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-              BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + jb[0] +
-              QStringLiteral(")/2 = ") + DecimalsText(c, cDec, true) + QStringLiteral("mm");
-        const bool plateOk = f <= fm;
-        if (!plateOk)
-            fOK = false;
-        e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
-              BearingVerdict(plateOk);
-        e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
-        if (static_cast<float>(T) != D.ReqdThk[i])
-            e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
-        e.M = QStringLiteral("Factored bending stress in plate = ") + bendingText(f, c, T, fb) +
-              QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
-              QStringLiteral(")");
+        if (len != typedLen && !lenWhy.isEmpty())
+            taken(QStringLiteral("Length"), typedLen, len, lenWhy);
+        if (ht != typedHt && !htWhy.isEmpty())
+            taken(D.BTyp[i] == kBearPlate ? QStringLiteral("Plate thickness")
+                                          : QStringLiteral("Padstone height"),
+                  typedHt, ht, htWhy);
     }
 
     // Stage 11: the same masonry under both ends is described once.
@@ -702,6 +810,9 @@ void TBearings::redoStages(int& stage)
             const QString prefix = typ >= 1 && typ <= 3 ? bearingTag(kPrefix[typ]) : QString();
             addBoth(*this, prefix + QStringLiteral("<e>R") + QString::number(end) + QStringLiteral(": ") +
                                BearDesc(end));
+            // The sizes taken otherwise than typed, said under the bearing they describe.
+            for (qsizetype k = 0; k < D.SizeNotes[i].size(); ++k)
+                k == 0 ? addSpacedBoth(*this, D.SizeNotes[i].at(k)) : addBoth(*this, D.SizeNotes[i].at(k));
         }
         const EndLines& e = L[i];
         if (designed(i)) {
@@ -741,8 +852,13 @@ void TBearings::redoStages(int& stage)
         }
     }
 
-    // Stage 16: summary lines.
+    // Stage 16: summary lines, with the sizes taken.
     stage = 16;
+    for (int end = 1; end <= 2; ++end) {
+        const std::size_t i = TBearingData::idx(end);
+        if (D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate)
+            D.SummaryLine[i] = summaryOf(D, end) + liftNote[i];
+    }
     if (r2AsR1)
         D.SummaryLine[1] = QStringLiteral("As R1");
     if (D.BTyp[0] == kBearNone && D.BTyp[1] != kBearNone)

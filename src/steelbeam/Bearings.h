@@ -14,16 +14,26 @@
 //   plate            t = sqrt(3 f c^2 / p_y), f the bearing stress, p_y of the plate (S275).
 // Units: kN, mm, N/mm2.
 //
+// The record's sizes are the engineer's, as typed and saved; the calculation takes each where it
+// passes every check made of it, and otherwise (too small, or 0 to leave it to the program) the least
+// size on its step that passes them: the length on the steps of RoundUpTo25, a padstone height in
+// 25 mm steps (at least 50 mm), a plate thickness of the standard ones, a width (typed below 25 mm)
+// of 100 mm or the web's stiff bearing in 5 mm steps. The sizes taken are results (UsedLen, UsedWid,
+// UsedHt), and each taken otherwise than typed is said with both (SizeNotes), on the sheet and in
+// the editor.
+//
 // A bearing stress above the masonry strength, a masonry code that is not valid, or a bearing that
-// would have to be larger than any the program takes (longer than 5,000 mm, a padstone higher or a
-// plate thicker than 500 mm, as the project file and the editor hold them) leaves fOK false: the
-// beam fails "bearing stress on masonry exceeded". An end that cannot be made keeps its sizes as
-// they were and says what it would need.
+// would have to be larger than any the program takes (longer or wider than 5,000 mm, a padstone
+// higher or a plate thicker than 5,000 mm, as the project file and the editor hold them) leaves fOK
+// false: the beam fails "bearing stress on masonry exceeded". An end that cannot be made is not
+// designed: its sheet says what it would need and the limit, and shows no sizes as laid out.
 
 #include "steelbeam/BearingData.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 namespace vt
 {
@@ -47,9 +57,14 @@ public:
     // R2 is reported as "R2 as R1": same type and, for a designed bearing, the same reaction,
     // sizes, details, additional loads and masonry; for a user-defined one the same text.
     bool R2SameAsR1() const;
-    // The stiff bearing length a padstone or plate provides to the web at an end (its width along
-    // the beam; a width below 25 mm counts as 100), 0 where the end has neither.
+    // The stiff bearing length a padstone or plate provides to the web at an end: its width along
+    // the beam as typed; 0 where the end has neither, or where its width is left to the program
+    // (WidthLaidOut), which makes it what the web needs.
     int ProvidedBearingWidth(int end) const;
+    // The width of the padstone or plate at an end is the program's to lay out: typed below 25 mm
+    // (0 in a file). It is 100 mm, or the stiff bearing the web needs (Data.WebStiffBearing) where
+    // that is more.
+    bool WidthLaidOut(int end) const;
     // The bearing summary line of an end; empty for another end number.
     QString SummaryLine(int end) const;
 
@@ -64,6 +79,9 @@ public:
     // A padstone or plate is under an end that lifts under its worst or its least loads: the bearing
     // there is not checked for it and the hold-down it needs is not designed (set by Redo).
     bool fEndLifts = false;
+    // A reinforced padstone lower than its projection at R1 / R2: its reinforcement is not checked
+    // (set by Redo); the beam is flagged for it.
+    std::array<bool, 2> fReinforcementUnchecked{};
     TBearingData Data;
     QStringList DispLines;
     QStringList PrintLines;

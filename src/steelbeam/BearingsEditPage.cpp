@@ -79,7 +79,9 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
         BearingEndFields& e = f.End[i];
         e.Type = d.BTyp[i] <= 3 ? d.BTyp[i] : 0;
         e.LenMin = d.MinLen;
-        e.Len = std::max(d.BearLen[i], d.MinLen);
+        // The length as typed: 0 leaves it to the program, and one below the beam's width is taken
+        // at that width; the calculation says so (Taken), the box is not changed for it.
+        e.Len = d.BearLen[i];
         e.LenHint = e.Len != e.LenMin ? LengthResetHint(e.LenMin) : QString();
         // Shown as held, whatever its range: Apply names a value it cannot take. A strength its
         // code gives (the design stores the code's value to the float's last digit) is shown as the
@@ -104,6 +106,10 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
         e.MinThkText = d.ReqdThk[i] > 0.0f
                            ? QStringLiteral("(") + FloatToStrMag(d.ReqdThk[i]) + QStringLiteral(")")
                            : QString();
+        e.Taken.clear();
+        if (designed)
+            for (const QString& note : d.SizeNotes[i])
+                e.Taken << MarkupToPlainText(note);
         e.IncAddLoad = d.IncAddLoad[i];
         e.AddDesc = d.AddLoadDesc[i];
         e.AddDead = d.AddLoadDeadXP[i];

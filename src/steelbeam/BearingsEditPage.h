@@ -38,6 +38,9 @@ struct BearingEndFields {
     QString MinLenText = QStringLiteral("(0)");
     QString MinThkText = QStringLiteral("(0)");
     QString MinThkHint = QStringLiteral("Min padstone height if unreinforced");
+    // The sizes the last calculation took otherwise than typed, each with both and the reason
+    // ("Length: typed 200 mm, 400 mm used: the least the masonry takes"), without markup.
+    QStringList Taken;
     QStringList Details;
     bool IncAddLoad = false;
     QString AddDesc, AddDead, AddLive;
@@ -78,7 +81,7 @@ inline constexpr int kMaxBearingHeightMm = kMaxBearingSizeMm;
 // The key of an end's field in the page's typed texts and refusals: "R1.Wid" for (1, "Wid").
 QString BearingKey(int end, const char* what);
 
-// The page filled from the record.
+// The page filled from the record: the sizes as typed, what the calculation took beside them.
 void BearGatherFields(const TBearingData& d, BearingPageFields& f);
 // The record written from the page (types outside 0..3 store 0).
 void BearScatterFields(const BearingPageFields& f, TBearingData& d);

@@ -13,21 +13,27 @@ QString TBearings::BearDesc(int end) const
     if (!TBearingData::validEnd(end))
         return {};
     const std::size_t i = TBearingData::idx(end);
-    const QString len = QString::number(Data.BearLen[i]);
-    const QString wid = QString::number(Data.BearWid[i]);
+    // The sizes the calculation took; an end that could not be laid out within the program's
+    // limits shows none.
+    const QString len = QString::number(Data.UsedLen[i]);
+    const QString wid = QString::number(Data.UsedWid[i]);
     switch (Data.BTyp[i]) {
     case kBearNone:
         return QStringLiteral("None");
     case kBearUser:
         return QStringLiteral("User-defined");
     case kBearPadstone: {
+        if (Data.NotDesigned[i])
+            return QStringLiteral("Padstone - not designed");
         QString s = len + QStringLiteral(" x ") + wid;
-        if (Data.BearHt[i] > 0)
-            s += QStringLiteral(" x ") + QString::number(Data.BearHt[i]);
+        if (Data.UsedHt[i] > 0)
+            s += QStringLiteral(" x ") + QString::number(Data.UsedHt[i]);
         return s + QStringLiteral(" mm Padstone ");
     }
     case kBearPlate:
-        return len + QStringLiteral(" x ") + wid + QStringLiteral(" x ") + QString::number(Data.BearHt[i]) +
+        if (Data.NotDesigned[i])
+            return QStringLiteral("S275 bearing plate - not designed");
+        return len + QStringLiteral(" x ") + wid + QStringLiteral(" x ") + QString::number(Data.UsedHt[i]) +
                QStringLiteral(" mm S275 bearing plate");
     default:
         return {};
@@ -47,7 +53,8 @@ bool TBearings::R2SameAsR1() const
            D.BearHt[0] == D.BearHt[1] && sameDetails && D.AddLoadDesc[0] == D.AddLoadDesc[1] &&
            D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] && D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1] &&
            D.UnreinfPS[0] == D.UnreinfPS[1] && D.MasRef[0] == D.MasRef[1] &&
-           D.MasonryStress[0] == D.MasonryStress[1];
+           D.MasonryStress[0] == D.MasonryStress[1] && D.UsedWid[0] == D.UsedWid[1] &&
+           D.UsedLen[0] == D.UsedLen[1] && D.UsedHt[0] == D.UsedHt[1] && D.NotDesigned[0] == D.NotDesigned[1];
 }
 
 void TBearings::XMLSaveToNode(TXmlNode& node) const

@@ -239,13 +239,22 @@ void TStlBeam::CloseWithFailLine()
         return;
     fClosingLines << halfLine();
     if (fNoneSuitable && FailModes.contains(fmNoSection))
-        if (TStlSection* sec = ThisStl())
-            fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
-                                 QStringLiteral(" section ") + QString::number(Data->MinW) +
-                                 QStringLiteral("-") + QString::number(Data->MaxW) +
-                                 QStringLiteral("mm wide passes every check;")
-                          << QStringLiteral("the heaviest allowed, ") + sec->LongName() +
+        if (TStlSection* sec = ThisStl()) {
+            // The web openings, where they stopped the search, are named rather than the criteria.
+            if (!fNoneSuitableWhy.isEmpty())
+                fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
+                                     QStringLiteral(" section ") + QString::number(Data->MinW) +
+                                     QStringLiteral("-") + QString::number(Data->MaxW) +
+                                     QStringLiteral("mm wide takes the web openings as typed:")
+                              << fNoneSuitableWhy;
+            else
+                fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
+                                     QStringLiteral(" section ") + QString::number(Data->MinW) +
+                                     QStringLiteral("-") + QString::number(Data->MaxW) +
+                                     QStringLiteral("mm wide passes every check;");
+            fClosingLines << QStringLiteral("the heaviest allowed, ") + sec->LongName() +
                                  QStringLiteral(", is shown with its checks") + PassMark(false);
+        }
     // The openings' checks are a sheet of their own: what fails there is told here too, with its
     // figures, above the member's verdict.
     if (const TVTHoleList* holes = Holes(false))

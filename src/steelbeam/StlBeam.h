@@ -138,6 +138,12 @@ private:
     bool stopOnMultiMemberRefusals();
     void startStoppedDesignLines();
     void s275HollowWarning();
+    // The section just tried failed at its web openings alone: for each opening, the reason its
+    // sheet gives, or an empty text where the section takes it; no entries when the section failed
+    // a check of the member too.
+    std::vector<QString> openingsAloneFail(TStlSection& sec) const;
+    // The web openings no section takes (each starts before R1 or runs past R2), one line each.
+    QStringList openingsOutsideSpan() const;
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);
     void writeHeading(TStlSection& sec);
@@ -159,7 +165,9 @@ private:
 
     float fPv = 0;
     bool fCheckAll = false;
-    bool fNoneSuitable = false;    // the section reported is the heaviest allowed; none passed
+    bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
+    // Why none passed where web openings stopped the search (each opening named); empty otherwise.
+    QStringList fNoneSuitableWhy;
     bool fRestraintsReady = false; // EvalParams has run
     struct TNotice {
         bool flash = false;

@@ -87,6 +87,10 @@ void TBaseStlBeam::RedoBearings()
     // Not a failure of the member, but the engineer must see it: the beam is flagged.
     if (b.fEndLifts)
         AddFlagMode(fmUplift);
+    // A check the program leaves undone (a reinforced padstone lower than its projection) flags
+    // the beam too.
+    if (b.fReinforcementUnchecked[0] || b.fReinforcementUnchecked[1])
+        AddFlagMode(fmFurtherCheck);
 }
 
 bool TBaseStlBeam::RenumberBearingRefs(int OldId, int NewId)
@@ -120,6 +124,8 @@ QString TBaseStlBeam::BearingSummaryLine(int BearNo)
 
 void TStlBeam::WebBearingBuckling()
 {
+    // The stiff bearing the web needs, for a bearing width the program lays out; none until checked.
+    Bearings().Data.WebStiffBearing = {0.0f, 0.0f};
     TStlSection* sec = ThisStl();
     if (!sec || !Loads)
         return;
@@ -140,9 +146,11 @@ void TStlBeam::WebBearingBuckling()
     in.d = sec->DBF;
     in.dOverT = sec->WebSR();
     in.pyw = static_cast<float>(sec->GetPy(Data->StlGrade));
-    // A padstone or plate provides its width along the beam as stiff bearing.
+    // A padstone or plate provides its width along the beam as stiff bearing; a width the program
+    // lays out is made what the web needs (the bearings take b1 from here).
     in.bearingProvided = {Bearings().ProvidedBearingWidth(1), Bearings().ProvidedBearingWidth(2)};
     const WebCheckResult r = vt::WebBearingBuckling(in, CheckAllRun());
+    Bearings().Data.WebStiffBearing = r.b1At;
     if (r.checked) {
         fQAWebCapR1 = r.qaCapR1;
         fQAWebCapR2 = r.qaCapR2;

@@ -16,6 +16,7 @@
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/WebOpening.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include "core/Clock.h"
 #include "core/Evaluator.h"
@@ -70,6 +71,7 @@ void TStlBeam::AutoSelect()
     SetEdited(false);
     IsNew = false;
     fNoneSuitable = false;
+    fNoneSuitableWhy.clear();
     fDesignRefused = false;
     if (auto* list = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, OwnerId, 0)))
         Loads = list;
@@ -226,6 +228,12 @@ bool TStlBeam::selectSection(QString& advNote)
 
     TStlSection* passed = nullptr;
     TStlSection* advSkipped = nullptr; // the last passing Advance section skipped
+    // The sections of the walk that pass every check of the member but not the web openings (the
+    // openings, not the criteria, then stop the search): opening by opening, why the first of them
+    // does not take it, kept while no later one takes it either; and the first one's reasons for
+    // every opening it does not take.
+    std::vector<QString> openingsStop;
+    std::vector<QString> firstStop;
     {
         EvalNoDialogScope noDialog;
         for (TStlSection* s = SteelCatalogue().FirstSec(order); s; s = nextIn(s, order)) {
@@ -239,8 +247,18 @@ bool TStlBeam::selectSection(QString& advNote)
                     continue;
             }
             // A section that cannot take the web openings as typed fails with them, and is passed over.
-            if (!Recalc(false))
+            if (!Recalc(false)) {
+                const std::vector<QString> why = openingsAloneFail(*s);
+                if (!why.empty() && firstStop.empty()) {
+                    firstStop = why;
+                    openingsStop = why;
+                } else if (why.size() == openingsStop.size()) {
+                    for (std::size_t i = 0; i < why.size(); ++i)
+                        if (why[i].isEmpty())
+                            openingsStop[i].clear(); // a section that carries the loads takes it
+                }
                 continue;
+            }
             if (s->IsAdvance() && adv == uAdvFlag) {
                 advNote = QStringLiteral("<n>Non BS4 Advance section ") + s->LongName() +
                           QStringLiteral(" would also be suitable");
@@ -263,10 +281,41 @@ bool TStlBeam::selectSection(QString& advNote)
                 chosen = s;
         TaskMessageArgs box;
         box.title = QStringLiteral("No suitable section found");
-        box.text = QStringLiteral("You might want to consider changing the selection criteria: \n") +
-                   QStringLiteral("Section types: ") + ConsiderSecs() + QStringLiteral("  Widths: ") +
-                   QString::number(d.MinW) + QStringLiteral("-") + QString::number(d.MaxW) +
-                   QStringLiteral("mm");
+        // An opening no beam takes (one that runs past a support), or openings that stop every
+        // section carrying the loads, are named; otherwise the criteria are.
+        const QStringList outside = openingsOutsideSpan();
+        if (!outside.isEmpty()) {
+            fNoneSuitableWhy = outside;
+            box.text = QStringLiteral("No section can take ") +
+                       (outside.size() > 1 ? QStringLiteral("these web openings")
+                                           : QStringLiteral("this web opening")) +
+                       QStringLiteral(": \n") + outside.join(QLatin1Char('\n'));
+        } else if (!firstStop.empty()) {
+            // The openings no section that carries the loads takes; where each is taken by one of
+            // them, those the lightest of them does not take.
+            QStringList named;
+            for (const QString& w : openingsStop)
+                if (!w.isEmpty())
+                    named << w;
+            const bool everyOne = !named.isEmpty();
+            if (!everyOne)
+                for (const QString& w : firstStop)
+                    if (!w.isEmpty())
+                        named << w;
+            fNoneSuitableWhy = named;
+            box.text = (everyOne ? QStringLiteral("No section that carries the loads takes ") +
+                                       (named.size() > 1 ? QStringLiteral("these web openings")
+                                                         : QStringLiteral("this web opening")) +
+                                       QStringLiteral(" as typed: \n")
+                                 : QStringLiteral("The sections that carry the loads do not take the web "
+                                                  "openings as typed: \n")) +
+                       named.join(QLatin1Char('\n'));
+        } else {
+            box.text = QStringLiteral("You might want to consider changing the selection criteria: \n") +
+                       QStringLiteral("Section types: ") + ConsiderSecs() + QStringLiteral("  Widths: ") +
+                       QString::number(d.MinW) + QStringLiteral("-") + QString::number(d.MaxW) +
+                       QStringLiteral("mm");
+        }
         box.footer = QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral(": ") + L.Location();
         NoteNotice(box);
         if (!chosen) {
@@ -284,6 +333,44 @@ bool TStlBeam::selectSection(QString& advNote)
     }
     s275HollowWarning();
     return true;
+}
+
+std::vector<QString> TStlBeam::openingsAloneFail(TStlSection& sec) const
+{
+    std::vector<QString> out;
+    const TFailModes openings = OpeningModes();
+    const TFailModes steel = TFailModes::fromBits(FailModes.bits() & ~openings.bits());
+    const TVTHoleList* holes = const_cast<TStlBeam*>(this)->Holes(false);
+    if (!steel.empty() || openings.empty() || !holes)
+        return out;
+    out.resize(static_cast<std::size_t>(holes->Count()));
+    for (int i = 0; i < holes->Count(); ++i) {
+        const TBaseHole* h = holes->GetHole(i);
+        QString why = holes->FailMsg(i);
+        if (!h || why.isEmpty())
+            continue;
+        why.remove(0, QStringLiteral("Member fails: ").size());
+        // Named by its size and place (the openings sheet numbers the openings by position when
+        // it is written, which may be after this).
+        out[static_cast<std::size_t>(i)] =
+            QStringLiteral("Web opening ") + h->SummaryLine() + QStringLiteral(" (in ") + sec.Name() +
+            QStringLiteral(", the first section tried that carries the loads): ") + why;
+    }
+    return out;
+}
+
+QStringList TStlBeam::openingsOutsideSpan() const
+{
+    QStringList out;
+    const TVTHoleList* holes = const_cast<TStlBeam*>(this)->Holes(false);
+    if (!holes || !Loads)
+        return out;
+    for (int i = 0; i < holes->Count(); ++i)
+        if (const TBaseHole* h = holes->GetHole(i))
+            if (const QString why = OpeningSpanProblem(h->PosData.x1, h->PosData.Len, Loads->Span());
+                !why.isEmpty() && h->PosData.Len > 0 && h->PosData.Ht > 0)
+                out << QStringLiteral("Web opening ") + h->SummaryLine() + QStringLiteral(": ") + why;
+    return out;
 }
 
 void TStlBeam::noSectionReport(const QString& boxText)

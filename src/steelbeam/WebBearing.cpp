@@ -167,6 +167,8 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
             const auto jx = static_cast<std::size_t>(j - 1);
             if (j != i && !standsForBoth)
                 continue;
+            if (wanted[jx])
+                res.b1At[jx] = std::max(res.b1At[jx], e.b1);
             if (!wanted[jx] || in.bearingProvided[jx] <= 0)
                 continue;
             if (e.b1 > static_cast<float>(in.bearingProvided[jx])) {

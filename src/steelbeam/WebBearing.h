@@ -49,6 +49,9 @@ struct WebCheckResult {
     std::array<WebEndResult, 2> ends{};
     // Web capacities for the QA lines (set only when checked).
     float qaCapR1 = 0, qaCapR2 = 0;
+    // The stiff bearing length b1 the web needs at R1 and R2 (the checked end's where one end stands
+    // for both); 0 where the web is not checked at that end.
+    std::array<float, 2> b1At{};
     // A bearing provided is shorter than b1, or a reaction is not a number.
     bool fails = false;
     // Print lines: the report lines when asked for; the two "not checked" lines in every run.

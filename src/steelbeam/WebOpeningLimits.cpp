@@ -71,6 +71,43 @@ QString OpeningPositionProblem(const QString& top, double above, double below)
            QStringLiteral(" below it, which may differ by a factor of two at most");
 }
 
+QString OpeningSpanProblem(double x1, int len, double spanM)
+{
+    constexpr double kTolerance_m = 1e-5;
+    const double x2 = x1 + len / 1000.0;
+    if (!std::isfinite(x1) || !std::isfinite(spanM))
+        return QStringLiteral("its position is not a number");
+    if (x1 < -kTolerance_m)
+        return QStringLiteral("it starts ") + FloatToStrFix(2, -x1) + QStringLiteral("m before R1");
+    if (x2 > spanM + kTolerance_m)
+        return QStringLiteral("it runs past R2: ") + QString::number(len) + QStringLiteral("mm from ") +
+               FloatToStrFix(2, x1) + QStringLiteral("m ends ") + FloatToStrFix(3, x2) +
+               QStringLiteral("m from R1, on a span of ") + FloatToStrFix(2, spanM) + QStringLiteral("m");
+    return {};
+}
+
+OpeningLevelRange OpeningLevelsTaken(double D, double T, int ht)
+{
+    // Above the opening y - T, below it D - 2T - (y - T) - ht; each at least half the other:
+    // (D + T - ht)/3 <= y <= (2D - T - 2ht)/3.
+    OpeningLevelRange r;
+    const double lo = (D + T - ht) / 3.0, hi = (2.0 * D - T - 2.0 * ht) / 3.0;
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return r;
+    r.lo = static_cast<int>(std::ceil(lo - 1e-9));
+    r.hi = static_cast<int>(std::floor(hi + 1e-9));
+    // Held to what the check itself takes at the whole millimetres found.
+    const auto takes = [D, T, ht](int y) {
+        const double above = y - T, below = D - 2.0 * T - above - ht;
+        return OpeningPositionProblem(QString::number(y), above, below).isEmpty();
+    };
+    while (r.lo <= r.hi && !takes(r.lo))
+        ++r.lo;
+    while (r.hi >= r.lo && !takes(r.hi))
+        --r.hi;
+    return r;
+}
+
 LargestOpening LargestOpeningOfChoice(const TBeamSteelData& data)
 {
     LargestOpening out;

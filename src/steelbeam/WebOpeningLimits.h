@@ -46,6 +46,18 @@ QString OpeningStiffenerProblem(const OpeningSizeLimits& lim, const QString& sec
 // Empty when they are.
 QString OpeningPositionProblem(const QString& top, double above, double below);
 
+// Why an opening from x1 m from R1, len mm long, does not lie within a span of spanM m: it starts
+// before R1, or ends past R2 (by more than a hundredth of a millimetre, so that an opening typed to
+// end at R2 ends there); empty when it lies within the span. No section of any beam takes it.
+QString OpeningSpanProblem(double x1, int len, double spanM);
+// The distances from the top of a beam of depth D and flange thickness T (mm) to the top of an
+// opening ht mm deep that keep the web depths above and below it within a factor of two of each
+// other, in whole millimetres (lo > hi when there is none).
+struct OpeningLevelRange {
+    int lo = 0, hi = -1;
+};
+OpeningLevelRange OpeningLevelsTaken(double D, double T, int ht);
+
 // The sections a beam choosing its own section may be given (its types, flange widths, grade and
 // the project's Advance option, as the search takes them) that take web openings (single
 // symmetric I-sections): the longest and the deepest opening any of them takes, each with the

@@ -235,8 +235,10 @@ void TVTHole::MakeLines()
     Lines << QString() << QString();
     const double span = Loads() ? Loads()->Span() : 0;
     Lines << headingLine(Centered);
-    if (p.x1 < 0 || X2 > span) {
-        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!");
+    // An opening that does not lie within the span (the Openings page refuses one the same way).
+    if (const QString outside = OpeningSpanProblem(p.x1, p.Len, span); !outside.isEmpty()) {
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
+              << QStringLiteral("Opening falls outside span: ") + outside;
         FaiLModes.include(fmCannotHandle);
         return;
     }

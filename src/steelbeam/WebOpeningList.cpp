@@ -3,6 +3,7 @@
 
 #include "core/MainLink.h"
 #include "core/NumberText.h"
+#include "core/PlainText.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
@@ -188,10 +189,26 @@ QString TBaseHoleList::FailMsg(int HoleNo) const
     const TBaseHole* h = GetHole(HoleNo);
     if (!h || h->FaiLModes.empty())
         return {};
+    // Each reason as the opening's sheet names it: an opening outside the section's limits with
+    // its size or position and the limit, one that could not be checked with the sheet's reason.
     QStringList parts;
-    for (int m = 0; m < kFailModeCount; ++m)
-        if (h->FaiLModes.contains(static_cast<TFailMode>(m)))
-            parts << FailModeText(static_cast<TFailMode>(m));
+    for (int m = 0; m < kFailModeCount; ++m) {
+        const auto mode = static_cast<TFailMode>(m);
+        if (!h->FaiLModes.contains(mode))
+            continue;
+        QString part = FailModeText(mode);
+        QString why;
+        if (mode == fmOpeningLimits) {
+            why = h->LimitProblem;
+        } else if (mode == fmCannotHandle) {
+            for (const QString& l : h->Lines)
+                if (!l.trimmed().isEmpty() && !l.contains(QLatin1String("Web opening ")))
+                    why = l;
+        }
+        if (!why.isEmpty())
+            part += QStringLiteral(" (") + MarkupToPlainText(why).trimmed() + QLatin1Char(')');
+        parts << part;
+    }
     return QStringLiteral("Member fails: ") + parts.join(QStringLiteral(" and "));
 }
 

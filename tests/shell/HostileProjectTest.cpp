@@ -570,10 +570,11 @@ TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
         ExpectFiniteNumbers(plain, c.what);
         const TBearingData& d = steel->Bearings().Data;
         int highest = 0;
+        // The heights the calculation took (the record keeps those typed, which the file saves).
         for (int i = 0; i < 2; ++i) {
-            EXPECT_LE(d.BearLen[i], 5000);
-            EXPECT_LE(d.BearHt[i], 5000);
-            highest = std::max(highest, d.BearHt[i]);
+            EXPECT_LE(d.UsedLen[i], 5000);
+            EXPECT_LE(d.UsedHt[i], 5000);
+            highest = std::max(highest, d.UsedHt[i]);
         }
         EXPECT_GT(highest, 500) << "the case sizes a bearing beyond the old 500 mm limit";
         expectSavedBeam6ReadsBackWhole();

@@ -233,7 +233,7 @@ TEST_F(BearingsFiguresTest, PlateThicknessByHand)
     TBearingData& d = bearings.Data;
     PutPlate(d, 0, 900, 215, 0, 0.7f);
     bearings.Redo();
-    EXPECT_EQ(d.BearHt[0], 30);
+    EXPECT_EQ(d.UsedHt[0], 30);
     EXPECT_NEAR(d.ReqdThk[0], 25.458f, 0.005f);
     QString k, m;
     for (const QString& l : bearings.PrintLines) {
@@ -255,15 +255,19 @@ TEST_F(BearingsFiguresTest, PlateThicknessByHand)
 // down, and the masonry is not failed for it.
 TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
 {
+    // R2's padstone is designed, its height laid out from 0: c = (600 - b1)/2 with b1 = 40.64 mm
+    // for one member, 40.64 + 165 for two and 40.64 + 2 x 165 for three: 279.7, 197.2 and 114.7 mm
+    // -> 300, 200 and 125 mm.
     struct Row {
         const char* name;
         bool isPlate;
         int members;
+        int r2Height;
     };
-    const Row rows[] = {{"padstone, one member", false, 1},
-                        {"plate, one member", true, 1},
-                        {"padstone, twin members", false, 2},
-                        {"plate, triple members", true, 3}};
+    const Row rows[] = {{"padstone, one member", false, 1, 300},
+                        {"plate, one member", true, 1, 300},
+                        {"padstone, twin members", false, 2, 200},
+                        {"plate, triple members", true, 3, 125}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         beam = test::FakeBeam{};
@@ -306,8 +310,8 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
         EXPECT_EQ(b.SummaryLine(1), (r.isPlate ? QStringLiteral("0 mm m.s. bearing plate, size 600 x 215 mm")
                                                : QStringLiteral("600 x 215 mm padstone")) +
                                         QStringLiteral(" - end lifts: hold-down required (not designed)"));
-        // R2 carries the beam down and is designed as before.
-        EXPECT_EQ(b.SummaryLine(2), QStringLiteral("600 x 215 mm padstone"));
+        // R2 carries the beam down and is designed as before; its summary gives the sizes taken.
+        EXPECT_EQ(b.SummaryLine(2), QStringLiteral("600 x 215 x %1h mm padstone").arg(r.r2Height));
         CheckFormulas(p, r.name);
     }
 }
@@ -334,8 +338,11 @@ TEST_F(BearingsFiguresTest, AnEndThatCanLiftSaysSo)
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_TRUE(bearings.DispLines.contains(note));
     EXPECT_TRUE(AnyContains(bearings.PrintLines, QStringLiteral("Factored stress under padstone = ")));
-    EXPECT_EQ(bearings.SummaryLine(1),
-              QStringLiteral("440 x 215 mm padstone - end can lift: hold-down required (not designed)"));
+    // The summary gives the sizes taken: the 440 mm typed raised to the 450 mm the masonry takes,
+    // c = (450 - 40.64)/2 = 204.7 -> 225 mm high.
+    EXPECT_EQ(
+        bearings.SummaryLine(1),
+        QStringLiteral("450 x 215 x 225h mm padstone - end can lift: hold-down required (not designed)"));
     EXPECT_TRUE(bearings.fEndLifts);
     CheckFormulas(bearings.PrintLines, "least load");
 
@@ -387,11 +394,12 @@ TEST_F(BearingsFiguresTest, EveryMasonryStrengthLineFollowsFromItsFigures)
                             const QString line = MarkupToPlainText(LocalStrengthLine(code, decimals));
                             const std::vector<PrintedFormula> fs = PrintedFormulas(line);
                             ASSERT_EQ(fs.size(), 1u) << qPrintable(line);
-                            EXPECT_EQ(fs[0].result.size() - fs[0].result.indexOf(QLatin1Char('.')) - 1, decimals)
+                            EXPECT_EQ(fs[0].result.size() - fs[0].result.indexOf(QLatin1Char('.')) - 1,
+                                      decimals)
                                 << qPrintable(line);
-                            EXPECT_TRUE(fs[0].toLastDigit()) << qPrintable(line) << "   [figures give "
-                                                             << QString::number(fs[0].value, 'g', 10).toStdString()
-                                                             << "]";
+                            EXPECT_TRUE(fs[0].toLastDigit())
+                                << qPrintable(line) << "   [figures give "
+                                << QString::number(fs[0].value, 'g', 10).toStdString() << "]";
                         }
 }
 

@@ -41,7 +41,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     d.BearHt = {150, 0};
     d.UnreinfPS = {false, false};
     // R2: plate 200 x 100 on 140 mm solid blocks, 10.4 N/mm2, Class 1, special mfr (2.8255 N/mm2):
-    //   required 59000/(100 x 2.8255) = 209 mm -> 225 mm; stress 59000/(225 x 100) = 2.62 OK;
+    //   required 59000/(100 x 2.8255) = 208.8 -> 209 mm -> 225 mm; stress 59000/(225 x 100) = 2.62 OK;
     //   c = (225 - 46.72)/2 = 89.14 mm; m = 2.622 x 89.14^2/2 = 10418; t = sqrt(6m/275) = 15.08 -> 20 mm,
     //   p_y(20 mm) = 265: t = sqrt(6m/265) = 15.36, 20 mm kept; fb = 6m/400 = 156.3 <= 265.
     //   The projection and the thickness lines carry the digits their results need: (225 - 46.72)/2 =
@@ -77,6 +77,10 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
                        "N/mm<2> (p<\\>y</>=265 N/mm<2>)");
     const QString head1 = t5 + QStringLiteral("<e>R1: 440 x 215 x 150 mm Padstone ");
     const QString head2 = tag(8) + QStringLiteral("<e>R2: 225 x 100 x 20 mm S275 bearing plate");
+    // R2's sizes taken otherwise than typed, said under its head.
+    const QString n2a = QStringLiteral("Length: typed 200 mm, 225 mm used: the least the masonry takes");
+    const QString n2b = QStringLiteral("Plate thickness: typed 0 mm, 20 mm used: the least standard "
+                                       "thickness that carries the plate's bending");
 
     const QStringList print{
         half,
@@ -98,6 +102,9 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
         half,
         head2,
         QString(),
+        n2a,
+        n2b,
+        QString(),
         e2,
         QString(),
         f2,
@@ -117,11 +124,13 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
                            g1,        QString(),
                            h1,        QString(),
                            i1,        head2,
-                           QString(), e2,
-                           QString(), f2,
-                           QString(), g2,
-                           QString(), h2,
-                           QString(), m2};
+                           QString(), n2a,
+                           n2b,       QString(),
+                           e2,        QString(),
+                           f2,        QString(),
+                           g2,        QString(),
+                           h2,        QString(),
+                           m2};
     EXPECT_EQ(bearings.DispLines, disp);
 
     // The same report as plain text.
@@ -129,10 +138,11 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
               QStringLiteral("Factored stress under padstone = 74.0 x 1000/(440 x 215) = 0.78 "
                              "N/mm\u00B2 OK"));
     EXPECT_TRUE(bearings.fOK);
-    EXPECT_EQ(d.BearHt[1], 20);
+    EXPECT_EQ(d.UsedHt[1], 20);
+    EXPECT_EQ(d.BearHt[1], 0);
     EXPECT_NEAR(d.ReqdThk[1], 15.36f, 0.01f);
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("440 x 215 x 150h mm padstone"));
-    EXPECT_EQ(bearings.SummaryLine(2), QStringLiteral("0 mm m.s. bearing plate, size 200 x 100 mm"));
+    EXPECT_EQ(bearings.SummaryLine(2), QStringLiteral("20 mm m.s. bearing plate, size 225 x 100 mm"));
 }
 
 TEST_F(BearingsReportTest, XmlOfAPadstoneEndAndAPlateEnd)

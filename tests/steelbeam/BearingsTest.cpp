@@ -2,11 +2,13 @@
 
 #include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
+#include "project/SteelUtils.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/Masonry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vt
 {
@@ -47,16 +49,24 @@ protected:
 TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
 {
     // 305x165x40 UB, dead 20 + live 20 kN: 1.4 x 20 + 1.6 x 20 = 60 kN. Width 100 mm on masonry of
-    // 0.7 N/mm2: required length 60000/(100 x 0.7) = 857 mm -> 900 mm; stress 60000/(900 x 100) =
-    // 0.67 N/mm2; b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4 = 40.64 mm; c = (900 - 40.64)/2 = 429.68 mm;
-    // an unreinforced padstone needs 25 x ceil(429.68/25) = 450 mm.
+    // 0.7 N/mm2: required length 60000/(100 x 0.7) = 857.1 mm, 858 whole (857 would give 0.7001) ->
+    // 900 mm; stress 60000/(900 x 100) = 0.67 N/mm2; b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4 = 40.64
+    // mm; c = (900 - 40.64)/2 = 429.68 mm; an unreinforced padstone needs 25 x ceil(429.68/25) = 450
+    // mm. The sizes typed (440 long, 0 high) stay the record's: they are what is saved.
     padstone(1, 440, 100, 0, true);
     bearings.Redo();
     const TBearingData& d = bearings.Data;
-    EXPECT_EQ(d.ReqdLen[0], 857);
-    EXPECT_EQ(d.BearLen[0], 900);
+    EXPECT_EQ(d.ReqdLen[0], 858);
+    EXPECT_EQ(d.UsedLen[0], 900);
+    EXPECT_EQ(d.BearLen[0], 440);
     EXPECT_NEAR(d.ReqdThk[0], 429.68f, 0.005f);
-    EXPECT_EQ(d.BearHt[0], 450);
+    EXPECT_EQ(d.UsedHt[0], 450);
+    EXPECT_EQ(d.BearHt[0], 0);
+    EXPECT_EQ(
+        d.SizeNotes[0],
+        (QStringList{QStringLiteral("Length: typed 440 mm, 900 mm used: the least the masonry takes"),
+                     QStringLiteral("Padstone height: typed 0 mm, 450 mm used: the least that spreads the "
+                                    "load at 45 degrees over the projection (430 mm)")}));
     EXPECT_FLOAT_EQ(d.FactReact[0], 60.0f);
     EXPECT_FLOAT_EQ(d.UFReact[0], 40.0f);
     EXPECT_EQ(d.MinLen, 165);
@@ -70,8 +80,14 @@ TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
     EXPECT_TRUE(printHas(
         QStringLiteral("305 x 165 x 40 UB stiff bearing length, b<\\>1</> = t + 1.6r + 2T = 40.6 mm")));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: 900 x 100 x 450 mm Padstone ")));
-    // Summary lines are made before the design, the heads after it.
-    EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("440 x 100 mm padstone"));
+    // The sizes taken otherwise than typed, said under the head.
+    const qsizetype head =
+        bearings.PrintLines.indexOf(tag(5) + QStringLiteral("<e>R1: 900 x 100 x 450 mm Padstone "));
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(bearings.PrintLines.mid(head + 1, 3), (QStringList{QString()} + d.SizeNotes[0]));
+    EXPECT_TRUE(bearings.DispLines.contains(d.SizeNotes[0].at(0)));
+    // The summary gives the sizes taken.
+    EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("900 x 100 x 450h mm padstone"));
     EXPECT_EQ(bearings.SummaryLine(2), QStringLiteral("Not specified"));
     EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("900 x 100 x 450 mm Padstone "));
     EXPECT_EQ(bearings.ProvidedBearingWidth(1), 100);
@@ -88,13 +104,16 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
     bearings.Redo();
     const TBearingData& d = bearings.Data;
     EXPECT_EQ(d.ReqdLen[0], 342);
-    EXPECT_EQ(d.BearLen[0], 350);
+    EXPECT_EQ(d.UsedLen[0], 350);
     EXPECT_NEAR(d.MasonryStress[0], 0.8171f, 0.0001f);
     EXPECT_NEAR(d.ReqdThk[0], 14.43f, 0.01f);
-    EXPECT_EQ(d.BearHt[0], 15);
-    // The length first went up to the width of the beam.
-    ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Min bearing length changed from 0mm to 165mm"));
+    EXPECT_EQ(d.UsedHt[0], 15);
+    // Both sized from 0, said on the sheet (not in a passing message at every calculation).
+    EXPECT_EQ(d.SizeNotes[0],
+              (QStringList{QStringLiteral("Length: typed 0 mm, 350 mm used: the least the masonry takes"),
+                           QStringLiteral("Plate thickness: typed 0 mm, 15 mm used: the least standard "
+                                          "thickness that carries the plate's bending")}));
+    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(printHas(
         tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.80 N/mm<2> OK")));
     EXPECT_TRUE(printHas(
@@ -106,7 +125,7 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
     EXPECT_TRUE(printHas(
         QStringLiteral("Factored bending stress in plate = 0.797 x 154.7 x (154.7/2)/(15 x 15/6) = 254 "
                        "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
-    EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("0 mm m.s. bearing plate, size 0 x 215 mm"));
+    EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("15 mm m.s. bearing plate, size 350 x 215 mm"));
     EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("350 x 215 x 15 mm S275 bearing plate"));
 }
 
@@ -118,33 +137,38 @@ TEST_F(BearingsTest, PlateThicknessEnteredTooThinIsReplaced)
     beam.live1 = 1.875f; // 7 + 3 = 10 kN
     plate(1, 165, 215, 3);
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.BearHt[0], 5);
+    EXPECT_EQ(bearings.Data.UsedHt[0], 5);
+    EXPECT_EQ(bearings.Data.BearHt[0], 3);
     EXPECT_NEAR(bearings.Data.ReqdThk[0], 3.44f, 0.02f);
+    EXPECT_EQ(
+        bearings.Data.SizeNotes[0],
+        QStringList{QStringLiteral("Plate thickness: typed 3 mm, 5 mm used: the thinnest plate taken")});
 }
 
-// The stress under a bearing against the masonry strength, either side of it: never taken as equal
-// to it when near it (a stress 0.0004 N/mm2 above 0.7 fails, and the beam with it), both printed
-// with the same digits, as many as tell them apart. By hand: the stress is the load x 1000/(200 x
-// 100); the required length load x 1000/(100 x strength) rounds to 200 mm, so the padstone keeps
-// its 200 mm.
-TEST_F(BearingsTest, StressVerdictAndFailure)
+// The stress under a bearing against the masonry strength at its edge: a stress a hair below the
+// strength passes with the digits that tell them apart (both printed alike); a length typed that
+// leaves the stress a hair above the strength is not kept failing but raised to the next step the
+// masonry takes, and the sheet says so. By hand: the stress is the load x 1000/(200 x 100); the
+// length needed is the load x 1000/(100 x strength): 14.008 kN on 0.7 N/mm2 needs 200.11 mm ->
+// 201 -> 225 mm (25 mm steps below 230), where 14.008 x 1000/(225 x 100) = 0.623 N/mm2.
+TEST_F(BearingsTest, StressVerdictAtTheStrength)
 {
     struct Case {
         float load, strength; // kN, N/mm2
+        int length;           // mm taken
         const char* stress;   // the stress line
         const char* typed;    // the strength as printed
-        bool ok;
     } const cases[] = {
         // 13992/20000 = 0.6996 < 0.7 (13.99 x 1000/20000 would give 0.6995).
-        {13.992f, 0.7f, "13.992 x 1000/(200 x 100) = 0.6996 N/mm<2> OK", "0.7000", true},
-        // 14008/20000 = 0.7004 > 0.7: no longer taken as 0.7.
-        {14.008f, 0.7f, "14.008 x 1000/(200 x 100) = 0.7004 N/mm<2> <e>FAIL<->", "0.7000", false},
-        // 14028/20000 = 0.7014 > 0.7.
-        {14.028f, 0.7f, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> <e>FAIL<->", "0.700", false},
+        {13.992f, 0.7f, 200, "13.992 x 1000/(200 x 100) = 0.6996 N/mm<2> OK", "0.7000"},
+        // 14008/20000 = 0.7004 > 0.7: the length is raised; 14.008/22.5 = 0.6226.
+        {14.008f, 0.7f, 225, "14.01 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.70"},
+        // 14028/20000 = 0.7014 > 0.7: raised; 14.028/22.5 = 0.6235.
+        {14.028f, 0.7f, 225, "14.03 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.70"},
         // A strength typed to three decimals: 0.7014 < 0.702, printed to three as typed.
-        {14.028f, 0.702f, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> OK", "0.702", true},
-        // 0.7014 against 0.701: the fourth decimal tells them apart.
-        {14.028f, 0.701f, "14.028 x 1000/(200 x 100) = 0.7014 N/mm<2> <e>FAIL<->", "0.7010", false},
+        {14.028f, 0.702f, 200, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> OK", "0.702"},
+        // 0.7014 against 0.701: raised; 0.6235 with the strength's three decimals.
+        {14.028f, 0.701f, 225, "14.028 x 1000/(225 x 100) = 0.623 N/mm<2> OK", "0.701"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stress);
@@ -152,14 +176,18 @@ TEST_F(BearingsTest, StressVerdictAndFailure)
         padstone(1, 200, 100, 300, false);
         bearings.Data.MasonryStress[0] = c.strength;
         bearings.Redo();
+        EXPECT_EQ(bearings.Data.UsedLen[0], c.length);
         EXPECT_EQ(bearings.Data.BearLen[0], 200);
+        EXPECT_EQ(bearings.Data.SizeNotes[0].contains(
+                      QStringLiteral("Length: typed 200 mm, 225 mm used: the least the masonry takes")),
+                  c.length == 225);
         EXPECT_TRUE(
             printHas(QStringLiteral("Factored stress under padstone = ") + QString::fromLatin1(c.stress)))
             << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(printHas(QStringLiteral("Local design strength of masonry (factored) = ") +
                              QString::fromLatin1(c.typed) + QStringLiteral(" N/mm<2> (User-entered value)")))
             << bearings.PrintLines.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(bearings.fOK, c.ok);
+        EXPECT_TRUE(bearings.fOK);
     }
 }
 
@@ -176,7 +204,7 @@ TEST_F(BearingsTest, RequiredLengthRoundedUpToASize)
         padstone(1, 200, 100, 300, false);
         bearings.Redo();
         EXPECT_EQ(bearings.Data.ReqdLen[0], c.required) << c.load;
-        EXPECT_EQ(bearings.Data.BearLen[0], c.length) << c.load;
+        EXPECT_EQ(bearings.Data.UsedLen[0], c.length) << c.load;
     }
 }
 
@@ -219,7 +247,7 @@ TEST_F(BearingsTest, AdditionalLoads)
     EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.0 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
     EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 70.00 = 130 kN")));
     // 130000/(100 x 0.7) = 1857 mm -> 1900 mm
-    EXPECT_EQ(bearings.Data.BearLen[0], 1900);
+    EXPECT_EQ(bearings.Data.UsedLen[0], 1900);
 
     // A formula is evaluated and shown with its expression.
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("2x5");
@@ -324,14 +352,18 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
 
 TEST_F(BearingsTest, InputCorrections)
 {
+    // A width below 25 mm (read from a file) is taken at 100 mm, said on the sheet with both; the
+    // record keeps the 20 mm read.
     padstone(1, 440, 20, 0, true);
     bearings.Data.MasonryStress[0] = 0.0f;
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.BearWid[0], 100);
+    EXPECT_EQ(bearings.Data.UsedWid[0], 100);
+    EXPECT_EQ(bearings.Data.BearWid[0], 20);
+    EXPECT_TRUE(bearings.Data.SizeNotes[0].contains(
+        QStringLiteral("Width: typed 20 mm, 100 mm used: the width the program takes for one below 25 mm")));
     EXPECT_FLOAT_EQ(bearings.Data.MasonryStress[0], 0.7f);
-    ASSERT_EQ(count(RecordingPrompts::Shown::Flash), 2);
-    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Bearing width changed from 20mm to 100mm"));
-    EXPECT_EQ(prompts.shown[1].title,
+    ASSERT_EQ(count(RecordingPrompts::Shown::Flash), 1);
+    EXPECT_EQ(prompts.shown[0].title,
               QStringLiteral("Bearing masonry strength changed from 0.00N/mm\u00B2 to 0.7N/mm\u00B2"));
 }
 
@@ -446,9 +478,15 @@ TEST_F(BearingsTest, ReinforcedPadstoneLowerThanItsProjection)
 {
     padstone(1, 900, 100, 300, false);
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.BearHt[0], 300);
+    EXPECT_EQ(bearings.Data.UsedHt[0], 300);
     EXPECT_TRUE(printHas(QStringLiteral(
         "N.B. Padstone height is less than projection (430mm): reinforcement required - not checked")));
+    // The check left undone is told to the beam (which is flagged for it).
+    EXPECT_TRUE(bearings.fReinforcementUnchecked[0]);
+    EXPECT_FALSE(bearings.fReinforcementUnchecked[1]);
+    padstone(1, 900, 100, 450, false);
+    bearings.Redo();
+    EXPECT_FALSE(bearings.fReinforcementUnchecked[0]);
 }
 
 // A padstone height not given (0, as "Recalc" leaves it) is proposed as the length is, reinforced
@@ -461,11 +499,215 @@ TEST_F(BearingsTest, PadstoneHeightNotGivenIsProposed)
         bearings.PrintLines.clear();
         padstone(1, 440, 100, 0, unreinforced);
         bearings.Redo();
-        EXPECT_EQ(bearings.Data.BearLen[0], 900);
-        EXPECT_EQ(bearings.Data.BearHt[0], 450);
+        EXPECT_EQ(bearings.Data.UsedLen[0], 900);
+        EXPECT_EQ(bearings.Data.UsedHt[0], 450);
+        EXPECT_FALSE(bearings.fReinforcementUnchecked[0]);
         EXPECT_FALSE(
             bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("reinforcement required")));
         EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("900 x 100 x 450 mm Padstone "));
+    }
+}
+
+// Sizes typed below the least each check takes are taken at the least that passes, and said with
+// both: the record keeps what was typed (it is what is saved), so a second calculation, or one for
+// other loads, starts again from the typed sizes. By hand (305x165x40 UB, b1 = 40.64 mm):
+// - 26 kN on 100 mm of 0.7 N/mm2 needs 26000/70 = 371.4 mm -> 400 mm; c = (400 - 40.64)/2 =
+//   179.7 mm -> an unreinforced padstone 200 mm high;
+// - 60 kN on 215 mm of 0.8171 N/mm2 needs 341.5 mm -> 350 mm; a plate 5 mm thick is replaced by
+//   15 mm (PlateSizedForTheMasonryAndBending);
+// - 10 kN needs 10000/70 = 142.9 mm: a length of 100 mm is taken at the beam's width, 165 mm.
+TEST_F(BearingsTest, TypedSizesBelowTheLeastAreSaidWithBoth)
+{
+    beam.worst1 = 26.0f;
+    padstone(1, 300, 100, 0, true);
+    for (int run = 0; run < 2; ++run) {
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.BearLen[0], 300);
+        EXPECT_EQ(bearings.Data.BearHt[0], 0);
+        EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("400 x 100 x 200 mm Padstone "));
+        EXPECT_EQ(
+            bearings.Data.SizeNotes[0],
+            (QStringList{QStringLiteral("Length: typed 300 mm, 400 mm used: the least the masonry takes"),
+                         QStringLiteral("Padstone height: typed 0 mm, 200 mm used: the least that spreads "
+                                        "the load at 45 degrees over the projection (180 mm)")}));
+        EXPECT_TRUE(bearings.DispLines.contains(bearings.Data.SizeNotes[0].at(0)));
+        EXPECT_TRUE(printHas(bearings.Data.SizeNotes[0].at(1)));
+    }
+
+    // A plate typed 300 x 5.
+    beam.worst1 = std::nanf("");
+    plate(1, 300, 215, 5, QString::fromLatin1(kDefaultMasonryCode));
+    bearings.Redo();
+    EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("350 x 215 x 15 mm S275 bearing plate"));
+    EXPECT_EQ(
+        bearings.Data.SizeNotes[0],
+        (QStringList{QStringLiteral("Length: typed 300 mm, 350 mm used: the least the masonry takes"),
+                     QStringLiteral("Plate thickness: typed 5 mm, 15 mm used: the least standard thickness "
+                                    "that carries the plate's bending")}));
+    EXPECT_EQ(bearings.Data.BearLen[0], 300);
+    EXPECT_EQ(bearings.Data.BearHt[0], 5);
+
+    // Shorter than the beam is wide: one member, then two side by side (2 x 165 mm).
+    beam.worst1 = 10.0f;
+    padstone(1, 100, 100, 300, false);
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.SizeNotes[0],
+              QStringList{QStringLiteral("Length: typed 100 mm, 165 mm used: the width of the beam")});
+    beam.members = 2;
+    bearings.Redo();
+    EXPECT_EQ(
+        bearings.Data.SizeNotes[0],
+        QStringList{QStringLiteral("Length: typed 100 mm, 330 mm used: the overall width of the members")});
+    beam.members = 1;
+
+    // Sizes that suffice as typed: nothing said.
+    padstone(1, 450, 100, 300, false);
+    bearings.Redo();
+    EXPECT_TRUE(bearings.Data.SizeNotes[0].isEmpty());
+    EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("450 x 100 x 300 mm Padstone "));
+}
+
+// A padstone height left to the program (0) follows the loads: the height worked out for one load
+// is not kept as if typed (it stayed at 75 mm for a heavier load, "reinforcement required - not
+// checked" beside a projection of 184 mm, the beam not flagged). By hand: 10 kN on 100 mm of 0.7
+// N/mm2 takes the beam's width, 165 mm: c = (165 - 40.64)/2 = 62.2 mm -> 75 mm; 60 kN needs 900 mm:
+// c = 429.7 mm -> 450 mm.
+TEST_F(BearingsTest, PadstoneHeightLeftToTheProgramFollowsTheLoads)
+{
+    for (const bool unreinforced : {false, true}) {
+        SCOPED_TRACE(unreinforced ? "unreinforced" : "reinforced");
+        padstone(1, 0, 100, 0, unreinforced);
+        beam.worst1 = 10.0f;
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.UsedLen[0], 165);
+        EXPECT_EQ(bearings.Data.UsedHt[0], 75);
+        beam.worst1 = std::nanf("");
+        bearings.Redo();
+        EXPECT_EQ(bearings.Data.UsedLen[0], 900);
+        EXPECT_EQ(bearings.Data.UsedHt[0], 450);
+        EXPECT_FALSE(bearings.fReinforcementUnchecked[0]);
+        EXPECT_EQ(bearings.Data.BearHt[0], 0);
+    }
+}
+
+// Where no size within the program's limits passes, the end is not designed: the sheet gives the
+// size needed and the limit, and shows no layout. By hand: 150 kN on 25 mm of 0.7 N/mm2 needs
+// 150000/(25 x 0.7) = 8571 mm, longer than 5000 mm.
+TEST_F(BearingsTest, NoLengthWithinTheLimitIsNotALayout)
+{
+    beam.worst1 = 150.0f;
+    padstone(1, 0, 25, 0, true);
+    plate(2, 0, 25, 0);
+    beam.worst2 = 150.0f;
+    bearings.Redo();
+    EXPECT_FALSE(bearings.fOK);
+    EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("Padstone - not designed"));
+    EXPECT_EQ(bearings.BearDesc(2), QStringLiteral("S275 bearing plate - not designed"));
+    EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: Padstone - not designed")));
+    EXPECT_TRUE(
+        printHas(QStringLiteral("Required bearing length = 150 x 1000/(25 x 0.70) = 8571 mm: longer "
+                                "than the longest bearing taken (5000 mm) - not designed <e>FAIL<->")))
+        << qPrintable(bearings.PrintLines.join(u'\n'));
+    EXPECT_TRUE(bearings.Data.SizeNotes[0].isEmpty());
+    EXPECT_EQ(bearings.SummaryLine(1),
+              QStringLiteral("padstone not designed: no size within the program's limits"));
+    EXPECT_EQ(bearings.Data.BearLen[0], 0);
+}
+
+// A length the program lays out passes the stress check it then makes: the needed length just
+// above a step (by two parts in a million) is taken at the next step, never rounded down to the
+// step it misses. Before, the needed length was rounded to the nearest millimetre and then to its
+// step, which kept the step itself: "1700 x 215 x 850 mm Padstone ... = 0.685003 N/mm2 FAIL"
+// against 0.685 (all 11 bearing failures of 300 generated projects were such).
+//
+// Rows, each for every step of RoundUpTo25 from 175 to 2000 mm (the 305x165x40 UB is 165 mm wide),
+// a padstone and a plate, both sized from 0. By hand (BS 5628-1:2005 Table 2a, Table 4 gamma_m,
+// 27.3 bearing classes):
+// - typed 0.685 N/mm2, width 215: at the 1700 mm step the load is 0.685 x 215 x 1700.0034 / 1000 =
+//   250.368 kN; needed 250368 / (215 x 0.685) = 1700.003 mm -> 1701 -> the next step, 1750 mm;
+//   stress 250368 / (1750 x 215) = 0.665 N/mm2 <= 0.685 OK.
+// - code 20000_7.00_000: bricks of 7 N/mm2 in mortar (iii), fk = 2.5 + (7 - 5)/(10 - 5) x
+//   (3.4 - 2.5) = 2.86, / 3.5 = 0.8171 N/mm2; width 100, step 400: needed 400.0008 -> 450 mm
+//   (from 230 mm up the steps are 50 mm); stress 32.686 / (450 x 100) x 1000 = 0.726 OK.
+// - code 20100_10.0_000: 10 N/mm2 bricks, mortar (iii), fk = 3.4, Class 1 bearing x 1.25 = 4.25,
+//   / 3.5 = 1.2143 N/mm2; width 100, step 200: needed 200.0004 -> 225 mm (25 mm steps below 230);
+//   stress 24.286 x 1000 / (225 x 100) = 1.079 OK.
+// - code 20211_15.0_000: 15 N/mm2 bricks, mortar (iii), fk = 4.3, Class 2 bearing x 1.5 = 6.45,
+//   special construction and manufacture 2.5: 2.58 N/mm2; width 215, step 250: needed 250.0005 ->
+//   300 mm; stress 138.675 x 1000 / (300 x 215) = 2.150 OK.
+TEST_F(BearingsTest, LaidOutLengthPassesItsStressCheckAtEveryStep)
+{
+    struct Row {
+        const char* code; // masonry code, or null for the strength typed
+        float typed;      // N/mm2, when no code
+        int width;        // mm
+        float fm;         // the local design strength by hand, N/mm2
+    } const rows[] = {
+        {nullptr, 0.685f, 215, 0.685f},
+        {"20000_7.00_000", 0, 100, 0.8171f},
+        {"20100_10.0_000", 0, 100, 1.2143f},
+        {"20211_15.0_000", 0, 215, 2.58f},
+    };
+    // The stress as the program works it out and compares it (single precision).
+    const auto stressOf = [](float load, int len, int wid) {
+        return static_cast<float>(static_cast<double>(load) * 1000.0 / (static_cast<double>(len) * wid));
+    };
+    for (const Row& r : rows) {
+        const QString code = r.code ? QString::fromLatin1(r.code) : QString();
+        const float fm = r.code ? LocalDesignStrength(code) : r.typed;
+        ASSERT_NEAR(fm, r.fm, 0.0001f) << r.code;
+        for (int step = 175; step <= 2000; step += 25) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2 mm")
+                             .arg(code.isEmpty() ? QStringLiteral("typed") : code)
+                             .arg(step)
+                             .toStdString());
+            const float load =
+                static_cast<float>(static_cast<double>(fm) * r.width * step * (1.0 + 2e-6) / 1000.0);
+            // The step itself does not take the load: the length needed is just above it.
+            ASSERT_GT(stressOf(load, step, r.width), fm);
+            const int expected = RoundUpTo25(step + 1);
+            beam.worst1 = load;
+            for (const bool isPlate : {false, true}) {
+                isPlate ? plate(1, 0, r.width, 0, code) : padstone(1, 0, r.width, 0, true, code);
+                bearings.Data.MasonryStress[0] = fm;
+                bearings.Redo();
+                const TBearingData& d = bearings.Data;
+                EXPECT_EQ(d.ReqdLen[0], step + 1);
+                EXPECT_EQ(d.UsedLen[0], expected) << (isPlate ? "plate" : "padstone");
+                EXPECT_LE(stressOf(load, d.UsedLen[0], r.width), fm);
+                EXPECT_TRUE(bearings.fOK);
+                const QString stressLine =
+                    (isPlate ? tag(3) + QStringLiteral("Factored stress under plate = ")
+                             : QStringLiteral("Factored stress under padstone = "));
+                const auto line = std::find_if(bearings.PrintLines.begin(), bearings.PrintLines.end(),
+                                               [&](const QString& l) { return l.startsWith(stressLine); });
+                ASSERT_NE(line, bearings.PrintLines.end());
+                EXPECT_TRUE(line->endsWith(QStringLiteral(" OK"))) << qPrintable(*line);
+                EXPECT_TRUE(
+                    d.SizeNotes[0].contains(QStringLiteral("Length: typed 0 mm, %1 mm used: the least the "
+                                                           "masonry takes")
+                                                .arg(expected)))
+                    << qPrintable(d.SizeNotes[0].join(u'|'));
+                if (isPlate) {
+                    // The plate: the least standard thickness whose bending stress 6m/T^2 is within
+                    // its design strength, m = f c^2 / 2 (by hand from the printed figures' values).
+                    const float f = stressOf(load, d.UsedLen[0], r.width);
+                    const float c = (static_cast<float>(d.UsedLen[0]) - 40.64f) / 2.0f;
+                    const double m = static_cast<double>(f) * c * c / 2.0;
+                    const int T = d.UsedHt[0];
+                    EXPECT_LE(6.0 * m / (double(T) * T), SteelFy(TStlGrade::S275, float(T)) * (1 + 1e-5));
+                    static constexpr int kPlates[] = {5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
+                    const auto* at = std::find(std::begin(kPlates), std::end(kPlates), T);
+                    const int thinner = T > 50 ? T - 1 : at == std::begin(kPlates) ? 0 : *(at - 1);
+                    ASSERT_TRUE(T > 50 || at != std::end(kPlates)) << T;
+                    if (thinner > 0) {
+                        EXPECT_GT(6.0 * m / (double(thinner) * thinner),
+                                  SteelFy(TStlGrade::S275, float(thinner)) * (1 - 1e-5))
+                            << T;
+                    }
+                }
+            }
+        }
     }
 }
 

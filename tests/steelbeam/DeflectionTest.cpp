@@ -25,7 +25,8 @@ TEST_F(Deflection, SpanUnderImposedUdl)
     EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
     EXPECT_NEAR(s->fQASpanDefTL, 4.20, 0.005);
     EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
+              QStringLiteral(
+                  "LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
     EXPECT_TRUE(s->MemberOK());
 }
 
@@ -72,8 +73,9 @@ TEST_F(Deflection, LimitsAndVerdicts)
     s->PrintLines.clear();
     s->CheckDeflection(limit, 0, 6, 0, 0);
     EXPECT_TRUE(s->MemberOK());
-    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm <= L/360 = 16.7 mm OK"));
+    EXPECT_EQ(
+        printLine(s, QStringLiteral("LL deflection")),
+        QStringLiteral("LL deflection = 0.000 x 1e8/(205,000 x 29,400) = 0.0 mm <= L/360 = 16.7 mm OK"));
 }
 
 // A deflection larger than the span keeps its ratio: L/r with r below 1 is printed with decimals
@@ -89,9 +91,10 @@ TEST_F(Deflection, DeflectionBeyondTheSpanPrintsItsRatio)
         double mm;
         const char* ratio;
     } rows[] = {
-        {7500, "mm  (L/0.80) > L/360 = 16.7 mm FAIL"},             // 6000 / 7500
-        {4000, "mm  (L/2) > L/360 = 16.7 mm FAIL"},             // 6000 / 4000 = 1.5: a ratio of 1 and more has no decimals
-        {6000, "mm  (L/1) > L/360 = 16.7 mm FAIL"},             // 6000 / 6000
+        {7500, "mm  (L/0.80) > L/360 = 16.7 mm FAIL"}, // 6000 / 7500
+        {4000,
+         "mm  (L/2) > L/360 = 16.7 mm FAIL"}, // 6000 / 4000 = 1.5: a ratio of 1 and more has no decimals
+        {6000, "mm  (L/1) > L/360 = 16.7 mm FAIL"},                // 6000 / 6000
         {1200000, "mm  (more than 100 L) > L/360 = 16.7 mm FAIL"}, // 6000 / 1.2e6 = 0.005
     };
     for (const auto& r : rows) {
@@ -140,7 +143,8 @@ TEST_F(Deflection, LinePrintsItsLimitAndFiguresThatGiveTheDeflection)
          "LL deflection = 1004 x 1e8/(205,000 x 29,400) = 16.66 mm  (L/360.1) <= L/360 = 16.67 mm OK", true},
         // A cantilever tip 12 mm up (-723.24 kNm3) against L/180 = 11.1 mm on 2 m: compared by its size.
         {"upward cantilever tip", h, "L/180", 3, 2.0f, -723.24f,
-         "LL deflection = -723 x 1e8/(205,000 x 29,400) = -12.0 mm  (L/167); upward 12.0 mm > L/180 = 11.1 mm "
+         "LL deflection = -723 x 1e8/(205,000 x 29,400) = -12.0 mm  (L/167); upward 12.0 mm > L/180 = 11.1 "
+         "mm "
          "FAIL",
          false},
     };
@@ -162,7 +166,8 @@ TEST_F(Deflection, LinePrintsItsLimitAndFiguresThatGiveTheDeflection)
                 EXPECT_TRUE(f.agrees()) << qPrintable(printed) << " [figures give " << f.value << "]";
         const std::optional<test::PrintedRelation> rel = test::PrintedRelationOf(line);
         ASSERT_TRUE(rel.has_value());
-        EXPECT_TRUE(rel->readable && rel->holds()) << rel->left << " " << qPrintable(rel->sign) << " " << rel->right;
+        EXPECT_TRUE(rel->readable && rel->holds())
+            << rel->left << " " << qPrintable(rel->sign) << " " << rel->right;
     }
 }
 
@@ -176,14 +181,18 @@ TEST_F(Deflection, TwinMembersAndCommaLocale)
     TStlBeam* s = run(b);
     // Twin: EI doubled, the same 4.20 mm under twice the load.
     EXPECT_NEAR(s->fQASpanDefLL, 4.20, 0.005);
-    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
+    EXPECT_EQ(
+        printLine(s, QStringLiteral("LL deflection")),
+        QStringLiteral(
+            "LL deflection = 506 x 1e8/(2 x 205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"));
     SetNumberLocale(comma);
     QString limit = QStringLiteral("L/360");
     s->PrintLines.clear();
     s->CheckDeflection(limit, 0, 6, 506.25f, 506.25f);
-    EXPECT_EQ(printLine(s, QStringLiteral("LL deflection")),
-              QStringLiteral("LL deflection = 506 x 1e8/(2 x 205,000 x 29400) = 4,2 mm  (L/1429) <= L/360 = 16,7 mm OK"));
+    EXPECT_EQ(
+        printLine(s, QStringLiteral("LL deflection")),
+        QStringLiteral(
+            "LL deflection = 506 x 1e8/(2 x 205,000 x 29400) = 4,2 mm  (L/1429) <= L/360 = 16,7 mm OK"));
     SetNumberLocale(NumberLocale::english());
 }
 

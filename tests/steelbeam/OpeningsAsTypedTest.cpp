@@ -321,6 +321,67 @@ TEST_F(OpeningsAsTyped, DesignedByDepthPassesOverSectionsThatCannotTakeTheTypedO
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("outside the section's limits")));
 }
 
+// A beam choosing its section that finds none because of an opening names the opening, not the
+// selection criteria ("You might want to consider changing the selection criteria"): in the notice,
+// and above the member's verdict. Opening 1 of beam 11 (7.0 m span) given 400 mm from 6.8 m, as a
+// file may hold it, runs past R2 whatever the section; given 400 x 450 mm at 2.5 m, deeper than any
+// I-section no wider than 180 mm takes (stiffened at most the smaller of d - 50 and 0.7D, checked
+// below from each one's D and d), stops every section that carries the loads.
+TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
+{
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(11));
+    applySteel(model, [](SteelPageFields& f) {
+        f.Consider = TStlOrder::soWeight;
+        f.MaxW = 180;
+    });
+    THolePosData* p = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, 11, 0));
+    ASSERT_NE(p, nullptr);
+    p->x1 = 6.8f;
+    prompts.shown.clear();
+    SendToMain(Msg::wmItemChanged, 11);
+    const auto box = [this]() -> const Shown* {
+        for (const Shown& sh : prompts.shown)
+            if (sh.title == QStringLiteral("No suitable section found"))
+                return &sh;
+        return nullptr;
+    };
+    ASSERT_NE(box(), nullptr);
+    EXPECT_FALSE(box()->text.contains(QStringLiteral("selection criteria"))) << qPrintable(box()->text);
+    // Named by its size and place.
+    const QString past = QStringLiteral("Web opening 400 x 180mm at 6.800m. from R1: it runs past R2: 400mm "
+                                        "from 6.80m ends 7.200m from R1, on a span of 7.00m");
+    EXPECT_TRUE(box()->text.contains(past)) << qPrintable(box()->text);
+    const QStringList report = beam(11)->GetPrintLines(4);
+    EXPECT_TRUE(anyLine(report, QStringLiteral("mm wide takes the web openings as typed:")))
+        << report.join(u'\n').toStdString();
+    EXPECT_TRUE(anyLine(report, past)) << report.join(u'\n').toStdString();
+
+    // Within the span, but deeper than any section allowed takes.
+    p->x1 = 2.5f;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* sec = SectionAt(i);
+        if (sec && sec->IsIBeam() && sec->Width <= 180.0f) {
+            ASSERT_FALSE(OpeningSizeLimitsOf(sec->Depth, sec->DBF).Takes(400, 450))
+                << sec->Name().toStdString();
+        }
+    }
+    p->Ht = 450;
+    prompts.shown.clear();
+    SendToMain(Msg::wmItemChanged, 11);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_FALSE(box()->text.contains(QStringLiteral("selection criteria"))) << qPrintable(box()->text);
+    EXPECT_TRUE(box()->text.contains(QStringLiteral(
+        "No section that carries the loads takes this web opening as typed: \nWeb opening 400 x 450mm "
+        "at 2.500m. from R1 (in ")))
+        << qPrintable(box()->text);
+    EXPECT_TRUE(box()->text.contains(
+        QStringLiteral("opening outside the section's limits (400 x 450mm is larger than")))
+        << qPrintable(box()->text);
+    // The other opening, which deeper sections take, is not named.
+    EXPECT_FALSE(box()->text.contains(QStringLiteral("500 x 250mm"))) << qPrintable(box()->text);
+}
+
 // A twin beam checked with a chosen section names its members on the openings sheet, as the beam's
 // own heading does.
 TEST_F(OpeningsAsTyped, TwinOpeningsSheetNamesItsMembers)

@@ -11,6 +11,8 @@
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/WebOpeningLimits.h"
 
+#include <algorithm>
+
 namespace vt
 {
 namespace
@@ -193,6 +195,102 @@ TEST_F(OpeningsEditModelTest, ChoosingBeamTakesALargerOpeningInAnotherSection)
     QStringList ts;
     beam(11)->AddSaveLines(ts);
     EXPECT_TRUE(ts.contains(QStringLiteral("od [depth]=300")));
+}
+
+// The page refuses what the beam can never take, naming it: an opening that runs past R2 (any
+// beam), and one placed so far off centre that the web depths above and below it differ by more
+// than a factor of two (a beam whose section is fixed). Beam 11: 7.0 m span, 406x178x60 UB
+// (D 406.4, T 12.8 mm), opening 1 400 x 180 mm at 2.5 m. By hand: from 6.8 m a 400 mm opening ends
+// at 7.2 m (at most 7.0 - 0.4 = 6.6 m); a top 50 mm below the top of the beam leaves 50 - 12.8 =
+// 37.2 mm above and 406.4 - 2 x 12.8 - 37.2 - 180 = 163.6 mm below; the levels allowed are
+// (D + T - h)/3 = 79.7 -> 80 to (2D - T - 2h)/3 = 146.7 -> 146 mm. A beam that chooses its section
+// may be given one that takes that level: the page leaves it to the search.
+TEST_F(OpeningsEditModelTest, PageRefusesWhatTheBeamCanNeverTake)
+{
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    OpeningPageFields& f = model.Openings();
+    ASSERT_EQ(f.Len, 400);
+    const auto refusedWith = [this](const QString& field, const QString& reason) {
+        EXPECT_EQ(model.LastRefusal().page, bpOpenings);
+        EXPECT_EQ(model.LastRefusal().field, field);
+        const auto it = std::find_if(prompts.shown.rbegin(), prompts.shown.rend(),
+                                     [&](const Shown& sh) { return sh.text.contains(reason); });
+        EXPECT_NE(it, prompts.shown.rend())
+            << qPrintable(reason) << "\n"
+            << (prompts.shown.empty() ? std::string() : prompts.shown.back().text.toStdString());
+    };
+    QStringList before;
+    beam(11)->AddSaveLines(before);
+
+    f.X1 = 6.8;
+    model.HoleEdited();
+    prompts.shown.clear();
+    EXPECT_FALSE(model.Apply());
+    refusedWith(QStringLiteral("Opening position"),
+                QStringLiteral("the opening runs past R2: 400mm from 6.80m ends 7.200m from R1, on a span of "
+                               "7.00m (allowed for this width: 0 to 6.60 m)"));
+    f.X1 = 6.6;
+    f.VPos = QStringLiteral("50");
+    model.HoleEdited();
+    prompts.shown.clear();
+    EXPECT_FALSE(model.Apply());
+    refusedWith(
+        QStringLiteral("Opening level from the top of the beam"),
+        QStringLiteral("its top 50mm below the top of the beam leaves web depths of 37.2mm above and "
+                       "163.6mm below it, which may differ by a factor of two at most in 406x178x60 UB "
+                       "(allowed for a 180 mm deep opening: 80 to 146 mm, or \"=\" to centre it)"));
+    QStringList after;
+    beam(11)->AddSaveLines(after);
+    EXPECT_EQ(after, before) << "nothing refused reaches the beam";
+
+    // At the edges of what it takes, the page applies it.
+    for (const char* level : {"80", "146"}) {
+        f.VPos = QString::fromLatin1(level);
+        model.HoleEdited();
+        EXPECT_TRUE(model.Apply()) << level << " " << qPrintable(model.LastRefusal().field);
+    }
+    f.VPos = QStringLiteral("79");
+    model.HoleEdited();
+    EXPECT_FALSE(model.Apply());
+
+    // A beam that chooses its section: the level is left to the search; past R2 is still refused.
+    f.VPos = QStringLiteral("=");
+    model.HoleEdited();
+    ASSERT_TRUE(model.Apply());
+    ASSERT_TRUE(model.ChangePage(bpSteel));
+    model.Steel().Consider = TStlOrder::soWeight;
+    model.SetChanged(bpSteel, true);
+    ASSERT_TRUE(model.Apply());
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    EXPECT_EQ(f.FixedD, 0.0);
+    f.VPos = QStringLiteral("50");
+    model.HoleEdited();
+    EXPECT_TRUE(model.Apply()) << qPrintable(model.LastRefusal().field);
+    f.X1 = 6.8;
+    model.HoleEdited();
+    EXPECT_FALSE(model.Apply());
+    EXPECT_EQ(model.LastRefusal().field, QStringLiteral("Opening position"));
+}
+
+// The openings page's failure line names what the opening's sheet names: an opening outside the
+// section's limits with its size and the limits (500 x 300 mm in the 406x178x60 UB, stiffened at most
+// 284 mm deep).
+TEST_F(OpeningsEditModelTest, FailureLineNamesTheSheetsReason)
+{
+    // As a file may hold it (the page takes no opening this deep for this fixed section).
+    auto* p = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, 11, 1));
+    ASSERT_NE(p, nullptr);
+    p->Ht = 300;
+    SendToMain(Msg::wmItemChanged, 11);
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    model.HoleSelect(1);
+    OpeningPageFields& f = model.Openings();
+    EXPECT_TRUE(
+        f.FailMsg.startsWith(QStringLiteral("Member fails: opening outside the section's limits (500 x "
+                                            "300mm is larger than 406x178x60 UB takes")))
+        << qPrintable(f.FailMsg);
 }
 
 TEST_F(OpeningsEditModelTest, TwinMembersAreRefused)

@@ -167,9 +167,11 @@ protected:
         bd.BTyp[1] = kBearPlate;
         bd.MasRef[1].clear();
         bd.MasonryStress[1] = 0.7f;
+        // Typed as the design takes it (a size typed smaller is kept as typed, and the sheet says
+        // what was used).
         bd.BearWid[1] = 215;
-        bd.BearLen[1] = 350;
-        bd.BearHt[1] = 15;
+        bd.BearLen[1] = 650;
+        bd.BearHt[1] = 20;
         for (TBeam* s : {d, e, f})
             s->SetEdited(true);
 

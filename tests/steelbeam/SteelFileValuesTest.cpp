@@ -149,13 +149,68 @@ TEST_F(SteelFileValues, EditorReplacesTheRefusedValue)
     }
 }
 
+// A bearing size in a file below the least the calculation takes is kept as read, and the sheet says
+// what was used: item 6's R1 padstone read 200 mm long, its R2 plate read 5 mm thick (20 mm as
+// shipped). By hand: R1 carries 121.7 kN on 100 mm of 2.825 N/mm2: 121700/(100 x 2.825) = 430.8 ->
+// 431 mm -> 450 mm (50 mm steps from 230); the plate (650 x 215, twin b1 = 205.6 mm) carries 0.6819
+// N/mm2 over c = 222.18 mm: 6m = 3 x 0.6819 x 222.18^2 = 100,986 Nmm/mm, 15 mm gives 449 > 275 N/mm2,
+// 20 mm gives 252 <= 265 N/mm2 -> 20 mm. Saved, the file keeps 200
+// and 5 (what was typed; the sizes used follow from them at every calculation); read again, the
+// beam gives the same report, and saved again the same bytes.
+TEST_F(SteelFileValues, SizeBelowTheLeastReadsAndSavesAsTyped)
+{
+    const auto bearings = [] {
+        const MsgResult r = SendToMain(Msg::wmGetBeamBearings, 6);
+        return r == 0 || r == -1 ? nullptr : ResultAsObject<TBearings>(r);
+    };
+    const auto report = [this] {
+        auto* s = dynamic_cast<TCalcItem*>(beam(6)->StlBeam());
+        return s ? s->DispLines + s->PrintLines : QStringList();
+    };
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* line;  // the file line as saved
+        const char* taken; // what the sheet says
+    } const cases[] = {
+        {"bb1l", "200", "bb1l [length]=200",
+         "Length: typed 200 mm, 450 mm used: the least the masonry takes"},
+        {"bb2p", "5", "bb2p [plate thk]=5",
+         "Plate thickness: typed 5 mm, 20 mm used: the least standard thickness that carries the plate's "
+         "bending"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        readWith(c.key, c.value);
+        ASSERT_NE(bearings(), nullptr);
+        EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput));
+        EXPECT_TRUE(steel()->MemberOK()) << qPrintable(steel()->FailMsg(0));
+        const QStringList before = report();
+        EXPECT_TRUE(before.contains(QString::fromLatin1(c.taken))) << qPrintable(before.join(u'\n'));
+        EXPECT_TRUE(saved().contains(QString::fromLatin1(c.line)));
+        // Read again: the same report; saved again: the same bytes.
+        const QString first = dir.filePath(QStringLiteral("first.vt7"));
+        const QString second = dir.filePath(QStringLiteral("second.vt7"));
+        ASSERT_TRUE(items.SaveFile(first));
+        ASSERT_TRUE(open(first));
+        EXPECT_EQ(report().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+        ASSERT_TRUE(items.SaveFile(second));
+        QFile a(first), b(second);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll().toStdString(), b.readAll().toStdString());
+    }
+}
+
 // An unreinforced padstone is raised to cover its projection beyond the stiff bearing, and the
-// project file must take it back. Beam 4 (457x191x67 UB: t = 8.5, r = 10.2, T = 12.7) with R1 a
-// padstone 100 mm wide on masonry of 0.7 N/mm2 (BS 5628-1 local design strength as entered):
-// required length = R1 x 1000 / (100 x 0.7), about 1529 mm for 107 kN, rounded up to 1550 mm (from
-// 230 mm in 50 mm steps); stiff bearing b1 = t + 1.6r + 2T = 50.22 mm; projection c = (1550 -
-// 50.22) / 2 = 749.89 mm; height 25 x ceil(749.89 / 25) = 750 mm. Saved, read again and saved, the
-// project gives the same bytes and the beam the same report, with nothing refused.
+// project file must take back a height that high. Beam 4 (457x191x67 UB: t = 8.5, r = 10.2, T =
+// 12.7) with R1 a padstone 100 mm wide on masonry of 0.7 N/mm2 (BS 5628-1 local design strength as
+// entered): required length = R1 x 1000 / (100 x 0.7), about 1529 mm for 107 kN, rounded up to 1550
+// mm (from 230 mm in 50 mm steps); stiff bearing b1 = t + 1.6r + 2T = 50.22 mm; projection c =
+// (1550 - 50.22) / 2 = 749.89 mm; height 25 x ceil(749.89 / 25) = 750 mm. Typed 0 (the program
+// sizes them), the boxes keep 0 and say what was used; typed 750, the height is the engineer's.
+// Saved, read again and saved, the project gives the same bytes and the beam the same report, with
+// nothing refused.
 TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
 {
     const auto bearings = [] {
@@ -179,8 +234,15 @@ TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
         r1.Unreinf = true;
         model.SetChanged(bpBearings, true);
         ASSERT_TRUE(model.Apply()) << qPrintable(model.LastRefusal().field);
-        // The page shows the raised padstone; applied again with a note, it is taken as it is.
-        EXPECT_EQ(model.Bearings().End[0].Plate, 750);
+        // The page keeps what was typed and says what the calculation took; the height typed as
+        // the calculation took it, with a note, is taken as it is.
+        EXPECT_EQ(model.Bearings().End[0].Plate, 0);
+        EXPECT_EQ(model.Bearings().End[0].Len, 0);
+        EXPECT_TRUE(model.Bearings().End[0].Taken.contains(
+            QStringLiteral("Padstone height: typed 0 mm, 750 mm used: the least that spreads the load at 45 "
+                           "degrees over the projection (750 mm)")))
+            << qPrintable(model.Bearings().End[0].Taken.join(u'|'));
+        model.Bearings().End[0].Plate = 750;
         model.Bearings().End[0].Details = QStringList{QStringLiteral("Padstone cast in situ")};
         model.Bearings().Typed.insert(BearingKey(1, "Plate"), QStringLiteral("750"));
         model.SetChanged(bpBearings, true);
@@ -192,11 +254,14 @@ TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
     ASSERT_NE(b, nullptr);
     const TBearingData& d = b->Data;
     ASSERT_NEAR(d.FactReact[0], 107.0f, 1.0f);
-    const int reqd = static_cast<int>(std::lround(d.FactReact[0] * 1000.0 / (100 * 0.7)));
+    // The length needed in whole millimetres, rounded up.
+    const int reqd = static_cast<int>(std::ceil(d.FactReact[0] * 1000.0 / (100 * 0.7)));
     EXPECT_EQ(d.ReqdLen[0], reqd);
-    EXPECT_EQ(d.BearLen[0], 1550);
+    EXPECT_EQ(d.BearLen[0], 0);
+    EXPECT_EQ(d.UsedLen[0], 1550);
     EXPECT_NEAR(d.ReqdThk[0], (1550 - (8.5 + 1.6 * 10.2 + 2 * 12.7)) / 2, 0.01);
     EXPECT_EQ(d.BearHt[0], 750);
+    EXPECT_EQ(d.UsedHt[0], 750);
     const QStringList before = report();
     ASSERT_TRUE(before.join(u'\n').contains(QStringLiteral("1550 x 100 x 750 mm Padstone")))
         << qPrintable(before.join(u'\n'));
@@ -214,7 +279,8 @@ TEST_F(SteelFileValues, RaisedPadstoneReadsBackAsSaved)
     EXPECT_FALSE(s->FailModes.contains(fmUnreadInput));
     ASSERT_NE(bearings(), nullptr);
     EXPECT_EQ(bearings()->Data.BearHt[0], 750);
-    EXPECT_EQ(bearings()->Data.BearLen[0], 1550);
+    EXPECT_EQ(bearings()->Data.BearLen[0], 0);
+    EXPECT_EQ(bearings()->Data.UsedLen[0], 1550);
     EXPECT_EQ(report().join(u'\n').toStdString(), before.join(u'\n').toStdString());
     ASSERT_TRUE(items.SaveFile(second));
     QFile a(first), c(second);

@@ -385,7 +385,8 @@ TEST_F(SteelLines, MissingSectionIsRefusedByNameAndSavedAsRead)
     EXPECT_FALSE(steel(b)->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("305 x 165 x 40")));
     QStringList saved;
     b->AddSaveLines(saved);
-    EXPECT_TRUE(saved.contains(QStringLiteral("bn [use section]=999x999x999 UB"))) << qPrintable(saved.join('\n'));
+    EXPECT_TRUE(saved.contains(QStringLiteral("bn [use section]=999x999x999 UB")))
+        << qPrintable(saved.join('\n'));
 }
 
 // A splice's lines are kept as read and written back after the steel notes.

@@ -117,17 +117,19 @@ TEST_F(StlBeamBearingsTest, WebComparedWithTheBearingProvided)
     EXPECT_TRUE(
         calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 50.00 + 1.6 x 50.00 = 150 kN")));
     EXPECT_TRUE(calc.DispLines.contains(QStringLiteral("<e>Bearings")));
-    // The summary shows the padstone as the first run sized it: 150000/(100 x 0.7) = 2143 -> 2150 mm
-    // long, (2150 - 40.64)/2 = 1055 -> 1075 mm high.
-    EXPECT_EQ(calc.BearingSummaryLine(1), QStringLiteral("2150 x 215 x 1075h mm padstone"));
+    // The summary shows the padstone as this run sized it from the sizes typed (440 long, 0 high):
+    // 150000/(215 x 0.7) = 996.7 -> 1000 mm long, (1000 - 40.64)/2 = 479.7 -> 500 mm high.
+    EXPECT_EQ(calc.BearingSummaryLine(1), QStringLiteral("1000 x 215 x 500h mm padstone"));
+    EXPECT_EQ(b.Data.BearLen[0], 440);
     EXPECT_EQ(calc.BearingSummaryLine(2), QStringLiteral("Not specified"));
 }
 
 TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
 {
-    // 14.03 kN on a 200 x 100 mm padstone (stress 0.7014 > 0.7 N/mm2): "bearing stress on masonry
-    // exceeded" joins the member's failures.
-    // G = 20.04 kN at midspan: R1 = 1.4 x 10.02 = 14.028 kN.
+    // 14.03 kN on a 200 x 100 mm padstone (stress 0.7014 > 0.7 N/mm2): the length is raised to the
+    // least the masonry takes, 225 mm, and passes. 150 kN on a padstone 25 mm wide needs 150000/(25 x
+    // 0.7) = 8571 mm, longer than any taken: "bearing stress on masonry exceeded" joins the member's
+    // failures. G = 20.04 kN at midspan: R1 = 1.4 x 10.02 = 14.028 kN.
     TStlBeam& calc = beam(FindSection(QStringLiteral("305x165x40 UB")), "20.04", nullptr);
     TBearings& b = calc.Bearings();
     b.Data.BTyp[0] = kBearPadstone;
@@ -135,15 +137,74 @@ TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
     b.Data.BearLen[0] = 200;
     b.Data.BearHt[0] = 300;
     calc.Recalc(true);
-    EXPECT_TRUE(calc.FailModes.contains(fmBearing));
-    EXPECT_EQ(calc.FailMsg(0), QStringLiteral("Member fails: Bearing stress on masonry exceeded"));
-    EXPECT_TRUE(
-        calc.PrintLines.contains(QStringLiteral("<e>Member fails: Bearing stress on masonry exceeded")));
-    EXPECT_TRUE(calc.GetCaption().startsWith(QStringLiteral("!!! ")));
-
-    b.Data.BearLen[0] = 250;
-    calc.Recalc(true);
     EXPECT_FALSE(calc.FailModes.contains(fmBearing));
+    EXPECT_EQ(b.Data.UsedLen[0], 225);
+
+    TStlBeam& heavy = beam305();
+    heavy.Data->WebCheckR1 = heavy.Data->WebCheckR2 = false; // the web would fail on 25 mm too
+    TBearings& h = heavy.Bearings();
+    h.Data.BTyp[0] = kBearPadstone;
+    h.Data.BearWid[0] = 25;
+    h.Data.BearLen[0] = 200;
+    h.Data.BearHt[0] = 300;
+    heavy.Recalc(true);
+    EXPECT_TRUE(heavy.FailModes.contains(fmBearing));
+    EXPECT_EQ(heavy.FailMsg(0), QStringLiteral("Member fails: Bearing stress on masonry exceeded"));
+    EXPECT_TRUE(
+        heavy.PrintLines.contains(QStringLiteral("<e>Member fails: Bearing stress on masonry exceeded")));
+    EXPECT_TRUE(heavy.GetCaption().startsWith(QStringLiteral("!!! ")));
+}
+
+// A reinforced padstone lower than its projection is a check the program leaves undone: the beam is
+// flagged and says why. 150 kN on 215 mm of 0.7 N/mm2: 1000 mm long, c = (1000 - 40.64)/2 = 480 mm
+// above a padstone typed 75 mm high.
+TEST_F(StlBeamBearingsTest, ReinforcementNotCheckedFlagsTheBeam)
+{
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 215;
+    b.Data.BearHt[0] = 75;
+    calc.Recalc(true);
+    EXPECT_TRUE(calc.MemberOK());
+    EXPECT_TRUE(calc.MemberFlagged());
+    EXPECT_EQ(
+        calc.SteelFlagText(),
+        QStringLiteral("Padstone at R1 lower than its projection: reinforcement required (not checked)"));
+    EXPECT_TRUE(calc.GetCaption().startsWith(QStringLiteral("??? ")));
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral(
+        "N.B. Padstone height is less than projection (480mm): reinforcement required - not checked")));
+    // High enough: no flag.
+    b.Data.BearHt[0] = 500;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.MemberFlagged());
+}
+
+// A width left to the program (below 25 mm, as a file may hold it) is made the stiff bearing the web
+// needs where that is more than 100 mm: the web then never fails for a width the program chose.
+// 305x165x40 UB at 150 kN: b1 = 156 mm (WebComparedWithTheBearingProvided) -> 160 mm wide;
+// 150000/(160 x 0.7) = 1339.3 -> 1350 mm long.
+TEST_F(StlBeamBearingsTest, WidthLaidOutTakesTheWebStiffBearing)
+{
+    TStlBeam& calc = beam305();
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 0;
+    b.Data.UnreinfPS[0] = true;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
+    EXPECT_TRUE(calc.MemberOK()) << qPrintable(calc.FailMsg(0));
+    EXPECT_EQ(b.Data.UsedWid[0], 160);
+    EXPECT_EQ(b.Data.UsedLen[0], 1350);
+    EXPECT_EQ(b.Data.BearWid[0], 0);
+    EXPECT_TRUE(
+        b.Data.SizeNotes[0].contains(QStringLiteral("Width: typed 0 mm, 160 mm used: the stiff bearing the "
+                                                    "web needs (b<\\>1</> = 156 mm), in 5 mm steps")))
+        << qPrintable(b.Data.SizeNotes[0].join(u'|'));
+    // Without the web check the program's width is 100 mm.
+    calc.Data->WebCheckR1 = calc.Data->WebCheckR2 = false;
+    calc.Recalc(true);
+    EXPECT_EQ(b.Data.UsedWid[0], 100);
 }
 
 TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)

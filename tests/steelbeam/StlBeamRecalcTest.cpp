@@ -60,17 +60,18 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
         QString(),
         QStringLiteral("Deflection"),
         QString(),
-        QStringLiteral("LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
+        QStringLiteral(
+            "LL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
         QStringLiteral("TL deflection = 253 x 1e8/(205,000 x 29,400) = 4.2 mm  (L/1429)"),
     };
     EXPECT_EQ(plain(s->PrintLines), expected);
-    EXPECT_EQ(plain(s->DispLines), (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
-                                                QStringLiteral("Maximum S.F. = 72 kN"), QString(),
-                                                QStringLiteral("Shear capacity = 636 kN OK"), QString(),
-                                                QStringLiteral("Maximum B.M. = 108 kNm "),
-                                                QStringLiteral("Moment capacity = 404 kNm OK"), QString(),
-                                                QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
-                                                QStringLiteral("TL deflection = 4.2 mm  (L/1429)")}));
+    EXPECT_EQ(plain(s->DispLines),
+              (QStringList{
+                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72 kN"),
+                  QString(), QStringLiteral("Shear capacity = 636 kN OK"), QString(),
+                  QStringLiteral("Maximum B.M. = 108 kNm "), QStringLiteral("Moment capacity = 404 kNm OK"),
+                  QString(), QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
+                  QStringLiteral("TL deflection = 4.2 mm  (L/1429)")}));
     EXPECT_TRUE(s->MemberOK());
     EXPECT_FALSE(s->MemberFlagged());
     EXPECT_FALSE(s->Edited());
@@ -148,17 +149,18 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
         QString(),
         QStringLiteral("Deflection"),
         QString(),
-        QStringLiteral("LL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
+        QStringLiteral(
+            "LL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
         QStringLiteral("TL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520)"),
     };
     EXPECT_EQ(plain(s->PrintLines), expected);
-    EXPECT_EQ(plain(s->DispLines), (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
-                                                QStringLiteral("Maximum S.F. = 16 kN"), QString(),
-                                                QStringLiteral("Shear capacity = 636 kN OK"),
-                                                QStringLiteral("Root moment = 32.00 kNm"),
-                                                QStringLiteral("Moment capacity = 404 kNm OK"),
-                                                QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
-                                                QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
+    EXPECT_EQ(plain(s->DispLines),
+              (QStringList{
+                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 16 kN"),
+                  QString(), QStringLiteral("Shear capacity = 636 kN OK"),
+                  QStringLiteral("Root moment = 32.00 kNm"), QStringLiteral("Moment capacity = 404 kNm OK"),
+                  QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
+                  QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
     EXPECT_NEAR(s->fQARHCantDefLL, 1000.0 * 10.0 * 8.0 / 3.0 / 60270.0, 0.001);
     EXPECT_TRUE(s->MemberOK());
 }

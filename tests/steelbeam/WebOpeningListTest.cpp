@@ -374,8 +374,12 @@ TEST_F(OpeningList, UncheckedOpeningsFailAsOutsideProgramLimits)
     TVTHole* h = addOpening(list, 400, 180, 6.8f); // runs past the 7.0 m span
     h->Recalc();
     EXPECT_TRUE(h->FaiLModes.contains(fmCannotHandle));
-    EXPECT_EQ(h->Lines.last(), QStringLiteral("<e>WARNING<->: Opening falls outside span !!!"));
-    EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: outside program limits"));
+    EXPECT_TRUE(h->Lines.contains(QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")));
+    const QString why = QStringLiteral("Opening falls outside span: it runs past R2: 400mm from 6.80m ends "
+                                       "7.200m from R1, on a span of 7.00m");
+    EXPECT_EQ(h->Lines.last(), why);
+    // The openings page's line names what the sheet names.
+    EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: outside program limits (") + why + u')');
 
     steel(b)->Data->SetNoOfSecs(2);
     h->PosData.x1 = 2.5f;

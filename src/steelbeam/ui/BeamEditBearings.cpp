@@ -140,6 +140,15 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     c.SizedNote->setObjectName(endName(end, "lBearSized"));
     c.SizedNote->setWordWrap(true);
     grid->addWidget(c.SizedNote, 5, 1, 1, 3);
+    c.TakenNote = new QLabel(panel);
+    c.TakenNote->setObjectName(endName(end, "lBearTaken"));
+    c.TakenNote->setWordWrap(true);
+    {
+        QFont bold = c.TakenNote->font();
+        bold.setBold(true);
+        c.TakenNote->setFont(bold);
+    }
+    grid->addWidget(c.TakenNote, 6, 1, 1, 4);
 
     c.Unreinf = new QCheckBox(QStringLiteral("Unreinforced padstone"), panel);
     grid->addWidget(c.Unreinf, 4, 1, 1, 2);
@@ -201,7 +210,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     al->addWidget(new QLabel(QStringLiteral("kN"), add));
     al->addWidget(c.BF);
     add->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    grid->addWidget(add, 6, 0, 1, 5);
+    grid->addWidget(add, 7, 0, 1, 5);
     grid->setColumnStretch(4, 1);
     grid->setColumnMinimumWidth(4, 200);
 
@@ -276,6 +285,7 @@ void TVTBeamEditDlg::fillBearControls()
         c.Details->setPlainText(e.Details.join(QLatin1Char('\n')));
         c.MinLen->setText(e.MinLenText);
         c.MinThk->setText(e.MinThkText);
+        c.TakenNote->setText(e.Taken.join(QLatin1Char('\n')));
         c.IncAdd->setChecked(e.IncAddLoad);
         c.AddDesc->setText(e.AddDesc);
         c.AddDead->setText(e.AddDead);
@@ -313,6 +323,7 @@ void TVTBeamEditDlg::showBearEnd(int end)
                                         .arg(height.toLower())
                                   : QString());
     c.SizedNote->setVisible(designed);
+    c.TakenNote->setVisible(designed && !c.TakenNote->text().isEmpty());
     const bool add = c.IncAdd->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(c.AddDesc), static_cast<QWidget*>(c.AddDead),
                        static_cast<QWidget*>(c.AddLive), static_cast<QWidget*>(c.BF)})

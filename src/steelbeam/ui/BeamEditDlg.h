@@ -127,6 +127,9 @@ public:
         QLabel* MinThk = nullptr;
         // What 0 in the length and the height or thickness does: the program sizes them.
         QLabel* SizedNote = nullptr;
+        // The sizes the calculation took otherwise than typed, with both ("Length: typed 200 mm,
+        // 400 mm used: the least the masonry takes").
+        QLabel* TakenNote = nullptr;
         QPlainTextEdit* Details = nullptr;
         QComboBox* StdNotes = nullptr;
         QPushButton* UseNote = nullptr;

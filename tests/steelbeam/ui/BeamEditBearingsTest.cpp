@@ -173,7 +173,11 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     EXPECT_TRUE(react.endsWith(QStringLiteral(" kN")));
     EXPECT_TRUE(r2.MinThk->text().startsWith(QLatin1Char('('))) << qPrintable(r2.MinThk->text());
     EXPECT_NE(r2.MinThk->text(), QStringLiteral("(0)"));
-    EXPECT_GT(r1.Len->value(), 0) << "the calculation put in the minimum";
+    // The length box keeps the 0 typed (the program sizes it); beside it, the length used.
+    EXPECT_EQ(r1.Len->value(), 0);
+    EXPECT_TRUE(r1.TakenNote->text().startsWith(QStringLiteral("Length: typed 0 mm, ")))
+        << qPrintable(r1.TakenNote->text());
+    EXPECT_FALSE(r1.TakenNote->isHidden());
     // The design holds the code's strength to the float's last digit; the box shows its decimals.
     const double shown = std::round(static_cast<double>(LocalDesignStrength(code)) * 1000.0) / 1000.0;
     EXPECT_EQ(r1.Masonry->text(), FloatToStrDP(3, false, shown));

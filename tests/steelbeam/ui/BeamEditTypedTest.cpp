@@ -228,10 +228,12 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
     EXPECT_NE(beam(11)->SteelSide()->SteelData()->FlagIf, 15);
 }
 
-// Beam 4 with R1 an unreinforced padstone on 0.7 N/mm2 masonry: Apply raises it to 1550 x 100 x
-// 750 mm (projection (1550 - 50.22)/2 = 749.89 mm beyond the stiff bearing of the 457x191x67 UB).
-// The page shows that height, and applying the page again with a note takes it as it is; a height
-// past 5000 mm typed in its place is refused naming the range.
+// Beam 4 with R1 an unreinforced padstone on 0.7 N/mm2 masonry, 300 mm long and of height 0 typed:
+// Apply takes it at 1550 x 100 x 750 mm (the length the masonry needs, about 1529 mm for 107 kN, in
+// 50 mm steps; the projection (1550 - 50.22)/2 = 749.89 mm beyond the stiff bearing of the 457x191x67
+// UB). The boxes keep what was typed and the page says beside them what was used, with both; applied
+// again with a note, the page still holds what was typed, and so does the file. A height past 5000 mm
+// typed in its place is refused naming the range.
 TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
 {
     TVTBeamEditDlg* dlg = open(4, bpBearings);
@@ -240,13 +242,20 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     r1.Type->button(kBearPadstone)->click();
     r1.Masonry->setText(QStringLiteral("0.7"));
     r1.Wid->setText(QStringLiteral("100"));
+    r1.Len->setText(QStringLiteral("300"));
     r1.Unreinf->setChecked(true);
     prompts.shown.clear();
     dlg->ApplyButton()->click();
     test::SettleEvents();
     EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
-    EXPECT_EQ(r1.Len->text(), QStringLiteral("1550"));
-    EXPECT_EQ(r1.Plate->text(), QStringLiteral("750"));
+    const QString taken =
+        QStringLiteral("Length: typed 300 mm, 1550 mm used: the least the masonry takes\nPadstone height: "
+                       "typed 0 mm, 750 mm "
+                       "used: the least that spreads the load at 45 degrees over the projection (750 mm)");
+    EXPECT_EQ(r1.Len->text(), QStringLiteral("300"));
+    EXPECT_EQ(r1.Plate->text(), QStringLiteral("0"));
+    EXPECT_EQ(r1.TakenNote->text(), taken);
+    EXPECT_FALSE(r1.TakenNote->isHidden());
     dlg->grab().save(QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-raised-padstone.png"));
     r1.Details->setPlainText(QStringLiteral("Padstone cast in situ"));
     ASSERT_TRUE(dlg->ApplyButton()->isEnabled());
@@ -254,8 +263,24 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     test::SettleEvents();
     EXPECT_EQ(lastDialog(), nullptr) << qPrintable(lastDialog()->text);
     EXPECT_FALSE(dlg->Model().Changed(bpBearings));
-    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1p [pad ht]=750")));
+    EXPECT_EQ(r1.Len->text(), QStringLiteral("300"));
+    EXPECT_EQ(r1.TakenNote->text(), taken);
+    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1l [length]=300")));
+    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1p [pad ht]=0")));
     EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1/=Padstone cast in situ")));
+    // The sheet says the same.
+    const QStringList report = beam(4)->GetPrintLines(4);
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("Length: typed 300 mm, 1550 mm used: the least the masonry takes")));
+
+    // Typed as the calculation took it: nothing is said.
+    r1.Plate->setText(QStringLiteral("750"));
+    r1.Len->setText(QStringLiteral("1550"));
+    dlg->ApplyButton()->click();
+    test::SettleEvents();
+    EXPECT_TRUE(r1.TakenNote->text().isEmpty());
+    EXPECT_TRUE(r1.TakenNote->isHidden());
+    EXPECT_TRUE(itemLines(4).contains(QStringLiteral("bb1p [pad ht]=750")));
 
     const QStringList before = itemLines(4);
     r1.Plate->setText(QStringLiteral("5001"));
