@@ -125,7 +125,10 @@ TEST(LoadReport, RightCantileverByHand)
     EXPECT_FALSE(d.join('\n').contains("Check for uplift at R2"));
     EXPECT_TRUE(has("<e>Span:<-><!>Maximum B.M. =<!>5.60 kNm at 2.00 m. from R1 (factored)<n> (Cant DLs "
                     "factored by 1.0, Cant LLs ignored)"));
-    EXPECT_TRUE(has("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilever loaded"));
+    // The span unloaded and the cantilever loaded hog the span more (once a note, now a figure):
+    // 2 x 4 x 0 (x1.0) - 1.6 x 5 x 2 = -16 at R2.
+    EXPECT_FALSE(d.join('\n').contains("N.B. Span B.M."));
+    EXPECT_TRUE(has("<!>Hogging B.M. =<!>-16.00 kNm at R2 (factored)<n> (span DL x1.0; RH cant LL x1.6)"));
     EXPECT_TRUE(has("<!>Maximum S.F. =<!>-9.60 kN at R2 (factored) <n>"));
     EXPECT_TRUE(has("<e>RH cantilever:<-><!>B.M. at root =<!>-16.00 kNm (factored)"));
     EXPECT_TRUE(has("<!>S.F. at root =<!>8.00 kN (factored)"));
@@ -235,14 +238,17 @@ TEST(LoadReport, BothCantileversTextsAndChecks)
     EXPECT_EQ(r.display.filter("RH cantilever:<-><!>B.M. at root =").size(), 1);
 }
 
-// A left cantilever whose root moment exceeds the span moment: the warning has the plural "s".
+// A left cantilever whose root moment exceeds the span moment: the span unloaded and the cantilever
+// loaded, its hogging moment (once a warning that it "may be greater"): -1.4 x 20 x 2 = -56 at R1.
 TEST(LoadReport, LeftCantileverSpanMomentWarning)
 {
     Report r(4);
     r.add(Rec('U', duDead, "Span", "1", "0", "4")).add(Rec('P', duDead, "LH tip", "20", "-2"));
     r.run();
-    EXPECT_TRUE(
-        r.display.contains("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilevers loaded"));
+    EXPECT_FALSE(r.display.join('\n').contains("N.B. Span B.M."));
+    EXPECT_TRUE(r.display.contains(
+        "<!>Hogging B.M. =<!>-56.0 kNm at R1 (factored)<n> (LH cant DL x1.4; span DL x1.0)"))
+        << qPrintable(r.display.join('\n'));
     EXPECT_TRUE(r.display.join('\n').contains("Check for uplift at R2 with worst case loading"));
     EXPECT_TRUE(r.display.contains("<c><n>Factored reaction R2 calculated applying factors of 1.0/0.0 to "
                                    "dead/live loads on LH cantilever"));
