@@ -21,10 +21,15 @@ namespace vt
 
 const SpanRegion& TSpanEnvelope::at(double x) const
 {
-    for (const SpanRegion& r : regions)
-        if (x <= r.b)
-            return r;
-    return regions.back();
+    return regions[static_cast<size_t>(indexAt(x))];
+}
+
+int TSpanEnvelope::indexAt(double x) const
+{
+    for (size_t i = 0; i < regions.size(); ++i)
+        if (x <= regions[i].b)
+            return static_cast<int>(i);
+    return static_cast<int>(regions.size()) - 1;
 }
 
 double SpanCurve::momentAt(double x) const
@@ -91,6 +96,30 @@ double SpanMoment(const std::vector<FactoredLoad>& loads, double x)
                 raw = f.r1[static_cast<size_t>(k)] * x - mx;
             }
             t += raw * f.c[static_cast<size_t>(k)];
+        }
+        sum += t;
+    }
+    return sum;
+}
+
+// SpanMoment of the loads under a pattern, summed the same way, without building them.
+double SpanMomentUnder(TBeamLoadList& list, const TLoadPattern& pattern, double x)
+{
+    double sum = 0.0;
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomBeamLoad& ld = *list.Load(i);
+        if (ld.IsInvalid())
+            continue;
+        double t = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = ld.Part(PartIdx(k));
+            double raw = 0.0;
+            if (p.used) {
+                double w = 0.0, mx = 0.0;
+                p.leftOf(x, w, mx);
+                raw = ld.LdR1Part(PartIdx(k)) * x - mx;
+            }
+            t += raw * pattern.f[static_cast<size_t>(i)][static_cast<size_t>(k)];
         }
         sum += t;
     }
@@ -351,22 +380,68 @@ TValPos SampledSpanMaxSF(TBeamLoadList& list, TLiveOn ll, TEquation eq)
     return best;
 }
 
-// The pattern of the unfactored moment: every load at 1.0, except imposed load on the cantilevers,
-// which is left off (the unfactored equation with the imposed-load pattern).
-TLoadPattern UnfactoredPattern(TBeamLoadList& list)
+// The pattern of a side over the whole span where no load's contribution changes sign along it:
+// each part's moment in the span has the sign of its load on the span and the opposite sign on a
+// cantilever (a load whose intensities have both signs takes the sign of its moment at midspan);
+// with the loads so factored for the span's pieces. True where a load on the span does change
+// sign (its pattern then varies along the span).
+bool SpanSignPattern(TBeamLoadList& list, EnvelopeSide side, TLoadPattern& pattern,
+                     std::vector<FactoredLoad>* loads)
 {
-    TLoadPattern p;
-    p.f.assign(static_cast<size_t>(list.Count()), {0.0, 0.0, 0.0});
-    p.acts.assign(static_cast<size_t>(list.Count()), {false, false, false});
+    pattern.f.assign(static_cast<size_t>(list.Count()), {0.0, 0.0, 0.0});
+    pattern.acts.assign(static_cast<size_t>(list.Count()), {false, false, false});
+    if (loads)
+        loads->reserve(static_cast<size_t>(list.Count()));
+    const double mid = 0.5 * list.Span();
+    bool mixedSpan = false;
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomBeamLoad& ld = *list.Load(i);
+        if (ld.IsInvalid())
+            continue;
+        const TLoadFactors fac = LoadFactors(ld);
+        const bool cantKind = ld.IsCantileverKind();
+        FactoredLoad fl;
+        for (int k = 0; k < 3; ++k) {
+            const LoadPart& p = ld.Part(PartIdx(k));
+            double c = 0.0;
+            if (p.used) {
+                const bool mixed = !p.point && ((p.ws < 0.0 && p.we > 0.0) || (p.ws > 0.0 && p.we < 0.0));
+                mixedSpan = mixedSpan || (mixed && k == pSpan && !cantKind);
+                c = mixed || cantKind ? ld.RawBM(PartIdx(k), mid) : (k == pSpan ? p.unf : -p.unf);
+            }
+            const double f = SideFactor(c, side, fac);
+            pattern.f[static_cast<size_t>(i)][static_cast<size_t>(k)] = f;
+            pattern.acts[static_cast<size_t>(i)][static_cast<size_t>(k)] = c != 0.0;
+            fl.part[static_cast<size_t>(k)] = &p;
+            fl.r1[static_cast<size_t>(k)] = ld.LdR1Part(PartIdx(k));
+            fl.c[static_cast<size_t>(k)] = f;
+        }
+        if (loads)
+            loads->push_back(fl);
+    }
+    return mixedSpan;
+}
+
+// The loads of the unfactored moment: every load at 1.0, except imposed load on the cantilevers,
+// which is left off (the unfactored equation with the imposed-load pattern).
+std::vector<FactoredLoad> UnfactoredLoads(TBeamLoadList& list)
+{
+    std::vector<FactoredLoad> out;
+    out.reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         TCustomBeamLoad& ld = *list.Load(i);
         if (ld.IsInvalid())
             continue;
         const double cant = ld.IsDead() ? 1.0 : 0.0;
-        p.f[static_cast<size_t>(i)] = {cant, 1.0, cant};
-        p.acts[static_cast<size_t>(i)] = {true, true, true};
+        FactoredLoad f;
+        for (int k = 0; k < 3; ++k) {
+            f.part[static_cast<size_t>(k)] = &ld.Part(PartIdx(k));
+            f.r1[static_cast<size_t>(k)] = ld.LdR1Part(PartIdx(k));
+        }
+        f.c = {cant, 1.0, cant};
+        out.push_back(f);
     }
-    return p;
+    return out;
 }
 
 } // namespace
@@ -380,6 +455,17 @@ std::shared_ptr<const TSpanEnvelope> TBeamLoadList::SpanEnvelopeOf(EnvelopeSide 
         return cached;
     auto env = std::make_shared<TSpanEnvelope>();
     const double L = fSpan;
+    // One pattern over the whole span unless a load's contribution changes sign along it.
+    SpanRegion whole;
+    whole.a = 0.0;
+    whole.b = L;
+    std::vector<FactoredLoad> loads;
+    if (!SpanSignPattern(*this, side, whole.pattern, &loads)) {
+        whole.curve = BuildSpanCurve(loads, L);
+        env->regions.push_back(std::move(whole));
+        cached = env;
+        return cached;
+    }
     std::vector<double> bounds{0.0};
     for (double z : SpanSignChanges(*this))
         if (z > 0.0 && z < L)
@@ -451,8 +537,11 @@ TPatternValue TBeamLoadList::SpanMaxOf(EnvelopeSide side)
                     consider(x, p.momentAt(x));
         }
     }
-    const SpanRegion& r = env->at(bestX);
-    return {SpanMoment(PatternLoads(*this, r.pattern), bestX), bestX, r.pattern};
+    TPatternValue out;
+    out.region = env->indexAt(bestX);
+    out.value = SpanMomentUnder(*this, env->regions[static_cast<size_t>(out.region)].pattern, bestX);
+    out.pos = bestX;
+    return out; // (its pattern: the region's)
 }
 
 TPatternValue TBeamLoadList::SpanExtreme(double a, double b, EnvelopeSide side)
@@ -497,9 +586,23 @@ TPatternValue TBeamLoadList::SpanExtreme(double a, double b, EnvelopeSide side)
     }
     TPatternValue out;
     out.pos = bestX;
-    out.pattern = env->at(bestX).pattern;
-    out.value = BMatUnder(bestX, out.pattern);
+    out.region = env->indexAt(bestX);
+    out.pattern = env->regions[static_cast<size_t>(out.region)].pattern;
+    out.value = bestV;
     return out;
+}
+
+double TBeamLoadList::SpanRegionMoment(EnvelopeSide side, int region, double x)
+{
+    const std::shared_ptr<const TSpanEnvelope> env = SpanEnvelopeOf(side);
+    if (region < 0 || region >= static_cast<int>(env->regions.size()))
+        return env->at(x).curve.momentAt(x);
+    return env->regions[static_cast<size_t>(region)].curve.momentAt(x);
+}
+
+int TBeamLoadList::SpanRegionAt(EnvelopeSide side, double x)
+{
+    return SpanEnvelopeOf(side)->indexAt(x);
 }
 
 TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
@@ -509,13 +612,12 @@ TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
     if (!(L > 0.0) || !std::isfinite(L))
         return SampledSpanMaxBM(*this, e);
     if (factored) {
-        TPatternValue v = SpanMaxOf(EnvelopeSide::Max);
-        fSpanMaxBMPattern = std::move(v.pattern);
+        const TPatternValue v = SpanMaxOf(EnvelopeSide::Max);
+        fSpanMaxBMRegion = v.region;
         return {v.value, v.pos, e};
     }
     // Unfactored: one fixed pattern over the span, searched as the factored one.
-    const TLoadPattern pattern = UnfactoredPattern(*this);
-    const std::vector<FactoredLoad> loads = PatternLoads(*this, pattern);
+    const std::vector<FactoredLoad> loads = UnfactoredLoads(*this);
     const SpanCurve curve = BuildSpanCurve(loads, L);
     TValPos best{curve.momentAt(L / 2.0), L / 2.0, e};
     auto consider = [&](double x, double mx) {
@@ -554,9 +656,10 @@ TValPos TBeamLoadList::SpanMaxHogBM()
         if (!(L > 0.0) || !std::isfinite(L)) {
             fSpanMaxHog = {EnvelopeBMat(0.0, EnvelopeSide::Min, &fSpanMaxHogPattern), 0.0, eqFactored};
         } else {
-            TPatternValue v = SpanMaxOf(EnvelopeSide::Min);
+            const TPatternValue v = SpanMaxOf(EnvelopeSide::Min);
             fSpanMaxHog = {v.value, v.pos, eqFactored};
-            fSpanMaxHogPattern = std::move(v.pattern);
+            fSpanMaxHogPattern =
+                SpanEnvelopeOf(EnvelopeSide::Min)->regions[static_cast<size_t>(v.region)].pattern;
         }
         fHogValid = true;
     }
@@ -566,8 +669,13 @@ TValPos TBeamLoadList::SpanMaxHogBM()
 TLoadPattern TBeamLoadList::SpanMaxBMPattern()
 {
     SpanMaxBM();
-    if (fSpanMaxBMPattern.empty())
-        EnvelopeBMat(fSpanMaxBM.LdPos, EnvelopeSide::Max, &fSpanMaxBMPattern);
+    if (fSpanMaxBMPattern.empty()) {
+        if (fSpanMaxBMRegion >= 0 && fSpan > 0.0 && std::isfinite(fSpan))
+            fSpanMaxBMPattern =
+                SpanEnvelopeOf(EnvelopeSide::Max)->regions[static_cast<size_t>(fSpanMaxBMRegion)].pattern;
+        else
+            EnvelopeBMat(fSpanMaxBM.LdPos, EnvelopeSide::Max, &fSpanMaxBMPattern);
+    }
     return fSpanMaxBMPattern;
 }
 
@@ -578,6 +686,13 @@ TLoadPattern TBeamLoadList::SpanMaxHogPattern()
 }
 
 bool TBeamLoadList::SpanHoggingChecked()
+{
+    if (fHogChecked < 0)
+        fHogChecked = hoggingChecked() ? 1 : 0;
+    return fHogChecked == 1;
+}
+
+bool TBeamLoadList::hoggingChecked()
 {
     if (!fIsBeam || !(fSpan > 0.0))
         return false;
@@ -621,6 +736,56 @@ double PartShearAt(const LoadPart& p, double r1, double L, double x, ShearSide s
     }
     LoadLeftOf(p, x, inclusive, w, m);
     return r1 - w;
+}
+
+// A load part as the shear sweep and its places take it.
+struct ShearPart {
+    const LoadPart* p;
+    double r1, lo, hi;
+};
+
+std::vector<ShearPart> ShearParts(TBeamLoadList& list)
+{
+    std::vector<ShearPart> out;
+    out.reserve(static_cast<size_t>(list.Count()) * 3);
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomBeamLoad& ld = *list.Load(i);
+        if (ld.IsInvalid())
+            continue;
+        const TLoadFactors f = LoadFactors(ld);
+        for (int k = 0; k < 3; ++k)
+            out.push_back({&ld.Part(PartIdx(k)), ld.LdR1Part(PartIdx(k)), f.lo, f.hi});
+    }
+    return out;
+}
+
+// WorstShearAt over the parts (three to a load, in list order).
+double WorstShearOf(const std::vector<ShearPart>& parts, double L, double x, ShearSide side)
+{
+    double a[3] = {0.0, 0.0, 0.0}, b[3] = {0.0, 0.0, 0.0};
+    int k = 0;
+    for (const ShearPart& sp : parts) {
+        const double v = PartShearAt(*sp.p, sp.r1, L, x, side);
+        // The greatest takes a positive contribution at its greater factor, the least at its
+        // smaller (SideFactor).
+        if (v > 0.0) {
+            a[k] += v * sp.hi;
+            b[k] += v * sp.lo;
+        } else if (v < 0.0) {
+            a[k] += v * sp.lo;
+            b[k] += v * sp.hi;
+        } else {
+            a[k] += v * sp.hi;
+            b[k] += v * sp.hi;
+        }
+        k = k == 2 ? 0 : k + 1;
+    }
+    double mx = 0.0, mn = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        mx += a[k];
+        mn += b[k];
+    }
+    return std::abs(mn) > std::abs(mx) ? mn : mx;
 }
 
 } // namespace
@@ -680,7 +845,8 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
     const double L = fSpan;
     if (!(L > 0.0) || !std::isfinite(L))
         return SampledSpanMaxSF(*this, ll, eq);
-    TValPos best{WorstShearAt(0.0, int(ShearSide::At)), 0.0, eq};
+    const std::vector<ShearPart> parts = ShearParts(*this);
+    TValPos best{WorstShearOf(parts, L, 0.0, ShearSide::At), 0.0, eq};
     double bestX = 0.0;
     ShearSide bestSide = ShearSide::At;
     auto take = [&](double v, double x, double at, ShearSide side) {
@@ -691,7 +857,7 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
         }
     };
     auto consider = [&](double x, double at, ShearSide side) {
-        take(WorstShearAt(x, int(side)), x, at, side);
+        take(WorstShearOf(parts, L, x, side), x, at, side);
     };
     // Beside the supports the shear is taken in the limit; the places keep the labels 0.00001 m
     // either side of the support that the reports print ("at R2", "-0.00 m. from R1").
@@ -708,18 +874,16 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
     // with it.
     double v[2] = {0.0, 0.0}, alpha[2] = {0.0, 0.0}, beta[2] = {0.0, 0.0};
     std::vector<SweepEvent> events;
-    std::vector<double> xs{0.0, L};
+    std::vector<double> xs{0.0, L}, zs;
     events.reserve(static_cast<size_t>(Count()) * 8);
-    for (auto& up : fLoads) {
-        TCustomBeamLoad& ld = *up;
-        if (ld.IsInvalid())
-            continue;
-        const TLoadFactors fac = LoadFactors(ld);
-        for (int k = 0; k < 3; ++k) {
-            const LoadPart& p = ld.Part(PartIdx(k));
+    xs.reserve(static_cast<size_t>(Count()) * 4 + 2);
+    for (const ShearPart& part : parts) {
+        {
+            const LoadPart& p = *part.p;
             if (!p.used)
                 continue;
-            const double r1 = ld.LdR1Part(PartIdx(k));
+            const TLoadFactors fac{part.lo, part.hi};
+            const double r1 = part.r1;
             double w = 0.0, mx = 0.0;
             LoadLeftOf(p, 0.0, true, w, mx);
             const double c0 = r1 - w; // just right of R1
@@ -746,24 +910,30 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
             // W(from + t) = ws t + g t^2 / 2.
             const double len = p.thru - p.from;
             const double g = (p.we - p.ws) / len;
-            std::vector<double> cuts{std::max(0.0, p.from)};
-            std::vector<double> zs;
-            AddRoots(p.from, len, g, p.ws, r1, zs);
-            std::sort(zs.begin(), zs.end());
-            for (double z : zs)
-                if (z > cuts.back() && z < std::min(L, p.thru))
-                    cuts.push_back(z);
             const double end = std::min(L, p.thru);
-            cuts.push_back(end);
+            double cuts[4] = {std::max(0.0, p.from), 0.0, 0.0, 0.0};
+            size_t nCuts = 1;
+            zs.clear();
+            AddRoots(p.from, len, g, p.ws, r1, zs);
+            if (zs.size() == 2 && zs[1] < zs[0])
+                std::swap(zs[0], zs[1]);
+            for (double z : zs)
+                if (z > cuts[nCuts - 1] && z < end && nCuts < 3)
+                    cuts[nCuts++] = z;
+            cuts[nCuts++] = end;
             const double da = p.ws - g * p.from, db = g;
+            // The part's contribution within each piece between those places (of one sign there).
+            double within[3] = {0.0, 0.0, 0.0};
+            for (size_t j = 0; j + 1 < nCuts; ++j) {
+                const double mid = 0.5 * (cuts[j] + cuts[j + 1]);
+                const double t = mid - p.from;
+                within[j] = r1 - t * (p.ws + t * g / 2.0);
+            }
             for (int s = 0; s < 2; ++s) {
                 const EnvelopeSide side = s == 0 ? EnvelopeSide::Max : EnvelopeSide::Min;
                 double fPrev = 0.0;
-                for (size_t j = 0; j + 1 < cuts.size(); ++j) {
-                    const double mid = 0.5 * (cuts[j] + cuts[j + 1]);
-                    double wm = 0.0, mm = 0.0;
-                    p.leftOf(mid, wm, mm);
-                    const double f = SideFactor(r1 - wm, side, fac);
+                for (size_t j = 0; j + 1 < nCuts; ++j) {
+                    const double f = SideFactor(within[j], side, fac);
                     if (j == 0 && cuts[0] <= 0.0) {
                         alpha[s] += f * da;
                         beta[s] += f * db;
@@ -775,9 +945,9 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
                 if (end < L)
                     events.push_back({end, s, -fPrev * da, -fPrev * db, 0.0});
             }
-            for (double c : cuts)
-                if (c > 0.0 && c < L)
-                    xs.push_back(c);
+            for (size_t j = 0; j < nCuts; ++j)
+                if (cuts[j] > 0.0 && cuts[j] < L)
+                    xs.push_back(cuts[j]);
         }
     }
     SortEvents(events);
@@ -817,7 +987,7 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
         for (int j = 0; j < 2; ++j)
             v[j] -= len * (q[j] + len * beta[j] / 2.0);
     }
-    best.LdValue = WorstShearAt(bestX, int(bestSide));
+    best.LdValue = WorstShearOf(parts, L, bestX, bestSide);
     fSpanMaxSFX = bestX;
     fSpanMaxSFSide = int(bestSide);
     return best;
@@ -842,7 +1012,7 @@ TLoadPattern TBeamLoadList::SpanMaxSFPattern()
 // where a load whose intensities have both signs changes the sign of its contribution, and between
 // those where the moment's shear (or the shear's intensity) is zero. The shear is given as the
 // sheets give it: the load beyond the section (positive for load acting down).
-TPatternValue TBeamLoadList::CantMaxOf(bool left, bool moment, bool rootOnly)
+TPatternValue TBeamLoadList::CantMaxOf(bool left, bool moment, bool rootOnly, bool withPattern)
 {
     const double L = fSpan;
     const double root = left ? 0.0 : (fIsCantOnly ? 0.0 : L);
@@ -855,8 +1025,10 @@ TPatternValue TBeamLoadList::CantMaxOf(bool left, bool moment, bool rootOnly)
         double sums[2] = {0.0, 0.0};
         for (int s = 0; s < 2; ++s) {
             const EnvelopeSide side = s == 0 ? EnvelopeSide::Max : EnvelopeSide::Min;
-            pats[s].f.assign(static_cast<size_t>(Count()), {0.0, 0.0, 0.0});
-            pats[s].acts.assign(static_cast<size_t>(Count()), {false, false, false});
+            if (withPattern) {
+                pats[s].f.assign(static_cast<size_t>(Count()), {0.0, 0.0, 0.0});
+                pats[s].acts.assign(static_cast<size_t>(Count()), {false, false, false});
+            }
             for (int i = 0; i < Count(); ++i) {
                 TCustomBeamLoad& ld = *fLoads[static_cast<size_t>(i)];
                 if (ld.IsInvalid())
@@ -865,14 +1037,18 @@ TPatternValue TBeamLoadList::CantMaxOf(bool left, bool moment, bool rootOnly)
                                         : (left ? ld.LdLHCantLoadUnf() : ld.LdRHCantLoadUnf());
                 const double f = SideFactor(c, side, LoadFactors(ld));
                 sums[s] += c * f;
-                pats[s].f[static_cast<size_t>(i)][static_cast<size_t>(part)] = f;
-                pats[s].acts[static_cast<size_t>(i)][static_cast<size_t>(part)] = c != 0.0;
+                if (withPattern) {
+                    pats[s].f[static_cast<size_t>(i)][static_cast<size_t>(part)] = f;
+                    pats[s].acts[static_cast<size_t>(i)][static_cast<size_t>(part)] = c != 0.0;
+                }
             }
         }
         const int w = std::abs(sums[1]) > std::abs(sums[0]) ? 1 : 0;
-        best = {sums[w], root, pats[w]};
+        best = {sums[w], root, std::move(pats[w])};
     }
-    if (rootOnly)
+    // Loads acting down: every part's contribution on the cantilever has one sign and grows toward
+    // the root, where the greatest moment and shear therefore are.
+    if (rootOnly || LoadsActDown())
         return best;
 
     const double tip = left ? (std::isnan(fMinFrom) ? 0.0 : std::min(0.0, fMinFrom))

@@ -284,12 +284,16 @@ double TBeamLoadList::HoggingSpanBMat(double p, TLoadDurs durs, TEquation eq)
 // or least (1.0 dead, 0 imposed) factor as its contribution asks, the side of greater magnitude.
 double TBeamLoadList::SFat(double p, TLiveOn, TEquation, TLoadPattern* pattern)
 {
+    if (!pattern) {
+        double mx = 0.0, mn = 0.0;
+        EnvelopeSFatBoth(p, mx, mn);
+        return std::abs(mn) > std::abs(mx) ? mn : mx;
+    }
     TLoadPattern pats[2];
-    const double mx = EnvelopeSFat(p, EnvelopeSide::Max, pattern ? &pats[0] : nullptr);
-    const double mn = EnvelopeSFat(p, EnvelopeSide::Min, pattern ? &pats[1] : nullptr);
+    const double mx = EnvelopeSFat(p, EnvelopeSide::Max, &pats[0]);
+    const double mn = EnvelopeSFat(p, EnvelopeSide::Min, &pats[1]);
     const bool least = std::abs(mn) > std::abs(mx);
-    if (pattern)
-        *pattern = std::move(pats[least ? 1 : 0]);
+    *pattern = std::move(pats[least ? 1 : 0]);
     return least ? mn : mx;
 }
 
@@ -368,7 +372,7 @@ TValPos TBeamLoadList::SpanMaxSFUnf(TLiveOn ll)
 double TBeamLoadList::RootBMLHCant(TEquation eq)
 {
     if (eq == eqFactored)
-        return CantMaxOf(true, true, true).value;
+        return CantMaxOf(true, true, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
         s += up->LdRootBMUnfLHCant();
@@ -378,7 +382,7 @@ double TBeamLoadList::RootBMLHCant(TEquation eq)
 double TBeamLoadList::RootBMRHCant(TEquation eq)
 {
     if (eq == eqFactored)
-        return CantMaxOf(false, true, true).value;
+        return CantMaxOf(false, true, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
         s += up->LdRootBMUnfRHCant();
@@ -388,7 +392,7 @@ double TBeamLoadList::RootBMRHCant(TEquation eq)
 double TBeamLoadList::RootSFLHCant(TEquation eq)
 {
     if (eq == eqFactored)
-        return -CantMaxOf(true, false, true).value;
+        return -CantMaxOf(true, false, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
         s += up->LdRootSFUnfLHCant();
@@ -398,7 +402,7 @@ double TBeamLoadList::RootSFLHCant(TEquation eq)
 double TBeamLoadList::RootSFRHCant(TEquation eq)
 {
     if (eq == eqFactored)
-        return CantMaxOf(false, false, true).value;
+        return CantMaxOf(false, false, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
         s += up->LdRootSFUnfRHCant();

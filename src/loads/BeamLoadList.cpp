@@ -227,7 +227,10 @@ void TBeamLoadList::ResetFields()
     fMaxBMValid = fMaxSFValid = false;
     fSpanDefValid = fLHDefValid = fRHDefValid = false;
     fHogValid = false;
+    fDownKnown = false;
+    fHogChecked = -1;
     fSpanMaxBMPattern = {};
+    fSpanMaxBMRegion = -1;
     fSpanMaxHogPattern = {};
     fSpanEnv = {};
     fCantMaxValid = {};

@@ -205,6 +205,10 @@ public:
     // The moment and the shear at p under one pattern.
     double BMatUnder(double p, const TLoadPattern& pattern);
     double SFatUnder(double p, const TLoadPattern& pattern);
+    void EnvelopeSFatBoth(double p, double& greatest, double& least);
+    // Every load part that can be analysed acts down (AllLoadsActDown; kept until the next
+    // recalculation, RedoAll).
+    bool LoadsActDown();
     // The greatest or least factored reaction at R1 (reactNo 1) or R2 (of the dead loads only).
     double ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern = nullptr,
                             bool deadOnly = false);
@@ -224,6 +228,11 @@ public:
     // and b, every load point and part end between and every zero of the shear between; its place
     // and pattern (the earlier place of equal magnitudes).
     TPatternValue SpanExtreme(double a, double b, EnvelopeSide side);
+    // The span moment at x (0 <= x <= span) under the pattern of one part of the span of a side
+    // (TPatternValue::region; SpanRegionAt finds the part holding a place), from the side's cubic
+    // pieces: the envelope's own moment where x lies in that part.
+    double SpanRegionMoment(EnvelopeSide side, int region, double x);
+    int SpanRegionAt(EnvelopeSide side, double x);
     // The moment (or shear) of greatest magnitude of the envelope on a cantilever (left: beyond
     // R1; else beyond R2, or a cantilever on its own): at the root for loads acting down. The
     // shear as the load beyond the section (positive for loads acting down).
@@ -311,10 +320,11 @@ private:
     void sortByType();
     void placeOWLoad();
     TValPos cantMax(bool left, bool moment, bool factored);
-    TPatternValue CantMaxOf(bool left, bool moment, bool rootOnly);
+    TPatternValue CantMaxOf(bool left, bool moment, bool rootOnly, bool withPattern = true);
     std::shared_ptr<const TSpanEnvelope> SpanEnvelopeOf(EnvelopeSide side);
     TPatternValue SpanMaxOf(EnvelopeSide side);
     double WorstShearAt(double x, int side, TLoadPattern* pattern = nullptr);
+    bool hoggingChecked();
     void calcSpanDefs();
     void calcLHCantDefs();
     void calcRHCantDefs();
@@ -344,8 +354,11 @@ private:
     std::array<TValPos, kLiveOnCount> fSpanMaxSF{}, fSpanMaxSFUnf{};
     bool fMaxBMValid = false, fMaxSFValid = false;
     TLoadPattern fSpanMaxBMPattern, fSpanMaxHogPattern;
+    int fSpanMaxBMRegion = -1;
     TValPos fSpanMaxHog;
     bool fHogValid = false;
+    bool fDownKnown = false, fDown = true;
+    int fHogChecked = -1;
     double fSpanMaxSFX = 0.0;
     int fSpanMaxSFSide = 0;
     std::array<std::shared_ptr<const TSpanEnvelope>, 2> fSpanEnv;

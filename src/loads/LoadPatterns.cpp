@@ -87,17 +87,26 @@ QString GroupText(const char* name, const std::vector<std::pair<double, Directio
 
 bool AllLoadsActDown(TBeamLoadList& list)
 {
-    for (int i = 0; i < list.Count(); ++i) {
-        TCustomBeamLoad& ld = *list.Load(i);
+    return list.LoadsActDown();
+}
+
+bool TBeamLoadList::LoadsActDown()
+{
+    if (fDownKnown)
+        return fDown;
+    fDown = true;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
         if (ld.IsInvalid())
             continue;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 3 && fDown; ++k) {
             const LoadPart& p = ld.Part(PartIdx(k));
             if (p.used && (p.ws < 0.0 || (!p.point && p.we < 0.0)))
-                return false;
+                fDown = false;
         }
     }
-    return true;
+    fDownKnown = true;
+    return fDown;
 }
 
 QString PatternText(TBeamLoadList& list, const TLoadPattern& pattern)
@@ -246,6 +255,33 @@ double TBeamLoadList::SFatUnder(double p, const TLoadPattern& pattern)
     return v;
 }
 
+// Both sides at once (SFat asks for the one of greater magnitude).
+void TBeamLoadList::EnvelopeSFatBoth(double p, double& mx, double& mn)
+{
+    double a[3] = {0.0, 0.0, 0.0}, b[3] = {0.0, 0.0, 0.0};
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsInvalid())
+            continue;
+        const TLoadFactors fac = LoadFactors(ld);
+        for (int k = 0; k < 3; ++k) {
+            const double c = ld.RawSF(PartIdx(k), p);
+            if (c < 0.0) {
+                a[k] += c * fac.lo;
+                b[k] += c * fac.hi;
+            } else {
+                a[k] += c * fac.hi;
+                b[k] += c * (c > 0.0 ? fac.lo : fac.hi);
+            }
+        }
+    }
+    mx = mn = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        mx += a[k];
+        mn += b[k];
+    }
+}
+
 // A reaction's greatest or least factored value. Each load's parts are summed as the reactions
 // always were: the parts that share a factor first (R1: left-hand cantilever and span, R2: span
 // and right-hand cantilever), then the other.
@@ -259,11 +295,12 @@ double TBeamLoadList::ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPatt
         if (ld.IsInvalid() || (deadOnly && !ld.IsDead()))
             continue;
         const TLoadFactors fac = LoadFactors(ld);
+        const bool cantKind = ld.IsCantileverKind();
         double c[3];
         for (int k = 0; k < 3; ++k)
-            c[k] = ld.IsCantileverKind() ? (reactNo == 1 && k == pRH ? ld.LdR1Part(pRH) : 0.0)
-                   : reactNo == 1        ? ld.LdR1Part(PartIdx(k))
-                                         : ld.LdR2Part(PartIdx(k));
+            c[k] = cantKind       ? (reactNo == 1 && k == pRH ? ld.LdR1Part(pRH) : 0.0)
+                   : reactNo == 1 ? ld.LdR1Part(PartIdx(k))
+                                  : ld.LdR2Part(PartIdx(k));
         double f[3];
         for (int k = 0; k < 3; ++k) {
             f[k] = SideFactor(c[k], side, fac);
@@ -272,7 +309,7 @@ double TBeamLoadList::ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPatt
                 pattern->acts[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = c[k] != 0.0;
             }
         }
-        if (ld.IsCantileverKind()) {
+        if (cantKind) {
             sum += f[pRH] * c[pRH];
         } else if (reactNo == 1) {
             sum += f[pLH] == f[pSpan] ? f[pLH] * (c[pLH] + c[pSpan]) + f[pRH] * c[pRH]

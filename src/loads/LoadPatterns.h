@@ -61,6 +61,7 @@ struct TPatternValue {
     double value = 0.0;
     double pos = 0.0;
     TLoadPattern pattern;
+    int region = -1; // a span moment's: the part of the span whose pattern it is (SpanRegionMoment)
 };
 
 // Every valid load part acts downward (no intensity or point load below 0): today's patterns

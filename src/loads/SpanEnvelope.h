@@ -38,6 +38,7 @@ struct TSpanEnvelope {
     std::vector<SpanRegion> regions; // in order from R1 to R2
     // The region at x (the first whose end is not before x).
     const SpanRegion& at(double x) const;
+    int indexAt(double x) const;
 };
 
 } // namespace vt

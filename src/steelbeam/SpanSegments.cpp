@@ -216,22 +216,25 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
     // One side's moments of the segment from x0 to x1 (Mx with its pattern) and its mLT.
     struct SideMoments {
         float mx = 0, m2 = 0, m3 = 0, m4 = 0, mlt = 0;
-        TLoadPattern pattern;
     };
     const bool one = NoOfRestraints == 0;
     const auto side = [&](double x0, double x1, double len, EnvelopeSide which) {
         SideMoments m;
+        int region = -1;
         if (one) {
             // The whole span: the span's greatest moment of this side.
             const TValPos v = which == EnvelopeSide::Max ? loads.SpanMaxBM() : loads.SpanMaxHogBM();
             m.mx = static_cast<float>(v.LdValue);
-            m.pattern = which == EnvelopeSide::Max ? loads.SpanMaxBMPattern() : loads.SpanMaxHogPattern();
+            region = loads.SpanRegionAt(which, v.LdPos);
         } else {
-            TPatternValue v = loads.SpanExtreme(x0, x1, which);
+            const TPatternValue v = loads.SpanExtreme(x0, x1, which);
             m.mx = static_cast<float>(v.value);
-            m.pattern = std::move(v.pattern);
+            region = v.region;
         }
-        const auto bm = [&](double x) { return static_cast<float>(loads.BMatUnder(x, m.pattern)); };
+        // The quarter-point moments under the pattern that gives Mx (its side's pieces).
+        const auto bm = [&](double x) {
+            return static_cast<float>(loads.SpanRegionMoment(which, region, x));
+        };
         m.m2 = bm(x0 + len / 4.0);
         m.m3 = bm(x0 + len / 2.0);
         m.m4 = bm(x0 + 3.0 * len / 4.0);
@@ -243,13 +246,13 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
     };
     // The moment at R1 is that of a left-hand cantilever's loads (0 without one).
     if (!one)
-        SegBM[0] = static_cast<float>(loads.BMat(0.0, loSpanOnly, kAllDurs, eqFactored));
+        SegBM[0] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, 0.0));
     for (int i = 1; i <= SegCt; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const double x0 = one ? 0.0 : Restraint[s - 1];
         const double x1 = one ? static_cast<double>(span) : static_cast<double>(Restraint[s]);
         if (!one)
-            SegBM[s] = static_cast<float>(loads.BMat(x1, loSpanOnly, kAllDurs, eqFactored));
+            SegBM[s] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, x1));
         const double len = one ? static_cast<double>(span) : static_cast<double>(SegLen[s]);
         SideMoments m = side(x0, x1, len, EnvelopeSide::Max);
         bool hogging = false;
@@ -267,8 +270,15 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
         M4[s] = m.m4;
         mLT[s] = m.mlt;
         SegHogging[s] = hogging;
-        if (hogging || !down)
-            SegPattern[s] = PatternText(loads, m.pattern);
+        if (hogging || !down) {
+            const EnvelopeSide which = hogging ? EnvelopeSide::Min : EnvelopeSide::Max;
+            TLoadPattern pattern;
+            if (one)
+                pattern = hogging ? loads.SpanMaxHogPattern() : loads.SpanMaxBMPattern();
+            else
+                pattern = loads.SpanExtreme(x0, x1, which).pattern;
+            SegPattern[s] = PatternText(loads, pattern);
+        }
     }
     if (one)
         CritSeg = 1;
