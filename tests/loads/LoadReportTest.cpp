@@ -453,5 +453,36 @@ TEST(LoadReport, GroupPrefixesAndTitles)
     EXPECT_EQ(LoadReportGroupTitle(LoadReportGroup::Results, 3), QStringLiteral("Beam 3 error"));
 }
 
+// Span 4.0 m, left cantilever 1.5 m, dead 10 kN/m over both, live -40 kN (wind uplift) at the tip.
+// Parts: dead LH 15 kN at -0.75 (R1 = 15 x 4.75/4 = 17.8125, R2 = -2.8125), dead span 40 kN (R1 =
+// R2 = 20), live -40 kN at -1.5 (R1 = -40 x 5.5/4 = -55, R2 = 15). In the span: dead LH 2.8125x -
+// 11.25 (hogging), dead span 20x - 5x^2, live 60 - 15x (sagging). Sagging with the uplift x1.6,
+// span dead x1.4 and cantilever dead x1.0: M = 84.75 + 6.8125x - 7x^2, greatest 86.41 kNm at
+// x = 6.8125/14 = 0.49 m. Hogging: -1.4 x 11.25 = -15.75 at R1. Shear beside R2: 2.8125 - 28 - 24
+// = -49.19. Root: 1.6 x 40 x 1.5 - 1.0 x 10 x 1.5^2/2 = 84.75; shear at the tip 1.6 x 40 = 64.
+// R1: greatest 1.4 x (17.8125 + 20) = 52.94, least 17.8125 + 20 - 1.6 x 55 = -50.19 (uplift);
+// R2: greatest -2.8125 + 28 + 1.6 x 15 = 49.19, least -1.4 x 2.8125 + 20 = 16.06.
+TEST(LoadReport, UpliftAtTheLeftTipByHand)
+{
+    Report r(4);
+    r.add(Rec('R', duDead, "Dead", "10", "-1.5", "4")).add(Rec('P', duLive, "Uplift", "-40", "-1.5"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_TRUE(out.uplift);
+    const QString all = r.display.join('\n');
+    for (const char* line : {
+             "<e>Span:<-><!>Maximum B.M. =<!>86.4 kNm at 0.49 m. from R1 (factored)<n> (LH cant DL x1.0, "
+             "LL x1.6; span DL x1.4)",
+             "<!>Hogging B.M. =<!>-15.8 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
+             "<!>Maximum S.F. =<!>-49.2 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
+             "<e>LH cantilever:<-><!>B.M. at root =<!>84.8 kNm (factored)<n> (LH cant DL x1.0, LL x1.6)",
+             "<!>Maximum S.F. =<!>64.0 kN at -1.50 m. from R1 (factored)<n> (LH cant DL x1.0, LL x1.6)",
+             "  R1: LH cant DL x1.4, LL x0; span DL x1.4<!><!><!><e>52.94",
+             "  R2: LH cant DL x1.0, LL x1.6; span DL x1.4<!><!><!><!><e>49.19",
+             "  LH cant DL x1.0, LL x1.6; span DL x1.0<!><!><!><e>-50.19<!><- N.B.",
+             "  LH cant DL x1.4, LL x0; span DL x1.0<!><!><!><!>16.06<!>OK",
+         })
+        EXPECT_TRUE(r.display.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(all);
+}
+
 } // namespace
 } // namespace vt
