@@ -1,6 +1,7 @@
 #include "loads/BMSFDiag.h"
 
 #include "core/MainLink.h"
+#include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "loads/BeamData.h"
@@ -39,6 +40,7 @@ TBMSFDiag::TBMSFDiag(int xId, const QRect& rect, QPainter* canvas) : TBaseChart(
     DataList[0].SeriesType = stLine;
     DataList[1].Caption = QStringLiteral("B.M. kNm");
     DataList[1].SeriesType = stLine;
+    DataList[2].SeriesType = stLine;
     Background = ChartOps().BMSFBackColour;
     TopMarg = 1;
     BottomMarg = 3;
@@ -50,7 +52,14 @@ void TBMSFDiag::SetColors()
     const ChartOptions& ops = ChartOps();
     DataList[0].LineColor = ops.SFLineColour;
     DataList[1].LineColor = ops.BMLineColour;
+    DataList[2].LineColor = ops.BMLineColour;
     Background = ops.BMSFBackColour;
+}
+
+QString TBMSFDiag::GetTitle()
+{
+    return Envelope ? QStringLiteral("Bending moment and shear force (envelope of factored load patterns)")
+                    : QStringLiteral("Bending moment and shear force (factored)");
 }
 
 bool TBMSFDiag::GetPrintWithLoads()
@@ -73,10 +82,16 @@ void TBMSFDiag::FillSeries()
     TSpan = Span + CantR1Span + CantR2Span;
     for (TChartList& l : DataList)
         l.ClearPoints();
-    DataList[0].SeriesType = stLine;
-    DataList[1].SeriesType = stLine;
+    Peaks.clear();
+    Envelope = false;
+    for (TChartList& l : DataList)
+        l.SeriesType = stLine;
+    DataList[0].Caption = QStringLiteral("S.F. kN");
+    DataList[1].Caption = QStringLiteral("B.M. kNm");
+    DataList[2].Caption.clear();
     // No moment or shear is drawn from the inputs that could be read when one could not.
-    if (auto* beam = dynamic_cast<TCustomBeam*>(GetItemById(FId))) {
+    auto* beam = dynamic_cast<TCustomBeam*>(GetItemById(FId));
+    if (beam) {
         if (beam->Edited())
             beam->RedoAll();
         if (beam->HasUnreadInput() || HasUnreadLoads(beam->Loads())) {
@@ -92,9 +107,33 @@ void TBMSFDiag::FillSeries()
     for (int i = 1; i <= n && i <= 10000; ++i)
         plPos.push_back(SendToMainFloat(Msg::wmGetBeamPointLoadPos, FId, i));
 
+    // The ordinates: from the beam's load list (one pattern or the envelope), else by message.
+    TBeamLoadList* loads = beam ? &beam->Loads() : nullptr;
+    TLoadPattern all;
+    if (loads) {
+        Envelope = !(loads->IsBeamNoCants() && AllLoadsActDown(*loads));
+        if (!Envelope)
+            all = AllFactoredPattern(*loads);
+        else {
+            DataList[0].Caption = QStringLiteral("S.F. kN (worst)");
+            DataList[1].Caption = QStringLiteral("B.M. kNm (greatest)");
+            DataList[2].Caption = QStringLiteral("B.M. kNm (least, dashed)");
+        }
+    }
+    const auto sfAt = [&](float x) -> double {
+        if (!loads)
+            return AskFloat(Msg::wmGetChartSFat, FId, x);
+        return static_cast<float>(Envelope ? loads->SFat(x) : loads->SFatUnder(x, all));
+    };
+    const auto bmAt = [&](float x, EnvelopeSide side) -> double {
+        if (!loads)
+            return AskFloat(Msg::wmGetChartBMat, FId, x);
+        return static_cast<float>(Envelope ? loads->EnvelopeBMat(x, side) : loads->BMatUnder(x, all));
+    };
+
     // Shear: either side of each support and point load, so the jumps stand upright.
     TChartList& sf = DataList[0];
-    auto addSF = [&](float x) { sf.AddPoint(x, AskFloat(Msg::wmGetChartSFat, FId, x)); };
+    auto addSF = [&](float x) { sf.AddPoint(x, sfAt(x)); };
     if (Span > 0.0f) {
         addSF(0.001f);
         for (int i = 0; i <= 50; ++i)
@@ -116,11 +155,10 @@ void TBMSFDiag::FillSeries()
         addSF(p - 0.0001f);
         addSF(p + 0.0001f);
     }
-    sf.CalcMinMax();
 
-    // Moment.
-    TChartList& bm = DataList[1];
-    auto addBM = [&](float x) { bm.AddPoint(x, AskFloat(Msg::wmGetChartBMat, FId, x)); };
+    // Moment: the greatest (one pattern: its only) and, for the envelope, the least.
+    std::vector<float> bmAtX;
+    auto addBM = [&](float x) { bmAtX.push_back(x); };
     if (Span > 0.0f) {
         addBM(0.001f);
         for (int i = 0; i <= 50; ++i)
@@ -142,10 +180,55 @@ void TBMSFDiag::FillSeries()
         addBM(p - 0.01f);
         addBM(p + 0.01f);
     }
+    // The places of the greatest values the sheet prints, so that the peaks drawn are those.
+    if (loads) {
+        const auto place = [&](double x) {
+            if (std::isfinite(x))
+                addBM(static_cast<float>(x));
+        };
+        if (loads->IsBeam() && loads->Span() > 0.0) {
+            place(loads->SpanMaxBM().LdPos);
+            if (Envelope)
+                place(loads->SpanMaxHogBM().LdPos);
+        }
+        if (loads->IsLHCantBeam())
+            place(loads->CantMax(true, true).pos);
+        if (loads->IsRHCantBeam() || loads->IsCantOnly())
+            place(loads->CantMax(false, true).pos);
+    }
+    TChartList& bm = DataList[1];
+    TChartList& least = DataList[2];
+    for (float x : bmAtX) {
+        bm.AddPoint(x, bmAt(x, EnvelopeSide::Max));
+        if (Envelope)
+            least.AddPoint(x, bmAt(x, EnvelopeSide::Min));
+    }
+
+    // The peaks, as the sheet gives them (before the inversion of the moment diagram).
+    const auto peakOf = [&](int series, bool greatest) {
+        const TChartList& l = DataList[static_cast<std::size_t>(series)];
+        const TChartPoint* best = nullptr;
+        for (const auto& [key, p] : l.Points())
+            if (!best || (greatest ? p->Value > best->Value : p->Value < best->Value))
+                best = p.get();
+        if (!best || best->Value == 0.0 || (greatest ? best->Value < 0.0 : best->Value > 0.0))
+            return;
+        const double v = best->Value;
+        Peaks.push_back(
+            {series, best->Dist, v, FloatToStrDP(DecPlacesForValue(static_cast<float>(v)), false, v)});
+    };
+    peakOf(0, true);
+    peakOf(0, false);
+    peakOf(1, true);
+    peakOf(Envelope ? 2 : 1, false);
+
     if (SettingFlag(cfgInvertBMDiag))
-        for (const auto& [key, p] : bm.Points())
-            p->Value = -p->Value;
+        for (TChartList* l : {&bm, &least})
+            for (const auto& [key, p] : l->Points())
+                p->Value = -p->Value;
+    sf.CalcMinMax();
     bm.CalcMinMax();
+    least.CalcMinMax();
     ScaleY();
 }
 
@@ -153,6 +236,7 @@ void TBMSFDiag::RecalcPointXY()
 {
     SFPoints = PixelPoints(DataList[0]);
     BMPoints = PixelPoints(DataList[1]);
+    BMLeastPoints = PixelPoints(DataList[2]);
 }
 
 void TBMSFDiag::DrawSeries()
@@ -166,6 +250,8 @@ void TBMSFDiag::DrawSeries()
     DrawPolyline(*Cnv, SFPoints);
     SetPen(DataList[1].LineColor, ops.BMLineWidth);
     DrawPolyline(*Cnv, BMPoints);
+    SetPen(DataList[2].LineColor, ops.BMLineWidth, Qt::DashLine);
+    DrawPolyline(*Cnv, BMLeastPoints);
     SetPen(clBlack, 1);
 }
 
@@ -177,6 +263,16 @@ void TBMSFDiag::DrawAfterAxes()
     SetPen(clBlack, ChartOps().SFLineWidth);
     DrawUpArrow(QPoint(R1X, OrigY));
     DrawUpArrow(QPoint(R2X, OrigY));
+    // The peaks' values beside them: above a positive ordinate as drawn, below a negative one.
+    const bool inverted = SettingFlag(cfgInvertBMDiag);
+    SetSolidBrush(Background);
+    for (const Peak& pk : Peaks) {
+        const double drawn = pk.series == 0 || !inverted ? pk.value : -pk.value;
+        SetFontColour(DataList[static_cast<std::size_t>(pk.series)].LineColor);
+        const QPoint at = PixelOf(pk.x, drawn);
+        TextAt(at + QPoint(0, drawn >= 0.0 ? -2 : 2), drawn >= 0.0 ? 0 : 4, pk.text);
+    }
+    SetFontColour(ChartOps().LegendFont.colour);
 }
 
 } // namespace vt

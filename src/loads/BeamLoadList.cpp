@@ -1,4 +1,5 @@
 #include "loads/BeamLoadList.h"
+#include "loads/SpanEnvelope.h"
 
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
@@ -225,6 +226,14 @@ void TBeamLoadList::ResetFields()
 {
     fMaxBMValid = fMaxSFValid = false;
     fSpanDefValid = fLHDefValid = fRHDefValid = false;
+    fHogValid = false;
+    fDownKnown = false;
+    fHogChecked = -1;
+    fSpanMaxBMPattern = {};
+    fSpanMaxBMRegion = -1;
+    fSpanMaxHogPattern = {};
+    fSpanEnv = {};
+    fCantMaxValid = {};
 }
 
 void TBeamLoadList::MarkAllChanged()

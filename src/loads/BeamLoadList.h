@@ -5,13 +5,15 @@
 // span moment and shear with their positions, cantilever root actions, deflections at midspan and
 // at the cantilever tips, and the load table.
 //
-// Load factors BS 5950-1:2000 Table 2: 1.4 dead, 1.6 imposed ("live"); patterns give the worst
-// effect: full factored load where it increases the effect, dead load alone at 1.0 where it
-// reduces it. The cantilever lengths are not inputs: a cantilever exists where loads lie beyond
-// the supports and ends at the farthest load end. A member with span 0 is a cantilever on its own.
+// Load factors BS 5950-1:2000 Table 2: 1.4 dead, 1.6 imposed ("live"); every factored worst case
+// is the envelope of the load patterns (LoadPatterns.h): each load part at its full factor where
+// it adds to the effect, dead load at 1.0 and imposed load left off where it relieves it, for
+// loads acting up as well as down. The cantilever lengths are not inputs: a cantilever exists where loads lie
+// beyond the supports and ends at the farthest load end. A member with span 0 is a cantilever on its own.
 // Units and signs: LoadTypes.h. Results are valid after RedoAll.
 
 #include "loads/BeamLoad.h"
+#include "loads/LoadPatterns.h"
 
 #include <QStringList>
 
@@ -30,6 +32,7 @@ QString NoteFormatFileText(TNoteFormat f);
 std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text);
 
 class TXmlNode;
+struct TSpanEnvelope;
 
 // Lines of a load block in a project file that could not be read as a load: a header whose kind
 // or number is none the writer writes ("ld2QD [new load]", "ld1dD [new load]"), with the lines
@@ -141,8 +144,10 @@ public:
     void CalcExtents();
 
     // ---- reactions ----
+    // Factored (eqFactored): the greatest reaction (R1FactMax, R2FactMax).
     double ReactR1(TEquation eq);
     double ReactR2(TEquation eq);
+    // The greatest and least factored reactions: the envelope of the load patterns.
     double R1FactMax();
     double R1FactMin();
     double R2FactMax();
@@ -158,18 +163,25 @@ public:
     double R1UnfLiveBroughtForward();
     double R2UnfLiveBroughtForward();
     // The factored dead reactions given to other items with "#nR1D": the dead loads' part of
-    // R1FactMax (R2FactMax), each load at its full factor where it adds to the reaction and at 1.0
-    // on the cantilever beyond the other support.
+    // R1FactMax (R2FactMax), each load part at its full factor where it adds to the reaction and at
+    // 1.0 where it lifts it (on the cantilever beyond the other support, or acting up).
     double R1FactDead();
     double R2FactDead();
     void FillReacts(int reactNo, TDurValueArray& byDur);
 
     // ---- moments and shears ----
+    // Factored (eqFactored): the envelope of the loads of durs; in the span its sagging side (the
+    // span loaded), on a cantilever its side of greater magnitude. Unfactored: the live-load
+    // selector ll says where live load acts.
     double BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq);
     double PatternBMat(double p, TEquation eq);
+    // Every load fully factored on every part (no pattern).
     double ChartBMat(double p);
+    // Factored: the envelope's hogging side in the span (0 outside it).
     double HoggingSpanBMat(double p, TLoadDurs durs, TEquation eq);
-    double SFat(double p, TLiveOn ll = loAll, TEquation eq = eqFactored);
+    // The factored shear of greatest magnitude at p (the envelope's side of greater magnitude, the
+    // greatest on a tie), whatever ll and eq say; with `pattern`, the pattern that gives it.
+    double SFat(double p, TLiveOn ll = loAll, TEquation eq = eqFactored, TLoadPattern* pattern = nullptr);
     double ChartSFat(double p) { return SFat(p, loAll, eqFactored); }
     TValPos SpanMaxBM();
     TValPos SpanMaxBMunf();
@@ -177,14 +189,61 @@ public:
     TValPos SpanMaxSFUnf(TLiveOn ll);
     TValPos SFatMaxBMRec();
     double SFatMaxBM();
+    // The greater magnitude of the worst shear 1 mm either side of x in the span (at x at a
+    // support): the shear that coexists with a moment there.
+    double SFatNear(double x);
     TValPos CalcSpanMaxBM(bool factored);
     TValPos CalcSpanMaxSF(TLiveOn ll, TEquation eq);
+
+    // ---- the envelope of the load patterns (LoadPatterns.h) ----
+    // The greatest (Max) or least (Min) factored moment at p over the loads of durs, and its
+    // pattern.
+    double EnvelopeBMat(double p, EnvelopeSide side, TLoadPattern* pattern = nullptr,
+                        TLoadDurs durs = kAllDurs);
+    // The greatest or least factored shear at p (at p as SFat takes it), and its pattern.
+    double EnvelopeSFat(double p, EnvelopeSide side, TLoadPattern* pattern = nullptr);
+    // The moment and the shear at p under one pattern.
+    double BMatUnder(double p, const TLoadPattern& pattern);
+    double SFatUnder(double p, const TLoadPattern& pattern);
+    void EnvelopeSFatBoth(double p, double& greatest, double& least);
+    // Every load part that can be analysed acts down (AllLoadsActDown; kept until the next
+    // recalculation, RedoAll).
+    bool LoadsActDown();
+    // The greatest or least factored reaction at R1 (reactNo 1) or R2 (of the dead loads only).
+    double ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern = nullptr,
+                            bool deadOnly = false);
+    // SpanMaxBM is the span moment of greatest magnitude on the envelope's sagging side (the span
+    // loaded); this its hogging side's (the least moments), with their patterns.
+    TValPos SpanMaxHogBM();
+    TLoadPattern SpanMaxBMPattern();
+    TLoadPattern SpanMaxHogPattern();
+    // The pattern of the greatest span shear SpanMaxSF.
+    TLoadPattern SpanMaxSFPattern();
+    // Whether the span is checked on the hogging side as well: for loads that all act down where a
+    // cantilever's root moment exceeds the greatest span moment with the span loaded (the span
+    // unloaded and the cantilevers loaded then hog it more); with a load acting up wherever some
+    // pattern hogs the span.
+    bool SpanHoggingChecked();
+    // The moment of greatest magnitude of one side of the envelope within [a, b] of the span: at a
+    // and b, every load point and part end between and every zero of the shear between; its place
+    // and pattern (the earlier place of equal magnitudes).
+    TPatternValue SpanExtreme(double a, double b, EnvelopeSide side);
+    // The span moment at x (0 <= x <= span) under the pattern of one part of the span of a side
+    // (TPatternValue::region; SpanRegionAt finds the part holding a place), from the side's cubic
+    // pieces: the envelope's own moment where x lies in that part.
+    double SpanRegionMoment(EnvelopeSide side, int region, double x);
+    int SpanRegionAt(EnvelopeSide side, double x);
+    // The moment (or shear) of greatest magnitude of the envelope on a cantilever (left: beyond
+    // R1; else beyond R2, or a cantilever on its own): at the root for loads acting down. The
+    // shear as the load beyond the section (positive for loads acting down).
+    TPatternValue CantMax(bool left, bool moment);
 
     // Cantilever root actions per equation, and the cantilever maxima.
     double RootBMLHCant(TEquation eq);
     double RootBMRHCant(TEquation eq);
     double RootSFLHCant(TEquation eq);
     double RootSFRHCant(TEquation eq);
+    // The factored maxima are CantMax's, at the place it finds.
     TValPos LHCantMaxBM() { return cantMax(true, true, true); }
     TValPos LHCantMaxSF() { return cantMax(true, false, true); }
     TValPos RHCantMaxBM() { return cantMax(false, true, true); }
@@ -261,6 +320,11 @@ private:
     void sortByType();
     void placeOWLoad();
     TValPos cantMax(bool left, bool moment, bool factored);
+    TPatternValue CantMaxOf(bool left, bool moment, bool rootOnly, bool withPattern = true);
+    std::shared_ptr<const TSpanEnvelope> SpanEnvelopeOf(EnvelopeSide side);
+    TPatternValue SpanMaxOf(EnvelopeSide side);
+    double WorstShearAt(double x, int side, TLoadPattern* pattern = nullptr);
+    bool hoggingChecked();
     void calcSpanDefs();
     void calcLHCantDefs();
     void calcRHCantDefs();
@@ -289,6 +353,17 @@ private:
     TValPos fSpanMaxBM, fSpanMaxBMUnf, fSFatMaxBM;
     std::array<TValPos, kLiveOnCount> fSpanMaxSF{}, fSpanMaxSFUnf{};
     bool fMaxBMValid = false, fMaxSFValid = false;
+    TLoadPattern fSpanMaxBMPattern, fSpanMaxHogPattern;
+    int fSpanMaxBMRegion = -1;
+    TValPos fSpanMaxHog;
+    bool fHogValid = false;
+    bool fDownKnown = false, fDown = true;
+    int fHogChecked = -1;
+    double fSpanMaxSFX = 0.0;
+    int fSpanMaxSFSide = 0;
+    std::array<std::shared_ptr<const TSpanEnvelope>, 2> fSpanEnv;
+    std::array<TPatternValue, 4> fCantMax;
+    std::array<bool, 4> fCantMaxValid{};
     double fSpanDef[3] = {0, 0, 0}, fLHDef[2] = {0, 0}, fRHDef[2] = {0, 0};
     bool fSpanDefValid = false, fLHDefValid = false, fRHDefValid = false;
 };

@@ -68,15 +68,31 @@ int MeanMagnitudeDecimals(double a, double b)
 CantRootActions CantRoot(TBeamLoadList& loads, bool left)
 {
     CantRootActions r;
-    if (loads.IsCantOnly()) {
-        r.moment = loads.RHCantMaxBM().LdValue;
-        r.shear = loads.RHCantMaxSF().LdValue;
-        r.decimals = DecPlacesForValue(static_cast<float>((std::abs(r.moment) + std::abs(r.shear)) / 2.0));
+    const bool cantOnly = loads.IsCantOnly();
+    const bool lh = left && !cantOnly;
+    const TPatternValue m = loads.CantMax(lh, true);
+    const TPatternValue v = loads.CantMax(lh, false);
+    r.moment = m.value;
+    // The shear as SFat gives it: beside R1 on the left-hand cantilever the load beyond acts down
+    // on the section's left.
+    r.shear = lh ? -v.value : v.value;
+    r.momentPos = m.pos;
+    r.shearPos = v.pos;
+    r.root = lh ? 0.0 : (cantOnly ? 0.0 : loads.Span());
+    r.momentPattern = m.pattern;
+    r.shearPattern = v.pattern;
+    if (m.pos == r.root) {
+        r.shearAtMoment = r.shear;
     } else {
-        r.moment = left ? loads.RootBMLHCant(eqFactored) : loads.RootBMRHCant(eqFactored);
-        r.shear = left ? loads.RootSFLHCant(eqFactored) : loads.RootSFRHCant(eqFactored);
-        r.decimals = MeanMagnitudeDecimals(r.moment, r.shear);
+        // A greatest moment away from the root (loads acting up): the worst shear beside it.
+        const double eps = 1e-6 * (1.0 + std::abs(m.pos));
+        const double a = loads.SFat(m.pos - eps), b = loads.SFat(m.pos + eps);
+        r.shearAtMoment = std::abs(a) > std::abs(b) ? a : b;
     }
+    if (cantOnly)
+        r.decimals = DecPlacesForValue(static_cast<float>((std::abs(r.moment) + std::abs(r.shear)) / 2.0));
+    else
+        r.decimals = MeanMagnitudeDecimals(r.moment, r.shear);
     return r;
 }
 
@@ -294,7 +310,7 @@ void LoadReportWriter::AddLoadTableLines()
                 Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefLive() : loads_.RHCantDefLive()));
         // Live load on one cantilever lifts the far support. The reactions given to other items
         // take live load only where it increases them; show them when they differ from the sums.
-        if (beam && (lh || rh)) {
+        if (beam && (lh || rh || !AllLoadsActDown(loads_))) {
             const double fa = loads_.R1UnfLiveBroughtForward();
             const double fb = loads_.R2UnfLiveBroughtForward();
             if (Two(fa) != Two(a) || Two(fb) != Two(b))
@@ -303,13 +319,28 @@ void LoadReportWriter::AddLoadTableLines()
         }
     }
 
+    // Loads acting up: every reaction and check names the pattern that gives it.
+    const bool down = AllLoadsActDown(loads_);
+    const auto named = [this](int reactNo, EnvelopeSide side) {
+        TLoadPattern p;
+        loads_.ReactionEnvelope(reactNo, side, &p);
+        return PatternText(loads_, p);
+    };
     if (!lh && !rh) {
         addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +
                 QStringLiteral(" kN") + QStringLiteral("<!>") + Two(r1f) + r2Col(r2f));
+        if (!down && beam)
+            addLine(QStringLiteral("<c><n>Greatest factored reactions (") + named(1, EnvelopeSide::Max) +
+                    QStringLiteral(")"));
     } else {
         addSpacedLine(QStringLiteral("Worst case factored reactions:"));
         QString r1, r2, note;
-        if (lh && rh) {
+        if (!down) {
+            r1 = QStringLiteral("  R1: ") + named(1, EnvelopeSide::Max) + QStringLiteral("<!><!><!><e>");
+            r2 = QStringLiteral("  R2: ") + named(2, EnvelopeSide::Max) + QStringLiteral("<!><!><!><!><e>");
+            note = QStringLiteral("<c><n>Factored reactions take each load at 1.4 or 1.0 (dead), 1.6 or 0 "
+                                  "(live), whichever increases the reaction");
+        } else if (lh && rh) {
             r1 = QStringLiteral(
                 "  R1: factored DL+LL on LH cant and span, unfactored DL on RH cant<!><!><!><e>  ");
             r2 = QStringLiteral(
@@ -332,9 +363,11 @@ void LoadReportWriter::AddLoadTableLines()
         addLine(note);
     }
 
-    if (rh)
+    // Loads acting down lift a support only through the cantilever beyond the other; a load acting
+    // up may lift either support.
+    if (rh || (!down && beam))
         addUpliftCheck(true);
-    if (lh)
+    if (lh || (!down && beam))
         addUpliftCheck(false);
 
     const QString a = loads_.LoadTypesKey();
@@ -356,19 +389,27 @@ void LoadReportWriter::addUpliftCheck(bool atR1)
 {
     const bool lh = loads_.IsLHCantBeam();
     const bool rh = loads_.IsRHCantBeam();
-    const double v = atR1 ? loads_.R1FactMin() : loads_.R2FactMin();
+    TLoadPattern least;
+    const double v = loads_.ReactionEnvelope(atR1 ? 1 : 2, EnvelopeSide::Min, &least);
     const bool lifts = std::isnan(v) || v <= 0.0;
     uplift_ = uplift_ || lifts;
     const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) + Two(v) + QStringLiteral("<!>");
+    const bool down = AllLoadsActDown(loads_);
     if (atR1) {
         addSpacedLine(QStringLiteral("Check for uplift at R1 with worst case loading"));
-        addLine(QStringLiteral("  Unfactored DL on span") + (lh ? QStringLiteral(" + LH cant") : QString()) +
-                QStringLiteral("; factored DL+LL on RH cantilever<!><!><!>") + value +
+        const QString pattern = down ? QStringLiteral("  Unfactored DL on span") +
+                                           (lh ? QStringLiteral(" + LH cant") : QString()) +
+                                           QStringLiteral("; factored DL+LL on RH cantilever")
+                                     : QStringLiteral("  ") + PatternText(loads_, least);
+        addLine(pattern + QStringLiteral("<!><!><!>") + value +
                 (lifts ? QStringLiteral("<- N.B.") : QStringLiteral("OK")));
     } else {
         addSpacedLine(QStringLiteral("Check for uplift at R2 with worst case loading"));
-        addLine(QStringLiteral("  Unfactored DL on span") + (rh ? QStringLiteral(" + RH cant") : QString()) +
-                QStringLiteral("; factored DL+LL on LH cantilever<!><!><!><!>") + value +
+        const QString pattern = down ? QStringLiteral("  Unfactored DL on span") +
+                                           (rh ? QStringLiteral(" + RH cant") : QString()) +
+                                           QStringLiteral("; factored DL+LL on LH cantilever")
+                                     : QStringLiteral("  ") + PatternText(loads_, least);
+        addLine(pattern + QStringLiteral("<!><!><!><!>") + value +
                 (lifts ? QStringLiteral("<-N.B.") : QStringLiteral("OK")));
     }
 }
@@ -383,6 +424,15 @@ void LoadReportWriter::AddResultLines()
         AddCantResultLines();
 }
 
+// The pattern's name after "factored" where a load acts up (loads acting down keep the texts that
+// have always named their patterns).
+QString LoadReportWriter::factoredText(const TLoadPattern& pattern) const
+{
+    if (AllLoadsActDown(loads_))
+        return QStringLiteral("factored");
+    return QStringLiteral("factored: ") + PatternText(loads_, pattern);
+}
+
 void LoadReportWriter::AddSpanResultLines()
 {
     const TValPos m = loads_.SpanMaxBM();
@@ -390,11 +440,21 @@ void LoadReportWriter::AddSpanResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
+    const bool down = AllLoadsActDown(loads_);
+    const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
+        return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
+    };
     addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
-                  EquationName(m.Eqn) + QStringLiteral(")") + positionText(m.LdPos));
+                  eqText(m.Eqn, loads_.SpanMaxBMPattern()) + QStringLiteral(")") + positionText(m.LdPos));
+    if (loads_.SpanHoggingChecked()) {
+        const TValPos h = loads_.SpanMaxHogBM();
+        addLine(QStringLiteral("Maximum hogging B.M. = ") +
+                Fixed(MeanMagnitudeDecimals(h.LdValue, v.LdValue), h.LdValue) + QStringLiteral(" kNm (") +
+                eqText(h.Eqn, loads_.SpanMaxHogPattern()) + QStringLiteral(")") + positionText(h.LdPos));
+    }
     print_ << QString();
     addLine(QStringLiteral("Maximum S.F. = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
-            EquationName(v.Eqn) + QStringLiteral(")") + positionText(v.LdPos));
+            eqText(v.Eqn, loads_.SpanMaxSFPattern()) + QStringLiteral(")") + positionText(v.LdPos));
     if (beam_.rcBeam)
         return;
 
@@ -413,6 +473,7 @@ void LoadReportWriter::AddCantBeamResultLines()
 {
     const bool lh = loads_.IsLHCantBeam();
     const bool rh = loads_.IsRHCantBeam();
+    const bool down = AllLoadsActDown(loads_);
     addLine(QStringLiteral("!-32,33,42,52"));
     addLine(QString());
 
@@ -423,15 +484,25 @@ void LoadReportWriter::AddCantBeamResultLines()
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
     addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(d, m.LdValue) + QStringLiteral(" kNm") +
             positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
-            QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)"));
-    const double lhm = loads_.LHCantMaxBM().LdValue;
-    const double rhm = loads_.RHCantMaxBM().LdValue;
-    if (std::abs(m.LdValue) < std::abs(lhm) || std::abs(m.LdValue) < std::abs(rhm))
-        addLine(QStringLiteral("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilever") +
-                (lhm != 0.0 ? QStringLiteral("s") : QString()) + QStringLiteral(" loaded"));
+            (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
+                  : QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxBMPattern()) +
+                        QStringLiteral(")")));
+    // The span unloaded and the cantilevers loaded hog the span more than the span loaded bends it
+    // (or a load acting up hogs it): that pattern's moment, which the steel check checks too.
+    if (loads_.SpanHoggingChecked()) {
+        const TValPos h = loads_.SpanMaxHogBM();
+        addLine(QStringLiteral("<!>Hogging B.M. =<!>") +
+                Fixed(MeanMagnitudeDecimals(h.LdValue, v.LdValue), h.LdValue) + QStringLiteral(" kNm") +
+                positionText(h.LdPos) + QStringLiteral(" (") + EquationName(h.Eqn) + QStringLiteral(")") +
+                QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxHogPattern()) +
+                QStringLiteral(")"));
+    }
     print_ << QString();
-    addLine(QStringLiteral("<!>Maximum S.F. =<!>") + Fixed(d, v.LdValue) + QStringLiteral(" kN") +
-            positionText(v.LdPos) + QStringLiteral(" (") + EquationName(v.Eqn) + QStringLiteral(") <n>"));
+    addLine(
+        QStringLiteral("<!>Maximum S.F. =<!>") + Fixed(d, v.LdValue) + QStringLiteral(" kN") +
+        positionText(v.LdPos) + QStringLiteral(" (") + EquationName(v.Eqn) + QStringLiteral(") <n>") +
+        (down ? QString()
+              : QStringLiteral("(") + PatternText(loads_, loads_.SpanMaxSFPattern()) + QStringLiteral(")")));
     print_ << QString();
 
     {
@@ -448,11 +519,32 @@ void LoadReportWriter::AddCantBeamResultLines()
         const double mr = root.moment, vr = root.shear;
         const int dd = root.decimals;
         addLine(QString());
-        addLine((left ? QStringLiteral("<e>LH cantilever:<-><!>B.M. at root =<!>")
-                      : QStringLiteral("<e>RH cantilever:<-><!>B.M. at root =<!>")) +
-                Fixed(dd, mr) + QStringLiteral(" kNm (factored)"));
-        print_ << QString();
-        addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(dd, vr) + QStringLiteral(" kN (factored)"));
+        // Loads acting down: the root's actions. A load acting up may give the greatest moment or
+        // shear elsewhere on the cantilever; each names its place and pattern.
+        const QString head =
+            left ? QStringLiteral("<e>LH cantilever:<-><!>") : QStringLiteral("<e>RH cantilever:<-><!>");
+        if (down) {
+            addLine(head + QStringLiteral("B.M. at root =<!>") + Fixed(dd, mr) +
+                    QStringLiteral(" kNm (factored)"));
+            print_ << QString();
+            addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(dd, vr) +
+                    QStringLiteral(" kN (factored)"));
+        } else {
+            addLine(head +
+                    (root.momentAtRoot() ? QStringLiteral("B.M. at root =<!>")
+                                         : QStringLiteral("Maximum B.M. =<!>")) +
+                    Fixed(dd, mr) + QStringLiteral(" kNm") +
+                    (root.momentAtRoot() ? QString() : positionText(root.momentPos)) +
+                    QStringLiteral(" (factored)") + QStringLiteral("<n> (") +
+                    PatternText(loads_, root.momentPattern) + QStringLiteral(")"));
+            print_ << QString();
+            addLine((root.shearPos == root.root ? QStringLiteral("<!>S.F. at root =<!>")
+                                                : QStringLiteral("<!>Maximum S.F. =<!>")) +
+                    Fixed(dd, vr) + QStringLiteral(" kN") +
+                    (root.shearPos == root.root ? QString() : positionText(root.shearPos)) +
+                    QStringLiteral(" (factored)") + QStringLiteral("<n> (") +
+                    PatternText(loads_, root.shearPattern) + QStringLiteral(")"));
+        }
         print_ << QString();
         const double dead = left ? loads_.LHCantDefDead() : loads_.RHCantDefDead();
         const double live = left ? loads_.LHCantDefLive() : loads_.RHCantDefLive();
@@ -476,14 +568,31 @@ void LoadReportWriter::AddCantBeamResultLines()
 
 void LoadReportWriter::AddCantResultLines()
 {
-    const TValPos m = loads_.RHCantMaxBM();
-    const TValPos v = loads_.RHCantMaxSF();
-    const int d = CantRoot(loads_, false).decimals;
+    const CantRootActions root = CantRoot(loads_, false);
+    const int d = root.decimals;
     print_ << QString();
-    addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
-            EquationName(m.Eqn) + QStringLiteral(")"));
-    addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
-            EquationName(v.Eqn) + QStringLiteral(")"));
+    if (AllLoadsActDown(loads_)) {
+        const TValPos m = loads_.RHCantMaxBM();
+        const TValPos v = loads_.RHCantMaxSF();
+        addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) +
+                QStringLiteral(" kNm (") + EquationName(m.Eqn) + QStringLiteral(")"));
+        addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
+                EquationName(v.Eqn) + QStringLiteral(")"));
+    } else {
+        // A load acting up: the greatest moment and shear where they act, with their patterns.
+        const auto where = [](double x) {
+            return x == 0.0 ? QString()
+                            : QStringLiteral(" at ") + Fixed(2, x) + QStringLiteral(" m. from root");
+        };
+        addLine((root.momentAtRoot() ? QStringLiteral("B.M. at cantilever root = ")
+                                     : QStringLiteral("Maximum B.M. = ")) +
+                Fixed(d, root.moment) + QStringLiteral(" kNm") + where(root.momentPos) +
+                QStringLiteral(" (") + factoredText(root.momentPattern) + QStringLiteral(")"));
+        addLine((root.shearPos == 0.0 ? QStringLiteral("S.F. at cantilever root = ")
+                                      : QStringLiteral("Maximum S.F. = ")) +
+                Fixed(d, root.shear) + QStringLiteral(" kN") + where(root.shearPos) + QStringLiteral(" (") +
+                factoredText(root.shearPattern) + QStringLiteral(")"));
+    }
     addLine(QStringLiteral("!-22,23"));
     const int f = DecPlacesForValue(static_cast<float>(loads_.RHCantDefTotal()));
     const QString e8 = QStringLiteral(" x 1E8/EI");

@@ -34,12 +34,17 @@ QString EquationName(TEquation eq);
 // else 0.
 int MeanMagnitudeDecimals(double a, double b);
 
-// A cantilever's factored root moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
-// cantilever alone), and the decimals the analysis prints them with, so that the steel check
-// prints the same figure of the same moment.
+// A cantilever's greatest factored moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
+// cantilever alone) with where they act and their patterns (at the root for loads acting down),
+// and the decimals the analysis prints them with, so that the steel check prints the same figure
+// of the same moment. The moment hogging negative, the shear as SFat gives it beside the root.
 struct CantRootActions {
     double moment = 0, shear = 0;
     int decimals = 0;
+    double root = 0, momentPos = 0, shearPos = 0; // m from R1
+    double shearAtMoment = 0;                     // the worst shear where the moment acts
+    TLoadPattern momentPattern, shearPattern;
+    bool momentAtRoot() const { return momentPos == root; }
 };
 CantRootActions CantRoot(TBeamLoadList& loads, bool left);
 
@@ -91,6 +96,7 @@ private:
     QString positionText(double x) const;
     QString location() const;
     void addUpliftCheck(bool atR1);
+    QString factoredText(const TLoadPattern& pattern) const;
 
     TBeamLoadList& loads_;
     const LoadReportBeam& beam_;

@@ -240,34 +240,61 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const int n = r.Members;
     const auto py = static_cast<float>(sec.GetPy(r.Grade));
 
-    // A. Bending.
+    // A. Bending: the span's greatest moment with the span loaded and, where the span is checked
+    // hogging (the span unloaded and the cantilevers loaded, or a load acting up), its greatest
+    // hogging moment; the greater is checked against the moment capacity with its shear.
     s.fQAMbRd[1] = 0.0f;
     s.fQASegLen[1] = static_cast<float>(loads.Span());
-    const float m = std::fabs(static_cast<float>(loads.SpanMaxBM().LdValue));
+    const float sag = std::fabs(static_cast<float>(loads.SpanMaxBM().LdValue));
+    const bool down = AllLoadsActDown(loads);
+    const bool hogChecked = loads.SpanHoggingChecked();
+    const TValPos hog = hogChecked ? loads.SpanMaxHogBM() : TValPos{};
+    const float hogM = std::fabs(static_cast<float>(hog.LdValue));
+    const bool hogGoverns = hogChecked && hogM > sag;
+    const float m = hogGoverns ? hogM : sag;
     DemandLine demandAt;
-    QString note;
+    QString note, hogNote;
+    const auto sagLine = [&](const QString& value) {
+        return QStringLiteral("Maximum B.M. = ") + value + QStringLiteral(" kNm <n>") + note;
+    };
+    const auto hogLine = [&](const QString& value) {
+        return QStringLiteral("Maximum B.M. = ") + value + QStringLiteral(" kNm hogging <n>") + hogNote;
+    };
     if (r.CheckAll) {
         if (!loads.IsCantBeam())
             out.print(kHalf);
         out.print(QStringLiteral("<e>Bending"));
-        if (loads.IsLHCantBeam() && loads.IsRHCantBeam())
+        if (!down)
+            note = QStringLiteral("(") + PatternText(loads, loads.SpanMaxBMPattern()) + QStringLiteral(")");
+        else if (loads.IsLHCantBeam() && loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cants)");
         else if (loads.IsLHCantBeam() || loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cant)");
         out.both(QString());
-        demandAt = {r.PrintLines.size(), r.DispLines.size()};
-        out.both(QStringLiteral("Maximum B.M. = ") + LtbD(m) + QStringLiteral(" kNm <n>") + note);
+        // The moment checked stands last, just above its moment capacity.
+        if (hogChecked) {
+            hogNote =
+                QStringLiteral("(") + PatternText(loads, loads.SpanMaxHogPattern()) + QStringLiteral(")");
+            if (!hogGoverns)
+                out.both(hogLine(LtbD(hogM)));
+        }
+        if (!hogGoverns)
+            demandAt = {r.PrintLines.size(), r.DispLines.size()};
+        out.both(sagLine(LtbD(sag)));
+        if (hogGoverns) {
+            demandAt = {r.PrintLines.size(), r.DispLines.size()};
+            out.both(hogLine(LtbD(hogM)));
+        }
         if (s.FullyRestrained) {
             out.blank();
             out.print(QStringLiteral("Beam has full lateral restraint"));
         }
     }
     int verdictDp = -1;
-    s.Mcx =
-        r.MomCapacity(std::fabs(static_cast<float>(loads.SFatMaxBM())), m, DecPlacesForValue(m), &verdictDp);
+    const double coexisting = hogGoverns ? loads.SFatNear(hog.LdPos) : loads.SFatMaxBM();
+    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m, DecPlacesForValue(m), &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        demandAt.set(r,
-                     QStringLiteral("Maximum B.M. = ") + F(verdictDp, m) + QStringLiteral(" kNm <n>") + note);
+        demandAt.set(r, hogGoverns ? hogLine(F(verdictDp, m)) : sagLine(F(verdictDp, m)));
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
@@ -460,6 +487,18 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             out.blank();
             out.print(t);
         }
+        // The pattern of each segment whose moments are not those of the span loaded as the
+        // "Maximum B.M." line names it.
+        for (int i = 1; i <= s.SegCt; ++i) {
+            const auto k = ix(i);
+            if (s.SegPattern[k].isEmpty())
+                continue;
+            out.blank();
+            out.print(QStringLiteral("Segment ") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
+                      F(2, s.Restraint[k]) + QStringLiteral(": M<\\>x</>") +
+                      (s.SegHogging[k] ? QStringLiteral(" hogging") : QString()) + QStringLiteral(" with ") +
+                      s.SegPattern[k]);
+        }
         out.blank();
         out.print(QStringLiteral("Critical segment for buckling lies between ") + F(2, s.Restraint[kc - 1]) +
                   QStringLiteral("m and ") + F(2, s.Restraint[kc]) + QStringLiteral("m"));
@@ -504,7 +543,11 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     }
     out.blank();
     out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + LtbD(s.SegMaxBM[kc]) +
-              QStringLiteral(" kNm"));
+              QStringLiteral(" kNm") +
+              (s.SegPattern[kc].isEmpty()
+                   ? QString()
+                   : QStringLiteral(" <n>(") + (s.SegHogging[kc] ? QStringLiteral("hogging: ") : QString()) +
+                         s.SegPattern[kc] + QStringLiteral(")")));
     out.blank();
     if (s.Destabilising) {
         out.print(
@@ -583,9 +626,22 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     // The factored actions at the root, as the analysis gives them (the same figure in both).
     const bool left = cant == 1;
     const double length = left ? loads.LHCantLen() : loads.RHCantLen();
+    // The cantilever is one segment: its moment the greatest within it (at the root for loads
+    // acting down) with the worst shear where it acts.
     const CantRootActions root = CantRoot(loads, left);
     const float m = std::fabs(static_cast<float>(root.moment));
-    const float shear = std::fabs(static_cast<float>(root.shear));
+    const float shear = std::fabs(static_cast<float>(root.shearAtMoment));
+    // Where the greatest moment lies elsewhere than at the root, or a load acts up: where and under
+    // which pattern.
+    const QString rootHead =
+        root.momentAtRoot() ? QStringLiteral("Root moment = ") : QStringLiteral("Maximum moment = ");
+    const QString rootTail =
+        (root.momentAtRoot() ? QString()
+                             : QStringLiteral(" at ") + F(2, root.momentPos) + QStringLiteral(" m. from ") +
+                                   (loads.IsCantOnly() ? QStringLiteral("root") : QStringLiteral("R1"))) +
+        (AllLoadsActDown(loads)
+             ? QString()
+             : QStringLiteral(" <n>(") + PatternText(loads, root.momentPattern) + QStringLiteral(")"));
     const QString heading =
         QStringLiteral("<h><c>- Cantilever at R") + QString::number(left ? 1 : 2) + QStringLiteral(" -");
     DemandLine rootAt;
@@ -596,8 +652,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
             out.display(heading);
         }
         out.print(QStringLiteral("<e>Bending"));
-        const QString rootLine = QStringLiteral("Root moment = ") + F(root.decimals, std::fabs(root.moment)) +
-                                 QStringLiteral(" kNm");
+        const QString rootLine =
+            rootHead + F(root.decimals, std::fabs(root.moment)) + QStringLiteral(" kNm") + rootTail;
         rootAt.display = r.DispLines.size();
         out.display(rootLine);
         out.blank();
@@ -619,7 +675,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     int verdictDp = -1;
     s.Mcx = r.MomCapacity(shear, m, root.decimals, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        rootAt.set(r, QStringLiteral("Root moment = ") + F(verdictDp, m) + QStringLiteral(" kNm"));
+        rootAt.set(r, rootHead + F(verdictDp, m) + QStringLiteral(" kNm") + rootTail);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))

@@ -201,51 +201,87 @@ void TSpanSegments::SortRestraints(TRestraintInput& in)
 
 void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
 {
-    const auto bm = [&loads](double x) {
-        return static_cast<float>(loads.BMat(x, loSpanOnly, kAllDurs, eqFactored));
-    };
     const float span = static_cast<float>(loads.Span());
-    const TValPos maxBM = loads.SpanMaxBM();
+    const bool down = AllLoadsActDown(loads);
+    HoggingChecked = loads.SpanHoggingChecked();
     SegBM.fill(0.0f);
     SegMaxBM.fill(0.0f);
     mLT.fill(0.0f);
     M2.fill(0.0f);
     M3.fill(0.0f);
     M4.fill(0.0f);
-    if (NoOfRestraints == 0) {
-        CritSeg = 1;
-        SegMaxBM[1] = static_cast<float>(maxBM.LdValue);
-        M2[1] = bm(span / 4.0);
-        M3[1] = bm(span / 2.0);
-        M4[1] = bm(3.0 * span / 4.0);
-        if (Destabilising || SegMaxBM[1] == 0.0f)
-            mLT[1] = 1.0f;
+    SegHogging.fill(false);
+    SegPattern.fill(QString());
+
+    // One side's moments of the segment from x0 to x1 (Mx with its pattern) and its mLT.
+    struct SideMoments {
+        float mx = 0, m2 = 0, m3 = 0, m4 = 0, mlt = 0;
+    };
+    const bool one = NoOfRestraints == 0;
+    const auto side = [&](double x0, double x1, double len, EnvelopeSide which) {
+        SideMoments m;
+        int region = -1;
+        if (one) {
+            // The whole span: the span's greatest moment of this side.
+            const TValPos v = which == EnvelopeSide::Max ? loads.SpanMaxBM() : loads.SpanMaxHogBM();
+            m.mx = static_cast<float>(v.LdValue);
+            region = loads.SpanRegionAt(which, v.LdPos);
+        } else {
+            const TPatternValue v = loads.SpanExtreme(x0, x1, which);
+            m.mx = static_cast<float>(v.value);
+            region = v.region;
+        }
+        // The quarter-point moments under the pattern that gives Mx (its side's pieces).
+        const auto bm = [&](double x) {
+            return static_cast<float>(loads.SpanRegionMoment(which, region, x));
+        };
+        m.m2 = bm(x0 + len / 4.0);
+        m.m3 = bm(x0 + len / 2.0);
+        m.m4 = bm(x0 + 3.0 * len / 4.0);
+        if (Destabilising || (one && m.mx == 0.0f))
+            m.mlt = 1.0f;
         else
-            mLT[1] = tableEighteen(M2[1], M3[1], M4[1], SegMaxBM[1]);
-        return;
-    }
+            m.mlt = tableEighteen(m.m2, m.m3, m.m4, m.mx);
+        return m;
+    };
     // The moment at R1 is that of a left-hand cantilever's loads (0 without one).
-    SegBM[0] = bm(0.0);
+    if (!one)
+        SegBM[0] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, 0.0));
     for (int i = 1; i <= SegCt; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        const double x0 = Restraint[s - 1];
-        const double len = SegLen[s];
-        SegBM[s] = bm(Restraint[s]);
-        M2[s] = bm(x0 + len / 4.0);
-        M3[s] = bm(x0 + len / 2.0);
-        M4[s] = bm(x0 + 3.0 * len / 4.0);
-        float m;
-        if (maxBM.LdPos > Restraint[s - 1] && maxBM.LdPos < Restraint[s])
-            m = static_cast<float>(maxBM.LdValue);
-        else
-            m = std::fabs(SegBM[s]) > std::fabs(SegBM[s - 1]) ? SegBM[s] : SegBM[s - 1];
-        for (const float q : {M2[s], M3[s], M4[s]}) {
-            if (std::fabs(q) > std::fabs(m))
-                m = q;
+        const double x0 = one ? 0.0 : Restraint[s - 1];
+        const double x1 = one ? static_cast<double>(span) : static_cast<double>(Restraint[s]);
+        if (!one)
+            SegBM[s] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, x1));
+        const double len = one ? static_cast<double>(span) : static_cast<double>(SegLen[s]);
+        SideMoments m = side(x0, x1, len, EnvelopeSide::Max);
+        bool hogging = false;
+        if (HoggingChecked) {
+            SideMoments h = side(x0, x1, len, EnvelopeSide::Min);
+            // The pattern of greater mLT.Mx governs the segment (its Mb is the same either way).
+            if (std::fabs(h.mlt * h.mx) > std::fabs(m.mlt * m.mx)) {
+                m = std::move(h);
+                hogging = true;
+            }
         }
-        SegMaxBM[s] = m;
-        mLT[s] = Destabilising ? 1.0f : tableEighteen(M2[s], M3[s], M4[s], m);
+        SegMaxBM[s] = m.mx;
+        M2[s] = m.m2;
+        M3[s] = m.m3;
+        M4[s] = m.m4;
+        mLT[s] = m.mlt;
+        SegHogging[s] = hogging;
+        if (hogging || !down) {
+            const EnvelopeSide which = hogging ? EnvelopeSide::Min : EnvelopeSide::Max;
+            TLoadPattern pattern;
+            if (one)
+                pattern = hogging ? loads.SpanMaxHogPattern() : loads.SpanMaxBMPattern();
+            else
+                pattern = loads.SpanExtreme(x0, x1, which).pattern;
+            SegPattern[s] = PatternText(loads, pattern);
+        }
     }
+    if (one)
+        CritSeg = 1;
 }
 
 QString TSpanSegments::EndLeffText(int end) const

@@ -55,11 +55,18 @@ struct TSpanSegments {
     QString fUserEffLXP;
     float fSpan = 0;
 
-    // Segment moments (set by SegmentMoments, after every change of the own weight).
-    TSegFloats SegBM{};          // factored moment at Restraint[s]
-    TSegFloats M2{}, M3{}, M4{}; // at the quarter points of each segment
-    TSegFloats SegMaxBM{};       // design moment of each segment, signed
-    TSegFloats mLT{};            // Table 18
+    // Segment moments (set by SegmentMoments, after every change of the own weight), each under
+    // the pattern that governs its segment (the greater of mLT.Mx with the span loaded and, where
+    // the span is checked hogging, with the span unloaded and the cantilevers loaded).
+    TSegFloats SegBM{};                              // factored moment at Restraint[s], the span loaded
+    TSegFloats M2{}, M3{}, M4{};                     // at the quarter points of each segment
+    TSegFloats SegMaxBM{};                           // design moment of each segment, signed
+    TSegFloats mLT{};                                // Table 18
+    bool HoggingChecked = false;                     // the span's hogging side is checked
+    std::array<bool, kMaxSegments + 1> SegHogging{}; // the segment's moments are the hogging side's
+    // The name of the pattern that governs each segment, empty where it is the one the sheet
+    // names in its "Maximum B.M." line (loads acting down, the span loaded).
+    std::array<QString, kMaxSegments + 1> SegPattern;
 
     // Buckling results of the current section (set by the span check).
     float Mcx = 0; // moment capacity at the largest span moment, kNm
@@ -73,8 +80,12 @@ struct TSpanSegments {
     // error notice (title "Error", footer "Item n") carrying the prefixes of the inner steps.
     void TidyRestraints(TRestraintInput& in, double span, int itemId);
 
-    // The moments at the segment ends and quarter points (factored, live load on the span only)
-    // and mLT of every segment from the load list. Run again whenever the loads change (own weight).
+    // The moments of every segment from the load list's envelope of load patterns (BS 5950-1
+    // 4.3.6.2, Table 18): Mx the largest within the segment (its ends, every point load and every
+    // zero of the shear within it) on the sagging side and, where the span is checked hogging, on
+    // the hogging side; the quarter-point moments M2, M3, M4 under the pattern that gives Mx; mLT;
+    // and per segment the side and pattern of greater mLT.Mx. Run again whenever the loads change
+    // (own weight).
     void SegmentMoments(TBeamLoadList& loads);
 
     // The Table 13 factor text of support end (1 R1, 2 R2) for the loading; a code outside 1..7

@@ -1,8 +1,8 @@
 // The greatest span moment and shear: hand-calculated places where a sampled search falls short,
 // and a randomized cross-check of the searches against a fine sampling of the same load sets.
 
-#include "fakes/RecordingPrompts.h"
 #include "LoadRecSupport.h"
+#include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
 
@@ -49,15 +49,18 @@ TEST(ExactSpanMaxima, ShearJustRightOfAnUpwardPointLoad)
 {
     // Imposed UDL 10 kN/m over 6 m and an imposed upward point load of 40 kN at 2.5 m:
     // R1 = 30 - 40 x 3.5 / 6 = 6.667; V(2.5-) = 6.667 - 25 = -18.333; V(2.5+) = 21.667;
-    // V(6) = -13.333. The worst factored shear is 1.6 x 21.667 = 34.667 kN just right of the
-    // load (a search at 0.05 m steps finds 1.6 x 21.167 = 33.867 at 2.55 m).
+    // V(6) = -13.333. Just right of the load both add: 1.6 x 21.667 = 34.667 kN (a search at
+    // 0.05 m steps finds 1.6 x 21.167 = 33.867 at 2.55 m).
+    // The worst shear of all leaves the uplift off where it relieves: at R1 the UDL alone gives
+    // 1.6 x 30 = 48 kN (the uplift's -23.333 there is left off; R2 gives -48 as well, R1 first).
     Beam b(6);
     b.add(LoadRow('U', duLive, "10"));
     b.add(LoadRow('P', duLive, "-40", "2.5"));
     b.list.RedoAll();
+    EXPECT_NEAR(b.list.SFat(2.5 + 1e-9), 1.6 * (20.0 / 3.0 + 15.0), 1e-6);
     const TValPos v = b.list.SpanMaxSF(loMax);
-    EXPECT_NEAR(v.LdValue, 1.6 * (20.0 / 3.0 + 15.0), 1e-9);
-    EXPECT_NEAR(v.LdPos, 2.5, 1e-12);
+    EXPECT_NEAR(v.LdValue, 48.0, 1e-9);
+    EXPECT_NEAR(v.LdPos, 0.0, 1e-12);
 }
 
 TEST(ExactSpanMaxima, EqualMaximaKeepMidspan)
@@ -185,7 +188,8 @@ TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
 
 // The list's pattern moment is, to the last bit, each load's raw part moments times its pattern
 // factors summed in list order (as the loads give them), for every selector, duration set and
-// equation, on the span and both cantilevers.
+// equation, on the span and both cantilevers; the factored moment takes each part at the factor
+// the envelope of the load patterns gives it there.
 TEST(ExactSpanMaxima, PatternMomentIsTheLoadsOwnSumToTheLastBit)
 {
     std::mt19937 rng(5353);
@@ -213,6 +217,33 @@ TEST(ExactSpanMaxima, PatternMomentIsTheLoadsOwnSumToTheLastBit)
                 for (const TLiveOn ll : {loMax, loSpanOnly, loCantOnly, loAll})
                     for (const TLoadDurs durs : {kAllDurs, TLoadDurs{duDead}, TLoadDurs{duLive}}) {
                         double sum = 0.0;
+                        if (eq == eqFactored) {
+                            // The envelope: each part at the factor its moment there asks; in the
+                            // span the sagging side, on a cantilever the side of greater magnitude.
+                            const auto side = [&](EnvelopeSide which) {
+                                double total = 0.0;
+                                for (int n = 0; n < b.list.Count(); ++n) {
+                                    TCustomBeamLoad& ld = *b.list.Load(n);
+                                    if (!DurIn(ld.Dur(), durs) || ld.IsInvalid())
+                                        continue;
+                                    const TLoadFactors f = LoadFactors(ld);
+                                    const double e = ld.RawBM(pLH, x), g = ld.RawBM(pSpan, x),
+                                                 h = ld.RawBM(pRH, x);
+                                    total += e * SideFactor(e, which, f) + g * SideFactor(g, which, f) +
+                                             h * SideFactor(h, which, f);
+                                }
+                                return total;
+                            };
+                            sum = side(EnvelopeSide::Max);
+                            if (x < 0.0 || x > L) {
+                                const double hog = side(EnvelopeSide::Min);
+                                if (std::abs(hog) > std::abs(sum))
+                                    sum = hog;
+                            }
+                            ASSERT_EQ(b.list.BMat(x, ll, durs, eq), sum)
+                                << "x " << x << " eq " << eq << " ll " << ll;
+                            continue;
+                        }
                         for (int n = 0; n < b.list.Count(); ++n) {
                             TCustomBeamLoad& ld = *b.list.Load(n);
                             if (!DurIn(ld.Dur(), durs))

@@ -189,8 +189,16 @@ TEST_F(BalconyDiagrams, MomentAndShearOrdinates)
     TBMSFDiag d(2, img.rect(), &p);
     const TChartList& sf = d.DataList[0];
     const TChartList& bm = d.DataList[1];
-    EXPECT_NEAR(ValueAt(bm, 2.0), 13.20, 0.005);
-    EXPECT_NEAR(ValueAt(bm, 4.0), -7.20, 0.005);
+    const TChartList& least = d.DataList[2];
+    // A cantilever: the envelope of the load patterns. Slab 6 kN/m dead on 4 m, balustrade 3 kN
+    // imposed at the 1.5 m tip. At 2 m: greatest 1.4 x 6 x 4^2/8 = 16.8 (the tip load left off),
+    // least 12 - 1.6 x 3 x 1.5 / 2 = 8.4; at R2: 0 and -1.6 x 3 x 1.5 = -7.2 (all loads factored
+    // together gave 13.2 at 2 m, neither pattern's).
+    EXPECT_TRUE(d.Envelope);
+    EXPECT_NEAR(ValueAt(bm, 2.0), 16.80, 0.005);
+    EXPECT_NEAR(ValueAt(least, 2.0), 8.40, 0.005);
+    EXPECT_NEAR(ValueAt(bm, 4.0), 0.0, 0.005);
+    EXPECT_NEAR(ValueAt(least, 4.0), -7.20, 0.005);
     EXPECT_NEAR(ValueAt(sf, 0.001), 16.79, 0.005);
     EXPECT_NEAR(ValueAt(sf, 4.0 - 0.0001), -18.60, 0.005);
     EXPECT_NEAR(ValueAt(sf, 4.0 + 0.0001), 4.80, 0.005);
@@ -212,10 +220,10 @@ TEST_F(BalconyDiagrams, InvertedMomentsDrawSaggingBelowTheAxis)
     QImage img(1000, 600, QImage::Format_RGB32);
     QPainter p(&img);
     TBMSFDiag d(2, img.rect(), &p);
-    EXPECT_NEAR(ValueAt(d.DataList[1], 2.0), -13.20, 0.005);
-    EXPECT_NEAR(ValueAt(d.DataList[1], 4.0), 7.20, 0.005);
+    EXPECT_NEAR(ValueAt(d.DataList[1], 2.0), -16.80, 0.005);
+    EXPECT_NEAR(ValueAt(d.DataList[2], 4.0), 7.20, 0.005);
     // The sagging peak's pixel lies below the zero line.
-    const QPoint px = QPoint(d.OrigX + ChartRound(2.0 * d.PixX), d.OrigY + ChartRound(13.2 * d.PixY));
+    const QPoint px = QPoint(d.OrigX + ChartRound(2.0 * d.PixX), d.OrigY + ChartRound(16.8 * d.PixY));
     EXPECT_GT(px.y(), d.OrigY);
 }
 
@@ -265,7 +273,18 @@ TEST_F(BalconyDiagrams, GreyLineAtR2OnlyWithARightCantilever)
                 grey = true;
         EXPECT_EQ(grey, item == 2) << item;
         const QStringList t = dev.engine.Texts();
-        EXPECT_TRUE(t.contains(QStringLiteral("Bending moment and shear force (factored)")));
+        // A span whose loads all act down: one pattern, all loads factored; with a cantilever the
+        // envelope of the patterns.
+        // The peaks are labelled with their values as the sheet gives them: the balcony's greatest
+        // span moment 16.80 at 2 m, its hogging -7.20 at R2 and its shears 16.80 and -18.60.
+        if (item == 2) {
+            for (const char* peak : {"16.80", "-7.20", "-18.60"})
+                EXPECT_TRUE(t.contains(QString::fromLatin1(peak))) << peak << ": " << qPrintable(t.join('|'));
+        }
+        EXPECT_TRUE(t.contains(item == 1 ? QStringLiteral("Bending moment and shear force (factored)")
+                                         : QStringLiteral("Bending moment and shear force (envelope of "
+                                                          "factored load patterns)")))
+            << qPrintable(t.join('|'));
         if (item == 1) {
             // 6 m: position labels 1 to 6 and none at 0.
             for (int k = 1; k <= 6; ++k)

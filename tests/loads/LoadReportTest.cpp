@@ -125,7 +125,10 @@ TEST(LoadReport, RightCantileverByHand)
     EXPECT_FALSE(d.join('\n').contains("Check for uplift at R2"));
     EXPECT_TRUE(has("<e>Span:<-><!>Maximum B.M. =<!>5.60 kNm at 2.00 m. from R1 (factored)<n> (Cant DLs "
                     "factored by 1.0, Cant LLs ignored)"));
-    EXPECT_TRUE(has("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilever loaded"));
+    // The span unloaded and the cantilever loaded hog the span more (once a note, now a figure):
+    // 2 x 4 x 0 (x1.0) - 1.6 x 5 x 2 = -16 at R2.
+    EXPECT_FALSE(d.join('\n').contains("N.B. Span B.M."));
+    EXPECT_TRUE(has("<!>Hogging B.M. =<!>-16.00 kNm at R2 (factored)<n> (span DL x1.0; RH cant LL x1.6)"));
     EXPECT_TRUE(has("<!>Maximum S.F. =<!>-9.60 kN at R2 (factored) <n>"));
     EXPECT_TRUE(has("<e>RH cantilever:<-><!>B.M. at root =<!>-16.00 kNm (factored)"));
     EXPECT_TRUE(has("<!>S.F. at root =<!>8.00 kN (factored)"));
@@ -235,14 +238,17 @@ TEST(LoadReport, BothCantileversTextsAndChecks)
     EXPECT_EQ(r.display.filter("RH cantilever:<-><!>B.M. at root =").size(), 1);
 }
 
-// A left cantilever whose root moment exceeds the span moment: the warning has the plural "s".
+// A left cantilever whose root moment exceeds the span moment: the span unloaded and the cantilever
+// loaded, its hogging moment (once a warning that it "may be greater"): -1.4 x 20 x 2 = -56 at R1.
 TEST(LoadReport, LeftCantileverSpanMomentWarning)
 {
     Report r(4);
     r.add(Rec('U', duDead, "Span", "1", "0", "4")).add(Rec('P', duDead, "LH tip", "20", "-2"));
     r.run();
-    EXPECT_TRUE(
-        r.display.contains("<!><n>N.B. Span B.M.<!>may be greater if span unloaded and cantilevers loaded"));
+    EXPECT_FALSE(r.display.join('\n').contains("N.B. Span B.M."));
+    EXPECT_TRUE(r.display.contains(
+        "<!>Hogging B.M. =<!>-56.0 kNm at R1 (factored)<n> (LH cant DL x1.4; span DL x1.0)"))
+        << qPrintable(r.display.join('\n'));
     EXPECT_TRUE(r.display.join('\n').contains("Check for uplift at R2 with worst case loading"));
     EXPECT_TRUE(r.display.contains("<c><n>Factored reaction R2 calculated applying factors of 1.0/0.0 to "
                                    "dead/live loads on LH cantilever"));
@@ -445,6 +451,37 @@ TEST(LoadReport, GroupPrefixesAndTitles)
               QStringLiteral("Beam RedoAll note processing error : "));
     EXPECT_EQ(LoadReportGroupTitle(LoadReportGroup::Notes, 3), QStringLiteral("Error"));
     EXPECT_EQ(LoadReportGroupTitle(LoadReportGroup::Results, 3), QStringLiteral("Beam 3 error"));
+}
+
+// Span 4.0 m, left cantilever 1.5 m, dead 10 kN/m over both, live -40 kN (wind uplift) at the tip.
+// Parts: dead LH 15 kN at -0.75 (R1 = 15 x 4.75/4 = 17.8125, R2 = -2.8125), dead span 40 kN (R1 =
+// R2 = 20), live -40 kN at -1.5 (R1 = -40 x 5.5/4 = -55, R2 = 15). In the span: dead LH 2.8125x -
+// 11.25 (hogging), dead span 20x - 5x^2, live 60 - 15x (sagging). Sagging with the uplift x1.6,
+// span dead x1.4 and cantilever dead x1.0: M = 84.75 + 6.8125x - 7x^2, greatest 86.41 kNm at
+// x = 6.8125/14 = 0.49 m. Hogging: -1.4 x 11.25 = -15.75 at R1. Shear beside R2: 2.8125 - 28 - 24
+// = -49.19. Root: 1.6 x 40 x 1.5 - 1.0 x 10 x 1.5^2/2 = 84.75; shear at the tip 1.6 x 40 = 64.
+// R1: greatest 1.4 x (17.8125 + 20) = 52.94, least 17.8125 + 20 - 1.6 x 55 = -50.19 (uplift);
+// R2: greatest -2.8125 + 28 + 1.6 x 15 = 49.19, least -1.4 x 2.8125 + 20 = 16.06.
+TEST(LoadReport, UpliftAtTheLeftTipByHand)
+{
+    Report r(4);
+    r.add(Rec('R', duDead, "Dead", "10", "-1.5", "4")).add(Rec('P', duLive, "Uplift", "-40", "-1.5"));
+    const LoadReportOutcome out = r.run();
+    EXPECT_TRUE(out.uplift);
+    const QString all = r.display.join('\n');
+    for (const char* line : {
+             "<e>Span:<-><!>Maximum B.M. =<!>86.4 kNm at 0.49 m. from R1 (factored)<n> (LH cant DL x1.0, "
+             "LL x1.6; span DL x1.4)",
+             "<!>Hogging B.M. =<!>-15.8 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
+             "<!>Maximum S.F. =<!>-49.2 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
+             "<e>LH cantilever:<-><!>B.M. at root =<!>84.8 kNm (factored)<n> (LH cant DL x1.0, LL x1.6)",
+             "<!>Maximum S.F. =<!>64.0 kN at -1.50 m. from R1 (factored)<n> (LH cant DL x1.0, LL x1.6)",
+             "  R1: LH cant DL x1.4, LL x0; span DL x1.4<!><!><!><e>52.94",
+             "  R2: LH cant DL x1.0, LL x1.6; span DL x1.4<!><!><!><!><e>49.19",
+             "  LH cant DL x1.0, LL x1.6; span DL x1.0<!><!><!><e>-50.19<!><- N.B.",
+             "  LH cant DL x1.4, LL x0; span DL x1.0<!><!><!><!>16.06<!>OK",
+         })
+        EXPECT_TRUE(r.display.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(all);
 }
 
 } // namespace

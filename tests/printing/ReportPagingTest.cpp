@@ -246,8 +246,10 @@ TEST_F(ReportPaging, PrintsToAPdf)
     EXPECT_TRUE(buffer.data().startsWith("%PDF"));
     // The text read back holds the report's lines and both diagram titles.
     const QString all = test::TextsOfPdf(buffer.data()).join(QLatin1Char('\n'));
-    for (const char* t : {"Beam loading (unfactored)", "Bending moment and shear force (factored)",
-                          "12.00 (D)", "Grid B balcony"})
+    // (The balcony's cantilever: the moments drawn are the envelope of the load patterns.)
+    for (const char* t :
+         {"Beam loading (unfactored)", "Bending moment and shear force (envelope of factored load patterns)",
+          "12.00 (D)", "Grid B balcony"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(t).remove(QLatin1Char(' ')))) << t;
 }
 

@@ -284,6 +284,11 @@ public:
     }
 
     const GeneratorTables& tables() const { return tables_; }
+    // Beams get loads acting up as well (an imposed uplift at a cantilever's tip, an imposed load
+    // acting up on the span, an imposed load varying from down to up along the span). Off by
+    // default, so that the projects of a seed stay as they were; the draws for them follow the
+    // others.
+    void SetUpwardLoads(bool on) { upward_ = on; }
 
 private:
     static QString Location(int project, int n) { return QStringLiteral("Gen %1.%2").arg(project).arg(n); }
@@ -386,6 +391,30 @@ private:
             const double w = draw.of(tables_.pointLoads) / 2;
             load("PD [new load]", QStringLiteral("Tip L"), w, FileNumber(-leftCant), QString());
             traits += QStringLiteral(" left cantilever %1 m").arg(leftCant);
+        }
+        if (upward_) {
+            if (rightCant > 0 && draw.chance(60)) {
+                const double w = draw.of(tables_.pointLoads) / 2;
+                load("PL [new load]", QStringLiteral("Wind R"), -w, FileNumber(L + rightCant), QString());
+                traits += QStringLiteral(" uplift %1 kN at the right tip").arg(w);
+            }
+            if (leftCant > 0 && draw.chance(60)) {
+                const double w = draw.of(tables_.pointLoads) / 2;
+                load("PL [new load]", QStringLiteral("Wind L"), -w, FileNumber(-leftCant), QString());
+                traits += QStringLiteral(" uplift %1 kN at the left tip").arg(w);
+            }
+            if (draw.chance(40)) {
+                const double w = draw.of(tables_.pointLoads) / 4;
+                const double x = L * (1 + draw.below(9)) / 10.0;
+                load("PL [new load]", QStringLiteral("Hanger up"), -w, FileNumber(x), QString());
+                traits += QStringLiteral(" %1 kN acting up at %2 m").arg(w).arg(x);
+            }
+            if (draw.chance(25)) {
+                const double w = draw.of(tables_.liveUdl) + 2;
+                load("VL [new load]", QStringLiteral("Suction"), w, FileNumber(0.2 * L), FileNumber(0.8 * L));
+                loads << QStringLiteral("ld%1w2 [end load]=").arg(k) + FileNumber(-w);
+                traits += QStringLiteral(" varying %1 to -%1 kN/m").arg(w);
+            }
         }
         loads << QString();
         ReplaceRun(b, QStringLiteral("{*** LOADS ***}"), QStringLiteral("lg ["),
@@ -677,6 +706,7 @@ private:
 
     ProjectBlocks sample_;
     std::map<QString, GeneratedSection> sections_;
+    bool upward_ = false;
     GeneratorTables tables_;
 };
 

@@ -127,20 +127,22 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
 }
 
-// An upward load (-13 kN/m) puts a hogging moment of 52 kNm at the splice, more than 1 m from
-// R1: the splice is not designed for it, which fails the beam. The reason above the verdict is the
-// sheet's own line; no "capacity < design moment" is made up, as 83.5 kNm is more than 52 kNm.
+// An upward load puts a hogging moment at the splice, 1 m from R1: the splice is not designed for
+// it, which fails the beam. The reason above the verdict is the sheet's own line; no "capacity <
+// design moment" is made up, as 83.5 kNm is more than the 64 kNm below. The worst hogging moment
+// leaves the floor load off where it relieves: -1.6 x 16 x 1 x 5 / 2 = -64 kNm (taken together
+// with the floor load, 1.6 x (13 - 16) = -4.8 kN/m, it would be only -12 kNm).
 TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
 {
     TBeam* b = addBeam();
-    addLiveUdl(b, "Uplift", "-26");
+    addLiveUdl(b, "Uplift", "-16");
     steel(b)->SetSpliceType(sptBeamEndPlate);
     auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
     ASSERT_NE(ep, nullptr);
     ep->Data().xPos1 = 1.0f;
     b->SetEdited(true);
     items.RefreshAll();
-    EXPECT_NEAR(ep->Data().BM1, -52.0f, 0.05f);
+    EXPECT_NEAR(ep->Data().BM1, -64.0f, 0.05f);
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
     const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
     qsizetype verdict = -1;

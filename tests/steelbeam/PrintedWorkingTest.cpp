@@ -335,5 +335,35 @@ TEST_F(PrintedWorking, FormulaTextsAndFiguresMatchTheirResults)
     }
 }
 
+// A 254x146x31 UB, span 4.0 m with a 1.5 m left cantilever, dead 10 kN/m over both and a live
+// -40 kN (wind uplift) at the tip. The worst span moment takes the uplift at 1.6, the span's dead
+// load at 1.4 and the cantilever's at 1.0: R1 = 17.8125 + 28 - 88 = -42.1875 and M(x) = 84.75 +
+// 6.8125x - 7x^2, greatest 84.75 + 6.8125^2/28 = 86.41 kNm at 0.49 m from R1 (the span loaded
+// with loads acting down gave 22.7). Its hogging side: the cantilever dead load at 1.4, the uplift
+// off, -1.4 x 10 x 1.5^2/2 = -15.75 at R1. Root moment 1.6 x 40 x 1.5 - 10 x 1.5^2/2 = 84.75 (the
+// cantilever's dead load at 1.4 gave 80.3); the greatest shear is at the tip, 1.6 x 40 = 64 kN.
+// Mc = 275 x 393.06/1000 = 108.1 kNm.
+TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
+{
+    TStlBeam* s = beam(4.0, "254x146x31 UB", TStlGrade::S275, 1,
+                       {{'R', duDead, "10", "-1.5", "4"}, {'P', duLive, "-40", "-1.5", nullptr}});
+    const QStringList lines = plain(s->PrintLines);
+    for (const char* line : {
+             "Maximum S.F. = 64 kN",
+             "Maximum B.M. = 15.75 kNm hogging (LH cant DL x1.4, LL x0; span DL x1.0)",
+             "Maximum B.M. = 86.4 kNm (LH cant DL x1.0, LL x1.6; span DL x1.4)",
+             "Root moment = 84.8 kNm (LH cant DL x1.0, LL x1.6)",
+             "Maximum moment within segment = 84.8 kNm",
+         })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join('\n'));
+    // The span's check stands on the greater moment, printed last above its capacity.
+    const int mc = static_cast<int>(
+        lines.indexOf(QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 393.06/1000 = 108 kNm OK")));
+    ASSERT_GT(mc, 0);
+    EXPECT_GT(mc, static_cast<int>(lines.indexOf(
+                      QStringLiteral("Maximum B.M. = 86.4 kNm (LH cant DL x1.0, LL x1.6; span DL x1.4)"))));
+    EXPECT_TRUE(wrongFormulas(s).isEmpty()) << qPrintable(wrongFormulas(s).join('\n'));
+}
+
 } // namespace
 } // namespace vt

@@ -204,7 +204,7 @@ TEST(TidyRestraintsTest, OneErrorNoticeCarriesTheNestedPrefixes)
 // ---- effective lengths -----------------------------------------------------------------------------
 
 TSpanSegments Segments(TRestraintConditions cond, int r1, int r2, bool destab,
-                       std::vector<const char*> positions, const char* userLength = "")
+                       std::vector<const char*> positions, const char* userLength = "", double span = 6.0)
 {
     TRestraintInput in;
     in.UserEffLXP = QString::fromLatin1(userLength);
@@ -214,7 +214,7 @@ TSpanSegments Segments(TRestraintConditions cond, int r1, int r2, bool destab,
     for (std::size_t i = 0; i < positions.size(); ++i)
         in.RestXP[i + 1] = QString::fromLatin1(positions[i]);
     TSpanSegments s;
-    s.TidyRestraints(in, 6.0, 1);
+    s.TidyRestraints(in, span, 1);
     return s;
 }
 
@@ -349,7 +349,10 @@ TEST(SegmentMomentsTest, DesignMomentsAndDestabilisingLoads)
 }
 
 // A left-hand cantilever puts a hogging moment on R1: the first segment's design moment is that
-// moment when it is the largest in the segment, not 0 (an unsafe underestimate otherwise).
+// moment when it is the largest in the segment, not 0 (an unsafe underestimate otherwise). With the
+// span loaded the cantilever's dead load is taken at 1.0 (-80 kNm at R1); its root moment fully
+// factored, 1.4 x 40 x 2 = 112 kNm, exceeds the span's greatest moment, so the span unloaded and
+// the cantilever loaded is checked too and governs the segment: -112 kNm.
 TEST(SegmentMomentsTest, HoggingAtR1FromALeftCantilever)
 {
     RecordingPrompts prompts;
@@ -364,8 +367,93 @@ TEST(SegmentMomentsTest, HoggingAtR1FromALeftCantilever)
     const float atR1 = static_cast<float>(list.BMat(0.0, loSpanOnly, kAllDurs, eqFactored));
     ASSERT_LT(atR1, -60.0f); // 40 kN at 2 m: -80 kNm unfactored
     EXPECT_FLOAT_EQ(s.SegBM[0], atR1);
-    EXPECT_FLOAT_EQ(s.SegMaxBM[1], atR1);
+    EXPECT_TRUE(s.HoggingChecked);
+    EXPECT_TRUE(s.SegHogging[1]);
+    EXPECT_NEAR(s.SegMaxBM[1], -112.0f, 1e-4);
     EXPECT_GT(std::fabs(s.SegMaxBM[1]), std::fabs(s.M2[1]));
+}
+
+// Each segment's Mx is its largest moment: its ends, every point load and every zero of the shear
+// within it (BS 5950-1 4.3.6.2); mLT from its quarter points (Table 18).
+TEST(SegmentMomentsTest, PointLoadBetweenTheQuarterPoints)
+{
+    // 8 m, restraints at 2 and 6 m, dead 100 kN at 0.3 m (140 factored): R1 = 140 x 7.7/8 =
+    // 134.75; M = 134.75x to 40.425 at 0.3 m, then 42 - 5.25x.
+    // Segment 0-2: ends 0 and 31.5, quarter points 39.375, 36.75, 34.125 (which missed the peak,
+    // 2.6 % low); Mx = 40.425, mLT = 0.2 + (5.90625 + 18.375 + 5.11875)/40.425 = 0.927273.
+    // Segment 2-6: 31.5 to 10.5, linear: mLT = 0.2 + (3.9375 + 10.5 + 2.3625)/31.5 = 0.733333.
+    // Segment 6-8: 10.5 to 0: mLT = 0.2 + (1.18125 + 2.625 + 0.39375)/10.5 = 0.6.
+    RecordingPrompts prompts;
+    TBeamLoadList list;
+    list.SetOwnerId(1);
+    list.SetSpan(8.0);
+    list.AddLoad(test::LoadRec('P', duDead, "100", "0.3"));
+    list.RedoAll();
+    TSpanSegments s = Segments(srcSome, 5, 5, false, {"2", "6"}, "", 8.0);
+    s.SegmentMoments(list);
+    ASSERT_EQ(s.SegCt, 3);
+    const float mx[] = {40.425f, 31.5f, 10.5f}, mlt[] = {0.927273f, 0.733333f, 0.6f};
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_NEAR(s.SegMaxBM[k], mx[k - 1], 1e-4) << i;
+        EXPECT_NEAR(s.mLT[k], mlt[k - 1], 1e-5) << i;
+        EXPECT_FALSE(s.SegHogging[k]) << i;
+        EXPECT_TRUE(s.SegPattern[k].isEmpty()) << i; // loads acting down, the span loaded
+    }
+    EXPECT_FALSE(s.HoggingChecked);
+    EXPECT_NEAR(s.M2[1], 39.375f, 1e-4);
+}
+
+// Span 4 m with a 2 m right cantilever, dead 5 kN/m on the span, dead 20 kN and imposed 10 kN at
+// the tip, a restraint at 2 m. Span loaded: 4x - 3.5x^2; span unloaded, cantilever loaded: -12x -
+// 2.5x^2 (root moment 88 > 40, the span is checked hogging).
+// Segment 0-2 sagging: Mx -6 at 2 m, quarter points 1.125, 0.5, -1.875, mLT 0.3167 -> 0.44,
+// 2.64; hogging: Mx -34, quarter points -6.625, -14.5, -23.625, mLT = 0.2 + (0.99375 + 7.25 +
+// 3.54375)/34 = 0.546691, 18.59: hogging governs.
+// Segment 2-4 sagging: -40, -11.875, -19.5, -28.875, mLT 0.596563, 23.86; hogging: -88, -45.625,
+// -58.5, -72.625, mLT = 0.2 + (6.84375 + 29.25 + 10.89375)/88 = 0.733949, 64.59: hogging governs.
+TEST(SegmentMomentsTest, HoggingGovernsTheSegmentsNextToACantilever)
+{
+    RecordingPrompts prompts;
+    TBeamLoadList list;
+    list.SetOwnerId(1);
+    list.SetSpan(4.0);
+    list.AddLoad(test::LoadRec('U', duDead, "5"));
+    list.AddLoad(test::LoadRec('P', duDead, "20", "6"));
+    list.AddLoad(test::LoadRec('P', duLive, "10", "6"));
+    list.RedoAll();
+    TSpanSegments s = Segments(srcSome, 5, 5, false, {"2"}, "", 4.0);
+    s.SegmentMoments(list);
+    ASSERT_EQ(s.SegCt, 2);
+    EXPECT_TRUE(s.HoggingChecked);
+    EXPECT_TRUE(s.SegHogging[1]);
+    EXPECT_TRUE(s.SegHogging[2]);
+    EXPECT_NEAR(s.SegMaxBM[1], -34.0f, 1e-4);
+    EXPECT_NEAR(s.mLT[1], 0.546691f, 1e-5);
+    EXPECT_NEAR(s.SegMaxBM[2], -88.0f, 1e-4);
+    EXPECT_NEAR(s.mLT[2], 0.733949f, 1e-5);
+    EXPECT_NEAR(s.M3[2], -58.5f, 1e-4);
+    EXPECT_EQ(s.SegPattern[2], QStringLiteral("span DL x1.0; RH cant DL x1.4, LL x1.6"));
+}
+
+// Wind uplift on a 5 m span without restraints: dead 2 kN/m, imposed -5 kN/m. Sagging 8.75 kNm
+// (dead x1.4, uplift off), hogging (2 - 1.6 x 5) x 25/8 = -18.75 (dead x1.0, uplift x1.6), both
+// parabolic (mLT 0.925): the hogging pattern governs the segment and is named.
+TEST(SegmentMomentsTest, UpliftOnTheSpanHogsTheWholeSegment)
+{
+    RecordingPrompts prompts;
+    TBeamLoadList list;
+    list.SetOwnerId(1);
+    list.SetSpan(5.0);
+    list.AddLoad(test::LoadRec('U', duDead, "2"));
+    list.AddLoad(test::LoadRec('U', duLive, "-5"));
+    list.RedoAll();
+    TSpanSegments s = Segments(srcNone, 5, 5, false, {}, "", 5.0);
+    s.SegmentMoments(list);
+    EXPECT_TRUE(s.SegHogging[1]);
+    EXPECT_NEAR(s.SegMaxBM[1], -18.75f, 1e-4);
+    EXPECT_NEAR(s.mLT[1], 0.925f, 1e-5);
+    EXPECT_EQ(s.SegPattern[1], QStringLiteral("span DL x1.0, LL x1.6"));
 }
 
 } // namespace
