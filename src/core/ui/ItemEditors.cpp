@@ -1,7 +1,6 @@
 #include "core/ui/ItemEditors.h"
 
 #include "core/MainLink.h"
-#include "core/MessageBoxes.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -83,13 +82,16 @@ bool OpenEditors::CloseOtherKinds(EditorKind keep)
         ItemEditor* ed = Find(k);
         if (!ed)
             continue;
-        if (!ed->CanClose()) {
-            WarnEditDialogOpen();
-            FocusEditorForm(ed->Form());
+        // An editor holding changes asks its own question (Apply changes, Abandon changes or
+        // Cancel) as it closes; Cancel keeps it open on its item, and the other editor does not open.
+        const bool holdsChanges = !ed->CanClose();
+        QPointer<QWidget> form = ed->Form();
+        ed->CloseEditor();
+        if (holdsChanges && form && form->isVisible()) {
+            FocusEditorForm(form);
             ShowItemStillEdited(*ed, 0);
             return false;
         }
-        ed->CloseEditor();
     }
     return true;
 }

@@ -51,8 +51,8 @@ public:
     // changes and the question about them was cancelled) stays in the list.
     void Close(EditorKind kind);
     // One item editor at a time: closes the open editors of every kind but `keep`. An editor
-    // holding unapplied changes is not closed: the user is warned, it is brought forward, and the
-    // answer is false.
+    // holding unapplied changes asks its question as it closes; one kept open (Cancel, or a field
+    // its Apply refused) is brought forward with its item shown, and the answer is false.
     bool CloseOtherKinds(EditorKind keep);
 
 private:
