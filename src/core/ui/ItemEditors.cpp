@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vt
 {
 
@@ -52,6 +54,11 @@ ItemEditor* OpenEditors::Find(EditorKind kind) const
         if ((*it)->Kind() == kind)
             return *it;
     return nullptr;
+}
+
+bool OpenEditors::Holds(const ItemEditor* editor) const
+{
+    return editor && std::find(open_.cbegin(), open_.cend(), editor) != open_.cend();
 }
 
 ItemEditor* OpenEditors::Last() const

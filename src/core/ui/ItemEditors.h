@@ -47,6 +47,9 @@ public:
     // The last open editor; null when none.
     ItemEditor* Last() const;
     bool AnyOpen() const { return !open_.isEmpty(); }
+    // True while the editor is open: false from the moment its close was accepted (its window,
+    // deleted when closed, may still exist until the event loop deletes it).
+    bool Holds(const ItemEditor* editor) const;
     // Closes the editor of the kind when one is open. An editor the user keeps open (it holds
     // changes and the question about them was cancelled) stays in the list.
     void Close(EditorKind kind);
