@@ -397,7 +397,16 @@ void ChildWindows::ActiveFormChange()
             else if (chosen && Active() != chosen)
                 area_->setActiveSubWindow(chosen);
         } else {
-            PostToMain(Msg::wmEditActiveItem);
+            // The open editor follows the item in front once this change is done, if it is still
+            // open then: one on its way out (its Apply showed its own item's window as it closed,
+            // for an item chosen elsewhere) opens again for nothing.
+            QMetaObject::invokeMethod(
+                area_,
+                [] {
+                    if (Editors().AnyOpen())
+                        SendToMain(Msg::wmEditActiveItem);
+                },
+                Qt::QueuedConnection);
         }
     }
 }

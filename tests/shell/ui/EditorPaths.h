@@ -23,6 +23,7 @@
 #include "steelbeam/ui/BeamEditDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,7 +31,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace vt::test
@@ -79,6 +82,19 @@ inline void ClickTabOf(QTabBar* bar, int index)
     QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(bar, &release);
+}
+
+// Runs `action` as the program runs a click or a key: inside the running event loop, so that a
+// window deleted when closed goes only once the loop takes over again, after the action, as it
+// does on the screen (called from the test's own code, the window went at the first nested loop).
+inline void RunInEventLoop(const std::function<void()>& action)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        loop.quit();
+    });
+    loop.exec();
 }
 
 // The ways out of an editor holding changes, and the actions on the project that would take the
@@ -207,8 +223,13 @@ protected:
         }
     }
     // Leaves the editor `form` by `how` (the beam editor's Steel tab for another page; the project
-    // manager's line of item `other` for another item). Not settled.
+    // manager's line of item `other` for another item), run from the event loop as a click is. Not
+    // settled.
     void leaveBy(EditorPath how, QWidget* form, int other)
+    {
+        RunInEventLoop([&] { leaveByNow(how, form, other); });
+    }
+    void leaveByNow(EditorPath how, QWidget* form, int other)
     {
         switch (how) {
         case EditorPath::Button:
