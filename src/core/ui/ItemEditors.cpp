@@ -1,6 +1,7 @@
 #include "core/ui/ItemEditors.h"
 
 #include "core/MainLink.h"
+#include "core/ui/TypedText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -33,6 +34,8 @@ void OpenEditors::Open(ItemEditor* editor)
             e->CloseEditor();
     open_.removeAll(editor);
     open_.append(editor);
+    // Its pages show typed texts (a location, a description, a section name as read) as typed.
+    ui::ShowLabelsAsTyped(editor->Form());
 }
 
 void OpenEditors::Add(ItemEditor* editor)
@@ -41,6 +44,7 @@ void OpenEditors::Add(ItemEditor* editor)
         return;
     open_.removeAll(editor);
     open_.append(editor);
+    ui::ShowLabelsAsTyped(editor->Form());
 }
 
 void OpenEditors::Closed(ItemEditor* editor)
