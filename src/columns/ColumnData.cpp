@@ -99,6 +99,13 @@ void SetDefaultColumnData()
     resetDefaults(DefaultColumnData());
 }
 
+void ResetDefaultColumnData()
+{
+    TColumnData fresh;
+    resetDefaults(fresh);
+    DefaultColumnData().Assign(&fresh);
+}
+
 void FreeDefaultColumnData()
 {
     defaultRecord().reset();

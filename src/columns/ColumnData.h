@@ -132,6 +132,9 @@ TColumnData& DefaultColumnData();
 // Resets the default record's "BC", grade (the program's default), order by weight and
 // detailed display; other fields keep their values.
 void SetDefaultColumnData();
+// Every field of the default column data back to its start values (a project emptied: New, Open,
+// Close), so that no new column starts from the choices of another project's columns.
+void ResetDefaultColumnData();
 // Frees the default record; the next use makes a fresh one.
 void FreeDefaultColumnData();
 // The program's default steel grade (the "DefStlGrade" setting).

@@ -18,7 +18,7 @@ void RegisterColumnKinds(ItemKindRegistry& registry)
     SetOtherItemReaction(ColumnReaction);
     SetOtherItemFactoredReaction(ColumnFactoredReaction);
     // File New, File Close and reading a project start from the program's column defaults.
-    registry.AddProjectResetHook([] { SetDefaultColumnData(); });
+    registry.AddProjectResetHook([] { ResetDefaultColumnData(); });
 }
 
 } // namespace vt

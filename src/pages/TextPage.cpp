@@ -258,13 +258,13 @@ void TTextPage::Disp(bool BTF)
     IsNew = false;
 }
 
-void TTextPage::DispHTML(bool)
+void TTextPage::DispHTML(bool BTF)
 {
     if (Id() == 0)
         return;
     const bool wasNew = IsNew;
     IsNew = false;
-    TextPageWindows().showHTML(*this, fCoreText.join(QStringLiteral("\r\n")), wasNew);
+    TextPageWindows().showHTML(*this, fCoreText.join(QStringLiteral("\r\n")), BTF, wasNew);
 }
 
 void TTextPage::Edit()

@@ -37,8 +37,9 @@ public:
     // Shows the page's report window (found or created with the page's menus) filled with lines;
     // expandWhenLocked expands it when the project manager's expand lock is on.
     virtual void showReport(TTextPage& page, const QStringList& lines, bool bring, bool expandWhenLocked) {}
-    // Shows the page's HTML page window (found or created) with the HTML source.
-    virtual void showHTML(TTextPage& page, const QString& source, bool expandWhenLocked) {}
+    // Shows the page's HTML page window (found or created) with the HTML source; bring puts it
+    // in front as the active window, as a report window is.
+    virtual void showHTML(TTextPage& page, const QString& source, bool bring, bool expandWhenLocked) {}
     // Opens the modeless text editor on the page (fileName empty for project text).
     virtual void editPage(TTextPage& page, const QString& fileName) {}
     // The page's windows follow its caption and its new window number (HTML page windows are not

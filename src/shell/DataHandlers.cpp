@@ -263,7 +263,12 @@ void RegisterClipboardAndOrder(MainLink& link, DataContext& ctx)
             MarkChanged(ctx);
         return kNone;
     });
+    // The pasted item becomes the one shown and edited: an editor holding changes asks about them
+    // first, and one kept open (Cancel) keeps the project as it was.
     RegisterGuarded(link, Msg::wmPasteItem, kNone, [&ctx](MsgParam, MsgParam) {
+        ctx.Port.CloseEditors();
+        if (ctx.Port.EditorKeptOpen())
+            return kNone;
         ctx.Items.PasteItem();
         MarkChanged(ctx);
         return kNone;

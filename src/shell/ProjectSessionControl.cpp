@@ -590,6 +590,9 @@ void ProjectSessionControl::NewProject()
 void ProjectSessionControl::ProjectDetails()
 {
     host_.CloseEditors();
+    // An editor kept open with its changes (Cancel at its question) stops the command.
+    if (host_.EditorKeptOpen())
+        return;
     QString fileName = session_.FileName;
     if (ProjectPrompts().EditProjectDetails(info_, list_.UserNotes, fileName))
         SetProjectFileName(fileName);

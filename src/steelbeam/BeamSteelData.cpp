@@ -33,7 +33,17 @@ TBeamSteelData::TBeamSteelData()
         if (RSup[i] == 0)
             RSup[i] = 5;
     ShowDetails = true;
-    SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
+    // A new beam that checks a given section checks the one last chosen in this project (the
+    // defaults' section); the catalogue's default beam section only stands in while the section is
+    // chosen by weight or depth, and is never checked as if someone had chosen it.
+    const int chosen = StlSecIdx();
+    const bool checksChosen = !g_makingDefault && SSort == TStlOrder::soCheck && chosen >= 0 &&
+                              SteelCatalogue().SectionAt(chosen) != nullptr;
+    if (!checksChosen) {
+        SetStlSecIdx(SteelCatalogue().DefBeamSecIdx());
+        if (SSort == TStlOrder::soCheck)
+            SSort = TStlOrder::soWeight;
+    }
 }
 
 TBeamSteelData::~TBeamSteelData() = default;
@@ -131,6 +141,15 @@ bool DefaultBeamSteelDataExists()
 void FreeDefaultBeamSteelData()
 {
     defaultRecord().reset();
+}
+
+void ResetDefaultBeamSteelData()
+{
+    g_makingDefault = true;
+    TBeamSteelData fresh;
+    g_makingDefault = false;
+    fresh.SetStartValues();
+    DefaultBeamSteelData().Assign(fresh);
 }
 
 void SetDefaultBeamSteelData()

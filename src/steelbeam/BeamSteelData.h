@@ -94,6 +94,9 @@ void FreeDefaultBeamSteelData();
 // Resets part of the default record: grade (the program's default grade), section types "BC",
 // order by weight, support conditions E and E, details shown, flag at 99 %. The rest is kept.
 void SetDefaultBeamSteelData();
+// Every field of the default record back to its start values (a project emptied: New, Open,
+// Close), so that no new beam starts from choices made in another project.
+void ResetDefaultBeamSteelData();
 // The program's default steel grade of new members.
 TStlGrade DefaultStlGrade();
 

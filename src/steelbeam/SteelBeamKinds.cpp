@@ -2,6 +2,8 @@
 
 #include "loads/Beam.h"
 #include "project/ItemKindRegistry.h"
+#include "steelbeam/BeamSteelData.h"
+#include "steelbeam/BearingData.h"
 #include "steelbeam/StlBeam.h"
 
 namespace vt
@@ -17,6 +19,12 @@ void RegisterSteelBeamKinds(ItemKindRegistry& registry)
         made.side = &calc->Side();
         made.calc = std::move(calc);
         return made;
+    });
+    // A project emptied (New, Open, Close): new beams start from the program's defaults again, not
+    // from the steel choices or the masonry of a beam of the project before.
+    registry.AddProjectResetHook([] {
+        ResetDefaultBeamSteelData();
+        ResetBearingDefaults();
     });
     registry.Register(whStlBeam,
                       [](TItemTypes kind, int id, int winNo, TWinOps wco) -> std::unique_ptr<TBaseItem> {

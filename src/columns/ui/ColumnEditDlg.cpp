@@ -679,7 +679,9 @@ void TQXVTStanchEditDlg::exitSizeMove()
 
 TQXVTStanchEditDlg* CurrentColumnEditor()
 {
-    return currentEditor().data();
+    // A closed editor waits for the event loop to delete it: never shown again for another item.
+    TQXVTStanchEditDlg* dlg = currentEditor().data();
+    return Editors().Holds(dlg) ? dlg : nullptr;
 }
 
 void RegisterColumnEditor(QWidget* owner)

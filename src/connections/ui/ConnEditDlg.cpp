@@ -805,7 +805,9 @@ void TConnEditDlg::closeEvent(QCloseEvent* e)
 
 TConnEditDlg* CurrentConnEditor()
 {
-    return currentEditor().data();
+    // A closed editor waits for the event loop to delete it: never shown again for another item.
+    TConnEditDlg* dlg = currentEditor().data();
+    return Editors().Holds(dlg) ? dlg : nullptr;
 }
 
 TConnEditDlg* EditConn(int item)

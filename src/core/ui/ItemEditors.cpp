@@ -1,7 +1,6 @@
 #include "core/ui/ItemEditors.h"
 
 #include "core/MainLink.h"
-#include "core/MessageBoxes.h"
 #include "core/ui/TypedText.h"
 
 #include <QAbstractSpinBox>
@@ -13,6 +12,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vt
 {
@@ -59,6 +60,11 @@ ItemEditor* OpenEditors::Find(EditorKind kind) const
     return nullptr;
 }
 
+bool OpenEditors::Holds(const ItemEditor* editor) const
+{
+    return editor && std::find(open_.cbegin(), open_.cend(), editor) != open_.cend();
+}
+
 ItemEditor* OpenEditors::Last() const
 {
     return open_.isEmpty() ? nullptr : open_.last();
@@ -87,13 +93,16 @@ bool OpenEditors::CloseOtherKinds(EditorKind keep)
         ItemEditor* ed = Find(k);
         if (!ed)
             continue;
-        if (!ed->CanClose()) {
-            WarnEditDialogOpen();
-            FocusEditorForm(ed->Form());
+        // An editor holding changes asks its own question (Apply changes, Abandon changes or
+        // Cancel) as it closes; Cancel keeps it open on its item, and the other editor does not open.
+        const bool holdsChanges = !ed->CanClose();
+        QPointer<QWidget> form = ed->Form();
+        ed->CloseEditor();
+        if (holdsChanges && form && form->isVisible()) {
+            FocusEditorForm(form);
             ShowItemStillEdited(*ed, 0);
             return false;
         }
-        ed->CloseEditor();
     }
     return true;
 }

@@ -47,12 +47,15 @@ public:
     // The last open editor; null when none.
     ItemEditor* Last() const;
     bool AnyOpen() const { return !open_.isEmpty(); }
+    // True while the editor is open: false from the moment its close was accepted (its window,
+    // deleted when closed, may still exist until the event loop deletes it).
+    bool Holds(const ItemEditor* editor) const;
     // Closes the editor of the kind when one is open. An editor the user keeps open (it holds
     // changes and the question about them was cancelled) stays in the list.
     void Close(EditorKind kind);
     // One item editor at a time: closes the open editors of every kind but `keep`. An editor
-    // holding unapplied changes is not closed: the user is warned, it is brought forward, and the
-    // answer is false.
+    // holding unapplied changes asks its question as it closes; one kept open (Cancel, or a field
+    // its Apply refused) is brought forward with its item shown, and the answer is false.
     bool CloseOtherKinds(EditorKind keep);
 
 private:

@@ -54,7 +54,9 @@ QStringList TrimEditorLines(const QStringList& lines)
 
 TTextEditor* CurrentTextEditor()
 {
-    return g_modeless.data();
+    // A closed editor waits for the event loop to delete it: never shown again for another page.
+    TTextEditor* editor = g_modeless.data();
+    return Editors().Holds(editor) ? editor : nullptr;
 }
 
 // ---- the form ----------------------------------------------------------------------------------------

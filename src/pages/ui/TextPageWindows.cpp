@@ -1,5 +1,6 @@
 #include "pages/ui/TextPageWindows.h"
 
+#include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/FormPlacement.h"
@@ -7,6 +8,8 @@
 #include "pages/ui/HTMLPageViewer.h"
 #include "project/ui/Viewer.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 
 namespace vt
@@ -107,18 +110,22 @@ void TextPageViewerPort::showReport(TTextPage& page, const QStringList& lines, b
 {
     if (!area_)
         return;
-    // A page that was HTML until now leaves its HTML window.
+    // The windows the page leaves (an HTML window of a page that was HTML until now, a report
+    // window with another kind's or another file's menus) go once the new one has taken their
+    // place, so that no other item's window comes in front between the two.
+    QList<QMdiSubWindow*> leaving;
     if (THTMLPageViewer* h = findHTML(page.WinNo())) {
         StoreRect(page, h);
-        Free(area_, h);
+        leaving << h;
     }
     TViewer* v = findViewer(page.WinNo());
     // A converted page gets the menus of its new kind, a page on another file menus naming it.
     if (v && (v->Content != ContentOf(page) || v->property("SourceFile").toString() != page.SourceFile())) {
         StoreRect(page, v);
-        Free(area_, v);
+        leaving << v;
         v = nullptr;
     }
+    const bool leavingActive = leaving.contains(area_->activeSubWindow());
     const bool created = !v;
     if (!v) {
         page.SetViewerPos();
@@ -138,29 +145,43 @@ void TextPageViewerPort::showReport(TTextPage& page, const QStringList& lines, b
     v->SetColorNo(31);
     if (created)
         v->show();
-    if (bring) {
+    if (bring || leavingActive) {
         v->show();
         area_->setActiveSubWindow(v);
         v->raise();
     }
+    for (QMdiSubWindow* w : leaving)
+        Free(area_, w);
     if (expandWhenLocked && SettingFlag(cfgExpandLock))
         v->SetExpanded(true);
 }
 
-void TextPageViewerPort::showHTML(TTextPage& page, const QString& source, bool expandWhenLocked)
+void TextPageViewerPort::showHTML(TTextPage& page, const QString& source, bool bring, bool expandWhenLocked)
 {
     if (!area_)
         return;
-    if (TViewer* v = findViewer(page.WinNo())) {
-        StoreRect(page, v);
-        Free(area_, v);
-    }
+    // The report window of a page that was text until now goes once the HTML window has taken its
+    // place (see showReport).
+    TViewer* leaving = findViewer(page.WinNo());
+    if (leaving)
+        StoreRect(page, leaving);
+    const bool leavingActive = leaving && area_->activeSubWindow() == leaving;
     THTMLPageViewer* h = findHTML(page.WinNo());
     if (!h) {
         h = new THTMLPageViewer;
         area_->addSubWindow(h);
         h->AddPopupLine(QStringLiteral("&Edit"), 2084, 15);
+        // Alt+E edits the page, as in a report window.
+        auto* edit = new QAction(h);
+        edit->setObjectName(QStringLiteral("acEditPage"));
+        edit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+        edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(edit, &QAction::triggered, h,
+                         [h] { PostToMain(Msg::wmRunCommand, 2084, static_cast<MsgParam>(h->Tag())); });
+        h->addAction(edit);
     }
+    if (bring && h->isMinimized())
+        h->showNormal();
     h->AssocObj = &page;
     h->SetTag(page.WinNo());
     PlaceAt(h, page.WinRect());
@@ -169,6 +190,12 @@ void TextPageViewerPort::showHTML(TTextPage& page, const QString& source, bool e
     h->setProperty("HelpContext", kTextHelpContext);
     h->LoadFromStr(source);
     h->show();
+    if (bring || leavingActive) {
+        area_->setActiveSubWindow(h);
+        h->raise();
+    }
+    if (leaving)
+        Free(area_, leaving);
     if (expandWhenLocked && SettingFlag(cfgExpandLock))
         h->SetExpanded(true);
 }

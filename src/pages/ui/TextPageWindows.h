@@ -23,7 +23,7 @@ public:
 
     bool hasWindow(const TTextPage& page) const override;
     void showReport(TTextPage& page, const QStringList& lines, bool bring, bool expandWhenLocked) override;
-    void showHTML(TTextPage& page, const QString& source, bool expandWhenLocked) override;
+    void showHTML(TTextPage& page, const QString& source, bool bring, bool expandWhenLocked) override;
     void editPage(TTextPage& page, const QString& fileName) override;
     void updateCaption(TTextPage& page) override;
     void retag(int oldWinNo, int newWinNo) override;

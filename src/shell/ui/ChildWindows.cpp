@@ -8,6 +8,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/ItemEditors.h"
 #include "loads/Beam.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "project/ItemList.h"
@@ -370,18 +371,43 @@ void ChildWindows::ActiveFormChange()
     if (updateToolbar_)
         updateToolbar_();
     QMdiSubWindow* a = Active();
-    const int tag = a && IsReportViewer(a) ? ChildTag(a) : 0;
-    if (tag < 1 || tag == lastActiveTag_)
+    // Every window of an item counts, not only its report: an HTML page, an embedded document, a
+    // drawing or a diagram in front makes its item the one the project manager, the status bar,
+    // Cut, Copy, Move and the open editor act on.
+    TBaseItem* item = a ? items_.ItemWithWinNo(ChildTag(a)) : nullptr;
+    const int tag = a && (IsReportViewer(a) || item) ? ChildTag(a) : 0;
+    if (tag < 1)
         return;
-    lastActiveTag_ = tag;
-    TBaseItem* item = ActiveItem();
+    // The project manager's line follows the window in front each time, also when that window was
+    // in front before (its line may have been moved since).
     if (PrjMgr().Exists())
         PrjMgr().SelectItem(item ? items_.IndexOf(item) : -1);
+    if (tag == lastActiveTag_)
+        return;
+    lastActiveTag_ = tag;
     if (Editors().AnyOpen() && !flags.Busy && item) {
-        if (item->What() == OLE)
+        if (item->What() == OLE) {
+            // An embedded document has no editor of its own: the open one closes, asking about its
+            // changes. One kept open (Cancel) brings its own item forward again; otherwise the
+            // document stays in front, also when an Apply showed the item it applied.
+            QPointer<QMdiSubWindow> chosen = a;
             CloseEditors();
-        else
-            PostToMain(Msg::wmEditActiveItem);
+            if (ItemEditor* kept = Editors().Last())
+                ShowItemStillEdited(*kept, 0);
+            else if (chosen && Active() != chosen)
+                area_->setActiveSubWindow(chosen);
+        } else {
+            // The open editor follows the item in front once this change is done, if it is still
+            // open then: one on its way out (its Apply showed its own item's window as it closed,
+            // for an item chosen elsewhere) opens again for nothing.
+            QMetaObject::invokeMethod(
+                area_,
+                [] {
+                    if (Editors().AnyOpen())
+                        SendToMain(Msg::wmEditActiveItem);
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 
@@ -409,6 +435,13 @@ void ChildWindows::TileAll()
         items_.Renumber();
         stage = 2;
         CloseEditors();
+        if (Editors().AnyOpen()) {
+            // Cancel at the open editor's question: the windows stay as they are, its item in front.
+            flags.Busy = false;
+            pm.SetBusyTiling(false);
+            Prompts().killFlashMessages();
+            return;
+        }
         stage = 3;
         // Presses closer than a tenth of a second wait for it, on the monotonic clock so that
         // the wait ends whatever the time of day does.

@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/ItemEditors.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/FontsDlg.h"
 #include "shell/ui/WindowHandlers.h"
@@ -36,6 +37,8 @@ void RunConfigFonts(QMainWindow* win, QToolBar* toolbar, ChildWindows& children,
 {
     try {
         children.CloseEditors();
+        if (Editors().AnyOpen())
+            return; // Cancel at the open editor's question
         SetSettingFont(cfgToolbarFont, toolbar->font());
         ui::FontsDialogHooks hooks;
         hooks.refreshViewers = [&children] { RepaintReports(children); };

@@ -11,6 +11,7 @@
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
 #include "core/ui/ImageLists.h"
+#include "core/ui/ItemEditors.h"
 #include "loads/Beam.h"
 #include "loads/DiagramOptions.h"
 #include "loads/ui/ChartForm.h"
@@ -664,9 +665,11 @@ void MainActions::withdrawEmptyPage(TBaseItem* page, int uniqueId, bool wasModif
 
 TBaseItem* MainActions::AddItem(TItemTypes kind)
 {
-    const bool closesEditors = isBeamKind(kind) || kind == whStlCol || kind == PTP || kind == UTP;
-    if (closesEditors)
-        children_.CloseEditors();
+    // The open editor asks about its changes before anything is added, whatever the kind: Cancel
+    // (or a change its Apply refuses) keeps it open on its item, and then nothing is added.
+    children_.CloseEditors();
+    if (Editors().AnyOpen())
+        return nullptr;
     // A text page left without text takes its change mark with it (withdrawEmptyPage).
     const bool wasModified = hooks_.modified && hooks_.modified();
     const unsigned marksBefore = hooks_.changeMarks ? hooks_.changeMarks() : 0;
@@ -703,6 +706,7 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
     case EPSplice:
         setModified();
         item->IsNew = true;
+        SelectLastInPrjMgr();
         break;
     case PTP:
         SelectLastInPrjMgr();
@@ -724,6 +728,8 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         break;
     }
     default:
+        // Connections and embedded documents: the new line is the current one as well.
+        SelectLastInPrjMgr();
         break;
     }
     if (kind == OLE) {
@@ -871,6 +877,9 @@ void MainActions::toggleExpandAll()
 void MainActions::projectSummary()
 {
     children_.CloseEditors();
+    if (Editors().AnyOpen())
+        return; // Cancel at the open editor's question
+
     items_.Renumber();
     if (QMdiSubWindow* a = children_.Active(); a && a->isMaximized())
         a->showNormal();
@@ -943,6 +952,8 @@ void MainActions::connectEffects()
     on("acProjectAddScriptPage", [this] {
         runGuarded(QStringLiteral("Add script page error: "), QStringLiteral("Error"), [this] {
             children_.CloseEditors();
+            if (Editors().AnyOpen())
+                return;
             // The item list makes no script page: said, as the other entries this version lacks,
             // and the project manager keeps its selection (no page was added to select).
             Prompts().flashMessage(QStringLiteral("Script Page"),

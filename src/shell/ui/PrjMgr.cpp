@@ -411,9 +411,12 @@ void TProjectManager::CutClick()
 
 void TProjectManager::PasteClick()
 {
+    const int before = list_->count();
     SendToMain(Msg::wmPasteItem, std::max(0, SelIndex()));
     RefreshList();
-    if (list_->count() > 0) {
+    // Nothing pasted (an editor kept open with its changes, an empty clipboard): the line and the
+    // window shown stay.
+    if (list_->count() > before) {
         list_->setCurrentRow(list_->count() - 1);
         ListDblClick();
     }
@@ -667,6 +670,10 @@ MsgResult TProjectManager::Perform(Msg id, MsgParam wParam, MsgParam)
     case Msg::wmPrjMgrSelectItem: {
         if (busy_ || BusyTiling || handlingClick_ || GetItemList().ListRefreshSuspended())
             return 0;
+        // An item just added (its window already in front) whose line the list has not yet: the
+        // list is rebuilt first, so that the line selected is the item shown.
+        if (wParam >= list_->count() && wParam < GetItemList().ItemCount() && !updating_)
+            RefreshList();
         const int count = list_->count();
         if (wParam >= 0 && wParam < count && static_cast<int>(wParam) != SelIndex()) {
             list_->setCurrentRow(static_cast<int>(wParam));

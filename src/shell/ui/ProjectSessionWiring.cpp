@@ -196,6 +196,8 @@ void MainWin::WireProjectSession()
             [this] { ShowProjectCatalogue(*children_, false); });
     connect(actions_->Action(QStringLiteral("acProjectImportItem")), &QAction::triggered, this, [this] {
         PortRef().CloseEditors();
+        if (Editors().AnyOpen())
+            return; // Cancel at the open editor's question: nothing imported
         ShowImportForm(this, [](int context) { ShowHelp(context); });
         children_->ActiveFormChange();
     });
@@ -205,6 +207,8 @@ void MainWin::WireProjectSession()
     connect(actions_->Action(QStringLiteral("acConfigPrjFieldNames")), &QAction::triggered, this, [this] {
         try {
             PortRef().CloseEditors();
+            if (Editors().AnyOpen())
+                return;
             if (ProjectPrompts().ShowPrjFieldNames() == mrOk)
                 SaveWindowSettings();
         } catch (const std::exception& e) {
@@ -214,6 +218,8 @@ void MainWin::WireProjectSession()
     });
     connect(actions_->Action(QStringLiteral("acConfigCopyAllocations")), &QAction::triggered, this, [this] {
         PortRef().CloseEditors();
+        if (Editors().AnyOpen())
+            return;
         if (EditCopyAllocations() == mrOk)
             SaveWindowSettings();
     });

@@ -6,6 +6,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ui/ItemEditors.h"
 #include "project/ui/SteelReader.h"
 #include "shell/UserSetupSteps.h"
 #include "shell/ui/ChildWindows.h"
@@ -25,6 +26,8 @@ void MainActions::userSetup()
 {
     // 1. One editor at a time; the settings as they stand go to the present files.
     children_.CloseEditors();
+    if (Editors().AnyOpen())
+        return; // Cancel at the open editor's question
     ConfigSave();
     // 2.-4. What the dialog may change, kept; timber data always reverts to the built-in data.
     const UserSetupSnapshot before = TakeUserSetupSnapshot();

@@ -1,6 +1,7 @@
 #include "shell/ui/WindowColoursAction.h"
 
 #include "core/MainLink.h"
+#include "core/ui/ItemEditors.h"
 #include "core/ui/WinColourDlg.h"
 #include "shell/ui/ChildWindows.h"
 
@@ -25,6 +26,8 @@ void RefitWindows(ChildWindows& children)
 int ConfigWindowColours(ChildWindows& children, const std::function<void(int helpContext)>& openHelp)
 {
     children.CloseEditors();
+    if (Editors().AnyOpen())
+        return QDialog::Rejected; // Cancel at the open editor's question
     const int result = ui::ShowWindowColours(openHelp);
     // Cancel leaves everything as it was: the item windows keep their places and sizes, none is
     // closed. After OK the windows take the new colours and are tiled again, posted so that the

@@ -144,7 +144,9 @@ void TVTEPSpliceEditDlg::scatterFields()
 
 TVTEPSpliceEditDlg* CurrentEPSpliceEditor()
 {
-    return currentEditor().data();
+    // A closed editor waits for the event loop to delete it: never shown again for another item.
+    TVTEPSpliceEditDlg* dlg = currentEditor().data();
+    return Editors().Holds(dlg) ? dlg : nullptr;
 }
 
 TVTEPSpliceEditDlg* EditEPSplice(int item)

@@ -142,7 +142,9 @@ void TVTFPSpliceEditDlg::dataChangedShown(bool value)
 
 TVTFPSpliceEditDlg* CurrentFPSpliceEditor()
 {
-    return currentFPEditor().data();
+    // A closed editor waits for the event loop to delete it: never shown again for another item.
+    TVTFPSpliceEditDlg* dlg = currentFPEditor().data();
+    return Editors().Holds(dlg) ? dlg : nullptr;
 }
 
 TVTFPSpliceEditDlg* EditFPSplice(int item)

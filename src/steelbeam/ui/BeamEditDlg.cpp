@@ -545,7 +545,9 @@ void TVTBeamEditDlg::exitSizeMove()
 
 TVTBeamEditDlg* CurrentBeamEditor()
 {
-    return currentEditor().data();
+    // A closed editor waits for the event loop to delete it: never shown again for another item.
+    TVTBeamEditDlg* dlg = currentEditor().data();
+    return Editors().Holds(dlg) ? dlg : nullptr;
 }
 
 TVTBeamEditDlg* EditBeam(int id, int page)

@@ -76,12 +76,16 @@ class FakeBeamEditor : public QWidget, public ItemEditor
 {
 public:
     bool canClose = false;
+    bool keep = false; // Cancel at its question about its changes: it stays open
     int closed = 0;
     EditorKind Kind() const override { return EditorKind::Beam; }
     QWidget* Form() override { return this; }
     void CloseEditor() override
     {
         ++closed;
+        if (keep)
+            return;
+        hide();
         Editors().Closed(this);
     }
     bool CanClose() const override { return canClose; }
@@ -359,18 +363,22 @@ TEST_F(ColumnEditDlgTest, ApplyCommitsAnOpenCellAndTheItemFollows)
     EXPECT_TRUE(dlg->StressPanelLabel()->text().startsWith(QStringLiteral("Sum of stress ratios = ")));
 }
 
-TEST_F(ColumnEditDlgTest, AnotherEditorWithEditsRefusesTheColumnEditor)
+// Another editor with edits asks its own question first (not a passing "An edit dialog is open"):
+// kept open by Cancel, it refuses the column editor; closed by the answer, the column editor opens.
+TEST_F(ColumnEditDlgTest, AnotherEditorWithEditsAsksBeforeTheColumnEditor)
 {
     FakeBeamEditor other;
+    other.show();
     Editors().Open(&other);
+    other.keep = true;
     EXPECT_FALSE(EditColumn(test::kSampleColumnItem));
     EXPECT_EQ(CurrentColumnEditor(), nullptr);
-    EXPECT_TRUE(shown(QStringLiteral("An edit dialog is open")) ||
-                shown(QStringLiteral("Please save or discard your changes before proceeding")));
-    EXPECT_EQ(other.closed, 0);
-    other.canClose = true;
+    EXPECT_FALSE(shown(QStringLiteral("An edit dialog is open")) ||
+                 shown(QStringLiteral("Please save or discard your changes before proceeding")));
+    EXPECT_EQ(other.closed, 1) << "its question, once";
+    other.keep = false;
     EXPECT_TRUE(EditColumn(test::kSampleColumnItem));
-    EXPECT_EQ(other.closed, 1);
+    EXPECT_EQ(other.closed, 2);
     Editors().Closed(&other);
 }
 

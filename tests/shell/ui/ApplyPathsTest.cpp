@@ -202,6 +202,8 @@ TEST_F(ApplyPaths, EveryApplyMarksTheProjectChangedAndExitAndCloseAskToSave)
             EXPECT_EQ(GetProjectManager()->ListBox1()->count(), GetItemList().ItemCount());
             if (TBaseItem* active = window().Children().ActiveItem()) {
                 EXPECT_EQ(GetProjectManager()->SelIndex(), GetItemList().IndexOf(active));
+                EXPECT_EQ(test::PrjMgrLineNumber(window().StatusPanel(0)->text()), active->Id())
+                    << "the status bar names the item in front";
             }
             EXPECT_EQ(GetItemList().ItemCount(), other > 0 ? 18 : 17);
             EXPECT_TRUE(ItemSaveLines(e.item) != before) << "the project was kept";

@@ -6,25 +6,34 @@
 // Close, another page, another item, File > Exit, New, Open and Close).
 
 #include "ProgramStateFixture.h"
+#include "SectionsMainWin.h"
 
 #include "columns/ui/ColumnEditDlg.h"
 #include "connections/ui/ConnEditDlg.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/ItemEditors.h"
 #include "notes/ui/TextEditor.h"
+#include "pages/ui/HTMLPageViewer.h"
+#include "pages/ui/TextPageWindows.h"
 #include "project/ItemList.h"
 #include "project/ui/ItemEditorFrame.h"
+#include "shell/ui/ChildWindows.h"
 #include "shell/ui/PrjMgr.h"
 #include "splices/ui/SpliceEditDlg.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace vt::test
@@ -75,8 +84,42 @@ inline void ClickTabOf(QTabBar* bar, int index)
     QApplication::sendEvent(bar, &release);
 }
 
-// The ways out of an editor holding changes.
-enum class EditorPath { Button, Escape, Close, PageChange, OtherItem, Exit, New, Open, CloseProject };
+// Runs `action` as the program runs a click or a key: inside the running event loop, so that a
+// window deleted when closed goes only once the loop takes over again, after the action, as it
+// does on the screen (called from the test's own code, the window went at the first nested loop).
+inline void RunInEventLoop(const std::function<void()>& action)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+// The ways out of an editor holding changes, and the actions on the project that would take the
+// editor to another item or change the item it edits.
+enum class EditorPath {
+    Button,
+    Escape,
+    Close,
+    PageChange,
+    OtherItem,
+    Exit,
+    New,
+    Open,
+    CloseProject,
+    AddBeam,
+    AddColumn,
+    AddConnection,
+    Cut,
+    Paste,
+    MoveUp,
+    HTMLPageLine,
+    EmbeddedPageLine,
+    OtherKindLine,
+    HTMLPageWindow,
+};
 
 // The ways of leaving an editor that hold a change not applied, each of which asks the question
 // Apply changes / Abandon changes / Cancel. `file`: a File command, which goes on from the
@@ -97,6 +140,49 @@ inline constexpr QuestionPath kQuestionPaths[] = {
     {"File > Open", EditorPath::Open, true},
     {"File > Close", EditorPath::CloseProject, true},
 };
+
+// What an action does to the project once the editor's question lets it go on.
+enum class ItemPathEffect {
+    Adds,       // adds an item at the end, shown, with its editor open
+    CutsEdited, // cuts the item edited (a copy of the editor's item at the end)
+    Pastes,     // pastes the clipboard's item at the end, shown
+    MovesUp,    // moves the item edited (a copy at the end) one place up
+    Shows,      // shows another item (`ItemPath::shown`), whose editor (if it has one) takes over
+};
+
+// The actions on the project that would change the item an editor works on, or take it to another
+// item, while it holds changes: each asks the editor's question first. `copy`: the editor works on a
+// copy of its item at the end of the project (which Cut and Move act on). `shown`: the item shown
+// afterwards (0: the other kind's item of the row, see OtherKindItem); `editor`: whether that item
+// has an editor that follows it.
+struct ItemPath {
+    const char* name;
+    EditorPath how;
+    ItemPathEffect effect;
+    bool copy;
+    int shown;
+    bool editor;
+};
+
+inline constexpr ItemPath kItemPaths[] = {
+    {"toolbar Add Beam", EditorPath::AddBeam, ItemPathEffect::Adds, false, 0, true},
+    {"... Column", EditorPath::AddColumn, ItemPathEffect::Adds, false, 0, true},
+    {"Fin plate connection ...", EditorPath::AddConnection, ItemPathEffect::Adds, false, 0, true},
+    {"the project manager's Cut", EditorPath::Cut, ItemPathEffect::CutsEdited, true, 0, false},
+    {"the project manager's Paste", EditorPath::Paste, ItemPathEffect::Pastes, false, 0, false},
+    {"the project manager's Move Up", EditorPath::MoveUp, ItemPathEffect::MovesUp, true, 0, false},
+    {"the HTML page's line", EditorPath::HTMLPageLine, ItemPathEffect::Shows, false, 13, true},
+    {"the embedded page's line", EditorPath::EmbeddedPageLine, ItemPathEffect::Shows, false, 17, false},
+    {"another kind's line", EditorPath::OtherKindLine, ItemPathEffect::Shows, false, 0, true},
+    {"a click on the HTML page's window", EditorPath::HTMLPageWindow, ItemPathEffect::Shows, false, 13, true},
+};
+
+// The item of another kind than `edited` whose line OtherKindLine clicks: the column for a beam,
+// the steel beam for the others.
+inline int OtherKindItem(int edited)
+{
+    return edited >= 4 && edited <= 6 ? 7 : 4;
+}
 
 // The program with the shipped sample, and its editors opened, left and closed as the engineer
 // does it.
@@ -137,8 +223,13 @@ protected:
         }
     }
     // Leaves the editor `form` by `how` (the beam editor's Steel tab for another page; the project
-    // manager's line of item `other` for another item). Not settled.
+    // manager's line of item `other` for another item), run from the event loop as a click is. Not
+    // settled.
     void leaveBy(EditorPath how, QWidget* form, int other)
+    {
+        RunInEventLoop([&] { leaveByNow(how, form, other); });
+    }
+    void leaveByNow(EditorPath how, QWidget* form, int other)
     {
         switch (how) {
         case EditorPath::Button:
@@ -174,6 +265,34 @@ protected:
             break;
         case EditorPath::CloseProject:
             trigger("acFileCloseProject");
+            break;
+        case EditorPath::AddBeam:
+            trigger("acProjectAddBeam");
+            break;
+        case EditorPath::AddColumn:
+            trigger("acProjectAddStanch");
+            break;
+        case EditorPath::AddConnection:
+            trigger("acProjectAddFinPlateConn");
+            break;
+        case EditorPath::Cut:
+            GetProjectManager()->CutClick();
+            break;
+        case EditorPath::Paste:
+            GetProjectManager()->PasteClick();
+            break;
+        case EditorPath::MoveUp:
+            GetProjectManager()->MoveUpClick();
+            break;
+        case EditorPath::HTMLPageLine:
+        case EditorPath::EmbeddedPageLine:
+        case EditorPath::OtherKindLine:
+            GetProjectManager()->ListMouseDown(other - 1);
+            break;
+        case EditorPath::HTMLPageWindow:
+            if (TBaseItem* page = item(other))
+                if (QMdiSubWindow* w = pages->findHTML(page->WinNo()))
+                    window().Children().Area()->setActiveSubWindow(w);
             break;
         }
     }

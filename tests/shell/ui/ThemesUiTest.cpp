@@ -81,9 +81,11 @@ protected:
             SetBeamWindowPort(nullptr);
         beams.reset();
         win.reset();
+        // A test's own configuration hooks are gone with its body: emptying the project (which
+        // resets the new-item defaults to the configured grade) must not reach them.
+        SetConfigHooks(nullptr);
         GetItemList().ZapItems();
         SetThemeBaseStyleMaker({});
-        SetConfigHooks(nullptr);
         ResetActiveThemeStyle();
         QApplication::setStyle(QStyleFactory::create(savedStyle));
         QApplication::setPalette(savedPalette);

@@ -580,7 +580,9 @@ TEST_F(EPSpliceEditor, FlangePlateEditorAppliesItsPlatesAndKeepsUntouchedValues)
     const int thk = fp->Data().FPPlateThk + 5;
     d->PlateThk()->setValue(thk);
     EXPECT_TRUE(d->ApplyButton()->isEnabled());
-    EXPECT_EQ(EditEPSplice(ep->Id()), nullptr) << "unapplied changes block another editor";
+    // Its question about the unapplied change, answered Cancel: it stays, and no other editor opens.
+    answers.push_back(mrCancel);
+    EXPECT_EQ(EditEPSplice(ep->Id()), nullptr) << "Cancel keeps the editor with its changes";
     EXPECT_EQ(CurrentFPSpliceEditor(), d);
     d->ApplyButton()->click();
     QApplication::processEvents();

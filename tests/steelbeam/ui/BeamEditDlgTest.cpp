@@ -64,12 +64,16 @@ class FakeColumnEditor : public QWidget, public ItemEditor
 {
 public:
     bool canClose = false;
+    bool keep = false; // Cancel at its question about its changes: it stays open
     int closed = 0;
     EditorKind Kind() const override { return EditorKind::Column; }
     QWidget* Form() override { return this; }
     void CloseEditor() override
     {
         ++closed;
+        if (keep)
+            return;
+        hide();
         Editors().Closed(this);
     }
     bool CanClose() const override { return canClose; }
@@ -238,17 +242,22 @@ TEST_F(BeamEditDlgTest, KindChangeAndFailingCheck)
     EXPECT_FALSE(dlg->Tabs()->isTabEnabled(bpSteel));
 }
 
-// Another editor holding changes keeps the beam editor closed; one that may close is closed.
+// Another editor holding changes is asked to close, which asks its own question about them (not a
+// passing "An edit dialog is open" message): kept open (Cancel), it keeps the beam editor closed;
+// closed (Apply changes or Abandon changes), the beam editor opens. One that may close is closed.
 TEST_F(BeamEditDlgTest, AnotherEditorHoldingChanges)
 {
     FakeColumnEditor other;
+    other.show();
     Editors().Open(&other);
+    other.keep = true;
     EXPECT_EQ(open(1, 0), nullptr);
-    EXPECT_TRUE(shown(Shown::Task, QStringLiteral("An edit dialog is open")));
+    EXPECT_EQ(other.closed, 1) << "its question, once";
+    EXPECT_FALSE(shown(Shown::Task, QStringLiteral("An edit dialog is open")));
     EXPECT_EQ(CurrentBeamEditor(), nullptr);
-    other.canClose = true;
+    other.keep = false;
     EXPECT_NE(open(1, 0), nullptr);
-    EXPECT_EQ(other.closed, 1);
+    EXPECT_EQ(other.closed, 2);
     Editors().Closed(&other);
 }
 
