@@ -31,7 +31,7 @@ QString LayoutQuoted(const QString& text)
 
 struct LayoutHeader {
     int at = 0;      // index of the line
-    int number = -1; // -1: no number
+    int number = -1; // -1: no number; -2: a number too large for any project
     TItemTypes kind = Nul;
     QString value; // the text after "="
 };
@@ -40,12 +40,14 @@ struct LayoutHeader {
 // header).
 std::optional<int> LayoutHeaderNumber(const QString& line)
 {
-    static const QRegularExpression re(QStringLiteral("^item\\s*(\\d{1,9})\\s*="),
+    static const QRegularExpression re(QStringLiteral("^item\\s*(\\d+)\\s*="),
                                        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(line);
     if (!m.hasMatch())
         return std::nullopt;
-    return m.captured(1).toInt();
+    // Digits beyond any project's item numbers are a number all the same, named as such.
+    const QStringView digits = m.capturedView(1);
+    return digits.size() > 9 ? -2 : digits.toInt();
 }
 
 // A number the file states in a line matching re (first capture), or nothing.
@@ -208,7 +210,10 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     // --- the current form: every item read by its own number, or none ---
     QString fault;
     for (const LayoutHeader& h : headers) {
-        if (h.number < 0)
+        if (h.number == -2)
+            fault = QStringLiteral("the item header %1 numbers an item beyond any project")
+                        .arg(LayoutQuoted(lines.at(h.at)));
+        else if (h.number < 0)
             fault = QStringLiteral("the item header %1 has no item number").arg(LayoutQuoted(lines.at(h.at)));
         else if (h.kind == Nul)
             fault = QStringLiteral("item %1's header %2 is not an item kind")
@@ -240,14 +245,24 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     const QString read = fault.isEmpty()
                              ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
                              : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
+    static const QRegularExpression itemDataLineRe(QStringLiteral("^\\{\\s*ITEM DATA\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     int itemData = -1;
-    for (int i = first + 1; i < limit && itemData < 0; ++i)
+    for (int i = first + 1; i < limit && itemData < 0; ++i) {
+        if (!lines.at(i).startsWith(QLatin1Char('{')) || !itemDataLineRe.match(lines.at(i)).hasMatch())
+            continue;
+        itemData = i;
+        // A count in a form the program never writes is named, never passed over.
         if (const std::optional<int> stated = LayoutStatedNumber(lines.at(i), itemDataRe)) {
-            itemData = i;
             if (*stated != n)
                 counts
                     << QStringLiteral("the file says %1, %2 %3").arg(LayoutItems(*stated)).arg(n).arg(read);
+        } else {
+            counts << QStringLiteral(
+                          "its item count line %1 gives no number of items it can be compared with")
+                          .arg(LayoutQuoted(lines.at(i)));
         }
+    }
     // The index: one "{<n>: ...}" line per item, before the item data.
     for (int i = first + 1; i < limit; ++i) {
         if (!indexRe.match(lines.at(i)).hasMatch())
@@ -260,10 +275,14 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         for (int k = i + 1; k < stop && numbered; ++k) {
             if (lines.at(k).trimmed().isEmpty())
                 continue;
-            if (const std::optional<int> e = LayoutStatedNumber(lines.at(k), entryRe))
+            if (const std::optional<int> e = LayoutStatedNumber(lines.at(k), entryRe)) {
                 listed.push_back(*e);
-            else
-                numbered = false; // an entry of another form: the index is not compared
+            } else {
+                // An entry of another form: the index cannot be compared, and says so.
+                numbered = false;
+                counts << QStringLiteral("its list of items holds a line of no item number, %1")
+                              .arg(LayoutQuoted(lines.at(k)));
+            }
         }
         if (numbered && !LayoutInOrderFromOne(listed))
             counts << QStringLiteral("its list of items is not numbered 1 to %1").arg(listed.size());
@@ -274,12 +293,16 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
                           .arg(read);
         break;
     }
-    if (end >= 0)
-        if (const std::optional<int> stated = LayoutStatedNumber(lines.at(end), linesRe);
-            stated && *stated != end + 1)
+    if (end >= 0) {
+        const std::optional<int> stated = LayoutStatedNumber(lines.at(end), linesRe);
+        if (stated && *stated != end + 1)
             counts << QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
                           .arg(*stated)
                           .arg(end + 1);
+        else if (!stated)
+            counts << QStringLiteral("its end-of-file line %1 gives no line count it can be compared with")
+                          .arg(LayoutQuoted(lines.at(end)));
+    }
 
     if (!fault.isEmpty()) {
         c.refusal = QStringLiteral("its items cannot be read by their own numbers: ") +
