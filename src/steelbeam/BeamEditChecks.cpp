@@ -171,6 +171,12 @@ const NumberForm& DeflectionLimitForm()
     return f;
 }
 
+const NumberForm& OpeningLevelForm()
+{
+    static const NumberForm f{QStringLiteral("mm"), QString(), false};
+    return f;
+}
+
 const NumberForm& BearingAddLoadForm()
 {
     static const NumberForm f{QStringLiteral("kN"), QString(), true};
@@ -570,11 +576,24 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         p.Refused())
         return p;
     // "=" centres the opening; otherwise mm from the top of the beam to the top of the opening.
-    const QString v = f.VPos.trimmed();
+    if (const QString why = OpeningLevelProblem(f.VPos); !why.isEmpty())
+        return problem(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"),
+                       f.VPos, why);
+    return {};
+}
+
+QString OpeningLevelProblem(const QString& text)
+{
+    const QString v = text.trimmed();
     if (v.startsWith(QLatin1Char('=')))
         return {};
-    return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), f.VPos,
-                     v, nullptr, 0.0, kMaxDimension_mm, mm, false);
+    // Read as every number field is: "100 kN", "100abc" or "N/A" is no level in mm.
+    EvalNoDialogScope noDialog;
+    if (v.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("a value is needed");
+    return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), text,
+                     v, &OpeningLevelForm(), 0.0, kMaxDimension_mm, QStringLiteral("mm"), false)
+        .reason;
 }
 
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM)
