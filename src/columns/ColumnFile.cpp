@@ -384,9 +384,9 @@ void TBaseStanchion::processLine(const QString& line)
         if (line.size() > 3 && k2 == QLatin1Char('b'))
             break;
         IsNew = false;
-        // While a project is read the block may hold lines after this one: the column is worked
-        // out once its block is read.
-        if (ProjectLoading()) {
+        // In a file of the current form the block may hold lines after this one: the column is
+        // worked out once its block is read.
+        if (ReadingCurrentFormFile()) {
             fRecalcAtBlockEnd = true;
             break;
         }
@@ -632,7 +632,7 @@ void TBaseStanchion::processLine(const QString& line)
     case u'z':
         // The block's reset: after other lines of the block (its lines in another order) it
         // leaves what they gave.
-        if (FileBlockLinesRead == 0)
+        if (!ProjectLoading() || FileBlockLinesRead == 0)
             ResetForRead();
         break;
     default:
@@ -665,6 +665,8 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
     for (const ReadPair& p : pairs) {
         if (!held(p.dead) || !held(p.live))
             continue;
+        if (!currentForm)
+            continue;
         // A load with a value that is given no position acts nowhere ("-"): refused, never dropped
         // from the column and its file.
         for (TBaseColLoad* ld : {p.dead, p.live}) {
@@ -682,8 +684,6 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
                 break;
             }
         }
-        if (!currentForm)
-            continue;
         // A value refused as read is kept with its load as read (never evaluated, so never cleared
         // or dropped as no load): the load acts nowhere meanwhile and its lines go back as read.
         for (const QChar half : p.refused) {

@@ -517,9 +517,9 @@ bool TBaseConnect::ProcessKey(const QString& line)
         Data.Notes << PrjUnescapeText(line.mid(2));
         return true;
     case u'v':
-        // While a project is read the block may hold lines after this one: the connection is
-        // checked once its block is read.
-        if (ProjectLoading())
+        // In a file of the current form the block may hold lines after this one: the connection
+        // is checked once its block is read.
+        if (ReadingCurrentFormFile())
             checkAtBlockEnd_ = true;
         else
             Check();

@@ -954,7 +954,7 @@ void TBeam::processLoadLine(QString& Line)
         SetLocation(PrjValueFreeText(line));
         IsNew = false;
         // Older files without an options line print no diagrams; one read already stands.
-        if (!fOptionsRead) {
+        if (!(ProjectLoading() && fOptionsRead)) {
             SetPrintLoadDiagram(false);
             SetPrintBMSFDiagram(false);
         }
@@ -985,9 +985,9 @@ void TBeam::processLoadLine(QString& Line)
     }
     case u'v':
         IsNew = false;
-        // While a project is read the block may hold lines after this one: the beam is worked out
-        // once its block is read.
-        if (ProjectLoading()) {
+        // In a file of the current form the block may hold lines after this one: the beam is
+        // worked out once its block is read.
+        if (ReadingCurrentFormFile()) {
             fRecalcAtBlockEnd = true;
             break;
         }
@@ -999,7 +999,7 @@ void TBeam::processLoadLine(QString& Line)
     case u'z':
         // The block's reset: after other lines of the block (its lines in another order) it
         // leaves what they gave.
-        if (FileBlockLinesRead == 0) {
+        if (!ProjectLoading() || FileBlockLinesRead == 0) {
             Loads().ZapLoads();
             Loads().Notes().clear();
             Loads().ClearNoteFormat();

@@ -424,7 +424,7 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
             LoadTaskMessage(QStringLiteral("Point load data error"),
                             QStringLiteral("Invalid load expression ") + xp, ItemFooter());
         fLd1Val = 0.0;
-        fInvalidReason = ReactionMissingText(ref, r.missing);
+        fInvalidReason = ReactionMissingText(xp, r.missing); // the reference as typed
         return;
     }
     if (!LoadValueInRange(r.value)) {

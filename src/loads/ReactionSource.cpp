@@ -167,7 +167,8 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
         // asked, so the reason is the same during and after the read.)
         if (ref.item == ownerId)
             res.missing = QStringLiteral("item %1 cannot take its own reaction").arg(item);
-        else if (ItemBeyondProject(ref.item))
+        else if (const int items = ItemsOfFileBeingRead();
+                 items >= 0 ? ref.item > items : Reactions().itemKind(ref.item) == ReactionItem::None)
             res.missing = QStringLiteral("there is no item %1").arg(item);
         else
             res.missing = QStringLiteral("item %1 comes after item %2").arg(item).arg(ownerId);

@@ -245,8 +245,11 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     const QString read = fault.isEmpty()
                              ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
                              : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
-    static const QRegularExpression itemDataLineRe(QStringLiteral("^\\{\\s*ITEM DATA\\b"),
+    // A count line that gives a count ("[...]"): one in a form the program never writes is named.
+    static const QRegularExpression itemDataLineRe(QStringLiteral("^\\{\\s*ITEM DATA\\s*\\["),
                                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression itemDataNoCountRe(QStringLiteral("^\\{\\s*ITEM DATA\\b"),
+                                                      QRegularExpression::CaseInsensitiveOption);
     int itemData = -1;
     for (int i = first + 1; i < limit && itemData < 0; ++i) {
         if (!lines.at(i).startsWith(QLatin1Char('{')) || !itemDataLineRe.match(lines.at(i)).hasMatch())
@@ -275,6 +278,11 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         for (int k = i + 1; k < stop && numbered; ++k) {
             if (lines.at(k).trimmed().isEmpty())
                 continue;
+            // A file that gives no item count ("{ITEM DATA}") has its list not compared either.
+            if (itemDataNoCountRe.match(lines.at(k)).hasMatch()) {
+                numbered = false;
+                break;
+            }
             if (const std::optional<int> e = LayoutStatedNumber(lines.at(k), entryRe)) {
                 listed.push_back(*e);
             } else {
@@ -299,7 +307,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
             counts << QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
                           .arg(*stated)
                           .arg(end + 1);
-        else if (!stated)
+        else if (!stated && lines.at(end).contains(QLatin1Char('[')))
             counts << QStringLiteral("its end-of-file line %1 gives no line count it can be compared with")
                           .arg(LayoutQuoted(lines.at(end)));
     }

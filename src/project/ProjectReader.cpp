@@ -192,11 +192,16 @@ bool ProjectLoading()
     return state().loading;
 }
 
-bool ItemBeyondProject(int item)
+int ItemsOfFileBeingRead()
 {
     const ReaderState& s = state();
-    if (s.loading && s.check.fromFile && s.check.headersExpected >= 0)
-        return item > s.check.headersExpected;
+    return s.loading && s.check.fromFile && s.check.headersExpected >= 0 ? s.check.headersExpected : -1;
+}
+
+bool ItemBeyondProject(int item)
+{
+    if (const int items = ItemsOfFileBeingRead(); items >= 0)
+        return item > items;
     return SendToMain(Msg::wmGetItemType, item, 0) == Nul;
 }
 

@@ -51,6 +51,8 @@ bool ProjectLoading();
 // (while one is read, its later items are not made yet), else no item of the list. A link to it
 // is named so ("there is no item 99"), not as one to a later item.
 bool ItemBeyondProject(int item);
+// The number of items of the project file being read (its item headers); -1 while none is read.
+int ItemsOfFileBeingRead();
 // True while ProcessCommandLines reads a project file of the current form (header code 161): its
 // writer wrote every line its items need and no line of no key, so an item's reader leaves a key
 // it does not know (older files' keys that it reads as nothing among them) to be named.

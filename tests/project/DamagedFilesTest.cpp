@@ -112,6 +112,19 @@ TEST_F(DamagedFiles, FileCutShortSaysSo)
               QStringLiteral("The file ends early: it may be incomplete (3 lines read)"));
     EXPECT_EQ(LastProjectReadCheck().Problem(), prompts.shown[0].text);
     EXPECT_TRUE(list.ReadWithErrors);
+
+    // A stray line beginning with "-" is no end of the file: the cut file still says it ends
+    // early, and names the stray line with its item (it ended the read without a word).
+    prompts.shown.clear();
+    QStringList stray = whole.mid(0, 3);
+    stray.insert(2, QStringLiteral("- pt [t]=Zero"));
+    ASSERT_TRUE(ReadInto(Write(QStringLiteral("cut-stray.vt7"), Lines(stray))));
+    EXPECT_EQ(list.ItemCount(), 1);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("The file ends early")))
+        << qPrintable(prompts.shown[0].text);
+    EXPECT_TRUE(LastProjectReadCheck().Problem().contains(QStringLiteral("\"- pt [t]=Zero\"")))
+        << qPrintable(LastProjectReadCheck().Problem());
 }
 
 // Lines of garbage are not "command lines": the warning says the file is not a project file and
