@@ -265,9 +265,10 @@ TEST_F(BroughtForwardFactors, ReferenceOfTheOtherDurationIsRefusedAlike)
     EXPECT_FALSE(d->HasUnreadInput());
     EXPECT_NEAR(d->TotLoadFact(), 6.8f, 1e-3f);
     EXPECT_EQ(d->Loads->At(0)->LoadXP(), QStringLiteral("#1R1"));
-    EXPECT_TRUE(plain(d->PrintLines)
-                    .join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("#1R1: no D or L given, taken as #1R1D, the dead reaction of item 1")));
+    EXPECT_TRUE(
+        plain(d->PrintLines)
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("#1R1: no D or L given, taken as #1R1D, the dead reaction of item 1")));
 
     // Saved as typed, and read back the same.
     const QString path = dir.filePath(QStringLiteral("refs.vt7"));
@@ -298,8 +299,9 @@ TEST_F(BroughtForwardFactors, ColumnTakesAnotherColumnsFactoredTotal)
     EXPECT_NEAR(taking->TotLoadFact(), 140.0f, 1e-3f);
     bool noted = false;
     for (const QString& l : plain(taking->PrintLines))
-        noted = noted || l == QStringLiteral("Load 1, #1R1: no D or L given, taken as #1R1D, the dead reaction of "
-                                             "item 1 (the load's duration)");
+        noted = noted ||
+                l == QStringLiteral("Load 1, #1R1: no D or L given, taken as #1R1D, the dead reaction of "
+                                    "item 1 (the load's duration)");
     EXPECT_TRUE(noted) << qPrintable(plain(taking->PrintLines).join(QLatin1Char('\n')));
     addLoad(*taking, "Column 1", 'A', duLive, "#1R1L");
     items.RefreshAll();

@@ -408,7 +408,8 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
          "opening 1 position (m from R1) \"1e9\": is not a number in the file's own form"},
-        {"ox [xpos]=2.500", "ox [xpos]=1001", "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
+        {"ox [xpos]=2.500", "ox [xpos]=1001",
+         "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
