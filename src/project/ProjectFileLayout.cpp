@@ -416,11 +416,11 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
                 counts
                     << QStringLiteral("the file says %1, %2 %3").arg(LayoutItems(*stated)).arg(n).arg(read);
         } else if (bool counted = false; LayoutItemDataLine(lines.at(i), counted) && counted) {
-            // A count in a form the program never writes is named, never passed over.
+            // A count in a form the program never writes is named, never passed over (quoted from
+            // its "[", as the file holds it).
             itemData = i;
-            counts << QStringLiteral(
-                          "its item count line %1 gives no number of items it can be compared with")
-                          .arg(LayoutQuoted(lines.at(i)));
+            counts << QStringLiteral("its item count %1 gives no number of items it can be compared with")
+                          .arg(LayoutQuoted(lines.at(i).mid(lines.at(i).indexOf(QLatin1Char('[')))));
         }
     }
     // The index: one "{<n>: ...}" line per item, before the item data.

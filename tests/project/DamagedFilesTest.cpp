@@ -424,14 +424,13 @@ TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
         {"an item count of ten digits cannot be compared",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"),
                    QStringLiteral("{ITEM DATA [0000000004 items] }")),
-         QStringLiteral("its item count line \"{ITEM DATA [0000000004 items] }\" gives no number of items it "
+         QStringLiteral("its item count \"[0000000004 items] }\" gives no number of items it "
                         "can be compared with"),
          false},
         {"an item count without the word items cannot be compared",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA [4] }")),
-         QStringLiteral(
-             "its item count line \"{ITEM DATA [4] }\" gives no number of items it can be compared "
-             "with"),
+         QStringLiteral("its item count \"[4] }\" gives no number of items it can be compared "
+                        "with"),
          false},
         {"an item data line without a count gives none",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA}")),
