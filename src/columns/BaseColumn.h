@@ -15,6 +15,7 @@
 #include "loads/ReactionSource.h"
 #include "project/CalcItem.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -152,6 +153,10 @@ public:
     // --- project-file block, XML element and QA lines ---
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& Line) override;
+    // The column's block has been read: with `currentForm` a line it needs that is missing is
+    // refused as missing (the column is not designed) or named with the default taken; a load
+    // given a position "-" (acts nowhere) with a value is refused, never dropped; "ac" is made.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
     // The "az" line: the item is emptied before its lines are read.
     void ResetForRead();
     void XMLSaveToNode(TXmlNode& Node) override;
@@ -241,6 +246,20 @@ private:
     TBaseColLoad* fLastLiveLoad = nullptr;
     bool fUnknownKey = false;
     int fLoadBlocks = 0; // load blocks ("aln" lines) read since the block's "az"
+    // Reading a file: the load pairs read with the keys each was given ("n", "d", "l", "o", "p";
+    // in a file of the current form a key a pair has had already begins the next pair), the
+    // other keys read (one of them met again is named, not read), and "ac" read.
+    struct ReadPair {
+        TBaseColLoad* dead = nullptr;
+        TBaseColLoad* live = nullptr;
+        int number = 0;
+        QString keys;
+        QString refused; // "d", "l": its value refused as read (empty or "N/A")
+    };
+    std::vector<ReadPair> fReadPairs;
+    QSet<QString> fBlockKeys;
+    bool fRecalcAtBlockEnd = false;
+    void startLoadPair();
     // The evaluated additional moments of the block ("amx", "amy": Mxx, Myy) as read, until the
     // expressions that override them ("ampx", "ampy") are read.
     std::array<std::optional<QString>, 2> fMomentsRead;

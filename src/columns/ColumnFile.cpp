@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vt
 {
@@ -265,6 +266,7 @@ void TBaseStanchion::ResetForRead()
     fLastDeadLoad = fLastLiveLoad = nullptr;
     fLoadBlocks = 0;
     fMomentsRead = {};
+    fReadPairs.clear();
 }
 
 void TBaseStanchion::refuseMomentRead(int axis)
@@ -286,6 +288,23 @@ void TBaseStanchion::Process(QString& Line)
     if (Line.isEmpty() || Line.at(0) != QLatin1Char('a') || Line.size() < 2)
         return;
     const QString line = Line;
+    if (ReadingCurrentFormFile()) {
+        // Read by its own key: one given a second time (but the loads' and the notes') is left to
+        // the project reader, which names it and keeps it as read; so is a key of older files.
+        const QString key = FileLineKey(line);
+        const QChar k1 = line.at(1);
+        const bool repeats =
+            k1 == QLatin1Char('/') || k1 == QLatin1Char('(') || k1 == QLatin1Char(')') ||
+            (k1 == QLatin1Char('l') && line.size() > 2 && QStringLiteral("ndlop").contains(line.at(2)));
+        const bool olderKey = k1 == QLatin1Char('a') || k1 == QLatin1Char('w') ||
+                              (k1 == QLatin1Char('e') && line.size() > 2 && line.at(2) == QLatin1Char('b')) ||
+                              (k1 == QLatin1Char('m') && line.size() > 2 && line.at(2) == QLatin1Char('c')) ||
+                              (k1 == QLatin1Char('g') && !line.contains(QLatin1Char('=')));
+        if (olderKey || (!repeats && fBlockKeys.contains(key)))
+            return;
+        if (!repeats)
+            fBlockKeys.insert(key);
+    }
     Line.clear();
     processLine(line);
     // A key this block does not know goes back to the project-file reader.
@@ -365,6 +384,12 @@ void TBaseStanchion::processLine(const QString& line)
         if (line.size() > 3 && k2 == QLatin1Char('b'))
             break;
         IsNew = false;
+        // In a file of the current form the block may hold lines after this one: the column is
+        // worked out once its block is read.
+        if (ReadingCurrentFormFile()) {
+            fRecalcAtBlockEnd = true;
+            break;
+        }
         // The calculation drops loads of no value: the reader's pair is not kept past it.
         fLastDeadLoad = fLastLiveLoad = nullptr;
         recalcAsRead();
@@ -374,11 +399,21 @@ void TBaseStanchion::processLine(const QString& line)
             const QString xp = ExprFromFile(v, Id());
             Loads->SetEffLenXPMajor(xp);
             Loads->SetEffLenXPMinor(xp);
-        } else if (k2 == QLatin1Char('x')) {
+        } else if (k2 == QLatin1Char('x') || k2 == QLatin1Char('y')) {
+            // An effective length as the editor takes it: an empty value or "N/A" is none, never
+            // read as 0 m (refused by name, kept as read).
+            if (ReadingCurrentFormFile() &&
+                (v.trimmed().isEmpty() ||
+                 v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
+                RefuseFileValue(k2 == QLatin1Char('x') ? QStringLiteral("aex") : QStringLiteral("aey"),
+                                k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
+                                                       : QStringLiteral("minor axis effective length"),
+                                v, QStringLiteral("is no effective length: a value is needed"));
             // The normalising accessor writes "l" as "L"; a unit "m" stays as typed.
-            Loads->SetEffLenXPMajor(ExprFromFile(v, Id()));
-        } else if (k2 == QLatin1Char('y')) {
-            Loads->SetEffLenXPMinor(ExprFromFile(v, Id()));
+            if (k2 == QLatin1Char('x'))
+                Loads->SetEffLenXPMajor(ExprFromFile(v, Id()));
+            else
+                Loads->SetEffLenXPMinor(ExprFromFile(v, Id()));
         } else {
             fUnknownKey = true;
         }
@@ -395,7 +430,12 @@ void TBaseStanchion::processLine(const QString& line)
         if (!line.contains(QLatin1Char('='))) {
             static const QStringList olderKeys = {QStringLiteral("ag43"), QStringLiteral("ag50"),
                                                   QStringLiteral("ag4"), QStringLiteral("ag5")};
-            const QString key = line.section(QLatin1Char(' '), 0, 0);
+            // The whole key, with its label if it has one ("ag43 [steel grade]"): anything else
+            // after it ("ag4 50") is refused with it, never passed over.
+            const qsizetype label = line.indexOf(QLatin1Char('['));
+            const QString key = (label < 0 || !line.trimmed().endsWith(QLatin1Char(']')))
+                                    ? line.trimmed()
+                                    : line.left(label).trimmed();
             if (const std::optional<int> i = FileCodeIndex(key, olderKeys))
                 d.SetStlGrade(*i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275);
             else
@@ -410,6 +450,22 @@ void TBaseStanchion::processLine(const QString& line)
         IsNew = false;
         break;
     case u'l':
+        // A load's lines in a file of the current form may come in any order: a key the pair
+        // being read has had already begins the next pair.
+        if (ReadingCurrentFormFile() && QStringLiteral("ndlop").contains(k2)) {
+            // Each "aln" begins a pair, as the writer writes it; a load's other line before any
+            // (or one its pair has had) begins one of its own, named when the block ends.
+            if (k2 == QLatin1Char('n') || fReadPairs.empty() || !fLastDeadLoad ||
+                fReadPairs.back().keys.contains(k2))
+                startLoadPair();
+            fReadPairs.back().keys += k2;
+            if (k2 == QLatin1Char('n')) {
+                const QString name = PrjValueFreeText(line);
+                fLastDeadLoad->SetLdName(name);
+                fLastLiveLoad->SetLdName(name);
+                break;
+            }
+        }
         switch (k2.unicode()) {
         case u'a':
             if (const std::optional<double> f =
@@ -426,22 +482,26 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         case u'n': {
             const QString name = PrjValueFreeText(line);
-            ++fLoadBlocks;
-            fLastDeadLoad = AddLoad();
-            fLastLiveLoad = AddLoad();
-            fLastDeadLoad->SetDur(duDead);
-            fLastLiveLoad->SetDur(duLive);
+            startLoadPair();
             fLastDeadLoad->SetLdName(name);
             fLastLiveLoad->SetLdName(name);
             break;
         }
         case u'd':
-            if (fLastDeadLoad)
-                fLastDeadLoad->SetLoadXP(ExprFromFile(v, Id()));
-            break;
         case u'l':
-            if (fLastLiveLoad)
-                fLastLiveLoad->SetLoadXP(ExprFromFile(v, Id()));
+            // A load's value as the load grid takes it: an empty value or "N/A" is no load's, never
+            // read as 0 kN (refused by name, kept as read).
+            if (ReadingCurrentFormFile() &&
+                (v.trimmed().isEmpty() ||
+                 v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)) {
+                RefuseFileValue(QStringLiteral("ald%1").arg(fLoadBlocks),
+                                QStringLiteral("value of load %1").arg(fLoadBlocks), v,
+                                QStringLiteral("is not a load: a value is needed"));
+                if (!fReadPairs.empty())
+                    fReadPairs.back().refused += k2;
+            }
+            if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad)
+                ld->SetLoadXP(ExprFromFile(v, Id()));
             break;
         case u'o': {
             const QString xp = ExprFromFile(v, Id());
@@ -491,11 +551,14 @@ void TBaseStanchion::processLine(const QString& line)
             refuseMomentRead(1);
             Loads->SetAddMyyXP(ExprFromFile(v, Id()));
         } else if (k2 == QLatin1Char('x')) {
-            // The moment as an expression for files without "ampx"; the later "ampx" overrides.
-            Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+            // The moment as an expression for files without "ampx"; the later "ampx" overrides
+            // (in a file of the current form, wherever it stands).
+            if (!ReadingCurrentFormFile() || !fBlockKeys.contains(QStringLiteral("ampx")))
+                Loads->SetAddMxxXP(ExprFromFile(v, Id()));
             fMomentsRead[0] = v;
         } else if (k2 == QLatin1Char('y')) {
-            Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+            if (!ReadingCurrentFormFile() || !fBlockKeys.contains(QStringLiteral("ampy")))
+                Loads->SetAddMyyXP(ExprFromFile(v, Id()));
             fMomentsRead[1] = v;
         } else {
             fUnknownKey = true;
@@ -567,11 +630,174 @@ void TBaseStanchion::processLine(const QString& line)
         d.BaseFactor = BaseFactorFromFile(line);
         break;
     case u'z':
-        ResetForRead();
+        // The block's reset: after other lines of the block (its lines in another order) it
+        // leaves what they gave.
+        if (!ProjectLoading() || FileBlockLinesRead == 0)
+            ResetForRead();
         break;
     default:
         fUnknownKey = true;
         break;
+    }
+}
+
+void TBaseStanchion::startLoadPair()
+{
+    ++fLoadBlocks;
+    fLastDeadLoad = AddLoad();
+    fLastLiveLoad = AddLoad();
+    fLastDeadLoad->SetDur(duDead);
+    fLastLiveLoad->SetDur(duLive);
+    fReadPairs.push_back({fLastDeadLoad, fLastLiveLoad, fLoadBlocks, {}, {}});
+}
+
+void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    fBlockKeys.clear();
+    const std::vector<ReadPair> pairs = std::exchange(fReadPairs, {});
+    // The loads read that the column still holds (a reset line may have emptied the list).
+    const auto held = [this](const TBaseColLoad* ld) {
+        for (int i = 0; i < Loads->Count(); ++i)
+            if (Loads->At(i) == ld)
+                return true;
+        return false;
+    };
+    for (const ReadPair& p : pairs) {
+        if (!held(p.dead) || !held(p.live))
+            continue;
+        if (!currentForm)
+            continue;
+        // A load with a value that is given no position acts nowhere ("-"): refused, never dropped
+        // from the column and its file.
+        for (TBaseColLoad* ld : {p.dead, p.live}) {
+            const std::optional<double> v = PrjFileNumber(ld->LoadXP());
+            const bool noValue = ld->LoadXP().trimmed().isEmpty() || (v && *v == 0.0);
+            if (!ld->PosRefused && ld->ActsAt() == QLatin1Char('-') && !noValue) {
+                const QString key = QStringLiteral("alp%1").arg(p.number);
+                RefuseFileValue(key, QStringLiteral("position of load %1").arg(p.number), QStringLiteral("-"),
+                                QStringLiteral("is \"-\" (acts nowhere) for a load of %1").arg(ld->LoadXP()));
+                for (TBaseColLoad* both : {p.dead, p.live}) {
+                    both->PosRefused = true;
+                    both->PosAsRead = QStringLiteral("-");
+                    both->PosKey = key;
+                }
+                break;
+            }
+        }
+        // A value refused as read is kept with its load as read (never evaluated, so never cleared
+        // or dropped as no load): the load acts nowhere meanwhile and its lines go back as read.
+        for (const QChar half : p.refused) {
+            TBaseColLoad* ld = half == QLatin1Char('d') ? p.dead : p.live;
+            if (ld->PosRefused)
+                continue;
+            ld->PosRefused = true;
+            ld->PosAsRead = ld->ActsAt().isNull() ? QString() : QString(ld->ActsAt());
+            ld->PosKey = QStringLiteral("ald%1").arg(p.number);
+        }
+        if (!p.keys.contains(QLatin1Char('n')))
+            NoteMissingFileLine(Id(), QStringLiteral("aln"), QStringLiteral("name of load %1").arg(p.number),
+                                QStringLiteral("the load has no name"));
+        const auto refuseMissing = [&](const QString& key, const QString& field) {
+            RefuseFileValue(QStringLiteral("%1%2").arg(key).arg(p.number), field, QString(),
+                            kMissingFromFile);
+        };
+        if (!p.keys.contains(QLatin1Char('d')) && !p.keys.contains(QLatin1Char('l'))) {
+            // Never taken as no load: marked for correction ("?"), which is saved back.
+            p.dead->SetLoadXP(QStringLiteral("?"));
+            refuseMissing(QStringLiteral("ald"), QStringLiteral("value of load %1").arg(p.number));
+        }
+        if (!p.keys.contains(QLatin1Char('o')))
+            NoteMissingFileLine(Id(), QStringLiteral("alo"),
+                                QStringLiteral("offset of load %1").arg(p.number),
+                                QStringLiteral("the load takes the offset an empty one gives"));
+        if (!p.keys.contains(QLatin1Char('p'))) {
+            const QString key = QStringLiteral("alp%1").arg(p.number);
+            RefuseFileValue(key, QStringLiteral("position of load %1").arg(p.number), QString(),
+                            kMissingFromFile);
+            for (TBaseColLoad* both : {p.dead, p.live}) {
+                both->PosRefused = true;
+                both->PosAsRead.clear();
+                both->PosKey = key;
+            }
+        }
+    }
+    if (currentForm) {
+        const QSet<QString> keys = FileLineKeys(lines);
+        const auto has = [&](const char* k) { return keys.contains(QString::fromLatin1(k)); };
+        // A moment read after its expression ("amx" after "ampx") is held to its form all the same.
+        if (has("ampx"))
+            refuseMomentRead(0);
+        if (has("ampy"))
+            refuseMomentRead(1);
+        const auto refuse = [&](const char* key, const char* field) {
+            RefuseFileValue(QString::fromLatin1(key), QString::fromLatin1(field), QString(),
+                            kMissingFromFile);
+        };
+        if (!has("a#"))
+            NoteMissingFileLine(Id(), QStringLiteral("a#"), QStringLiteral("unique ID"),
+                                QStringLiteral("the column is given a new one"));
+        if (!has("aj"))
+            NoteMissingFileLine(Id(), QStringLiteral("aj"), QStringLiteral("location"),
+                                QStringLiteral("the column has no location"));
+        if (!has("au"))
+            NoteMissingFileLine(Id(), QStringLiteral("au"), QStringLiteral("section types"),
+                                QStringLiteral("the types \"") + Data->GetUseWhat() + QStringLiteral("\" are taken"));
+        if (!has("ag"))
+            refuse("ag", "steel grade");
+        if (!has("alb"))
+            refuse("alb", "length");
+        if (!has("aex")) {
+            Loads->SetEffLenXPMajor(QStringLiteral("?"));
+            refuse("aex", "major axis effective length");
+        }
+        if (!has("aey")) {
+            Loads->SetEffLenXPMinor(QStringLiteral("?"));
+            refuse("aey", "minor axis effective length");
+        }
+        if (!has("amj"))
+            NoteMissingFileLine(Id(), QStringLiteral("amj"), QStringLiteral("additional moment description"),
+                                QStringLiteral("the moments have no description"));
+        if (!has("ampx") && !has("amx"))
+            refuse("amx", "additional moment Mxx");
+        else if (!has("ampx"))
+            NoteMissingFileLine(Id(), QStringLiteral("ampx"),
+                                QStringLiteral("additional moment Mxx as typed"),
+                                QStringLiteral("the moment of its \"amx\" line is taken"));
+        if (!has("ampy") && !has("amy"))
+            refuse("amy", "additional moment Myy");
+        else if (!has("ampy"))
+            NoteMissingFileLine(Id(), QStringLiteral("ampy"),
+                                QStringLiteral("additional moment Myy as typed"),
+                                QStringLiteral("the moment of its \"amy\" line is taken"));
+        if (!has("aq"))
+            NoteMissingFileLine(Id(), QStringLiteral("aq"), QStringLiteral("show details flag"),
+                                Data->ShowDetails ? QStringLiteral("details are shown")
+                                                  : QStringLiteral("no details are shown"));
+        if (!has("ao"))
+            refuse("ao", "selection order");
+        else if (Data->GetStlSort() == TStlOrder::soCheck && !has("an"))
+            refuse("an", "section");
+        if (!has("ap"))
+            NoteMissingFileLine(Id(), QStringLiteral("ap"), QStringLiteral("print options"),
+                                QStringLiteral("the column prints its default pages"));
+        if (!has("ab"))
+            refuse("ab", "base plate flag");
+        if (!has("af"))
+            refuse("af", "concrete cube strength");
+        if (!has("at"))
+            refuse("at", "base plate thickness");
+        if (!has("ax"))
+            refuse("ax", "base plate dimension B");
+        if (!has("ay"))
+            refuse("ay", "base plate dimension D");
+        if (!has("a?"))
+            NoteMissingFileLine(Id(), QStringLiteral("a?"), QStringLiteral("flag percentage"),
+                                QStringLiteral("%1 % is taken").arg(Data->FlagIf));
+    }
+    if (std::exchange(fRecalcAtBlockEnd, false)) {
+        // The calculation drops loads of no value: the reader's pair is not kept past it.
+        fLastDeadLoad = fLastLiveLoad = nullptr;
+        recalcAsRead();
     }
 }
 

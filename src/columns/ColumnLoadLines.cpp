@@ -160,10 +160,15 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     // where the factored value in the table comes from.
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);
+        // A reference given without its duration: how it was taken.
+        if (l->IsActive())
+            if (const QString note = DurationTakenNote(l->LoadXP(), l->Dur() != duLive); !note.isEmpty())
+                lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") + note;
         if (l->IsActive() && l->Unavailable.isEmpty() && !std::isnan(l->BroughtForwardGiven()))
             lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") +
-                         BroughtForwardFactoredNote(l->LoadXP(), l->BroughtForwardGiven(),
-                                                    l->GetLoadkN(eqFactored), loadDec);
+                         BroughtForwardFactoredNote(ReferenceOfDuration(l->LoadXP(), l->Dur() != duLive),
+                                                    l->BroughtForwardGiven(), l->GetLoadkN(eqFactored),
+                                                    loadDec);
     }
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);

@@ -270,7 +270,9 @@ void TBaseColLoad::evalLoad()
         Unavailable = why;
         unf = kPlaceholderkN;
     } else if (fData.LoadXP.startsWith(QLatin1Char('#'))) {
-        QString probe = fData.LoadXP;
+        // A reference with no duration takes the load's reaction, as a beam's load does: never
+        // the item's factored total, factored again here.
+        QString probe = ReferenceOfDuration(fData.LoadXP, fData.Dur != duLive);
         const ReactionRefResult r = ReactionRefValue(probe, Owner ? Owner->OwnerId : 0);
         const QString outside = r.ok ? ColumnRangeProblem(ColumnQuantity::Load, r.value) : QString();
         if (r.ok && std::isfinite(r.value) && !outside.isEmpty()) {

@@ -169,7 +169,8 @@ QString MemberLinkProblem(int item, int self, bool supported, TConnTo to)
     // the connection would carry. (While a project is read the later items are not there yet:
     // what they are is not asked, so the reason is the same during and after the read.)
     if (self > 0 && item > self)
-        return QStringLiteral("item %1 comes after item %2").arg(item).arg(self);
+        return ItemBeyondProject(item) ? QStringLiteral("there is no item %1").arg(item)
+                                       : QStringLiteral("item %1 comes after item %2").arg(item).arg(self);
     const auto kind = static_cast<int>(SendToMain(Msg::wmGetItemType, item));
     if (kind == Nul)
         return QStringLiteral("there is no item %1").arg(item);
@@ -519,7 +520,13 @@ void TBaseConnect::GetSupport()
                 Data.SupportSecName = sec->Name();
         }
         SupStlGrade = Data.SupportSecGrade;
-    } else if (const QString refused = MemberLinkProblem(Data.SupportNo, Id(), false, Data.ConnTo);
+    } else if (const QString refused =
+                   Data.SupportNo == Data.BeamNo
+                       // A beam framing into its own web: a connection's two members are two items.
+                       ? QStringLiteral(
+                             "item %1 is its supported beam as well: a connection joins two members")
+                             .arg(Data.SupportNo)
+                       : MemberLinkProblem(Data.SupportNo, Id(), false, Data.ConnTo);
                !refused.isEmpty()) {
         // As for the supported beam: refused by name, kept and saved as read, nothing in its place.
         waitingFor_ += (waitingFor_.isEmpty() ? QString() : QStringLiteral("; ")) +
@@ -604,9 +611,11 @@ QString TBaseConnect::UpwardLoadLine() const
 
 QString TBaseConnect::UnreadLoadInput() const
 {
+    // A load read empty is quoted as read, never as the 0 kN taken meanwhile.
     const QString text = Data.ConnLoadUnread.trimmed();
     return QStringLiteral("entered load \"") +
-           (text.isEmpty() ? ConnLoadStr(Data.ConnLoad) : ReportQuoted(text)) + QLatin1Char('"');
+           (Data.ConnLoadUnread.isEmpty() ? ConnLoadStr(Data.ConnLoad) : ReportQuoted(text)) +
+           QLatin1Char('"');
 }
 
 QString ConnLengthLaidOutNote(const TConnData& d)
@@ -631,6 +640,8 @@ QString TBaseConnect::UnreadLoadWhy() const
 {
     // A number beyond the loads the editor takes is kept as read as well: named by its range.
     const std::optional<double> v = PrjFileNumber(Data.ConnLoadUnread.trimmed());
+    if (!Data.ConnLoadUnread.isEmpty() && Data.ConnLoadUnread.trimmed().isEmpty())
+        return QStringLiteral("empty: a value is needed");
     return v && std::isfinite(*v) ? QStringLiteral("outside -1000000 to 1000000 kN")
                                   : QStringLiteral("not a number");
 }
@@ -649,8 +660,8 @@ QString TBaseConnect::UnreadLoadFailMsg() const
     }
     if (loadUnread_)
         return QStringLiteral("Member fails: Entered load \"") +
-               (Data.ConnLoadUnread.trimmed().isEmpty() ? ConnLoadStr(Data.ConnLoad)
-                                                        : ReportQuoted(Data.ConnLoadUnread.trimmed())) +
+               (Data.ConnLoadUnread.isEmpty() ? ConnLoadStr(Data.ConnLoad)
+                                              : ReportQuoted(Data.ConnLoadUnread.trimmed())) +
                QStringLiteral("\": ") + UnreadLoadWhy();
     if (loadMissing_)
         return QStringLiteral("Member fails: Load from item ") + Num(Data.BeamNo) +

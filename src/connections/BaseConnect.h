@@ -190,6 +190,10 @@ public:
     void AddSummaryLines(QStringList& ts) override;
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& lcm) override;
+    // The connection's block has been read: with `currentForm` a line it needs that is missing is
+    // refused as missing (the connection is not checked) or named with the default taken; the
+    // check "fv" asked for is made.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
     void XMLSaveToNode(TXmlNode& Node) override;
     void AddQALines(QStringList& ts) override;
     void Disp(bool BTF) override;
@@ -434,7 +438,10 @@ private:
     void checkPlateWidthAgainstBolts();
 
     bool loadMissing_ = false;
-    bool loadUnread_ = false;  // the entered load is not a number
+    bool loadUnread_ = false; // the entered load is not a number
+    // While a file is read: the keys read (a key read again is named, not read) and "fv" read.
+    QStringList blockKeys_;
+    bool checkAtBlockEnd_ = false;
     QString waitingFor_;       // the member item that gives no section now, and why
     bool linkRefused_ = false; // a member item that is no member the connection can take
     bool undetermined_ = false;

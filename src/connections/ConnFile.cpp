@@ -22,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace vt
 {
@@ -155,6 +156,17 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
             return;
         }
     Data.Refused.push_back({key, field, text, why});
+    if (why == kMissingFromFile) {
+        NoteLineMissingFromFile(Id(), key);
+        // Each line missing is named.
+        if (FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
+            ReadNotice(
+                QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
+                QStringLiteral("The line \"%1\" (%2) is missing from the project file. The connection is "
+                               "not checked until the value is given.")
+                    .arg(key, field));
+        return;
+    }
     if (first && tell)
         ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                    QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
@@ -270,6 +282,14 @@ void TBaseConnect::Process(QString& lcm)
 {
     if (lcm.isEmpty() || lcm.at(0) != QLatin1Char('f'))
         return;
+    if (ReadingCurrentFormFile()) {
+        // Read by its own key: one given a second time (but the notes') is left to the project
+        // reader, which names it and keeps it as read.
+        const QString key = FileLineKey(lcm);
+        if (key != QLatin1String("f)") && blockKeys_.contains(key))
+            return;
+        blockKeys_ << key;
+    }
     // The sizes of a connection read from a project file are the file's, unless they are those the
     // program lays out for the section read (recognised at the first check).
     Data.SizesRead();
@@ -497,11 +517,87 @@ bool TBaseConnect::ProcessKey(const QString& line)
         Data.Notes << PrjUnescapeText(line.mid(2));
         return true;
     case u'v':
-        Check();
+        // In a file of the current form the block may hold lines after this one: the connection
+        // is checked once its block is read.
+        if (ReadingCurrentFormFile())
+            checkAtBlockEnd_ = true;
+        else
+            Check();
         return true;
     default:
         return false;
     }
+}
+
+void TBaseConnect::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    blockKeys_.clear();
+    if (currentForm) {
+        const QSet<QString> keys = FileLineKeys(lines);
+        const auto has = [&](const char* k) { return keys.contains(QString::fromLatin1(k)); };
+        const auto said = [&](const char* key, const char* field, const QString& taken) {
+            if (!has(key))
+                NoteMissingFileLine(Id(), QString::fromLatin1(key), QString::fromLatin1(field), taken);
+        };
+        // A line the check needs, missing: refused as read empty (saved back empty, so that it is
+        // named again), never taken as the new connection's value.
+        const auto refuse = [&](const char* key, const char* field) {
+            if (!has(key) && !IsRefused(QString::fromLatin1(key)))
+                RefuseFileValue(QString::fromLatin1(key), QString::fromLatin1(field), QString(),
+                                kMissingFromFile);
+        };
+        said("f#", "unique ID", QStringLiteral("the connection is given a new one"));
+        said("fj", "location", QStringLiteral("the connection has no location"));
+        said("fg", "print options", QStringLiteral("the connection prints its default pages"));
+        said("fi", "drawing to print", QStringLiteral("no drawing is printed"));
+        said("fq", "show details flag",
+             Data.ShowDetails ? QStringLiteral("details are shown") : QStringLiteral("no details are shown"));
+        refuse("fb", "supported beam item");
+        refuse("fr", "reaction");
+        refuse("fs", "supporting item");
+        refuse("ff", "connected to");
+        // A member item gives its own section; a section is needed where no item gives it.
+        if (Data.BeamNo <= 0 || !has("fb"))
+            refuse("fu1", "beam section");
+        else
+            said("fu1", "beam section",
+                 QStringLiteral("the section of item ") + Num(Data.BeamNo) + QStringLiteral(" is taken"));
+        if (Data.SupportNo <= 0 || !has("fs"))
+            refuse("fu2", "support section");
+        else
+            said("fu2", "support section",
+                 QStringLiteral("the section of item ") + Num(Data.SupportNo) + QStringLiteral(" is taken"));
+        refuse("fug", "supported beam grade");
+        refuse("fuh", "support grade");
+        if (!has("ful")) {
+            if (Data.BeamNo <= 0 || !has("fb")) {
+                Data.ConnLoad = 0;
+                Data.ConnLoadUnread = QStringLiteral(" ");
+                RefuseFileValue(QStringLiteral("ful"), QStringLiteral("entered load"), QString(),
+                                kMissingFromFile);
+            } else {
+                said("ful", "entered load",
+                     QStringLiteral("the reaction of item ") + Num(Data.BeamNo) +
+                         QStringLiteral(" is taken"));
+            }
+        }
+        refuse("fk", "plate/cleat thickness");
+        refuse("fl", "plate/cleat length");
+        refuse("fm", "plate/cleat width");
+        refuse("fn", "number of bolts");
+        refuse("fd", "bolt diameter");
+        refuse("fdg", "bolt grade");
+        refuse("fp", "bolt pitch");
+        refuse("fo", "bolt offset");
+        refuse("f*", "notch length");
+        refuse("f+", "notch depth top");
+        refuse("f-", "notch depth bottom");
+        refuse("ft", "top of beam to top of connection");
+        refuse("fe", "end clearance");
+        refuse("fw", "weld size");
+    }
+    if (std::exchange(checkAtBlockEnd_, false))
+        Check();
 }
 
 // Older files give the angle size and thickness as codes: "fa" the size, then "fk" a thickness

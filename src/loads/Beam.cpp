@@ -15,6 +15,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace vt
 {
@@ -800,6 +801,7 @@ void TBeam::Process(QString& Line)
         throw TItemAssertion(QStringLiteral("TBeam.Process nul string?"), "Beam", __LINE__);
 
     if (Line.left(2).toLower() == QLatin1String("l:")) {
+        fSpanRead = true;
         const QString text = PrjValueText(Line);
         const std::optional<double> span = PrjFileNumber(text);
         if (span && *span >= 0.0 && *span <= kMaxFileSpan_m) {
@@ -823,8 +825,13 @@ void TBeam::Process(QString& Line)
         Line.clear();
         return;
     }
-    if (Line.startsWith(QLatin1String("ld")))
+    if (Line.startsWith(QLatin1String("ld"))) {
+        // Loads read before the span line of their block (its lines in another order) are a beam's
+        // until the span is read: never made a cantilever's by the new beam's span of 0.
+        if (!fSpanRead && ReadingCurrentFormFile() && !std::isnan(Loads().Span()))
+            Loads().SetSpanUnknown();
         Loads().Process(Line);
+    }
     if (!Line.isEmpty() && Line.at(0) == QLatin1Char('l')) {
         const QString line = Line;
         try {
@@ -914,6 +921,9 @@ void TBeam::processLoadLine(QString& Line)
     case u'e':
     case u'i':
     case u'w':
+        // Older files' lines, read as nothing; no file of the current form holds them.
+        if (ReadingCurrentFormFile())
+            Line = line;
         break;
     case u'g': {
         // The options as written: "Loads/", then "BM+SF/", then "OW", each left out when off. Any
@@ -937,13 +947,17 @@ void TBeam::processLoadLine(QString& Line)
                             QStringLiteral("is not made of Loads/, BM+SF/ and OW"));
         }
         Loads().RedoAll();
+        fOptionsRead = true;
         break;
     }
     case u'j':
         SetLocation(PrjValueFreeText(line));
         IsNew = false;
-        SetPrintLoadDiagram(false);
-        SetPrintBMSFDiagram(false);
+        // Older files without an options line print no diagrams; one read already stands.
+        if (!(ProjectLoading() && fOptionsRead)) {
+            SetPrintLoadDiagram(false);
+            SetPrintBMSFDiagram(false);
+        }
         break;
     case u'l': {
         // An older file's line for the reader: read again beginning with "s".
@@ -971,20 +985,67 @@ void TBeam::processLoadLine(QString& Line)
     }
     case u'v':
         IsNew = false;
+        // In a file of the current form the block may hold lines after this one: the beam is
+        // worked out once its block is read.
+        if (ReadingCurrentFormFile()) {
+            fRecalcAtBlockEnd = true;
+            break;
+        }
         if (What() == whStlBeam && SteelSide())
             recalcAsRead();
         else
             RedoAndNotify();
         break;
     case u'z':
-        Loads().ZapLoads();
-        Loads().Notes().clear();
-        Loads().ClearNoteFormat();
+        // The block's reset: after other lines of the block (its lines in another order) it
+        // leaves what they gave.
+        if (!ProjectLoading() || FileBlockLinesRead == 0) {
+            Loads().ZapLoads();
+            Loads().Notes().clear();
+            Loads().ClearNoteFormat();
+        }
         SetEdited(true);
         break;
     default:
         Line = line; // not a beam key: left to the steel reader and the project-file reader
         break;
+    }
+}
+
+void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    if (currentForm) {
+        const QSet<QString> keys = FileLineKeys(lines);
+        // Without its span the beam is not analysed: the line is refused as missing (saved back
+        // empty, so that it is named again until a span is given).
+        if (!keys.contains(QStringLiteral("l:"))) {
+            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), QString(), kMissingFromFile);
+            Loads().SetSpanUnknown();
+        }
+        if (!keys.contains(QStringLiteral("l#")))
+            NoteMissingFileLine(Id(), QStringLiteral("l#"), QStringLiteral("unique ID"),
+                                QStringLiteral("the beam is given a new one"));
+        if (!keys.contains(QStringLiteral("lj")))
+            NoteMissingFileLine(Id(), QStringLiteral("lj"), QStringLiteral("location"),
+                                QStringLiteral("the beam has no location"));
+        if (!keys.contains(QStringLiteral("lg")))
+            NoteMissingFileLine(Id(), QStringLiteral("lg"), QStringLiteral("options"),
+                                QStringLiteral("no diagram is printed and the own weight is as shown"));
+        if (!keys.contains(QStringLiteral("lp")))
+            NoteMissingFileLine(Id(), QStringLiteral("lp"), QStringLiteral("print options"),
+                                QStringLiteral("the beam prints its default pages"));
+    }
+    Loads().FileBlockRead(currentForm);
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            steel->FileBlockRead(lines, currentForm);
+    fOptionsRead = false;
+    fSpanRead = false;
+    if (std::exchange(fRecalcAtBlockEnd, false)) {
+        if (What() == whStlBeam && SteelSide())
+            recalcAsRead();
+        else
+            RedoAndNotify();
     }
 }
 

@@ -148,6 +148,9 @@ public:
     // --- project-file block ---
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& Line) override;
+    // Names the lines a block of the current form needs that are missing, has the load list and
+    // the steel calculation take stock of theirs, and makes the recalculation "lv" asked for.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
 
     // --- project outputs ---
     // The beam's element, with a "STEEL" child filled by the steel calculation (steel kinds).
@@ -182,6 +185,11 @@ private:
     // The steel side when this is a steel beam whose calculation exists; null otherwise.
     TBeamSteelSide* holeSide() const { return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr; }
     bool fInRedo = false;
+    // While a project file is read: "lv" was read (the recalculation is made when the block
+    // ends), "lg" was read (a later "lj" leaves its print flags).
+    bool fRecalcAtBlockEnd = false;
+    bool fOptionsRead = false;
+    bool fSpanRead = false;
     NotesScriptCache fNotesScript; // the notes script's last report run
     std::unique_ptr<TCalcItem> fStlBeam;
     TBeamSteelSide* fSteelSide = nullptr;

@@ -400,21 +400,10 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         fInvalidReason = why;
         return;
     }
-    // A reference without a duration takes the load's: a dead load takes the dead reaction.
-    QString ref = xp.trimmed();
-    if (fLdIsDead) {
-        if (!ref.endsWith(QLatin1Char('D'))) {
-            while (ref.endsWith(QLatin1Char('L')))
-                ref.chop(1);
-            ref += QLatin1Char('D');
-        }
-    } else if (!ref.endsWith(QLatin1Char('L'))) {
-        while (ref.endsWith(QLatin1Char('D')))
-            ref.chop(1);
-        ref += QLatin1Char('L');
-    }
-    if (storeSuffix)
-        xp = ref;
+    // A reference without a duration takes the load's: a dead load takes the dead reaction. The
+    // text stays as typed (the load table says how it was taken).
+    (void)storeSuffix;
+    const QString ref = ReferenceOfDuration(xp, fLdIsDead);
     QString probe = ref;
     const ReactionRefResult r = ReactionRefValue(probe, OwnerId());
     if (!r.ok) {
@@ -435,7 +424,7 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
             LoadTaskMessage(QStringLiteral("Point load data error"),
                             QStringLiteral("Invalid load expression ") + xp, ItemFooter());
         fLd1Val = 0.0;
-        fInvalidReason = ReactionMissingText(ref, r.missing);
+        fInvalidReason = ReactionMissingText(xp, r.missing); // the reference as typed
         return;
     }
     if (!LoadValueInRange(r.value)) {

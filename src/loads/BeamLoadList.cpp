@@ -11,6 +11,7 @@
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,6 +84,8 @@ void TBeamLoadList::ZapLoads()
     fKept.clear();
     fReadNumber.clear();
     fReadingKept = false;
+    fReadLoads.clear();
+    fHeldLines.clear();
 }
 
 void TBeamLoadList::SetSpanUnknown()
@@ -113,9 +116,17 @@ bool TBeamLoadList::SetSpan(double spanM)
             TBeamLoadRec r = ld->Data();
             if (ld->GetIsOWLoad())
                 r.TypChr = QLatin1Char('O');
-            if (TCustomBeamLoad* n = makeLoad(r, isCant))
+            TCustomBeamLoad* n = makeLoad(r, isCant);
+            // A load read from the block being read is known by its number still.
+            for (ReadLoad& read : fReadLoads)
+                if (read.load == ld.get())
+                    read.load = n;
+            if (n)
                 fLoads.emplace_back(n);
         }
+        fReadLoads.erase(std::remove_if(fReadLoads.begin(), fReadLoads.end(),
+                                        [](const ReadLoad& read) { return read.load == nullptr; }),
+                         fReadLoads.end());
     }
     for (auto& ld : fLoads)
         ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
@@ -394,8 +405,15 @@ void TBeamLoadList::placeOWLoad()
     // A span that could not be read gives no extents: the own weight keeps its positions as read.
     if (std::isnan(fSpan))
         return;
+    // Nor does a load that cannot be counted (its value or position cannot be read, or lines of
+    // the list are kept as read): the own weight keeps the positions it has (as read).
+    const bool extentsUnknown =
+        !fKept.empty() || std::any_of(fLoads.begin(), fLoads.end(),
+                                      [](const auto& ld) { return !ld->GetIsOWLoad() && ld->IsInvalid(); });
     for (auto& ld : fLoads) {
         if (!ld->GetIsOWLoad())
+            continue;
+        if (extentsUnknown && !ld->FromXP().trimmed().isEmpty() && !ld->ThruXP().trimmed().isEmpty())
             continue;
         const QString from = fLHCantLen > 0.0 ? QString::number(fMinFrom, 'f', 3) : QStringLiteral("0");
         const QString thru = fRHCantLen > 0.0 ? QString::number(fMaxThru, 'f', 3) : QStringLiteral("L");
@@ -529,11 +547,16 @@ QStringList TBeamLoadList::BroughtForwardLines()
     QStringList out;
     for (int i = 0; i < Count(); ++i) {
         TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
+        // A reference given without its duration: how it was taken.
+        if (ld->TypChar() == QLatin1Char('P'))
+            if (const QString note = DurationTakenNote(ld->Ld1XP(), ld->Dur() == duDead); !note.isEmpty())
+                out << QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) + note;
         if (ld->IsInvalid() || std::isnan(ld->BroughtForwardFactoredValue()))
             continue;
         const double given = ld->BroughtForwardGiven(), factored = ld->BroughtForwardFactoredValue();
         QString line = QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) +
-                       BroughtForwardFactoredNote(ld->Ld1XP(), given, factored, 2);
+                       BroughtForwardFactoredNote(ReferenceOfDuration(ld->Ld1XP(), ld->Dur() == duDead),
+                                                  given, factored, 2);
         if (given == 0.0)
             line += QStringLiteral("; its value, 0.00 kN, is taken as %1/1.4 = %2 kN")
                         .arg(FloatToStrDP(2, false, factored), FloatToStrDP(2, false, ld->Ld1Val()));

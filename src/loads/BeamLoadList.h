@@ -297,6 +297,11 @@ public:
     // Every load line is read or kept: a header that cannot be read is kept with its lines
     // (KeptLines), a line of a load read that cannot be read is kept on the load.
     void Process(QString& lcm);
+    // The beam's block of a project file has been read. A value line held for a load whose header
+    // never came is kept as read; with `currentForm` (the writer wrote every line of each load) a
+    // load missing a line of its kind is named, and a value or position missing is left empty,
+    // so that the load is refused until it is given.
+    void FileBlockRead(bool currentForm);
     const std::vector<TKeptLoadLines>& KeptLines() const { return fKept; }
     // Writes the "Loads", "NoteLines" and "NoteFormat" attributes and the LOAD_n and NOTES
     // children into the beam's element.
@@ -337,6 +342,16 @@ private:
     // Reading: the load number of the last header read, and whether its block is kept.
     QString fReadNumber;
     bool fReadingKept = false;
+    // Reading a file of the current form, whose loads' lines may come in any order: the loads read
+    // by their numbers with the keys each was given, and value lines whose header is still to come.
+    struct ReadLoad {
+        QString number;
+        TCustomBeamLoad* load = nullptr;
+        QStringList keys;
+    };
+    std::vector<ReadLoad> fReadLoads;
+    QStringList fHeldLines;
+    void readValueLine(TCustomBeamLoad& ld, const QString& line, int loadNo);
     QString fLocation;
     QStringList fNotes;
     std::optional<TNoteFormat> fNoteFormatChosen;

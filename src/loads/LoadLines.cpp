@@ -12,12 +12,15 @@
 #include "loads/VaryingLoads.h"
 #include "project/BaseItem.h"
 #include "project/FileValues.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace vt
 {
@@ -372,6 +375,54 @@ void TBeamLoadList::Process(QString& lcm)
         ld->SetEdited(true);
         ld->SetStartUntouched(true); // until its start-position line is read
         fLoads.emplace_back(ld);
+        if (ReadingCurrentFormFile()) {
+            // Its value lines read before it are read now.
+            fReadLoads.push_back({number, ld, {}});
+            QStringList held;
+            held.swap(fHeldLines);
+            for (const QString& h : held) {
+                if (LoadLineNumber(h) != number) {
+                    fHeldLines << h;
+                    continue;
+                }
+                QString again = h;
+                Process(again);
+            }
+        }
+        return;
+    }
+    // In a file of the current form a value line is read by its load's number, wherever it stands
+    // in the block; one whose header is still to come is held until the block ends.
+    if (ReadingCurrentFormFile() && !(fReadingKept && number == fReadNumber)) {
+        const auto r = std::find_if(fReadLoads.rbegin(), fReadLoads.rend(),
+                                    [&](const ReadLoad& l) { return l.number == number; });
+        if (r == fReadLoads.rend()) {
+            fHeldLines << line;
+            return;
+        }
+        const int loadNo =
+            static_cast<int>(std::find_if(fLoads.begin(), fLoads.end(),
+                                          [&](const auto& up) { return up.get() == r->load; }) -
+                             fLoads.begin()) +
+            1;
+        const QString key = s.left(2);
+        if (LoadLineRefusal(line).isEmpty() && r->keys.contains(key)) {
+            // Given twice: the load is not counted until one of the two is taken away, and the
+            // second is kept as read.
+            TBeamLoadRec rec = r->load->Data();
+            rec.UnreadLines << line;
+            r->load->SetData(rec);
+            r->load->SetEdited(true);
+            LoadWarning(
+                QStringLiteral("Item %1, load %2: the line \"%3\" gives its \"%4\" a second time; it is "
+                               "kept as read and the load is not counted until it is corrected")
+                    .arg(fOwnerId)
+                    .arg(loadNo)
+                    .arg(ShowControlChars(line), key));
+            return;
+        }
+        r->keys << key;
+        readValueLine(*r->load, line, loadNo);
         return;
     }
     // A value line belongs to the block of the last header when it carries that header's number.
@@ -388,8 +439,12 @@ void TBeamLoadList::Process(QString& lcm)
         fKept.back().lines << line;
         return;
     }
-    TCustomBeamLoad& ld = *fLoads.back();
-    const int loadNo = Count();
+    readValueLine(*fLoads.back(), line, Count());
+}
+
+void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int loadNo)
+{
+    const QString s = line.mid(2 + LoadLineNumber(line).size());
     const QChar c0 = s.size() > 0 ? s[0] : QChar();
     const QChar c1 = s.size() > 1 ? s[1] : QChar();
     const qsizetype eq = s.indexOf(QLatin1Char('='));
@@ -439,6 +494,78 @@ void TBeamLoadList::Process(QString& lcm)
         } else
             ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
                                            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
+    }
+}
+
+void TBeamLoadList::FileBlockRead(bool currentForm)
+{
+    // Lines numbered for a load the block holds no header of are kept as read, in their place.
+    for (const QString& line : std::exchange(fHeldLines, {})) {
+        const QString number = LoadLineNumber(line);
+        const QString why = QStringLiteral("it is numbered for load \"%1\", which has no header in the block")
+                                .arg(ShowControlChars(number));
+        fKept.push_back({Count(), number, {line}, why});
+        fEdited = true;
+        LoadWarning(
+            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                           "is kept as read and the loads are not analysed until it is corrected")
+                .arg(fOwnerId)
+                .arg(ShowControlChars(line), why));
+    }
+    const std::vector<ReadLoad> read = std::exchange(fReadLoads, {});
+    if (!currentForm)
+        return;
+    for (const ReadLoad& r : read) {
+        TCustomBeamLoad& ld = *r.load;
+        const auto at =
+            std::find_if(fLoads.begin(), fLoads.end(), [&](const auto& up) { return up.get() == &ld; });
+        if (at == fLoads.end())
+            continue;
+        const int loadNo = static_cast<int>(at - fLoads.begin()) + 1;
+        const KindLines k = LinesOf(ld);
+        struct Need {
+            const char* key;
+            const char* field;
+            bool needed;
+        };
+        const Need needs[] = {{"de", "description", true},
+                              {"w1", ld.TypChar() == QLatin1Char('V') ? "start load" : "load", true},
+                              {"x1", "start position", k.start},
+                              {"w2", "end load", k.endLoad},
+                              {"x2", "end position", k.end}};
+        TBeamLoadRec rec = ld.Data();
+        bool changed = false;
+        for (const Need& n : needs) {
+            const QString key = QString::fromLatin1(n.key);
+            if (!n.needed || r.keys.contains(key))
+                continue;
+            // A value or position that is missing is never taken as 0: the load is marked for
+            // correction ("?"), which is saved back, and the beam is not analysed until it is given.
+            QString taken = QStringLiteral("it has no description");
+            if (key != QLatin1String("de")) {
+                (key == QLatin1String("w1")   ? rec.Ld1XP
+                 : key == QLatin1String("w2") ? rec.Ld2XP
+                 : key == QLatin1String("x1") ? rec.FromXP
+                                              : rec.ThruXP) = QStringLiteral("?");
+                taken = QStringLiteral("it is marked \"?\" and the loads are not analysed until it is given");
+                changed = true;
+            }
+            NoteLineMissingFromFile(fOwnerId, QStringLiteral("ld") + r.number + key);
+            LoadWarning(
+                QStringLiteral("Item %1, load %2: the line \"ld%3%4\" (%5) is missing from the project "
+                               "file; %6")
+                    .arg(fOwnerId)
+                    .arg(loadNo)
+                    .arg(r.number, key, QString::fromLatin1(n.field), taken));
+        }
+        if (changed) {
+            const bool untouched = rec.FromXP == QLatin1String("?");
+            ld.SetData(rec);
+            if (untouched)
+                ld.SetStartUntouched(false);
+            ld.SetEdited(true);
+            fEdited = true;
+        }
     }
 }
 

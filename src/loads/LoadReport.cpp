@@ -608,7 +608,8 @@ void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStr
     if (runScript && loads_.NoteFormat() == nfPascal) {
         const NotesScriptResult r = runScript(loads_.Notes());
         if (!r.ok) {
-            addSpacedLine(QStringLiteral("<e>") + r.error + QStringLiteral("<->"));
+            // The text a script raised prints as itself, never read as markup.
+            addSpacedLine(QStringLiteral("<e>") + ReportQuoted(r.error) + QStringLiteral("<->"));
             return;
         }
         const QStringList lines = ScriptOutputLines(r.output);
@@ -709,8 +710,8 @@ LoadReportOutcome RunLoadReport(TBeamLoadList& loads, const LoadReportBeam& beam
     if (!out.errors.isEmpty()) {
         QStringList head;
         for (const QString& e : out.errors)
-            head << QStringLiteral("<e>Beam ") + QString::number(beam.itemId) + QStringLiteral(": ") + e +
-                        QStringLiteral("<->");
+            head << QStringLiteral("<e>Beam ") + QString::number(beam.itemId) + QStringLiteral(": ") +
+                        ReportQuoted(e) + QStringLiteral("<->");
         head << QString();
         display = head + display;
         print = head + print;

@@ -5,6 +5,7 @@
 #include "core/NumberTextFigures.h"
 #include "project/BaseItem.h"
 #include "project/ItemTypes.h"
+#include "project/ProjectReader.h"
 
 #include <cmath>
 
@@ -166,6 +167,9 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
         // asked, so the reason is the same during and after the read.)
         if (ref.item == ownerId)
             res.missing = QStringLiteral("item %1 cannot take its own reaction").arg(item);
+        else if (const int items = ItemsOfFileBeingRead();
+                 items >= 0 ? ref.item > items : Reactions().itemKind(ref.item) == ReactionItem::None)
+            res.missing = QStringLiteral("there is no item %1").arg(item);
         else
             res.missing = QStringLiteral("item %1 comes after item %2").arg(item).arg(ownerId);
         return res;
@@ -235,6 +239,30 @@ QString ReactionDurationProblem(const QString& ref, bool deadLoad)
                           "duration, or the reference the load's")
         .arg(text, deadLoad ? QStringLiteral("live") : QStringLiteral("dead"), QString::number(r.item),
              deadLoad ? QStringLiteral("dead") : QStringLiteral("live"));
+}
+
+QString ReferenceOfDuration(const QString& ref, bool deadLoad)
+{
+    const ReactionRef r = ParseReactionRef(ref);
+    if (!r.valid || r.kind != ReactionKind::Total)
+        return ref;
+    QString text = ref.trimmed();
+    text.remove(QLatin1Char(' '));
+    return text + (deadLoad ? QLatin1Char('D') : QLatin1Char('L'));
+}
+
+QString DurationTakenNote(const QString& ref, bool deadLoad)
+{
+    const ReactionRef r = ParseReactionRef(ref);
+    if (!r.valid || r.kind != ReactionKind::Total)
+        return {};
+    QString text = ref.trimmed();
+    text.remove(QLatin1Char(' '));
+    return QStringLiteral(
+               "%1: no D or L given, taken as %2, the %3 reaction of item %4 (the load's duration)")
+        .arg(text, ReferenceOfDuration(ref, deadLoad),
+             deadLoad ? QStringLiteral("dead") : QStringLiteral("live"))
+        .arg(r.item);
 }
 
 double BroughtForwardFactored(double unfactored, double itemFactored, double rowFactor)

@@ -118,6 +118,16 @@ QString ReactionMissingText(const QString& ref, const QString& missing);
 // reference of the load's duration, a reference with no duration, or a text that is no reference.
 QString ReactionDurationProblem(const QString& ref, bool deadLoad);
 
+// A reference with no duration ("#1R2") takes the reaction of the duration of the load that takes
+// it, in every item that takes one (a beam's point load, a column's load, a bearing's additional
+// load): "#1R2D" for a dead load, "#1R2L" for a live one. The reference to ask for (blanks taken
+// out); the text unchanged when it gives its duration or is no reference. The text as typed is
+// kept and saved; the sheet says how it was taken (DurationTakenNote).
+QString ReferenceOfDuration(const QString& ref, bool deadLoad);
+// "#1R2: no D or L given, taken as #1R2D, the dead reaction of item 1 (the load's duration)";
+// empty for a reference that gives its duration or a text that is no reference.
+QString DurationTakenNote(const QString& ref, bool deadLoad);
+
 // The factored value a load that takes a reaction brought forward carries: the item's own factored
 // value for it where that is more than `rowFactor` (1.4 dead, 1.6 live) times the unfactored value
 // (by more than single-precision rounding), else that product.

@@ -10,6 +10,7 @@
 #include "platform/EmbeddedDoc.h"
 #include "platform/Jpeg.h"
 #include "platform/Xml.h"
+#include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
 #include "project/MsgCalls.h"
 #include "project/ProjectValues.h"
@@ -771,6 +772,28 @@ void TOLEItem::Process(QString& lcm)
     }
     lcm.clear();
     OLEWindows().refresh(*this);
+}
+
+void TOLEItem::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    if (!currentForm)
+        return;
+    const QSet<QString> keys = FileLineKeys(lines);
+    const auto said = [&](const char* key, const char* field, const QString& taken) {
+        if (!keys.contains(QString::fromLatin1(key)))
+            NoteMissingFileLine(Id(), QString::fromLatin1(key), QString::fromLatin1(field), taken);
+    };
+    said("x#", "unique ID", QStringLiteral("the page is given a new one"));
+    if (!keys.contains(QStringLiteral("xn")) && !keys.contains(QStringLiteral("xm")))
+        NoteMissingFileLine(Id(), QStringLiteral("xn"), QStringLiteral("stored object number"),
+                            QStringLiteral("the page holds no document"));
+    said("xh", "print heading flag",
+         fPrintHeading ? QStringLiteral("the heading is printed") : QStringLiteral("no heading is printed"));
+    said("xs", "display size",
+         QStringLiteral("the size \"") + SizeModeText(fDispSzMode) + QStringLiteral("\" is taken"));
+    said("xp", "print area",
+         fPrintArea == paPage ? QStringLiteral("the page is printed")
+                              : QStringLiteral("the client area is printed"));
 }
 
 void TOLEItem::XMLSaveToNode(TXmlNode& Node)

@@ -185,6 +185,9 @@ public:
     void Edit() override;
     void Refresh(int) override {}
     void Process(QString& lcm) override;
+    // With `currentForm`, a line the page's block needs that is missing is named with the default
+    // the page takes.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
     void ClearNotes() override {}
 
     bool CreateFinished = false;

@@ -125,6 +125,9 @@ public:
     // --- project-file block ---
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& lcm) override;
+    // With `currentForm`, a line the page's block needs that is missing is named with the default
+    // the page takes.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
 
 private:
     bool writeLinesTo(const QString& path, TextFileEncoding encoding);

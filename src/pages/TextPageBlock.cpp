@@ -3,6 +3,8 @@
 #include "pages/TextPage.h"
 
 #include "core/TextUtils.h"
+#include "project/FileValues.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
 namespace vt
@@ -139,6 +141,9 @@ void TTextPage::Process(QString& lcm)
             }
             break;
         default:
+            // A key of no page's: in a file of the current form it is named and kept as read.
+            if (ReadingCurrentFormFile())
+                lcm = line;
             break;
         }
         return;
@@ -154,6 +159,50 @@ void TTextPage::Process(QString& lcm)
         return;
     }
     // Anything else is the project-file reader's.
+}
+
+void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    if (!currentForm)
+        return;
+    const QSet<QString> keys = FileLineKeys(lines);
+    const auto said = [&](const char* key, const char* field, const QString& taken) {
+        if (!keys.contains(QString::fromLatin1(key)))
+            NoteMissingFileLine(Id(), QString::fromLatin1(key), QString::fromLatin1(field), taken);
+    };
+    // The writer marks the lines literal ("ue") wherever one of them needs it: without the mark
+    // such a line would be read in the older quoted form and changed. The lines are read as they
+    // stand between their quotes, and the missing mark is named.
+    // The lines are read again as they stand between their quotes when the mark comes after them
+    // (its lines in another order), or is missing where a line needs it.
+    if (What() != UTP) {
+        const bool marked = keys.contains(QStringLiteral("ue"));
+        QStringList literal;
+        bool needed = false;
+        for (const QString& l : lines) {
+            if (l.startsWith(kStartOver)) {
+                literal.clear();
+                continue;
+            }
+            if (!l.startsWith(kQuote))
+                continue;
+            QString line = l.mid(1);
+            if (line.endsWith(kQuote))
+                line.chop(1);
+            needed = needed || NeedsLiteralForm(line);
+            literal << line;
+        }
+        if (marked ? fLiteralBlock : needed)
+            fCoreText = literal;
+        if (!marked && needed)
+            NoteMissingFileLine(
+                Id(), QStringLiteral("ue"), QStringLiteral("literal lines flag"),
+                QStringLiteral("the page's lines are read as they stand between their quotes"));
+    }
+    said("u#", "unique ID", QStringLiteral("the page is given a new one"));
+    said("ul", "link lines flag",
+         fLinkLines ? QStringLiteral("its lines are linked") : QStringLiteral("its lines are not linked"));
+    said("up", "print options", QStringLiteral("the page prints its default"));
 }
 
 } // namespace vt

@@ -209,6 +209,25 @@ public:
     virtual void MakeLoads() {}
     // Reads one line of the item's project-file block and clears it when consumed.
     virtual void Process(QString& lcm);
+    // The item's block of a project file has been read (the next item header, or the end of the
+    // lines, follows): `lines` are the lines its block gave it, in the order read. With
+    // `currentForm` the block comes from a file of the current form, whose writer writes every
+    // line the kind needs: a kind names the lines it needs that are missing (the item is then not
+    // designed, or takes a default and says so). A recalculation its lines asked for is made here,
+    // once every line of the block is read, so that the lines may come in any order.
+    virtual void FileBlockRead(const QStringList& lines, bool currentForm)
+    {
+        (void)lines;
+        (void)currentForm;
+    }
+
+    // Lines of the item's block in a project file that no reader took (a key of no kind's, a line
+    // commented out with "#", a stray line): named when the file is read, kept as read and saved
+    // back after the item's own lines, so that a save loses nothing.
+    QStringList KeptFileLines;
+    // The lines of its block the item has been given so far while a project file is read (a
+    // block's reset line resets only what no line before it gave).
+    int FileBlockLinesRead = 0;
 
     // --- properties ---
     int Id() const { return fId; }

@@ -1,5 +1,8 @@
 #include "project/CalcItem.h"
 
+#include "project/FileValues.h"
+#include "project/ProjectReader.h"
+
 #include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 
@@ -158,6 +161,17 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
         }
     refused_.push_back({key, field, text, why});
     FailModes.include(fmUnreadInput);
+    if (why == kMissingFromFile) {
+        NoteLineMissingFromFile(Id(), key);
+        // Each line missing is named (in the read's notices while a project is read).
+        if (FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
+            NoteReadNotice(
+                QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. The "
+                               "item is not designed until the value is given.")
+                    .arg(Id())
+                    .arg(key, field));
+        return;
+    }
     if (first && tell)
         Prompts().messageDlgCentred(
             QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "

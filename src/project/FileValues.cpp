@@ -142,6 +142,39 @@ QString AsReadText(const TCalcItem& item, const QString& key, const QString& val
     return r ? r->text : value;
 }
 
+QString FileLineKey(const QString& line)
+{
+    qsizetype k = 0;
+    while (k < line.size() && line.at(k) != QLatin1Char(' ') && line.at(k) != QLatin1Char('[') &&
+           line.at(k) != QLatin1Char('='))
+        ++k;
+    return line.left(k);
+}
+
+QSet<QString> FileLineKeys(const QStringList& lines)
+{
+    QSet<QString> keys;
+    QString last; // a run of lines of one key (notes) is looked at once
+    for (const QString& l : lines) {
+        if (!last.isEmpty() && l.startsWith(last) &&
+            (l.size() == last.size() || l.at(last.size()) == QLatin1Char(' ') ||
+             l.at(last.size()) == QLatin1Char('[') || l.at(last.size()) == QLatin1Char('=')))
+            continue;
+        last = FileLineKey(l);
+        keys.insert(last);
+    }
+    return keys;
+}
+
+void NoteMissingFileLine(int itemId, const QString& key, const QString& field, const QString& taken)
+{
+    NoteLineMissingFromFile(itemId, key);
+    if (FirstNoticeOfRead(itemId, QStringLiteral("missing line ") + key))
+        NoteReadNotice(QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file; %4.")
+                           .arg(itemId)
+                           .arg(key, field, taken));
+}
+
 void NoteCalculationError(TCalcItem& item, const QString& what)
 {
     item.NoteUnreadInput(QStringLiteral("Calculation"),

@@ -3,6 +3,7 @@
 // Whole-number fields of an item's project-file lines read within their physical range, and the
 // state of an item whose calculation stopped with an error.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +71,18 @@ private:
 
 // The text to save for a key: the text read when its value was refused, else `value`.
 QString AsReadText(const TCalcItem& item, const QString& key, const QString& value);
+
+// --- lines a block of the current form needs ---
+// The key of a project-file line as read (its first two characters lower-cased): the text before
+// the first blank, "[" or "=" ("bb1t", "l:", "ld1UD", "ff").
+QString FileLineKey(const QString& line);
+// The keys of a block's lines, each once.
+QSet<QString> FileLineKeys(const QStringList& lines);
+// The reason a line the file's own form writes, missing from it, is refused with.
+inline const QString kMissingFromFile = QStringLiteral("is missing from the file");
+// A line missing from the item's block whose default the item takes: named once in the read's
+// notices ("Item 4: the line "lp" (print options) is missing from the project file; ...").
+void NoteMissingFileLine(int itemId, const QString& key, const QString& field, const QString& taken);
 
 // A calculation that stopped with an error: the item fails with the error as its reason (its
 // reactions answer as missing, so the items taking them fail in turn) until its next

@@ -276,7 +276,14 @@ public:
     QString LineValue(const QString& key, const QString& value) const;
     // The line's value was read (or the project is new): nothing is kept for it any more.
     void AcceptLine(const QString& key);
-    void ForgetKeptLines() { fKept.clear(); }
+    void ForgetKeptLines()
+    {
+        fKept.clear();
+        UnreadLines.clear();
+    }
+    // Lines of the project's part of a file (before its first item) that no reader took: named
+    // when the file is read and written back as read after the project lines.
+    QStringList UnreadLines;
     // The options of the "js" line to their state with nothing set (a project read from a file
     // takes its own, never those of the project open before it).
     void ClearOptions();

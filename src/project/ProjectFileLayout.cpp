@@ -30,7 +30,7 @@ QString LayoutQuoted(const QString& text)
 
 struct LayoutHeader {
     int at = 0;      // index of the line
-    int number = -1; // -1: no number
+    int number = -1; // -1: no number; -2: a number of more than 9 digits
     TItemTypes kind = Nul;
 };
 
@@ -71,6 +71,14 @@ struct LayoutScan {
         at = k;
         return true;
     }
+    // The digits from here, passed over: how many.
+    qsizetype Digits()
+    {
+        const qsizetype from = at;
+        while (at < s.size() && s[at].unicode() >= u'0' && s[at].unicode() <= u'9')
+            ++at;
+        return at - from;
+    }
     // 1 to 9 digits that no further digit follows.
     std::optional<int> Number()
     {
@@ -88,15 +96,22 @@ struct LayoutScan {
     }
 };
 
-// "item <n>=": the number, or nothing (the interpreter takes any line that begins with "i" as a
-// header); `eq` is then the place of the "=".
+// "item <n>=": the number, -2 for a number of more than 9 digits, or nothing (the interpreter
+// takes any line that begins with "i" as a header); `eq` is then the place of the "=".
 std::optional<int> LayoutHeaderNumber(const QString& line, qsizetype& eq)
 {
     LayoutScan p{line};
     if (!p.Word("item"))
         return std::nullopt;
     p.Blanks();
-    const std::optional<int> n = p.Number();
+    const qsizetype digitsAt = p.at;
+    std::optional<int> n = p.Number();
+    if (!n) {
+        // Digits beyond any project's item numbers are a number all the same, named as such.
+        p.at = digitsAt;
+        if (p.Digits() > 9)
+            n = -2;
+    }
     p.Blanks();
     if (!n || !p.Char(u'='))
         return std::nullopt;
@@ -116,6 +131,21 @@ TItemTypes LayoutHeaderKind(const QString& line, qsizetype eq)
     while (k < line.size() && line.at(k) == QLatin1Char(' '))
         ++k;
     return ItemTypeFromLetter(k < line.size() ? line.at(k) : QChar(0));
+}
+
+// "{ITEM DATA": the line that begins the items' data; `counted` is then whether a count ("[")
+// follows it.
+bool LayoutItemDataLine(const QString& line, bool& counted)
+{
+    LayoutScan p{line};
+    if (!p.Char(u'{'))
+        return false;
+    p.Blanks();
+    if (!p.Word("item data"))
+        return false;
+    p.Blanks();
+    counted = p.Char(u'[');
+    return true;
 }
 
 // "{ITEM DATA [<n> items] }": the number of items the file says follow.
@@ -348,7 +378,10 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     // --- the current form: every item read by its own number, or none ---
     QString fault;
     for (const LayoutHeader& h : headers) {
-        if (h.number < 0)
+        if (h.number == -2)
+            fault = QStringLiteral("the item header %1 has an item number of more than 9 digits")
+                        .arg(LayoutQuoted(lines.at(h.at)));
+        else if (h.number < 0)
             fault = QStringLiteral("the item header %1 has no item number").arg(LayoutQuoted(lines.at(h.at)));
         else if (h.kind == Nul)
             fault = QStringLiteral("item %1's header %2 is not an item kind")
@@ -382,6 +415,12 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
             if (*stated != n)
                 counts
                     << QStringLiteral("the file says %1, %2 %3").arg(LayoutItems(*stated)).arg(n).arg(read);
+        } else if (bool counted = false; LayoutItemDataLine(lines.at(i), counted) && counted) {
+            // A count in a form the program never writes is named, never passed over (quoted from
+            // its "[", as the file holds it).
+            itemData = i;
+            counts << QStringLiteral("its item count %1 gives no number of items it can be compared with")
+                          .arg(LayoutQuoted(lines.at(i).mid(lines.at(i).indexOf(QLatin1Char('[')))));
         }
     }
     // The index: one "{<n>: ...}" line per item, before the item data.
@@ -396,10 +435,18 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         for (int k = i + 1; k < stop && numbered; ++k) {
             if (lines.at(k).trimmed().isEmpty())
                 continue;
-            if (const std::optional<int> e = LayoutIndexEntry(lines.at(k)))
+            if (const std::optional<int> e = LayoutIndexEntry(lines.at(k))) {
                 listed.push_back(*e);
-            else
-                numbered = false; // an entry of another form: the index is not compared
+                continue;
+            }
+            numbered = false;
+            // A file that gives no item count ("{ITEM DATA}") ends its list there, not compared;
+            // an entry of another form is named, never passed over.
+            if (bool counted = false; !LayoutItemDataLine(lines.at(k), counted))
+                counts << QStringLiteral(
+                              "its list of items holds a line of no item number it can be compared "
+                              "with, %1")
+                              .arg(LayoutQuoted(lines.at(k)));
         }
         if (numbered && !LayoutInOrderFromOne(listed))
             counts << QStringLiteral("its list of items is not numbered 1 to %1").arg(listed.size());
@@ -410,11 +457,18 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
                           .arg(read);
         break;
     }
-    if (end >= 0)
-        if (const std::optional<int> stated = LayoutLinesWritten(lines.at(end)); stated && *stated != end + 1)
+    if (end >= 0) {
+        const std::optional<int> stated = LayoutLinesWritten(lines.at(end));
+        if (stated && *stated != end + 1)
             counts << QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
                           .arg(*stated)
                           .arg(end + 1);
+        // A count in a form the program never writes is named; an end-of-file line of no count
+        // ("- END OF FILE -") gives none to compare.
+        else if (!stated && lines.at(end).contains(QLatin1Char('[')))
+            counts << QStringLiteral("its end-of-file line %1 gives no line count it can be compared with")
+                          .arg(LayoutQuoted(lines.at(end)));
+    }
 
     if (!fault.isEmpty()) {
         c.refusal = QStringLiteral("its items cannot be read by their own numbers: ") +

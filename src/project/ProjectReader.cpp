@@ -48,7 +48,8 @@ struct ReaderState {
     QString lastCommandFile;
     std::set<QString> commandFilesRead; // in the current run of the interpreter
     int commandFilesInRun = 0;
-    bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
+    bool fileQueued = false;  // the queue holds a file's lines, not yet interpreted
+    bool currentForm = false; // ProcessCommandLines reads a project file of the current form
     ProjectReadCheck check;
     QString lastRefusal;                      // why the last file offered to QueueProjectBytes was refused
     std::optional<PreparedFile> prepared;     // the file ProjectFileProblem found readable, for its read
@@ -102,27 +103,15 @@ QString LeftTrimBlanks(const QString& s)
     return s.mid(k);
 }
 
-// Inline comments: "{!...}" in files of the current format (the only inline form our writers
-// emit); any "{...}" in older files, as they were always read.
+// Inline comments: any "{...}" in older files, as they were always read. The current format's
+// writers put no comment inside a line: a "{" there is the value's own ("{!...}" typed in a note
+// or a location is kept as typed).
 QString StripInlineComments(const QString& line, bool currentFormat)
 {
     if (line.startsWith(QLatin1String("l/")) || line.startsWith(QLatin1Char('"')))
         return line;
-    if (currentFormat) {
-        QString s = line;
-        qsizetype from = 0;
-        for (;;) {
-            const qsizetype open = s.indexOf(QLatin1String("{!"), from);
-            if (open < 0)
-                break;
-            const qsizetype close = s.indexOf(QLatin1Char('}'), open);
-            if (close < 0)
-                break;
-            s.remove(open, close - open + 1);
-            from = open;
-        }
-        return s;
-    }
+    if (currentFormat)
+        return line;
     const qsizetype open = line.indexOf(QLatin1Char('{'));
     if (open < 0)
         return line;
@@ -216,6 +205,24 @@ bool ProjectLoading()
     return state().loading;
 }
 
+int ItemsOfFileBeingRead()
+{
+    const ReaderState& s = state();
+    return s.loading && s.check.fromFile && s.check.headersExpected >= 0 ? s.check.headersExpected : -1;
+}
+
+bool ItemBeyondProject(int item)
+{
+    if (const int items = ItemsOfFileBeingRead(); items >= 0)
+        return item > items;
+    return SendToMain(Msg::wmGetItemType, item, 0) == Nul;
+}
+
+bool ReadingCurrentFormFile()
+{
+    return state().currentForm;
+}
+
 QString ProjectReadFolder()
 {
     return state().readFolder;
@@ -254,6 +261,12 @@ bool ConvertProjectLinesInPlace(QStringList& list)
                 continue;
         }
         QString s = LeftTrimBlanks(list.at(i));
+        // A line commented out ("#") or a stray line ("-") is read by no item: it is kept as the
+        // file holds it.
+        if (i > 0 && (s.startsWith(QLatin1Char('#')) || s.startsWith(QLatin1Char('-')))) {
+            list[i] = s;
+            continue;
+        }
         if (s.contains(QLatin1Char('{')) && s.contains(QLatin1Char('}')))
             s = StripInlineComments(s, currentFormat);
         // An older header is recognised on the first line only.
@@ -402,12 +415,36 @@ QString ProjectReadCheck::Problem() const
                               "its %2 lines were ignored")
             .arg(ignored.size())
             .arg(fileLines);
+    // Lines no reader took: named after whatever else is wrong.
+    const QString notRead =
+        unread.isEmpty() ? QString()
+                         : QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)")
+                               .arg(unread.size())
+                               .arg(unread.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                               .arg(unread.mid(0, 3).join(QStringLiteral(", ")) +
+                                    (unread.size() > 3 ? QStringLiteral(", ...") : QString()));
+    // Lines its items need, missing.
+    const QString lacking = missing.isEmpty()
+                                ? QString()
+                                : QStringLiteral("%1 of the lines its items need %2 missing: %3")
+                                      .arg(missing.size())
+                                      .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                                      .arg(missing.mid(0, 3).join(QStringLiteral(", ")) +
+                                           (missing.size() > 3 ? QStringLiteral(", ...") : QString()));
+    QString lines = notRead;
+    if (!lacking.isEmpty())
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
-               (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; ")));
+               (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
+               (lines.isEmpty() ? QString() : QStringLiteral("; ") + lines);
     if (!layout.isEmpty())
         return QStringLiteral("The project file does not hold what it says of itself: ") +
-               layout.join(QStringLiteral("; ")) + QLatin1Char('.');
+               layout.join(QStringLiteral("; ")) +
+               (lines.isEmpty() ? QString() : QStringLiteral("; ") + lines) + QLatin1Char('.');
+    if (!lines.isEmpty())
+        return QStringLiteral("The project file does not hold every line of its items: ") + lines +
+               QLatin1Char('.');
     if (!ignored.isEmpty())
         return QStringLiteral("This project holds %1 command line(s), which a project file may not run; they "
                               "were ignored: %2")
@@ -621,6 +658,24 @@ void NoteReadNotice(const QString& text)
     NoteReadNotice(a);
 }
 
+void NoteLineMissingFromFile(int itemId, const QString& key)
+{
+    ReaderState& s = state();
+    if (s.loading && s.check.fromFile) {
+        const QString entry = QStringLiteral("item %1 \"%2\"").arg(itemId).arg(ShowControlChars(key));
+        if (!s.check.missing.contains(entry))
+            s.check.missing << entry;
+    }
+}
+
+void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
+{
+    item.KeptFileLines << line;
+    ReaderState& s = state();
+    if (s.loading && s.check.fromFile)
+        s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line)));
+}
+
 void ProcessCommandLines()
 {
     ProcessCommandLines(GetItemList());
@@ -654,6 +709,9 @@ void ProcessCommandLines(TItemList& list)
     int headersRead = 0;   // item header lines met, to compare with those the file's lines hold
     bool skipping = false; // inside the block of an item that could not be made
     bool first = true;
+    // The item whose block is being read, and the lines its block gave it.
+    TBaseItem* blockItem = nullptr;
+    QStringList blockLines;
     // A guard against a line reader that keeps putting lines back.
     const std::size_t limit = 64 * s.queue.size() + 100000;
     std::size_t taken = 0;
@@ -662,6 +720,35 @@ void ProcessCommandLines(TItemList& list)
         ++errorCount;
         if (lineErrors.size() < kListedErrors)
             lineErrors << where + QStringLiteral(", line \"") + Shown(line) + QStringLiteral("\": ") + why;
+    };
+    // A line of a project file that no reader takes stays with the block that holds it: kept as
+    // read on its item (or the project's lines before the first item) and named once the file is
+    // read. It is never read again elsewhere.
+    const auto keepUnread = [&](const QString& line) {
+        if (blockItem) {
+            blockItem->KeptFileLines << line;
+            check.unread
+                << QStringLiteral("item %1 \"%2\"").arg(blockItem->Id()).arg(Shown(ShowControlChars(line)));
+        } else {
+            PRJInfo().UnreadLines << line;
+            check.unread << QStringLiteral("the project's lines \"%1\"").arg(Shown(ShowControlChars(line)));
+        }
+    };
+    // The block of the item being read has ended: the item takes stock of its lines.
+    const auto endBlock = [&]() {
+        TBaseItem* item = std::exchange(blockItem, nullptr);
+        const QStringList lines = std::exchange(blockLines, {});
+        if (!item)
+            return;
+        try {
+            item->FileBlockRead(lines, s.currentForm);
+        } catch (const std::exception& e) {
+            noteError(QStringLiteral("Item %1").arg(item->Id()), QString(), QString::fromUtf8(e.what()));
+            NoteItemLineReadError(*item, QString(), QString::fromUtf8(e.what()));
+        } catch (...) {
+            noteError(QStringLiteral("Item %1").arg(item->Id()), QString(), QStringLiteral("unknown error"));
+            NoteItemLineReadError(*item, QString(), QStringLiteral("unknown error"));
+        }
     };
 
     while (!s.queue.empty()) {
@@ -672,7 +759,12 @@ void ProcessCommandLines(TItemList& list)
             break;
         }
         QString line = s.queue.front();
-        const qsizetype semi = line.startsWith(QLatin1Char('"')) ? -1 : line.indexOf(QLatin1Char(';'));
+        // A line commented out ("#") or a stray line ("-") of a project file is kept whole, never
+        // split into lines that would be read.
+        const bool whole = line.startsWith(QLatin1Char('"')) ||
+                           (check.fromFile && check.headerSeen &&
+                            (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('-'))));
+        const qsizetype semi = whole ? -1 : line.indexOf(QLatin1Char(';'));
         if (semi >= 0) {
             s.queue.front() = line.mid(semi + 1).trimmed();
             line.truncate(semi);
@@ -686,7 +778,13 @@ void ProcessCommandLines(TItemList& list)
 
         const QChar c0 = line.at(0);
         if (c0 == QLatin1Char('#')) {
-            s.queue.push_back(line.mid(1));
+            // A command file's line to read again after everything else. In a project file the
+            // line is commented out: it stays with its block, named, and is never read by another
+            // item.
+            if (check.fromFile && check.headerSeen)
+                keepUnread(line);
+            else
+                s.queue.push_back(line.mid(1));
             continue;
         }
         if (c0 == QLatin1Char('I') || c0 == QLatin1Char('i')) {
@@ -695,6 +793,7 @@ void ProcessCommandLines(TItemList& list)
             skipping = false;
             if (kind != Nul) {
                 TBaseItem* made = nullptr;
+                endBlock();
                 try {
                     made = list.CreateItem(kind);
                 } catch (const std::exception& e) {
@@ -707,6 +806,7 @@ void ProcessCommandLines(TItemList& list)
                     skipping = true;
                     skippedItems << Shown(line);
                 }
+                blockItem = made;
             }
             SendToMain(Msg::wmSetProgress, list.ItemCount(), total);
             list.CurrentItemIndex = list.ItemCount() - 1;
@@ -725,6 +825,8 @@ void ProcessCommandLines(TItemList& list)
                 NoteItemLineReadError(*item, original, why);
                 line.clear();
             };
+            if (item == blockItem)
+                blockLines << original;
             try {
                 item->Process(line);
             } catch (const std::exception& e) {
@@ -732,16 +834,25 @@ void ProcessCommandLines(TItemList& list)
             } catch (...) {
                 lineFailed(QStringLiteral("unknown error"));
             }
+            ++item->FileBlockLinesRead;
             if (line.isEmpty())
                 continue;
         }
+        // In a file of the current form every line is read by its own key: what neither the item
+        // nor the project's lines take is named and kept.
+        const bool nameUnread = check.fromFile && s.currentForm;
 
         const char16_t c = line.at(0).unicode();
         if (IsHeaderCode(c)) {
             // A header counts only as the first line of a file; later it is an unknown line.
-            if (!isFirst)
+            if (!isFirst) {
+                if (nameUnread)
+                    keepUnread(line);
                 continue;
+            }
             check.headerSeen = true;
+            check.currentForm = c == kHeaderCodeCurrent;
+            s.currentForm = check.fromFile && check.currentForm;
             ResetUniqueIdCounter();
             const QChar kind = FileKindOfHeader(c);
             list.ZapItems();
@@ -758,6 +869,13 @@ void ProcessCommandLines(TItemList& list)
             ignoredCommands << Shown(line);
             break;
         case u'-':
+            // In a file of the current form only its end-of-file line ends it: another line that
+            // begins with "-" is a stray line, and a file cut short is still said to be.
+            if (nameUnread && !line.contains(QLatin1String("END OF FILE"), Qt::CaseInsensitive)) {
+                keepUnread(line);
+                break;
+            }
+            endBlock();
             check.endSeen = true;
             PostToMain(Msg::wmProjectSaved);
             s.loading = false;
@@ -771,6 +889,8 @@ void ProcessCommandLines(TItemList& list)
         case u'u':
             if (line.size() >= 3 && line.at(1) == QLatin1Char('r') && list.CurrentItemIndex >= 0) {
                 TBaseItem* item = list.GetItem(list.CurrentItemIndex);
+                if (nameUnread && !(item && item->What() == UTP))
+                    keepUnread(line);
                 if (item && item->What() == UTP) {
                     const QString name = ResolveAgainst(list.ReadFolder, line.mid(2, 255));
                     try {
@@ -781,19 +901,26 @@ void ProcessCommandLines(TItemList& list)
                                   QString::fromUtf8(e.what()));
                     }
                 }
+            } else if (nameUnread) {
+                keepUnread(line);
             }
             break;
         case 0x00E0: // "à": project started
             PRJInfo().Started = PrjValueText(line);
             break;
         default:
-            // "!", "c", "e", "w", "á" (last saved), "a", "b", "s", "t" and anything unknown.
-            if (!QStringLiteral("!cewabst\u00E1").contains(line.at(0)))
+            // "!", "c", "e", "w", "á" (last saved), "a", "b", "s", "t" and anything unknown. Older
+            // files' lines of these keys are dropped as they always were.
+            if (nameUnread && c != 0x00E1)
+                keepUnread(line);
+            else if (!QStringLiteral("!cewabst\u00E1").contains(line.at(0)))
                 unknownLines << Shown(line);
             break;
         }
     }
+    endBlock();
     s.loading = false;
+    s.currentForm = false;
     s.readFolder.clear();
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
@@ -836,7 +963,8 @@ void ProcessCommandLines(TItemList& list)
                                            "stood within another line)")
                                 .arg(headersRead)
                                 .arg(check.headersExpected);
-        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty())) {
+        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
+                               !check.missing.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
@@ -844,8 +972,11 @@ void ProcessCommandLines(TItemList& list)
             if (!check.afterEnd.isEmpty())
                 details += QStringLiteral("\nThe lines after the end-of-file line:\n") +
                            check.afterEnd.mid(0, kListedErrors).join(QLatin1Char('\n'));
+            if (!check.unread.isEmpty())
+                details += QStringLiteral("\nThe lines no item read, kept as read:\n") +
+                           check.unread.mid(0, kListedErrors).join(QLatin1Char('\n'));
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
-                    check.endSeen ? details : QString());
+                    check.endSeen || !check.unread.isEmpty() ? details : QString());
         }
     }
     if (!skippedItems.isEmpty())

@@ -24,6 +24,7 @@
 namespace vt
 {
 
+class TBaseItem;
 class TItemList;
 
 // --- the queue of pending lines (one for the whole run) ---
@@ -46,6 +47,16 @@ QStringList PendingPrjLines();
 
 // True while ProcessCommandLines runs, until the end-of-file line or the end of the queue.
 bool ProjectLoading();
+// True when the project holds no item of that number: beyond the items of the file being read
+// (while one is read, its later items are not made yet), else no item of the list. A link to it
+// is named so ("there is no item 99"), not as one to a later item.
+bool ItemBeyondProject(int item);
+// The number of items of the project file being read (its item headers); -1 while none is read.
+int ItemsOfFileBeingRead();
+// True while ProcessCommandLines reads a project file of the current form (header code 161): its
+// writer wrote every line its items need and no line of no key, so an item's reader leaves a key
+// it does not know (older files' keys that it reads as nothing among them) to be named.
+bool ReadingCurrentFormFile();
 // The folder of the project file whose lines ProcessCommandLines is reading (TItemList::ReadFolder);
 // empty while none is read. Relative file names in item lines resolve against it.
 QString ProjectReadFolder();
@@ -90,6 +101,14 @@ struct ProjectReadCheck {
     QStringList layout;       // what the file says of itself and its lines disagree on (clauses)
     int headersExpected = -1; // item header lines the file's lines hold (-1: not from a file)
     QStringList afterEnd;     // lines after the end-of-file line, not read
+    bool currentForm = false; // its header line is of the current form (the program writes it)
+    // Lines of a project file that no reader took, each with where it stood ("item 4 \"bz=5\"",
+    // "the project's lines \"zz\""): a key of no kind's, a line commented out with "#", a stray
+    // line. They are kept as read (saved back with the item whose block held them).
+    QStringList unread;
+    // Lines the file's form writes and its items need, missing from their blocks ("item 4
+    // \"bn\""): each named by its item when the block was read.
+    QStringList missing;
     // The one-line warning for what is wrong; empty when the file was read whole.
     QString Problem() const;
 };
@@ -98,6 +117,13 @@ const ProjectReadCheck& LastProjectReadCheck();
 // A notice of an item's line reader (a section substituted, old data corrected): collected while
 // the queue is read and shown once, in one warning box, when the read ends. Repeats are dropped.
 void NoteReadNotice(const QString& text);
+
+// A line an item's block of the current form needs, missing from it: counted with what the read
+// found wrong (the item names it itself).
+void NoteLineMissingFromFile(int itemId, const QString& key);
+// A line of an item's block that its reader held for a line that never came (found when the
+// block ends): kept on the item and named with the lines no reader took.
+void KeepUnreadBlockLine(TBaseItem& item, const QString& line);
 
 // Empties the queue into the item list (see the top of this file).
 void ProcessCommandLines(TItemList& list);

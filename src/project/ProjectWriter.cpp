@@ -228,6 +228,9 @@ void TItemList::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("jqa [QA file]=") +
               prj.LineValue(QStringLiteral("jqa"), prj.MakeQAFile ? QStringLiteral("Y") : QStringLiteral("N"))
        << QString();
+    // Lines no reader took go back as read (a save loses nothing).
+    if (!prj.UnreadLines.isEmpty())
+        ts << prj.UnreadLines << QString();
 
     const int n = ItemCount();
     ts << QStringLiteral("{ ITEMS }") << QString();
@@ -240,6 +243,7 @@ void TItemList::AddSaveLines(QStringList& ts)
         SendToMain(Msg::wmSetProgress, i + 1, n);
         ts << QString() << kRule << QString();
         GetItem(i)->AddSaveLines(ts);
+        ts << GetItem(i)->KeptFileLines;
     }
     ts << QString() << kRule << QString();
     ts << QStringLiteral("{Vantrose 7 structural design software. Copyright (c) the makers of Vantrose.}");

@@ -77,6 +77,7 @@ public:
     float BMUlt = 0;                // moment capacity of the splice, kNm (design check)
     float SFUlt = 0;                // shear capacity of the splice, kN (design check)
     TCalcItem* OwnerItem = nullptr; // the owning beam as a calculation item (beam-owned; not owned)
+    QStringList FileKeysRead;       // while a file of the current form is read: the keys read
     // Clearances of the flange-plate detailing check, mm.
     float EdgeClrFlange = 0, EdgeClrPlate = 0, EndClrFlange = 0, EndClrPlate = 0;
 
@@ -122,6 +123,15 @@ public:
     virtual std::vector<std::pair<QString, int>> BoltDiameters() = 0;
     // A line for each bolt diameter that is no bolt size, ending in FAIL; empty when all are.
     QStringList BoltDiameterProblems();
+
+    // --- project file ---
+    // Reads one line through the splice's record; in a file of the current form a key given a
+    // second time (but a note's) is left unread, for the project reader to name and keep.
+    void Process(QString& Line) override;
+    // The splice's lines have been read (a stand-alone splice's block, or the "c" lines of a
+    // beam's): with `currentForm` a line its type writes that is missing is refused as missing
+    // (saved back empty, so that it is named again), or named with the default taken.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
 
     // --- item operations ---
     QStringList GetPrintLines(int PrintWhat) const override;

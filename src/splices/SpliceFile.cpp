@@ -6,6 +6,8 @@
 #include "core/NumberText.h"
 #include "core/PlainText.h"
 #include "platform/Xml.h"
+#include "project/FileValues.h"
+#include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "splices/SpliceFormats.h"
 
@@ -154,6 +156,72 @@ void TBaseFPSplice::AddQALines(QStringList& ts)
               n(d.FPWPBoltVPitch) + QLatin1Char('V')
        << P + QStringLiteral("Splice moment cap,") + fQASpliceBMCapac
        << P + QStringLiteral("Splice shear cap,") + fQASpliceSFCapac;
+}
+
+} // namespace vt
+
+namespace vt
+{
+
+void TBaseSplice::Process(QString& Line)
+{
+    if (ReadingCurrentFormFile() && Line.startsWith(QLatin1Char('c'))) {
+        const QString key = FileLineKey(Line);
+        if (key != QLatin1String("c/") && FileKeysRead.contains(key))
+            return; // given twice: named and kept by the project reader
+        FileKeysRead << key;
+    }
+    SpliceData().Process(Line);
+}
+
+void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    FileKeysRead.clear();
+    if (!currentForm)
+        return;
+    const QSet<QString> keys = FileLineKeys(lines);
+    const auto refuse = [&](const char* key, const char* field) {
+        const QString k = QString::fromLatin1(key);
+        if (!keys.contains(k) && !RefusedValueOf(k))
+            RefuseFileValue(k, QString::fromLatin1(field), QString(), kMissingFromFile);
+    };
+    const TSpliceType type = GetSpliceType();
+    const bool beam = type == sptBeamEndPlate || type == sptBeamFlangePlate;
+    if (beam) {
+        refuse("cx1", "splice 1 position");
+        refuse("cx2", "splice 2 position");
+    } else {
+        if (!keys.contains(QStringLiteral("c#")))
+            NoteMissingFileLine(Id(), QStringLiteral("c#"), QStringLiteral("unique ID"),
+                                QStringLiteral("the splice is given a new one"));
+        if (!keys.contains(QStringLiteral("cl")))
+            NoteMissingFileLine(Id(), QStringLiteral("cl"), QStringLiteral("location"),
+                                QStringLiteral("the splice has no location"));
+        refuse("cns", "section");
+        refuse("cg", "steel grade");
+        refuse("ct", "splice type");
+    }
+    refuse("cbg", "bolt grade");
+    if (type == sptEndPlate || type == sptBeamEndPlate) {
+        static const std::pair<const char*, const char*> sizes[] = {
+            {"ceh", "end plate height"}, {"cew", "end plate width"},   {"cet", "end plate thickness"},
+            {"cne", "bolt pairs"},       {"cde", "bolt diameter"},     {"che", "bolt cross centres"},
+            {"cve", "bolt pitch"},       {"co1", "top to first bolt"}, {"co2", "top to second bolt"}};
+        for (const auto& [key, field] : sizes)
+            refuse(key, field);
+    } else {
+        static const std::pair<const char*, const char*> sizes[] = {
+            {"cfl", "flange plate length"},    {"cfb", "flange plate width"},
+            {"cft", "flange plate thickness"}, {"cnf", "flange bolt pairs"},
+            {"cdf", "flange bolt diameter"},   {"cof", "flange bolt end spacing"},
+            {"cvf", "flange bolt pitch"},      {"chf", "flange bolt cross centres"},
+            {"cwb", "web plate width"},        {"cwh", "web plate height"},
+            {"cwt", "web plate thickness"},    {"cnw", "web bolt pairs"},
+            {"cdw", "web bolt diameter"},      {"cvw", "web bolt pitch"},
+            {"chw", "web bolt cross centres"}};
+        for (const auto& [key, field] : sizes)
+            refuse(key, field);
+    }
 }
 
 } // namespace vt

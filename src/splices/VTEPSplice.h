@@ -15,7 +15,6 @@ public:
     using TBaseEPSplice::TBaseEPSplice;
 
     void AddSaveLines(QStringList& ts) override;
-    void Process(QString& Line) override { Data().Process(Line); }
     int BoltShearStrength() const override;
     int BoltTensionStrength() const override;
     // The plate and bolt dimensions of 0 laid out for the section (the detailing check's defaults);

@@ -28,7 +28,6 @@ public:
     float TensTot = 0;         // axial force in each flange from the design moment, kN
 
     void AddSaveLines(QStringList& ts) override;
-    void Process(QString& Line) override { Data().Process(Line); }
     int BoltShearStrength() const override;
     int BoltTensionStrength() const override;
     // The plate and bolt dimensions of 0 laid out for the section (the detailing check's defaults);

@@ -12,6 +12,8 @@
 #include "steelbeam/SteelViewPort.h"
 #include "steelbeam/WebOpening.h"
 
+#include <QSet>
+
 #include <memory>
 
 namespace vt
@@ -98,6 +100,10 @@ public:
     // A splice's lines ("ct" and the "c" lines after it) as read when no splice kinds are
     // registered (a program without them): written back unchanged, so nothing a file holds is lost.
     QStringList fKeptSpliceLines;
+    // While a file of the current form is read: the keys of the steel lines read (a key read a
+    // second time is named, not read), and the splice's lines read before its type line.
+    QSet<QString> fBlockKeys;
+    QStringList fHeldSpliceLines;
 
     // --- properties ---
     TBearings& Bearings();
@@ -142,6 +148,9 @@ public:
     // older forms beginning "s"). A line it takes is emptied; any other keeps its text. A steel
     // line too short for its key raises an error for the beam's reader to report.
     void Process(QString& Line) override;
+    // The beam's block has been read: a line it needs that is missing (steel, bearing, splice and
+    // opening lines) is refused as missing, or named with the default taken.
+    void FileBlockRead(const QStringList& lines, bool currentForm) override;
     // The steel view (window number of the calculation).
     void Disp(bool BringToFront) override;
     int GetStlGrade() const override { return static_cast<int>(Data->StlGrade); }

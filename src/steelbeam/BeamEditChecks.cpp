@@ -173,6 +173,12 @@ const NumberForm& DeflectionLimitForm()
     return f;
 }
 
+const NumberForm& OpeningLevelForm()
+{
+    static const NumberForm f{QStringLiteral("mm"), QString(), false};
+    return f;
+}
+
 const NumberForm& BearingAddLoadForm()
 {
     static const NumberForm f{QStringLiteral("kN"), QString(), true};
@@ -589,17 +595,12 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         }
     }
     // "=" centres the opening; otherwise mm from the top of the beam to the top of the opening.
-    const QString v = f.VPos.trimmed();
-    if (v.startsWith(QLatin1Char('=')))
-        return {};
-    if (PageFieldProblem p =
-            exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"),
-                      f.VPos, v, nullptr, 0.0, kMaxDimension_mm, mm, false);
-        p.Refused())
-        return p;
+    if (const QString why = OpeningLevelProblem(f.VPos); !why.isEmpty())
+        return problem(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"),
+                       f.VPos, why);
     // On a section that is the beam's for good, a level that leaves the web depths above and below
     // the opening more than a factor of two apart is one the beam can never take.
-    if (f.FixedD > 0.0 && f.Ht > 0) {
+    if (const QString v = f.VPos.trimmed(); !v.startsWith(QLatin1Char('=')) && f.FixedD > 0.0 && f.Ht > 0) {
         // The level as the check reads it (the text has passed its checks above).
         const double y = TryEvaluateExpression(v).value;
         const double above = y - f.FixedT, below = f.FixedD - 2.0 * f.FixedT - above - f.Ht;
@@ -617,6 +618,20 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         }
     }
     return {};
+}
+
+QString OpeningLevelProblem(const QString& text)
+{
+    const QString v = text.trimmed();
+    if (v.startsWith(QLatin1Char('=')))
+        return {};
+    // Read as every number field is: "100 kN", "100abc" or "N/A" is no level in mm.
+    EvalNoDialogScope noDialog;
+    if (v.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("a value is needed");
+    return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), text,
+                     v, &OpeningLevelForm(), 0.0, kMaxDimension_mm, QStringLiteral("mm"), false)
+        .reason;
 }
 
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM)

@@ -83,6 +83,8 @@ const NumberForm& RestraintPositionForm();
 const NumberForm& UserEffLengthForm();
 const NumberForm& DeflectionLimitForm();
 const NumberForm& BearingAddLoadForm();
+// The opening level (mm from the top of the beam), a number or formula in mm.
+const NumberForm& OpeningLevelForm();
 // Why a bearing's additional load that is not a reaction brought forward cannot be read: its
 // form, the evaluator's refusal or a value over 1,000,000 kN; empty when it can. The project
 // file's reading and the bearings page's Apply both ask this.
@@ -100,6 +102,9 @@ std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, dou
 // ownerId: the beam's item number (a reaction may be brought forward from an earlier item only).
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId);
 PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spanM);
+// Why an opening's level (mm from the top of the beam to the top of the opening, or "=" for an
+// opening centred) cannot be read, as the openings page refuses it; empty when it can.
+QString OpeningLevelProblem(const QString& text);
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM);
 
 // The whole-number fields of the splices page, by splice type: key, name, the field, and its

@@ -65,11 +65,12 @@ float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored)
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
             return 0.0f;
-        QString probe = xp;
+        // A reference with no duration takes the reaction of this load's, as a beam's load does.
+        QString probe = ReferenceOfDuration(xp, dead);
         const ReactionRefResult r = ReactionRefValue(probe, ownerId);
         if (!r.ok) {
             // The beam fails naming it; the mark stops it being read until it is corrected.
-            xp = probe;
+            xp = QLatin1Char('?') + xp;
             return 0.0f;
         }
         if (!std::isfinite(r.value)) {
@@ -447,6 +448,12 @@ void TBearings::redoStages(int& stage)
                   BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
                   ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
                   QStringLiteral(" kN");
+            // A reference given without its duration: how it was taken.
+            for (const bool dead : {true, false})
+                if (const QString note =
+                        DurationTakenNote(dead ? D.AddLoadDeadXP[i] : D.AddLoadLiveXP[i], dead);
+                    !note.isEmpty())
+                    e.A += QStringLiteral("  (") + note + QLatin1Char(')');
             const float ad = D.AddLoadDead[i];
             const float al = D.AddLoadLive[i];
             const QStringList b = FormulaFigureTexts(
@@ -464,7 +471,8 @@ void TBearings::redoStages(int& stage)
                 e.B = QStringLiteral("Factored additional load = ") + f[0] + QStringLiteral(" + ") + f[1] +
                       QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) +
                       QStringLiteral(" kN  (dead ") +
-                      BroughtForwardFactoredNote(D.AddLoadDeadXP[i], ad, fd, 2) + QLatin1Char(')');
+                      BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad, fd, 2) +
+                      QLatin1Char(')');
             }
             const int totalDec = DecPlacesForValue(total[i]);
             const QStringList c = FormulaFigureTexts(

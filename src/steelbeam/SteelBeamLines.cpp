@@ -5,19 +5,23 @@
 #include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadExpr.h"
 #include "platform/Xml.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace vt
 {
@@ -95,7 +99,7 @@ const char16_t kMaxWidthKey = 0xF3; // "ó"
 // The bit of a masonry line's key in TBearingData::MasonryLinesRead; 0 for any other key.
 std::uint8_t MasonryLineBit(QChar key)
 {
-    const qsizetype i = QStringLiteral("mswlpu").indexOf(key);
+    const qsizetype i = QStringLiteral("mswlput").indexOf(key);
     return i < 0 ? 0 : static_cast<std::uint8_t>(1u << i);
 }
 
@@ -176,9 +180,12 @@ constexpr int kMaxFileWidth_mm = 10000;
 QString BearingProcess(TBearingData& d, const QString& line)
 {
     const int k = CharAt(line, 2) == QLatin1Char('2') ? 2 : 1;
+    // While a file of the current form is read, a line read after other lines of its bearing (its
+    // lines in another order) keeps what they gave.
+    const bool currentForm = ReadingCurrentFormFile();
     const std::size_t e = TBearingData::idx(k);
     const QString v = PrjValueText(line);
-    const QString key = line.left(4).toLower();
+    QString key = line.left(4).toLower();
     const QString end = QStringLiteral("R%1 ").arg(k);
     d.MasonryLinesRead[e] |= MasonryLineBit(CharAt(line, 3));
     QString why, field;
@@ -189,26 +196,37 @@ QString BearingProcess(TBearingData& d, const QString& line)
     switch (CharAt(line, 3).unicode()) {
     case u't': {
         // "0" to "3" as written; an empty value (older files) is no bearing check.
+        // An empty value is an older file's; the current form writes the digit.
         static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                           QStringLiteral("3"), QString()};
         field = end + QStringLiteral("bearing type");
-        if (const std::optional<int> i = FileCodeIndex(v, codes))
+        if (const std::optional<int> i = FileCodeIndex(v, currentForm ? codes.mid(0, 4) : codes))
             d.BTyp[e] = static_cast<std::uint8_t>(*i == 4 ? 0 : *i);
         else
             why = FileCodeProblem(codes.mid(0, 4));
-        d.IncAddLoad[e] = false;
-        d.DetailLines(k).clear();
-        d.MasonryLinesRead[e] = 0;
+        if (!currentForm) {
+            d.IncAddLoad[e] = false;
+            d.DetailLines(k).clear();
+            d.MasonryLinesRead[e] = 0;
+        }
+        d.MasonryLinesRead[e] |= MasonryLineBit(QLatin1Char('t'));
         break;
     }
     case u'+':
         d.IncAddLoad[e] = true;
-        if (CharAt(line, 4) == QLatin1Char('d'))
-            d.AddLoadDeadXP[e] = v;
-        else if (CharAt(line, 4) == QLatin1Char('l'))
-            d.AddLoadLiveXP[e] = v;
-        else
+        if (CharAt(line, 4) == QLatin1Char('d') || CharAt(line, 4) == QLatin1Char('l')) {
+            const bool dead = CharAt(line, 4) == QLatin1Char('d');
+            (dead ? d.AddLoadDeadXP[e] : d.AddLoadLiveXP[e]) = v;
+            key = FileLineKey(line);
+            // As the bearings page takes it: empty is no load of that duration; "N/A" is none of
+            // a load's texts, never read as 0 kN.
+            field = end +
+                    (dead ? QStringLiteral("additional dead load") : QStringLiteral("additional live load"));
+            if (currentForm && v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+                why = QStringLiteral("is not a load: a value, or nothing for no load, is needed");
+        } else {
             d.AddLoadDesc[e] = v;
+        }
         break;
     case u'/': {
         const QString t = PrjUnescapeText(v);
@@ -288,10 +306,16 @@ void TBaseStlBeam::Process(QString& Line)
     if (Line.isEmpty())
         return;
 
+    const bool currentForm = ReadingCurrentFormFile();
     if (Line.at(0) == QLatin1Char('c')) {
         // "ct" makes the splice of its type; the splice reads the "c" lines after it. Without the
-        // splice kinds the lines are kept as read and written back.
+        // splice kinds the lines are kept as read and written back. In a file of the current form
+        // the splice's lines read before its type line are read once it has made the splice.
+        if (CharAt(Line, 1) == QLatin1Char('t') && currentForm && fBlockKeys.contains(QStringLiteral("ct")))
+            return; // given twice: named and kept by the project reader
         if (CharAt(Line, 1) == QLatin1Char('t')) {
+            if (currentForm)
+                fBlockKeys.insert(QStringLiteral("ct"));
             // "End plate" or "Flange plate" as written ("E" or "F" alone as well). Any other type is
             // refused: the beam is not designed, and the line with the splice's lines after it is kept
             // as read and saved back.
@@ -315,6 +339,17 @@ void TBaseStlBeam::Process(QString& Line)
             if (!Splice)
                 fKeptSpliceLines << Line;
             Line.clear();
+            for (QString held : std::exchange(fHeldSpliceLines, {})) {
+                Process(held);
+                if (!held.isEmpty()) {
+                    TBaseItem* beam = GetItemById(OwnerId);
+                    KeepUnreadBlockLine(beam ? *beam : static_cast<TBaseItem&>(*this), held);
+                }
+            }
+        } else if (currentForm && !Splice && fKeptSpliceLines.isEmpty() &&
+                   !fBlockKeys.contains(QStringLiteral("ct"))) {
+            fHeldSpliceLines << Line;
+            Line.clear();
         } else if (Splice) {
             Splice->Process(Line);
         } else if (!fKeptSpliceLines.isEmpty()) {
@@ -335,6 +370,25 @@ void TBaseStlBeam::Process(QString& Line)
     const QChar c3 = CharAt(line, 2);
     const QString v = PrjValueText(line);
     TBeamSteelData& d = *Data;
+    if (currentForm) {
+        // Read by its own key: a key the current form never writes (older files' keys read as
+        // nothing, a bearing of no end), or one given a second time, is left to the project
+        // reader, which names it and keeps it as read.
+        const QString key = FileLineKey(line);
+        const bool repeats = c2 == QLatin1Char('/') || c2 == QLatin1Char('(') || c2 == QLatin1Char(')') ||
+                             (c2 == QLatin1Char('b') && CharAt(line, 3) == QLatin1Char('/'));
+        const bool olderKey =
+            QStringLiteral("hce").contains(c2) ||
+            (c2 == QLatin1Char('i') && (c3 == QLatin1Char('+') || c3 == QLatin1Char('-'))) ||
+            (c2 == QLatin1Char('b') && (c3 != QLatin1Char('1') && c3 != QLatin1Char('2'))) ||
+            (c2 == QLatin1Char('b') && QStringLiteral("fd").contains(CharAt(line, 3)));
+        if (olderKey || (!repeats && fBlockKeys.contains(key)))
+            return;
+        if (!repeats)
+            fBlockKeys.insert(key);
+    } else if (c2 == QLatin1Char('b') && c3 != QLatin1Char('1') && c3 != QLatin1Char('2')) {
+        return; // a bearing of no end is none of the beam's
+    }
     Line.clear();
     // A value that cannot be read is kept as read: the beam fails with the reason (one notice per
     // beam and read) and saves the text back unchanged.
@@ -402,7 +456,9 @@ void TBaseStlBeam::Process(QString& Line)
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("bg"), QStringLiteral("steel grade"), v, codes))
             d.StlGrade = *i % 2 == 1 ? TStlGrade::S355 : TStlGrade::S275;
-        d.Notes.clear();
+        // (Older files' notes follow their grade line; in the current form they may come first.)
+        if (!currentForm)
+            d.Notes.clear();
         break;
     }
     case u'h':
@@ -424,7 +480,9 @@ void TBaseStlBeam::Process(QString& Line)
         case u'4':
         case u'5': {
             const int i = c3.unicode() - u'0';
-            if (i == 1)
+            // A file's restraint lines give the positions in any order: the second is never
+            // cleared by the first read after it.
+            if (i == 1 && !ProjectLoading())
                 d.RestXP[2].clear();
             d.RestCond = srcSome;
             d.RestXP[static_cast<std::size_t>(i)] = v;
@@ -498,9 +556,10 @@ void TBaseStlBeam::Process(QString& Line)
     }
     case u'r': {
         const int end = c3 == QLatin1Char('1') ? 1 : 2;
+        // An empty value is an older file's (condition E); the current form writes the letter.
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("br%1").arg(end), QStringLiteral("R%1 end restraint").arg(end),
-                              v, kRestraintCodes))
+                              v, currentForm ? kRestraintCodes.mid(0, 13) : kRestraintCodes))
             d.RSup[static_cast<std::size_t>(end)] = RestraintCode(
                 kRestraintCodes.at(*i).isEmpty() ? QLatin1Char('?') : kRestraintCodes.at(*i).at(0));
         break;
@@ -518,7 +577,8 @@ void TBaseStlBeam::Process(QString& Line)
                                           QStringLiteral("N"),
                                           QString()};
         if (const std::optional<int> i =
-                readSteelCode(QStringLiteral("bw"), QStringLiteral("web check flags"), v, codes)) {
+                readSteelCode(QStringLiteral("bw"), QStringLiteral("web check flags"), v,
+                              currentForm ? codes.mid(0, 6) : codes)) {
             const QString t = codes.at(*i) + codes.at(*i) + QStringLiteral("YY");
             d.WebCheckR1 = t.at(0) == QLatin1Char('Y');
             d.WebCheckR2 = t.at(1) == QLatin1Char('Y');
@@ -557,10 +617,302 @@ void TBaseStlBeam::Process(QString& Line)
     }
 }
 
+void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
+{
+    fBlockKeys.clear();
+    // Splice lines held for a type line that never came are named and kept as read (with the
+    // beam, whose block is saved).
+    TBaseItem* beam = GetItemById(OwnerId);
+    for (const QString& held : std::exchange(fHeldSpliceLines, {}))
+        KeepUnreadBlockLine(beam ? *beam : static_cast<TBaseItem&>(*this), held);
+    if (!currentForm)
+        return;
+    const QSet<QString> keys = FileLineKeys(lines);
+    TBeamSteelData& d = *Data;
+    // A line the beam needs, missing: refused as read empty, so that the beam is not designed and
+    // a save writes the line empty (named again when read) until the editor gives its value.
+    const auto refuse = [&](const char* key, const char* field) {
+        const QString k = QString::fromLatin1(key);
+        if (d.Refused.Find(k))
+            return;
+        d.Refused.Set({k, QString::fromLatin1(field), QString(), kMissingFromFile});
+        NoteLineMissingFromFile(OwnerId, k);
+        if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + k))
+            NoteReadNotice(
+                QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. The "
+                               "item is not designed until the value is given.")
+                    .arg(OwnerId)
+                    .arg(k, QString::fromLatin1(field)));
+    };
+    const auto has = [&](const char* key) { return keys.contains(QString::fromLatin1(key)); };
+    const auto noteFileRefusal = [this](const QString& what) {
+        if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+            NoteReadNotice(QStringLiteral("Item %1: %2 in the project file. The item is not designed until "
+                                          "the value is corrected.")
+                               .arg(OwnerId)
+                               .arg(what));
+    };
+    const bool designs = d.SSort != TStlOrder::soCheck;
+    if (!has("bg"))
+        refuse("bg", "steel grade");
+    if (!has("b1") && !has("b2") && !has("b3"))
+        refuse("b1", "number of members");
+    if (!has("bl")) {
+        d.SpanMaxDefXP.clear();
+        refuse("bl", "span deflection limit");
+    }
+    struct Text {
+        const char* key;
+        const char* field;
+        QString* value;
+    };
+    for (const Text& t : {Text{"bf1", "R1 cantilever effective length", &d.CantR1EffLXP},
+                          Text{"bf2", "R2 cantilever effective length", &d.CantR2EffLXP},
+                          Text{"bm1", "R1 cantilever deflection limit", &d.CantR1MaxDefXP},
+                          Text{"bm2", "R2 cantilever deflection limit", &d.CantR2MaxDefXP}})
+        if (!has(t.key)) {
+            t.value->clear();
+            refuse(t.key, t.field);
+        }
+    if (!has("bd"))
+        refuse("bd", "destabilising load flag");
+    if (!has("bo"))
+        refuse("bo", "selection order");
+    if (!has("bw"))
+        refuse("bw", "web check flags");
+    if (!has("br1"))
+        refuse("br1", "R1 end restraint");
+    if (!has("br2"))
+        refuse("br2", "R2 end restraint");
+    // The restraint lines: the condition, or the positions 1 to n each given.
+    int highest = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (keys.contains(QStringLiteral("bi%1").arg(i)))
+            highest = i;
+    if (!has("bi0") && !has("bif") && !has("biu") && highest == 0)
+        refuse("bi", "restraints");
+    for (int i = 1; i < highest; ++i)
+        if (!keys.contains(QStringLiteral("bi%1").arg(i))) {
+            d.RestXP[static_cast<std::size_t>(i)].clear();
+            refuse(QStringLiteral("bi%1").arg(i).toLatin1().constData(), "restraint position");
+        }
+    if (has("biu") && !has("bil")) {
+        d.UserEffLXP.clear();
+        refuse("bil", "effective length");
+    }
+    if (d.SSort == TStlOrder::soCheck && has("bo") && !has("bn")) {
+        // A beam checked names its section: without it no other section stands in.
+        refuse("bn", "section");
+        Chk = true;
+        if (d.StlSecIdx() < 0)
+            d.SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
+    }
+    const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
+    const QString maxKey = QStringLiteral("b") + QChar(kMaxWidthKey);
+    if (!has("bu"))
+        NoteMissingFileLine(OwnerId, QStringLiteral("bu"), QStringLiteral("section types"),
+                            QStringLiteral("the types \"") + ConsiderSecs() + QStringLiteral("\" are taken"));
+    if (designs) {
+        for (const auto& [key, field] :
+             {std::pair{minKey, "minimum section width"}, std::pair{maxKey, "maximum section width"}})
+            if (!keys.contains(key) && !d.Refused.Find(key)) {
+                d.Refused.Set({key, QString::fromLatin1(field), QString(), kMissingFromFile});
+                NoteLineMissingFromFile(OwnerId, key);
+                if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + key))
+                    NoteReadNotice(
+                        QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. "
+                                       "The item is not designed until the value is given.")
+                            .arg(OwnerId)
+                            .arg(key, QString::fromLatin1(field)));
+            }
+    } else {
+        if (!keys.contains(minKey) || !keys.contains(maxKey))
+            NoteMissingFileLine(OwnerId, minKey + QLatin1Char('/') + maxKey, QStringLiteral("section widths"),
+                                QStringLiteral("the beam, checked, chooses no section"));
+    }
+    // The expression fields read as the steel page takes them typed (the calculation holds them to
+    // their form and range): an empty value or "N/A" is refused, never taken as a default or as
+    // 0 mm; a restraint position at a support, or at the place of another, is refused, never
+    // dropped by the calculation without a word.
+    {
+        const auto refuseText = [&](const QString& key, const QString& field, const QString& text,
+                                    const QString& why) {
+            if (d.Refused.Find(key))
+                return;
+            d.Refused.Set({key, field, text, why});
+            noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(text), why));
+        };
+        const auto blank = [](const QString& t) {
+            return t.trimmed().isEmpty() ||
+                   t.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+        };
+        struct Needed {
+            const char* key;
+            const char* field;
+            const QString* text;
+            bool needed;
+        };
+        for (const Needed& n : {Needed{"bf1", "R1 cantilever effective length", &d.CantR1EffLXP, true},
+                                Needed{"bf2", "R2 cantilever effective length", &d.CantR2EffLXP, true},
+                                Needed{"bl", "span deflection limit", &d.SpanMaxDefXP, true},
+                                Needed{"bm1", "R1 cantilever deflection limit", &d.CantR1MaxDefXP, true},
+                                Needed{"bm2", "R2 cantilever deflection limit", &d.CantR2MaxDefXP, true},
+                                Needed{"bil", "effective length", &d.UserEffLXP, d.RestCond == srcUser}})
+            if (n.needed && has(n.key) && blank(*n.text))
+                refuseText(QString::fromLatin1(n.key), QString::fromLatin1(n.field), *n.text,
+                           QStringLiteral("a value is needed"));
+        if (d.RestCond == srcSome) {
+            const double span = Loads ? Loads->Span() : 0.0;
+            const bool spanKnown = span > 0.0;
+            const QString allowed = QStringLiteral(" (allowed: more than 0 and less than %1 m%2)")
+                                        .arg(QString::number(spanKnown ? span : kMaxLoadReach_m),
+                                             spanKnown ? QStringLiteral(", the span") : QString());
+            std::array<float, 6> at{};
+            for (int i = 1; i <= highest; ++i) {
+                const QString key = QStringLiteral("bi%1").arg(i);
+                const QString field = QStringLiteral("restraint position %1").arg(i);
+                const QString& t = d.RestXP[static_cast<std::size_t>(i)];
+                if (!keys.contains(key))
+                    continue;
+                if (blank(t)) {
+                    refuseText(
+                        key, field, t,
+                        QStringLiteral("a value is needed: a place between the supports, in m from R1"));
+                    continue;
+                }
+                // Its value as the calculation takes it (single precision); a text that is no
+                // position is refused by the calculation with its reason.
+                const std::optional<double> plain = PrjFileNumber(t);
+                double v = plain.value_or(0.0);
+                if (!plain) {
+                    if (!ExprTextProblem(t, &RestraintPositionForm()).isEmpty())
+                        continue;
+                    v = ExprTextValue(t, &RestraintPositionForm());
+                }
+                const float vf = static_cast<float>(v);
+                at[static_cast<std::size_t>(i)] = vf;
+                if (vf == 0.0f)
+                    refuseText(key, field, t,
+                               QStringLiteral("at the support R1, not between the supports") + allowed);
+                else if (spanKnown && vf == static_cast<float>(span))
+                    refuseText(key, field, t,
+                               QStringLiteral("at the support R2, not between the supports") + allowed);
+                else
+                    for (int j = 1; j < i; ++j)
+                        if (at[static_cast<std::size_t>(j)] > 0.0f && at[static_cast<std::size_t>(j)] == vf) {
+                            refuseText(
+                                key, field, t,
+                                QStringLiteral("the same place as restraint position %1 (each place once)")
+                                    .arg(j));
+                            break;
+                        }
+            }
+        }
+    }
+    if (!has("bmsn"))
+        NoteMissingFileLine(OwnerId, QStringLiteral("bmsn"), QStringLiteral("multi-section note flag"),
+                            d.AutoAddMultiSecNote ? QStringLiteral("the note is added")
+                                                  : QStringLiteral("no note is added"));
+    if (!has("bpb"))
+        NoteMissingFileLine(OwnerId, QStringLiteral("bpb"), QStringLiteral("full buckling calculation flag"),
+                            d.PrintFullPbCalc ? QStringLiteral("it is printed")
+                                              : QStringLiteral("it is not printed"));
+    if (!has("b?"))
+        NoteMissingFileLine(OwnerId, QStringLiteral("b?"), QStringLiteral("flag percentage"),
+                            QStringLiteral("%1 % is taken").arg(d.FlagIf));
+    if (!has("bq"))
+        NoteMissingFileLine(OwnerId, QStringLiteral("bq"), QStringLiteral("show details flag"),
+                            d.ShowDetails ? QStringLiteral("details are shown")
+                                          : QStringLiteral("no details are shown"));
+
+    // The bearings: the type of each end, and the lines its type writes.
+    TBearingData& b = Bearings().Data;
+    for (int k = 1; k <= 2; ++k) {
+        const std::size_t e = TBearingData::idx(k);
+        const QString B = QStringLiteral("bb") + QString::number(k);
+        const QString end = QStringLiteral("R%1 ").arg(k);
+        const auto refuseBearing = [&](const QString& key, const QString& field) {
+            if (b.Refused.Find(key))
+                return;
+            b.Refused.Set({key, end + field, QString(), kMissingFromFile});
+            NoteLineMissingFromFile(OwnerId, key);
+            if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + key))
+                NoteReadNotice(
+                    QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. "
+                                   "The item is not designed until the value is given.")
+                        .arg(OwnerId)
+                        .arg(key, end + field));
+        };
+        if (!keys.contains(B + QStringLiteral("t"))) {
+            refuseBearing(B + QStringLiteral("t"), QStringLiteral("bearing type"));
+            continue;
+        }
+        const bool addLoad = keys.contains(B + QStringLiteral("+")) ||
+                             keys.contains(B + QStringLiteral("+dead")) ||
+                             keys.contains(B + QStringLiteral("+live"));
+        if (addLoad) {
+            if (!keys.contains(B + QStringLiteral("+")))
+                NoteMissingFileLine(OwnerId, B + QStringLiteral("+"),
+                                    end + QStringLiteral("additional load description"),
+                                    QStringLiteral("the load has no description"));
+            // An additional load missing is never taken as none (an empty one is none): it is
+            // marked for correction ("?"), which is saved back, and the beam is not designed.
+            for (const char* dl : {"dead", "live"})
+                if (!keys.contains(B + QLatin1Char('+') + QLatin1String(dl))) {
+                    (QLatin1String(dl) == QLatin1String("dead") ? b.AddLoadDeadXP[e] : b.AddLoadLiveXP[e]) =
+                        QStringLiteral("?");
+                    NoteMissingFileLine(
+                        OwnerId, B + QLatin1Char('+') + QLatin1String(dl),
+                        end + QStringLiteral("additional %1 load").arg(QLatin1String(dl)),
+                        QStringLiteral("it is marked \"?\" and the beam is not designed until "
+                                       "it is given"));
+                }
+        }
+        if (b.BTyp[e] != kBearPadstone && b.BTyp[e] != kBearPlate)
+            continue;
+        if (!keys.contains(B + QStringLiteral("m")))
+            NoteMissingFileLine(OwnerId, B + QStringLiteral("m"), end + QStringLiteral("masonry description"),
+                                QStringLiteral("the masonry strength is taken as entered"));
+        const std::pair<const char*, QString> sizes[] = {
+            {"s", QStringLiteral("masonry strength")},
+            {"w", QStringLiteral("bearing width")},
+            {"l", QStringLiteral("bearing length")},
+            {"p", QStringLiteral("padstone height or plate thickness")}};
+        for (const auto& [key, field] : sizes)
+            if (!keys.contains(B + QLatin1String(key)))
+                refuseBearing(B + QLatin1String(key), field);
+        if (b.BTyp[e] == kBearPadstone && !keys.contains(B + QStringLiteral("u")))
+            refuseBearing(B + QStringLiteral("u"), QStringLiteral("unreinforced padstone flag"));
+    }
+
+    // The splice's lines, as its type writes them.
+    if (Splice && SpliceType() != sptNone) {
+        QStringList spliceLines;
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1Char('c')))
+                spliceLines << l;
+        Splice->FileBlockRead(spliceLines, currentForm);
+    }
+    // The openings' lines, opening by opening.
+    if (TVTHoleList* holes = Holes(false))
+        holes->FileBlockRead(currentForm);
+}
+
 // ---- project file: writer ------------------------------------------------------------------------
 
 int TStlBeam::SavedRestraintCount() const
 {
+    // Positions refused when the file was read go back as read, each in its line.
+    int refused = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (Data->Refused.Find(QStringLiteral("bi%1").arg(i)))
+            refused = i;
+    if (refused > 0) {
+        for (int i = refused + 1; i <= 5; ++i)
+            if (!Data->RestXP[static_cast<std::size_t>(i)].isEmpty())
+                refused = i;
+        return refused;
+    }
     if (NoOfRestraints > 0)
         return std::min(NoOfRestraints, 5);
     // Before the restraints are evaluated the entered positions are the count, so that a beam
@@ -584,9 +936,12 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("bg [steel grade]=") +
               asRead("bg", d.StlGrade == TStlGrade::S355 ? QStringLiteral("50") : QStringLiteral("43"));
     const int n = NoOfSecs();
-    ts << (n == 3   ? QStringLiteral("b3 [triple section beam]")
-           : n == 2 ? QStringLiteral("b2 [twin section beam]")
-                    : QStringLiteral("b1 [single section]"));
+    // A line missing from the file it was read from stays missing (it is named again), until the
+    // editor gives its value: the members and the restraints have no value to keep as read.
+    if (!d.Refused.Find(QStringLiteral("b1")))
+        ts << (n == 3   ? QStringLiteral("b3 [triple section beam]")
+               : n == 2 ? QStringLiteral("b2 [twin section beam]")
+                        : QStringLiteral("b1 [single section]"));
     ts << QStringLiteral("bmsn [multi-sec note]=") + asRead("bmsn", Flag(d.AutoAddMultiSecNote));
     ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
     const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
@@ -608,7 +963,9 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("br1[end restraint]=") + asRead("br1", RestraintLetter(d.RSup[1]));
     ts << QStringLiteral("br2[end restraint]=") + asRead("br2", RestraintLetter(d.RSup[2]));
     const int restraints = SavedRestraintCount();
-    if (restraints > 0) {
+    if (d.Refused.Find(QStringLiteral("bi"))) {
+        // (missing from the file read)
+    } else if (restraints > 0) {
         for (int i = 1; i <= restraints; ++i)
             ts << QStringLiteral("bi") + QString::number(i) + QStringLiteral("[restraint ") +
                       QString::number(i) + QStringLiteral("]=") + d.RestXP[static_cast<std::size_t>(i)];

@@ -3,6 +3,7 @@
 
 #include "core/TextUtils.h"
 #include "platform/Xml.h"
+#include "project/ProjectReader.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/WebOpeningDrawing.h"
 #include "steelbeam/WebOpeningView.h"
@@ -150,7 +151,9 @@ void TStlBeamSide::ProcessHoleLine(QString& line)
 {
     TVTHoleList* h = calc_.Holes(true);
     h->fId = calc_.OwnerId;
-    if (line.startsWith(QLatin1String("ox")))
+    // Each "ox" line begins an opening in older files. In a file of the current form the list
+    // begins each opening itself, by the keys of its lines (which may come in any order).
+    if (line.startsWith(QLatin1String("ox")) && !ReadingCurrentFormFile())
         h->AddHole();
     h->Process(line);
 }

@@ -67,6 +67,9 @@ struct THolePosData {
     // "ox", "ol", "od"): the beam fails naming them and they are saved back as read, until the
     // editor writes values in their place.
     FileRefusals Refused;
+    // The keys of its lines read from a project file of the current form ("x", "l", "d", "y", "s",
+    // "t", "w"): a key met again starts the next opening.
+    QString FileKeysRead;
 };
 
 template <typename T> struct TopBottom {
@@ -267,8 +270,14 @@ public:
     TBaseHole* AddHole() override;
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& lcm) override;
+    // The beam's block has been read: with `currentForm`, an opening missing a line of its own is
+    // refused as missing (its position or size) or named (the others, with what it takes).
+    void FileBlockRead(bool currentForm);
     // Recalculates every opening (the openings window pulls fresh lines afterwards).
     void Refresh() { RecalcAll(); }
+
+private:
+    QString fFlagKeysRead; // "n", "p": the list's flag lines read from the block
 };
 
 // Number texts of the opening report.

@@ -11,13 +11,16 @@
 #include "platform/Xml.h"
 #include "project/BaseItem.h"
 #include "project/FileValues.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/StlSection.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vt
 {
@@ -115,7 +118,7 @@ void TVTHole::AddSaveLines(QStringList& ts)
               p.Refused.AsRead(QStringLiteral("ox"), FloatToDotStr(3, false, p.x1));
     ts << QStringLiteral("ol [length]=") + p.Refused.AsRead(QStringLiteral("ol"), QString::number(p.Len));
     ts << QStringLiteral("od [depth]=") + p.Refused.AsRead(QStringLiteral("od"), QString::number(p.Ht));
-    ts << QStringLiteral("oy [ypos]=") + p.VPosXP;
+    ts << QStringLiteral("oy [ypos]=") + p.Refused.AsRead(QStringLiteral("oy"), p.VPosXP);
     ts << QStringLiteral("os [stiffeners both sides]=") +
               p.Refused.AsRead(QStringLiteral("os"),
                                p.Stiff2Sides ? QStringLiteral("1") : QStringLiteral("0"));
@@ -443,7 +446,11 @@ void readOpeningSize(THolePosData& p, int number, const QString& line, const cha
 {
     int v = 0;
     const QString text = PrjValueText(line);
-    const QString why = FileWholeNumberProblem(text.trimmed(), 0, kMaxOpeningSizeMm, v);
+    QString why = FileWholeNumberProblem(text.trimmed(), 0, kMaxOpeningSizeMm, v);
+    // An opening of 0 mm is none: refused by name as the editor refuses it, never left out of the
+    // check (the other openings keep their numbers).
+    if (why.isEmpty() && v == 0)
+        why = QStringLiteral("is 0 mm: an opening needs a size");
     const QString k = QString::fromLatin1(key);
     if (why.isEmpty()) {
         value = v;
@@ -457,16 +464,19 @@ void readOpeningSize(THolePosData& p, int number, const QString& line, const cha
 void readOpeningPosition(THolePosData& p, int number, const QString& line)
 {
     const QString text = PrjValueText(line);
-    bool ok = false;
-    const double x = text.trimmed().toDouble(&ok);
+    // The file's own form: digits with "." (as the writer writes 2.500), never an exponent or a
+    // decimal comma.
+    const std::optional<double> read = PrjFileNumber(text);
+    const bool ok = read.has_value();
+    const double x = read.value_or(0.0);
     const QString k = QStringLiteral("ox");
     if (ok && std::isfinite(x) && x >= 0 && x <= kMaxSpan_m) {
         p.x1 = static_cast<float>(x);
         p.Refused.Drop(k);
         return;
     }
-    const QString why =
-        ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m") : QStringLiteral("is not a number");
+    const QString why = ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m")
+                                               : QStringLiteral("is not a number in the file's own form");
     p.Refused.Set({k, QStringLiteral("opening %1 position (m from R1)").arg(number), text, why});
 }
 
@@ -506,7 +516,27 @@ void TVTHoleList::Process(QString& lcm)
 {
     const QString line = lcm;
     lcm.clear();
-    if (fHoles.empty() || line.size() < 2)
+    if (line.size() < 2)
+        return;
+    const QChar key = line.at(1);
+    if (ReadingCurrentFormFile()) {
+        if (key == QLatin1Char('n') || key == QLatin1Char('p')) {
+            // The list's flags, once each; an opening's own lines belong to the opening before.
+            if (fHoles.empty() || fFlagKeysRead.contains(key)) {
+                lcm = line; // named and kept by the project reader
+                return;
+            }
+            fFlagKeysRead += key;
+        } else if (QStringLiteral("xldystw").contains(key)) {
+            // Each "ox" begins an opening, as the writer writes it; an opening's other line before
+            // any (or one it has had) begins one of its own, named when the block ends.
+            if (key == QLatin1Char('x') || fHoles.empty() ||
+                fHoles.back()->PosData.FileKeysRead.contains(key))
+                AddHole();
+            fHoles.back()->PosData.FileKeysRead += key;
+        }
+    }
+    if (fHoles.empty())
         return;
     THolePosData& p = fHoles.back()->PosData;
     const int number = Count();
@@ -555,12 +585,76 @@ void TVTHoleList::Process(QString& lcm)
     case 'x':
         readOpeningPosition(p, number, line);
         break;
-    case 'y':
+    case 'y': {
+        // "=" centres the opening; otherwise its level in mm from the top of the beam, read as
+        // the editor reads it (empty, "N/A", letters or a unit are refused, never read as 0).
         p.VPosXP = PrjValueText(line);
+        const QString why = OpeningLevelProblem(p.VPosXP);
+        if (why.isEmpty())
+            p.Refused.Drop(QStringLiteral("oy"));
+        else
+            p.Refused.Set({QStringLiteral("oy"),
+                           QStringLiteral("opening %1 level from the top of the beam (mm)").arg(number),
+                           p.VPosXP, why});
         break;
+    }
     default:
         lcm = line;
         break;
+    }
+}
+
+void TVTHoleList::FileBlockRead(bool currentForm)
+{
+    const QString flagKeys = std::exchange(fFlagKeysRead, {});
+    if (!currentForm) {
+        for (auto& h : fHoles)
+            h->PosData.FileKeysRead.clear();
+        return;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        THolePosData& p = fHoles[static_cast<std::size_t>(i)]->PosData;
+        struct Need {
+            char key;
+            const char* field;
+        };
+        static const Need needs[] = {{'x', "position (m from R1)"},
+                                     {'l', "length (mm)"},
+                                     {'d', "depth (mm)"},
+                                     {'y', "level from the top of the beam (mm)"},
+                                     {'s', "stiffeners both sides flag"},
+                                     {'t', "stiffener thickness code"},
+                                     {'w', "weld size (mm)"}};
+        for (const Need& n : needs) {
+            if (p.FileKeysRead.contains(QLatin1Char(n.key)))
+                continue;
+            // Never taken as the new opening's value: refused as missing (saved back empty).
+            const QString k = QStringLiteral("o") + QLatin1Char(n.key);
+            if (n.key == 'y')
+                p.VPosXP.clear();
+            p.Refused.Set({k, QStringLiteral("opening %1 %2").arg(i + 1).arg(QString::fromLatin1(n.field)),
+                           QString(), kMissingFromFile});
+            NoteLineMissingFromFile(fId, k);
+            if (FirstNoticeOfRead(fId, QStringLiteral("missing opening %1 %2").arg(i + 1).arg(k)))
+                NoteReadNotice(
+                    QStringLiteral("Item %1: the line \"%2\" of opening %3 (%4) is missing from the "
+                                   "project file. The item is not designed until the value is given.")
+                        .arg(fId)
+                        .arg(k)
+                        .arg(i + 1)
+                        .arg(QString::fromLatin1(n.field)));
+        }
+        p.FileKeysRead.clear();
+    }
+    if (Count() > 0) {
+        if (!flagKeys.contains(QLatin1Char('n')))
+            NoteMissingFileLine(fId, QStringLiteral("on"), QStringLiteral("openings' full notes flag"),
+                                AddIntroNotes ? QStringLiteral("the notes are printed")
+                                              : QStringLiteral("the notes are not printed"));
+        if (!flagKeys.contains(QLatin1Char('p')))
+            NoteMissingFileLine(fId, QStringLiteral("op"), QStringLiteral("openings' print diagram flag"),
+                                AddDiag ? QStringLiteral("the diagram is printed")
+                                        : QStringLiteral("the diagram is not printed"));
     }
 }
 

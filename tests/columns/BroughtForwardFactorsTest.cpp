@@ -227,8 +227,8 @@ TEST_F(BroughtForwardFactors, DeadReactionOfNothingFactoredToSomething)
 
 // A reference whose duration is not its load's ("#1R1L" in a dead load, "#1R1D" in a live one) is
 // refused by name in a beam and in a column alike, its text kept as typed; a reference without a
-// duration takes the beam load's (as the program always did), and a column's total reference
-// keeps its old reading (the beam's worst factored reaction, factored again by the load's factor).
+// duration takes the reaction of its load's duration in a beam and in a column alike, its text kept
+// as typed (a column took the beam's worst factored reaction and factored it again).
 TEST_F(BroughtForwardFactors, ReferenceOfTheOtherDurationIsRefusedAlike)
 {
     TBeam* a = beam(4.0, {load('U', duDead, "Dead", "6"), load('U', duLive, "Live", "5"),
@@ -253,16 +253,22 @@ TEST_F(BroughtForwardFactors, ReferenceOfTheOtherDurationIsRefusedAlike)
     EXPECT_EQ(l.Load(0)->InvalidReason(), QString::fromLatin1(liveInDead));
     EXPECT_EQ(l.Load(1)->Ld1XP(), QStringLiteral("#1R1D"));
     EXPECT_EQ(l.Load(1)->InvalidReason(), QString::fromLatin1(deadInLive));
-    EXPECT_EQ(l.Load(2)->Ld1XP(), QStringLiteral("#1R1D"));
+    EXPECT_EQ(l.Load(2)->Ld1XP(), QStringLiteral("#1R1"));
     EXPECT_EQ(l.Load(2)->InvalidReason(), QString());
     EXPECT_TRUE(b->InputUnread());
 
     EXPECT_TRUE(c->HasUnreadInput());
     EXPECT_EQ(c->Loads->At(0)->LoadXP(), QStringLiteral("#1R1L"));
     EXPECT_TRUE(plain(c->PrintLines).join(QLatin1Char('\n')).contains(QString::fromLatin1(liveInDead)));
-    // 1.4 x 22.80 = 31.92 kN, more than the beam's own 22.80.
+    // The beam's dead R1, factored as the beam counts it (1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN), never
+    // its worst factored reaction factored again (1.4 x 22.80 = 31.92 kN); the sheet says how.
     EXPECT_FALSE(d->HasUnreadInput());
-    EXPECT_NEAR(d->TotLoadFact(), 1.4f * 22.8f, 1e-3f);
+    EXPECT_NEAR(d->TotLoadFact(), 6.8f, 1e-3f);
+    EXPECT_EQ(d->Loads->At(0)->LoadXP(), QStringLiteral("#1R1"));
+    EXPECT_TRUE(
+        plain(d->PrintLines)
+            .join(QLatin1Char('\n'))
+            .contains(QStringLiteral("#1R1: no D or L given, taken as #1R1D, the dead reaction of item 1")));
 
     // Saved as typed, and read back the same.
     const QString path = dir.filePath(QStringLiteral("refs.vt7"));
@@ -277,8 +283,9 @@ TEST_F(BroughtForwardFactors, ReferenceOfTheOtherDurationIsRefusedAlike)
 }
 
 // A column giving its reactions: its factored dead, live or total load. A column taking another's
-// total "#2R1" in a dead load took 1.4 x (100 + 50) = 210 kN of a column whose own factored load is
-// 1.4 x 100 + 1.6 x 50 = 220 kN: it takes 220 kN.
+// reaction "#1R1" in a dead load takes its dead reaction, 1.4 x 100 = 140 kN (it took the total,
+// 150 kN, with the column's own factored 220 kN); with "#1R1L" in a live load beside it, the two
+// give 1.4 x 100 + 1.6 x 50 = 220 kN. Never a factored total factored again.
 TEST_F(BroughtForwardFactors, ColumnTakesAnotherColumnsFactoredTotal)
 {
     TVTStanchion* below = checkedColumn("203x203x46 UC");
@@ -288,13 +295,18 @@ TEST_F(BroughtForwardFactors, ColumnTakesAnotherColumnsFactoredTotal)
     addLoad(*below, "Roof", 'A', duLive, "50");
     addLoad(*taking, "Column 1", 'A', duDead, "#1R1");
     items.RefreshAll();
-    EXPECT_NEAR(taking->TotLoadUnf(), 150.0f, 1e-3f);
-    EXPECT_NEAR(taking->TotLoadFact(), 220.0f, 1e-3f);
+    EXPECT_NEAR(taking->TotLoadUnf(), 100.0f, 1e-3f);
+    EXPECT_NEAR(taking->TotLoadFact(), 140.0f, 1e-3f);
     bool noted = false;
     for (const QString& l : plain(taking->PrintLines))
-        noted = noted || l == QStringLiteral("Load 1, #1R1: factored as item 1 takes it = 220 kN, its own "
-                                             "factored value for it");
+        noted = noted ||
+                l == QStringLiteral("Load 1, #1R1: no D or L given, taken as #1R1D, the dead reaction of "
+                                    "item 1 (the load's duration)");
     EXPECT_TRUE(noted) << qPrintable(plain(taking->PrintLines).join(QLatin1Char('\n')));
+    addLoad(*taking, "Column 1", 'A', duLive, "#1R1L");
+    items.RefreshAll();
+    EXPECT_NEAR(taking->TotLoadUnf(), 150.0f, 1e-3f);
+    EXPECT_NEAR(taking->TotLoadFact(), 220.0f, 1e-3f);
 }
 
 } // namespace

@@ -325,8 +325,9 @@ TEST_F(ConnTest, LinksToNoMemberAreRefusedByName)
         const char* why;
     } rows[] = {
         {"no item 2", 2, 0, cnStnFlange, "supported beam: there is no item 2"},
-        // A later number is refused as later whatever it is (during a read it is not there yet).
-        {"item 99, after the connection", 99, 0, cnStnFlange, "supported beam: item 99 comes after item 9"},
+        // A number of no item is none, after the connection or not (the project says how many it
+        // holds, during a read as after it); a later item is refused as later (below).
+        {"item 99, after the connection", 99, 0, cnStnFlange, "supported beam: there is no item 99"},
         {"the connection itself", kConnItem, 0, cnStnFlange, "supported beam: item 9 is this connection"},
         {"a text page", 3, 0, cnStnFlange, "supported beam: item 3 is a text page, not a steel beam"},
         {"another connection", 4, 0, cnStnFlange, "supported beam: item 4 is a connection, not a steel beam"},

@@ -231,9 +231,9 @@ TEST_F(ConnProject, EveryKeyWrittenAndReadBackByteIdentical)
     EXPECT_EQ(a.NDB, 35);
     EXPECT_EQ(a.SupportedSecName, QStringLiteral("254x146x31 UB"));
     EXPECT_EQ(conn(0)->UnreadLoadFailMsg(),
-              QStringLiteral("Member fails: Supported beam: item 5 comes after item 1"));
+              QStringLiteral("Member fails: Supported beam: there is no item 5"));
     EXPECT_EQ(conn(1)->UnreadLoadFailMsg(),
-              QStringLiteral("Member fails: Supporting member: item 6 comes after item 2"));
+              QStringLiteral("Member fails: Supporting member: there is no item 6"));
     EXPECT_FALSE(a.ShowDetails);
     EXPECT_EQ(a.PrintOp, cpLHBeam);
     EXPECT_EQ(a.Notes, (QStringList{"Bolts; galvanised", "", "Last line"}));

@@ -351,31 +351,37 @@ public:
     std::vector<Ask> asked;
 };
 
+// A reference without its duration takes the load's reaction (a dead load the dead one, a live load
+// the live one) and keeps its text as typed: it is never rewritten (the load table says how it was
+// taken). A text with more after its duration ("#2R1DD") is no reference: marked for correction.
 TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
 {
     FakeReactions src;
     Beam b(6, 5);
     TCustomBeamLoad* dead = b.add(LoadRow('P', duDead, "#2R1", "3"));
-    TCustomBeamLoad* live = b.add(LoadRow('P', duLive, "#2R1DD", "3"));
+    TCustomBeamLoad* live = b.add(LoadRow('P', duLive, "#2R1", "3"));
     TCustomBeamLoad* self = b.add(LoadRow('P', duDead, "#5R1", "3"));
     TCustomBeamLoad* later = b.add(LoadRow('P', duDead, "#7R2", "3"));
     TCustomBeamLoad* gone = b.add(LoadRow('P', duDead, "#4R2", "3"));
+    TCustomBeamLoad* twice = b.add(LoadRow('P', duLive, "#2R1DD", "3"));
     b.redo();
-    EXPECT_EQ(dead->Ld1XP(), QStringLiteral("#2R1D"));
+    EXPECT_EQ(dead->Ld1XP(), QStringLiteral("#2R1"));
     EXPECT_NEAR(dead->Ld1Val(), 21.5, 1e-9);
-    EXPECT_EQ(live->Ld1XP(), QStringLiteral("#2R1L"));
+    EXPECT_EQ(live->Ld1XP(), QStringLiteral("#2R1"));
     EXPECT_NEAR(live->Ld1Val(), 21.25, 1e-9);
+    EXPECT_EQ(twice->Ld1XP(), QStringLiteral("?#2R1DD"));
+    EXPECT_TRUE(twice->IsInvalid());
     // A reference that reads keeps its text whatever stops it: the load fails with the reason.
-    EXPECT_EQ(self->Ld1XP(), QStringLiteral("#5R1D"));
+    EXPECT_EQ(self->Ld1XP(), QStringLiteral("#5R1"));
     EXPECT_EQ(self->Ld1Val(), 0.0);
     EXPECT_EQ(self->InvalidReason(),
-              QStringLiteral("reaction #5R1D not available: item 5 cannot take its own reaction"));
-    EXPECT_EQ(later->Ld1XP(), QStringLiteral("#7R2D"));
+              QStringLiteral("reaction #5R1 not available: item 5 cannot take its own reaction"));
+    EXPECT_EQ(later->Ld1XP(), QStringLiteral("#7R2"));
     EXPECT_EQ(later->InvalidReason(),
-              QStringLiteral("reaction #7R2D not available: item 7 comes after item 5"));
-    EXPECT_EQ(gone->Ld1XP(), QStringLiteral("#4R2D"));
+              QStringLiteral("reaction #7R2 not available: item 7 comes after item 5"));
+    EXPECT_EQ(gone->Ld1XP(), QStringLiteral("#4R2"));
     EXPECT_EQ(gone->Ld1Val(), 0.0);
-    EXPECT_EQ(gone->InvalidReason(), QStringLiteral("reaction #4R2D not available: there is no item 4"));
+    EXPECT_EQ(gone->InvalidReason(), QStringLiteral("reaction #4R2 not available: there is no item 4"));
     for (const auto& a : src.asked)
         EXPECT_LT(a.item, 5);
     // No reaction counts that is not there.
@@ -407,7 +413,7 @@ TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
         {"#1R1", 5, "#1R1", true, NAN, "item 1 is not a beam or column", false},
         {"#4R1", 5, "#4R1", true, NAN, "there is no item 4", false},
         {"#7R1", 5, "#7R1", true, NAN, "item 7 comes after item 5", false},
-        {"#8R1", 5, "#8R1", true, NAN, "item 8 comes after item 5", false}, // whether or not it is there
+        {"#8R1", 5, "#8R1", true, NAN, "there is no item 8", false}, // a later number of no item
         {"#5R2", 5, "#5R2", true, NAN, "item 5 cannot take its own reaction", false},
         // No reference: marked, and the reason named (it was refused with none).
         {"#R1", 5, "?#R1", false, 0.0, "no item number after \"#\"", false},

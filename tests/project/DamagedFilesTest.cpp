@@ -112,6 +112,19 @@ TEST_F(DamagedFiles, FileCutShortSaysSo)
               QStringLiteral("The file ends early: it may be incomplete (3 lines read)"));
     EXPECT_EQ(LastProjectReadCheck().Problem(), prompts.shown[0].text);
     EXPECT_TRUE(list.ReadWithErrors);
+
+    // A stray line beginning with "-" is no end of the file: the cut file still says it ends
+    // early, and names the stray line with its item (it ended the read without a word).
+    prompts.shown.clear();
+    QStringList stray = whole.mid(0, 3);
+    stray.insert(2, QStringLiteral("- pt [t]=Zero"));
+    ASSERT_TRUE(ReadInto(Write(QStringLiteral("cut-stray.vt7"), Lines(stray))));
+    EXPECT_EQ(list.ItemCount(), 1);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral("The file ends early")))
+        << qPrintable(prompts.shown[0].text);
+    EXPECT_TRUE(LastProjectReadCheck().Problem().contains(QStringLiteral("\"- pt [t]=Zero\"")))
+        << qPrintable(LastProjectReadCheck().Problem());
 }
 
 // Lines of garbage are not "command lines": the warning says the file is not a project file and
@@ -386,7 +399,8 @@ TEST_F(FileLayout, ItemsAreReadByTheirOwnNumbersOrTheFileIsRefused)
 }
 
 // The counts, numbers and index lines are read in any case, with blanks or tabs where the writer
-// puts a blank, and with 1 to 9 digits; a line of another form is no count, and says nothing.
+// puts a blank, and with 1 to 9 digits; a count line of another form is named as one that cannot be
+// compared, and a line that gives no count ("{ITEM DATA}", "- END OF FILE -") says nothing.
 TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
 {
     const QStringList whole = WholeFile();
@@ -404,13 +418,22 @@ TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
         {"an item count in lower case, spaced with tabs",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{\titem data\t[ 4 ITEM ]}")),
          QStringLiteral("the file says 4 items, 3 were read"), false},
-        {"an item count of ten digits is none",
+        // A count, list entry or item number in a form that cannot be compared is named, never
+        // passed over as none (they were read without a word, a ten-digit item number as "no item
+        // number").
+        {"an item count of ten digits cannot be compared",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"),
                    QStringLiteral("{ITEM DATA [0000000004 items] }")),
-         {},
+         QStringLiteral("its item count \"[0000000004 items] }\" gives no number of items it "
+                        "can be compared with"),
          false},
-        {"an item count without the word items is none",
+        {"an item count without the word items cannot be compared",
          replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA [4] }")),
+         QStringLiteral("its item count \"[4] }\" gives no number of items it can be compared "
+                        "with"),
+         false},
+        {"an item data line without a count gives none",
+         replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA}")),
          {},
          false},
         {"a line count in capitals with blanks and tabs",
@@ -420,24 +443,33 @@ TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
         {"a line count behind another bracket",
          replacing(endOfFile, QStringLiteral("- END OF FILE - [v7] [99 line written]")),
          QStringLiteral("the file says 99 lines were written"), false},
-        {"a line count with no blank before written is none",
+        {"a line count with no blank before written cannot be compared",
          replacing(endOfFile, QStringLiteral("- END OF FILE - [99 lineswritten]")),
+         QStringLiteral(
+             "its end-of-file line \"- END OF FILE - [99 lineswritten]\" gives no line count it can "
+             "be compared with"),
+         false},
+        {"an end-of-file line without a count gives none",
+         replacing(endOfFile, QStringLiteral("- END OF FILE -")),
          {},
          false},
         {"an item header spaced with a tab, in capitals",
          replacing(QStringLiteral("Item 2=J Page B"), QStringLiteral("ITEM\t2 = J Page B")),
          {},
          false},
-        {"an item number of ten digits is none",
+        {"an item number of ten digits",
          replacing(QStringLiteral("Item 2=J Page B"), QStringLiteral("Item 0000000002=J Page B")),
-         QStringLiteral("the item header \"item 0000000002=J Page B\" has no item number"), true},
-        {"an index entry of ten digits is no entry",
+         QStringLiteral(
+             "the item header \"item 0000000002=J Page B\" has an item number of more than 9 digits"),
+         true},
+        {"an index entry of ten digits cannot be compared",
          [](QStringList& l) {
              const qsizetype at = l.indexOf(QStringLiteral("{ ITEMS }"));
              ASSERT_GE(at, 0);
              l[at + 2] = QStringLiteral("{0000000002: J Page B}");
          },
-         {},
+         QStringLiteral("its list of items holds a line of no item number it can be compared with, "
+                        "\"{0000000002: J Page B}\""),
          false},
         {"an index in lower case with its entries spaced",
          [](QStringList& l) {

@@ -91,12 +91,13 @@ TEST_F(ProjectFileReader, ConvertsOlderLines)
     EXPECT_FALSE(ConvertProjectLines(firstEmpty));
 }
 
-// In a current file only "{!...}" is an inline comment: a user's "{...}" survives.
+// In a current file nothing inside a line is a comment (the writers put none there): a user's
+// "{...}" and "{!...}" survive as typed (a "{!...}" was cut out of the value).
 TEST_F(ProjectFileReader, BraceCommentsInCurrentFiles)
 {
     QStringList l = {Header(), QStringLiteral("pl=a {!writer note} b {user text}")};
     ASSERT_TRUE(ConvertProjectLines(l));
-    EXPECT_EQ(l.at(1), QStringLiteral("pl=a  b {user text}"));
+    EXPECT_EQ(l.at(1), QStringLiteral("pl=a {!writer note} b {user text}"));
 }
 
 TEST_F(ProjectFileReader, OlderFormatFile)

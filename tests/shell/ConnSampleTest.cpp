@@ -117,7 +117,8 @@ TEST_F(ConnSample, ATypedBottomNotchIsCheckedAndSavedAsTyped)
 TEST_F(ConnSample, LinksToNoMemberAreRefusedByNameAndSavedAsRead)
 {
     // An item after the connection is refused as later, whatever it is: while the project is read
-    // it is not there yet, and the reason is the same during and after the read.
+    // it is not there yet, and the reason is the same during and after the read. A number beyond
+    // the project's items names no item at all (the file says how many it holds).
     const struct {
         const char* source;
         const char* from;
@@ -126,7 +127,7 @@ TEST_F(ConnSample, LinksToNoMemberAreRefusedByNameAndSavedAsRead)
         const char* why;
     } rows[] = {
         {"no item 99", "fb [supported beam]=4", "fb [supported beam]=99", "[99-0]",
-         "Supported beam: item 99 comes after item 10"},
+         "Supported beam: there is no item 99"},
         {"itself", "fb [supported beam]=4", "fb [supported beam]=10", "[10-0]",
          "Supported beam: item 10 is this connection"},
         {"a text page", "fb [supported beam]=4", "fb [supported beam]=12", "[12-0]",

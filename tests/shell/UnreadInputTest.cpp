@@ -405,8 +405,11 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         {"ol [length]=400", "ol [length]=4OO", "opening 1 length (mm) \"4OO\": is not a whole number"},
         {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 0 to 10000"},
         {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
+        // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
-         "opening 1 position (m from R1) \"1e9\": is outside 0 to 1000 m"},
+         "opening 1 position (m from R1) \"1e9\": is not a number in the file's own form"},
+        {"ox [xpos]=2.500", "ox [xpos]=1001",
+         "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
@@ -642,7 +645,7 @@ INSTANTIATE_TEST_SUITE_P(SteelExpressionFields, SteelExprCases, ::testing::Value
 // what the line held, and the items taking its reactions fail in turn.
 TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
 {
-    ASSERT_TRUE(readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf"));
+    ASSERT_TRUE(readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=2.5L\r\nbf"));
     EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
     // Told once: the read's notice names the item and the line; the item adds no second one.
     EXPECT_EQ(shownHolding(QStringLiteral("The item is not designed until the value is corrected")), 0);
@@ -902,7 +905,8 @@ const CodedLineCase kCodedLines[] = {
     {"steel beam, splice type",
      16,
      "ct [Type]=End plate",
-     {"ct [Type]=End plate", "ct [Type]=Flange plate"},
+     // (A flange plate's type over an end plate's lines leaves the flange plate's lines missing: named.)
+     {"ct [Type]=End plate"},
      "ct [Type]",
      {"Fin plate", "X"},
      "splice type"},

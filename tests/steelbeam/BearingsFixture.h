@@ -58,10 +58,16 @@ protected:
         f(Msg::wmGetBeamSpan, &FakeBeam::span);
         f(Msg::wmGetBeamLHCantLen, &FakeBeam::lhCant);
         f(Msg::wmGetBeamRHCantLen, &FakeBeam::rhCant);
-        f(Msg::wmGetItemR1Dead, &FakeBeam::dead1);
-        f(Msg::wmGetItemR2Dead, &FakeBeam::dead2);
-        f(Msg::wmGetItemR1Live, &FakeBeam::live1);
-        f(Msg::wmGetItemR2Live, &FakeBeam::live2);
+        // This beam's reactions; an earlier item's dead or live reaction as reactionOfOther gives it.
+        const auto r = [this](Msg id, float FakeBeam::*field, int end) {
+            link.setHandler(id, [this, field, end](MsgParam w, MsgParam) -> MsgResult {
+                return w == kItem ? FloatResult(beam.*field) : reactionOfOther(w, end);
+            });
+        };
+        r(Msg::wmGetItemR1Dead, &FakeBeam::dead1, 1);
+        r(Msg::wmGetItemR2Dead, &FakeBeam::dead2, 2);
+        r(Msg::wmGetItemR1Live, &FakeBeam::live1, 1);
+        r(Msg::wmGetItemR2Live, &FakeBeam::live2, 2);
         link.setHandler(Msg::wmGetItemR1Total, [this](MsgParam w, MsgParam) -> MsgResult {
             return w == kItem ? FloatResult(worst(1)) : reactionOfOther(w, 1);
         });
@@ -109,7 +115,7 @@ protected:
     RecordingPrompts prompts;
     std::unique_ptr<TStlSection> section;
     FakeBeam beam;
-    std::map<int, float> otherTotals; // item -> factored R1 (R2 is half of it)
+    std::map<int, float> otherTotals; // item -> R1, dead, live or total (R2 is half of it)
     std::set<int> notDesigned;        // earlier beams that give no reaction
 };
 

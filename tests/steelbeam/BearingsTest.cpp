@@ -243,7 +243,11 @@ TEST_F(BearingsTest, AdditionalLoads)
     bearings.Redo();
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 50.0f);
     EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("0"));
-    EXPECT_TRUE(printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.0 kN   Live: 0.00 kN")));
+    // A reference without its duration takes the dead reaction in a dead load, and says so.
+    EXPECT_TRUE(
+        printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.0 kN   Live: 0.00 kN  (#3R1: "
+                                "no D or L given, taken as #3R1D, the dead reaction of item 3 (the "
+                                "load's duration))")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.0 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
     EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 70.00 = 130 kN")));
     // 130000/(100 x 0.7) = 1857 mm -> 1900 mm

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes damaged copies of the shipped sample (data/Sample.vt7) as seeds of the project reader's
+corpus (fuzz/corpus/project), each with its counts made to agree so that the reader reads it:
+
+- missing.vt7: valued lines each item needs deleted (a section, a support section, a load's value,
+  a steel grade, a bolt grade, a bolt count, an opening's position);
+- commented.vt7: lines commented out with "#" (a span, a column load) and stray lines beginning
+  with "-";
+- keys.vt7: a bearing key of no end ("bb3t"), an unknown key, a key given twice;
+- order.vt7: every block's first and last valued lines swapped, its reset line last and its
+  recalculation line first;
+- forms.vt7: values in forms the editors refuse (a restraint at a support, an opening level
+  "100abc", a position "9e-1", an empty deflection limit, "N/A" loads and lengths, a size of 0);
+- references.vt7: reactions brought forward without their duration, a connection onto its own
+  beam, links to an item the project does not hold.
+
+The seeds are the damaged files the reader's tests read (tests/shell/DamagedSampleTest.cpp).
+Run from anywhere: fuzz/project/make-seeds.py
+"""
+
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SAMPLE = ROOT / "data" / "Sample.vt7"
+OUT = ROOT / "fuzz" / "corpus" / "project"
+
+
+def blocks(lines):
+    """(header index, rule index) of each item block."""
+    out = []
+    for i, l in enumerate(lines):
+        if re.match(r"^Item \d+=", l):
+            end = i + 1
+            while end < len(lines) and not l_is_rule(lines[end]):
+                end += 1
+            out.append((i, end))
+    return out
+
+
+def l_is_rule(l):
+    return l.startswith("{=====") and l.endswith("}")
+
+
+def in_item(lines, item, old, new):
+    """`old` replaced by `new` (None: the line deleted) in item `item`'s block."""
+    for first, end in blocks(lines):
+        if lines[first].startswith("Item %d=" % item):
+            for k in range(first, end):
+                if lines[k] == old:
+                    if new is None:
+                        del lines[k]
+                    else:
+                        lines[k] = new
+                    return
+    raise SystemExit("not in item %d: %s" % (item, old))
+
+
+def counted(lines):
+    """The end-of-file line's count made to agree."""
+    for k, l in enumerate(lines):
+        if l.startswith("- END OF FILE"):
+            lines[k] = "- END OF FILE - [%d lines written]" % (k + 1)
+    return lines
+
+
+def write(name, lines):
+    OUT.mkdir(parents=True, exist_ok=True)
+    (OUT / name).write_bytes("\r\n".join(counted(lines)).encode("cp1252"))
+
+
+def main():
+    sample = SAMPLE.read_bytes().decode("cp1252").split("\r\n")
+
+    l = list(sample)
+    for item, line in [(4, "bn [use section]=457x191x67 UB"), (8, "fu2 [support]=203x203x46 UC"),
+                       (1, "ld2w1 [load]=5"), (6, "bg [steel grade]=50"), (14, "cbg [Bolt grade]=10.9"),
+                       (10, "fn [bolts]=4"), (11, "ox [xpos]=2.500")]:
+        in_item(l, item, line, None)
+    write("missing.vt7", l)
+
+    l = list(sample)
+    in_item(l, 1, "L: [span]=6.000", "#L: [span]=6.000")
+    in_item(l, 7, "ald [dead]=150", "#ald [dead]=150")
+    in_item(l, 2, "lj [location]=Grid B balcony", "-lj [location]=Grid B balcony")
+    in_item(l, 10, "fs [supporting beam]=0; ff=Beam web", "#fs [supporting beam]=0; ff=Beam web")
+    write("commented.vt7", l)
+
+    l = list(sample)
+    in_item(l, 6, "bb2t [bearing type]=3", "bb3t [bearing type]=3")
+    in_item(l, 4, "bd [destabilising]=N", "bz [extra]=5")
+    in_item(l, 5, "bd [destabilising]=N", "bd [destabilising]=Y")
+    l.insert(l.index("bo [check order]=1") + 1, "bd [destabilising]=N")
+    write("keys.vt7", l)
+
+    l = list(sample)
+    for first, end in blocks(l):
+        valued = [k for k in range(first + 1, end) if "=" in l[k] and not l[k].startswith("{")]
+        if len(valued) >= 2:
+            l[valued[0]], l[valued[-1]] = l[valued[-1]], l[valued[0]]
+        for k in range(first + 1, end):
+            if re.match(r"^(lv|ac|fv) ", l[k]):
+                l.insert(first + 1, l.pop(k))
+        for k in range(first + 1, end):
+            if l[k] in ("lz", "az"):
+                l.insert(end - 1, l.pop(k))
+                break
+    write("order.vt7", l)
+
+    l = list(sample)
+    in_item(l, 5, "bi1[restraint 1]=2", "bi1[restraint 1]=0")
+    in_item(l, 11, "ox [xpos]=5.600", "ox [xpos]=9e-1")
+    in_item(l, 11, "ol [length]=400", "ol [length]=0")
+    in_item(l, 4, "bl [span max def]=L/360", "bl [span max def]=")
+    in_item(l, 7, "aex [eff length x]=0.85L", "aex [eff length x]=N/A")
+    in_item(l, 7, "all [live]=90", "all [live]=N/A")
+    in_item(l, 6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=N/A")
+    k = [i for i, x in enumerate(l) if x == "oy [ypos]=="][0]
+    l[k] = "oy [ypos]=100abc"
+    write("forms.vt7", l)
+
+    l = list(sample)
+    in_item(l, 3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#1R2")
+    in_item(l, 7, "ald [dead]=#1R1D", "ald [dead]=#1R1")
+    in_item(l, 6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=#3R2")
+    in_item(l, 10, "fs [supporting beam]=0; ff=Beam web", "fs [supporting beam]=4; ff=Beam web")
+    in_item(l, 9, "fb [supported beam]=5", "fb [supported beam]=99")
+    in_item(l, 3, "ld2w1 [load]=#1R2L", "ld2w1 [load]=#99R2L")
+    write("references.vt7", l)
+
+
+if __name__ == "__main__":
+    main()
