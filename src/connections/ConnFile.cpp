@@ -258,7 +258,7 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     // is laid out again and the sheet says so as before.
     // An untouched length laid out again for a new beam says for which, so that it follows the next
     // beam after a save too (a new connection's own sizes on its default beam are known without).
-    const bool laidOut = Data.LengthFromZero && !IsRefused(FieldKey(kPlateLen));
+    const bool laidOut = Data.LengthFromZero;
     const QString relaidFor =
         Data.LengthFromZero || IsRefused(FieldKey(kPlateLen)) ? QString() : Data.LaidOutSection();
     // (A new connection's own sizes are not said: on its default beam they are known without, and
