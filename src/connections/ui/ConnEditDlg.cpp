@@ -259,6 +259,12 @@ void TConnEditDlg::wireChanges()
             aseBoltPitch->setEnabled(aseBoltNo->wholeNumber().value_or(0) > 1);
             changed();
         });
+    // A length typed, even the one the program laid out, is the engineer's.
+    for (ConnSpin* s : {aseCleatLen, aseEndPlateLen, aseFinPlateLen})
+        connect(s, &NumberBox::valueChanged, this, [this, s] {
+            if (!gathering_ && Data && s == lengthBox())
+                lengthTyped_ = true;
+        });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
         for (QListWidget* l : {lbSupported, lbSupport})
             if (l->count() > 0 && l->currentRow() < 0)
@@ -327,6 +333,13 @@ void TConnEditDlg::refillSupportList()
              fItemId, row0);
     lbSupport->setCurrentRow(index >= 0 && index < lbSupport->count() ? index : 0);
     gathering_ = was;
+}
+
+ConnSpin* TConnEditDlg::lengthBox() const
+{
+    if (!Data)
+        return nullptr;
+    return Data->What == EndPlate ? aseEndPlateLen : Data->What == FinPlate ? aseFinPlateLen : aseCleatLen;
 }
 
 void TConnEditDlg::notchBoxesFollowSupport()
@@ -442,6 +455,7 @@ void TConnEditDlg::Gather()
         }
         // Every number as the data holds it (a value refused in the project file as read).
         gatherNumberFields();
+        lengthTyped_ = false;
         notchKept_.clear();
         notchBoxesFollowSupport();
         // What the last check took otherwise than typed, with both.
@@ -515,7 +529,8 @@ void TConnEditDlg::Scatter()
     // A notch dimension typed again is the one typed now (the check says again where it takes
     // another); a length typed is the engineer's (0 again lets the program lay it out).
     const bool nl = boxTouched(aseNotchLen), ndt = boxTouched(aseNDT), ndb = boxTouched(aseNDB);
-    const bool length = boxTouched(aseCleatLen) || boxTouched(aseEndPlateLen) || boxTouched(aseFinPlateLen);
+    const bool length =
+        lengthTyped_ || boxTouched(aseCleatLen) || boxTouched(aseEndPlateLen) || boxTouched(aseFinPlateLen);
     scatterNumberFields();
     if (d.NotchAsTyped.set) {
         if (nl)

@@ -171,6 +171,10 @@ private:
     // beside them to a column (whose beam the check never notches), their texts kept for a beam's
     // web chosen again.
     void notchBoxesFollowSupport();
+    // The plate (cleat) length box of the item's kind.
+    ConnSpin* lengthBox() const;
+    // The length box was typed in since Gather (the same value typed again included).
+    bool lengthTyped_ = false;
     void supportedClick();
     void supportClick();
     void selectSection(QListWidget* list);

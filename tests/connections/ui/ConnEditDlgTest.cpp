@@ -454,7 +454,18 @@ TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
     EXPECT_EQ(d->LengthTakenLabel()->text(), none);
     EXPECT_TRUE(fin->PrintLines.contains(none));
     EXPECT_TRUE(fin->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
-    // A length typed is the engineer's: nothing more is said.
+    // A length typed is the engineer's, even the one laid out typed again: nothing more is said.
+    d->LoadEdit()->setText(QStringLiteral("50"));
+    d->LoadEdit()->textEdited(d->LoadEdit()->text());
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(d->FinPlateLength()->text(), QStringLiteral("190"));
+    d->FinPlateLength()->setText(QStringLiteral("19"));
+    d->FinPlateLength()->setText(QStringLiteral("190"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_FALSE(fin->Data.LengthFromZero);
+    EXPECT_EQ(fin->Data.PlateLen, 190);
+    EXPECT_TRUE(d->LengthTakenLabel()->isHidden());
+    EXPECT_TRUE(SaveLines(fin).contains(QStringLiteral("fl [plate/cleat length]=190")));
     d->FinPlateLength()->setText(QStringLiteral("250"));
     EXPECT_TRUE(d->Apply());
     EXPECT_FALSE(fin->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("0 mm typed")));
