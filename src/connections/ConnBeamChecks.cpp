@@ -168,9 +168,13 @@ double TBaseConnect::CheckNotchShearBending()
         }
         if (!(q > 0) || !std::isfinite(q))
             q = 0;
-        const double Mq = q * a;
         const double McNr =
             q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
+        // Where the moment capacity limits q, the moment at q is that capacity, by definition: it
+        // is printed as the capacity, to the same digits (not told apart from itself).
+        const double McNq = q > 0.75 * PvN ? McNr : McN;
+        const bool momentAtCapacity = Carries(McNq, q * a) && Carries(q * a, McNq);
+        const double Mq = momentAtCapacity ? McNq : q * a;
         // The capacity q is the notch's whatever load is entered: its moment capacity is the one q
         // leaves (q is below PvN, so the reduced capacity has a value).
         const bool unreducedAtQ = 0.75 * PvN >= q;
@@ -213,15 +217,23 @@ double TBaseConnect::CheckNotchShearBending()
         const int mq = sh.add(Mq, ConnLoadDecimals(Mq));
         sh.formula(mq, {qi}, [a](const std::vector<double>& v) { return v[0] * a; });
         const int mcnr = sh.add(McNr, ConnForceDecimals(McNr));
-        if (unreducedAtQ) {
-            pairWith(mq, mcn);
-        } else if (reducedAtQ) {
-            pairWith(mq, mcnr);
+        const int capAtQ = unreducedAtQ ? mcn : mcnr;
+        if (!momentAtCapacity)
+            pairWith(mq, capAtQ);
+        if (reducedAtQ) {
             sh.formula(mcnr, {zn, qi, pvn}, [py](const std::vector<double>& v) {
                 return 1.5 * py * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])) / 1000;
             });
         }
         sh.settle(kFigureDigits);
+        // The moment at q and the capacity it equals print to the same digits, so that they read
+        // equal (each figure's formula settled again for any digit added).
+        for (int pass = 0; momentAtCapacity && pass < 4 && sh.decimals(mq) != sh.decimals(capAtQ); ++pass) {
+            const int both = std::max(sh.decimals(mq), sh.decimals(capAtQ));
+            sh.atLeast(mq, both);
+            sh.atLeast(capAtQ, both);
+            sh.settle(kFigureDigits);
+        }
         const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
 
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));

@@ -4,6 +4,8 @@
 
 #include "ConnTestSupport.h"
 
+#include <QRegularExpression>
+
 namespace vt::test
 {
 namespace
@@ -330,6 +332,55 @@ TEST_F(ConnTest, NotchCapacityIsTheSameAtEveryLoad)
         const bool beyond = load >= 226.12f;
         EXPECT_EQ(Contains(c->PrintLines, QStringLiteral("no moment capacity remains at the notch")), beyond);
         EXPECT_NE(c->UltLoad, 0.0);
+    }
+}
+
+// Where the moment capacity limits the notch's capacity q, the moment at q is that capacity by
+// definition: the sheet prints the two as one figure, and q to the digits that figure needs. Fault
+// pinned: the two were told apart as a demand from its capacity, which they never are, so McN
+// printed with every decimal it happened to have exactly (57.26702025 kNm on a 457 UB) and q to
+// seven decimals (184.7323234 kN) at a load of 100 kN; above 0.75 PvN the moment at q read
+// 44.04 kNm against a reduced capacity of 44.0 kNm. The cases: the notches above, unreduced (q =
+// McN/a = 82.265 kN, M = McN = 9.049 kNm), and the notched cleats, reduced (q = 193.099 kN, M =
+// 17.7655 kNm), each at a load well below q.
+TEST_F(ConnTest, TheMomentAtTheNotchCapacityPrintsAsTheCapacityItMeets)
+{
+    static const QRegularExpression resulting(
+        QStringLiteral("^Resulting moment at notch = ([0-9.]+) x \\([0-9+]+\\)/1000 = ([0-9.]+) kNm"));
+    static const QRegularExpression capacity(QStringLiteral("= ([0-9.]+) kNm\\s*(OK)?$"));
+    const struct {
+        int nl, ndt, ndb;
+        float load;
+        const char* moment;
+    } cases[] = {{100, 30, 40, 50.0f, "9.049"}, {0, 0, 0, 100.0f, "17.77"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.moment);
+        auto c = NotchedCleats(1, k.load);
+        if (k.nl > 0) {
+            c->Data.NL = k.nl;
+            c->Data.NDT = k.ndt;
+            c->Data.NDB = k.ndb;
+        }
+        c->Check();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < c->PrintLines.size(); ++i)
+            if (c->PrintLines[i].startsWith(QStringLiteral("Resulting moment at notch")))
+                at = i;
+        ASSERT_GE(at, 0);
+        const QRegularExpressionMatch m = resulting.match(c->PrintLines[at]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(c->PrintLines[at]);
+        // The capacity line after it (the unreduced one, or the reduced working's second line).
+        const QString capLine = c->PrintLines[at + 1].contains(QStringLiteral("1.5p<\\>y</>"))
+                                    ? c->PrintLines[at + 2]
+                                    : c->PrintLines[at + 1];
+        const QRegularExpressionMatch cm = capacity.match(capLine.trimmed());
+        ASSERT_TRUE(cm.hasMatch()) << qPrintable(capLine);
+        EXPECT_EQ(m.captured(2), QString::fromLatin1(k.moment));
+        EXPECT_EQ(cm.captured(1), m.captured(2)) << qPrintable(capLine);
+        EXPECT_FALSE(cm.captured(2).isEmpty()) << qPrintable(capLine);
+        // q to no more than the thousandths the moment's two decimals need.
+        const QString q = m.captured(1);
+        EXPECT_LE(q.size() - q.indexOf(QLatin1Char('.')) - 1, 3) << qPrintable(q);
     }
 }
 
