@@ -183,39 +183,19 @@ QString MemberLinkProblem(int item, int self, bool supported, TConnTo to)
     return {};
 }
 
-// What a connection's plate length measures, as the engineer calls it.
-QString PlateWord(TItemTypes what)
-{
-    switch (what) {
-    case WebCleat:
-        return QStringLiteral("cleats");
-    case FinPlate:
-        return QStringLiteral("fin plate");
-    case EndPlate:
-        return QStringLiteral("end plate");
-    default:
-        return QStringLiteral("plate");
-    }
-}
-
 // The plate (cleat) length and bolt count of a new connection, laid out for the default beam.
-constexpr std::int32_t kNewPlateLen = 160;
-constexpr std::uint16_t kNewBolts = 2;
+constexpr std::int32_t kNewPlateLen = kNewConnPlateLen;
+constexpr std::uint16_t kNewBolts = kNewConnBolts;
 
-// The length and bolt count the program lays out for a beam of depth D: a plate about 0.6 D deep
-// in steps of the standard 70 mm pitch, a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 +
+// A length and bolt count for a beam of depth D that stand in until the check lays them out (and
+// while a load that cannot be read leaves nothing to check): a plate about 0.6 D deep in steps of
+// the standard 70 mm pitch, a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 +
 // 170, bolts (length - 100) div 70 + 1.
 std::pair<std::int32_t, std::uint16_t> LaidOutFor(const TStlSection& sec)
 {
     const int a = static_cast<int>(std::trunc(6.0 * sec.Depth)) / 10;
     const int len = static_cast<int>(std::trunc((a - 100) / 70.0)) * 70 + 170;
     return {len, static_cast<std::uint16_t>((len - 100) / 70 + 1)};
-}
-
-// The default beam of a new connection: the fourth universal beam in table order.
-TStlSection* NewConnectionBeam()
-{
-    return FindSec(QLatin1Char('B'), 4, TStlOrder::soTable);
 }
 
 // The rows of one check in the summary table (tab stops "!-3,5,-65,-78": the number ending at
@@ -242,6 +222,11 @@ QStringList SummaryRows(const QString& start, int check, const QString& name, co
 }
 
 } // namespace
+
+TStlSection* NewConnectionBeam()
+{
+    return FindSec(QLatin1Char('B'), 4, TStlOrder::soTable);
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -412,16 +397,16 @@ void TBaseConnect::GetBeam()
     PlatePy = SteelFy(TStlGrade::S275, static_cast<float>(Data.PlateThk));
     PlateKe = 1.2;
     const QString idText = QString::number(Id());
-    // Sizes a project file gave that are what the program lays out for the section read (a new
-    // connection's, or those laid out for that beam) are the program's: the file does not say, and
-    // a later change of beam lays them out again as it does before a save.
-    if (Data.TakeSizesRead())
-        if (TStlSection* read = FindSection(Data.SupportedSecName)) {
-            const auto [len, bolts] = LaidOutFor(*read);
-            Data.RecogniseLayout(read->Name(), len, bolts);
-            if (read == NewConnectionBeam())
-                Data.RecogniseLayout(read->Name(), kNewPlateLen, kNewBolts);
-        }
+    // Sizes a project file gave that the program laid out for a beam (its comment says so), or that
+    // are a new connection's on the default beam, are the program's: a later change of beam lays
+    // them out again as it does before a save.
+    if (Data.TakeSizesRead()) {
+        if (!Data.LaidOutForRead.isEmpty())
+            Data.RecogniseLayout(Data.LaidOutForRead, Data.PlateLen, Data.LaidOutBoltsRead);
+        else if (TStlSection* read = FindSection(Data.SupportedSecName); read && read == NewConnectionBeam())
+            Data.RecogniseLayout(read->Name(), kNewPlateLen, kNewBolts);
+        Data.LaidOutForRead.clear();
+    }
     TStlSection* sec = nullptr;
     if (Data.BeamNo <= 0) {
         sec = FindSection(Data.SupportedSecName);
@@ -454,44 +439,44 @@ void TBaseConnect::GetBeam()
         }
     }
     BeamStlSec = sec;
+    layout_ = Layout::none;
     if (sec) {
-        // A length the program laid out for another beam is laid out again for this one.
-        const int oldLen = Data.PlateLen;
-        const int oldBolts = Data.Bolt.No;
-        // A length that still suits the new beam stays: at least 0.6 D, between the fillets and
-        // clear of the lower root below the top clearance (the detailing rules below).
-        const double D = sec->Depth;
-        const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
-                           Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
-        // A length of 0 typed (or read) lets the program lay it out for the beam: said on the sheet
-        // and in the editor while the length is as laid out.
-        const bool zeroTyped = Data.PlateLen == 0;
-        const bool relaid = suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name());
+        // A length of 0 typed (or read) leaves the length and bolt rows to the program until a length
+        // is typed: laid out at every check, and said on the sheet and in the editor.
+        if (Data.PlateLen == 0 && !Data.LengthFromZero) {
+            Data.LengthFromZero = true;
+            Data.BoltsTyped = Data.Bolt.No;
+        }
+        if (Data.LengthFromZero) {
+            Data.ForgetLayout();
+            layout_ = Layout::fromZero;
+        } else {
+            // An untouched length the program laid out for another beam is laid out again for this
+            // one, unless it suits it: at least 0.6 D, between the fillets and clear of the lower
+            // root below the top clearance (the detailing rules).
+            const int oldLen = Data.PlateLen;
+            const int oldBolts = Data.Bolt.No;
+            const double D = sec->Depth;
+            const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
+                               Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
+            if (suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name())) {
+                layout_ = Layout::relay;
+                relayFromLen_ = oldLen;
+                relayFromBolts_ = oldBolts;
+                // A bolt count the engineer typed stays with the new length.
+                relayKeepsBolts_ = Data.Bolt.No != 0;
+            }
+        }
+        // Until the layout of this check (after the support, the load and the notch are known), the
+        // length about 0.6 D in 70 mm steps stands in.
         if (Data.PlateLen == 0) {
             const auto [len, bolts] = LaidOutFor(*sec);
             Data.PlateLen = len;
-            // A bolt count the engineer typed stays with the new length.
-            if (!relaid || Data.Bolt.No == 0)
+            if (Data.Bolt.No == 0)
                 Data.Bolt.No = bolts;
-            if (zeroTyped) {
-                Data.LengthFromZero = true;
-                Data.NoteLaidOut(sec->Name());
-            }
         }
-        if (relaid) {
+        if (layout_ == Layout::relay)
             Data.NoteLaidOut(sec->Name());
-            if (Data.PlateLen != oldLen || Data.Bolt.No != oldBolts) {
-                ShowFlashMessage(
-                    QStringLiteral("Connection ") + idText + QStringLiteral(": ") + PlateWord(Data.What) +
-                        QStringLiteral(" laid out again for ") + sec->Name(),
-                    QString::number(Data.PlateLen) + QStringLiteral(" mm long with ") +
-                        QString::number(Data.Bolt.No) +
-                        (Data.Bolt.No == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts")) +
-                        QStringLiteral(" (sizes you type are kept)"));
-                // The new sizes are part of the project: the user is asked to save them.
-                PostToMain(Msg::wmProjectChanged);
-            }
-        }
         BeamGrade = Data.SupportedSecGrade;
         BeamPy = SteelFy(BeamGrade, sec->FlangeT);
         BeamPbb = GradePbs[static_cast<std::size_t>(BeamGrade)];
@@ -620,15 +605,9 @@ QString TBaseConnect::UnreadLoadInput() const
 
 QString ConnLengthLaidOutNote(const TConnData& d)
 {
-    const QString section = d.LaidOutSection();
-    if (!d.LengthFromZero || section.isEmpty())
-        return {};
-    QString what = d.What == WebCleat ? QStringLiteral("cleat") : PlateWord(d.What);
-    what[0] = what.at(0).toUpper();
-    return what + QStringLiteral(" length: 0 mm typed, ") + Num(d.PlateLen) + QStringLiteral(" mm with ") +
-           Num(d.Bolt.No) + (d.Bolt.No == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts")) +
-           QStringLiteral(" used (laid out by the program for ") + section +
-           QStringLiteral(": about 0.6 D in steps of 70 mm)");
+    // The program's length (a length of 0), or an untouched one laid out again for a new beam that
+    // none fits: what the last check said of it.
+    return d.LengthFromZero || !d.LaidOutSection().isEmpty() ? d.LaidOutNote : QString();
 }
 
 QString TBaseConnect::LengthLaidOutNote() const
@@ -717,11 +696,13 @@ void TBaseConnect::AddBasisLines(const QString& title)
         AddSpacedPrintLine(notch);
     }
     // Input the program took otherwise than typed, said with both at every check: a notch raised
-    // to the least the members need (or none to a column), a length of 0 laid out.
+    // to the least the members need (or none to a column), a length of 0 laid out, a plate width or
+    // bolt offset of 0 replaced.
     if (Data.Refused.empty()) {
         QStringList taken = Data.NotchAsTyped.notes;
         if (const QString length = LengthLaidOutNote(); !length.isEmpty())
             taken << length;
+        taken << Data.ReplacedNotes();
         for (qsizetype i = 0; i < taken.size(); ++i)
             i == 0 ? AddSpacedLine(taken.at(i)) : AddLine(taken.at(i));
     }

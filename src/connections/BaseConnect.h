@@ -136,6 +136,32 @@ struct TNotchLeast {
 };
 TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& support, int endCl);
 
+// The notch a beam framing into a supporting beam's web is checked with, from the notch typed: each
+// dimension raised to the least the members need (the notch length that clears the supporting
+// flange, a top depth below the larger flange and root of the two members, a bottom depth where the
+// beam reaches below the supporting beam's bottom flange and root); a larger one typed is kept.
+TNotchLeast NotchTaken(const TBaseStlSection& beam, const TBaseStlSection& support, int endCl, int nl,
+                       int ndt, int ndb);
+
+// A new connection's plate (cleat) length and bolt count, laid out for its default beam, the fourth
+// universal beam in table order (null when the catalogue holds none).
+inline constexpr std::int32_t kNewConnPlateLen = 160;
+inline constexpr std::uint16_t kNewConnBolts = 2;
+TStlSection* NewConnectionBeam();
+
+// The step of the plate and cleat lengths the program lays out, mm.
+inline constexpr int kLengthStep = 10;
+// The longest plate or cleat a supported beam takes (mm, on no step) and what limits it: between the
+// beam's fillets, clear of its lower root below the top clearance, and, into a supporting beam's web,
+// within the web the notches leave and between the supporting beam's fillets (the detailing rules
+// of check 1 fail a longer one). `support` may be null (no supporting-beam limit).
+struct TLengthLimit {
+    double mm = 0;
+    QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"
+};
+TLengthLimit ConnLengthLimit(const TBaseStlSection& beam, const TBaseStlSection* support, TConnTo to,
+                             int topCl, int ndt, int ndb);
+
 // The first line of a block of n lines that a printout keeps together.
 QString BlockStart(int n);
 // The governing mark of a capacity line.
@@ -281,8 +307,8 @@ public:
 
     // What could not be read, e.g. entered load "abc".
     QString UnreadLoadInput() const;
-    // "Fin plate length: 0 mm typed, 310 mm with 4 bolts used (laid out ...)" while the length
-    // laid out from 0 is held; empty otherwise.
+    // "Fin plate length: 0 mm typed, 150 mm with 2 bolts used (laid out ...)", or that no length
+    // fits, while the length is the program's; empty otherwise.
     QString LengthLaidOutNote() const;
     // Why the entered load kept as read cannot be used: not a number, or outside the range of loads.
     QString UnreadLoadWhy() const;
@@ -345,8 +371,14 @@ public:
     void CheckSupportLocalCapacity();
 
 protected:
-    // The kind's recalculation (inside Check's exception guard).
+    // The kind's recalculation (inside Check's exception guard): the members, load and corrections
+    // of entered values, then CheckLaidOut.
     virtual bool RunCheck() = 0;
+    // The kind's checks from the report's opening lines on, for the sizes in Data; the verdict.
+    virtual bool CheckSizes() = 0;
+    // Lays out the plate (cleat) length and its bolt rows where they are the program's (a length of
+    // 0 typed, or an untouched length that does not suit a new supported beam), then CheckSizes.
+    bool CheckLaidOut();
     // Title of the kind's recalculation error box.
     virtual QString RecalcErrorTitle() const = 0;
 
@@ -431,6 +463,35 @@ protected:
     QStringList corrections_;
 
 private:
+    // The length the program lays out: the least on the length step, each with the most bolt rows
+    // that fit it at the pitch (then fewer), that passes every check CheckSizes makes; where none
+    // within the limit does, the least longer one that would (the limits lifted), or else the
+    // longest within the limit, and what the sheet says of it.
+    struct LengthLayout {
+        int L = 0, n = 0;
+        bool fits = false; // L and n pass every check
+        int needed = 0;    // none fits: the least length that would with the limits lifted (0: none)
+        int neededBolts = 0;
+        int least = 0;      // the least length tried (0.6 D up to the step)
+        TLengthLimit limit; // the longest the beam takes
+    };
+    LengthLayout LayOutLength(int fixedBolts);
+    // One trial of a layout, its messages dropped: true when it passes every check.
+    bool TrialPasses(int L, int n);
+    // The most bolt rows that fit a length at the pitch with the least end distance (at least 1).
+    int BoltsThatFit(int L) const;
+    QString LayoutNote(const LengthLayout& lay, bool fromZero) const;
+    void ResetResults();
+    // What GetBeam found of the length at this check: the program's to lay out (a length of 0, or an
+    // untouched length laid out again for a new supported beam, with its sizes before).
+    enum class Layout { none, fromZero, relay };
+    Layout layout_ = Layout::none;
+    int relayFromLen_ = 0, relayFromBolts_ = 0;
+    bool relayKeepsBolts_ = false;
+    // Set during the trials that find the length needed beyond the limit: rules 5, 12 and 13 of
+    // check 1 (the length limits) are not applied.
+    bool liftLengthLimits_ = false;
+
     void noteChange(const QString& what, int from, int to);
     void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
     // Fails detailing when the plate (or cleat leg) reaches further beyond its bolt line than the

@@ -153,23 +153,28 @@ double TBaseConnect::CheckNotchShearBending()
         Notch.McN = McN;
         Notch.Vm = Vm;
 
-        // The largest load, in tenths of a kN below min(PvN, Vm), whose moment at the notch the
-        // (reduced) moment capacity carries: 1.5 py Zn sqrt(1 - (Fv/PvN)^2) above 0.75 PvN (P212).
-        long tenths = static_cast<long>(std::trunc(10 * std::min(PvN, Vm)));
-        double q = 0, Mq = 0, McNr = McN;
-        while (tenths > 0) {
-            --tenths;
-            q = tenths / 10.0;
-            Mq = q * a;
-            McNr = q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
-            if (q <= PvN && McNr > Mq)
-                break;
+        // The notch's capacity: the largest load q, not above PvN, whose moment at the notch, q a,
+        // the moment capacity it leaves carries: McN up to 0.75 PvN, above it 1.5 McN sqrt(1 -
+        // (q/PvN)^2) (P212). Up to 0.75 PvN that is McN/a; above it q a = 1.5 McN sqrt(1 -
+        // (q/PvN)^2) gives q = 1.5 McN PvN / sqrt((PvN a)^2 + (1.5 McN)^2). Where that root lies
+        // below 0.75 PvN (the reduced capacity is less than the moment just above it) the capacity
+        // is 0.75 PvN itself. Solved, not stepped: a load below it passes and a load above it fails.
+        double q = std::max(0.0, std::min(Vm, PvN));
+        if (!(0.75 * PvN >= q)) {
+            const double k = 1.5 * McN;
+            const double root = std::hypot(PvN * a, k);
+            const double qr = root > 0 ? k * PvN / root : 0.0;
+            q = qr > 0.75 * PvN ? std::min(qr, PvN) : 0.75 * PvN;
         }
-        if (tenths <= 0) {
+        if (!(q > 0) || !std::isfinite(q))
             q = 0;
-            Mq = 0;
-            McNr = McN;
-        }
+        const double McNr =
+            q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
+        // Where the moment capacity limits q, the moment at q is that capacity, by definition: it
+        // is printed as the capacity, to the same digits (not told apart from itself).
+        const double McNq = q > 0.75 * PvN ? McNr : McN;
+        const bool momentAtCapacity = Carries(McNq, q * a) && Carries(q * a, McNq);
+        const double Mq = momentAtCapacity ? McNq : q * a;
         // The capacity q is the notch's whatever load is entered: its moment capacity is the one q
         // leaves (q is below PvN, so the reduced capacity has a value).
         const bool unreducedAtQ = 0.75 * PvN >= q;
@@ -212,15 +217,23 @@ double TBaseConnect::CheckNotchShearBending()
         const int mq = sh.add(Mq, ConnLoadDecimals(Mq));
         sh.formula(mq, {qi}, [a](const std::vector<double>& v) { return v[0] * a; });
         const int mcnr = sh.add(McNr, ConnForceDecimals(McNr));
-        if (unreducedAtQ) {
-            pairWith(mq, mcn);
-        } else if (reducedAtQ) {
-            pairWith(mq, mcnr);
+        const int capAtQ = unreducedAtQ ? mcn : mcnr;
+        if (!momentAtCapacity)
+            pairWith(mq, capAtQ);
+        if (reducedAtQ) {
             sh.formula(mcnr, {zn, qi, pvn}, [py](const std::vector<double>& v) {
                 return 1.5 * py * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])) / 1000;
             });
         }
         sh.settle(kFigureDigits);
+        // The moment at q and the capacity it equals print to the same digits, so that they read
+        // equal (each figure's formula settled again for any digit added).
+        for (int pass = 0; momentAtCapacity && pass < 4 && sh.decimals(mq) != sh.decimals(capAtQ); ++pass) {
+            const int both = std::max(sh.decimals(mq), sh.decimals(capAtQ));
+            sh.atLeast(mq, both);
+            sh.atLeast(capAtQ, both);
+            sh.settle(kFigureDigits);
+        }
         const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
 
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));

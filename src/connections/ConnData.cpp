@@ -42,10 +42,39 @@ void TConnData::Assign(const TConnData& Src)
     PrintOp = Src.PrintOp;
     NotchAsTyped = Src.NotchAsTyped;
     LengthFromZero = Src.LengthFromZero;
+    Replaced = Src.Replaced;
+    BoltsTyped = Src.BoltsTyped;
+    LaidOutNote = Src.LaidOutNote;
+    LaidOutForRead = Src.LaidOutForRead;
+    LaidOutBoltsRead = Src.LaidOutBoltsRead;
     laidOutFor_ = Src.laidOutFor_;
     laidPlateLen_ = Src.laidPlateLen_;
     laidBolts_ = Src.laidBolts_;
     sizesRead_ = Src.sizesRead_;
+}
+
+void TConnData::Replace(const QString& field, std::int32_t TConnData::*member, std::int32_t used,
+                        const QString& why)
+{
+    ForgetReplaced(member);
+    Replaced.push_back({field, member, this->*member, used, why});
+    this->*member = used;
+}
+
+QStringList TConnData::ReplacedNotes()
+{
+    std::erase_if(Replaced,
+                  [this](const TSizeReplaced& r) { return !r.member || this->*r.member != r.used; });
+    QStringList notes;
+    for (const TSizeReplaced& r : Replaced)
+        notes << r.field + QStringLiteral(": ") + QString::number(r.typed) + QStringLiteral(" mm typed, ") +
+                     QString::number(r.used) + QStringLiteral(" mm used (") + r.why + QLatin1Char(')');
+    return notes;
+}
+
+void TConnData::ForgetReplaced(std::int32_t TConnData::*member)
+{
+    std::erase_if(Replaced, [member](const TSizeReplaced& r) { return r.member == member; });
 }
 
 void TConnData::NoteLaidOut(const QString& section)

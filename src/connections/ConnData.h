@@ -85,10 +85,40 @@ public:
         QStringList notes;
     };
     TNotchTyped NotchAsTyped;
-    // The plate (cleat) length was 0, which lets the program lay it out for the supported beam: the
-    // length and bolt count now held were laid out so (the sheet and the editor say so while the
-    // length is as laid out).
+    // The plate (cleat) length was typed (or read) as 0, which leaves the length and the bolt count
+    // to the program: each check lays them out again for the members, notch, clearances and load as
+    // they are then, and the sheet and the editor say so (LaidOutNote) until a length is typed.
     bool LengthFromZero = false;
+    // The bolt count typed with a length of 0, where the layout uses another (0: not known, or the
+    // same).
+    std::uint16_t BoltsTyped = 0;
+    // What the last check's layout of a length of 0 gave, as the sheet and the editor say it: the
+    // length and bolts used, or that none within the limits passes, with the length needed and the
+    // limit. Empty when the length is not the program's.
+    QString LaidOutNote;
+    // The section a project file says the program laid the length out for (an untouched length laid
+    // out again for a new beam): counted as the program's at the first check after the read.
+    QString LaidOutForRead;
+    std::uint16_t LaidOutBoltsRead = 0;
+
+    // A size of 0 that the check replaces (a fin plate's bolt offset or plate width, an end plate's
+    // bolt cross-centres or width): said on the sheet and in the editor with the value typed and the
+    // value used while the field holds the value used, until the field is typed again.
+    struct TSizeReplaced {
+        QString field; // "Bolt offset"
+        std::int32_t TConnData::*member = nullptr;
+        std::int32_t typed = 0, used = 0;
+        QString why;
+    };
+    std::vector<TSizeReplaced> Replaced;
+    // Replaces the value of `member` by `used`, noting it (a note of the same field goes first).
+    void Replace(const QString& field, std::int32_t TConnData::*member, std::int32_t used,
+                 const QString& why);
+    // "Bolt offset: 0 mm typed, 50 mm used (why)" for each replacement still held; those no longer
+    // held are forgotten.
+    QStringList ReplacedNotes();
+    // The field is typed again: its replacement is forgotten.
+    void ForgetReplaced(std::int32_t TConnData::*member);
 
     // Copies every field; the notes are copied line by line, so the two records keep lists of
     // their own with equal lines (an empty list stays empty).
@@ -116,6 +146,8 @@ public:
     // The section the length and bolt count were laid out for while the length is still the one
     // laid out; empty otherwise.
     QString LaidOutSection() const;
+    // The bolt count laid out with it (a count typed since may differ).
+    std::uint16_t LaidOutBolts() const { return laidBolts_; }
     // A project file gives the sizes: the layout is forgotten, and the first check after the read
     // compares the sizes with what the program lays out for the section as read (TakeSizesRead).
     void SizesRead();
@@ -133,8 +165,8 @@ private:
     bool sizesRead_ = false;
 };
 
-// "Fin plate length: 0 mm typed, 310 mm with 4 bolts used (laid out by the program for ...)"
-// while the length laid out from 0 is held; empty otherwise.
+// "Fin plate length: 0 mm typed, 150 mm with 2 bolts used (laid out by the program ...)", or that
+// none fits, while the length is the program's; empty otherwise.
 QString ConnLengthLaidOutNote(const TConnData& d);
 
 // The largest load the editor takes, kN (the limit of every load of the program).

@@ -16,6 +16,8 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -102,6 +104,16 @@ constexpr std::array<int, 8> kBoltSizes{10, 12, 16, 20, 22, 24, 27, 30};
 QString FieldKey(const ConnFileField& f)
 {
     return QString::fromLatin1(f.key);
+}
+
+// The end of the comment of a plate length (and bolt count) the program laid out from a length of 0.
+const QString kLaidOutByProgram = QStringLiteral("laid out by the program]=");
+
+// True when a line's comment (before its "=") says the program laid out its value.
+bool LaidOutComment(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return eq > 0 && line.left(eq + 1).endsWith(kLaidOutByProgram);
 }
 
 // The codes of the connection's coded lines, as the writer stores them. A value that is none of
@@ -253,9 +265,30 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
     // A value refused when the file was read goes back as it was read: nothing is lost.
     const auto asRead = [this](const ConnFileField& f, int v) { return AsReadText(FieldKey(f), Num(v)); };
     ts << QStringLiteral("fk [plate/cleat thickness]=") + asRead(kPlateThk, Data.PlateThk);
-    ts << QStringLiteral("fl [plate/cleat length]=") + asRead(kPlateLen, Data.PlateLen);
+    // A length left to the program (0 typed) is saved as the length checked, its comment saying that
+    // it is the program's (and the bolt count typed that the layout replaced): read back, the length
+    // is laid out again and the sheet says so as before.
+    // An untouched length laid out again for a new beam says for which, so that it follows the next
+    // beam after a save too (a new connection's own sizes on its default beam are known without).
+    const bool laidOut = Data.LengthFromZero;
+    const QString relaidFor =
+        Data.LengthFromZero || IsRefused(FieldKey(kPlateLen)) ? QString() : Data.LaidOutSection();
+    // (A new connection's own sizes are not said: on its default beam they are known without, and
+    // on a beam they suit they were never laid out again.)
+    const bool newSizes = Data.PlateLen == kNewConnPlateLen && Data.LaidOutBolts() == kNewConnBolts;
+    ts << (laidOut ? QStringLiteral("fl [plate/cleat length: 0 typed, ") + kLaidOutByProgram
+           : !relaidFor.isEmpty() && !newSizes
+               ? QStringLiteral("fl [plate/cleat length: laid out by the program for ") + relaidFor +
+                     QStringLiteral(" with ") + Num(Data.LaidOutBolts()) + QStringLiteral(" bolts]=")
+               : QStringLiteral("fl [plate/cleat length]=")) +
+              asRead(kPlateLen, Data.PlateLen);
     ts << QStringLiteral("fm [width]=") + asRead(kPlateWid, Data.PlateWid);
-    ts << QStringLiteral("fn [bolts]=") + asRead(kBolts, Data.Bolt.No);
+    const bool boltsReplaced =
+        laidOut && Data.BoltsTyped > 0 && Data.BoltsTyped != Data.Bolt.No && !IsRefused(FieldKey(kBolts));
+    ts << (boltsReplaced ? QStringLiteral("fn [bolts: ") + Num(Data.BoltsTyped) + QStringLiteral(" typed, ") +
+                               kLaidOutByProgram
+                         : QStringLiteral("fn [bolts]=")) +
+              asRead(kBolts, Data.Bolt.No);
     ts << QStringLiteral("fd [diam]=") + asRead(kBoltDiam, Data.Bolt.Diam);
     ts << QStringLiteral("fdg [bolt grade]=") + asReadKey("fdg", Data.BoltGradeName());
     ts << QStringLiteral("fp [pitch]=") + asRead(kPitch, Data.Bolt.Pitch);
@@ -455,15 +488,33 @@ bool TBaseConnect::ProcessKey(const QString& line)
         readField(line, kPlateThk, Data.PlateThk);
         return true;
     case u'l':
-        // 0 lets the program lay the length out for the supported beam (said at the check).
+        // 0 lets the program lay the length out for the supported beam (said at the check); so does a
+        // length its comment says the program laid out.
         readField(line, kPlateLen, Data.PlateLen);
-        Data.LengthFromZero = false;
+        Data.LengthFromZero = LaidOutComment(line);
+        Data.LaidOutForRead.clear();
+        {
+            static const QRegularExpression relaid(QStringLiteral(
+                "^fl \\[plate/cleat length: laid out by the program for ([^\\]=]+) with (\\d{1,3}) "
+                "bolts\\]="));
+            if (const QRegularExpressionMatch m = relaid.match(line); m.hasMatch()) {
+                Data.LaidOutForRead = m.captured(1);
+                Data.LaidOutBoltsRead = static_cast<std::uint16_t>(m.captured(2).toInt());
+            }
+        }
         return true;
     case u'm':
         readField(line, kPlateWid, Data.PlateWid);
         return true;
     case u'n':
         readField(line, kBolts, Data.Bolt.No);
+        // The bolt count typed with a length of 0, where the layout used another.
+        Data.BoltsTyped = 0;
+        if (LaidOutComment(line)) {
+            static const QRegularExpression typed(QStringLiteral("^fn \\[bolts: (\\d{1,3}) typed, "));
+            if (const QRegularExpressionMatch m = typed.match(line); m.hasMatch())
+                Data.BoltsTyped = static_cast<std::uint16_t>(m.captured(1).toInt());
+        }
         return true;
     case u'd':
         if (line.size() <= 2)

@@ -120,6 +120,48 @@ TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& suppo
     return least;
 }
 
+TNotchLeast NotchTaken(const TBaseStlSection& b, const TBaseStlSection& s, int endCl, int nl, int ndt,
+                       int ndb)
+{
+    // Each dimension as typed, raised to the least the members need (P212: the notch clears the
+    // supporting beam's flange and root, and takes the supported beam's own flange and root off).
+    TNotchLeast taken;
+    taken.NL = std::max(nl, NotchLengthFor(s, endCl));
+    taken.NDT = ndt;
+    if (taken.NDT < b.FlangeT + b.RootRad)
+        taken.NDT = static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2));
+    if (taken.NDT < s.FlangeT + s.RootRad)
+        taken.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
+    // A bottom notch is needed where the beam reaches below the supporting beam's bottom flange and
+    // root; one typed where none is needed is kept.
+    taken.NDB = ndb;
+    if (b.Depth > s.Depth - (s.FlangeT + s.RootRad))
+        taken.NDB =
+            std::max(ndb, static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad)));
+    return taken;
+}
+
+TLengthLimit ConnLengthLimit(const TBaseStlSection& beam, const TBaseStlSection* support, TConnTo to,
+                             int topCl, int ndt, int ndb)
+{
+    // The limits of the detailing rules of check 1, in the order they are tried.
+    const double D = AsGiven(beam.Depth);
+    TLengthLimit limit{AsGiven(beam.DBF), QStringLiteral("between the beam's fillets")};
+    const auto tighter = [&limit](double mm, const QString& why) {
+        if (mm < limit.mm)
+            limit = {mm, why};
+    };
+    tighter(D - (AsGiven(beam.FlangeT) + AsGiven(beam.RootRad)) - topCl,
+            QStringLiteral("clear of the beam's lower root below the ") + QString::number(topCl) +
+                QStringLiteral(" mm top clearance"));
+    if (to == cnBeamWeb) {
+        tighter(D - ndt - ndb, QStringLiteral("within the web the notches leave"));
+        if (support)
+            tighter(AsGiven(support->DBF), QStringLiteral("between the supporting beam's fillets"));
+    }
+    return limit;
+}
+
 int TBaseConnect::NotchLength(const TStlSection* s) const
 {
     return s ? NotchLengthFor(*s, Data.EndCl) : 0;
@@ -147,30 +189,22 @@ void TBaseConnect::CheckNotchDims()
     if (Data.ConnTo == cnBeamWeb && BeamStlSec && SupStlSec) {
         const TStlSection& b = *BeamStlSec;
         const TStlSection& s = *SupStlSec;
-        // Each dimension as typed, raised to the least the members need (P212: the notch clears
-        // the supporting beam's flange and root, and takes the supported beam's own flange and
-        // root off): a larger one typed is kept.
-        Data.NL = std::max(nl, NotchLength(SupStlSec));
+        // Each dimension as typed, raised to the least the members need: a larger one typed is kept.
+        const TNotchLeast taken = NotchTaken(b, s, Data.EndCl, nl, ndt, ndb);
+        Data.NL = taken.NL;
         note(QStringLiteral("Notch length"), nl, Data.NL,
              QStringLiteral("the least that clears the supporting beam's flange"));
-        Data.NDT = ndt;
-        QString topWhy;
-        if (Data.NDT < b.FlangeT + b.RootRad) {
-            Data.NDT = static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2));
-            topWhy = QStringLiteral("the least that takes off the supported beam's flange and root");
-        }
-        if (Data.NDT < s.FlangeT + s.RootRad) {
-            Data.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
-            topWhy = QStringLiteral("the least that clears the supporting beam's flange and root");
-        }
+        Data.NDT = taken.NDT;
+        // Named by the member that set it last: the supported beam's flange and root, then the
+        // supporting beam's where that is deeper still.
+        const int afterBeam =
+            ndt < b.FlangeT + b.RootRad ? static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2)) : ndt;
+        const QString topWhy =
+            afterBeam < s.FlangeT + s.RootRad
+                ? QStringLiteral("the least that clears the supporting beam's flange and root")
+                : QStringLiteral("the least that takes off the supported beam's flange and root");
         note(QStringLiteral("Notch depth (top)"), ndt, Data.NDT, topWhy);
-        // A bottom notch is needed where the beam reaches below the supporting beam's bottom
-        // flange and root; one typed where none is needed is kept and checked as typed.
-        Data.NDB = ndb;
-        if (b.Depth > s.Depth - (s.FlangeT + s.RootRad)) {
-            const int v = static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad));
-            Data.NDB = std::max(ndb, v);
-        }
+        Data.NDB = taken.NDB;
         note(QStringLiteral("Notch depth (bottom)"), ndb, Data.NDB,
              QStringLiteral("the least that clears the supporting beam's bottom flange and root"));
     } else {
@@ -315,7 +349,9 @@ void TBaseConnect::CheckDetailing()
         AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
                     ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
     const double web = D - Data.NDT - Data.NDB;
-    if (Data.ConnTo == cnBeamWeb && L > web) {
+    // (A trial for the length needed beyond the limits lifts the rules that limit the length.)
+    const bool limits = !liftLengthLimits_;
+    if (limits && Data.ConnTo == cnBeamWeb && L > web) {
         if (web > 0)
             AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web (") +
                         ConnDimStr(web) + QStringLiteral("mm)"));
@@ -334,7 +370,9 @@ void TBaseConnect::CheckDetailing()
                         WholeMm(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
-        if (AsGiven(b.DBF) >= L) {
+        if (!limits) {
+            // (the lower root and the fillets not applied)
+        } else if (AsGiven(b.DBF) >= L) {
             const double x = L + Data.TopCl - (D - (AsGiven(b.FlangeT) + AsGiven(b.RootRad)));
             if (x > 0)
                 AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
@@ -343,7 +381,7 @@ void TBaseConnect::CheckDetailing()
             AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
                         ConnDimStr(AsGiven(b.DBF)) + QStringLiteral("mm)"));
         }
-        if (Data.ConnTo == cnBeamWeb && AsGiven(s.DBF) < L)
+        if (limits && Data.ConnTo == cnBeamWeb && AsGiven(s.DBF) < L)
             AddFailLine(QStringLiteral(
                             "Plate/cleats cannot be accommodated between supporting beam fillets (limit = ") +
                         ConnDimStr(AsGiven(s.DBF)) + QStringLiteral("mm)"));

@@ -95,17 +95,25 @@ bool TVTEndPlateConn::RunCheck()
     const QString idText = QString::number(Id());
     // Older project files may hold no cross-centres or plate width.
     if (Data.Offset == 0) {
-        Data.Offset = 90;
+        Data.Replace(QStringLiteral("Horizontal bolt centres"), &TConnData::Offset, 90,
+                     QStringLiteral("room for the bolt heads beside the beam web"));
         LoadWarning(QStringLiteral("Connection ") + idText +
                     QStringLiteral(" bolt horizontal centres have been changed to 90mm"));
     }
     if (Data.PlateWid == 0) {
-        Data.PlateWid = Data.Offset + 3 * Data.Bolt.Diam;
+        Data.Replace(QStringLiteral("End plate width"), &TConnData::PlateWid,
+                     Data.Offset + 3 * Data.Bolt.Diam,
+                     QStringLiteral("the cross-centres and 1.5d beyond each bolt line"));
         LoadWarning(QStringLiteral("Connection ") + idText +
                     QStringLiteral(" plate width has been changed to ") + Num(Data.PlateWid) +
                     QStringLiteral("mm"));
     }
     CheckNotchDims();
+    return CheckLaidOut();
+}
+
+bool TVTEndPlateConn::CheckSizes()
+{
     AddBasisLines(Data.ConnTo == cnBeamWeb ? QStringLiteral("Notched beam flexible end plate")
                                            : QStringLiteral("Flexible end plate"));
     if (!AddCorrectionLines())

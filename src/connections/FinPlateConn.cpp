@@ -104,17 +104,24 @@ bool TVTFinPlateConn::RunCheck()
     const QString idText = QString::number(Id());
     // Older project files may hold no offset or plate width.
     if (Data.Offset == 0) {
-        Data.Offset = 50;
+        Data.Replace(QStringLiteral("Bolt offset"), &TConnData::Offset, 50,
+                     QStringLiteral("a fin plate's bolts 50 mm from the support"));
         LoadWarning(QStringLiteral("Connection ") + idText +
                     QStringLiteral(" bolt offset has been changed to 50mm"));
     }
     if (Data.PlateWid == 0) {
-        Data.PlateWid = Data.Offset + 2 * Data.Bolt.Diam;
+        Data.Replace(QStringLiteral("Fin plate width"), &TConnData::PlateWid,
+                     Data.Offset + 2 * Data.Bolt.Diam, QStringLiteral("the bolt offset and 2d beyond it"));
         LoadWarning(QStringLiteral("Connection ") + idText +
                     QStringLiteral(" plate width has been changed to ") + Num(Data.PlateWid) +
                     QStringLiteral("mm"));
     }
     CheckNotchDims();
+    return CheckLaidOut();
+}
+
+bool TVTFinPlateConn::CheckSizes()
+{
     AddBasisLines(Data.ConnTo == cnBeamWeb ? QStringLiteral("Notched fin plate")
                                            : QStringLiteral("Fin plate"));
     if (!AddCorrectionLines())

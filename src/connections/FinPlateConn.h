@@ -40,6 +40,7 @@ public:
 
 protected:
     bool RunCheck() override;
+    bool CheckSizes() override;
     QString RecalcErrorTitle() const override;
 };
 

@@ -91,6 +91,11 @@ bool TVTWebCleatConn::RunCheck()
     if (!StartCheck())
         return false;
     CheckNotchDims();
+    return CheckLaidOut();
+}
+
+bool TVTWebCleatConn::CheckSizes()
+{
     AddBasisLines(Data.ConnTo == cnBeamWeb ? QStringLiteral("Notched beam web cleat")
                                            : QStringLiteral("Beam web cleat"));
     if (!AddCorrectionLines())

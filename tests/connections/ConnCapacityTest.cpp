@@ -272,6 +272,7 @@ TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
     int lines = 0, moreDigits = 0;
     const auto audit = [&](TBaseConnect& c, const std::string& where) {
         double fv = -1, moment = -1;
+        bool atCapacity = false; // the moment is the notch's at its own capacity
         for (const QString& raw : c.PrintLines) {
             const QString l = MarkupToPlainText(raw).trimmed();
             if (const auto m = fvLine.match(l); m.hasMatch()) {
@@ -280,12 +281,18 @@ TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
                 const int dec = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
                 moreDigits += dec > ConnForceDecimals(c.FactLoad) ? 1 : 0;
             }
-            if (const auto m = momentLine.match(l); m.hasMatch())
+            if (const auto m = momentLine.match(l); m.hasMatch()) {
                 moment = number(m.captured(1));
+                atCapacity = l.startsWith(QLatin1String("Resulting moment"));
+            }
             if (const auto m = momentCapLine.match(l); m.hasMatch() && moment >= 0) {
                 ++lines;
                 const double cap = number(m.captured(1));
-                EXPECT_NE(cap, moment) << where << ": " << l.toStdString();
+                // At the notch's capacity its moment is its moment capacity (the capacity is solved
+                // for where they meet): equal figures there, and apart at every load.
+                if (!atCapacity) {
+                    EXPECT_NE(cap, moment) << where << ": " << l.toStdString();
+                }
                 EXPECT_EQ(cap >= moment, m.captured(2) == QLatin1String("OK"))
                     << where << ": " << l.toStdString();
             }

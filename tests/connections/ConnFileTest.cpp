@@ -140,10 +140,15 @@ protected:
 
 // Fault pinned: reading a project forgot which sizes were the program's, so after a save and Reopen
 // an untouched plate no longer followed a new beam (a new fin plate's 160 mm failed "cannot be
-// done" on 305x165x40 UB, 0.6 D = 0.6 x 303.4 = 182 mm). Sizes equal to what the program lays out
-// for the beam read count as its own again, and nothing new is written for them. The layout for D:
-// a = trunc(6 D) div 10, length trunc((a - 100)/70) x 70 + 170, bolts (length - 100) div 70 + 1;
-// 305x165x40 UB: a = 182, 240 mm, 3 bolts; 254x146x31 UB (D 251.4, d 219.0): a = 150, 170 mm, 2.
+// done" on 305x165x40 UB, 0.6 D = 0.6 x 303.4 = 182 mm). A new connection's own sizes on its default
+// beam are known as the program's without a word in the file; a length the program laid out again
+// for a new beam is saved with a comment that says for which, and so follows the next beam too. The
+// layout: the least length on the 10 mm step that passes every check, with the most bolt rows of
+// M20 at 70 mm that fit it (a fin plate's end distance 2d = 40 mm): 305x165x40 UB, 190 mm with 2
+// bolts; 457x191x67 UB (0.6 D = 272.0 mm), 280 mm with 3 bolts (e1 = 70 mm). Four bolts typed on
+// 305x165x40 UB need 3 x 70 + 2 x 40 = 290 mm, more than the 303.4 - 10.2 - 8.9 - 20 = 264.3 mm
+// its lower root leaves below the 20 mm top clearance: none fits, and the longest, 260 mm, is
+// checked (and fails, "cannot be done").
 TEST_F(ConnProject, ReopenedProgramSizesFollowANewBeam)
 {
     const struct {
@@ -151,20 +156,20 @@ TEST_F(ConnProject, ReopenedProgramSizesFollowANewBeam)
         void (*before)(TBaseConnect&);
         const char* next;
         int length, bolts;
-        bool worked; // false: the engineer's bolts do not fit the plate laid out (e1 = 15 mm)
+        bool worked;
     } cases[] = {
-        {"a new fin plate on the default beam", [](TBaseConnect&) {}, "305x165x40 UB", 240, 3, true},
-        {"laid out for 305x165x40 UB, then 254x146x31 UB (240 > d = 219.0)",
+        {"a new fin plate on the default beam", [](TBaseConnect&) {}, "305x165x40 UB", 190, 2, true},
+        {"laid out for 305x165x40 UB, then 457x191x67 UB (190 < 0.6 D = 272.0)",
          [](TBaseConnect& c) {
              c.Data.SupportedSecName = QStringLiteral("305x165x40 UB");
              c.SetEdited(true);
              c.Check();
          },
-         "254x146x31 UB", 170, 2, true},
+         "457x191x67 UB", 280, 3, true},
         {"a length typed stays", [](TBaseConnect& c) { c.Data.PlateLen = 200; }, "305x165x40 UB", 200, 2,
          true},
-        {"a bolt count typed stays with the length laid out again",
-         [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, "305x165x40 UB", 240, 4, false},
+        {"a bolt count typed stays with the length laid out again: none fits, the longest is checked",
+         [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, "305x165x40 UB", 260, 4, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.source);
@@ -191,6 +196,14 @@ TEST_F(ConnProject, ReopenedProgramSizesFollowANewBeam)
         EXPECT_EQ(r->Data.PlateLen, row.length);
         EXPECT_EQ(r->Data.Bolt.No, row.bolts);
         EXPECT_EQ(Contains(r->PrintLines, QStringLiteral("cannot be done")), !row.worked)
+            << r->PrintLines.join(QLatin1Char('\n')).toStdString();
+        // A layout none of whose lengths fits says so on the sheet, with the limit.
+        EXPECT_EQ(
+            r->PrintLines.contains(QStringLiteral(
+                "Fin plate length laid out again for 305x165x40 UB: no length from 190 to 260 mm passes "
+                "every check (at most 264 mm possible: clear of the beam's lower root below the 20 mm top "
+                "clearance); 260 mm with 4 bolts checked below")),
+            !row.worked)
             << r->PrintLines.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -4,6 +4,8 @@
 
 #include "ConnTestSupport.h"
 
+#include <QRegularExpression>
+
 namespace vt::test
 {
 namespace
@@ -29,11 +31,13 @@ TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
     EXPECT_NEAR(c->Check4.Pvnet, 255.58, 0.005);
     EXPECT_NEAR(c->Check4.Pr, 165.13, 0.005);
     EXPECT_NEAR(c->Ult[4], 165.13, kNotchTol);
-    // Check 5: tee of the bottom flange and 219.8 of web: Zn = 82.77 cm3, McN = 22.76 kNm; the
-    // interaction 1.5 McN sqrt(1 - (q/226.12)^2) >= q x 0.092 holds first at 193.0 kN.
+    // Check 5: tee of the bottom flange and 219.8 of web: Zn = 82.773 cm3, McN = 22.763 kNm; McN/a =
+    // 22.763/0.092 = 247.4 kN > 0.75 PvN = 169.59 kN, so the capacity is where q a = 1.5 McN sqrt(1 -
+    // (q/PvN)^2): q = 1.5 x 22.763 x 226.116/sqrt((226.116 x 0.092)^2 + (1.5 x 22.763)^2) = 193.099 kN
+    // (1.5 x 22.763 x sqrt(1 - (193.099/226.116)^2) = 17.765 kNm = 193.099 x 0.092).
     EXPECT_NEAR(c->Zn, 82.77, 0.005);
     EXPECT_NEAR(c->Notch.McN, 22.76, 0.005);
-    EXPECT_NEAR(c->Ult[5], 193.0, kNotchTol);
+    EXPECT_NEAR(c->Ult[5], 193.099, 0.001);
     // Check 6: D/t = 41.9 <= 54.3: limits D x D/2 = 251.4 x 125.7, notch 82 x 23 inside.
     EXPECT_NEAR(c->Notch.lengthLimit, 251.4, 1e-4);
     EXPECT_NEAR(c->Notch.depthLimit, 125.7, 1e-4);
@@ -73,9 +77,9 @@ TEST_F(ConnTest, NotchStabilityOutsideTheSimpleRulesNeedsAFurtherCheck)
     EXPECT_EQ(longNotch->Ult[7], kUltNA);
     EXPECT_TRUE(Contains(longNotch->PrintLines,
                          QStringLiteral("Notch dimensions are outside Check 6 limits of 251 x 126mm")));
-    // Check 5 with the lever arm 0.27 m: Vm = 22.76/0.27 = 84.30 < 0.75 PvN, so the search
-    // stops at the first trial below 84.3: 84.2 kN.
-    EXPECT_NEAR(longNotch->Ult[5], 84.2, 1e-9);
+    // Check 5 with the lever arm 0.27 m: Vm = 22.763/0.27 = 84.306 kN < 0.75 PvN = 169.59 kN, so the
+    // unreduced moment capacity governs: 84.306 kN (it was stepped down in tenths to 84.2).
+    EXPECT_NEAR(longNotch->Ult[5], 84.306, 0.001);
 }
 
 TEST_F(ConnTest, MomentCapacityAtANotch)
@@ -285,8 +289,8 @@ TEST_F(ConnTest, NotchKeptAsTypedOrRaisedWithBothSaid)
 // /1000 = 165.29; block shear Lv = (45 + 40 - 30) + 70 = 125, Lt = 50 - 10 = 40: (125 + 1.2 x
 // (40 - 11)) x 0.6 x 275 x 6/1000 = 158.20. Check 5: PvN = 161.63, Zn = 6.0 x 181.4^2/6000 =
 // 32.906 cm3, McN = 275 x 32.906/1000 = 9.049 kNm, lever arm (100 + 10)/1000: Vm = 82.265 kN, below
-// 0.75 PvN = 121.2, so the moment governs unreduced: the search from Trunc(822.7)/10 = 82.2 takes
-// its first trial, 82.1 kN (82.1 x 0.11 = 9.031 < 9.049). Check 6: limits D x D/5 = 251.4 x 50.28;
+// 0.75 PvN = 121.2, so the moment governs unreduced: 82.265 kN (it was stepped down in tenths to
+// 82.1 kN). Check 6: limits D x D/5 = 251.4 x 50.28;
 // 100 x 30 and 40 inside.
 TEST_F(ConnTest, TopAndBottomNotchesCheckedAsTyped)
 {
@@ -305,7 +309,7 @@ TEST_F(ConnTest, TopAndBottomNotchesCheckedAsTyped)
     EXPECT_NEAR(c->Zn, 32.906, 0.0005);
     EXPECT_NEAR(c->Notch.McN, 9.049, 0.0005);
     EXPECT_NEAR(c->Notch.Vm, 82.265, 0.001);
-    EXPECT_NEAR(c->Ult[5], 82.1, 1e-9);
+    EXPECT_NEAR(c->Ult[5], 82.265, 0.001);
     EXPECT_NEAR(c->Notch.depthLimit, 50.28, 1e-4);
     EXPECT_EQ(c->Ult[6], kUltSatisfied);
 }
@@ -313,21 +317,70 @@ TEST_F(ConnTest, TopAndBottomNotchesCheckedAsTyped)
 // The notch's capacity in check 5 is the notch's whatever load is entered: the same at every load
 // up to and beyond PvN, its moment capacity the one that capacity leaves. It fell to 0 at a load of
 // PvN or more, and the sheet printed "M<cN> = 0 kNm" twice, not the capacity it used. The
-// notched cleats above: PvN = 226.12, McN = 22.76 kNm, lever arm 0.092 m: the capacity 193.0 kN
-// (above 0.75 PvN = 169.6: 1.5 x 22.76 x sqrt(1 - (193.0/226.12)^2) = 17.78 kNm >= 193.0 x 0.092
-// = 17.76 kNm).
+// notched cleats above: PvN = 226.12, McN = 22.76 kNm, lever arm 0.092 m: the capacity 193.099 kN
+// (above 0.75 PvN = 169.6: 1.5 x 22.763 x sqrt(1 - (193.099/226.116)^2) = 17.765 kNm = 193.099 x
+// 0.092).
 TEST_F(ConnTest, NotchCapacityIsTheSameAtEveryLoad)
 {
     for (float load : {0.0f, 50.0f, 169.6f, 193.0f, 193.1f, 226.12f, 230.0f, 248.7f}) {
         SCOPED_TRACE(load);
         auto c = NotchedCleats(1, load);
         c->Check();
-        EXPECT_NEAR(c->Ult[5], 193.0, 1e-9);
+        EXPECT_NEAR(c->Ult[5], 193.0992, 1e-4);
         EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("M<\\>cN</> = 0 kNm")));
         EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral(" M<\\>cN</> = 1.5 x 275 x ")));
         const bool beyond = load >= 226.12f;
         EXPECT_EQ(Contains(c->PrintLines, QStringLiteral("no moment capacity remains at the notch")), beyond);
         EXPECT_NE(c->UltLoad, 0.0);
+    }
+}
+
+// Where the moment capacity limits the notch's capacity q, the moment at q is that capacity by
+// definition: the sheet prints the two as one figure, and q to the digits that figure needs. Fault
+// pinned: the two were told apart as a demand from its capacity, which they never are, so McN
+// printed with every decimal it happened to have exactly (57.26702025 kNm on a 457 UB) and q to
+// seven decimals (184.7323234 kN) at a load of 100 kN; above 0.75 PvN the moment at q read
+// 44.04 kNm against a reduced capacity of 44.0 kNm. The cases: the notches above, unreduced (q =
+// McN/a = 82.265 kN, M = McN = 9.049 kNm), and the notched cleats, reduced (q = 193.099 kN, M =
+// 17.7655 kNm), each at a load well below q.
+TEST_F(ConnTest, TheMomentAtTheNotchCapacityPrintsAsTheCapacityItMeets)
+{
+    static const QRegularExpression resulting(
+        QStringLiteral("^Resulting moment at notch = ([0-9.]+) x \\([0-9+]+\\)/1000 = ([0-9.]+) kNm"));
+    static const QRegularExpression capacity(QStringLiteral("= ([0-9.]+) kNm\\s*(OK)?$"));
+    const struct {
+        int nl, ndt, ndb;
+        float load;
+        const char* moment;
+    } cases[] = {{100, 30, 40, 50.0f, "9.049"}, {0, 0, 0, 100.0f, "17.77"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.moment);
+        auto c = NotchedCleats(1, k.load);
+        if (k.nl > 0) {
+            c->Data.NL = k.nl;
+            c->Data.NDT = k.ndt;
+            c->Data.NDB = k.ndb;
+        }
+        c->Check();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < c->PrintLines.size(); ++i)
+            if (c->PrintLines[i].startsWith(QStringLiteral("Resulting moment at notch")))
+                at = i;
+        ASSERT_GE(at, 0);
+        const QRegularExpressionMatch m = resulting.match(c->PrintLines[at]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(c->PrintLines[at]);
+        // The capacity line after it (the unreduced one, or the reduced working's second line).
+        const QString capLine = c->PrintLines[at + 1].contains(QStringLiteral("1.5p<\\>y</>"))
+                                    ? c->PrintLines[at + 2]
+                                    : c->PrintLines[at + 1];
+        const QRegularExpressionMatch cm = capacity.match(capLine.trimmed());
+        ASSERT_TRUE(cm.hasMatch()) << qPrintable(capLine);
+        EXPECT_EQ(m.captured(2), QString::fromLatin1(k.moment));
+        EXPECT_EQ(cm.captured(1), m.captured(2)) << qPrintable(capLine);
+        EXPECT_FALSE(cm.captured(2).isEmpty()) << qPrintable(capLine);
+        // q to no more than the thousandths the moment's two decimals need.
+        const QString q = m.captured(1);
+        EXPECT_LE(q.size() - q.indexOf(QLatin1Char('.')) - 1, 3) << qPrintable(q);
     }
 }
 

@@ -3,10 +3,12 @@
 // and the length does not suit the new beam; kept when the engineer typed them or a project file
 // gave them.
 //
-// The program's layout for a beam of depth D: a = trunc(6 D) div 10; length =
-// trunc((a - 100) / 70) x 70 + 170; bolts = (length - 100) div 70 + 1. For 305x165x40 UB
-// (D 303.4, data/UKSections.dta): a = 182, length = 240, bolts = 3; 0.6 D = 182 mm, which the
-// default 160 mm length fails.
+// The program's layout: the least length on a 10 mm step that passes every check, with the most bolt
+// rows that fit it at the pitch. For 305x165x40 UB (D 303.4, data/UKSections.dta), 0.6 D = 182.0 mm,
+// which the default 160 mm length fails: 190 mm, which holds two rows of M20 at 70 mm (e1 = 60 mm;
+// three would leave 25 mm, below 1.25 x 22 = 27.5 mm for cleats and an end plate, 2d = 40 mm for a
+// fin plate), and carries the 10 kN of a new connection. (It was about 0.6 D in 70 mm steps: 240 mm
+// with 3 bolts.) Four bolts typed: 3 x 70 + 2 x 27.5 = 265 mm, 270 mm on the step.
 
 #include "ConnTestSupport.h"
 
@@ -35,7 +37,7 @@ struct KindCase {
     const char* word;
 };
 
-const KindCase kKinds[] = {
+const KindCase kRelayKinds[] = {
     {"angle cleats",
      [](TItemTypes k) -> std::unique_ptr<TBaseConnect> {
          return std::make_unique<TVTWebCleatConn>(k, 3, 3, woConn);
@@ -53,11 +55,11 @@ const KindCase kKinds[] = {
      EndPlate, "end plate"},
 };
 
-// Every kind: the untouched 160 mm and two bolts become 240 mm and three bolts on a 305x165x40
+// Every kind: the untouched 160 mm and two bolts become 190 mm and two bolts on a 305x165x40
 // UB, with one notice; the connection is then worked out; a further recalculation says nothing.
 TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
 {
-    for (const KindCase& k : kKinds) {
+    for (const KindCase& k : kRelayKinds) {
         SCOPED_TRACE(k.kind);
         prompts.shown.clear();
         auto c = k.make(k.what);
@@ -71,8 +73,8 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
         c->Data.SupportedSecName = QStringLiteral("305x165x40 UB"); // as the editor's Apply stores it
         c->SetEdited(true);
         c->Check();
-        EXPECT_EQ(c->Data.PlateLen, 240);
-        EXPECT_EQ(c->Data.Bolt.No, 3);
+        EXPECT_EQ(c->Data.PlateLen, 190);
+        EXPECT_EQ(c->Data.Bolt.No, 2);
         EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("cannot be done")))
             << c->PrintLines.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("less than 0.6 x beam depth")));
@@ -83,7 +85,7 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
         EXPECT_EQ(
             f[0].title,
             QStringLiteral("Connection 3: %1 laid out again for 305x165x40 UB").arg(QLatin1String(k.word)));
-        EXPECT_EQ(f[0].text, QStringLiteral("240 mm long with 3 bolts (sizes you type are kept)"));
+        EXPECT_EQ(f[0].text, QStringLiteral("190 mm long with 2 bolts (sizes you type are kept)"));
     }
 }
 
@@ -99,7 +101,7 @@ TEST_F(ConnRelay, SizesGivenAreKept)
         bool notice;
     } cases[] = {
         {"length typed", [](TBaseConnect& c) { c.Data.PlateLen = 200; }, 200, 2, false},
-        {"bolts typed, length untouched", [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, 240, 4, true},
+        {"bolts typed, length untouched", [](TBaseConnect& c) { c.Data.Bolt.No = 4; }, 270, 4, true},
         {"both typed", [](TBaseConnect& c) { c.Data.PlateLen = 280, c.Data.Bolt.No = 4; }, 280, 4, false},
         {"untouched, still suiting the new beam (254x146x31 UB: 0.6 D = 150.8 <= 160 <= d = 219.0, "
          "20 + 160 <= 251.4 - 8.6 - 7.6)",
@@ -110,7 +112,7 @@ TEST_F(ConnRelay, SizesGivenAreKept)
              EXPECT_EQ(c.Data.PlateLen, 160); // kept, and still untouched for the next beam
              EXPECT_EQ(c.Data.Bolt.No, 2);
          },
-         240, 3, true},
+         190, 2, true},
         {"read from a project file, a length the program does not lay out",
          [](TBaseConnect& c) {
              QString line = QStringLiteral("fl [plate/cleat length]=200");
@@ -124,7 +126,7 @@ TEST_F(ConnRelay, SizesGivenAreKept)
              c.Process(line);
              c.Check(); // the refresh after the read
          },
-         240, 3, true},
+         190, 2, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.source);
@@ -151,7 +153,7 @@ TEST_F(ConnRelay, ACopyOfAnUntouchedConnectionStillFollows)
     copy->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
     copy->SetEdited(true);
     copy->Check();
-    EXPECT_EQ(copy->Data.PlateLen, 240);
+    EXPECT_EQ(copy->Data.PlateLen, 190);
 }
 
 } // namespace

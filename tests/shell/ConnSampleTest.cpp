@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -199,6 +201,73 @@ TEST_F(ConnSample, ASectionNameForAMemberItemIsNoNoticeOfASubstitution)
     EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
     // Saved as the sample: the section the beam gives.
     expectSavedLineForLine(sample);
+}
+
+// A plate or cleat length of 0 on each of the sample's connections (cleats, fin plate, end plate),
+// 10, 20 and 50 mm below the beam's top, read as the program opens a project: the length laid out
+// passes every check of its sheet, which says so with the length and bolts used, or the sheet says
+// that no length within the limit fits, with the length needed and the limit. The save writes the
+// length checked, its comment saying the program laid it out; read again, the sheet is the same and
+// so is the next save. Fault pinned: item 9 at 20 mm was laid out 170 mm long and its sheet said
+// "Plate/cleat extends 3 mm beyond beam lower root" and "Fin plate calculation cannot be done".
+TEST_F(ConnSample, ALengthOfZeroIsLaidOutToPassOrSaidNotToFitAndKeptThroughASave)
+{
+    const struct {
+        int item;
+        const char* length;
+        const char* top;
+    } items[] = {
+        {8, "fl [plate/cleat length]=300", "ft [top of beam - top of connection]=50"},
+        {9, "fl [plate/cleat length]=160", "ft [top of beam - top of connection]=20"},
+        {10, "fl [plate/cleat length]=300", "ft [top of beam - top of connection]=50"},
+    };
+    int laidOut = 0, noneFits = 0;
+    for (const int top : {10, 20, 50}) {
+        // The three connections at once, each with a length of 0 at this top clearance.
+        QString text = ReadShippedSample();
+        for (const auto& it : items) {
+            text = WithItemLine(text, it.item, QString::fromLatin1(it.length),
+                                QStringLiteral("fl [plate/cleat length]=0"));
+            text = WithItemLine(text, it.item, QString::fromLatin1(it.top),
+                                QStringLiteral("ft [top of beam - top of connection]=%1").arg(top));
+        }
+        ASSERT_TRUE(read(text));
+        std::map<int, QStringList> sheets;
+        for (const auto& it : items) {
+            SCOPED_TRACE(QStringLiteral("item %1, %2 mm below the top").arg(it.item).arg(top).toStdString());
+            TBaseConnect* c = conn(it.item);
+            ASSERT_NE(c, nullptr);
+            const QString note = c->Data.LaidOutNote;
+            const QStringList lines = plainPrintLines(it.item);
+            const QString all = lines.join('\n');
+            sheets[it.item] = lines;
+            EXPECT_TRUE(lines.contains(note)) << qPrintable(all);
+            if (note.contains(QStringLiteral("laid out by the program"))) {
+                ++laidOut;
+                EXPECT_FALSE(c->Fails()) << qPrintable(all);
+                EXPECT_FALSE(all.contains(QStringLiteral("cannot be done")));
+                EXPECT_FALSE(c->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+            } else {
+                ++noneFits;
+                EXPECT_TRUE(note.contains(QStringLiteral(": no length"))) << qPrintable(note);
+                EXPECT_TRUE(note.contains(QStringLiteral(" mm possible")));
+                EXPECT_TRUE(c->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+            }
+        }
+        const QStringList saved = savedLines();
+        for (const auto& it : items)
+            EXPECT_TRUE(
+                saved.contains(QStringLiteral("fl [plate/cleat length: 0 typed, laid out by the program]=") +
+                               QString::number(conn(it.item)->Data.PlateLen)))
+                << it.item << qPrintable(saved.join('\n'));
+        // Read again: laid out again, and said, as before; saved the same.
+        ASSERT_TRUE(read(saved.join(QStringLiteral("\r\n"))));
+        for (const auto& it : items)
+            EXPECT_EQ(plainPrintLines(it.item), sheets[it.item]) << it.item;
+        EXPECT_EQ(savedLines(), saved);
+    }
+    EXPECT_GT(laidOut, 0);
+    EXPECT_GT(noneFits, 0);
 }
 
 // A location typed with markup characters prints as typed, and a control character read from the

@@ -96,7 +96,8 @@ struct Kind {
     const char* name;
     int from;
     std::function<void(QStringList&, double)> make;
-    int printOptions = 0; // the sheets printed (0: the beam's calculation, and its splice's)
+    int printOptions = 0;         // the sheets printed (0: the beam's calculation, and its splice's)
+    const char* header = nullptr; // the item's header line (null: a beam's, or a column's)
 };
 
 void Section(QStringList& b, const char* section, bool s355, int members = 1)
@@ -607,8 +608,9 @@ protected:
     QStringList Report(const edge::Kind& kind, double f)
     {
         QStringList block = sample.blocks.at(kind.from);
-        block[0] = kind.from == 7 ? QStringLiteral("Item 1=A column: edge")
-                                  : QStringLiteral("Item 1=Steel beam: edge");
+        block[0] = kind.header      ? QString::fromLatin1(kind.header)
+                   : kind.from == 7 ? QStringLiteral("Item 1=A column: edge")
+                                    : QStringLiteral("Item 1=Steel beam: edge");
         SetKeyValue(block, QStringLiteral("lp ["),
                     kind.printOptions ? QString::number(kind.printOptions)
                     : kind.from == 16 ? QStringLiteral("36")
@@ -913,6 +915,145 @@ TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
     std::cout << "Column edges to a millionth: " << edges << "\n";
     EXPECT_GE(edges, 3) << "each kind of column has a verdict whose edge was found";
     edge::ExpectNoFindings(findings);
+}
+
+// A capacity the check solves for is the edge of its verdict: a load just below it passes and a
+// load just above it fails, the capacity printed with the digits that tell it from the load. The
+// sample's connections stand alone (their load entered, "ful"), stepped by bisection to the edge of
+// each line's verdict and read a millionth of the load either side of it. Fault pinned: item 10
+// with a 40 mm bottom notch printed "Reduce load capacity to 415.40 kN FAIL" at 415.41, 415.45 and
+// 415.49 kN, its capacity found in steps of 0.1 kN below 415.496 kN.
+// By hand (457x191x67 UB: D 453.4, t 8.5; S275, py 275; notch 96 x 30 top, 40 bottom, end
+// clearance 10): the web left h = 453.4 - 30 - 40 = 383.4 mm; PvN = 0.6 x 275 x 0.9 x 383.4 x
+// 8.5/1000 = 483.947 kN; Zn = 8.5 x 383.4^2/6000 = 208.244 cm3, McN = 275 x 208.244/1000 = 57.267
+// kNm; a = 0.106 m: McN/a = 540.25 kN > 0.75 PvN = 362.96 kN, so the moment capacity is reduced
+// (P212): q = 1.5 McN PvN/sqrt((PvN a)^2 + (1.5 McN)^2) = 85.900 x 483.947/sqrt(51.298^2 + 85.900^2)
+// = 415.496 kN (check: 1.5 x 57.267 x sqrt(1 - (415.496/483.947)^2) = 44.043 kNm = 415.496 x 0.106).
+// Item 9's fin plate (160 x 90 x 8, 2 M20 at 70, a = 50; e1 = 45, h = 160): Pv = 0.6 x 275 x 0.9 x
+// 160 x 8/1000 = 190.08 kN, Pv,net = 0.7 x 275 x 1.2 x (1152 - 2 x 22 x 8)/1000 = 184.8 kN, Pr =
+// 0.6 x 275 x 8 x (115 + 1.2 x (40 - 11))/1000 = 197.74 kN; Mc = 275 x 8 x 160^2/6e6 = 9.3867 kNm,
+// Mc/a = 187.73 kN > 0.75 Pv = 142.56 kN: V = 1.5 x 9.3867 x 190.08/sqrt(9.504^2 + 14.08^2) =
+// 157.548 kN, the plate's capacity.
+TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
+{
+    using namespace edge;
+    const Kind notched{"sample item 10 stand-alone, notched 40 mm at the bottom", 10,
+                       [](QStringList& b, double f) {
+                           SetKeyValue(b, QStringLiteral("fb ["), QStringLiteral("0"));
+                           SetKeyValue(b, QStringLiteral("f- ["), QStringLiteral("40"));
+                           SetKeyValue(b, QStringLiteral("ful["), Figure(f));
+                       },
+                       0, "Item 1=End plate connection: edge"};
+    const Kind fin{"sample item 9 stand-alone", 9,
+                   [](QStringList& b, double f) {
+                       SetKeyValue(b, QStringLiteral("fb ["), QStringLiteral("0"));
+                       SetKeyValue(b, QStringLiteral("ful["), Figure(f));
+                   },
+                   0, "Item 1=Fin plate connection: edge"};
+    const struct {
+        const Kind* kind;
+        const char* line; // the verdict's line begins so; its capacity is the figure before " kN"
+        double capacity;  // by hand; 0: the connection's own (its capacity line's at a load of 0)
+        double tolerance;
+    } rows[] = {
+        {&notched, "Reduce load capacity to ", 415.49629, 2e-4},
+        {&fin, "Fin plate capacity = ", 157.54756, 2e-4},
+        {&notched, "Connection capacity = ", 0, 0},
+        {&fin, "Connection capacity = ", 0, 0},
+    };
+    static const QRegularExpression fvLine(QStringLiteral("^Factored shear at support, Fv = ([0-9.,]+) kN$"));
+    std::vector<Finding> findings;
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto& r : rows) {
+        const QString head = QString::fromLatin1(r.line);
+        SCOPED_TRACE(std::string(r.kind->name) + ": " + r.line);
+        // The line's capacity figure and verdict, and the factored shear printed at the head.
+        struct Read {
+            double capacity = -1, fv = -1;
+            int decimals = 0;    // of the capacity as printed
+            qsizetype index = 0; // the line's in the report
+            QString verdict;
+            QString line;
+            QStringList report;
+        };
+        const auto read = [&](double load) {
+            Read out;
+            out.report = Report(*r.kind, load);
+            for (qsizetype i = 0; i < out.report.size(); ++i) {
+                const QString l = out.report[i].simplified();
+                if (const QRegularExpressionMatch m = fvLine.match(l); m.hasMatch())
+                    out.fv = formula_detail::FigureValue(m.captured(1));
+                if (!l.startsWith(head) || !out.line.isEmpty())
+                    continue;
+                out.line = l;
+                out.index = i;
+                static const QRegularExpression cap(QStringLiteral("^[^0-9]*([0-9.,]+) kN"));
+                if (const QRegularExpressionMatch m = cap.match(l.mid(head.size() - 1)); m.hasMatch()) {
+                    out.capacity = formula_detail::FigureValue(m.captured(1));
+                    const qsizetype dot = m.captured(1).indexOf(QLatin1Char('.'));
+                    out.decimals = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
+                }
+                out.verdict = l.contains(QLatin1String("FAIL"))  ? QStringLiteral("FAIL")
+                              : l.contains(QLatin1String(" OK")) ? QStringLiteral("OK")
+                                                                 : QString();
+            }
+            return out;
+        };
+        // Bracketed by the capacity as worked by hand, or as printed with no load (its capacity line
+        // then has no verdict) to within its last digit.
+        double lo = r.capacity - 2 * r.tolerance, hi = r.capacity + 2 * r.tolerance;
+        if (r.capacity == 0) {
+            const Read none = read(0);
+            ASSERT_GT(none.capacity, 0) << qPrintable(none.line);
+            const double unit = std::pow(10.0, -none.decimals);
+            lo = none.capacity - 0.6 * unit;
+            hi = none.capacity + 0.6 * unit;
+        }
+        const Read atLo = read(lo), atHi = read(hi);
+        ASSERT_EQ(atLo.verdict, QStringLiteral("OK")) << qPrintable(atLo.line);
+        ASSERT_EQ(atHi.verdict, QStringLiteral("FAIL")) << qPrintable(atHi.line);
+        // To a millionth of the load (its single-precision step is some ten-millionths).
+        while ((hi - lo) / lo > 1e-6) {
+            const double mid = (lo + hi) / 2;
+            (read(mid).verdict == QLatin1String("OK") ? lo : hi) = mid;
+        }
+        // The edge is the capacity solved for (the loads are single-precision: within their step).
+        if (r.capacity > 0) {
+            EXPECT_NEAR(lo, r.capacity, r.tolerance);
+        }
+        // Either side, the verdict follows from the capacity and the load printed: a load below the
+        // capacity passes, a load above it fails.
+        for (const double at : {lo * (1 - 1e-6), hi * (1 + 1e-6)}) {
+            const Read side = read(at);
+            const bool below = at < lo;
+            EXPECT_EQ(side.verdict, below ? QStringLiteral("OK") : QStringLiteral("FAIL"))
+                << qPrintable(side.line);
+            EXPECT_GT(side.fv, 0);
+            if (below) {
+                EXPECT_GE(side.capacity, side.fv) << qPrintable(side.line) << " against " << side.fv;
+            } else {
+                EXPECT_LT(side.capacity, side.fv) << qPrintable(side.line) << " against " << side.fv;
+            }
+            // Every formula and relation of the check's working from its figures: the verdict's line
+            // and the dozen lines above it.
+            for (qsizetype i = std::max<qsizetype>(0, side.index - 12); i <= side.index; ++i) {
+                const QString l = side.report[i].simplified();
+                const QString where =
+                    QString::fromLatin1(r.kind->name) + QStringLiteral(" at %1 kN").arg(at, 0, 'g', 12);
+                for (const PrintedFormula& f : PrintedFormulas(l))
+                    if (!GivesItsResult(f))
+                        findings.push_back(
+                            {where, l, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
+                if (const std::optional<PrintedRelation> rel = PrintedRelationOf(l);
+                    rel && rel->readable && !rel->holds())
+                    findings.push_back({where, l, QStringLiteral("relation false")});
+            }
+        }
+    }
+    std::cout << "Solved capacities: " << evaluations << " recalculations, " << clock.elapsed() / 1000.0
+              << " s\n";
+    ExpectNoFindings(findings);
 }
 
 } // namespace

@@ -232,6 +232,7 @@ void TConnEditDlg::wireChanges()
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !gathering_) {
                 refillSupportList();
+                notchBoxesFollowSupport();
                 SetChanged(true);
             }
         });
@@ -246,8 +247,7 @@ void TConnEditDlg::wireChanges()
         connect(c, &QComboBox::currentIndexChanged, this, changed);
     connect(edLocation, &QLineEdit::textEdited, this, changed);
     connect(memNotes, &QPlainTextEdit::textChanged, this, changed);
-    for (QCheckBox* c : {cbShowLocOnDwg, cbShowDetails})
-        connect(c, &QCheckBox::toggled, this, changed);
+    connect(cbShowDetails, &QCheckBox::toggled, this, changed);
     connect(rgPrintOp, &QButtonGroup::idToggled, this, changed);
     for (ConnSpin* s : {aseTopCl, aseNDT, aseNDB, aseNotchLen, aseEndCl, aseCleatLen})
         connect(s, &NumberBox::valueChanged, this, changed);
@@ -258,6 +258,12 @@ void TConnEditDlg::wireChanges()
             s->checkNotZero();
             aseBoltPitch->setEnabled(aseBoltNo->wholeNumber().value_or(0) > 1);
             changed();
+        });
+    // A length typed, even the one the program laid out, is the engineer's.
+    for (ConnSpin* s : {aseCleatLen, aseEndPlateLen, aseFinPlateLen})
+        connect(s, &NumberBox::valueChanged, this, [this, s] {
+            if (!gathering_ && Data && s == lengthBox())
+                lengthTyped_ = true;
         });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
         for (QListWidget* l : {lbSupported, lbSupport})
@@ -327,6 +333,33 @@ void TConnEditDlg::refillSupportList()
              fItemId, row0);
     lbSupport->setCurrentRow(index >= 0 && index < lbSupport->count() ? index : 0);
     gathering_ = was;
+}
+
+ConnSpin* TConnEditDlg::lengthBox() const
+{
+    if (!Data)
+        return nullptr;
+    return Data->What == EndPlate ? aseEndPlateLen : Data->What == FinPlate ? aseFinPlateLen : aseCleatLen;
+}
+
+void TConnEditDlg::notchBoxesFollowSupport()
+{
+    const bool beamWeb = rbBeamWeb->isChecked();
+    ConnSpin* const boxes[] = {aseNDT, aseNDB, aseNotchLen};
+    notchKept_.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        ConnSpin* box = boxes[i];
+        if (!beamWeb && box->isEnabled()) {
+            // What Apply would take and the check clear: shown as 0, the text kept.
+            notchKept_[i] = box->text();
+            box->setText(QStringLiteral("0"));
+        } else if (beamWeb && !box->isEnabled() && !notchKept_.at(i).isEmpty() &&
+                   box->text().trimmed() == QLatin1String("0")) {
+            box->setText(notchKept_.at(i));
+        }
+        box->setEnabled(beamWeb);
+    }
+    lNotchNone->setVisible(!beamWeb);
 }
 
 void TConnEditDlg::Gather()
@@ -402,36 +435,37 @@ void TConnEditDlg::Gather()
         coUserSec1Grade->setCurrentIndex(d.SupportedSecGrade == TStlGrade::S355 ? 1 : 0);
         coUserSec2Grade->setCurrentIndex(d.SupportSecGrade == TStlGrade::S355 ? 1 : 0);
         edLocation->setText(d.Location);
-        cbShowLocOnDwg->setChecked(d.ShowLocOnDwg);
         supportedClick();
         supportClick();
         gathering_ = true;
         if (d.What == WebCleat) {
-            // The angle whose first two characters are the first two digits of the width.
-            const QString w = QString::number(d.PlateWid).left(2);
-            int size = 0;
-            for (int i = coAngleSize->count() - 1; i >= 0; --i)
-                if (coAngleSize->itemText(i).left(2) == w) {
-                    size = i;
-                    break;
-                }
-            coAngleSize->setCurrentIndex(size);
+            // The angle of the width and thickness held. A size or thickness the lists do not offer
+            // (an older file's) is added to them as it is, so that Apply never changes it without a
+            // word (the first size or thickness stood in for it).
+            while (coAngleSize->count() > kAngleSizes)
+                coAngleSize->removeItem(coAngleSize->count() - 1);
+            const QString size =
+                QString::number(d.PlateWid) + QStringLiteral(" x ") + QString::number(d.PlateWid);
+            if (coAngleSize->findText(size) < 0)
+                coAngleSize->addItem(size);
+            coAngleSize->setCurrentIndex(coAngleSize->findText(size));
             coAngleThk->clear();
-            coAngleThk->addItems(AngleThicknesses(coAngleSize->currentText()));
-            int thk = 0;
-            for (int i = coAngleThk->count() - 1; i >= 0; --i)
-                if (coAngleThk->itemText(i) == QString::number(d.PlateThk)) {
-                    thk = i;
-                    break;
-                }
-            coAngleThk->setCurrentIndex(thk);
+            coAngleThk->addItems(thicknessesOffered(size));
+            coAngleThk->setCurrentIndex(std::max(0, coAngleThk->findText(QString::number(d.PlateThk))));
         }
         // Every number as the data holds it (a value refused in the project file as read).
         gatherNumberFields();
+        lengthTyped_ = false;
+        notchKept_.clear();
+        notchBoxesFollowSupport();
         // What the last check took otherwise than typed, with both.
         lNotchTaken->setText(d.NotchAsTyped.notes.join(QLatin1Char('\n')));
         lNotchTaken->setVisible(!d.NotchAsTyped.notes.isEmpty());
-        lLengthTaken->setText(ConnLengthLaidOutNote(d));
+        QStringList sizes;
+        if (const QString length = ConnLengthLaidOutNote(d); !length.isEmpty())
+            sizes << length;
+        sizes << Data->ReplacedNotes();
+        lLengthTaken->setText(sizes.join(QLatin1Char('\n')));
         lLengthTaken->setVisible(!lLengthTaken->text().isEmpty());
         aseBoltPitch->setEnabled(d.Bolt.No > 1);
         // The size the calculation uses: a stored size in the list shows as itself.
@@ -487,7 +521,6 @@ void TConnEditDlg::Scatter()
     d.SupportedSecGrade = coUserSec1Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.SupportSecGrade = coUserSec2Grade->currentIndex() == 1 ? TStlGrade::S355 : TStlGrade::S275;
     d.Location = edLocation->text();
-    d.ShowLocOnDwg = cbShowLocOnDwg->isChecked();
     if (d.What != EndPlate && d.What != FinPlate) {
         d.PlateWid = coAngleSize->currentText().section(QLatin1Char(' '), 0, 0).toInt();
         d.PlateThk = coAngleThk->currentText().section(QLatin1Char(' '), 0, 0).toInt();
@@ -496,7 +529,8 @@ void TConnEditDlg::Scatter()
     // A notch dimension typed again is the one typed now (the check says again where it takes
     // another); a length typed is the engineer's (0 again lets the program lay it out).
     const bool nl = boxTouched(aseNotchLen), ndt = boxTouched(aseNDT), ndb = boxTouched(aseNDB);
-    const bool length = boxTouched(aseCleatLen) || boxTouched(aseEndPlateLen) || boxTouched(aseFinPlateLen);
+    const bool length =
+        lengthTyped_ || boxTouched(aseCleatLen) || boxTouched(aseEndPlateLen) || boxTouched(aseFinPlateLen);
     scatterNumberFields();
     if (d.NotchAsTyped.set) {
         if (nl)
@@ -506,8 +540,16 @@ void TConnEditDlg::Scatter()
         if (ndb)
             d.NotchAsTyped.NDB = d.NDB;
     }
+    // A width or offset typed again is the one typed now (the check says again where it replaces it).
+    if (boxTouched(aseBoltOffset))
+        d.ForgetReplaced(&TConnData::Offset);
+    if (boxTouched(aseEndPlateWid) || boxTouched(aseFinPlateWid))
+        d.ForgetReplaced(&TConnData::PlateWid);
     if (length)
         d.LengthFromZero = false;
+    else if (d.LengthFromZero && boxTouched(aseBoltNo))
+        // A bolt count typed while the length is the program's: the layout says if it uses another.
+        d.BoltsTyped = d.Bolt.No;
     d.Bolt.Diam = static_cast<std::uint16_t>(coBoltDiam->currentText().mid(1, 2).toInt());
     d.Notes =
         memNotes->toPlainText().isEmpty() ? QStringList{} : memNotes->toPlainText().split(QLatin1Char('\n'));
@@ -611,13 +653,26 @@ void TConnEditDlg::selectSection(QListWidget* list)
     });
 }
 
+QStringList TConnEditDlg::thicknessesOffered(const QString& size) const
+{
+    // The thicknesses of the size, and the one held where the size or the thickness is none the
+    // tables offer.
+    QStringList list = AngleThicknesses(size);
+    const bool held =
+        Data && Data->What == WebCleat &&
+        size == QString::number(Data->PlateWid) + QStringLiteral(" x ") + QString::number(Data->PlateWid);
+    if (held && !list.contains(QString::number(Data->PlateThk)))
+        list << QString::number(Data->PlateThk);
+    return list;
+}
+
 void TConnEditDlg::angleSizeChange()
 {
     const int index = coAngleThk->currentIndex();
     const bool was = gathering_;
     gathering_ = true;
     coAngleThk->clear();
-    coAngleThk->addItems(AngleThicknesses(coAngleSize->currentText()));
+    coAngleThk->addItems(thicknessesOffered(coAngleSize->currentText()));
     coAngleThk->setCurrentIndex(index >= 0 && index < coAngleThk->count() ? index : 0);
     gathering_ = was;
     SetChanged(true);
@@ -649,7 +704,6 @@ void TConnEditDlg::largeNotes()
 void TConnEditDlg::UpdateDataLabels()
 {
     lLocation2->setText(QStringLiteral("Location: ") + edLocation->text());
-    int L = 0;
     m1_ = m2_ = 0;
     if (TBaseStlSection* s = SectionOfRow(lbSupported)) {
         // A section given by name (no item) is named without an item number.
@@ -662,7 +716,6 @@ void TConnEditDlg::UpdateDataLabels()
         m1_ = static_cast<int>(std::ceil(s->FlangeRad() - 1e-4f));
         if (m1_ % 2 != 0)
             ++m1_;
-        L = static_cast<int>(s->DBF);
     } else {
         lSupportedName->clear();
     }
@@ -704,7 +757,6 @@ void TConnEditDlg::UpdateDataLabels()
         aseNotchLen->setMinimum(taken.NL, QStringLiteral("the least notch length for these members"));
         aseNotchLen->setToolTip(QStringLiteral("Min required notch length = ") + QString::number(taken.NL) +
                                 QStringLiteral("mm"));
-        L = L + m1_ - m2_;
     } else {
         // A beam connecting to a column is not notched: a notch typed is said as not used.
         for (ConnSpin* s : {aseNDT, aseNDB, aseNotchLen}) {
@@ -712,8 +764,25 @@ void TConnEditDlg::UpdateDataLabels()
             s->setToolTip(QString());
         }
     }
-    lMaxCleat->setText(QStringLiteral("Maximum cleat/plate length = ") + QString::number(L) +
-                       QStringLiteral("mm"));
+    // The longest plate the check takes, as its detailing rules test it: between the beam's fillets,
+    // clear of its lower root below the top clearance typed, within the web the notch the check
+    // takes leaves and between a supporting beam's fillets.
+    if (TBaseStlSection* b = SectionOfRow(lbSupported)) {
+        TBaseStlSection* sup = SectionOfRow(lbSupport);
+        const int topCl = aseTopCl->wholeNumber().value_or(Data ? Data->TopCl : 0);
+        TNotchLeast notch;
+        if (beamWeb && sup)
+            notch = NotchTaken(*b, *sup, aseEndCl->wholeNumber().value_or(0),
+                               aseNotchLen->wholeNumber().value_or(0), aseNDT->wholeNumber().value_or(0),
+                               aseNDB->wholeNumber().value_or(0));
+        const TLengthLimit limit =
+            ConnLengthLimit(*b, sup, beamWeb ? cnBeamWeb : cnStnFlange, topCl, notch.NDT, notch.NDB);
+        lMaxCleat->setText(QStringLiteral("Maximum cleat/plate length = ") +
+                           QString::number(static_cast<int>(std::floor(std::max(limit.mm, 0.0) + 1e-9))) +
+                           QStringLiteral("mm (") + limit.why + QLatin1Char(')'));
+    } else {
+        lMaxCleat->clear();
+    }
 }
 
 void TConnEditDlg::RedrawPreview()

@@ -139,6 +139,8 @@ public:
     QLabel* MaxCleatLabel() const { return lMaxCleat; }
     // The notch and the length the check took otherwise than typed (hidden when none).
     QLabel* NotchTakenLabel() const { return lNotchTaken; }
+    // Why the notch boxes are disabled (shown while they are).
+    QLabel* NotchNoneLabel() const { return lNotchNone; }
     QLabel* LengthTakenLabel() const { return lLengthTaken; }
     QLabel* SupportedNameLabel() const { return lSupportedName; }
     QLabel* SupportNameLabel() const { return lSupportName; }
@@ -165,10 +167,23 @@ private:
     void guarded(const QString& context, const std::function<void()>& fn);
     void fillMemberLists();
     void refillSupportList();
+    // The notch boxes for the option chosen: enabled into a beam's web; disabled at 0 with the reason
+    // beside them to a column (whose beam the check never notches), their texts kept for a beam's
+    // web chosen again.
+    void notchBoxesFollowSupport();
+    // The plate (cleat) length box of the item's kind.
+    ConnSpin* lengthBox() const;
+    // The length box was typed in since Gather (the same value typed again included).
+    bool lengthTyped_ = false;
     void supportedClick();
     void supportClick();
     void selectSection(QListWidget* list);
     void angleSizeChange();
+    // The angle thicknesses offered for a size: the tables', and the thickness held where the size
+    // held or its thickness is none of theirs.
+    QStringList thicknessesOffered(const QString& size) const;
+    // The angle sizes the tables offer (the first entries of the size list).
+    static constexpr int kAngleSizes = 6;
     void loadChange();
     void notesLibrary(bool replace);
     void largeNotes();
@@ -225,7 +240,6 @@ private:
     QPushButton* btSelect2 = nullptr;
     QComboBox* coUserSec2Grade = nullptr;
     QLineEdit* edLocation = nullptr;
-    QCheckBox* cbShowLocOnDwg = nullptr;
     QCheckBox* cbShowDetails = nullptr;
     QButtonGroup* rgPrintOp = nullptr;
     QPlainTextEdit* memNotes = nullptr;
@@ -263,6 +277,10 @@ private:
     QLabel* lSupportName = nullptr;
     QLabel* lMaxCleat = nullptr;
     QLabel* lNotchTaken = nullptr;
+    // Beside the notch boxes while they are disabled (the beam connects to a column).
+    QLabel* lNotchNone = nullptr;
+    // The notch boxes' texts when they were disabled, given back when a beam's web is chosen again.
+    QStringList notchKept_;
     QLabel* lLengthTaken = nullptr;
     QWidget* imgConn = nullptr;
     QLabel* stUpdateDwg = nullptr;

@@ -56,7 +56,7 @@ QLabel* LaidOutHint(QWidget* parent)
 {
     auto* l = new QLabel(QStringLiteral("0: laid out for the beam"), parent);
     l->setToolTip(QStringLiteral("A length of 0 lets the program lay out the length and the number of bolts "
-                                 "for the supported beam (about 0.6 D in steps of 70 mm)"));
+                                 "at every check: the least length on a 10 mm step that passes every check"));
     return l;
 }
 
@@ -122,9 +122,6 @@ void TConnEditDlg::buildMembersPage(QWidget* page)
     // As long as the project file holds it (a limit would cut a longer location read without a word).
     edLocation = new QLineEdit(page);
     loc->addWidget(edLocation);
-    cbShowLocOnDwg = new QCheckBox(QStringLiteral("Dwg"), page);
-    cbShowLocOnDwg->setToolTip(QStringLiteral("Check to include drawing on printout"));
-    loc->addWidget(cbShowLocOnDwg);
     g->addLayout(loc, 8, 0, 1, 2);
     cbShowDetails = new QCheckBox(QStringLiteral("Show details"), page);
     g->addWidget(cbShowDetails, 9, 0);
@@ -192,6 +189,12 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     add("(bottom):", aseNDB);
     aseNotchLen = new ConnSpin(25, 0, 999, QStringLiteral("mm"), page);
     add("Notch length:", aseNotchLen);
+    // A beam connecting to a column is not notched: the notch boxes are disabled, saying why.
+    lNotchNone = new QLabel(QStringLiteral("Not notched: the beam connects to a column"), page);
+    lNotchNone->setObjectName(QStringLiteral("lNotchNone"));
+    lNotchNone->setWordWrap(true);
+    lNotchNone->setVisible(false);
+    g->addWidget(lNotchNone, row - 3, 2, 3, 1);
     // A notch the check took otherwise than typed (raised to the least, none to a column): both.
     lNotchTaken = new QLabel(page);
     lNotchTaken->setObjectName(QStringLiteral("lNotchTaken"));
@@ -282,6 +285,8 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     v->addWidget(lLengthTaken);
 
     lMaxCleat = new QLabel(page);
+    lMaxCleat->setObjectName(QStringLiteral("lMaxCleat"));
+    lMaxCleat->setWordWrap(true);
     v->addWidget(lMaxCleat);
     imgConn = new ConnPreview(page);
     imgConn->setMinimumSize(200, 140);

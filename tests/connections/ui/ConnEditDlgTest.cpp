@@ -21,6 +21,7 @@
 #include "shell/ui/MainWin.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -232,13 +233,17 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
 TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
 {
     TBaseConnect* fin = Add(FinPlate);
+    // Into a beam's web, so that its notch boxes take values (a connection to a column has them
+    // disabled).
+    fin->Data.ConnTo = cnBeamWeb;
+    fin->Data.SupportSecName = QStringLiteral("406x178x54 UB");
     for (TBaseConnect* c : {a, b, fin}) {
         const QString before = SaveLines(c);
         TConnEditDlg* d = Edit(c);
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->ItemId(), c->Id());
         const auto fields = d->NumberFields();
-        ASSERT_GE(fields.size(), 9u);
+        ASSERT_GE(fields.size(), c->Data.ConnTo == cnBeamWeb ? 9u : 6u);
         for (const auto& [name, box] : fields) {
             const int hi = box->maximum();
             const QString texts[] = {QString(), QStringLiteral("abc"), QStringLiteral("-5"),
@@ -258,10 +263,12 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
+                // (A notch box into a beam's web names where its least value comes from after the range.)
                 EXPECT_TRUE(
                     message.endsWith(QStringLiteral(" to %1%2)")
                                          .arg(hi)
-                                         .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))))
+                                         .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))) ||
+                    message.contains(QStringLiteral(" to %1 mm, the least ").arg(hi)))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
@@ -370,12 +377,21 @@ TEST_F(ConnEditor, AnUpwardLoadReadFromTheFileIsKept)
 // A plate or a weld of 0 mm is none: refused, naming the field, the value and what is allowed (it
 // was applied and failed as "thinner than 0.15a"). A plate length of 0 lets the program lay the
 // length out: the editor says so beside the box, and after Apply the length used, with the sheet
-// saying the same (it returned to 310 without a word).
+// saying the same (it returned to 310 without a word); where none fits, both say so with the limit.
+// By hand, 305x165x40 UB (D 303.4, T 10.2, r 8.9) with M20 at 70 mm, a = 50, 20 mm below the top:
+// lengths from 0.6 D = 182.0 mm, 190 mm on the 10 mm step, holding two bolts with e1 = 60 >= 2d =
+// 40 mm. Each bolt bears 6.0 x 20 x 460/1000 = 55.2 kN on the web (less than the plate's 73.6 and
+// the bolt's 91.9); two carry 2 x 55.2/sqrt(1 + (0.714 x 2)^2) = 63.3 kN, enough for 50 kN: 190 mm
+// with 2 bolts. For 152.5 kN: three (from 220 mm) carry 3 x 55.2/sqrt(1 + (0.357 x 3)^2) = 113.0
+// kN; four need 3 x 70 + 80 = 290 mm, beyond the 303.4 - 19.1 - 20 = 264.3 mm the lower root leaves
+// (and there the bottom bolt is within 2d of the web's edge): none fits.
 TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
 {
     TBaseConnect* fin = Add(FinPlate);
     fin->Data.SupportedSecName = QStringLiteral("305x165x40 UB");
     fin->Data.PlateWid = 90;
+    fin->Data.Bolt.Diam = 20;
+    fin->Data.ConnLoad = 50;
     fin->Check();
     TConnEditDlg* d = Edit(fin);
     ASSERT_NE(d, nullptr);
@@ -407,20 +423,49 @@ TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
     EXPECT_TRUE(d->LengthTakenLabel()->isHidden());
     d->FinPlateLength()->setText(QStringLiteral("0"));
     EXPECT_TRUE(d->Apply());
-    // 305x165x40 UB: a = Trunc(6 x 303.4) div 10 = 182, length Trunc((182 - 100)/70) x 70 + 170 = 240,
-    // bolts (240 - 100) div 70 + 1 = 3.
-    EXPECT_EQ(fin->Data.PlateLen, 240);
-    EXPECT_EQ(fin->Data.Bolt.No, 3);
-    EXPECT_EQ(d->FinPlateLength()->text(), QStringLiteral("240"));
-    const QString note =
-        QStringLiteral("Fin plate length: 0 mm typed, 240 mm with 3 bolts used (laid out by the "
-                       "program for 305x165x40 UB: about 0.6 D in steps of 70 mm)");
+    EXPECT_EQ(fin->Data.PlateLen, 190);
+    EXPECT_EQ(fin->Data.Bolt.No, 2);
+    EXPECT_EQ(d->FinPlateLength()->text(), QStringLiteral("190"));
+    const QString note = QStringLiteral(
+        "Fin plate length: 0 mm typed, 190 mm with 2 bolts used (laid out by the "
+        "program for 305x165x40 UB: the least length on a 10 mm step that passes every check)");
     EXPECT_EQ(d->LengthTakenLabel()->text(), note);
     EXPECT_FALSE(d->LengthTakenLabel()->isHidden());
-    fin->Refresh(0); // said at every recalculation while the length is as laid out
+    EXPECT_FALSE(fin->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    fin->Refresh(0); // said at every recalculation while the length is the program's
     EXPECT_TRUE(fin->PrintLines.contains(note));
-    EXPECT_TRUE(SaveLines(fin).contains(QStringLiteral("fl [plate/cleat length]=240")));
-    // A length typed is the engineer's: nothing more is said.
+    EXPECT_TRUE(SaveLines(fin).contains(
+        QStringLiteral("fl [plate/cleat length: 0 typed, laid out by the program]=190")));
+    // The editor's maximum is the limit the layout keeps to.
+    d->Pages()->setCurrentIndex(1);
+    d->UpdateDataLabels();
+    EXPECT_EQ(
+        d->MaxCleatLabel()->text(),
+        QStringLiteral("Maximum cleat/plate length = 264mm (clear of the beam's lower root below the 20 mm "
+                       "top clearance)"));
+    // A load no length carries: laid out again, and said with the limit.
+    d->LoadEdit()->setText(QStringLiteral("152.5"));
+    d->LoadEdit()->textEdited(d->LoadEdit()->text());
+    EXPECT_TRUE(d->Apply());
+    const QString none = QStringLiteral(
+        "Fin plate length: 0 mm typed: no length from 190 to 260 mm passes every check (at most 264 mm "
+        "possible: clear of the beam's lower root below the 20 mm top clearance); 260 mm with 3 bolts "
+        "checked below");
+    EXPECT_EQ(d->LengthTakenLabel()->text(), none);
+    EXPECT_TRUE(fin->PrintLines.contains(none));
+    EXPECT_TRUE(fin->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    // A length typed is the engineer's, even the one laid out typed again: nothing more is said.
+    d->LoadEdit()->setText(QStringLiteral("50"));
+    d->LoadEdit()->textEdited(d->LoadEdit()->text());
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(d->FinPlateLength()->text(), QStringLiteral("190"));
+    d->FinPlateLength()->setText(QStringLiteral("19"));
+    d->FinPlateLength()->setText(QStringLiteral("190"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_FALSE(fin->Data.LengthFromZero);
+    EXPECT_EQ(fin->Data.PlateLen, 190);
+    EXPECT_TRUE(d->LengthTakenLabel()->isHidden());
+    EXPECT_TRUE(SaveLines(fin).contains(QStringLiteral("fl [plate/cleat length]=190")));
     d->FinPlateLength()->setText(QStringLiteral("250"));
     EXPECT_TRUE(d->Apply());
     EXPECT_FALSE(fin->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("0 mm typed")));
@@ -592,10 +637,24 @@ TEST_F(ConnEditor, AngleListsFollowTheSizeAndTheWidth)
     d->Apply();
     EXPECT_EQ(a->Data.PlateWid, 70);
     EXPECT_EQ(a->Data.PlateThk, 6);
-    // A width of 120 finds "120 x 120" by its first two digits.
+    // A width of 120 finds "120 x 120".
     a->Data.PlateWid = 120;
     d->Undo();
     EXPECT_EQ(d->AngleSize()->currentText(), QStringLiteral("120 x 120"));
+    // A size or thickness the tables do not offer (an older file's 95 x 95 x 9) is shown and kept as
+    // it is: Apply of another field changed it to the first size and thickness without a word.
+    a->Data.PlateWid = 95;
+    a->Data.PlateThk = 9;
+    d->Undo();
+    EXPECT_EQ(d->AngleSize()->currentText(), QStringLiteral("95 x 95"));
+    EXPECT_EQ(d->AngleThk()->currentText(), QStringLiteral("9"));
+    d->LocationEdit()->setText(QStringLiteral("Grid C3"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.PlateWid, 95);
+    EXPECT_EQ(a->Data.PlateThk, 9);
+    // Another size offers its own thicknesses.
+    d->AngleSize()->setCurrentText(QStringLiteral("90 x 90"));
+    EXPECT_EQ(d->AngleThk()->count(), 4);
 }
 
 TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
@@ -623,7 +682,10 @@ TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
 
 // 254x146x31 UB (D 251.4, d 219.0) into the web of a 406x178x54 UB (D 402.6, d 360.4, r 10.2),
 // end clearance 10: m1 = (251.4 - 219.0)/2 = 16.2 -> 17 -> 18 (even); c = max(10.2 - 10, 0) = 0.2,
-// m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11; L = 219 + 18 - 11 = 226. The least
+// m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11. The longest plate is the one the
+// detailing rules take, 20 mm below the top: the lower root at 251.4 - 8.6 - 7.6 = 235.2 leaves
+// 215.2 mm (the fillets 219.0, the web below the 30 mm notch 221.4); it read 219 + 18 - 11 = 226,
+// which the check failed ("extends ... beyond beam lower root"). The least
 // depth the check keeps is the supporting beam's T + r = 10.9 + 10.2 = 21.1, up to 22 (a depth of
 // 18 to 21 was taken here and raised to 23 by the check); the least notch length (177.7 - 7.7)/2
 // + 6 = 91, + 1 - 10 = 82; no bottom notch (251.4 <= 402.6 - 21.1).
@@ -643,7 +705,15 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 22mm"));
     EXPECT_EQ(d->NotchLength()->minimum(), 82);
     EXPECT_EQ(d->NotchDepthBottom()->minimum(), 0);
-    EXPECT_EQ(d->MaxCleatLabel()->text(), QStringLiteral("Maximum cleat/plate length = 226mm"));
+    EXPECT_EQ(
+        d->MaxCleatLabel()->text(),
+        QStringLiteral("Maximum cleat/plate length = 215mm (clear of the beam's lower root below the 20 mm "
+                       "top clearance)"));
+    // It follows the top clearance typed: 10 mm below the top, the fillets limit it.
+    d->TopClearance()->setText(QStringLiteral("10"));
+    d->UpdateDataLabels();
+    EXPECT_EQ(d->MaxCleatLabel()->text(),
+              QStringLiteral("Maximum cleat/plate length = 219mm (between the beam's fillets)"));
     EXPECT_TRUE(d->SupportedNameLabel()->text().contains(QStringLiteral("(web thickness = 6.0mm) connects")));
     // A support given by section name has no item number to show.
     EXPECT_TRUE(d->SupportNameLabel()->text().startsWith(QStringLiteral("to web of beam: 406 x 178 x 54 UB")))
@@ -662,6 +732,64 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     QApplication::processEvents();
     d->RedrawPreview();
     d->grab().save(dir + QStringLiteral("/details.png"));
+}
+
+// A beam connecting to a column is never notched: the notch boxes, whose values Apply would take
+// and the check clear, are disabled at 0 with the reason beside them; into a beam's web they take a
+// notch again, the one typed before given back. (They took 100, 30 and 40, which Apply set to 0.)
+TEST_F(ConnEditor, NotchBoxesOfAConnectionToAColumnAreDisabledSayingWhy)
+{
+    TConnEditDlg* d = Edit(a); // to a column flange
+    ASSERT_NE(d, nullptr);
+    d->Pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (ConnSpin* box : {d->NotchDepthTop(), d->NotchDepthBottom(), d->NotchLength()}) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->text(), QStringLiteral("0"));
+    }
+    EXPECT_FALSE(d->NotchNoneLabel()->isHidden());
+    EXPECT_EQ(d->NotchNoneLabel()->text(), QStringLiteral("Not notched: the beam connects to a column"));
+    // Into a beam's web: a notch can be typed.
+    d->BeamWebButton()->setChecked(true);
+    d->SupportList()->item(0)->setText(QStringLiteral("406 x 178 x 54 UB"));
+    d->SupportList()->setCurrentRow(0);
+    for (ConnSpin* box : {d->NotchDepthTop(), d->NotchDepthBottom(), d->NotchLength()})
+        EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(d->NotchNoneLabel()->isHidden());
+    d->NotchDepthTop()->setText(QStringLiteral("30"));
+    d->NotchLength()->setText(QStringLiteral("100"));
+    // A column's web again: 0 shown, disabled; the beam's web once more: the notch typed is back.
+    d->ColumnWebButton()->setChecked(true);
+    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("0"));
+    EXPECT_FALSE(d->NotchLength()->isEnabled());
+    EXPECT_FALSE(d->NotchNoneLabel()->isHidden());
+    d->BeamWebButton()->setChecked(true);
+    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("30"));
+    EXPECT_EQ(d->NotchLength()->text(), QStringLiteral("100"));
+    // Applied to a column, nothing typed is cleared without a word: no notch is asked for or said.
+    d->ColumnWebButton()->setChecked(true);
+    EXPECT_TRUE(d->Apply()) << qPrintable(d->FirstFieldProblem());
+    EXPECT_EQ(a->Data.ConnTo, cnStnWeb);
+    EXPECT_EQ(a->Data.NL, 0);
+    EXPECT_EQ(a->Data.NDT, 0);
+    EXPECT_TRUE(d->NotchTakenLabel()->isHidden());
+    EXPECT_FALSE(d->NotchDepthTop()->isEnabled());
+}
+
+// The location's "Dwg" box had no job (the drawing never shows the location, and the project file
+// keeps no such flag): the editor has no such box, and Apply leaves the flag as it is.
+TEST_F(ConnEditor, NoDwgBoxBesideTheLocation)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    const auto boxes = d->findChildren<QCheckBox*>();
+    for (const QCheckBox* c : boxes)
+        EXPECT_NE(c->text(), QStringLiteral("Dwg"));
+    EXPECT_EQ(boxes.size(), 1); // "Show details"
+    d->LocationEdit()->setText(QStringLiteral("Grid C3"));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.Location, QStringLiteral("Grid C3"));
+    EXPECT_FALSE(a->Data.ShowLocOnDwg);
 }
 
 // "Change section ..." runs the section picker on row 0's name; the section chosen replaces it.
