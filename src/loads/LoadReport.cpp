@@ -65,6 +65,11 @@ int MeanMagnitudeDecimals(double a, double b)
     return 0;
 }
 
+int SpanMomentDecimals(double moment, int pairDecimals)
+{
+    return std::max(pairDecimals, DecPlacesForValue(static_cast<float>(moment)));
+}
+
 CantRootActions CantRoot(TBeamLoadList& loads, bool left)
 {
     CantRootActions r;
@@ -390,8 +395,9 @@ void LoadReportWriter::AddSpanResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
-    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
-                  EquationName(m.Eqn) + QStringLiteral(")") + positionText(m.LdPos));
+    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) +
+                  QStringLiteral(" kNm (") + EquationName(m.Eqn) + QStringLiteral(")") +
+                  positionText(m.LdPos));
     print_ << QString();
     addLine(QStringLiteral("Maximum S.F. = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
             EquationName(v.Eqn) + QStringLiteral(")") + positionText(v.LdPos));
@@ -421,7 +427,8 @@ void LoadReportWriter::AddCantBeamResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
-    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(d, m.LdValue) + QStringLiteral(" kNm") +
+    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
+            Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) + QStringLiteral(" kNm") +
             positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
             QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)"));
     const double lhm = loads_.LHCantMaxBM().LdValue;
