@@ -21,6 +21,8 @@
 #include "shell/SectionMessages.h"
 #include "splices/SpliceMessages.h"
 
+#include "GeneratedProjects.h"
+
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -45,18 +47,7 @@ QByteArray LargeSample(int megabytes)
     QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray sample = f.readAll();
-    const QByteArray marker = "{load notes}\r\n";
-    const QByteArray line = "l/=Floor loads as agreed with the architect, see drawing 123 rev C\r\n";
-    const qsizetype beams = std::max<qsizetype>(sample.count(marker), 1);
-    const qsizetype perBeam = (qsizetype(megabytes) * 1024 * 1024 - sample.size()) / beams / line.size() + 1;
-    QByteArray notes = marker;
-    notes.reserve(marker.size() + perBeam * line.size());
-    for (qsizetype i = 0; i < perBeam; ++i)
-        notes += line;
-    QByteArray big = sample;
-    big.replace(marker, notes);
-    return big;
+    return vt::bench::GrownProject(f.readAll(), megabytes);
 }
 
 void BM_ReadRecalculatePrintLargeProject(benchmark::State& state)

@@ -44,6 +44,11 @@ int DefaultAnswerPrompts::taskMessage(const TaskMessageArgs& args)
     if (!args.footer.isEmpty())
         line += QStringLiteral(" (") + args.footer + QStringLiteral(")");
     toStderr(line);
+    // What the box shows under "More" (the notices a count above names, the lines ignored): each
+    // of its lines, indented under the box's own line.
+    if (!args.expandedText.isEmpty())
+        for (const QString& more : args.expandedText.split(QLatin1Char('\n')))
+            toStderr(QStringLiteral("  ") + more);
     return defaultAnswer(args.buttons);
 }
 

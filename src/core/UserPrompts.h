@@ -122,7 +122,8 @@ public:
 QString FileDialogInitialPath(const FileDialogArgs& args);
 
 // The answering policy of a run without a user (the headless report tool, start-up before the
-// main window): every question gets its default, every text goes to standard error.
+// main window): every question gets its default, every text goes to standard error (a message
+// box's expanded text too, each of its lines indented under the box's line).
 class DefaultAnswerPrompts : public UserPrompts
 {
 public:

@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 #include "pages/DocumentCopies.h"
 #include "platform/CompoundFile.h"
 #include "platform/EmbeddedDoc.h"
@@ -400,13 +401,14 @@ QString TOLEItem::PrintDesc(int Op) const
 
 void TOLEItem::AddSummaryLines(QStringList& ts)
 {
-    QString line = QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(":<!>OLE object: ") + GetObjDesc();
+    QString line =
+        QStringLiteral("%1").arg(Id(), 3) + QStringLiteral(":<!>OLE object: ") + ReportQuoted(GetObjDesc());
     if (!HasObject())
         line += QStringLiteral(" Unassigned");
     else if (fKind == DocKind::Foreign)
         line += QStringLiteral(" Unknown object type");
     else if (fKind == DocKind::Linked)
-        line += QStringLiteral(" (") + SourceFile + QLatin1Char(')');
+        line += QStringLiteral(" (") + ReportQuoted(SourceFile) + QLatin1Char(')');
     ts << QString(QChar(31)) + QChar(1) + line;
 }
 

@@ -454,7 +454,7 @@ void TTextPage::AddSummaryLines(QStringList& ts)
     const qsizetype first = ts.size();
     const QString n = QStringLiteral("%1").arg(Id(), 3);
     if (What() == UTP)
-        ts << n + QStringLiteral(":<!>User text page: ") + fSourceFile;
+        ts << n + QStringLiteral(":<!>User text page: ") + ReportQuoted(fSourceFile);
     else
         ts << n + QStringLiteral(":<!>Project text");
     QString text = QStringLiteral("No text entered");
@@ -464,7 +464,7 @@ void TTextPage::AddSummaryLines(QStringList& ts)
             break;
     }
     if (!text.isEmpty() && !IsSummarySkipChar(text.at(0)))
-        ts << QStringLiteral("<!>First line: ") + MarkupToPlainText(text);
+        ts << QStringLiteral("<!>First line: ") + ReportQuoted(MarkupToPlainText(text));
     const int added = static_cast<int>(ts.size() - first);
     ts[first] = QString(QChar(31)) + QChar(added) + ts[first];
 }

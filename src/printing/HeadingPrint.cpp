@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "project/ItemTypes.h"
 
 #include <QFontMetrics>
@@ -18,8 +19,9 @@ HeadingFields ProgramHeadingFields(const QString& projectFile)
 {
     HeadingFields f;
     f.initials = Config().initials;
+    // The fields as typed: drawn as they are, a control character by its code.
     for (std::size_t i = 0; i < f.fields.size(); ++i)
-        f.fields[i] = PRJInfo().Field[i + 1];
+        f.fields[i] = ShowControlChars(PRJInfo().Field[i + 1]);
     f.date = TodayStr();
     f.time = CurrentClock().now().time().toString(QStringLiteral("HH:mm"));
     f.fileName = projectFile;

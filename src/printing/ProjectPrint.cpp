@@ -1,6 +1,7 @@
 #include "printing/ProjectPrint.h"
 
 #include "columns/BaseColumn.h"
+#include "core/TextUtils.h"
 #include "core/ViewerCore.h"
 #include "loads/Beam.h"
 #include "platform/script/ScriptBudget.h"
@@ -96,8 +97,9 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
     std::vector<ReportBlock> blocks;
     for (const PrintSheet& s : sheets) {
         QStringList lines;
+        // A caption may hold a typed text (an embedded document's description, a file name).
         if (s.firstOfItem && !s.caption.isEmpty())
-            lines << QStringLiteral("<h>") + s.caption << QString();
+            lines << QStringLiteral("<h>") + ReportQuoted(s.caption) << QString();
         const int htmlFrom = IsHtmlSource(s.lines) ? static_cast<int>(lines.size()) : -1;
         lines << s.lines;
         ReportBlock b = IsBeamDiagramSheet(s) ? ItemReportBlock(s.itemId, lines) : ReportBlock{};

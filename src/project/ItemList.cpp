@@ -3,6 +3,7 @@
 #include "project/FileValues.h"
 #include "project/ItemRefresh.h"
 
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "platform/script/ScriptBudget.h"
 #include "project/ProjectReader.h"
@@ -624,7 +625,7 @@ QString PrtPrjItemLine(TBaseItem& item)
         ++i;
     while (i < head.size() && head.at(i).unicode() <= u' ')
         ++i;
-    return head.mid(i);
+    return ShowControlChars(head.mid(i));
 }
 
 QStringList TItemList::PrtPrjListLines()
@@ -639,7 +640,8 @@ QStringList TItemList::PrtPrjListLines()
     for (const auto& item : items_) {
         if (item->PrtPrjOps <= 0)
             continue;
-        lines << QString() << PrtPrjItemLine(*item);
+        // The line as typed: a location's "<b>" or "<2>" is no markup here.
+        lines << QString() << ReportQuoted(PrtPrjItemLine(*item));
         // What the list counts is what prints: the options the item also offers.
         const int printed = item->PrtPrjOps & item->ValidPrtOps();
         for (int bit = 0; bit <= 9; ++bit) {
@@ -683,7 +685,8 @@ void TItemList::AddSummaryLines(QStringList& ts)
         for (int f = 1; f <= 4; ++f) {
             const QString label = TextSetting(4272 + f);
             if (!label.isEmpty())
-                ts << label + QStringLiteral(": ") + PRJInfo().Field[static_cast<std::size_t>(f)];
+                ts << ReportQuoted(label) + QStringLiteral(": ") +
+                          ReportQuoted(PRJInfo().Field[static_cast<std::size_t>(f)]);
         }
         ts << QString() << QStringLiteral("<e>ITEMS:") << QString();
         if (items_.empty()) {

@@ -188,7 +188,8 @@ void ItemsFreeOnClose();
 // Number of items of the program's project; 0 when it does not exist.
 int ItemCount();
 // An item's line in the "Print Project" list: its project-manager line without the leading "!",
-// then "?" marks and leading blanks.
+// then "?" marks and leading blanks, a control character of a typed text shown by its code. Plain
+// text: the list's report line quotes it (ReportQuoted).
 QString PrtPrjItemLine(TBaseItem& item);
 
 } // namespace vt

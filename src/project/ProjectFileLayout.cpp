@@ -6,7 +6,6 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -33,30 +32,167 @@ struct LayoutHeader {
     int at = 0;      // index of the line
     int number = -1; // -1: no number
     TItemTypes kind = Nul;
-    QString value; // the text after "="
+};
+
+// The file's counts are read by a plain scan of each line, in the forms the writer writes them
+// (any case; blanks, tabs and other ASCII spacing where it may stand; 1 to 9 digits).
+bool LayoutBlank(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+struct LayoutScan {
+    QStringView s;
+    qsizetype at = 0;
+
+    void Blanks()
+    {
+        while (at < s.size() && LayoutBlank(s[at].unicode()))
+            ++at;
+    }
+    bool Char(char16_t c)
+    {
+        if (at >= s.size() || s[at].unicode() != c)
+            return false;
+        ++at;
+        return true;
+    }
+    // A word of lower-case ASCII letters and blanks, in any case.
+    bool Word(const char* w)
+    {
+        qsizetype k = at;
+        for (; *w; ++w, ++k) {
+            if (k >= s.size())
+                return false;
+            const char16_t c = s[k].unicode();
+            if (c != static_cast<char16_t>(*w) && !(*w >= 'a' && *w <= 'z' && c == *w - 'a' + u'A'))
+                return false;
+        }
+        at = k;
+        return true;
+    }
+    // 1 to 9 digits that no further digit follows.
+    std::optional<int> Number()
+    {
+        int v = 0;
+        qsizetype k = at;
+        for (; k < s.size() && s[k].unicode() >= u'0' && s[k].unicode() <= u'9'; ++k) {
+            if (k - at == 9)
+                return std::nullopt;
+            v = v * 10 + (s[k].unicode() - u'0');
+        }
+        if (k == at)
+            return std::nullopt;
+        at = k;
+        return v;
+    }
 };
 
 // "item <n>=": the number, or nothing (the interpreter takes any line that begins with "i" as a
-// header).
-std::optional<int> LayoutHeaderNumber(const QString& line)
+// header); `eq` is then the place of the "=".
+std::optional<int> LayoutHeaderNumber(const QString& line, qsizetype& eq)
 {
-    static const QRegularExpression re(QStringLiteral("^item\\s*(\\d{1,9})\\s*="),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
+    LayoutScan p{line};
+    if (!p.Word("item"))
         return std::nullopt;
-    return m.captured(1).toInt();
+    p.Blanks();
+    const std::optional<int> n = p.Number();
+    p.Blanks();
+    if (!n || !p.Char(u'='))
+        return std::nullopt;
+    eq = p.at - 1;
+    return n;
 }
 
-// A number the file states in a line matching re (first capture), or nothing.
-std::optional<int> LayoutStatedNumber(const QString& line, const QRegularExpression& re)
+// The kind an item header names: the first letter of its text after the "=" (PrjValueChar),
+// read in place.
+TItemTypes LayoutHeaderKind(const QString& line, qsizetype eq)
 {
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
+    if (eq < 0)
+        eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return ItemTypeFromLetter(QChar(0));
+    qsizetype k = eq + 1;
+    while (k < line.size() && line.at(k) == QLatin1Char(' '))
+        ++k;
+    return ItemTypeFromLetter(k < line.size() ? line.at(k) : QChar(0));
+}
+
+// "{ITEM DATA [<n> items] }": the number of items the file says follow.
+std::optional<int> LayoutItemDataCount(const QString& line)
+{
+    LayoutScan p{line};
+    if (!p.Char(u'{'))
         return std::nullopt;
-    bool ok = false;
-    const int v = m.captured(1).toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
+    p.Blanks();
+    if (!p.Word("item data"))
+        return std::nullopt;
+    p.Blanks();
+    if (!p.Char(u'['))
+        return std::nullopt;
+    p.Blanks();
+    const std::optional<int> n = p.Number();
+    p.Blanks();
+    if (!n || !p.Word("item"))
+        return std::nullopt;
+    p.Word("s");
+    p.Blanks();
+    return p.Char(u']') ? n : std::nullopt;
+}
+
+// "[<N> lines written]" anywhere in the end-of-file line: the lines the file says it holds.
+std::optional<int> LayoutLinesWritten(const QString& line)
+{
+    for (qsizetype from = line.indexOf(QLatin1Char('[')); from >= 0;
+         from = line.indexOf(QLatin1Char('['), from + 1)) {
+        LayoutScan p{line, from + 1};
+        p.Blanks();
+        const std::optional<int> n = p.Number();
+        p.Blanks();
+        if (!n || !p.Word("line"))
+            continue;
+        p.Word("s");
+        const qsizetype blanks = p.at;
+        p.Blanks();
+        if (p.at == blanks || !p.Word("written"))
+            continue;
+        p.Blanks();
+        if (p.Char(u']'))
+            return n;
+    }
+    return std::nullopt;
+}
+
+// "{ ITEMS }", alone on its line: the start of the file's list of items.
+bool LayoutIndexLine(const QString& line)
+{
+    LayoutScan p{line};
+    if (!p.Char(u'{'))
+        return false;
+    p.Blanks();
+    if (!p.Word("items"))
+        return false;
+    p.Blanks();
+    if (!p.Char(u'}'))
+        return false;
+    p.Blanks();
+    return p.at == line.size();
+}
+
+// "{<n>: ...}": the number of an entry of the list of items.
+std::optional<int> LayoutIndexEntry(const QString& line)
+{
+    LayoutScan p{line};
+    if (!p.Char(u'{'))
+        return std::nullopt;
+    p.Blanks();
+    return p.Number();
+}
+
+// The first character of a line, 0 for an empty line.
+char16_t LayoutFirst(const QString& line)
+{
+    return line.isEmpty() ? u'\0' : line.front().unicode();
 }
 
 QString LayoutItems(int n)
@@ -66,8 +202,18 @@ QString LayoutItems(int n)
 
 // The first fault of the numbers 1..n each once: a number held twice, then one missing below the
 // highest; empty when each of 1..max is held once.
+bool LayoutInOrderFromOne(const std::vector<int>& numbers)
+{
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (numbers[k] != static_cast<int>(k) + 1)
+            return false;
+    return true;
+}
+
 QString LayoutNumberingFault(const std::vector<int>& numbers)
 {
+    if (LayoutInOrderFromOne(numbers))
+        return {}; // as the writer numbers them
     std::map<int, int> count;
     for (int n : numbers)
         ++count[n];
@@ -79,14 +225,6 @@ QString LayoutNumberingFault(const std::vector<int>& numbers)
         if (count.find(k) == count.end())
             return QStringLiteral("item %1 is missing").arg(k);
     return {};
-}
-
-bool LayoutInOrderFromOne(const std::vector<int>& numbers)
-{
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        if (numbers[k] != static_cast<int>(k) + 1)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -139,21 +277,23 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
     // The end-of-file line: "- END OF FILE -", in the current form with the lines written.
     int end = -1;
     for (int i = first + 1; i < size && end < 0; ++i)
-        if (lines.at(i).startsWith(QLatin1Char('-')) &&
+        if (LayoutFirst(lines.at(i)) == u'-' &&
             lines.at(i).contains(QLatin1String("END OF FILE"), Qt::CaseInsensitive))
             end = i;
     const int limit = end < 0 ? size : end;
 
     std::vector<LayoutHeader> headers;
+    headers.reserve(64);
     for (int i = first + 1; i < limit; ++i) {
         const QString& l = lines.at(i);
-        if (!l.startsWith(QLatin1Char('i')) && !l.startsWith(QLatin1Char('I')))
+        const char16_t c = LayoutFirst(l);
+        if (c != u'i' && c != u'I')
             continue;
         LayoutHeader h;
         h.at = i;
-        h.number = LayoutHeaderNumber(l).value_or(-1);
-        h.kind = ItemTypeFromLetter(PrjValueChar(l));
-        h.value = PrjValueText(l);
+        qsizetype eq = -1;
+        h.number = LayoutHeaderNumber(l, eq).value_or(-1);
+        h.kind = LayoutHeaderKind(l, eq);
         headers.push_back(h);
     }
     c.headerLines = static_cast<int>(headers.size());
@@ -190,7 +330,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
                                   "the header of item %1 %2 is not an item kind: its lines were read "
                                   "with the item before it")
                                   .arg(h.number >= 0 ? QString::number(h.number) : QStringLiteral("?"),
-                                       LayoutQuoted(h.value));
+                                       LayoutQuoted(PrjValueText(lines.at(h.at))));
                 break;
             }
         std::vector<int> all, made;
@@ -213,44 +353,40 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         else if (h.kind == Nul)
             fault = QStringLiteral("item %1's header %2 is not an item kind")
                         .arg(h.number)
-                        .arg(LayoutQuoted(h.value));
+                        .arg(LayoutQuoted(PrjValueText(lines.at(h.at))));
         else if (!ItemTypeIsCreatable(h.kind))
             fault =
                 QStringLiteral("item %1's header %2 is not an item kind (a web opening belongs to its beam)")
                     .arg(h.number)
-                    .arg(LayoutQuoted(h.value));
+                    .arg(LayoutQuoted(PrjValueText(lines.at(h.at))));
         if (!fault.isEmpty())
             break;
     }
     std::vector<int> numbers;
+    numbers.reserve(headers.size());
     for (const LayoutHeader& h : headers)
         numbers.push_back(h.number);
     if (fault.isEmpty())
         fault = LayoutNumberingFault(numbers);
 
     QStringList counts;
-    static const QRegularExpression itemDataRe(
-        QStringLiteral("^\\{\\s*ITEM DATA\\s*\\[\\s*(\\d{1,9})\\s*items?\\s*\\]"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression linesRe(QStringLiteral("\\[\\s*(\\d{1,9})\\s*lines?\\s+written\\s*\\]"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression indexRe(QStringLiteral("^\\{\\s*ITEMS\\s*\\}\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression entryRe(QStringLiteral("^\\{\\s*(\\d{1,9})(?!\\d)"));
     const QString read = fault.isEmpty()
                              ? (n == 1 ? QStringLiteral("was read") : QStringLiteral("were read"))
                              : (n == 1 ? QStringLiteral("is in it") : QStringLiteral("are in it"));
     int itemData = -1;
-    for (int i = first + 1; i < limit && itemData < 0; ++i)
-        if (const std::optional<int> stated = LayoutStatedNumber(lines.at(i), itemDataRe)) {
+    for (int i = first + 1; i < limit && itemData < 0; ++i) {
+        if (LayoutFirst(lines.at(i)) != u'{')
+            continue;
+        if (const std::optional<int> stated = LayoutItemDataCount(lines.at(i))) {
             itemData = i;
             if (*stated != n)
                 counts
                     << QStringLiteral("the file says %1, %2 %3").arg(LayoutItems(*stated)).arg(n).arg(read);
         }
+    }
     // The index: one "{<n>: ...}" line per item, before the item data.
     for (int i = first + 1; i < limit; ++i) {
-        if (!indexRe.match(lines.at(i)).hasMatch())
+        if (LayoutFirst(lines.at(i)) != u'{' || !LayoutIndexLine(lines.at(i)))
             continue;
         const int stop = itemData > i ? itemData : headers.empty() ? limit : headers.front().at;
         if (stop <= i)
@@ -260,7 +396,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         for (int k = i + 1; k < stop && numbered; ++k) {
             if (lines.at(k).trimmed().isEmpty())
                 continue;
-            if (const std::optional<int> e = LayoutStatedNumber(lines.at(k), entryRe))
+            if (const std::optional<int> e = LayoutIndexEntry(lines.at(k)))
                 listed.push_back(*e);
             else
                 numbered = false; // an entry of another form: the index is not compared
@@ -275,8 +411,7 @@ ProjectLayoutCheck CheckProjectLayout(QStringList& lines)
         break;
     }
     if (end >= 0)
-        if (const std::optional<int> stated = LayoutStatedNumber(lines.at(end), linesRe);
-            stated && *stated != end + 1)
+        if (const std::optional<int> stated = LayoutLinesWritten(lines.at(end)); stated && *stated != end + 1)
             counts << QStringLiteral("the file says %1 lines were written, its end-of-file line is line %2")
                           .arg(*stated)
                           .arg(end + 1);

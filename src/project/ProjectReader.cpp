@@ -17,8 +17,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
 #include <deque>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,6 +28,18 @@ namespace vt
 
 namespace
 {
+
+// A project file's bytes decoded, converted and checked (CheckProjectLayout), as the queue takes
+// them; or why they cannot be read, with the "File error" box that says so.
+struct PreparedFile {
+    QByteArray bytes;
+    QString refusal; // empty: the lines can be read
+    QString boxText;
+    QString boxDetails;
+    QStringList lines; // converted, in the order of the items' numbers
+    int fileLines = 0;
+    ProjectLayoutCheck layout;
+};
 
 struct ReaderState {
     std::deque<QString> queue;
@@ -39,6 +51,7 @@ struct ReaderState {
     bool fileQueued = false; // the queue holds a file's lines, not yet interpreted
     ProjectReadCheck check;
     QString lastRefusal;                      // why the last file offered to QueueProjectBytes was refused
+    std::optional<PreparedFile> prepared;     // the file ProjectFileProblem found readable, for its read
     std::vector<TaskMessageArgs> readNotices; // raised by items during the current read
     std::set<QString> readNoticeKeys;         // their titles, texts and footers, each told once
     bool noticesOpen = false;                 // FirstNoticeOfRead counts (read + its refresh)
@@ -227,6 +240,19 @@ bool ConvertProjectLinesInPlace(QStringList& list)
         return false;
     const bool currentFormat = LeftTrimBlanks(list.first()).startsWith(QChar(kHeaderCodeCurrent));
     for (qsizetype i = 0; i < list.size(); ++i) {
+        // Most lines are in the current form already: their first two characters, tested in
+        // place, and a line without both braces need nothing below.
+        if (i > 0) {
+            const QString& line = list.at(i);
+            const char16_t c0 = line.size() > 0 ? line.at(0).unicode() : u'\0';
+            const char16_t c1 = line.size() > 1 ? line.at(1).unicode() : u'\0';
+            const bool upper =
+                line.size() >= 2 && c0 != u'"' && ((c0 >= u'A' && c0 <= u'Z') || (c1 >= u'A' && c1 <= u'Z'));
+            if (c0 != u' ' && !upper && !(c0 == u'a' && c1 == u' ') && !(c0 == u'b' && c1 == u'j') &&
+                !(c0 == u's' && c1 == u'p') &&
+                !(line.contains(QLatin1Char('{')) && line.contains(QLatin1Char('}'))))
+                continue;
+        }
         QString s = LeftTrimBlanks(list.at(i));
         if (s.contains(QLatin1Char('{')) && s.contains(QLatin1Char('}')))
             s = StripInlineComments(s, currentFormat);
@@ -259,58 +285,80 @@ bool ConvertProjectLinesInPlace(QStringList& list)
     return true;
 }
 
-bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
+namespace
 {
+
+// Decodes, converts and checks a file's bytes: once for each open of a file, whether or not
+// ProjectFileProblem tested it first.
+PreparedFile PrepareProjectFile(const QByteArray& bytes)
+{
+    PreparedFile f;
+    f.bytes = bytes;
+    const QString cannot = QStringLiteral("Vantrose 7 cannot read this file");
     // A project file is text: a NUL byte means binary data, whose "lines" mean nothing.
-    ReaderState& s = state();
-    s.lastRefusal.clear();
     if (bytes.contains('\0')) {
-        s.lastRefusal = QStringLiteral("it is not a project file (binary data)");
-        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
-                PromptIcon::Error, QStringLiteral("It is not a project file (binary data)."));
-        return false;
+        f.refusal = QStringLiteral("it is not a project file (binary data)");
+        f.boxText = cannot;
+        f.boxDetails = QStringLiteral("It is not a project file (binary data).");
+        return f;
     }
-    const ProjectFileText text = DecodeProjectFileBytes(bytes);
+    ProjectFileText text = DecodeProjectFileBytes(bytes);
     if (!text.refusal.isEmpty()) {
-        s.lastRefusal = text.refusal;
-        ShowBox(QStringLiteral("File error"),
-                QStringLiteral("Vantrose 7 cannot read this file: ") + text.refusal, fileName,
-                PromptIcon::Error, QStringLiteral("Nothing was read; the file is left as it is."));
-        return false;
+        f.refusal = text.refusal;
+        f.boxText = cannot + QStringLiteral(": ") + text.refusal;
+        f.boxDetails = QStringLiteral("Nothing was read; the file is left as it is.");
+        return f;
     }
-    QStringList lines = text.lines;
-    const int fileLines = static_cast<int>(lines.size());
-    if (!ConvertProjectLinesInPlace(lines)) {
-        s.lastRefusal = bytes.isEmpty()
-                            ? QStringLiteral("it is empty")
-                            : QStringLiteral("it is not a project file (its first line is empty)");
-        ShowBox(QStringLiteral("File error"), QStringLiteral("Vantrose 7 cannot read this file"), fileName,
-                PromptIcon::Error, s.lastRefusal.left(1).toUpper() + s.lastRefusal.mid(1) + QLatin1Char('.'));
-        return false;
+    f.lines = std::move(text.lines);
+    f.fileLines = static_cast<int>(f.lines.size());
+    if (!ConvertProjectLinesInPlace(f.lines)) {
+        f.refusal = bytes.isEmpty() ? QStringLiteral("it is empty")
+                                    : QStringLiteral("it is not a project file (its first line is empty)");
+        f.boxText = cannot;
+        f.boxDetails = f.refusal.left(1).toUpper() + f.refusal.mid(1) + QLatin1Char('.');
+        f.lines.clear();
+        return f;
     }
-    // Items are read by their own numbers or not at all; nothing is queued for a file refused.
-    const ProjectLayoutCheck layout = CheckProjectLayout(lines);
-    if (!layout.refusal.isEmpty()) {
-        s.lastRefusal = layout.refusal;
-        ShowBox(
-            QStringLiteral("File error"),
-            QStringLiteral("Vantrose 7 cannot read this file: ") + layout.refusal, fileName,
-            PromptIcon::Error,
+    // Items are read by their own numbers or not at all.
+    f.layout = CheckProjectLayout(f.lines);
+    if (!f.layout.refusal.isEmpty()) {
+        f.refusal = f.layout.refusal;
+        f.boxText = cannot + QStringLiteral(": ") + f.layout.refusal;
+        f.boxDetails =
             QStringLiteral("Nothing was read; the file is left as it is. It does not hold what it says of "
                            "itself (its item headers, its item count, its line count): it may have been "
-                           "edited or damaged."));
+                           "edited or damaged.");
+        f.lines.clear();
+    }
+    return f;
+}
+
+} // namespace
+
+bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
+{
+    ReaderState& s = state();
+    s.lastRefusal.clear();
+    // The file ProjectFileProblem has just tested, when these are its bytes; otherwise these bytes.
+    PreparedFile f =
+        s.prepared && s.prepared->bytes == bytes ? std::move(*s.prepared) : PrepareProjectFile(bytes);
+    s.prepared.reset();
+    if (!f.refusal.isEmpty()) {
+        // Nothing is queued for a file refused.
+        s.lastRefusal = f.refusal;
+        ShowBox(QStringLiteral("File error"), f.boxText, fileName, PromptIcon::Error, f.boxDetails);
         return false;
     }
-    for (const QString& l : lines)
-        if (!l.isEmpty() && !l.startsWith(QLatin1Char('{')))
-            s.queue.push_back(l);
+    for (QString& l : f.lines)
+        if (!l.isEmpty() && l.front() != QLatin1Char('{'))
+            s.queue.push_back(std::move(l));
     s.fileQueued = true;
     s.check = ProjectReadCheck{};
     s.check.fromFile = true;
-    s.check.fileLines = fileLines;
-    s.check.layout = layout.problems;
-    s.check.headersExpected = layout.headerLine ? layout.headerLines : -1;
-    s.check.afterEnd = layout.afterEnd;
+    s.check.fileLines = f.fileLines;
+    s.check.layout = f.layout.problems;
+    s.check.headersExpected = f.layout.headerLine ? f.layout.headerLines : -1;
+    s.check.afterEnd = f.layout.afterEnd;
     return true;
 }
 
@@ -321,6 +369,7 @@ QString LastProjectRefusal()
 
 QString ProjectFileProblem(const QString& path)
 {
+    state().prepared.reset();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return QStringLiteral("no such file");
@@ -335,20 +384,15 @@ QString ProjectFileProblem(const QString& path)
         return f.errorString();
     if (bytes.isEmpty())
         return QStringLiteral("it is empty");
-    if (bytes.contains('\0'))
-        return QStringLiteral("it is not a project file (binary data)");
-    const ProjectFileText text = DecodeProjectFileBytes(bytes);
-    if (!text.refusal.isEmpty())
-        return text.refusal;
-    QStringList lines = text.lines;
-    if (!ConvertProjectLinesInPlace(lines))
-        return QStringLiteral("it is not a project file (its first line is empty)");
+    PreparedFile prepared = PrepareProjectFile(bytes);
+    if (!prepared.refusal.isEmpty())
+        return prepared.refusal;
     // The first line that is not empty once converted decides.
-    const auto head =
-        std::find_if(lines.cbegin(), lines.cend(), [](const QString& l) { return !l.isEmpty(); });
-    if (head == lines.cend() || !IsHeaderCode(head->at(0).unicode()))
+    if (!prepared.layout.headerLine)
         return QStringLiteral("it is not a project file (no project header line)");
-    return CheckProjectLayout(lines).refusal;
+    // Kept for the read that follows (QueueProjectBytes takes it for the same bytes).
+    state().prepared = std::move(prepared);
+    return {};
 }
 
 QString ProjectReadCheck::Problem() const

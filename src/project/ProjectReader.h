@@ -61,7 +61,8 @@ bool ConvertProjectLinesInPlace(QStringList& list);
 // LF or CR line ends), converts them, checks that its items can be read by their own numbers
 // (CheckProjectLayout) and queues every line that is not empty and does not begin with "{". False
 // (after the "File error" box naming the reason, LastProjectRefusal) when they cannot be read;
-// nothing is queued then.
+// nothing is queued then. The bytes ProjectFileProblem has just found readable are not decoded,
+// converted or checked again: their lines as it left them are queued.
 bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName);
 // Why the last file QueueProjectBytes refused was refused; empty when it was not refused or no
 // reason beyond "cannot be read" is known.
@@ -71,7 +72,8 @@ QString LastProjectRefusal();
 // folder", "permission denied" (or the system's reason), "it is empty", "it is not a project
 // file (binary data)", "it is not a project file (no project header line)", a UTF-8 file that is
 // not UTF-8 text, or the reason its items cannot be read by their own numbers; empty when it can
-// be read. The start-up and the report tool name the file and this reason.
+// be read. The start-up and the report tool name the file and this reason. A readable file's
+// lines are kept for the read that follows (see QueueProjectBytes).
 QString ProjectFileProblem(const QString& path);
 
 // What the last run of the interpreter over a file's lines found wrong, besides errors in item

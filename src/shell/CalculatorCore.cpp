@@ -1,8 +1,10 @@
 #include "shell/CalculatorCore.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/TextUtils.h"
 
 #include <algorithm>
 
@@ -22,6 +24,16 @@ QString Trim3(double v)
 QString PairLine(const QString& left, const QString& right)
 {
     return left.rightJustified(6, QLatin1Char(' ')) + QStringLiteral(": ") + right;
+}
+
+// The code given with a refusal of the text's form (no evaluator message has it): the correction
+// dialog shows the message as it is.
+constexpr int kCalcFormRefusal = -1;
+
+// "\"2,5\": a decimal comma (decimals are written with \".\")": what was typed and the field's reason.
+QString CalcRefusalText(const QString& typed, const QString& why)
+{
+    return QLatin1Char('"') + ShowControlChars(typed.trimmed()) + QStringLiteral("\": ") + why;
 }
 
 void ChopTrailing(QString& s, QChar c)
@@ -136,10 +148,14 @@ void CalculatorCore::enterPlainNumber()
 CalculatorCore::Outcome CalculatorCore::evaluate(bool everyCharacter)
 {
     const NumberLocale& loc = CurrentNumberLocale();
+    // Read as every number field reads a number: no thousands separator is dropped, so "2,5" is
+    // never 25 but refused as a decimal comma, and "9e-1" as an exponent form, each quoting what
+    // was typed. What the engineer typed is read whole or refused; the VAT lines carry their words.
     QString text = expr_;
-    text.remove(loc.thousandSeparator);
-    // What the engineer typed is read whole or refused; the VAT lines carry their words.
     const auto tryText = [everyCharacter](const QString& t) {
+        if (everyCharacter)
+            if (const QString why = NumberFormProblem(t, NumberForm{}); !why.isEmpty())
+                return EvalResult{false, 0.0, kCalcFormRefusal, CalcRefusalText(t, why)};
         return everyCharacter ? TryEvaluateEveryCharacter(t) : TryEvaluateExpression(t);
     };
     EvalResult r = tryText(text);

@@ -10,11 +10,13 @@
 //                     " <<" when x lies strictly between x1 and x2) and "x2: y2";
 //   "++r"             a new VAT rate r, taken when 0.01 < r < 0.501;
 //   anything else     a plain number goes into the register as typed (tidied); an expression is
-//                     evaluated by the program's evaluator and goes in as "text = value". Every
-//                     character typed must be read: a word the evaluator does not know ("abs",
-//                     "abc", a unit) is refused with its invalid-character message, never passed
+//                     evaluated by the program's evaluator and goes in as "text = value". It is
+//                     read as every number field reads one (core/NumberForm.h), every character
+//                     typed: a decimal comma ("2,5"), an exponent form ("9e-1"), a word the
+//                     evaluator does not know ("abs", "abc", a unit) is refused with the fields'
+//                     reason, quoting what was typed ("\"2,5\": a decimal comma ..."), never passed
 //                     over to give a result from the rest.
-// Numbers use the decimal separator of CurrentNumberLocale().
+// Numbers use the decimal separator of CurrentNumberLocale(); no thousands separator is read.
 
 #include <QString>
 #include <QStringList>
@@ -30,11 +32,13 @@ inline constexpr int kCalcFreeDecPl = 15;
 class CalculatorCore
 {
 public:
-    // What a press of "=" or "VAT" came to. With no corrector, an expression the evaluator refuses
-    // leaves the expression and the register as they were and gives the evaluator's message.
+    // What a press of "=" or "VAT" came to. With no corrector, an expression refused (its form, as
+    // the number fields refuse it, or by the evaluator) leaves the expression and the register as
+    // they were and gives the refusal.
     struct Outcome {
         bool ok = true;
-        QString error; // the evaluator's message when !ok
+        // The refusal when !ok: the text typed, quoted, and the fields' reason; or the evaluator's message.
+        QString error;
     };
 
     // ---- The expression ----

@@ -1,5 +1,7 @@
 #include "shell/PrjMgrRules.h"
 
+#include "core/TextUtils.h"
+
 #include <QStringList>
 
 namespace vt
@@ -32,7 +34,7 @@ QString PrjMgrPasteHint(const QString& clipboardName)
     const QString name = clipboardName.trimmed();
     if (name.isEmpty())
         return {};
-    return QStringLiteral("Adds a copy of '") + name + QStringLiteral("' to project");
+    return QStringLiteral("Adds a copy of '") + ShowControlChars(name) + QStringLiteral("' to project");
 }
 
 QString PrjInfoHint(const std::array<PrjField, 4>& fields)
@@ -40,7 +42,7 @@ QString PrjInfoHint(const std::array<PrjField, 4>& fields)
     QStringList lines;
     for (const PrjField& f : fields) {
         if (!f.value.isEmpty())
-            lines << f.name + QStringLiteral(": ") + f.value;
+            lines << ShowControlChars(f.name) + QStringLiteral(": ") + ShowControlChars(f.value);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('|') + lines.join(QStringLiteral("; "));
 }

@@ -149,6 +149,7 @@ bool TBaseSplice::Recalc(bool CheckAll)
     RecalcScope scope(fRecalcDepth, *this);
     ZapFailModes();
     fSectionRefused = false;
+    fLayoutProblem.clear();
     GetSpanBMSF();
     bool ok = false;
     const bool endPlate = GetSpliceType() == sptEndPlate || GetSpliceType() == sptBeamEndPlate;
@@ -181,6 +182,18 @@ bool TBaseSplice::Recalc(bool CheckAll)
             AddSpacedPrintLine(line);
         AddSpacedPrintLine(QStringLiteral("Splice fails for reasons shown above"));
         AddFailMode(fmSpliceDims);
+    } else if (!fLayoutProblem.isEmpty()) {
+        // Sizes left to the program that no layout within its limits passes: none is printed as
+        // laid out, the sheet says what is needed and the limit.
+        AddPrelimHead(endPlate ? QStringLiteral("<h>End plate splice calculation")
+                               : QStringLiteral("<h>Flange plate splice calculation"),
+                      endPlate ? sptBeamEndPlate : sptBeamFlangePlate);
+        AddSpacedPrintLine(StlDimsLine());
+        PrintLines << QString();
+        for (const QString& line : fLayoutProblem)
+            PrintLines << line;
+        AddSpacedPrintLine(QStringLiteral("Splice fails for reasons shown above"));
+        AddFailMode(fmSpliceDims);
     } else {
         // Sizes given as 0 were laid out (LayOutSizes) before the preliminaries print them, so that
         // the sheet prints the sizes checked.
@@ -198,6 +211,21 @@ bool TBaseSplice::Recalc(bool CheckAll)
     // An open report window shows the new lines (a beam's splice recalculates with its beam).
     SpliceWindows().updateReport(*this);
     return ok;
+}
+
+SpliceActions TBaseSplice::LayoutActions()
+{
+    const TBaseSpliceData& d = SpliceData();
+    SpliceActions a;
+    a.beamOwned = IsBeamSplice();
+    a.BM1 = d.BM1;
+    a.SF1 = d.SF1;
+    a.BM2 = d.BM2;
+    a.SF2 = d.SF2;
+    a.xPos1 = d.xPos1;
+    a.xPos2 = d.xPos2;
+    a.span = d.Span;
+    return a;
 }
 
 QStringList TBaseSplice::BoltDiameterProblems()

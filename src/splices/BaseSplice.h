@@ -11,6 +11,7 @@
 
 #include "core/UserPrompts.h"
 #include "splices/SpliceData.h"
+#include "splices/SpliceLayout.h"
 #include "steelbeam/BeamSplice.h"
 
 #include <QString>
@@ -92,8 +93,20 @@ public:
     virtual float GetxPos2() = 0;
     virtual void GetSpanBMSF() = 0;
     // Lays out the plate and bolt dimensions that are 0 (before the preliminaries print them);
-    // false for a section the splice cannot take.
+    // false for a section the splice cannot take. Where no layout within the program's limits
+    // passes the splice's checks, nothing is laid out and LayoutProblem says why.
     virtual bool LayOutSizes() { return true; }
+    // Why the sizes left to the program could not be laid out (what is needed and the limit), one
+    // report line each ending in FAIL; empty when they were, or none was left.
+    const QStringList& LayoutProblem() const { return fLayoutProblem; }
+    // The design actions the layout carries: the positions the design check checks.
+    SpliceActions LayoutActions();
+    // "Sizes given as 0, laid out by the program: plate height 415 mm, ..." naming the sizes given
+    // as 0 with the sizes used for them; empty when there are none.
+    virtual QString LaidOutLine() { return {}; }
+    // What the editors say of the sizes left to the program, as plain text: the sizes laid out, or
+    // why none could be; empty when no size was left to it.
+    QString LayoutAccount();
     // True when the dimensions pass the detailing rules; writes the detailing lines.
     virtual bool CheckDetailingOK() = 0;
     // The section: the catalogue section at GetStlIdx, or the default beam section substituted
@@ -157,6 +170,7 @@ public:
     int PendingNotices() const { return int(fNotices.size()); }
 
 protected:
+    QStringList fLayoutProblem; // set by LayOutSizes
     // Set by AddPrelims when the section is refused (twin members, an asymmetric beam or not an
     // I-section); the detailing check then refuses it too.
     bool fSectionRefused = false;
@@ -202,6 +216,7 @@ public:
     void GetSpanBMSF() override;
     TStlSection* StlSec() override;
     void AddPrelims() override;
+    QString LaidOutLine() override;
     void AssignSplice(TSpliceCalcItem& src) override;
     void NormalizeData() override { Data().Normalize(); }
 
@@ -245,6 +260,7 @@ public:
     void GetSpanBMSF() override;
     TStlSection* StlSec() override;
     void AddPrelims() override;
+    QString LaidOutLine() override;
     void AssignSplice(TSpliceCalcItem& src) override;
     void NormalizeData() override { Data().Normalize(); }
 
@@ -269,6 +285,13 @@ struct SpliceWeld {
     int size = 0;
 };
 SpliceWeld FullStrengthWeld(TStlGrade grade, float thk);
+
+// The fillet weld legs of an end-plate splice, mm: a nominal 6 or 8 mm on the compression flange
+// (bearing fit, 8 above T = 12 mm), full strength on the tension flange and the web.
+struct EPSpliceWeldSizes {
+    int topFlange = 0, bottomFlange = 0, web = 0;
+};
+EPSpliceWeldSizes EPWeldSizesFor(TStlGrade grade, const TStlSection& sec);
 
 // The section substituted for a splice whose index names none (DefaultBeamSection), its index
 // stored in the record, with the notice "Section not found. ... will be substituted".

@@ -10,6 +10,7 @@
 #include "splices/EPSpliceCalc.h"
 #include "splices/EPSpliceLines.h"
 #include "splices/SpliceFormats.h"
+#include "splices/SpliceLayout.h"
 #include "splices/VTEPSplice.h"
 
 #include <algorithm>
@@ -114,15 +115,26 @@ void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
 // Dimensions a project file gave that equal what the program lays out for `sec` (a new stand-alone
 // splice's, a new beam splice's, or the detailing check's defaults) are the program's: the file
 // does not say which are, and a later change of section lays them out again as before a save.
-void recogniseReadLayout(TEPSpliceData& d, TStlSection& sec, TStlGrade grade)
+void recogniseReadLayout(TEPSpliceData& d, TStlSection& sec, TStlGrade grade, const SpliceActions& act)
 {
-    TEPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType);
+    TEPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType),
+        least(nullptr, d.SplType);
     newItem.LayOutNewItem(sec);
     newBeam.LayOutForSection(sec);
     EPSpliceInput in = EPSpliceInputOf(defaults, sec, grade); // every dimension 0
     EPFillDefaults(in);
     storeDimensions(defaults, in);
-    RecogniseLayouts(d, TEPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
+    // The layout the program makes of sizes all given as 0, for the bolts read.
+    least.EPBoltDiam = d.EPBoltDiam;
+    least.BoltGrade = d.BoltGrade;
+    EPSpliceInput zeros = EPSpliceInputOf(least, sec, grade);
+    const EPSpliceWeldSizes welds = EPWeldSizesFor(grade, sec);
+    zeros.tfWeld = welds.topFlange;
+    zeros.bfWeld = welds.bottomFlange;
+    zeros.webWeld = welds.web;
+    if (const EPLayoutResult lay = EPLayOut(zeros, act); lay.ok)
+        storeDimensions(least, lay.in);
+    RecogniseLayouts(d, TEPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults, &least}, sec.Name());
 }
 
 // A position within L/10 of either support (positions at exactly L/10 or 9L/10 pass).
@@ -137,40 +149,70 @@ bool nearSupport(float x, float span)
 
 bool TVTEPSplice::LayOutSizes()
 {
+    fLayoutProblem.clear();
     TEPSpliceData& d = Data();
     TStlSection* sec = StlSec();
     const MsgResult members = SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId);
     if (members >= 2 || !sec || sec->IsASB() || !sec->IsIBeam())
         return false;
+    // A bolt diameter that is no bolt size is named before anything is laid out with it.
+    if (!IsBoltDiameter(d.EPBoltDiam))
+        return true;
     // Dimensions the program laid out for another section (never set by the engineer) are laid
-    // out again; those still 0 take their defaults, kept in the record (and saved), before the
-    // sheet prints them. Those given as 0 are named on the sheet as laid out.
+    // out again; those given as 0 (and those laid out from 0 before, which follow the design
+    // actions) are laid out for the section and the actions at the splice, kept in the record (and
+    // saved) before the sheet prints them, and named on the sheet as laid out.
     if (d.TakeSizesRead())
-        recogniseReadLayout(d, *sec, BeamGrade());
-    std::array<bool, 8> zero{};
-    for (std::size_t i = 0; i < zero.size(); ++i) {
-        const int& f = d.*TEPSpliceData::LayoutFields()[i];
-        zero[i] = f == 0 || d.LaidOutFromZero(f);
+        recogniseReadLayout(d, *sec, BeamGrade(), LayoutActions());
+    const auto& fields = TEPSpliceData::LayoutFields();
+    std::array<bool, 8> fromZero{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int& f = d.*fields[i];
+        fromZero[i] = f == 0 || d.LaidOutFromZero(f);
     }
     const bool relaid = d.ClearLaidOutFor(sec->Name());
     std::array<int, 8> before{};
-    for (std::size_t i = 0; i < before.size(); ++i)
-        before[i] = d.*TEPSpliceData::LayoutFields()[i];
-    EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
-    if (EPFillDefaults(in) || relaid) {
-        storeDimensions(d, in);
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            int& f = d.*TEPSpliceData::LayoutFields()[i];
-            if (before[i] == 0)
-                d.NoteLaidOut(f, sec->Name());
-            if (zero[i] && f != 0)
-                d.NoteLaidOutFromZero(f);
-        }
-        // The defaults are part of the project now: the user is asked to save them.
-        PostToMain(Msg::wmProjectChanged);
+    bool anyFree = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        before[i] = d.*fields[i];
+        anyFree = anyFree || fromZero[i] || before[i] == 0;
     }
     if (relaid)
         NoteSpliceRelaid(OwnerId, sec->Name());
+    if (!anyFree)
+        return true;
+    EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
+    const EPSpliceWeldSizes welds = EPWeldSizesFor(BeamGrade(), *sec);
+    in.tfWeld = welds.topFlange;
+    in.bfWeld = welds.bottomFlange;
+    in.webWeld = welds.web;
+    int EPSpliceInput::*const inFields[] = {&EPSpliceInput::plateHt,   &EPSpliceInput::plateWid,
+                                            &EPSpliceInput::plateThk,  &EPSpliceInput::pairs,
+                                            &EPSpliceInput::hPitch,    &EPSpliceInput::vPitch,
+                                            &EPSpliceInput::bolt1Down, &EPSpliceInput::bolt2Down};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fromZero[i])
+            in.*inFields[i] = 0;
+    const EPLayoutResult lay = EPLayOut(in, LayoutActions());
+    bool changed = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (in.*inFields[i] != 0)
+            continue;
+        int& f = d.*fields[i];
+        const int value = lay.ok ? lay.in.*inFields[i] : 0;
+        changed = changed || f != value;
+        f = value;
+        if (value == 0)
+            continue;
+        d.NoteLaidOut(f, sec->Name());
+        if (fromZero[i])
+            d.NoteLaidOutFromZero(f);
+    }
+    if (!lay.ok)
+        fLayoutProblem = lay.why;
+    // The layout is part of the project now: the user is asked to save it.
+    if (changed)
+        PostToMain(Msg::wmProjectChanged);
     return true;
 }
 

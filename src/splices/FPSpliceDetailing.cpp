@@ -8,6 +8,7 @@
 #include "splices/FPSpliceCalc.h"
 #include "splices/FPSpliceText.h"
 #include "splices/SpliceFormats.h"
+#include "splices/SpliceLayout.h"
 #include "splices/VTFPSplice.h"
 
 #include <array>
@@ -61,19 +62,84 @@ bool fillDefaults(TFPSpliceData& d, TStlSection& sec)
 // Dimensions a project file gave that equal what the program lays out for `sec` (a new stand-alone
 // splice's, a new beam splice's, or the detailing check's defaults) are the program's: the file
 // does not say which are, and a later change of section lays them out again as before a save.
-void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec)
+} // namespace
+
+namespace
 {
-    TFPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType);
+
+// The record's sizes, bolts and section as the layout reads them.
+FPSizes sizesOf(const TFPSpliceData& d)
+{
+    FPSizes s;
+    s.PlateLen = d.FPPlateLen;
+    s.PlateWid = d.FPPlateWid;
+    s.PlateThk = d.FPPlateThk;
+    s.BoltPairs = d.FPBoltPairs;
+    s.Bolt1Pitch = d.FPBolt1Pitch;
+    s.BoltLPitch = d.FPBoltLPitch;
+    s.BoltHPitch = d.FPBoltHPitch;
+    s.WPWid = d.FPWPWid;
+    s.WPHt = d.FPWPHt;
+    s.WPThk = d.FPWPThk;
+    s.WPBoltPairs = d.FPWPBoltPairs;
+    s.WPBoltHPitch = d.FPWPBoltHPitch;
+    s.WPBoltVPitch = d.FPWPBoltVPitch;
+    s.BoltDiam = d.FPBoltDiam;
+    s.WPBoltDiam = d.FPWPBoltDiam;
+    s.bolt109 = d.BoltGrade == TBoltGrade::bg109;
+    return s;
+}
+
+// The sizes in the order of TFPSpliceData::LayoutFields.
+const std::array<int FPSizes::*, 13>& sizeFields()
+{
+    static const std::array<int FPSizes::*, 13> fields{
+        &FPSizes::PlateLen,    &FPSizes::PlateWid,   &FPSizes::PlateThk,    &FPSizes::BoltPairs,
+        &FPSizes::Bolt1Pitch,  &FPSizes::BoltLPitch, &FPSizes::BoltHPitch,  &FPSizes::WPWid,
+        &FPSizes::WPHt,        &FPSizes::WPThk,      &FPSizes::WPBoltPairs, &FPSizes::WPBoltHPitch,
+        &FPSizes::WPBoltVPitch};
+    return fields;
+}
+
+FPLayoutSection layoutSection(const TStlSection& sec, TStlGrade grade)
+{
+    FPLayoutSection s;
+    s.D = sec.Depth;
+    s.B = sec.Width;
+    s.t = sec.WebT;
+    s.T = sec.FlangeT;
+    s.r = sec.RootRad;
+    s.d = sec.DBF;
+    s.s355 = grade == TStlGrade::S355;
+    return s;
+}
+
+// Dimensions a project file gave that equal what the program lays out for `sec` (a new stand-alone
+// splice's, a new beam splice's, the detailing check's defaults, or the layout of sizes all given as
+// 0) are the program's: the file does not say which are, and a later change of section lays them
+// out again as before a save.
+void recogniseReadLayout(TFPSpliceData& d, TStlSection& sec, TStlGrade grade, const SpliceActions& act)
+{
+    TFPSpliceData newItem(nullptr, d.SplType), newBeam(nullptr, d.SplType), defaults(nullptr, d.SplType),
+        least(nullptr, d.SplType);
     newItem.LayOutNewItem(sec);
     newBeam.LayOutForSection(sec);
     fillDefaults(defaults, sec);
-    RecogniseLayouts(d, TFPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults}, sec.Name());
+    FPSizes zeros;
+    zeros.BoltDiam = d.FPBoltDiam;
+    zeros.WPBoltDiam = d.FPWPBoltDiam;
+    zeros.bolt109 = d.BoltGrade == TBoltGrade::bg109;
+    if (const FPLayoutResult lay = FPLayOut(zeros, layoutSection(sec, grade), act); lay.ok)
+        for (std::size_t i = 0; i < sizeFields().size(); ++i)
+            least.*TFPSpliceData::LayoutFields()[i] = lay.sizes.*sizeFields()[i];
+    RecogniseLayouts(d, TFPSpliceData::LayoutFields(), {&newItem, &newBeam, &defaults, &least}, sec.Name());
 }
 
 } // namespace
 
 bool TVTFPSplice::LayOutSizes()
 {
+    fLayoutProblem.clear();
     TFPSpliceData& d = Data();
     TStlSection* sec = StlSec();
     if (!sec)
@@ -82,25 +148,50 @@ bool TVTFPSplice::LayOutSizes()
     const int members = IsBeamSplice() ? static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, OwnerId)) : 0;
     if (members > 1 || sec->IsASB() || !sec->IsIBeam())
         return false;
-    // Dimensions not given take defaults from the section before the sheet prints them; they are
-    // kept in the record, and those given as 0 are named on the sheet as laid out. Those the
-    // program laid out for another section (never set by the engineer) are laid out again.
+    // A bolt diameter that is no bolt size is named before anything is laid out with it.
+    if (!IsBoltDiameter(d.FPBoltDiam) || !IsBoltDiameter(d.FPWPBoltDiam))
+        return true;
+    // Dimensions not given (0) are laid out for the section and the actions at the splice before
+    // the sheet prints them; they are kept in the record, and named on the sheet as laid out (those
+    // laid out from 0 before are laid out again, as the actions may have changed). Those the program
+    // laid out for another section (never set by the engineer) are laid out again.
     if (d.TakeSizesRead())
-        recogniseReadLayout(d, *sec);
+        recogniseReadLayout(d, *sec, BeamGrade(), LayoutActions());
     const auto& fields = TFPSpliceData::LayoutFields();
-    std::array<bool, 13> zero{};
-    for (std::size_t i = 0; i < zero.size(); ++i)
-        zero[i] = d.*fields[i] == 0 || d.LaidOutFromZero(d.*fields[i]);
+    std::array<bool, 13> fromZero{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fromZero[i] = d.*fields[i] == 0 || d.LaidOutFromZero(d.*fields[i]);
     const bool relaid = d.ClearLaidOutFor(sec->Name());
-    const bool changed = fillDefaults(d, *sec) || relaid;
-    if (changed) {
-        for (std::size_t i = 0; i < zero.size(); ++i)
-            if (zero[i] && d.*fields[i] != 0)
-                d.NoteLaidOutFromZero(d.*fields[i]);
-        PostToMain(Msg::wmProjectChanged);
-    }
     if (relaid)
         NoteSpliceRelaid(OwnerId, sec->Name());
+    FPSizes given = sizesOf(d);
+    bool anyFree = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fromZero[i])
+            given.*sizeFields()[i] = 0;
+        anyFree = anyFree || given.*sizeFields()[i] == 0;
+    }
+    if (!anyFree)
+        return true;
+    const FPLayoutResult lay = FPLayOut(given, layoutSection(*sec, BeamGrade()), LayoutActions());
+    bool changed = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (given.*sizeFields()[i] != 0)
+            continue;
+        int& f = d.*fields[i];
+        const int value = lay.ok ? lay.sizes.*sizeFields()[i] : 0;
+        changed = changed || f != value;
+        f = value;
+        if (value == 0)
+            continue;
+        d.NoteLaidOut(f, sec->Name());
+        if (fromZero[i])
+            d.NoteLaidOutFromZero(f);
+    }
+    if (!lay.ok)
+        fLayoutProblem = lay.why;
+    if (changed)
+        PostToMain(Msg::wmProjectChanged);
     return true;
 }
 

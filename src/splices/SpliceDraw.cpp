@@ -5,11 +5,14 @@
 #include "core/Fonts.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
 #include "platform/Jpeg.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "splices/BaseSplice.h"
 
 #include <QPainter>
 
@@ -272,9 +275,87 @@ SpliceFrame ComputeFPSpliceFrame(const TFPSpliceData& d, const SpliceSectionDims
     return f;
 }
 
+QString SpliceNotDrawnReason(const TBaseSpliceData& d)
+{
+    // Values of the project file that were refused: the record holds others in their place.
+    if (d.Owner && d.Owner->HasUnreadInput())
+        return QStringLiteral("Not drawn: ") + MarkupToPlainText(d.Owner->UnreadInputText()) +
+               QStringLiteral(". The splice is drawn once the value is corrected.");
+    std::vector<int> sizes;
+    if (const auto* ep = dynamic_cast<const TEPSpliceData*>(&d)) {
+        if (!IsBoltDiameter(ep->EPBoltDiam))
+            return QStringLiteral("Not drawn: the bolt diameter (%1 mm) %2.")
+                .arg(ep->EPBoltDiam)
+                .arg(BoltDiameterProblem());
+        for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+            sizes.push_back(ep->*f);
+    } else if (const auto* fp = dynamic_cast<const TFPSpliceData*>(&d)) {
+        for (auto [name, diam] : {std::pair{"flange bolt diameter", fp->FPBoltDiam},
+                                  std::pair{"web bolt diameter", fp->FPWPBoltDiam}})
+            if (!IsBoltDiameter(diam))
+                return QStringLiteral("Not drawn: the %1 (%2 mm) %3.")
+                    .arg(QLatin1String(name))
+                    .arg(diam)
+                    .arg(BoltDiameterProblem());
+        for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+            sizes.push_back(fp->*f);
+    }
+    // Sizes left to the program that it could not lay out.
+    for (int v : sizes)
+        if (v <= 0)
+            return d.Owner && !d.Owner->LayoutProblem().isEmpty()
+                       ? QStringLiteral("Not drawn: no layout of the sizes left to the program passes the "
+                                        "splice's checks (the calculation says what is needed).")
+                       : QStringLiteral("Not drawn: plate and bolt sizes of 0 are laid out by the "
+                                        "program when the splice is checked.");
+    return {};
+}
+
+namespace
+{
+// The reason a splice is not drawn, written in the rectangle in place of the drawing, in lines that
+// fit its width, centred.
+void DrawNotDrawn(Canvas& cnv, const QRect& rect, const QString& reason)
+{
+    QFont font = cnv.font();
+    int colour = 0;
+    ApplySettingFont(cfgConnDwgFont, &font, &colour);
+    font.setPixelSize(std::clamp(rect.height() / 24, 9, 16));
+    cnv.setFont(font);
+    cnv.setFontColour(0x000080); // dark red
+    cnv.setBrushStyle(Qt::NoBrush);
+    cnv.setTextAlign(TA_CENTER | TA_TOP);
+    const int width = std::max(40, rect.width() - 16);
+    QStringList lines;
+    QString line;
+    for (const QString& word : reason.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && cnv.textWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    const int h = cnv.textHeight(QStringLiteral("Xg"));
+    int y = rect.top() + (rect.height() - h * static_cast<int>(lines.size())) / 2;
+    for (const QString& l : lines) {
+        cnv.textOut(rect.left() + rect.width() / 2, y, l);
+        y += h;
+    }
+}
+} // namespace
+
 void DrawEPSpliceData(const TEPSpliceData& d, const SpliceSectionDims& s, const QRect& Rect, Canvas& cnv,
                       int& HMargin, int& VMargin, const QString& beamLocation)
 {
+    if (const QString why = SpliceNotDrawnReason(d); !why.isEmpty()) {
+        if (!TooSmall(Rect))
+            DrawNotDrawn(cnv, Rect, why);
+        return;
+    }
     const SpliceFrame F = ComputeEPSpliceFrame(d, s, Rect, SettingInt(cfgConnDwgBorder));
     if (!F.valid)
         return;
@@ -361,6 +442,11 @@ void DrawEPSpliceData(const TEPSpliceData& d, const SpliceSectionDims& s, const 
 void DrawFPSpliceData(const TFPSpliceData& d, const SpliceSectionDims& s, const QRect& Rect, Canvas& cnv,
                       int& HMargin, int& VMargin, const QString& beamLocation)
 {
+    if (const QString why = SpliceNotDrawnReason(d); !why.isEmpty()) {
+        if (!TooSmall(Rect))
+            DrawNotDrawn(cnv, Rect, why);
+        return;
+    }
     const SpliceFrame F = ComputeFPSpliceFrame(d, s, Rect, SettingInt(cfgConnDwgBorder));
     if (!F.valid)
         return;

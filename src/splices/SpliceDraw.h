@@ -54,6 +54,12 @@ SpliceFrame ComputeEPSpliceFrame(const TEPSpliceData& d, const SpliceSectionDims
 SpliceFrame ComputeFPSpliceFrame(const TFPSpliceData& d, const SpliceSectionDims& s, const QRect& rect,
                                  int border);
 
+// Why the splice of a record is not drawn (the drawing draws what the project file holds, or says
+// what it refuses): a value of the project file that was refused, a bolt diameter that is no bolt
+// size, or sizes left to the program that it could not lay out. Empty when it is drawn; in place of
+// the drawing the reason is written in the rectangle.
+QString SpliceNotDrawnReason(const TBaseSpliceData& d);
+
 // Draw the splice of item `ItemNo` (a stand-alone splice item or a steel beam with a splice) into
 // `Rect`; the horizontal and vertical margins of the picture inside the rectangle come back in
 // `HMargin` and `VMargin`. DrawSpliceByType chooses the drawing by the splice type and draws

@@ -2,6 +2,7 @@
 // belong to this library, the page to the steel beam library below it.
 
 #include "core/MainLink.h"
+#include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
 #include "splices/SpliceKinds.h"
 #include "steelbeam/SpliceEditPage.h"
@@ -37,6 +38,7 @@ bool gatherSplice(int itemId, SplicePageFields& f)
         f.EPBoltVPitch = d->EPBoltVPitch;
         f.EPBolt1Down = d->EPBolt1Down;
         f.EPBolt2Down = d->EPBolt2Down;
+        f.LaidOutNote = d->Owner ? d->Owner->LayoutAccount() : QString();
         return true;
     }
     if (auto* d = spliceData<TFPSpliceData>(itemId, Msg::wmGetFPSpliceData)) {
@@ -59,6 +61,7 @@ bool gatherSplice(int itemId, SplicePageFields& f)
         f.FPWPBoltDiam = d->FPWPBoltDiam;
         f.FPWPBoltHPitch = d->FPWPBoltHPitch;
         f.FPWPBoltVPitch = d->FPWPBoltVPitch;
+        f.LaidOutNote = d->Owner ? d->Owner->LayoutAccount() : QString();
         return true;
     }
     return false;

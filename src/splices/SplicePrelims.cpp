@@ -4,6 +4,7 @@
 #include "splices/BaseSplice.h"
 
 #include "core/MainLink.h"
+#include "core/PlainText.h"
 #include "project/SteelCatalogue.h"
 #include "splices/SpliceFormats.h"
 
@@ -22,6 +23,8 @@ template <class Record> struct NamedSize {
     int Record::*field;
     const char* name;
     bool mm = true;
+    // Whether the size is one of the layout's (null: always): a pitch of rows 3- needs a third row.
+    bool (*applies)(const Record&) = nullptr;
 };
 
 // "Sizes given as 0, laid out by the program: plate height 310 mm, bolt pairs 2", naming the
@@ -31,7 +34,7 @@ QString laidOutLine(const Record& d, const NamedSize<Record> (&sizes)[N])
 {
     QStringList named;
     for (const NamedSize<Record>& s : sizes)
-        if (d.LaidOutFromZero(d.*s.field))
+        if (d.LaidOutFromZero(d.*s.field) && (!s.applies || s.applies(d)))
             named << QString::fromLatin1(s.name) + QStringLiteral(" ") + n(d.*s.field) +
                          (s.mm ? QStringLiteral(" mm") : QString());
     if (named.isEmpty())
@@ -47,7 +50,8 @@ const NamedSize<TEPSpliceData> kEPSizes[] = {
     {&TEPSpliceData::EPBoltHPitch, "cross centres"},
     {&TEPSpliceData::EPBolt1Down, "top of plate to top row"},
     {&TEPSpliceData::EPBolt2Down, "top of plate to second row"},
-    {&TEPSpliceData::EPBoltVPitch, "pitch of rows 3-"},
+    {&TEPSpliceData::EPBoltVPitch, "pitch of rows 3-", true,
+     [](const TEPSpliceData& d) { return d.EPBoltPairs > 2; }},
 };
 
 const NamedSize<TFPSpliceData> kFPSizes[] = {
@@ -88,6 +92,32 @@ SpliceWeld FullStrengthWeld(TStlGrade grade, float thk)
     return w;
 }
 
+EPSpliceWeldSizes EPWeldSizesFor(TStlGrade grade, const TStlSection& sec)
+{
+    EPSpliceWeldSizes w;
+    w.topFlange = sec.FlangeT > 12.0f ? 8 : 6;
+    w.bottomFlange = FullStrengthWeld(grade, sec.FlangeT).size;
+    w.web = FullStrengthWeld(grade, sec.WebT).size;
+    return w;
+}
+
+QString TBaseEPSplice::LaidOutLine()
+{
+    return laidOutLine(Data(), kEPSizes);
+}
+
+QString TBaseFPSplice::LaidOutLine()
+{
+    return laidOutLine(Data(), kFPSizes);
+}
+
+QString TBaseSplice::LayoutAccount()
+{
+    if (!fLayoutProblem.isEmpty())
+        return MarkupLinesToPlainText(fLayoutProblem).join(QLatin1Char('\n'));
+    return MarkupToPlainText(LaidOutLine());
+}
+
 void TBaseEPSplice::AddPrelims()
 {
     if (!AddPrelimHead(QStringLiteral("<h>End plate splice calculation"), sptBeamEndPlate))
@@ -114,7 +144,7 @@ void TBaseEPSplice::AddPrelims()
     if (d.EPBoltPairs > 2)
         bolts += QStringLiteral("; rows 3- spaced at ") + n(d.EPBoltVPitch) + QStringLiteral(" mm");
     AddSpacedPrintLine(bolts);
-    if (const QString laid = laidOutLine(d, kEPSizes); !laid.isEmpty())
+    if (const QString laid = LaidOutLine(); !laid.isEmpty())
         AddSpacedPrintLine(laid);
     AddSpacedPrintLine(d.BoltGradeName() + QStringLiteral(" bolt strength:  Shear, p<\\>s</> = ") +
                        n(BoltShearStrength()) + QStringLiteral(" N/mm<2>, tension") +
@@ -153,7 +183,7 @@ void TBaseFPSplice::AddPrelims()
                        QStringLiteral(" pairs of M") + n(d.FPWPBoltDiam) + QStringLiteral(" ") +
                        d.BoltGradeName() + QStringLiteral(" bolts at ") + n(d.FPWPBoltHPitch) +
                        QStringLiteral(" mm (H) and ") + n(d.FPWPBoltVPitch) + QStringLiteral(" mm (V)"));
-    if (const QString laid = laidOutLine(d, kFPSizes); !laid.isEmpty())
+    if (const QString laid = LaidOutLine(); !laid.isEmpty())
         AddSpacedPrintLine(laid);
     PrintLines << QString();
 }

@@ -419,7 +419,7 @@ void TBearings::redoStages(int& stage)
         EndLines& e = L[i];
         if (D.IncAddLoad[i] && factAdd[i] > 0.0f) {
             stage = 7;
-            e.A = QStringLiteral("Additional load on bearing: ") + D.AddLoadDesc[i] +
+            e.A = QStringLiteral("Additional load on bearing: ") + ReportQuoted(D.AddLoadDesc[i]) +
                   QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) +
                   BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
                   ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
@@ -707,7 +707,8 @@ void TBearings::redoStages(int& stage)
         if (designed(i)) {
             addSpacedBoth(*this, e.E);
             if (!e.invalid.isEmpty()) {
-                addSpacedBoth(*this, e.invalid);
+                addSpacedBoth(*this, QStringLiteral("Masonry code ") + ReportQuoted(D.MasRef[i]) +
+                                         QStringLiteral(" is not valid"));
             } else {
                 if (!e.C.isEmpty()) {
                     addSpacedBoth(*this, e.A);

@@ -43,6 +43,10 @@ struct SplicePageFields {
     QString SecDims;      // "B = ..  D = ..  T = ..  t = ..  dbf = .."
     QString NoSpliceNote;
     QString DrawNote;
+    // The sizes given as 0 and the sizes the program laid out for them ("Sizes given as 0, laid out
+    // by the program: plate height 415 mm, ..."), or why none could be; empty when none was given
+    // as 0. Read from the beam's splice as last checked.
+    QString LaidOutNote;
     // The number boxes as typed ("Pos1", "Pos2" and the keys of SpliceFieldDefs).
     TypedTexts Typed;
     bool Offered = true; // the section is a single symmetric I-section

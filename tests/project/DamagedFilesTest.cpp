@@ -385,6 +385,125 @@ TEST_F(FileLayout, ItemsAreReadByTheirOwnNumbersOrTheFileIsRefused)
     }
 }
 
+// The counts, numbers and index lines are read in any case, with blanks or tabs where the writer
+// puts a blank, and with 1 to 9 digits; a line of another form is no count, and says nothing.
+TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
+{
+    const QStringList whole = WholeFile();
+    const int endLine = static_cast<int>(whole.size());
+    const QString endOfFile = QStringLiteral("- END OF FILE - [%1 lines written]").arg(endLine);
+    const auto replacing = [](const QString& from, const QString& to) {
+        return [from, to](QStringList& l) { Replace(l, from, to); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(QStringList&)> edit;
+        QString says; // the notice or refusal; empty: read whole
+        bool refused;
+    } rows[] = {
+        {"an item count in lower case, spaced with tabs",
+         replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{\titem data\t[ 4 ITEM ]}")),
+         QStringLiteral("the file says 4 items, 3 were read"), false},
+        {"an item count of ten digits is none",
+         replacing(QStringLiteral("{ITEM DATA [3 items] }"),
+                   QStringLiteral("{ITEM DATA [0000000004 items] }")),
+         {},
+         false},
+        {"an item count without the word items is none",
+         replacing(QStringLiteral("{ITEM DATA [3 items] }"), QStringLiteral("{ITEM DATA [4] }")),
+         {},
+         false},
+        {"a line count in capitals with blanks and tabs",
+         replacing(endOfFile, QStringLiteral("- end of file - [ 99  LINES\tWRITTEN ]")),
+         QStringLiteral("the file says 99 lines were written, its end-of-file line is line %1").arg(endLine),
+         false},
+        {"a line count behind another bracket",
+         replacing(endOfFile, QStringLiteral("- END OF FILE - [v7] [99 line written]")),
+         QStringLiteral("the file says 99 lines were written"), false},
+        {"a line count with no blank before written is none",
+         replacing(endOfFile, QStringLiteral("- END OF FILE - [99 lineswritten]")),
+         {},
+         false},
+        {"an item header spaced with a tab, in capitals",
+         replacing(QStringLiteral("Item 2=J Page B"), QStringLiteral("ITEM\t2 = J Page B")),
+         {},
+         false},
+        {"an item number of ten digits is none",
+         replacing(QStringLiteral("Item 2=J Page B"), QStringLiteral("Item 0000000002=J Page B")),
+         QStringLiteral("the item header \"item 0000000002=J Page B\" has no item number"), true},
+        {"an index entry of ten digits is no entry",
+         [](QStringList& l) {
+             const qsizetype at = l.indexOf(QStringLiteral("{ ITEMS }"));
+             ASSERT_GE(at, 0);
+             l[at + 2] = QStringLiteral("{0000000002: J Page B}");
+         },
+         {},
+         false},
+        {"an index in lower case with its entries spaced",
+         [](QStringList& l) {
+             const qsizetype at = l.indexOf(QStringLiteral("{ ITEMS }"));
+             ASSERT_GE(at, 0);
+             l[at] = QStringLiteral("{items}\t");
+             l[at + 3] = QStringLiteral("{ \t4: J Page C}");
+         },
+         QStringLiteral("its list of items is not numbered 1 to 3"), false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QStringList lines = whole;
+        r.edit(lines);
+        const QString fn = Write(QStringLiteral("forms.vt7"), Lines(lines));
+        prompts.shown.clear();
+        const QString problem = ProjectFileProblem(fn);
+        EXPECT_EQ(ReadInto(fn), !r.refused);
+        if (r.refused) {
+            EXPECT_EQ(problem, QStringLiteral("its items cannot be read by their own numbers: ") + r.says);
+            continue;
+        }
+        EXPECT_TRUE(problem.isEmpty()) << qPrintable(problem);
+        ASSERT_EQ(list.ItemCount(), 3);
+        if (r.says.isEmpty()) {
+            EXPECT_TRUE(prompts.shown.empty()) << qPrintable(LastProjectReadCheck().Problem());
+            continue;
+        }
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown.front().text.contains(r.says)) << qPrintable(prompts.shown.front().text);
+    }
+}
+
+// The file the report tool or the start-up has just tested is read from the lines that test made,
+// and only while they are its bytes: a file changed in between is read as it is now.
+TEST_F(FileLayout, AFileChangedAfterItsTestIsReadAsItIsNow)
+{
+    const QStringList whole = WholeFile();
+    QStringList twice = whole;
+    twice.insert(twice.indexOf(QStringLiteral("Item 2=J Page B")), QStringLiteral("Item 2=J Page B"));
+    QStringList retitled = whole;
+    Replace(retitled, QStringLiteral("pn [note]=note B"), QStringLiteral("pn [note]=note b"));
+
+    const QString fn = Write(QStringLiteral("changed.vt7"), Lines(whole));
+    EXPECT_TRUE(ProjectFileProblem(fn).isEmpty());
+    Write(QStringLiteral("changed.vt7"), Lines(retitled));
+    ASSERT_TRUE(ReadInto(fn));
+    EXPECT_EQ(Titles(), (QStringList{"A/note A", "B/note b", "C/note C"}));
+
+    EXPECT_TRUE(ProjectFileProblem(fn).isEmpty());
+    Write(QStringLiteral("changed.vt7"), Lines(twice));
+    prompts.shown.clear();
+    EXPECT_FALSE(ReadInto(fn));
+    EXPECT_TRUE(LastProjectRefusal().startsWith(
+        QStringLiteral("its items cannot be read by their own numbers: item 2 is in the file twice")))
+        << qPrintable(LastProjectRefusal());
+
+    // Tested, then read unchanged: the same lines as a read without the test.
+    Write(QStringLiteral("changed.vt7"), Lines(whole));
+    EXPECT_TRUE(ProjectFileProblem(fn).isEmpty());
+    prompts.shown.clear();
+    ASSERT_TRUE(ReadInto(fn));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(SavedLines(), whole);
+}
+
 // Older files carry no counts and may hold opening blocks, whose lines belong to the item before
 // them: they read as they always did. A header of no kind, or headers out of order, are named.
 TEST_F(FileLayout, OlderFilesReadAsBeforeAndNameWhatDoesNotFit)

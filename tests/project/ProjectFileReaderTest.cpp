@@ -21,7 +21,10 @@ protected:
         EXPECT_TRUE(WriteBytes(fn, EncodeFileLines(lines).bytes));
         return ReadInto(fn);
     }
-    static QString Header() { return QStringLiteral("\u00A1 Vantrose 7 project file created 1 Jan 2024 120000 by AB [unknown]"); }
+    static QString Header()
+    {
+        return QStringLiteral("\u00A1 Vantrose 7 project file created 1 Jan 2024 120000 by AB [unknown]");
+    }
 };
 
 TEST_F(ProjectFileReader, ValueHelpers)
@@ -64,13 +67,16 @@ TEST_F(ProjectFileReader, ConvertsOlderLines)
         const char* in;
         const char* out; // empty: the line is deleted
     } cases[] = {
-        {"   LJ [span]=5", "lj [span]=5"},        // capitals lowered, not rewritten further
+        {"   LJ [span]=5", "lj [span]=5"}, // capitals lowered, not rewritten further
         {"bj [x]=1", "lj [x]=1"},
+        {"bJ [x]=1", "lj [x]=1"}, // a capital second letter alone
+        {"pL [x]=2", "pl [x]=2"},
+        {"pn [note]=as written", "pn [note]=as written"}, // the current form: left as it is
         {"sp [x]=2", "l: [x]=2"},
         {"a  project started=3 Feb 2009 by JS", "\u00E0=3 Feb 2009 by JS"},
         {"a  last saved=4 Feb 2009", ""},
         {"\"Quoted LINE", "\"Quoted LINE"},
-        {"pl=a {comment} b", "pl=a  b"},              // an older file: any brace group goes
+        {"pl=a {comment} b", "pl=a  b"}, // an older file: any brace group goes
         {"l/keeps {this}", "l/keeps {this}"},
     };
     for (const auto& c : cases) {
@@ -106,7 +112,8 @@ TEST_F(ProjectFileReader, OlderFormatFile)
     EXPECT_EQ(Page(0)->title, QStringLiteral("Page One"));
     EXPECT_EQ(Page(0)->location, QStringLiteral("Bay 2"));
     // The opening block's lines reach the item before it.
-    EXPECT_EQ(Page(0)->notes, (QStringList{QStringLiteral("first note"), QStringLiteral("goes to the page before")}));
+    EXPECT_EQ(Page(0)->notes,
+              (QStringList{QStringLiteral("first note"), QStringLiteral("goes to the page before")}));
     // The "x" split off the location does not quit: one warning.
     EXPECT_EQ(CountShown(QStringLiteral("command lines")), 1);
     EXPECT_FALSE(ProjectLoading());
@@ -124,10 +131,10 @@ TEST_F(ProjectFileReader, SiblingFormatFile)
 TEST_F(ProjectFileReader, CommandLinesAreIgnoredWithOneWarning)
 {
     const QString self = PathOf(QStringLiteral("in.vt7"));
-    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("*") + self, QStringLiteral("**") + self,
-                           QStringLiteral("\u00FE") + self, QStringLiteral("Item 1=J Page"),
-                           QStringLiteral("pt [title]=Kept"), QStringLiteral("x"),
-                           QStringLiteral("jt1 [a]=after")}));
+    ASSERT_TRUE(
+        ReadLines({Header(), QStringLiteral("*") + self, QStringLiteral("**") + self,
+                   QStringLiteral("\u00FE") + self, QStringLiteral("Item 1=J Page"),
+                   QStringLiteral("pt [title]=Kept"), QStringLiteral("x"), QStringLiteral("jt1 [a]=after")}));
     EXPECT_EQ(CountShown(QStringLiteral("command lines")), 1);
     ASSERT_EQ(list.ItemCount(), 1); // the file naming itself was not read again
     EXPECT_EQ(Page(0)->title, QStringLiteral("Kept"));
@@ -189,8 +196,9 @@ TEST_F(ProjectFileReader, HeaderCountsOnlyOnTheFirstLine)
 
 TEST_F(ProjectFileReader, NotSignInProjectFieldsReadsAsSemicolon)
 {
-    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jt3 [Client]=A \u00AC B"), QStringLiteral("jid [x]=VT-1"),
-                           QStringLiteral("js [o]=nsoi"), QStringLiteral("jsn+"), QStringLiteral("jqa [QA]=Y")}));
+    ASSERT_TRUE(
+        ReadLines({Header(), QStringLiteral("jt3 [Client]=A \u00AC B"), QStringLiteral("jid [x]=VT-1"),
+                   QStringLiteral("js [o]=nsoi"), QStringLiteral("jsn+"), QStringLiteral("jqa [QA]=Y")}));
     EXPECT_EQ(PRJInfo().Field[3], QStringLiteral("A ; B"));
     EXPECT_EQ(PRJInfo().GetProjectId(), QStringLiteral("VT-1"));
     EXPECT_TRUE(PRJInfo().NewBeamAutoOW);
@@ -291,8 +299,12 @@ TEST_F(ProjectFileReader, HashLinesAreReadLast)
 TEST_F(ProjectFileReader, ReaderErrorIsCaughtPerLineAndBackupIsKept)
 {
     FakePageItem::throwOnZ = true;
-    const QStringList lines = {Header(), QStringLiteral("Item 1=J One"), QStringLiteral("pz [bad]=1"),
-                               QStringLiteral("pt [t]=One"), QStringLiteral("pz [bad]=2"), QStringLiteral("Item 2=J Two"),
+    const QStringList lines = {Header(),
+                               QStringLiteral("Item 1=J One"),
+                               QStringLiteral("pz [bad]=1"),
+                               QStringLiteral("pt [t]=One"),
+                               QStringLiteral("pz [bad]=2"),
+                               QStringLiteral("Item 2=J Two"),
                                QStringLiteral("pt [t]=Two")};
     ASSERT_TRUE(ReadLines(lines, QStringLiteral("Job.vt7")));
     ASSERT_EQ(list.ItemCount(), 2);
@@ -335,7 +347,8 @@ TEST_F(ProjectFileReader, UserTextPageFileKeepsCaseAndResolvesAgainstTheProjectF
     registry.Register(UTP, [](TItemTypes k, int id, int wn, TWinOps w) -> std::unique_ptr<TBaseItem> {
         return std::make_unique<Utp>(k, id, wn, w);
     });
-    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("Item 1=U Notes"), QStringLiteral("urNotes/Site Text.txt")}));
+    ASSERT_TRUE(
+        ReadLines({Header(), QStringLiteral("Item 1=U Notes"), QStringLiteral("urNotes/Site Text.txt")}));
     EXPECT_EQ(Page(0)->utpFile, QDir(dir.path()).filePath(QStringLiteral("Notes/Site Text.txt")));
 }
 

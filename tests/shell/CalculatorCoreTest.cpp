@@ -81,7 +81,6 @@ TEST_F(CalculatorCoreTest, EqualsAndVatTable)
          0},
         {"1/4 = 0.25 rounds to 0 at no decimals", "1/4", 0, false, {"1/4 = 0"}, 0},
         {"sin 30 degrees = 0.5", "sin30", 2, false, {"sin30 = 0.50"}, 0},
-        {"thousands separators go before evaluation: 1000 + 5", "1,000+5", 2, false, {"1000+5 = 1005.00"}, 0},
         {"a plain number with a leading separator gets its 0", ".5", 2, false, {"0.5"}, 0},
         {"a negative plain number with a leading separator", "-.5", 2, false, {"-0.5"}, 0},
         {"a trailing separator is dropped", "12.", 2, false, {"12"}, 0},
@@ -120,22 +119,29 @@ TEST_F(CalculatorCoreTest, EqualsAndVatTable)
     }
 }
 
-// What "=" cannot read whole is refused with the evaluator's invalid-character message (the first
-// unread letter marked), the register untouched and the expression kept for correcting; never a
-// result worked out from the rest ("abs(-3)" once gave "a(-3) = -3.00", "abc" gave "a = 0.00").
-// The evaluator knows no "abs": its functions are sin, cos, tan, arcsin, arccos, arctan and sqrt.
+// What "=" cannot read whole is refused as every number field refuses it, quoting what was typed
+// (the number fields' reasons), the register untouched and the expression kept for correcting;
+// never a result worked out from part of it ("abs(-3)" once gave "a(-3) = -3.00", "abc" gave
+// "a = 0.00"), nor from a text never typed: "2,5" once gave 25 (the comma dropped as a thousands
+// separator) and "9e-1" was refused as "Invalid character found (9e+-1)". The evaluator knows no
+// "abs": its functions are sin, cos, tan, arcsin, arccos, arctan and sqrt.
 TEST_F(CalculatorCoreTest, WordsTheEvaluatorCannotReadAreRefused)
 {
     const struct {
         const char* entry;
-        const char* info; // the info text of the message: the normalised text, the letter marked
+        const char* reason; // the number fields' reason, after the quoted entry
     } refused[] = {
-        {"abs(-3)", "<B>A</B>BS(-3)"},
-        {"abc", "<B>A</B>BC"},
-        {"5kN", "5<B>K</B>N"}, // a unit after a number: the evaluator of inputs drops it
-        {"2+foo", "2+<B>F</B>OO"},
-        {"sine(30)", "1s<B>E</B>(30)"}, // "SIN" is read; the "E" after it is not
-        {"5k3", "5K<B>3</B>"},          // the evaluator's own check says so first
+        {"2,5", "a decimal comma (decimals are written with \".\")"},
+        // Once read as 1000 + 5 (the comma dropped as a thousands separator): as "2,5" was read as 25.
+        {"1,000+5", "a decimal comma (decimals are written with \".\")"},
+        {"9e-1", "not a number (an exponent form such as 1e3 is not read: write the number out)"},
+        {"2.5E+4*2", "not a number (an exponent form such as 1e3 is not read: write the number out)"},
+        {"abs(-3)", "not a number (\"abs\" is not read)"},
+        {"abc", "not a number"},
+        {"5kN", "not a number (\"kN\" is not read: this field takes no unit)"}, // a unit after a number
+        {"2+foo", "not a number (\"foo\" is not read)"},
+        {"sine(30)", "not a number (\"sine\" is not read)"}, // "SIN" is read; the "E" after it is not
+        {"5k3", "not a number (\"k\" is not read: this field takes no unit)"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.entry);
@@ -143,7 +149,8 @@ TEST_F(CalculatorCoreTest, WordsTheEvaluatorCannotReadAreRefused)
         ASSERT_TRUE(Enter(calc, QStringLiteral("7")).ok);
         const CalculatorCore::Outcome o = Enter(calc, QString::fromLatin1(c.entry));
         EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.error, QStringLiteral("Invalid character found (") + QString::fromLatin1(c.info) + u')');
+        EXPECT_EQ(o.error, QLatin1Char('"') + QString::fromLatin1(c.entry) + QStringLiteral("\": ") +
+                               QString::fromLatin1(c.reason));
         EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("7")});
         EXPECT_EQ(calc.expression(), QString::fromLatin1(c.entry));
     }
@@ -317,8 +324,39 @@ TEST_F(CalculatorCoreTest, DecimalCommaLocale)
     ASSERT_TRUE(Enter(calc, QStringLiteral(",5")).ok);
     ASSERT_TRUE(Enter(calc, QStringLiteral("-,5")).ok);
     ASSERT_TRUE(Enter(calc, QStringLiteral("1/4")).ok);
-    EXPECT_EQ(calc.lines(),
-              (QStringList{QStringLiteral("0,5"), QStringLiteral("-0,5"), QStringLiteral("1/4 = 0,25")}));
+    // The comma is this locale's decimal separator: 2,5 x 2 = 5.
+    ASSERT_TRUE(Enter(calc, QStringLiteral("2,5*2")).ok);
+    EXPECT_EQ(calc.lines(), (QStringList{QStringLiteral("0,5"), QStringLiteral("-0,5"),
+                                         QStringLiteral("1/4 = 0,25"), QStringLiteral("2,5*2 = 5,00")}));
+    const CalculatorCore::Outcome o = Enter(calc, QStringLiteral("9e-1"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.error.startsWith(QStringLiteral("\"9e-1\": not a number (an exponent form")))
+        << qPrintable(o.error);
+}
+
+// The correction dialog is shown the refusal as the fields word it, for the text as typed, and a
+// corrected text is held to the same reading before it is worked out.
+TEST_F(CalculatorCoreTest, RefusalGoesToTheCorrectionDialogAsTyped)
+{
+    struct AskingCorrector : ExprCorrector {
+        QStringList messages, texts, answers;
+        QString correct(int, const QString& message, const QString& text, int) override
+        {
+            messages << message;
+            texts << text;
+            return answers.isEmpty() ? text : answers.takeFirst();
+        }
+    } corrector;
+    corrector.answers = {QStringLiteral("2,5*2"), QStringLiteral("2.5*2")};
+    CalculatorCore calc;
+    calc.setCorrector(&corrector);
+    EXPECT_TRUE(Enter(calc, QStringLiteral("2,5")).ok);
+    EXPECT_EQ(corrector.texts, (QStringList{QStringLiteral("2,5"), QStringLiteral("2,5*2")}));
+    EXPECT_EQ(corrector.messages.value(0),
+              QStringLiteral("\"2,5\": a decimal comma (decimals are written with \".\")"));
+    EXPECT_EQ(corrector.messages.value(1),
+              QStringLiteral("\"2,5*2\": a decimal comma (decimals are written with \".\")"));
+    EXPECT_EQ(calc.lines(), QStringList{QStringLiteral("2.5*2 = 5.00")});
 }
 
 } // namespace

@@ -138,31 +138,32 @@ TEST_F(FPSpliceCheck, ZeroDimensionsTakeTheirDefaultsAndTheClearancesFollow)
     d.Span = 6;
     d.xPos1 = 2;
     EXPECT_TRUE(Run(s));
-    // Plate 320 x 10.Trunc(17.3) x 12, 2 pairs at 80/80, 70 cross centres; web 240 x 240 x 6,
-    // 2 pairs at 5.Trunc(24) = 120 both ways.
+    // The least layout that passes (no actions to carry): cross centres as close as the M20 washers
+    // (37 mm) clear the web and roots, ceil(7.0 + 2 x 10.2 + 37) = 65; plate 320 x 10.Trunc(17.3) x 12
+    // with 2 pairs 80 apart at the joint and 80 pitch; web plates 240 x 240 x 6 (10.Trunc(24.73)),
+    // 2 rows 4 x 20 = 80 across the joint and 240 - 4 x 20 = 160 apart.
     EXPECT_EQ(d.FPPlateLen, 320);
     EXPECT_EQ(d.FPPlateWid, 170);
     EXPECT_EQ(d.FPPlateThk, 12);
     EXPECT_EQ(d.FPBoltPairs, 2);
     EXPECT_EQ(d.FPBolt1Pitch, 80);
     EXPECT_EQ(d.FPBoltLPitch, 80);
-    EXPECT_EQ(d.FPBoltHPitch, 70);
+    EXPECT_EQ(d.FPBoltHPitch, 65);
     EXPECT_EQ(d.FPWPWid, 240);
     EXPECT_EQ(d.FPWPHt, 240);
     EXPECT_EQ(d.FPWPThk, 6);
     EXPECT_EQ(d.FPWPBoltPairs, 2);
-    EXPECT_EQ(d.FPWPBoltHPitch, 120);
-    EXPECT_EQ(d.FPWPBoltVPitch, 120);
-    // (320 - 0 - 80)/2 = 40; 80/2 = 40; (170 - 70)/2 = 50; (173 - 70)/2 = 51.5
+    EXPECT_EQ(d.FPWPBoltHPitch, 80);
+    EXPECT_EQ(d.FPWPBoltVPitch, 160);
+    // (320 - 160 - 80)/2 = 40; 80/2 = 40; (170 - 65)/2 = 52.5; (173 - 65)/2 = 54
     EXPECT_FLOAT_EQ(s.EndClrPlate, 40);
     EXPECT_FLOAT_EQ(s.EndClrFlange, 40);
-    EXPECT_FLOAT_EQ(s.EdgeClrPlate, 50);
-    EXPECT_FLOAT_EQ(s.EdgeClrFlange, 51.5f);
-    // The washer (37 mm for M20) clears the web and roots: Ceil(7.0 + 2 x 10.2 + 37) = 65 <= 70.
-    EXPECT_TRUE(Has(s.PrintLines, "Check flange bolt washer clear beam web: pitch (70 mm) >= 65 mm  OK"));
+    EXPECT_FLOAT_EQ(s.EdgeClrPlate, 52.5f);
+    EXPECT_FLOAT_EQ(s.EdgeClrFlange, 54);
+    EXPECT_TRUE(Has(s.PrintLines, "Check flange bolt washer clear beam web: pitch (65 mm) >= 65 mm  OK"));
     EXPECT_TRUE(
         Has(s.PrintLines, "Flange/Flange Plates: Using M20 bolts (22 mm holes), washer diameter 37 mm"));
-    EXPECT_TRUE(Has(s.PrintLines, "Flange bolt edge distance (51.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    EXPECT_TRUE(Has(s.PrintLines, "Flange bolt edge distance (54 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     // The defaults are kept with the project, which is now changed.
     QCoreApplication::processEvents();
     EXPECT_EQ(projectChanged, 1);

@@ -6,6 +6,7 @@
 #include "SpliceTestSupport.h"
 
 #include "columns/ColumnMessages.h"
+#include "core/Canvas.h"
 #include "core/PlainText.h"
 #include "fakes/ReadProject.h"
 #include "fakes/SavedSettings.h"
@@ -20,12 +21,16 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
+#include "splices/EPSpliceCheck.h"
+#include "splices/SpliceDraw.h"
 #include "splices/SpliceKinds.h"
+#include "splices/SpliceLayout.h"
 #include "splices/SpliceMessages.h"
 #include "steelbeam/StlBeam.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -227,6 +232,72 @@ TEST_F(SpliceProject, SpliceDrawingIsTheBeamsThirdPicture)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+// Fault pinned: the splice drawing showed M20 bolts for a splice whose file says 25 (no bolt size,
+// refused when the file is read: the record kept the new item's M20). A drawing draws what the file
+// holds, or says what it refuses: M24 read from the file is drawn as M24 bolts (not the default
+// M20); 25 is not drawn, the drawing says why, as does a flange-plate splice whose web bolts the
+// file gives as 25.
+TEST_F(SpliceProject, TheDrawingShowsTheBoltsOfTheFileOrSaysWhatItRefuses)
+{
+    auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(items.CreateItem(FPSplice));
+    ASSERT_NE(ep, nullptr);
+    ASSERT_NE(fp, nullptr);
+    ASSERT_EQ(ep->Data().EPBoltDiam, 20) << "the new item's bolts";
+    const QString path = dir.filePath(QStringLiteral("bolts.vt7"));
+    ASSERT_TRUE(items.SaveFile(path));
+    const QByteArray saved = bytes(path);
+    ASSERT_TRUE(saved.contains("cde [Bolt diam] =20\r\n"));
+    ASSERT_TRUE(saved.contains("cdw [Web bolt diam]=16\r\n"));
+    // The texts of the drawing of item `id`, one string.
+    const auto drawn = [](int id) {
+        QImage img(900, 600, QImage::Format_RGB888);
+        img.fill(Qt::white);
+        std::vector<Canvas::PlacedText> texts;
+        {
+            QPainter painter(&img);
+            Canvas cnv(painter);
+            cnv.setTextLog(&texts);
+            int hm = 0, vm = 0;
+            DrawSpliceByType(id, QRect(0, 0, 900, 600), cnv, hm, vm);
+        }
+        QStringList out;
+        for (const Canvas::PlacedText& t : texts)
+            out << t.text;
+        return out.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char* from;
+        const char* to;
+        int item;
+        const char* shows;
+        const char* notShows;
+    } rows[] = {
+        {"cde [Bolt diam] =20", "cde [Bolt diam] =24", 1, "M24 8.8 bolts", "M20"},
+        {"cde [Bolt diam] =20", "cde [Bolt diam] =25", 1,
+         "Not drawn: bolt diameter \"25\" is not a bolt size (8, 10, 12, 16, 20, 22, 24, 27 or 30 mm)",
+         "M20"},
+        {"cdw [Web bolt diam]=16", "cdw [Web bolt diam]=25", 2,
+         "Not drawn: web bolt diameter \"25\" is not a bolt size", "M16"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.to);
+        QByteArray changed = saved;
+        changed.replace(r.from, r.to);
+        const QString file = dir.filePath(QStringLiteral("changed.vt7"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(changed);
+        f.close();
+        ASSERT_TRUE(readInto(file));
+        items.SetListRefreshSuspended(false);
+        items.RefreshAll();
+        const QString texts = drawn(r.item);
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(r.shows))) << texts.toStdString();
+        EXPECT_FALSE(texts.contains(QString::fromLatin1(r.notShows))) << texts.toStdString();
+    }
+}
+
 TEST_F(SpliceProject, BeamCalculationRunsTheSpliceAndCopiesCarryIt)
 {
     TBeam* b = addBeam();
@@ -411,13 +482,18 @@ TEST_F(SpliceProject, ProjectFileRoundTrip)
 // Fault pinned: stand-alone splices whose sizes are 0 in the file were checked with the sizes the
 // program lays out but printed with the zeros ("Use S275 end plates 0 x 0 x 0 mm, 0 pairs of M24
 // 8.8 bolts", "-1 further sets of bolts at 0 mm pitch"). A 0 means "laid out by the program": the
-// sheet prints the sizes checked and names those laid out, and the save writes them. By hand, for
-// 305x165x40 UB (D 303.4, B 165.0, T 10.2, d 265.2): end plate 5 x ceil(303.4/5) + 5 = 310 high,
-// 5 x ceil(165/5) + 5 = 170 wide, 10 x ceil(10.2/10) = 20 thick, 2 pairs at 10 x ceil(165/20) = 90
-// mm cross centres, the top row 10 x ceil(303.4/60) = 60 mm down, the second 310 - 60 = 250 mm, a
-// pitch of 70; flange plates 320 x 10 x trunc(165/10) = 160 x 12, 2 pairs at 70 mm cross centres,
-// 80 mm apart at the joint and 80 mm pitch, web plates 10 x trunc(265.2/10) = 260 square, 6 thick,
-// 2 pairs at 5 x trunc(260/10) = 130 mm both ways.
+// sheet prints the sizes checked and names those laid out, and the save writes them. Fault pinned
+// too: a layout of 2 pairs named a "pitch of rows 3- 70 mm", rows that do not exist.
+// By hand, for 305x165x40 UB (D 303.4, B 165.0, t 6.0, T 10.2, r 8.9, d 265.2), the least layout
+// that passes every rule: end plate 5 x ceil(303.4/5) + 5 = 310 high (projection 3.3), 5 x ceil(165/5)
+// + 5 = 170 wide, 15 thick (the least plate not thinner than the flange), 2 pairs of the M24 given
+// (washer 44, holes 26, 1.25 x 26 = 32.5) at ceil(6.0 + 2 x 5 + 44) = 60 mm cross centres (web weld
+// 6.0/1.4 -> 5), the top row trunc(3.3 + 1 + 10.2 + 6 + 22) = 42 -> 45 mm down, the second
+// trunc(303.4 + 3.3 - (8 + 10.2 + 22)) = 266 -> 265 mm (flange weld 10.2/1.4 -> 8); flange plates
+// 320 x 10 x trunc(165/10) = 160 x 12 with 2 pairs of M16 at ceil(6.0 + 2 x 8.9 + 30) = 54 -> 55 mm
+// cross centres, 80 mm apart at the joint and 80 mm pitch, web plates 10 x trunc(265.2/10) = 260
+// square and 6 thick with 2 pairs of M16 at 4 x 16 = 64 -> 65 mm across the joint and
+// 260 - 4 x 16 = 196 -> 195 mm apart.
 TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
 {
     auto* ep = dynamic_cast<TVTEPSpliceItem*>(items.CreateItem(EPSplice));
@@ -455,26 +531,29 @@ TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
     const QStringList epSheet = simplified(ep2->PrintLines);
     const QStringList fpSheet = simplified(fp2->PrintLines);
     for (const char* line :
-         {"Use S275 end plates 310 x 170 x 20 mm, 2 pairs of M24 8.8 bolts",
-          "Bolts are at 90 mm cross centres; top of plate to top row of bolts: 60 mm; second row: 250 mm",
+         {"Use S275 end plates 310 x 170 x 15 mm, 2 pairs of M24 8.8 bolts",
+          "Bolts are at 60 mm cross centres; top of plate to top row of bolts: 45 mm; second row: 265 mm",
           "Sizes given as 0, laid out by the program: plate height 310 mm, plate width 170 mm, plate "
-          "thickness 20 mm, bolt pairs 2, cross centres 90 mm, top of plate to top row 60 mm, top of plate "
-          "to second row 250 mm, pitch of rows 3- 70 mm",
+          "thickness 15 mm, bolt pairs 2, cross centres 60 mm, top of plate to top row 45 mm, top of plate "
+          "to second row 265 mm",
           "Check bolt cross centres >= 2.5D (60 mm) OK", "All dimensional checks satisfied"})
         EXPECT_TRUE(epSheet.contains(QString::fromLatin1(line))) << line << "\n"
                                                                  << qPrintable(epSheet.join('\n'));
     for (const char* line :
          {"Use 320 x 160 x 12 mm S275 flange plates + 260 x 260 x 6 mm S275 web plates",
-          "Flange plates resist bending: Use 2 pairs of M16 8.8 bolts at 70 mm cross centres; inmost pairs "
+          "Flange plates resist bending: Use 2 pairs of M16 8.8 bolts at 55 mm cross centres; inmost pairs "
           "of bolts 80 mm apart, 1 further sets of bolts at 80 mm pitch",
-          "Web plates resist shear: Use 2 pairs of M16 8.8 bolts at 130 mm (H) and 130 mm (V)",
+          "Web plates resist shear: Use 2 pairs of M16 8.8 bolts at 65 mm (H) and 195 mm (V)",
           "Sizes given as 0, laid out by the program: flange plate length 320 mm, flange plate width 160 "
-          "mm, flange plate thickness 12 mm, flange bolt pairs 2, flange bolt cross centres 70 mm, inmost "
+          "mm, flange plate thickness 12 mm, flange bolt pairs 2, flange bolt cross centres 55 mm, inmost "
           "flange bolts apart 80 mm, flange bolt pitch 80 mm, web plate width 260 mm, web plate height 260 "
-          "mm, web plate thickness 6 mm, web bolt pairs 2, web bolt pitch (H) 130 mm, web bolt pitch (V) "
-          "130 mm"})
+          "mm, web plate thickness 6 mm, web bolt pairs 2, web bolt pitch (H) 65 mm, web bolt pitch (V) "
+          "195 mm"})
         EXPECT_TRUE(fpSheet.contains(QString::fromLatin1(line))) << line << "\n"
                                                                  << qPrintable(fpSheet.join('\n'));
+    // No pitch of rows 3- where there are two rows, and nothing fails.
+    EXPECT_FALSE(epSheet.join('\n').contains(QStringLiteral("rows 3-")));
+    EXPECT_FALSE((epSheet + fpSheet).join('\n').contains(QStringLiteral("FAIL")));
     // No size of 0 is printed.
     static const QRegularExpression zeroSize(
         QStringLiteral("\\bM0\\b|\\b0 x 0\\b|-1 further|\\b0 pairs|at 0 mm|\\(0 mm\\)|: 0 mm"));
@@ -486,17 +565,78 @@ TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
     ASSERT_TRUE(items.SaveFile(laid));
     const QString text = QString::fromLatin1(bytes(laid));
     for (const char* line :
-         {"ceh [End plate ht]=310\r\n", "cew [End plate wid]=170\r\n", "cet [End plate thk]=20\r\n",
-          "cne [Bolt pairs]=2\r\n", "co2 [Bolt 2 down]=250\r\n", "cfl [FP length]=320\r\n",
-          "cnf [Bolt pairs]=2\r\n", "cwh [Web plate ht]=260\r\n", "chw [Web bolt Hpitch]=130\r\n"})
+         {"ceh [End plate ht]=310\r\n", "cew [End plate wid]=170\r\n", "cet [End plate thk]=15\r\n",
+          "cne [Bolt pairs]=2\r\n", "co2 [Bolt 2 down]=265\r\n", "cfl [FP length]=320\r\n",
+          "cnf [Bolt pairs]=2\r\n", "cwh [Web plate ht]=260\r\n", "chw [Web bolt Hpitch]=65\r\n"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
     ASSERT_TRUE(readInto(laid));
     items.SetListRefreshSuspended(false);
     items.RefreshAll();
     const QStringList again = simplified(dynamic_cast<TBaseSplice*>(items.GetItem(0))->PrintLines);
     EXPECT_TRUE(
-        again.contains(QStringLiteral("Use S275 end plates 310 x 170 x 20 mm, 2 pairs of M24 8.8 bolts")));
+        again.contains(QStringLiteral("Use S275 end plates 310 x 170 x 15 mm, 2 pairs of M24 8.8 bolts")));
     EXPECT_FALSE(again.join('\n').contains(QStringLiteral("laid out by the program")));
+}
+
+// Fault pinned: the sample's item 16 with every plate and bolt size 0 was laid out with 2 pairs of
+// M20 bolts and printed "Splice moment capacity = 91.7 kNm < design moment = 128 kNm FAIL", where the
+// sample's own 4 pairs pass. Now the least layout that carries the moment is laid out.
+// By hand (SCI P207, BS 5950-1), 406x178x60 UB S275 (D 406.4, B 177.9, t 7.9, T 12.8), 8 m, splices
+// at 2.5 and 5.5 m, w = 1.4 x 7.6 + 1.6 x 5 = 18.64 kN/m: M = 18.64 x 2.5 x 5.5/2 = 128.2 kNm.
+// Welds: top flange 8 (T > 12), bottom 12.8/1.4 -> 10, web 7.9/1.4 -> 6. Plate 5 x ceil(406.4/5) + 5 =
+// 415 high (projection 4.3), 15 thick (least plate not thinner than T); M20 (washer 37, holes 22):
+// cross centres ceil(7.9 + 12 + 37) = 57 -> 60, width max(185, 60 + 2 x 27.5) = 185; top row
+// trunc(4.3 + 1 + 12.8 + 8 + 18.5) = 44 -> 45; lowest row trunc(410.7 - (10 + 12.8 + 18.5)) = 369 -> 365.
+// T-stub: m1 = (60 - (7.9 + 1.6 x 6))/2 = 21.25, e = (185 - 60)/2 = 62.5, n = 1.25 m1 = 26.56,
+// m2 = 410.7 - (12.8 + 8) - 365 = 24.9; lambda1 = 0.254 <= L(0.297) = 0.488 so alpha = 2 pi;
+// Leff = min(2 pi m1 = 133.5, max(4 m1 + 1.25 e = 163.1, 133.5)) = 133.5 mm;
+// Mp = 133.5 x 15^2 x 275/4 = 2,065 kNmm; mode 2 (2 x 2065 + 2 x 26.56 x 137.2)/(21.25 + 26.56) =
+// 238.8 kN governs the bottom row (mode 1 389, mode 3 274.4). Lever arm 365 - (4.3 + 6.4) = 354.3 mm:
+// 2 pairs carry 238.8 x 0.3543 = 84.6 kNm, and at most 274.4 x 0.3543 = 97.2 kNm in any plate: too
+// little. 3 pairs, the second row 70 mm above: alone min(238.8, web 2 x 30 tan 60 x 2.17 = 225.8),
+// with row 1 455.7 - 238.8 = 216.9, held to the elastic 238.8 x 284.3/354.3 = 191.7 kN:
+// M = 84.6 + 191.7 x 0.2843 = 139.1 kNm >= 128.2 OK, shear 2 x 36.75 + 183.75 = 330.8 kN >= 28.0 OK.
+TEST_F(SpliceProject, SampleItem16FromZeroIsLaidOutToCarryItsMoment)
+{
+    ASSERT_TRUE(readInto(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+    items.SetListRefreshSuspended(false);
+    auto* b = dynamic_cast<TBeam*>(items.GetItem(15));
+    ASSERT_NE(b, nullptr);
+    auto* sp = dynamic_cast<TVTEPBeamSplice*>(spliceOf(b));
+    ASSERT_NE(sp, nullptr);
+    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+        sp->Data().*f = 0;
+    b->SetEdited(true);
+    items.RefreshAll();
+    const TEPSpliceData& d = sp->Data();
+    EXPECT_NEAR(d.BM1, 128.15f, 0.05f);
+    const QStringList sheet = MarkupLinesToPlainText(sp->PrintLines);
+    const QString text = sheet.join(QLatin1Char('\n'));
+    for (const char* line :
+         {"Use S275 end plates 415 x 185 x 15 mm, 3 pairs of M20 8.8 bolts",
+          "Bolts are at 60 mm cross centres; top of plate to top row of bolts: 45 mm; second row: 295 mm; "
+          "rows "
+          "3- spaced at 70 mm",
+          "Check top bolt washer clears top flange weld: top of plate to top bolt (45 mm) >= 44 mm  OK",
+          "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (365 mm) <= 369 "
+          "mm  "
+          "OK",
+          "All dimensional checks satisfied"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.1 kNm"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("No further checking necessary")), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("FAIL"))) << text.toStdString();
+    EXPECT_TRUE(sp->MemberOK());
+    EXPECT_TRUE(b->MemberOK());
+    EXPECT_NEAR(sp->BMUlt, 139.1f, 0.05f);
+    // The least: two pairs in the thickest plate carry less than the moment.
+    EPSpliceInput two = EPSpliceInputOf(sp->Data(), *sp->StlSec(), TStlGrade::S275);
+    two.pairs = 2;
+    two.bolt2Down = 365;
+    two.plateThk = 50;
+    const EPLayoutStrength s2 = EPStrengthAtPositions(two, sp->LayoutActions());
+    EXPECT_FALSE(s2.ok);
+    EXPECT_NEAR(s2.Mcap, 97.2f, 0.1f);
 }
 
 // Fault pinned: a bolt diameter that is no bolt size ("0", "5") was read, warned about as "Unknown

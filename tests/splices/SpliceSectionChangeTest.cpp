@@ -20,9 +20,13 @@ protected:
     static void setSection(TBaseSplice& s, const char* name) { s.SpliceData().SetStlSecIdx(idx(name)); }
 };
 
-// The detailing check's defaults on 356x171x51 UB: height 5 x ceil(355.0/5) + 5 = 360, width
-// 5 x ceil(171.5/5) + 5 = 180, thickness 10 x ceil(11.5/10) = 20, 2 pairs, cross centres
-// 10 x ceil(171.5/20) = 90, pitch 70, first row 10 x ceil(355/60) = 60, second row 360 - 60 = 300.
+// The layout on 356x171x51 UB (t 7.4; welds 6 mm on the top flange, 7.4/1.4 -> 6 mm on the web,
+// 11.5/1.4 -> 10 mm on the bottom flange; M20 bolts, washer 37 mm, holes 22 mm): height
+// 5 x ceil(355.0/5) + 5 = 360 (projection 2.5), width 5 x ceil(171.5/5) + 5 = 180, thickness 15 (the
+// least plate of the series not thinner than the 11.5 mm flange), 2 pairs (a stand-alone splice
+// carries no actions), cross centres ceil(7.4 + 2 x 6 + 37) = 57 -> 60 on the 5 mm step, pitch 70,
+// top row trunc(2.5 + 1 + 11.5 + 6 + 18.5) = 39 -> 40, second (lowest) row
+// trunc(355 + 2.5 - (10 + 11.5 + 18.5)) = 317 -> 315.
 TEST_F(SpliceSectionChange, StandAloneEndPlateNeverSetIsLaidOutAgain)
 {
     TVTEPSpliceItem s(EPSplice, 3, 4, woSplice);
@@ -33,12 +37,12 @@ TEST_F(SpliceSectionChange, StandAloneEndPlateNeverSetIsLaidOutAgain)
     const TEPSpliceData& d = s.Data();
     EXPECT_EQ(d.EPPlateHt, 360);
     EXPECT_EQ(d.EPPlateWid, 180);
-    EXPECT_EQ(d.EPPlateThk, 20);
+    EXPECT_EQ(d.EPPlateThk, 15);
     EXPECT_EQ(d.EPBoltPairs, 2);
-    EXPECT_EQ(d.EPBoltHPitch, 90);
+    EXPECT_EQ(d.EPBoltHPitch, 60);
     EXPECT_EQ(d.EPBoltVPitch, 70);
-    EXPECT_EQ(d.EPBolt1Down, 60);
-    EXPECT_EQ(d.EPBolt2Down, 300);
+    EXPECT_EQ(d.EPBolt1Down, 40);
+    EXPECT_EQ(d.EPBolt2Down, 315);
     EXPECT_TRUE(
         hasLine(s.PrintLines, QStringLiteral("Check plate height (360 mm) >= section depth (355 mm)  OK")))
         << detailing(s.PrintLines).toStdString();
@@ -126,9 +130,10 @@ TEST_F(SpliceSectionChange, BeamOwnedEndPlateFollowsItsBeamsSection)
     EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("FAIL<->"))) << detailing(s.PrintLines).toStdString();
 }
 
-// The flange-plate detailing defaults on 305x165x40 UB: web plates 10 x trunc(265.2/10) =
-// 260 square; on 254x146x31 UB (d 219.0) 210. A web plate height the engineer gave (250) is kept
-// and fails the root clearance rule against d = 219.
+// The flange-plate layout on 305x165x40 UB: web plates 10 x trunc(265.2/10) = 260 square; on
+// 254x146x31 UB (d 219.0) 210. A web plate height the engineer gave (250) is kept; no web plate
+// layout passes with it (it does not clear the roots, d = 219), so none is laid out and the sheet
+// says why instead of printing a failing layout as the program's.
 TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
 {
     for (const bool engineerSetHeight : {false, true}) {
@@ -149,9 +154,17 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
         beams[7].sectionIdx = idx("254x146x31 UB");
         s.SetEdited(true);
         s.Recalc(true);
+        EXPECT_EQ(d.FPWPHt, engineerSetHeight ? 250 : 210);
+        if (engineerSetHeight) {
+            EXPECT_EQ(d.FPWPWid, 0);
+            EXPECT_TRUE(hasLine(s.LayoutProblem(), QStringLiteral("web plate height 250 mm > d = 219 mm")))
+                << detailing(s.LayoutProblem()).toStdString();
+            EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("laid out by the program")));
+            EXPECT_TRUE(s.FailModes.contains(fmSpliceDims));
+            continue;
+        }
         EXPECT_EQ(d.FPWPWid, 210);
         EXPECT_EQ(d.FPPlateWid, 140);
-        EXPECT_EQ(d.FPWPHt, engineerSetHeight ? 250 : 210);
         QString roots;
         for (const QString& l : s.PrintLines)
             if (l.startsWith(QStringLiteral("Check web plate clears beam roots")))

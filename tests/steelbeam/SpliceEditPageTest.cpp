@@ -162,6 +162,53 @@ TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
     EXPECT_EQ(f.FPBoltDiam, 16);
 }
 
+// Fault pinned: on the Splices page, end-plate sizes of 0 were replaced by 415 and 20 after Apply with
+// no word. The sizes the program lays out show in their boxes and the page says they were given as 0
+// and what was used: the least layout that carries the 128 kNm at 2.5 and 5.5 m (3 pairs of M20 in a
+// 415 x 185 x 15 plate; worked by hand in SpliceProjectTest). With M10 bolts no layout within the
+// program's limits carries it: the boxes keep their 0 and the page says why.
+TEST_F(SpliceEditModelTest, SizesOfZeroAppliedAreLaidOutAndThePageSaysSo)
+{
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    SplicePageFields& f = model.Splices();
+    EXPECT_TRUE(f.LaidOutNote.isEmpty()) << "the sample's sizes are the engineer's";
+    int SplicePageFields::*const sizes[] = {&SplicePageFields::EPPlateHt,    &SplicePageFields::EPPlateWid,
+                                            &SplicePageFields::EPPlateThk,   &SplicePageFields::EPBolt1Down,
+                                            &SplicePageFields::EPBolt2Down,  &SplicePageFields::EPBoltPairs,
+                                            &SplicePageFields::EPBoltHPitch, &SplicePageFields::EPBoltVPitch};
+    for (int SplicePageFields::*m : sizes)
+        f.*m = 0;
+    model.SpliceEdited();
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(f.EPPlateHt, 415);
+    EXPECT_EQ(f.EPPlateWid, 185);
+    EXPECT_EQ(f.EPPlateThk, 15);
+    EXPECT_EQ(f.EPBoltPairs, 3);
+    EXPECT_EQ(f.EPBolt1Down, 45);
+    EXPECT_EQ(f.EPBolt2Down, 295);
+    EXPECT_EQ(
+        f.LaidOutNote,
+        QStringLiteral("Sizes given as 0, laid out by the program: plate height 415 mm, plate width 185 mm, "
+                       "plate thickness 15 mm, bolt pairs 3, cross centres 60 mm, top of plate to top row "
+                       "45 mm, top of plate to second row 295 mm, pitch of rows 3- 70 mm"));
+    auto* steel = dynamic_cast<TCalcItem*>(beam(16)->StlBeam());
+    ASSERT_NE(steel, nullptr);
+    EXPECT_FALSE(steel->MemberFails());
+
+    // M10: the sizes laid out for M20 are the program's, laid out again for M10; none passes.
+    f.EPBoltDiam = 10;
+    model.SpliceEdited();
+    ASSERT_TRUE(model.Apply());
+    EXPECT_EQ(f.EPPlateHt, 0);
+    EXPECT_EQ(f.EPBoltPairs, 0);
+    EXPECT_TRUE(f.LaidOutNote.startsWith(
+        QStringLiteral("No end plate layout within the program's limits carries the design actions: the "
+                       "strongest, 10 pairs of M10 bolts")))
+        << f.LaidOutNote.toStdString();
+    EXPECT_TRUE(steel->MemberFails());
+}
+
 // A beam that becomes spliced in the editor gains the splices print option, so Print Project prints
 // its splice; a beam already spliced keeps the options the engineer left it.
 TEST_F(SpliceEditModelTest, BecomingSplicedAddsTheSplicesPrintOption)

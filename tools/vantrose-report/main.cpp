@@ -35,7 +35,7 @@
 // --calc works the calculator without its window: each ENTRY is typed as the expression and "="
 // pressed ("VAT:<text>" types the text and presses VAT), with N decimal places (0..5, F free; 2
 // when not given); the register is printed one line a line. Exit 0, or 1 after the register when
-// an entry is refused (the evaluator's message on standard error), 2 for wrong arguments.
+// an entry is refused (the refusal on standard error), 2 for wrong arguments.
 // --script FILE runs the script in FILE as the script editor's "Test script" does for item N (the
 // item's number; 0 or no --item: the project's first beam) after the recalculation and prints its
 // Output lines instead of the reports; a script error is printed to standard error with exit 1.

@@ -10,6 +10,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
@@ -382,7 +383,8 @@ void TQXVTStanchEditDlg::fillControls()
     filling_ = true;
     const ColumnEditFields& f = model_.Fields();
     edLocation_->setText(f.Location);
-    const QString loc = QStringLiteral("Location: ") + f.Location;
+    // The location as typed: a control character by its code (the labels show plain text).
+    const QString loc = QStringLiteral("Location: ") + ShowControlChars(f.Location);
     lCopyOfLocation1_->setText(loc);
     lCopyOfLocation2_->setText(loc);
     memo1_->setPlainText(f.Notes.join(QLatin1Char('\n')));
@@ -404,7 +406,7 @@ void TQXVTStanchEditDlg::fillControls()
     rbMinDepth_->setChecked(f.Order == TStlOrder::soDepth);
     rbMinWeight_->setChecked(f.Order == TStlOrder::soWeight);
     btStlCheck_->setText(CheckButtonCaption(f.CheckName));
-    lCopyOfSectionName_->setText(f.SectionName);
+    lCopyOfSectionName_->setText(ShowControlChars(f.SectionName));
     for (int i = 0; i < 3; ++i) {
         const QString* v[] = {&f.BaseB, &f.BaseD, &f.BaseT};
         const QString* m[] = {&f.MinB, &f.MinD, &f.MinT};

@@ -1,5 +1,7 @@
 #include "core/ui/HintList.h"
 
+#include "core/ui/TypedText.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -54,7 +56,7 @@ bool THintList::viewportEvent(QEvent* event)
         pal.setColor(QPalette::ToolTipText,
                      hintColor_.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
         QToolTip::setPalette(pal);
-        QToolTip::showText(hint.global, hint.text, viewport());
+        QToolTip::showText(hint.global, PlainToolTip(hint.text), viewport()); // the row as typed
         lastHintPos_ = QPoint(0, hint.row);
         return true;
     }

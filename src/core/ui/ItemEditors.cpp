@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/ui/TypedText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -32,6 +33,8 @@ void OpenEditors::Open(ItemEditor* editor)
             e->CloseEditor();
     open_.removeAll(editor);
     open_.append(editor);
+    // Its pages show typed texts (a location, a description, a section name as read) as typed.
+    ui::ShowLabelsAsTyped(editor->Form());
 }
 
 void OpenEditors::Add(ItemEditor* editor)
@@ -40,6 +43,7 @@ void OpenEditors::Add(ItemEditor* editor)
         return;
     open_.removeAll(editor);
     open_.append(editor);
+    ui::ShowLabelsAsTyped(editor->Form());
 }
 
 void OpenEditors::Closed(ItemEditor* editor)

@@ -40,6 +40,25 @@ qsizetype lastBlank(const QString& s)
     return s.lastIndexOf(QLatin1Char(' ')) + 1;
 }
 
+// The sign that a description taken from another item was cut.
+constexpr char16_t kCutSign = 0x2026; // HORIZONTAL ELLIPSIS, in Windows-1252 too
+
+// The start of a source's text that a description keeps when the source's text goes on past it:
+// the words kept whole, then the cut sign, in at most `room` characters. A kind word too long for
+// the room is shortened first as the uncut descriptions are ("Beam:" to "Bm:", "Column:" to
+// "Col:": `count` characters from `at`).
+QString CutMarked(QString kept, qsizetype room, qsizetype at, qsizetype count)
+{
+    kept = kept.trimmed();
+    if (kept.size() + 1 > room && count > 0)
+        kept.remove(at, count);
+    while (kept.size() + 1 > room) {
+        const qsizetype blank = kept.lastIndexOf(QLatin1Char(' '));
+        kept = blank > kept.indexOf(QLatin1Char(':')) + 1 ? kept.left(blank).trimmed() : kept.left(room - 1);
+    }
+    return kept + QChar(kCutSign);
+}
+
 } // namespace
 
 void SetBringForwardDriver(BringForwardDriver driver)
@@ -54,32 +73,43 @@ QString BringForwardDesc(const QString& rowText, int reactNo)
     if (bracket >= 0)
         s = s.left(bracket);
     if (const qsizetype at = s.indexOf(QLatin1String("Beam:")); at >= 0) {
+        const QString whole = s.mid(at).trimmed();
         s = s.mid(at, 23);
         qsizetype p = lastBlank(s);
         if (p <= 6 || p == 23)
             p = 22;
         s = s.left(p);
+        const QString suffix = QStringLiteral(": R") + QString::number(reactNo);
+        if (s.trimmed().size() < whole.size())
+            return CutMarked(s, 24 - suffix.size(), 1, 2) + suffix; // 24 characters in all
         if (s.size() > 20)
             s.remove(1, 2); // "Beam:" becomes "Bm:"
-        return s + QStringLiteral(": R") + QString::number(reactNo);
+        return s + suffix;
     }
     if (const qsizetype at = s.indexOf(QLatin1String("Column:")); at >= 0) {
+        const QString whole = s.mid(at).trimmed();
         s = s.mid(at, 28);
         qsizetype p = lastBlank(s);
         if (p <= 8 || p == 28)
             p = 27;
+        if (s.trimmed().size() < whole.size())
+            return CutMarked(s.left(p), 25, 3, 3);
         if (p > 24)
             s.remove(3, 3); // "Column:" becomes "Col:"
         return s;
     }
     if (const qsizetype at = s.indexOf(QLatin1String("post/stud:")); at >= 0) {
+        const QString whole = s.mid(at).trimmed();
         s = s.mid(at, 28);
         if (!s.isEmpty() && s.at(0).isLower())
             s[0] = s.at(0).toUpper();
         qsizetype p = lastBlank(s);
         if (p <= 8 || p > 24)
             p = 24;
-        return s.left(p);
+        s = s.left(p);
+        if (s.trimmed().size() < whole.size())
+            return CutMarked(s, 25, 0, 0);
+        return s;
     }
     return {};
 }

@@ -2,8 +2,10 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedText.h"
 #include "pages/DocumentCopies.h"
 #include "project/ui/ChildWindowsView.h"
 
@@ -290,7 +292,8 @@ void TOleItemForm::UpdateMenu()
     else if (!verbs)
         setToolTip(QStringLiteral("OLE Server not found"));
     else
-        setToolTip(owner_->GetObjDesc() + QStringLiteral("\nDouble click to open"));
+        setToolTip(ui::PlainToolTip(ShowControlChars(owner_->GetObjDesc()) +
+                                    QStringLiteral("\nDouble click to open")));
     setWindowTitle(owner_->GetCaption());
     if (widget())
         widget()->update();

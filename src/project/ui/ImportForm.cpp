@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/HintList.h"
@@ -203,7 +204,7 @@ void TImportForm::LoadImportFile(const QString& fileName)
     {
         const QSignalBlocker block(advListBox1_);
         for (const ImportGroup& g : data_.groups) {
-            auto* item = new QListWidgetItem(g.caption, advListBox1_);
+            auto* item = new QListWidgetItem(ShowControlChars(g.caption), advListBox1_); // as typed
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

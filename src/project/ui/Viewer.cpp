@@ -6,12 +6,14 @@
 #include "core/ViewerText.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
+#include "core/ui/TypedText.h"
 #include "platform/Cp1252.h"
 #include "project/ProjectReader.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -698,6 +701,19 @@ void TViewer::stateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
             unexpRect_ = geometry();
         activated_ = false;
     }
+}
+
+bool TViewer::event(QEvent* event)
+{
+    // Over the report (not the title bar, whose buttons have their own tips).
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty() && widget()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (widget()->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), ui::PlainToolTip(toolTip()), this);
+            return true;
+        }
+    }
+    return QMdiSubWindow::event(event);
 }
 
 void TViewer::showEvent(QShowEvent* event)

@@ -108,6 +108,8 @@ public:
     void HandleDoubleClick();
 
 protected:
+    // The window's tool tip (its item's hint: the location as typed) shows as it is.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -288,6 +288,8 @@ MainWin::MainWin(MainWinEnv env, QWidget* parent) : QMainWindow(parent), env_(st
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* panel = new QLabel(statusBar());
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        // An item's line as typed: "C1 <b>grid</b> & x<y" is no markup.
+        panel->setTextFormat(Qt::PlainText);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setAlignment(i == 0 || i == 6 ? Qt::AlignLeft | Qt::AlignVCenter
                             : i == 5         ? Qt::AlignRight | Qt::AlignVCenter

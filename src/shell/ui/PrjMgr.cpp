@@ -10,6 +10,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/HintList.h"
+#include "core/ui/TypedText.h"
 #include "project/ItemList.h"
 #include "shell/PrjMgrRules.h"
 
@@ -302,7 +303,7 @@ void TProjectManager::UpdatePrjInfoHint()
         SendToMainStr(Msg::wmGetProjectFieldValue, k, f.value);
     }
     const QString hint = PrjInfoHint(fields);
-    btPrjInfo_->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    btPrjInfo_->setToolTip(ui::PlainToolTip(hint.section(QLatin1Char('|'), 0, 0))); // the fields as typed
     btPrjInfo_->setStatusTip(hint.section(QLatin1Char('|'), 1));
     btPrjInfo_->setProperty("hint", hint);
 }
@@ -329,7 +330,7 @@ void TProjectManager::RefreshList()
     QString name;
     SendToMainStr(Msg::wmGetClipboardItemName, 0, name);
     name = name.trimmed();
-    btPaste_->setToolTip(PrjMgrPasteHint(name));
+    btPaste_->setToolTip(ui::PlainToolTip(PrjMgrPasteHint(name)));
     btPaste_->setEnabled(!name.isEmpty());
     NextSel = SelIndex();
     busy_ = false;

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedText.h"
 #include "project/ItemTypes.h"
 #include "shell/ProjectSessionControl.h"
 
@@ -172,6 +173,7 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
             b->hide();
         stFileName_->setText(fileName);
     }
+    ui::ShowLabelsAsTyped(this); // the field names and the file name as typed
 }
 
 void TPRJDetailsDlg::UseFieldAsName(int field)

@@ -29,12 +29,6 @@ QPointer<TVTEPSpliceEditDlg>& currentEditor()
     return editor;
 }
 
-// Ceil(v / m) x m for the whole-millimetre rounding of the completion rules.
-int CeilTo(double v, int m)
-{
-    return static_cast<int>(std::ceil(v / m - 1e-9)) * m;
-}
-
 void SelectText(QComboBox* combo, const QString& text)
 {
     combo->setCurrentIndex(combo->findText(text));
@@ -112,86 +106,31 @@ void TVTEPSpliceEditDlg::gatherFields()
 
 void TVTEPSpliceEditDlg::afterGather()
 {
-    std::vector<int TEPSpliceData::*> filled;
-    if (Data && complete(filled)) {
-        Scatter();
-        // Laid out by the program: a new section lays them out again until the engineer sets them.
-        for (int TEPSpliceData::*f : filled)
-            Data->NoteLaidOut(Data->*f, TSec->Name());
+    if (Data && TSec && !completing_ && complete()) {
+        // The item lays out the missing sizes (the same layout its check makes, which passes the
+        // check or is not made) and the editor shows them: committed without Apply.
+        completing_ = true;
         SendToMain(Msg::wmItemChanged, fItemId);
         Gather();
+        completing_ = false;
         return;
     }
     stSplUpdateDwg->clear();
 }
 
-// The missing end-plate values from the section; true when any was filled. Only a value that is
-// missing (0, or no diameter) is filled: a value the engineer gave is designed as given, and the
-// detailing check reports it when it does not suit the section.
-bool TVTEPSpliceEditDlg::complete(std::vector<int TEPSpliceData::*>& filled)
+// Whether the record misses a value the item lays out: a plate or bolt size of 0 (none that the
+// engineer gave is changed), or no bolt diameter chosen, which takes M20 on a section 300 mm deep or
+// more, else M16.
+bool TVTEPSpliceEditDlg::complete()
 {
-    if (!TSec || !Data)
-        return false;
-    bool changed = false;
-    const double D = TSec->Depth, B = TSec->Width, T = TSec->FlangeT;
-    gathering_ = true;
-    const auto missing = [](const NumberBox* s) {
-        const std::optional<int> v = s->wholeNumber();
-        return v && *v <= 0;
-    };
-    const auto fill = [this, &changed, &filled](NumberBox* s, int value) {
-        completeField(s, value);
-        changed = true;
-        const std::pair<NumberBox*, int TEPSpliceData::*> members[] = {
-            {aseSplEPHt, &TEPSpliceData::EPPlateHt},
-            {aseSplEPWid, &TEPSpliceData::EPPlateWid},
-            {aseSplEPThk, &TEPSpliceData::EPPlateThk},
-            {aseSplEPBoltHPitch, &TEPSpliceData::EPBoltHPitch},
-            {aseSplEPBoltPairs, &TEPSpliceData::EPBoltPairs},
-            {aseSplEPBolt1Down, &TEPSpliceData::EPBolt1Down},
-            {aseSplEPBolt2Down, &TEPSpliceData::EPBolt2Down},
-            {aseSplEPBoltVPitch, &TEPSpliceData::EPBoltVPitch}};
-        for (const auto& [box, member] : members)
-            if (box == s)
-                filled.push_back(member);
-    };
-    if (missing(aseSplEPHt))
-        fill(aseSplEPHt, CeilTo(D, 10));
-    if (missing(aseSplEPWid))
-        fill(aseSplEPWid, CeilTo(B, 5));
-    if (missing(aseSplEPThk))
-        fill(aseSplEPThk, RoundUpPlateThickness(static_cast<float>(T)));
+    bool missing = false;
+    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+        missing = missing || Data->*f == 0;
     if (acoSplEPBoltDiam->currentIndex() < 0) {
-        Data->EPBoltDiam = D >= 300 ? 20 : 16;
-        SelectText(acoSplEPBoltDiam, QString::number(Data->EPBoltDiam));
-        diamTouched_ = true;
-        changed = true;
+        Data->EPBoltDiam = TSec->Depth >= 300 ? 20 : 16;
+        missing = true;
     }
-    const int diam = Data->EPBoltDiam;
-    if (missing(aseSplEPBoltHPitch))
-        fill(aseSplEPBoltHPitch, CeilTo(aseSplEPWid->wholeNumber().value_or(0) / 2.0, 10));
-    if (missing(aseSplEPBolt1Down))
-        fill(aseSplEPBolt1Down, CeilTo(2.0 * diam + T, 10));
-    if (missing(aseSplEPBoltVPitch))
-        fill(aseSplEPBoltVPitch, CeilTo(diam / 4.0 * 10.0, 10));
-    // The second row and the rows below it: the pairs follow a second row that was missing.
-    if (missing(aseSplEPBolt2Down)) {
-        const int height = aseSplEPHt->wholeNumber().value_or(0);
-        const int pitch = aseSplEPBoltVPitch->wholeNumber().value_or(0);
-        int n = 2;
-        int y = height - aseSplEPBolt1Down->wholeNumber().value_or(0);
-        while (pitch > 0 && y > height / 2 + pitch) {
-            y -= pitch;
-            ++n;
-        }
-        fill(aseSplEPBolt2Down, y);
-        if (aseSplEPBoltPairs->wholeNumber().value_or(n) < n)
-            fill(aseSplEPBoltPairs, n);
-    } else if (missing(aseSplEPBoltPairs)) {
-        fill(aseSplEPBoltPairs, 2);
-    }
-    gathering_ = false;
-    return changed;
+    return missing;
 }
 
 void TVTEPSpliceEditDlg::scatterFields()

@@ -2,8 +2,8 @@
 
 // The modeless editor of a stand-alone end-plate splice item: the section, its grade, the location,
 // the end plate and its bolts, a preview of the splice drawing and the notes (the frame shared with
-// the flange-plate editor). Opening it on a record with missing plate or bolt values completes them
-// from the section and commits the result at once.
+// the flange-plate editor). Opening it on a record with missing plate or bolt values has the item lay
+// them out (as its check does, a layout that passes it) and commits the result at once.
 
 #include "splices/SpliceData.h"
 #include "splices/ui/SpliceEditDlg.h"
@@ -40,8 +40,9 @@ protected:
     void afterGather() override;
 
 private:
-    // The missing values from the section; the record fields filled are added to `filled`.
-    bool complete(std::vector<int TEPSpliceData::*>& filled);
+    // True when the record misses a value the item lays out (a bolt diameter is chosen here).
+    bool complete();
+    bool completing_ = false;
 
     TEPSpliceData* Data = nullptr;
     NumberBox* aseSplEPHt = nullptr;

@@ -154,6 +154,13 @@ void TSpliceEditDlg::addNumberField(NumberBox* box, const QString& name, const c
 void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
 {
     frame_->addLayout(grid_);
+    // Sizes left to the program: the sizes it laid out, or why none could be.
+    lLaidOut_ = new QLabel(this);
+    lLaidOut_->setObjectName(QStringLiteral("lLaidOut"));
+    lLaidOut_->setTextFormat(Qt::PlainText);
+    lLaidOut_->setWordWrap(true);
+    lLaidOut_->setVisible(false);
+    frame_->addWidget(lLaidOut_);
 
     pages_ = new QTabWidget(this);
     auto* dwg = new QWidget(pages_);
@@ -470,6 +477,9 @@ void TSpliceEditDlg::Gather()
     }
     gathering_ = false;
     clearTouched();
+    const QString account = data_ && data_->Owner ? data_->Owner->LayoutAccount() : QString();
+    lLaidOut_->setText(account);
+    lLaidOut_->setVisible(!account.isEmpty());
     imgSplice->setItem(fItemId);
     FDataChanged = true; // forces the buttons to follow
     SetDataChanged(false);

@@ -87,6 +87,8 @@ public:
     QPushButton* UndoButton() const { return btUndo; }
     QPushButton* SectionButton() const { return btSection; }
     QPushButton* EditorButton() const { return btEditor; }
+    // The sizes the program laid out for those given as 0, or why none could be (hidden when none).
+    QLabel* LaidOutNote() const { return lLaidOut_; }
     // The whole-number fields in the order of the editor: the name Apply refuses each by, its box.
     std::vector<std::pair<QString, NumberBox*>> NumberFields() const;
 
@@ -156,6 +158,7 @@ protected:
     int row_ = 0;
     QLabel* stSecDims = nullptr;
     QLabel* stSplUpdateDwg = nullptr;
+    QLabel* lLaidOut_ = nullptr;
     SplicePreview* imgSplice = nullptr;
 
 private:

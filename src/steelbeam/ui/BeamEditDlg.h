@@ -170,6 +170,7 @@ public:
     QComboBox* SpliceEPDiamBox() const { return acoSplEPBoltDiam_; }
     QLabel* SplicePicture() const { return imgSplice_; }
     QLabel* SpliceDrawNote() const { return stSplUpdateDwg_; }
+    QLabel* SpliceLaidOutNote() const { return stSplLaidOut_; }
 
     // Typed keys and clicks of the grid, as the event handlers route them (tests drive these).
     void GridKey(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
@@ -362,6 +363,7 @@ private:
     QStackedWidget* pcSpliceData_ = nullptr;
     QLabel* stNoSplice_ = nullptr;
     QLabel* stSplUpdateDwg_ = nullptr;
+    QLabel* stSplLaidOut_ = nullptr; // the sizes given as 0 and those laid out for them
     QLabel* imgSplice_ = nullptr;
     QComboBox* acoSplEPBoltDiam_ = nullptr;
     std::vector<std::pair<NumberBox*, int SplicePageFields::*>> splSpins_;

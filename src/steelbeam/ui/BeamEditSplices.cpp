@@ -182,6 +182,13 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
     pcSpliceData_->addWidget(fp);   // "Flange plate"
     pcSpliceData_->addWidget(none); // "No splice"
     lay->addWidget(pcSpliceData_);
+    // A size given as 0 is laid out by the program when Apply is pressed: the sizes used, or why
+    // none could be.
+    stSplLaidOut_ = new QLabel(page);
+    stSplLaidOut_->setObjectName(QStringLiteral("stSplLaidOut"));
+    stSplLaidOut_->setTextFormat(Qt::PlainText);
+    stSplLaidOut_->setWordWrap(true);
+    lay->addWidget(stSplLaidOut_);
 
     stSplUpdateDwg_ = new QLabel(page);
     stSplUpdateDwg_->setObjectName(QStringLiteral("stSplUpdateDwg"));
@@ -256,6 +263,8 @@ void TVTBeamEditDlg::fillSpliceControls()
     for (const auto& d : splDiams_)
         d.first->setCurrentIndex(d.first->findData(SpliceListDiam(f.*(d.second))));
     stSplUpdateDwg_->setText(f.DrawNote);
+    stSplLaidOut_->setText(f.LaidOutNote);
+    stSplLaidOut_->setVisible(!f.LaidOutNote.isEmpty());
     showSpliceType();
     filling_ = was;
     lastSpliceDrawHeight_ = 0;

@@ -1,7 +1,7 @@
 // The end-plate splice editor on the shipped sample's stand-alone splice (item 14), in the main
 // window on the offscreen platform: Apply without an edit keeps the saved lines, an edited plate and
 // bolt reach the item and its report, the close question (Cancel keeps the editor, No drops the
-// edits), the completion of missing values on opening, and the bolt diameters of the list. The
+// edits), the layout of missing values on opening, and the bolt diameters of the list. The
 // editor is grabbed to a PNG in the build folder.
 
 #include "splices/ui/EPSpliceEditDlg.h"
@@ -36,6 +36,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -332,7 +333,8 @@ TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
 // A new section chosen in the editor: the plate the program laid out for the old section (never
 // set by the engineer) is laid out again for the new one on Apply; the 305x165x40 UB plate of 310 x
 // 165 does not stay under the 171.5 mm flange of a 356x171x51 UB. A width the engineer typed in the
-// same Apply is kept, and the report says that it does not fit.
+// same Apply is kept; no layout passes with it (170 mm is narrower than the flange), so none is laid
+// out, and the report and the editor say why, naming the width.
 TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
 {
     auto* fresh = dynamic_cast<TVTEPSpliceItem*>(GetItemList().CreateItem(EPSplice));
@@ -361,13 +363,21 @@ TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
             d->PlateWid()->setText(QStringLiteral("170"));
         EXPECT_TRUE(d->Apply());
         const QString report = s->PrintLines.join(QLatin1Char('\n'));
-        EXPECT_EQ(s->Data().EPPlateHt, 360);
+        EXPECT_EQ(s->Data().EPPlateHt, typeWidth ? 0 : 360);
         EXPECT_EQ(s->Data().EPPlateWid, typeWidth ? 170 : 180);
         EXPECT_EQ(d->PlateWid()->text(), QString::number(s->Data().EPPlateWid));
         EXPECT_EQ(report.contains(
                       QStringLiteral("Check plate width (170 mm) < section width (171 mm)  <e>FAIL<->")),
                   typeWidth)
             << report.toStdString();
+        EXPECT_EQ(report.contains(QStringLiteral("No end plate layout within the program's limits")),
+                  typeWidth);
+        EXPECT_EQ(d->LaidOutNote()->isVisibleTo(d), typeWidth);
+        if (typeWidth) {
+            EXPECT_TRUE(d->LaidOutNote()->text().contains(
+                QStringLiteral("Check plate width (170 mm) < section width (171 mm)")))
+                << d->LaidOutNote()->text().toStdString();
+        }
         d->close();
         QApplication::processEvents();
     }
@@ -438,29 +448,41 @@ TEST_F(EPSpliceEditor, CloseQuestionCancelKeepsTheEditorAndNoDropsTheEdits)
     EXPECT_EQ(ep->Data().EPPlateHt, ht + 50);
 }
 
-TEST_F(EPSpliceEditor, OpeningCompletesAMissingSecondRowAndCommitsIt)
+// Opening the editor on a record that misses a value (a second row of 0, read from a file) has the
+// item lay it out as its check does, and commits it at once; the editor names what was laid out.
+// 305x165x40 UB with the plate 310 high (projection 3.3) and M20: the lowest row as close over the
+// bottom flange's 8 mm weld as the washer lets it be, 303.4 + 3.3 - (8 + 10.2 + 18.5) = 270; with 3
+// pairs at the 60 mm pitch given, the second row 210 mm down.
+TEST_F(EPSpliceEditor, OpeningLaysOutAMissingSecondRowAndCommitsIt)
 {
     TEPSpliceData& r = ep->Data();
-    // Hand rule: y = height - first row, less the pitch while above height/2 + pitch.
-    r.EPPlateHt = 400;
+    r.EPPlateHt = 310;
+    r.EPPlateWid = 165;
+    r.EPPlateThk = 15;
+    r.EPBoltDiam = 20;
+    r.EPBoltHPitch = 90;
     r.EPBolt1Down = 60;
     r.EPBoltVPitch = 60;
     r.EPBolt2Down = 0;
-    r.EPBoltPairs = 2;
-    // 340 > 260 -> 280 (n 3); 280 > 260 -> 220 (n 4); 220 stays. The editor is opened on the
-    // record as it is (EditEPSplice would first show the report, whose check fills the row itself).
+    r.EPBoltPairs = 3;
+    // The editor is opened on the record as it is (EditEPSplice would first show the report, whose
+    // check lays the row out itself).
     auto* d = new TVTEPSpliceEditDlg(nullptr);
     Editors().Open(d);
     d->SetItemId(ep->Id());
     d->show();
     QApplication::processEvents();
-    EXPECT_EQ(r.EPBolt2Down, 220);
-    EXPECT_EQ(r.EPBoltPairs, 4);
-    EXPECT_EQ(d->Bolt2Down()->value(), 220);
+    EXPECT_EQ(r.EPBolt2Down, 210);
+    EXPECT_EQ(r.EPBoltPairs, 3) << "the pairs given are kept";
+    EXPECT_EQ(d->Bolt2Down()->value(), 210);
     EXPECT_FALSE(d->DataChanged());
     EXPECT_FALSE(d->ApplyButton()->isEnabled());
-    EXPECT_TRUE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("4 pairs")))
-        << "the report follows the completed values";
+    EXPECT_EQ(d->LaidOutNote()->text(),
+              QStringLiteral("Sizes given as 0, laid out by the program: top of plate to second row 210 mm"));
+    const QString report = ep->PrintLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("second row: 210 mm")))
+        << "the report follows the laid-out row";
+    EXPECT_FALSE(report.contains(QStringLiteral("FAIL"))) << report.toStdString();
 }
 
 // Fault pinned: a bolt diameter refused in the project file ("5", no bolt size) showed the record's

@@ -230,23 +230,33 @@ struct DescCase {
     const char* source;
 };
 
+// A description taken from another item holds the item's location whole, or ends its cut part
+// with the sign "\u2026" (at a word's end): never cut inside the location without a word.
 TEST(BringForwardDescTest, ShortDescriptions)
 {
     const DescCase cases[] = {
-        {"  1: Beam: Grid A; first floor [6.0 m.]", 2, "Beam: Grid A; first : R2", "cut at the last blank"},
+        {"  1: Beam: Grid A; first floor [6.0 m.]", 2, "Beam: Grid A; first\u2026: R2",
+         "cut at the last blank, marked: 24 characters in all"},
         {"  7: Beam: Roof beam over stair well at level 3 [7.5 m.] 457x191x67 UB", 2,
-         "Bm: Roof beam over : R2", "over 20 characters: Beam becomes Bm"},
-        {"  3: Beam: Trimmer [4.0 m.]", 1, "Beam: Trimmer : R1", "short text"},
-        {"  7: Column: Grid A1 [3.5 m.]", 2, "Column: Grid A1 ", "column: no reaction suffix"},
-        {"  8: Column: Stair core at level 3 between grids", 1, "Col: Stair core at level ",
-         "long column: Column becomes Col"},
-        {"  9: post/stud: wall at grid 4 [2.4 m.]", 1, "Post/stud: wall at grid ",
-         "post: capital first letter"},
+         "Bm: Roof beam over\u2026: R2", "over 20 characters: Beam becomes Bm, marked"},
+        {"  4: Beam: Grid D first floor [7.0 m.] 457x191x67 UB", 1, "Beam: Grid D first\u2026: R1",
+         "the location runs past 24 characters: marked where cut"},
+        {"  5: Beam: B1x2345678901234567890 [7.0 m.]", 1, "Bm: B1x234567890123\u2026: R1",
+         "one long word: cut inside it, marked"},
+        {"  3: Beam: Trimmer [4.0 m.]", 1, "Beam: Trimmer : R1", "short text, whole"},
+        {"  7: Column: Grid A1 [3.5 m.]", 2, "Column: Grid A1 ", "column: no reaction suffix, whole"},
+        {"  8: Column: Stair core at level 3 between grids", 1, "Col: Stair core at level\u2026",
+         "long column: Column becomes Col, marked"},
+        {"  9: post/stud: wall at grid 4 [2.4 m.]", 1, "Post/stud: wall at grid\u2026",
+         "post: capital first letter; cut at 24 characters, marked"},
+        {"  9: post/stud: wall A [2.4 m.]", 1, "Post/stud: wall A ", "short post, whole"},
         {"  11: Job specific text", 1, "", "not a load source"},
     };
-    for (const DescCase& c : cases)
-        EXPECT_EQ(BringForwardDesc(QString::fromLatin1(c.row), c.react), QString::fromLatin1(c.desc))
-            << c.source;
+    for (const DescCase& c : cases) {
+        const QString desc = BringForwardDesc(QString::fromLatin1(c.row), c.react);
+        EXPECT_EQ(desc, QString::fromUtf8(c.desc)) << c.source;
+        EXPECT_LE(desc.size(), 25) << c.source;
+    }
 }
 
 TEST(BringForwardDescTest, PositionKeysAndArrows)
