@@ -1,6 +1,7 @@
 // Section classification of a column to BS 5950-1:2000 Table 11 (I, H and channel sections)
 // and Table 12 (hollow sections). A ratio equal to a limit meets it.
 
+#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
 #include "project/SteelUtils.h"
@@ -227,21 +228,29 @@ void TVTStanchion::ClassifyISection()
     int flange = 0;
     addFlangeClassLines(flange);
     const float dt = s.WebSR(), e = eps;
+    const float l3 = 120 * e / (1 + 2 * r2v);
+    // Without moments d/t against its limit decides whether the column is slender: near the slender
+    // load the two are printed with the digits that tell them apart.
+    const bool axial = NoNetMoments();
+    const int dtFig = fQuiet ? -1 : Fig.add(dt, ColumnFigures::Form::M);
+    const int l3Fig = fQuiet || !axial ? -1 : Fig.add(l3, ColumnFigures::Form::M);
+    if (l3Fig >= 0)
+        Fig.apart(dtFig, l3Fig);
     if (!fQuiet)
         PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) +
-                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
-                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
-                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
-    const float l3 = 120 * e / (1 + 2 * r2v);
+                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") +
+                          ColumnFigures::mark(dtFig) + QStringLiteral("; r<\\>1</> = ") + M(r1v) +
+                          QStringLiteral(";  ") + QStringLiteral("r<\\>2</> = ") + M(r2v) +
+                          QStringLiteral(" <r>[3.5.5]");
     int web;
-    if (NoNetMoments()) {
+    if (axial) {
         web = dt <= l3 ? 3 : 4;
         if (!fQuiet)
             PrintLines << QStringLiteral("<!> As d/t ") +
                               (web == 3 ? QStringLiteral("<=") : QStringLiteral(">")) +
-                              QStringLiteral(" 120") + kEps + QStringLiteral("/1+2r<\\>2</> (") + M(l3) +
-                              QStringLiteral(") web is ") + (web == 3 ? QStringLiteral("non-") : QString()) +
-                              QStringLiteral("slender");
+                              QStringLiteral(" 120") + kEps + QStringLiteral("/1+2r<\\>2</> (") +
+                              ColumnFigures::mark(l3Fig) + QStringLiteral(") web is ") +
+                              (web == 3 ? QStringLiteral("non-") : QString()) + QStringLiteral("slender");
         // Without moments the web only decides whether the section is slender.
         if (web == 3)
             web = 1;

@@ -13,8 +13,6 @@
 namespace vt
 {
 
-using colfmt::M;
-
 namespace
 {
 // pi^2 E with E = 205000 N/mm2.
@@ -96,6 +94,10 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     PcCompResist = double(slender ? aeff : ag) * 100.0 * double(pcDes) / 1000.0;
     const float SL = s.SlenderLoad(g);
     const bool noMoments = NoNetMoments();
+    // A web that turns slender above the slender load (BS 5950-1 3.5.5, Table 11: d/t against
+    // 120e/(1 + 2r2)): the Pc of the gross section is revised below, and only the Pc finally taken
+    // is judged against Fc.
+    const bool revise = !slender && PcCompResist > SL && F < SL && noMoments;
     const auto mark = &ColumnFigures::mark;
     const auto curveMark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
 
@@ -108,7 +110,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
         fIds.pc = Fig.add(PcCompResist, Form::M4);
         Fig.formula(fIds.pc, {area, pcGov},
                     [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
-        const QString verdict = noMoments ? axialVerdict(fIds.pc, F <= PcCompResist) : QString();
+        const QString verdict = noMoments && !revise ? axialVerdict(fIds.pc, F <= PcCompResist) : QString();
         PrintLines << QStringLiteral("<½>") << QStringLiteral("<e>Compression:");
         if (slender) {
             // The governing axis's slenderness reduced: lambda' = lambda sqrt(Aeff/Ag).
@@ -156,20 +158,31 @@ void TVTStanchion::CheckCompression(bool CheckAll)
                               mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
                               QStringLiteral("/1000 = ") + mark(fIds.pc) + QStringLiteral(" kN") + verdict;
         }
-        DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
-                         QStringLiteral(" kN") + verdict;
     }
     fQAAxialCap = float(PcCompResist);
+    // The display's one compression line: the Pc finally taken, with its verdict.
+    const auto displayPc = [&] {
+        if (CheckAll && !fQuiet)
+            DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
+                             QStringLiteral(" kN") +
+                             (noMoments ? axialVerdict(fIds.pc, F <= PcCompResist) : QString());
+    };
 
-    if (slender || !(PcCompResist > SL) || !(F < SL) || !noMoments)
+    if (!revise) {
+        displayPc();
         return;
+    }
     // A section that stays non-slender only up to the slender load: Pc with the effective area,
-    // but never less than the slender load itself.
-    if (!fQuiet)
+    // but never less than the slender load itself. The slender load is one figure in every line,
+    // with the digits that tell it from Fc.
+    const int slFig = fQuiet ? -1 : Fig.add(SL, ColumnFigures::Form::M4);
+    if (!fQuiet) {
+        Fig.apart(FcFigure(), slFig);
         PrintLines << QString()
                    << QStringLiteral(
                           "<n>As section becomes slender in compression when axial load exceeds ") +
-                          M(SL) + QStringLiteral(" kN recalculate P<\\>c</> :");
+                          mark(slFig) + QStringLiteral(" kN recalculate P<\\>c</> :");
+    }
     const float fr = std::min(1.0f, std::sqrt(aeff / ag));
     lx = SRx * fr;
     ly = SRy * fr;
@@ -178,6 +191,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const bool maj = px.pc <= py.pc;
     pcDes = maj ? px.pc : py.pc;
     PcCompResist = double(aeff) * 100.0 * double(pcDes) / 1000.0;
+    const bool raised = PcCompResist < SL;
     if (CheckAll && !fQuiet) {
         using Form = ColumnFigures::Form;
         const int area = Fig.add(aeff, Form::Prop);
@@ -187,8 +201,16 @@ void TVTStanchion::CheckCompression(bool CheckAll)
         const int revised = Fig.add(PcCompResist, Form::M4);
         Fig.formula(revised, {area, pcGov},
                     [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
-        // Judged against the revised Pc only while it is not raised to the slender load below.
-        const QString verdict = axialVerdict(revised, F <= PcCompResist);
+        // Judged against the revised Pc only where it is the Pc taken; one below the slender load
+        // is raised to it, and the slender load is judged instead.
+        QString verdict;
+        if (raised) {
+            Fig.apart(revised, slFig);
+            verdict = Fig.relationMark(revised, slFig, QStringLiteral(" <")) +
+                      QStringLiteral(" slender load ") + mark(slFig) + QStringLiteral(" kN");
+        } else {
+            verdict = axialVerdict(revised, F <= PcCompResist);
+        }
         PrintLines << QString()
                    << QStringLiteral(
                           "Reduced slendernesses = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) = <*>l<-><`>(") +
@@ -206,14 +228,19 @@ void TVTStanchion::CheckCompression(bool CheckAll)
                    << QString();
         fIds.pc = revised;
     }
-    if (PcCompResist < SL) {
+    if (raised) {
         PcCompResist = SL;
         if (!fQuiet) {
-            fIds.pc = Fig.add(SL, ColumnFigures::Form::M4);
+            fIds.pc = slFig;
             AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + mark(fIds.pc) +
                                QStringLiteral(" kN so section remains non-slender"));
+            if (CheckAll)
+                PrintLines << QString()
+                           << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
+                                  QStringLiteral(" kN") + axialVerdict(fIds.pc, F <= PcCompResist);
         }
     }
+    displayPc();
 }
 
 } // namespace vt

@@ -65,6 +65,11 @@ int MeanMagnitudeDecimals(double a, double b)
     return 0;
 }
 
+int SpanMomentDecimals(double moment, int pairDecimals)
+{
+    return std::max(pairDecimals, DecPlacesForValue(static_cast<float>(moment)));
+}
+
 CantRootActions CantRoot(TBeamLoadList& loads, bool left)
 {
     CantRootActions r;
@@ -444,8 +449,9 @@ void LoadReportWriter::AddSpanResultLines()
     const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
         return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
     };
-    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(d, m.LdValue) + QStringLiteral(" kNm (") +
-                  eqText(m.Eqn, loads_.SpanMaxBMPattern()) + QStringLiteral(")") + positionText(m.LdPos));
+    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) +
+                  QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) + QStringLiteral(")") +
+                  positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
         addLine(QStringLiteral("Maximum hogging B.M. = ") +
@@ -482,7 +488,8 @@ void LoadReportWriter::AddCantBeamResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
-    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(d, m.LdValue) + QStringLiteral(" kNm") +
+    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
+            Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) + QStringLiteral(" kNm") +
             positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
             (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
                   : QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxBMPattern()) +

@@ -33,6 +33,10 @@ QString EquationName(TEquation eq);
 // (|a| alone when b is not a number): 3 below 0.5 (or not a number), 2 below 25, 1 below 100,
 // else 0.
 int MeanMagnitudeDecimals(double a, double b);
+// The decimals of the span's maximum moment on the load sheet: its pair's (MeanMagnitudeDecimals),
+// but never fewer than the steel check prints the same moment with (DecPlacesForValue), so that a
+// short span carrying a large shear reads "32.4 kNm" on both sheets, not "32 kNm" on this one.
+int SpanMomentDecimals(double moment, int pairDecimals);
 
 // A cantilever's greatest factored moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
 // cantilever alone) with where they act and their patterns (at the root for loads acting down),

@@ -3,6 +3,7 @@
 #include "project/StlSection.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/UserPrompts.h"
 
 #include <algorithm>
@@ -461,15 +462,24 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
         const auto digitsFor = [](double ratio, int least) {
             return std::clamp(static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0)))), least, 7);
         };
-        const QString lamText = SteelFixedStr(lam, digitsFor(pE / (0.04 * lam), 2));
-        const QString etaText = SteelFixedStr(eta, digitsFor(pE / 0.04, 4));
+        // Below the limiting slenderness etaLT is 0 and pb = py whatever pE: lambdaLT prints with
+        // no more digits than its single-precision value holds (7), and pE and phiLT are worked
+        // from it as printed; etaLT is the 0.0 the Perry line takes.
+        const bool below = etaRaw < 0.0;
+        const int lamDigits = digitsFor(pE / (0.04 * lam), 2);
+        const int heldDigits = 6 - static_cast<int>(std::floor(std::log10(std::max(lam, 1.0))));
+        const QString lamText = SteelFixedStr(lam, below ? std::min(lamDigits, heldDigits) : lamDigits);
+        const QString etaText = below ? SteelFixedStr(0.0, 1) : SteelFixedStr(eta, digitsFor(pE / 0.04, 4));
+        const double lamShown = below ? ParseFloatStr(lamText) : lam;
+        const double pEw = below && lamShown > 0.0 ? kPi2E / (lamShown * lamShown) : pE;
+        const double phiw = below ? (py + pEw) / 2.0 : phi;
         fPbLines.clear();
         fPbLines
             << QString()
             << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
                               "<`>(<*>f<-><\\>LT</><2> - p<\\>E</>.p<\\>y</>))  (B2.1)")
             << QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x ") + eText() +
-                   "/(" + lamText + "<2>) = " + P1(pE) + "  (B2.1)"
+                   "/(" + lamText + "<2>) = " + P1(pEw) + "  (B2.1)"
             << QStringLiteral("Robertson constant, <*>a<-><\\>LT</> = 7.0  (B2.2)")
             << QStringLiteral(
                    "Limiting equivalent slenderness, <*>l<-><\\>L0</> = 0.4.<`>(<*>p<-><2>.E/p<\\>y</>) =  "
@@ -481,11 +491,11 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
                    ")/1000 = " + SteelFixedStr(etaRaw, 4) +
                    (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
             << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
-                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + P2(pE) + ")/2 = " + P1(phi) +
+                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + P2(pEw) + ")/2 = " + P1(phiw) +
                    "  (B2.1)"
-            << QStringLiteral("Bending strength, p<\\>b</> = ") + P2(pE) + " x " + SteelMagnitudeStr(py) +
-                   "/(" + P2(phi) + " + <`>(" + P2(phi) + "<2> - " + P2(pE) + " x " + SteelMagnitudeStr(py) +
-                   ")) = " + P1(pb) + " N/mm<2>";
+            << QStringLiteral("Bending strength, p<\\>b</> = ") + P2(pEw) + " x " + SteelMagnitudeStr(py) +
+                   "/(" + P2(phiw) + " + <`>(" + P2(phiw) + "<2> - " + P2(pEw) + " x " +
+                   SteelMagnitudeStr(py) + ")) = " + P1(pb) + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
         if (!workingLines)

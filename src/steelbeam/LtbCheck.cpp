@@ -48,6 +48,31 @@ int DecimalsIn(const QString& text)
     const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
     return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
 }
+// A buckling resistance moment as printed (mb) with the bending strength it is worked from (pb).
+struct PbMb {
+    double pb;
+    QString mb;
+};
+// The modulus (cm3) of "Mb = pb x n x modulus/1000 = mb" as printed: as the section's properties
+// print it, with more decimals (up to three) where a computed modulus (Sx,eff, Zx,eff) rounded so
+// would not give each printed Mb from its pb, so that pb need not take up the modulus's rounding.
+QString ModulusFigure(double modulus, int members, const std::vector<PbMb>& rows)
+{
+    const QString base = SteelPropStr(modulus);
+    const auto gives = [&](const QString& text) {
+        const double factor = std::max(members, 1) * ParseFloatStr(text) / 1000.0;
+        return std::all_of(rows.begin(), rows.end(), [&](const PbMb& r) {
+            return FloatToStrDP(DecimalsIn(r.mb), false, r.pb * factor) == r.mb;
+        });
+    };
+    if (gives(base))
+        return base;
+    const int from = DecimalsIn(base);
+    for (int d = from + 1; d <= from + 3; ++d)
+        if (const QString t = FloatToStrDP(d, false, modulus); gives(t))
+            return t;
+    return base;
+}
 // The decimals P prints a value with.
 int LengthPropDecimals(double x)
 {
@@ -452,6 +477,27 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     }
 
     const float u = sec.BuckP, x = sec.TorsIdx;
+    const auto rowDecimals = [&](std::size_t k) {
+        const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+        return segmentRowDecimals(u, s.v[k], s.LeRy[k], s.Bw[k], s.gammaLT[k], s.Mb[k], s.mLT[k], mbm,
+                                  std::fabs(s.SegMaxBM[k]));
+    };
+    // The critical segment's moment and resistance to the digits that tell them apart (its
+    // figures with as many more).
+    const float meq = s.mLT[kc] * s.SegMaxBM[kc];
+    const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
+    const int dp =
+        cm.known ? VerdictDecimalsUpTo(std::fabs(meq), std::fabs(s.Mb[kc]), base, kBeamVerdictDigits) : base;
+    const int extra = dp - base;
+    const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
+    // The modulus as each row's Mb and the critical segment's working take it.
+    QString modulusText;
+    if (cm.known) {
+        std::vector<PbMb> worked{{s.BmPb[kc], mb}};
+        for (int i = 1; s.SegCt > 1 && i <= s.SegCt; ++i)
+            worked.push_back({s.BmPb[ix(i)], F(rowDecimals(ix(i)).mb, s.Mb[ix(i)])});
+        modulusText = ModulusFigure(cm.modulus, n, worked);
+    }
     if (s.SegCt > 1) {
         out.blank();
         out.print(QStringLiteral("!-9,-17,-24,-31,-39,-46,-53,-60,-68,-76,-86,-91"));
@@ -463,15 +509,19 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         for (int i = 1; i <= s.SegCt; ++i) {
             const auto k = ix(i);
             const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
-            const SegmentRowDecimals d = segmentRowDecimals(u, s.v[k], s.LeRy[k], s.Bw[k], s.gammaLT[k],
-                                                            s.Mb[k], s.mLT[k], mbm, std::fabs(s.SegMaxBM[k]));
+            const SegmentRowDecimals d = rowDecimals(k);
             const bool ok = cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k];
+            // pb with the digits from which the row's Mb follows, with the modulus the working
+            // below prints (Mb = N.pb.Sx/1000).
+            const QString mbText = F(d.mb, s.Mb[k]);
+            const QString pbText =
+                cm.known ? PbFigure(s.BmPb[k], n, modulusText, mbText, 1) : F(1, s.BmPb[k]);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                       F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, s.SegMaxBM[k]) +
                       QStringLiteral("<!>") + F(d.u, u) + QStringLiteral("<!>") + F(d.v, s.v[k]) +
                       QStringLiteral("<!>") + F(d.lambda, s.LeRy[k]) + QStringLiteral("<!>") +
                       F(d.betaW, s.Bw[k]) + QStringLiteral("<!>") + F(d.lambdaLT, s.gammaLT[k]) +
-                      QStringLiteral("<!>") + F(1, s.BmPb[k]) + QStringLiteral("<!>") + F(d.mb, s.Mb[k]) +
+                      QStringLiteral("<!>") + pbText + QStringLiteral("<!>") + mbText +
                       QStringLiteral("<!>") + F(d.mLT, s.mLT[k]) + QStringLiteral("<!>") + F(d.ratio, mbm) +
                       QStringLiteral("<!>") + K(ok));
             // A moment that reads the same as Mb/mLT to the last digit printed: which side its
@@ -558,17 +608,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                   P(s.M3[kc]) + QStringLiteral(", M<\\>4</> = ") + P(s.M4[kc]) + QStringLiteral(")"));
     }
     // The critical segment once more, by magnitude (agrees with B).
-    const float meq = s.mLT[kc] * s.SegMaxBM[kc];
     if (cm.known)
         judge(r, meq, s.Mb[kc], fmBuckling);
     else
         r.FailModes.include(fmBuckling);
-    // The moment and the resistance to the digits that tell them apart, their figures with as
-    // many more.
-    const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
-    const int dp =
-        cm.known ? VerdictDecimalsUpTo(std::fabs(meq), std::fabs(s.Mb[kc]), base, kBeamVerdictDigits) : base;
-    const int extra = dp - base;
     QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
     // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
     // not give 99.4.
@@ -594,13 +637,12 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.both(noClassLine());
     } else {
         const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
-        const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
         const QString tie = VerdictTieNote(std::fabs(meq), std::fabs(s.Mb[kc]), dp);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
                   QStringLiteral(" = ") +
-                  PbFigure(s.BmPb[kc], n, SteelPropStr(cm.modulus), mb, extra > 0 ? 2 + extra : 1) +
-                  QStringLiteral(" x ") + count(n) + SteelPropStr(cm.modulus) + QStringLiteral("/1000 = ") +
-                  mb + QStringLiteral(" kNm") + tie + K(ok));
+                  PbFigure(s.BmPb[kc], n, modulusText, mb, extra > 0 ? 2 + extra : 1) +
+                  QStringLiteral(" x ") + count(n) + modulusText + QStringLiteral("/1000 = ") + mb +
+                  QStringLiteral(" kNm") + tie + K(ok));
         out.display(QStringLiteral("Buckling resistance moment = ") + (extra > 0 ? mb : V(s.Mb[kc])) +
                     QStringLiteral(" kNm") + tie + K(ok));
     }
@@ -772,15 +814,16 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const QString mText = F(extra > 0 ? dp : mDec, m);
     const QString mbText = extra > 0 ? F(dp, mb) : V(mb);
     const QString tie = VerdictTieNote(m, mb, dp);
-    const QString pbText = PbFigure(pb, n, SteelPropStr(cm.modulus), mbText, extra > 0 ? 2 + extra : 1);
+    const QString modulusText = ModulusFigure(cm.modulus, n, {{pb, mbText}});
+    const QString pbText = PbFigure(pb, n, modulusText, mbText, extra > 0 ? 2 + extra : 1);
     out.blank();
     out.print(QStringLiteral("Maximum moment within segment = ") + mText + QStringLiteral(" kNm"));
     out.both(QStringLiteral("Equivalent uniform moment = ") + mText + QStringLiteral(" kNm (m = ") +
              F(2, 1.0) + QStringLiteral(")"));
     out.blank();
     const bool ok = mb >= m;
-    const QString res = count(n) + SteelPropStr(cm.modulus) + QStringLiteral(" x ") + pbText +
-                        QStringLiteral("/1000 = ") + mbText + QStringLiteral(" kNm");
+    const QString res = count(n) + modulusText + QStringLiteral(" x ") + pbText + QStringLiteral("/1000 = ") +
+                        mbText + QStringLiteral(" kNm");
     out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
               QStringLiteral(" (p<\\>b</> = ") + pbText + QStringLiteral(")") + tie + K(ok));
     out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + (extra > 0 ? mbText : LtbD(mb)) +

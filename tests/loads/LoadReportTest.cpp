@@ -385,6 +385,27 @@ TEST(LoadReport, MeanMagnitudeDecimalsTable)
         EXPECT_EQ(MeanMagnitudeDecimals(r.a, r.b), r.decimals) << r.a << " " << r.b;
 }
 
+// A short span's maximum moment prints with the digits the steel check prints it with (BS 5950
+// sheets: 1 decimal above 25 kNm), not the fewer its pair with a large shear would give: 1.2 m span,
+// dead point load 150 kN at 0.2 m. By hand, factored 1.4 x 150 = 210 kN: R1 = 210 x 1.0/1.2 = 175 kN,
+// M = 175 x 0.2 = 35.0 kNm under the load; the pair's mean (35 + 175)/2 = 105 gave "35 kNm" here
+// and "35.0 kNm" on the steel sheet. The shear keeps its pair's decimals.
+TEST(LoadReport, ShortSpanMomentPrintsTheSteelSheetsDigits)
+{
+    Report r(1.2);
+    r.add(Rec('P', duDead, "Plant", "150", "0.2"));
+    r.run();
+    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1")))
+        << qPrintable(r.display.join('\n'));
+    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175 kN (factored) at R1")))
+        << qPrintable(r.display.join('\n'));
+    // The rule: never fewer decimals than the steel sheet's, the pair's where those are more.
+    EXPECT_EQ(SpanMomentDecimals(35.0, MeanMagnitudeDecimals(35.0, 175.0)), 1);
+    EXPECT_EQ(SpanMomentDecimals(30.0, MeanMagnitudeDecimals(30.0, 15.0)), 2);
+    EXPECT_EQ(SpanMomentDecimals(150.0, MeanMagnitudeDecimals(150.0, 60.0)), 0);
+    EXPECT_EQ(SpanMomentDecimals(0.3, MeanMagnitudeDecimals(0.3, 400.0)), 2);
+}
+
 // A failing group is shown once with its group and item; the others still run and the report
 // says at its top that it is incomplete.
 struct GroupCase {

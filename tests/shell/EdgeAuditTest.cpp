@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -1053,6 +1054,117 @@ TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
     }
     std::cout << "Solved capacities: " << evaluations << " recalculations, " << clock.elapsed() / 1000.0
               << " s\n";
+    ExpectNoFindings(findings);
+}
+
+// An axially loaded column at the load where its web turns slender: 533x210x82 UB S275, 3.0 m,
+// LE = 1.0L about both axes. By hand (BS 5950-1 3.5.5, Table 11, 3.6.2.2, 4.7.4, Annex C): d/t =
+// 476.5/9.6 = 49.6, and the web stays non-slender while d/t <= 120e/(1 + 2r2), r2 = Fc/(Ag.py): up
+// to Fc = Ag.py(120/49.6 - 1)/2 = 104.7 x 27.5 x 0.709 = 2,041 kN. Non-slender, Pc = Ag.pc =
+// 104.7 x 20.5 = 2,145 kN (lambda_y = 3000/43.8 = 68.5, curve b, pc = 204.9); slender, the web
+// 20te from each flange (Aeff = 104.7 - (476.5 - 384) x 9.6/100 = 95.8 cm2) and lambda_y reduced
+// by sqrt(Aeff/Ag) to 65.5, pc = 210.6 and Pc = 95.8 x 21.06 = 2,017 kN. So just below 2,041 kN
+// the member passes (its web is not slender at that load; Pc taken as 2,041 kN, the least load at
+// which it would be) and just above it fails (2,017 kN < Fc). The sheet printed "Revised
+// compression resistance, Pc = ... = 2,017 kN < Fc = 2,041 kN FAIL" above the line taking Pc as
+// 2,041 kN for a member that passes: each side now reads as one verdict, the Pc taken against Fc
+// in digits that tell them apart, and every formula and relation holds from its figures.
+TEST_F(EdgeAudit, AColumnAtItsSlenderLoadReadsAsOneVerdict)
+{
+    using namespace edge;
+    const Kind kind{"axially loaded 533x210x82 UB, 3 m", 7, [](QStringList& b, double f) {
+                        SetColumn(b, "533x210x82 UB", false, 3.0, {{"A", 1000 * f, 0, 0}});
+                        SetKeyValue(b, QStringLiteral("aex"), QStringLiteral("1.0L"));
+                        SetKeyValue(b, QStringLiteral("aey"), QStringLiteral("1.0L"));
+                    }};
+    const auto slenderWeb = [](const QStringList& report) {
+        return std::any_of(report.begin(), report.end(), [](const QString& l) {
+            return l.contains(QLatin1String("As section is classed as slender under axial loading"));
+        });
+    };
+    // Fc = 1.4 x 1000 f kN: the web turns slender between 1,960 and 2,100 kN.
+    double lo = 1.4, hi = 1.5;
+    ASSERT_FALSE(slenderWeb(Report(kind, lo)));
+    ASSERT_TRUE(slenderWeb(Report(kind, hi)));
+    while ((hi - lo) / lo > 1e-8) {
+        const double mid = std::sqrt(lo * hi);
+        (slenderWeb(Report(kind, mid)) ? hi : lo) = mid;
+    }
+    EXPECT_NEAR(1400 * lo, 2041, 2) << "the slender load";
+
+    std::vector<Finding> findings;
+    std::map<QString, std::map<bool, std::set<QString>>> directions;
+    // The figure after `start` in the line that begins with it (NaN when none).
+    const auto figureAfter = [](const QStringList& report, const QString& start, const QString& after) {
+        for (const QString& raw : report) {
+            const QString l = raw.simplified();
+            if (!l.startsWith(start))
+                continue;
+            const qsizetype at = l.indexOf(after, start.size());
+            const QStringList f =
+                formula_detail::StandingFigures(at < 0 ? QString() : l.mid(at + after.size()));
+            return f.isEmpty() ? std::nan("") : formula_detail::FigureValue(f.first());
+        }
+        return std::nan("");
+    };
+    for (const double side : {1e-4, 1e-6}) {
+        for (const bool above : {false, true}) {
+            const double f = above ? hi * (1 + side) : lo * (1 - side);
+            const QStringList report = Report(kind, f);
+            const QString where = QStringLiteral("%1 %2 the slender load, at %3")
+                                      .arg(QString::fromLatin1(kind.name),
+                                           above ? QStringLiteral("above") : QStringLiteral("below"))
+                                      .arg(f, 0, 'g', 12);
+            SCOPED_TRACE(qPrintable(where));
+            std::set<int> judged;
+            AuditReport(report, where, findings, directions, judged, true);
+            // One verdict on the compression resistance: the Pc taken, against Fc.
+            QStringList verdicts;
+            bool memberFails = false;
+            for (qsizetype i = 0; i < report.size(); ++i) {
+                const QString l = report[i].simplified();
+                memberFails = memberFails || l.contains(QLatin1String("Member fails"));
+                if (l.endsWith(QLatin1String(" OK")) || l.endsWith(QLatin1String(" FAIL"))) {
+                    verdicts << l;
+                    EXPECT_TRUE(judged.count(int(i)))
+                        << "the verdict follows from its figures: " << qPrintable(l);
+                }
+            }
+            // The web's d/t against its limit, as printed, on the side the web is classed.
+            const double dt =
+                figureAfter(report, QStringLiteral("(Table 11) Web: d/t = "), QStringLiteral("/9.6 = "));
+            const double limit = figureAfter(report, QStringLiteral("As d/t "), QStringLiteral("("));
+            EXPECT_TRUE(above ? dt > limit : dt <= limit) << dt << " against " << limit;
+            ASSERT_EQ(verdicts.size(), 1) << qPrintable(verdicts.join(QLatin1Char('\n')));
+            const QString& verdict = verdicts.first();
+            EXPECT_TRUE(verdict.startsWith(QLatin1String("Compression resistance, Pc = ")))
+                << qPrintable(verdict);
+            EXPECT_EQ(memberFails, above);
+            if (above) {
+                EXPECT_TRUE(verdict.endsWith(QLatin1String(" FAIL"))) << qPrintable(verdict);
+                EXPECT_TRUE(verdict.contains(QLatin1String(" < Fc = "))) << qPrintable(verdict);
+                // Aeff.pc by hand: 2,017 kN.
+                EXPECT_NEAR(figureAfter(report, QStringLiteral("Compression resistance, Pc = Aeff.pc"),
+                                        QStringLiteral("/1000 = ")),
+                            2017, 3);
+            } else {
+                EXPECT_TRUE(verdict.endsWith(QLatin1String(" OK"))) << qPrintable(verdict);
+                EXPECT_TRUE(verdict.contains(QLatin1String(" >= Fc = "))) << qPrintable(verdict);
+                // The revision: Aeff.pc below the slender load, so Pc is taken as the slender load.
+                const double revised =
+                    figureAfter(report, QStringLiteral("Revised compression resistance, Pc = Aeff.pc"),
+                                QStringLiteral("/1000 = "));
+                const double taken = figureAfter(report, QStringLiteral("Take Pc as "), QString());
+                EXPECT_NEAR(revised, 2017, 3);
+                EXPECT_NEAR(taken, 2041, 2);
+                EXPECT_LT(revised, taken);
+                const QStringList final = formula_detail::StandingFigures(
+                    verdict.mid(QStringLiteral("Compression resistance, Pc = ").size()));
+                ASSERT_FALSE(final.isEmpty());
+                EXPECT_EQ(formula_detail::FigureValue(final.first()), taken) << "the Pc taken is judged";
+            }
+        }
+    }
     ExpectNoFindings(findings);
 }
 

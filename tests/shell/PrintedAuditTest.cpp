@@ -214,7 +214,8 @@ const char* const kLtbRow =
     "\\s+([0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+(OK|FAIL)$";
 
 // Every row of a beam's buckling tables, its buckling working and its bearing formulas, to the last
-// digit: lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT from the row's own figures, the row's verdict
+// digit: lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT from the row's own figures, Mb = N.pb.Sx/1000
+// from the row's pb and the modulus the working below the table prints, the row's verdict
 // from Mx and Mb/mLT; a cantilever's equivalent slenderness from its printed u, v, lambda and betaW;
 // every bearing and masonry formula; a bearing stress against the masonry strength printed above it
 // with the same digits.
@@ -227,6 +228,15 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
     static const QRegularExpression cantLambda(QStringLiteral("Slenderness \\(LE/ry\\) = ([0-9.]+)$"));
     static const QRegularExpression cantLT(
         QStringLiteral("^Equivalent slenderness = ([0-9.]+)\\s+\u03B2w = ([0-9.]+)$"));
+    // "Buckling resistance moment, Mb = pb.Sx = 187.34 x 2 x 1,471/1000 = 551.1 kNm OK": the members
+    // and the modulus the rows' Mb are worked with.
+    static const QRegularExpression mbLine(
+        QStringLiteral("^Buckling resistance moment, Mb = pb\\.[SZ]x(?:,eff)? = [0-9.,]+ x (?:(\\d) x "
+                       ")?([0-9.,]+)/1000 = "));
+    struct Row {
+        QString line, pb, mb;
+    };
+    std::vector<Row> rows; // the rows of the table above, until the working gives their modulus
     static const QRegularExpression stressLine(QStringLiteral(
         "^Factored stress under (?:padstone|plate) = .* = ([0-9.]+) N/mm\u00B2(?: \\(.*\\))? (OK|FAIL)$"));
     static const QRegularExpression strengthLine(
@@ -244,6 +254,7 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
                 fault(line, QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
             if (v(10) != 0 && !ToLastDigit(v(9) / v(10), m.captured(11)))
                 fault(line, QStringLiteral("Mb/mLT = %1").arg(v(9) / v(10), 0, 'g', 8));
+            rows.push_back({line, m.captured(8), m.captured(9)});
             // A tie is said below the table, on the segment's own line.
             QString tieLine = line;
             for (qsizetype k = i + 1; k < item.lines.size() && k <= i + 12; ++k)
@@ -254,6 +265,19 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
                 VerdictFault(std::fabs(v(2)), v(11), m.captured(12) == QLatin1String("OK"), tieLine);
             if (!why.isEmpty())
                 fault(line, why);
+        }
+        if (const QRegularExpressionMatch mb = mbLine.match(line); mb.hasMatch()) {
+            const double members = mb.captured(1).isEmpty() ? 1 : formula_detail::FigureValue(mb.captured(1));
+            const double modulus = formula_detail::FigureValue(mb.captured(2));
+            for (const Row& r : rows) {
+                const double worked = formula_detail::FigureValue(r.pb) * members * modulus / 1000.0;
+                if (!ToLastDigit(worked, r.mb))
+                    fault(r.line, QStringLiteral("pb x %1 x %2/1000 = %3")
+                                      .arg(members)
+                                      .arg(mb.captured(2))
+                                      .arg(worked, 0, 'g', 8));
+            }
+            rows.clear();
         }
         if (const QRegularExpressionMatch u = cantU.match(line);
             u.hasMatch() && i > 0 && i + 1 < item.lines.size()) {
@@ -361,6 +385,19 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         }
         if (line.startsWith(QLatin1String("Error: ")))
             findings.push_back({QStringLiteral("item error"), where, line, {}});
+        // Single-precision noise: a figure with more significant digits than the arithmetic behind
+        // it holds ("9807.570313"), or a zero with a row of decimals ("0.000000").
+        static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+        for (const QString& figure : formula_detail::StandingFigures(line)) {
+            QString digits = figure;
+            digits.remove(notDigit);
+            const qsizetype decimals =
+                figure.contains(QLatin1Char('.')) ? figure.size() - figure.indexOf(QLatin1Char('.')) - 1 : 0;
+            while (digits.startsWith(QLatin1Char('0')))
+                digits.remove(0, 1);
+            if (digits.size() > 8 || (digits.isEmpty() && decimals >= 5))
+                findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
+        }
         for (const PrintedFormula& f : PrintedFormulas(line)) {
             ++counts.formulas;
             if (!f.readable && f.resultValue() == 0 && f.formula.contains(QChar(0x221A))) {

@@ -159,10 +159,12 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
     EXPECT_TRUE(
         h.printed(QStringLiteral("Segment 0 - 2.00m    L<\\>E</> = (0.7L + L)/2 = 1.70m <r>[Table 13]")));
     EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.0L + L)/2 = 2.00m")));
-    // Each row's u, v, lambda and betaW with the digits from which its lambdaLT follows, and Mb and
-    // mLT those from which Mb/mLT follows: 0.872 x 0.9857 x 41.262 = 35.466, 400.35/0.6906 = 579.71.
+    // Each row's u, v, lambda and betaW with the digits from which its lambdaLT follows, Mb and mLT
+    // those from which Mb/mLT follows, and pb those from which Mb follows with the section's Sx:
+    // 0.872 x 0.9857 x 41.262 = 35.466, 400.35/0.6906 = 579.71, 272.35 x 1,470/1000 = 400.35 (pb to
+    // one decimal, 272.3 x 1,470/1000 = 400.28, did not give the Mb beside it).
     EXPECT_TRUE(
-        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.3<!>"
+        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.35<!>"
                                  "400.35<!>0.6906<!>579.7<!> OK")));
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Slenderness factor, v = ")).isEmpty());
     EXPECT_FALSE(
