@@ -47,14 +47,21 @@ inline void BeamBlock(QStringList& ts, int id, bool designed, bool unrestrained)
     }
     ts << QStringLiteral("lg [options]=OW") << QString() << QStringLiteral("{steel}") << QString()
        << QStringLiteral("bg [steel grade]=43") << QStringLiteral("b1 [single section]")
-       << QStringLiteral("bu [use sections]=BC") << QStringLiteral("bl [span max def]=L/360")
-       << QStringLiteral("bd [destabilising]=N")
-       << QStringLiteral("bo [check order]=%1").arg(designed ? 1 : 0) << QStringLiteral("bw [check web]=YY")
+       << QStringLiteral("bmsn [multi-sec note]=Y") << QStringLiteral("bu [use sections]=BC")
+       << QStringLiteral("b\u00F2 [min width]=0") << QStringLiteral("b\u00F3 [max width]=500")
+       << QStringLiteral("bl [span max def]=L/360") << QStringLiteral("bf1 [R1 cant eff len]=2.5L")
+       << QStringLiteral("bf2 [R2 cant eff len]=2.5L") << QStringLiteral("bm1 [R1 cant max def]=L/180")
+       << QStringLiteral("bm2 [R2 cant max def]=L/180") << QStringLiteral("bd [destabilising]=N")
+       << QStringLiteral("bo [check order]=%1").arg(designed ? 1 : 0)
+       << QStringLiteral("bpb [full pb calc]=N") << QStringLiteral("b? [flag %]=99")
+       << QStringLiteral("bq [show details]=Y") << QStringLiteral("bw [check web]=YY")
        << QStringLiteral("br1[end restraint]=E") << QStringLiteral("br2[end restraint]=E");
     if (!designed)
         ts << QStringLiteral("bif[fully restrained]") << QStringLiteral("bn [use section]=457x191x67 UB");
     else if (!unrestrained)
         ts << QStringLiteral("bi1[restraint 1]=2") << QStringLiteral("bi2[restraint 2]=4");
+    else
+        ts << QStringLiteral("bi0[unrestrained]");
     ts << QString() << QStringLiteral("{bearings}") << QString() << QStringLiteral("bb1t [bearing type]=0")
        << QStringLiteral("bb1/=") << QString() << QStringLiteral("bb2t [bearing type]=0")
        << QStringLiteral("bb2/=") << QStringLiteral("{steel notes}") << QStringLiteral("b/=")
@@ -81,7 +88,10 @@ inline void ColumnBlock(QStringList& ts, int id, int beamA, int beamB, bool desi
     load(5, QStringLiteral("Beam %1 R1").arg(beamB), "ald [dead]=", QStringLiteral("#%1R1D").arg(beamB), "2");
     load(6, QStringLiteral("Beam %1 R1").arg(beamB), "all [live]=", QStringLiteral("#%1R1L").arg(beamB), "2");
     ts << QStringLiteral("alb [length]=3.600") << QStringLiteral("aex [eff length x]=0.85L")
-       << QStringLiteral("aey [eff length y]=0.85L") << QStringLiteral("aq [show details]=Y");
+       << QStringLiteral("aey [eff length y]=0.85L") << QStringLiteral("amj [additional moment desc]=")
+       << QStringLiteral("amx [additional moments]=0.000") << QStringLiteral("amy [additional moments]=0.000")
+       << QStringLiteral("ampx [additional moments]=") << QStringLiteral("ampy [additional moments]=")
+       << QStringLiteral("aq [show details]=Y");
     if (designed)
         ts << QStringLiteral("ao [sel min weight]=1");
     else
