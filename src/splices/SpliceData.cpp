@@ -206,9 +206,37 @@ void TBaseSpliceData::ForgetLaidOutFromZero(const int& field)
     std::erase_if(fromZero_, [&field](const auto& e) { return e.first == &field; });
 }
 
+namespace
+{
+// The end of the comment of a size line whose size was given as 0 and laid out by the program.
+const QString kLaidOutFromZero = QStringLiteral(": 0 typed, laid out by the program]=");
+} // namespace
+
+QString TBaseSpliceData::SizeLineHead(const char* key, const char* comment, const int& field) const
+{
+    const QString k = QString::fromLatin1(key);
+    const bool laid = LaidOutFromZero(field) && field != 0 && !(Owner && Owner->RefusedValueOf(k));
+    return k + QStringLiteral(" [") + QString::fromLatin1(comment) +
+           (laid ? kLaidOutFromZero : QStringLiteral("]="));
+}
+
+void TBaseSpliceData::NoteSizeRead(const QString& line, int& field)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (field != 0 && eq > 0 && line.left(eq + 1).endsWith(kLaidOutFromZero))
+        NoteLaidOutFromZero(field);
+    else
+        ForgetLaidOutFromZero(field);
+}
+
 void TBaseSpliceData::SizesRead()
 {
+    // The sizes a line of this read named as laid out from 0 are kept for the rest of the read
+    // (each size line notes or forgets its own).
+    const bool reading = sizesRead_;
+    std::vector<std::pair<const int*, int>> fromZero = reading ? fromZero_ : decltype(fromZero_){};
     ForgetLayout();
+    fromZero_ = std::move(fromZero);
     sizesRead_ = true;
 }
 
@@ -519,25 +547,21 @@ void TEPSpliceData::Process(QString& line)
             line.clear();
             return;
         }
-        const int v = *read;
-        if (key2(line, 'e', 'h'))
-            EPPlateHt = v;
-        else if (key2(line, 'e', 't'))
-            EPPlateThk = v;
-        else if (key2(line, 'e', 'w'))
-            EPPlateWid = v;
-        else if (key2(line, 'n', 'e'))
-            EPBoltPairs = v;
-        else if (key2(line, 'd', 'e'))
-            EPBoltDiam = v;
-        else if (key2(line, 'h', 'e'))
-            EPBoltHPitch = v;
-        else if (key2(line, 'v', 'e'))
-            EPBoltVPitch = v;
-        else if (key2(line, 'o', '1'))
-            EPBolt1Down = v;
-        else if (key2(line, 'o', '2'))
-            EPBolt2Down = v;
+        int* f = key2(line, 'e', 'h')   ? &EPPlateHt
+                 : key2(line, 'e', 't') ? &EPPlateThk
+                 : key2(line, 'e', 'w') ? &EPPlateWid
+                 : key2(line, 'n', 'e') ? &EPBoltPairs
+                 : key2(line, 'd', 'e') ? &EPBoltDiam
+                 : key2(line, 'h', 'e') ? &EPBoltHPitch
+                 : key2(line, 'v', 'e') ? &EPBoltVPitch
+                 : key2(line, 'o', '1') ? &EPBolt1Down
+                 : key2(line, 'o', '2') ? &EPBolt2Down
+                                        : nullptr;
+        if (f)
+            *f = *read;
+        // A bolt diameter is never laid out.
+        if (f && !key1(line, 'd'))
+            NoteSizeRead(line, *f);
     }
     line.clear();
 }
@@ -692,37 +716,27 @@ void TFPSpliceData::Process(QString& line)
             line.clear();
             return;
         }
-        const int v = *read;
-        if (key2(line, 'f', 'b'))
-            FPPlateWid = v;
-        else if (key2(line, 'f', 'l'))
-            FPPlateLen = v;
-        else if (key2(line, 'f', 't'))
-            FPPlateThk = v;
-        else if (key2(line, 'n', 'f'))
-            FPBoltPairs = v;
-        else if (key2(line, 'n', 'w'))
-            FPWPBoltPairs = v;
-        else if (key2(line, 'd', 'f'))
-            FPBoltDiam = v;
-        else if (key2(line, 'd', 'w'))
-            FPWPBoltDiam = v;
-        else if (key2(line, 'h', 'f'))
-            FPBoltHPitch = v;
-        else if (key2(line, 'h', 'w'))
-            FPWPBoltHPitch = v;
-        else if (key2(line, 'o', 'f'))
-            FPBolt1Pitch = v;
-        else if (key2(line, 'v', 'f'))
-            FPBoltLPitch = v;
-        else if (key2(line, 'v', 'w'))
-            FPWPBoltVPitch = v;
-        else if (key2(line, 'w', 'b'))
-            FPWPWid = v;
-        else if (key2(line, 'w', 'h'))
-            FPWPHt = v;
-        else if (key2(line, 'w', 't'))
-            FPWPThk = v;
+        int* f = key2(line, 'f', 'b')   ? &FPPlateWid
+                 : key2(line, 'f', 'l') ? &FPPlateLen
+                 : key2(line, 'f', 't') ? &FPPlateThk
+                 : key2(line, 'n', 'f') ? &FPBoltPairs
+                 : key2(line, 'n', 'w') ? &FPWPBoltPairs
+                 : key2(line, 'd', 'f') ? &FPBoltDiam
+                 : key2(line, 'd', 'w') ? &FPWPBoltDiam
+                 : key2(line, 'h', 'f') ? &FPBoltHPitch
+                 : key2(line, 'h', 'w') ? &FPWPBoltHPitch
+                 : key2(line, 'o', 'f') ? &FPBolt1Pitch
+                 : key2(line, 'v', 'f') ? &FPBoltLPitch
+                 : key2(line, 'v', 'w') ? &FPWPBoltVPitch
+                 : key2(line, 'w', 'b') ? &FPWPWid
+                 : key2(line, 'w', 'h') ? &FPWPHt
+                 : key2(line, 'w', 't') ? &FPWPThk
+                                        : nullptr;
+        if (f)
+            *f = *read;
+        // A bolt diameter is never laid out.
+        if (f && !key1(line, 'd'))
+            NoteSizeRead(line, *f);
     }
     line.clear();
 }

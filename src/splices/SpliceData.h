@@ -100,6 +100,14 @@ public:
     void NoteLaidOutFromZero(int& field);
     bool LaidOutFromZero(const int& field) const;
     void ForgetLaidOutFromZero(const int& field);
+    // The head of a size's project-file line, "ceh [End plate ht]=": for a size given as 0 and laid
+    // out by the program (and holding that size) the comment says so, "ceh [End plate ht: 0 typed,
+    // laid out by the program]=", and the value after it is the size laid out and checked.
+    QString SizeLineHead(const char* key, const char* comment, const int& field) const;
+    // A size line read into `field`: when its comment says the size was laid out from 0 (and the
+    // size is not 0), the size is laid out again at the next check as one given as 0; any other
+    // comment makes it a size given.
+    void NoteSizeRead(const QString& line, int& field);
     // A project file gives the dimensions: the layout is forgotten, and the first detailing check
     // after the read counts those equal to what the program lays out for the section it then has
     // as laid out (TakeSizesRead, then NoteLaidOut); nothing is written back for it.

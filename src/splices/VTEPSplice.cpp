@@ -43,7 +43,8 @@ void TVTEPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("c# [Unique ID]=") + d.AsReadCode(QStringLiteral("c#"), n(UniqueId()));
         ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
-        ts << QStringLiteral("cns [Section name]=") + d.AsReadCode(QStringLiteral("cns"), sec ? sec->Name() : QString());
+        ts << QStringLiteral("cns [Section name]=") +
+                  d.AsReadCode(QStringLiteral("cns"), sec ? sec->Name() : QString());
         ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
@@ -55,15 +56,15 @@ void TVTEPSplice::AddSaveLines(QStringList& ts)
                   d.AsReadCode(QStringLiteral("cx2"), FloatToDotStr(3, false, d.xPos2));
     }
     ts << QStringLiteral("cbg [Bolt grade]=") + d.AsReadCode(QStringLiteral("cbg"), d.BoltGradeName());
-    ts << QStringLiteral("ceh [End plate ht]=") + d.AsReadText('e', 'h', d.EPPlateHt);
-    ts << QStringLiteral("cew [End plate wid]=") + d.AsReadText('e', 'w', d.EPPlateWid);
-    ts << QStringLiteral("cet [End plate thk]=") + d.AsReadText('e', 't', d.EPPlateThk);
-    ts << QStringLiteral("cne [Bolt pairs]=") + d.AsReadText('n', 'e', d.EPBoltPairs);
+    ts << d.SizeLineHead("ceh", "End plate ht", d.EPPlateHt) + d.AsReadText('e', 'h', d.EPPlateHt);
+    ts << d.SizeLineHead("cew", "End plate wid", d.EPPlateWid) + d.AsReadText('e', 'w', d.EPPlateWid);
+    ts << d.SizeLineHead("cet", "End plate thk", d.EPPlateThk) + d.AsReadText('e', 't', d.EPPlateThk);
+    ts << d.SizeLineHead("cne", "Bolt pairs", d.EPBoltPairs) + d.AsReadText('n', 'e', d.EPBoltPairs);
     ts << QStringLiteral("cde [Bolt diam] =") + d.AsReadText('d', 'e', d.EPBoltDiam);
-    ts << QStringLiteral("che [Bolt Hpitch]=") + d.AsReadText('h', 'e', d.EPBoltHPitch);
-    ts << QStringLiteral("cve [Bolt Vpitch]=") + d.AsReadText('v', 'e', d.EPBoltVPitch);
-    ts << QStringLiteral("co1 [Bolt 1 down]=") + d.AsReadText('o', '1', d.EPBolt1Down);
-    ts << QStringLiteral("co2 [Bolt 2 down]=") + d.AsReadText('o', '2', d.EPBolt2Down);
+    ts << d.SizeLineHead("che", "Bolt Hpitch", d.EPBoltHPitch) + d.AsReadText('h', 'e', d.EPBoltHPitch);
+    ts << d.SizeLineHead("cve", "Bolt Vpitch", d.EPBoltVPitch) + d.AsReadText('v', 'e', d.EPBoltVPitch);
+    ts << d.SizeLineHead("co1", "Bolt 1 down", d.EPBolt1Down) + d.AsReadText('o', '1', d.EPBolt1Down);
+    ts << d.SizeLineHead("co2", "Bolt 2 down", d.EPBolt2Down) + d.AsReadText('o', '2', d.EPBolt2Down);
     // The notes, one line each; a reader without them consumes the "c" lines silently.
     for (const QString& note : d.Notes)
         ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);

@@ -42,7 +42,8 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("c# [Unique ID]=") + d.AsReadCode(QStringLiteral("c#"), n(UniqueId()));
         ts << QStringLiteral("cl [Location]=") + PrjEscapeText(d.Location);
         TStlSection* sec = SectionAt(d.GetStlSecIdx());
-        ts << QStringLiteral("cns [Section name]=") + d.AsReadCode(QStringLiteral("cns"), sec ? sec->Name() : QString());
+        ts << QStringLiteral("cns [Section name]=") +
+                  d.AsReadCode(QStringLiteral("cns"), sec ? sec->Name() : QString());
         ts << QStringLiteral("cg [Section grade]=") + d.AsReadCode(QStringLiteral("cg"), d.BeamGradeName());
         AddPrintOpsLine(ts);
     }
@@ -54,21 +55,23 @@ void TVTFPSplice::AddSaveLines(QStringList& ts)
                   d.AsReadCode(QStringLiteral("cx2"), FloatToDotStr(3, false, d.xPos2));
     }
     ts << QStringLiteral("cbg [Bolt grade]=") + d.AsReadCode(QStringLiteral("cbg"), d.BoltGradeName());
-    ts << QStringLiteral("cfl [FP length]=") + d.AsReadText('f', 'l', d.FPPlateLen);
-    ts << QStringLiteral("cfb [FP width]=") + d.AsReadText('f', 'b', d.FPPlateWid);
-    ts << QStringLiteral("cft [FP thick]=") + d.AsReadText('f', 't', d.FPPlateThk);
-    ts << QStringLiteral("cnf [Bolt pairs]=") + d.AsReadText('n', 'f', d.FPBoltPairs);
+    ts << d.SizeLineHead("cfl", "FP length", d.FPPlateLen) + d.AsReadText('f', 'l', d.FPPlateLen);
+    ts << d.SizeLineHead("cfb", "FP width", d.FPPlateWid) + d.AsReadText('f', 'b', d.FPPlateWid);
+    ts << d.SizeLineHead("cft", "FP thick", d.FPPlateThk) + d.AsReadText('f', 't', d.FPPlateThk);
+    ts << d.SizeLineHead("cnf", "Bolt pairs", d.FPBoltPairs) + d.AsReadText('n', 'f', d.FPBoltPairs);
     ts << QStringLiteral("cdf [Bolt diam]=") + d.AsReadText('d', 'f', d.FPBoltDiam);
-    ts << QStringLiteral("cof [Bolt 1 spacing]=") + d.AsReadText('o', 'f', d.FPBolt1Pitch);
-    ts << QStringLiteral("cvf [Bolt Lpitch]=") + d.AsReadText('v', 'f', d.FPBoltLPitch);
-    ts << QStringLiteral("chf [Bolt Hpitch]=") + d.AsReadText('h', 'f', d.FPBoltHPitch);
-    ts << QStringLiteral("cwb [Web plate wid]=") + d.AsReadText('w', 'b', d.FPWPWid);
-    ts << QStringLiteral("cwh [Web plate ht]=") + d.AsReadText('w', 'h', d.FPWPHt);
-    ts << QStringLiteral("cwt [Web plate thk]=") + d.AsReadText('w', 't', d.FPWPThk);
-    ts << QStringLiteral("cnw [Web bolt pairs]=") + d.AsReadText('n', 'w', d.FPWPBoltPairs);
+    ts << d.SizeLineHead("cof", "Bolt 1 spacing", d.FPBolt1Pitch) + d.AsReadText('o', 'f', d.FPBolt1Pitch);
+    ts << d.SizeLineHead("cvf", "Bolt Lpitch", d.FPBoltLPitch) + d.AsReadText('v', 'f', d.FPBoltLPitch);
+    ts << d.SizeLineHead("chf", "Bolt Hpitch", d.FPBoltHPitch) + d.AsReadText('h', 'f', d.FPBoltHPitch);
+    ts << d.SizeLineHead("cwb", "Web plate wid", d.FPWPWid) + d.AsReadText('w', 'b', d.FPWPWid);
+    ts << d.SizeLineHead("cwh", "Web plate ht", d.FPWPHt) + d.AsReadText('w', 'h', d.FPWPHt);
+    ts << d.SizeLineHead("cwt", "Web plate thk", d.FPWPThk) + d.AsReadText('w', 't', d.FPWPThk);
+    ts << d.SizeLineHead("cnw", "Web bolt pairs", d.FPWPBoltPairs) + d.AsReadText('n', 'w', d.FPWPBoltPairs);
     ts << QStringLiteral("cdw [Web bolt diam]=") + d.AsReadText('d', 'w', d.FPWPBoltDiam);
-    ts << QStringLiteral("cvw [Web bolt VPitch]=") + d.AsReadText('v', 'w', d.FPWPBoltVPitch);
-    ts << QStringLiteral("chw [Web bolt Hpitch]=") + d.AsReadText('h', 'w', d.FPWPBoltHPitch);
+    ts << d.SizeLineHead("cvw", "Web bolt VPitch", d.FPWPBoltVPitch) +
+              d.AsReadText('v', 'w', d.FPWPBoltVPitch);
+    ts << d.SizeLineHead("chw", "Web bolt Hpitch", d.FPWPBoltHPitch) +
+              d.AsReadText('h', 'w', d.FPWPBoltHPitch);
     for (const QString& note : d.Notes)
         ts << QStringLiteral("c/ [note]=") + PrjEscapeText(note);
 }

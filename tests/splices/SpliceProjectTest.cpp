@@ -560,22 +560,104 @@ TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
     for (const QString& l : epSheet + fpSheet)
         EXPECT_FALSE(zeroSize.match(l).hasMatch()) << qPrintable(l);
 
-    // The save writes the sizes checked; read again they are the engineer's (no longer named).
+    // The save writes the sizes checked, each line's comment saying it was 0 typed and laid out by
+    // the program; read again they are still named as laid out (and laid out again), and a second
+    // save writes the same lines.
     const QString laid = dir.filePath(QStringLiteral("laid.vt7"));
     ASSERT_TRUE(items.SaveFile(laid));
-    const QString text = QString::fromLatin1(bytes(laid));
+    const QByteArray laidBytes = bytes(laid);
+    const QString text = QString::fromLatin1(laidBytes);
     for (const char* line :
-         {"ceh [End plate ht]=310\r\n", "cew [End plate wid]=170\r\n", "cet [End plate thk]=15\r\n",
-          "cne [Bolt pairs]=2\r\n", "co2 [Bolt 2 down]=265\r\n", "cfl [FP length]=320\r\n",
-          "cnf [Bolt pairs]=2\r\n", "cwh [Web plate ht]=260\r\n", "chw [Web bolt Hpitch]=65\r\n"})
-        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+         {"ceh [End plate ht: 0 typed, laid out by the program]=310\r\n",
+          "cew [End plate wid: 0 typed, laid out by the program]=170\r\n",
+          "cet [End plate thk: 0 typed, laid out by the program]=15\r\n",
+          "cne [Bolt pairs: 0 typed, laid out by the program]=2\r\n",
+          "co2 [Bolt 2 down: 0 typed, laid out by the program]=265\r\n", "cde [Bolt diam] =24\r\n",
+          "cfl [FP length: 0 typed, laid out by the program]=320\r\n",
+          "cnf [Bolt pairs: 0 typed, laid out by the program]=2\r\n",
+          "cwh [Web plate ht: 0 typed, laid out by the program]=260\r\n",
+          "chw [Web bolt Hpitch: 0 typed, laid out by the program]=65\r\n"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << qPrintable(text);
     ASSERT_TRUE(readInto(laid));
     items.SetListRefreshSuspended(false);
     items.RefreshAll();
-    const QStringList again = simplified(dynamic_cast<TBaseSplice*>(items.GetItem(0))->PrintLines);
+    const QStringList epAgain = simplified(dynamic_cast<TBaseSplice*>(items.GetItem(0))->PrintLines);
+    const QStringList fpAgain = simplified(dynamic_cast<TBaseSplice*>(items.GetItem(1))->PrintLines);
     EXPECT_TRUE(
-        again.contains(QStringLiteral("Use S275 end plates 310 x 170 x 15 mm, 2 pairs of M24 8.8 bolts")));
-    EXPECT_FALSE(again.join('\n').contains(QStringLiteral("laid out by the program")));
+        epAgain.contains(QStringLiteral("Use S275 end plates 310 x 170 x 15 mm, 2 pairs of M24 8.8 bolts")));
+    const auto laidOutLine = [](const QStringList& sheet) {
+        for (const QString& l : sheet)
+            if (l.startsWith(QStringLiteral("Sizes given as 0, laid out by the program:")))
+                return l;
+        return QString();
+    };
+    EXPECT_FALSE(laidOutLine(epSheet).isEmpty());
+    EXPECT_FALSE(laidOutLine(fpSheet).isEmpty());
+    EXPECT_EQ(laidOutLine(epAgain), laidOutLine(epSheet)) << qPrintable(epAgain.join('\n'));
+    EXPECT_EQ(laidOutLine(fpAgain), laidOutLine(fpSheet)) << qPrintable(fpAgain.join('\n'));
+    const QString again = dir.filePath(QStringLiteral("again.vt7"));
+    ASSERT_TRUE(items.SaveFile(again));
+    EXPECT_EQ(itemLines(bytes(again)), itemLines(laidBytes));
+}
+
+// Fault pinned: a beam's splice with its sizes given as 0 was saved with the sizes laid out, and
+// read again they were the engineer's: the sheet no longer named them as laid out from 0, and a
+// beam made heavier kept them. Now the saved lines say so, and a read lays them out again.
+TEST_F(SpliceProject, ABeamSpliceLaidOutFromZeroKeepsItsAccountThroughASave)
+{
+    ASSERT_TRUE(readInto(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+    items.SetListRefreshSuspended(false);
+    const auto splice16 = [this] {
+        auto* b = dynamic_cast<TBeam*>(items.GetItem(15));
+        return std::pair{b, b ? dynamic_cast<TVTEPBeamSplice*>(spliceOf(b)) : nullptr};
+    };
+    auto [b, sp] = splice16();
+    ASSERT_NE(sp, nullptr);
+    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+        sp->Data().*f = 0;
+    b->SetEdited(true);
+    items.RefreshAll();
+    const QString laidOut = QStringLiteral(
+        "Sizes given as 0, laid out by the program: plate height 415 mm, plate width 185 mm, plate "
+        "thickness 15 mm, bolt pairs 3, cross centres 60 mm, top of plate to top row 45 mm, top of plate to "
+        "second row 295 mm, pitch of rows 3- 70 mm");
+    ASSERT_TRUE(MarkupLinesToPlainText(sp->PrintLines).contains(laidOut))
+        << qPrintable(MarkupLinesToPlainText(sp->PrintLines).join('\n'));
+
+    const QString first = dir.filePath(QStringLiteral("first.vt7"));
+    ASSERT_TRUE(items.SaveFile(first));
+    const QByteArray firstBytes = bytes(first);
+    for (const char* line : {"ceh [End plate ht: 0 typed, laid out by the program]=415\r\n",
+                             "cne [Bolt pairs: 0 typed, laid out by the program]=3\r\n",
+                             "cve [Bolt Vpitch: 0 typed, laid out by the program]=70\r\n",
+                             "co2 [Bolt 2 down: 0 typed, laid out by the program]=295\r\n"})
+        EXPECT_TRUE(firstBytes.contains(line)) << line;
+
+    ASSERT_TRUE(readInto(first));
+    items.SetListRefreshSuspended(false);
+    items.RefreshAll();
+    std::tie(b, sp) = splice16();
+    ASSERT_NE(sp, nullptr);
+    EXPECT_TRUE(MarkupLinesToPlainText(sp->PrintLines).contains(laidOut))
+        << qPrintable(MarkupLinesToPlainText(sp->PrintLines).join('\n'));
+    const QString second = dir.filePath(QStringLiteral("second.vt7"));
+    ASSERT_TRUE(items.SaveFile(second));
+    EXPECT_EQ(itemLines(bytes(second)), itemLines(firstBytes));
+
+    // Still the program's: a heavier load lays them out again (no longer 3 pairs in 415 x 185 x 15).
+    TBeamLoadRec r;
+    r.TypChr = QLatin1Char('U');
+    r.Dur = duLive;
+    r.LdName = QStringLiteral("Plant");
+    r.Ld1XP = QStringLiteral("3");
+    b->Loads().AddLoad(r);
+    b->SetEdited(true);
+    items.RefreshAll();
+    const QStringList heavier = MarkupLinesToPlainText(sp->PrintLines);
+    EXPECT_FALSE(heavier.contains(laidOut)) << qPrintable(heavier.join('\n'));
+    EXPECT_TRUE(heavier.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Sizes given as 0, laid out by the program:")))
+        << qPrintable(heavier.join(QLatin1Char('\n')));
 }
 
 // Fault pinned: the sample's item 16 with every plate and bolt size 0 was laid out with 2 pairs of
