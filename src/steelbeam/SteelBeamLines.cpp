@@ -631,8 +631,7 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     TBeamSteelData& d = *Data;
     // A line the beam needs, missing: refused as read empty, so that the beam is not designed and
     // a save writes the line empty (named again when read) until the editor gives its value.
-    const auto refuse = [&](const char* key, const char* field) {
-        const QString k = QString::fromLatin1(key);
+    const auto refuseKey = [&](const QString& k, const char* field) {
         if (d.Refused.Find(k))
             return;
         d.Refused.Set({k, QString::fromLatin1(field), QString(), kMissingFromFile});
@@ -643,6 +642,9 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
                                "item is not designed until the value is given.")
                     .arg(OwnerId)
                     .arg(k, QString::fromLatin1(field)));
+    };
+    const auto refuse = [&](const char* key, const char* field) {
+        refuseKey(QString::fromLatin1(key), field);
     };
     const auto has = [&](const char* key) { return keys.contains(QString::fromLatin1(key)); };
     const auto noteFileRefusal = [this](const QString& what) {
@@ -715,16 +717,8 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     if (designs) {
         for (const auto& [key, field] :
              {std::pair{minKey, "minimum section width"}, std::pair{maxKey, "maximum section width"}})
-            if (!keys.contains(key) && !d.Refused.Find(key)) {
-                d.Refused.Set({key, QString::fromLatin1(field), QString(), kMissingFromFile});
-                NoteLineMissingFromFile(OwnerId, key);
-                if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + key))
-                    NoteReadNotice(
-                        QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. "
-                                       "The item is not designed until the value is given.")
-                            .arg(OwnerId)
-                            .arg(key, QString::fromLatin1(field)));
-            }
+            if (!keys.contains(key))
+                refuseKey(key, field);
     } else {
         if (!keys.contains(minKey) || !keys.contains(maxKey))
             NoteMissingFileLine(OwnerId, minKey + QLatin1Char('/') + maxKey, QStringLiteral("section widths"),
@@ -979,7 +973,8 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     }
     if (Chk && d.StlSecIdx() >= 0) {
         TStlSection* sec = ThisStl();
-        ts << QStringLiteral("bn [use section]=") + d.Refused.AsRead(QStringLiteral("bn"), sec ? sec->Name() : QString());
+        ts << QStringLiteral("bn [use section]=") +
+                  d.Refused.AsRead(QStringLiteral("bn"), sec ? sec->Name() : QString());
     }
     ts << QString() << QStringLiteral("{bearings}");
     BearingSaveLines(Bearings().Data, 1, ts);
