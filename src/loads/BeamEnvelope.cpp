@@ -490,18 +490,21 @@ std::shared_ptr<const TSpanEnvelope> TBeamLoadList::SpanEnvelopeOf(EnvelopeSide 
     return cached;
 }
 
-// The greatest magnitude of one side of the span moment: at midspan first, then the point loads,
-// the supports of a beam with cantilevers, and every load point, part end and zero of the shear in
-// the span. A place takes over only with a greater magnitude (beyond rounding), so equal maxima
-// keep the earlier place. The moment reported is summed over the loads again at the place chosen.
+// The greatest moment of the sagging side (the greatest sagging moment of the span) or the least
+// of the hogging side (its greatest hogging moment): at midspan first, then the point loads, the
+// supports of a beam with cantilevers, and every load point, part end and zero of the shear in the
+// span. A support's hogging moment is never the sagging side's maximum while the span sags
+// anywhere. A place takes over only with a greater value (beyond rounding), so equal maxima keep
+// the earlier place. The moment reported is summed over the loads again at the place chosen.
 TPatternValue TBeamLoadList::SpanMaxOf(EnvelopeSide side)
 {
     const double L = fSpan;
     const std::shared_ptr<const TSpanEnvelope> env = SpanEnvelopeOf(side);
     auto momentAt = [&](double x) { return env->at(x).curve.momentAt(x); };
     double bestV = momentAt(L / 2.0), bestX = L / 2.0;
+    const double sign = side == EnvelopeSide::Max ? 1.0 : -1.0;
     auto consider = [&](double x, double m) {
-        if (Greater(m, bestV)) {
+        if (sign * m > sign * bestV + 1e-9 * std::abs(bestV) + 1e-12) {
             bestV = m;
             bestX = x;
         }
@@ -588,6 +591,44 @@ TPatternValue TBeamLoadList::SpanExtreme(double a, double b, EnvelopeSide side)
     out.pos = bestX;
     out.region = env->indexAt(bestX);
     out.pattern = env->regions[static_cast<size_t>(out.region)].pattern;
+    out.value = bestV;
+    return out;
+}
+
+TPatternValue TBeamLoadList::SpanExtremeUnder(const TLoadPattern& pattern, double a, double b)
+{
+    TPatternValue out;
+    out.pattern = pattern;
+    const double L = fSpan;
+    if (!(L > 0.0) || !std::isfinite(L)) {
+        out.pos = a;
+        out.value = BMatUnder(a, pattern);
+        return out;
+    }
+    a = std::clamp(a, 0.0, L);
+    b = std::clamp(b, a, L);
+    const SpanCurve curve = BuildSpanCurve(PatternLoads(*this, pattern), L);
+    double bestV = curve.momentAt(a), bestX = a;
+    auto consider = [&](double x, double m) {
+        if (Greater(m, bestV)) {
+            bestV = m;
+            bestX = x;
+        }
+    };
+    consider(b, curve.momentAt(b));
+    std::vector<double> roots;
+    for (const MomentPiece& p : curve.pieces) {
+        if (p.a > a && p.a < b)
+            consider(p.a, p.m);
+        if (p.len <= 0.0 || p.a + p.len <= a || p.a >= b)
+            continue;
+        roots.clear();
+        AddRoots(p.a, p.len, p.s, p.q, p.v, roots);
+        for (double x : roots)
+            if (x > a && x < b)
+                consider(x, p.momentAt(x));
+    }
+    out.pos = bestX;
     out.value = bestV;
     return out;
 }
@@ -831,9 +872,9 @@ double TBeamLoadList::WorstShearAt(double x, int side, TLoadPattern* pattern)
     return v[w];
 }
 
-// The greatest span shear (the factored worst of every pattern): at R1 first, then just beside
-// each support, then on both sides of every load point and part end in the span, and where the
-// intensity of the greatest or least shear is zero.
+// The greatest span shear (the factored worst of every pattern), the span's own (a cantilever's
+// root shear is its cantilever's): at R1 first, then just inside each support, then on both sides of every
+// load point and part end in the span, and where the intensity of the greatest or least shear is zero.
 //
 // Each side of the envelope takes each part at the factor its shear contribution asks: a span
 // part's contribution is its reaction at R1 left of its load and less its load beyond, so it
@@ -861,12 +902,9 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
     };
     // Beside the supports the shear is taken in the limit; the places keep the labels 0.00001 m
     // either side of the support that the reports print ("at R2", "-0.00 m. from R1").
-    if (fIsRHCantBeam)
-        consider(L, L + 0.00001, ShearSide::RightOfR2);
+    // The span's own shear: a cantilever's root shear is its cantilever's (CantMax).
     consider(L, L - 0.00001, ShearSide::At);
     consider(0.00001, 0.00001, ShearSide::At);
-    if (fIsLHCantBeam)
-        consider(0.0, -0.00001, ShearSide::LeftOfR1);
 
     // Slot 0: the greatest shear, slot 1: the least. Each part contributes a constant, its
     // reaction at R1 (r1), left of its load and r1 less its load beyond it; within a distributed

@@ -212,8 +212,9 @@ public:
     // The greatest or least factored reaction at R1 (reactNo 1) or R2 (of the dead loads only).
     double ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern = nullptr,
                             bool deadOnly = false);
-    // SpanMaxBM is the span moment of greatest magnitude on the envelope's sagging side (the span
-    // loaded); this its hogging side's (the least moments), with their patterns.
+    // SpanMaxBM is the greatest moment of the envelope's sagging side over the span (the span's
+    // greatest sagging moment, the span loaded; a support's hogging moment is the hogging side's);
+    // this the least of its hogging side (the span's greatest hogging moment), with their patterns.
     TValPos SpanMaxHogBM();
     TLoadPattern SpanMaxBMPattern();
     TLoadPattern SpanMaxHogPattern();
@@ -228,6 +229,10 @@ public:
     // and b, every load point and part end between and every zero of the shear between; its place
     // and pattern (the earlier place of equal magnitudes).
     TPatternValue SpanExtreme(double a, double b, EnvelopeSide side);
+    // The moment of greatest magnitude within [a, b] of the span under one pattern: at a and b,
+    // every load point and part end between and every zero of that pattern's shear between; its
+    // place (the earlier of equal magnitudes). A buckling segment's Mx under that pattern.
+    TPatternValue SpanExtremeUnder(const TLoadPattern& pattern, double a, double b);
     // The span moment at x (0 <= x <= span) under the pattern of one part of the span of a side
     // (TPatternValue::region; SpanRegionAt finds the part holding a place), from the side's cubic
     // pieces: the envelope's own moment where x lies in that part.

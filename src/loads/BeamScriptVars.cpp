@@ -26,8 +26,9 @@ namespace
 {
 
 // The span's largest unfactored shear with every load applied, signed, searched at the places the
-// factored search uses: just inside each support, just outside it on a cantilever, and at 119
-// points between. (The analysis keeps only the factored worst shear.)
+// factored search uses: just inside each support and at 119 points between; the span's own, as
+// the factored one is (a cantilever's root shear is its cantilever's). (The analysis keeps only
+// the factored worst shear.)
 double UnfactoredSpanMaxSF(TBeamLoadList& l)
 {
     const double L = l.Span();
@@ -44,12 +45,8 @@ double UnfactoredSpanMaxSF(TBeamLoadList& l)
         if (std::abs(v) > std::abs(best))
             best = v;
     };
-    if (l.IsRHCantBeam())
-        consider(L + 0.00001);
     consider(L - 0.00001);
     consider(0.00001);
-    if (l.IsLHCantBeam())
-        consider(-0.00001);
     for (int i = 1; i <= 119; ++i)
         consider(i * L / 120.0);
     return best;

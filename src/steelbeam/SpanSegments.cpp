@@ -7,7 +7,9 @@
 #include "loads/BeamLoadList.h"
 #include "steelbeam/RestraintTable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -199,6 +201,61 @@ void TSpanSegments::SortRestraints(TRestraintInput& in)
     });
 }
 
+namespace
+{
+
+// One load part as a segment's patterns take it: which load and part, its two factors, its
+// unfactored moment at each place the search looks at, and whether any of those is not 0.
+struct SegPart {
+    int load = 0, k = 0;
+    double lo = 1.0, hi = 1.0;
+    std::vector<double> m; // moment per place (SegSearch::xs)
+    bool acts = false;
+};
+
+// The candidates of one segment's search: the places where Mx may lie (its ends, the point loads
+// within it, the envelope's extremes within it) followed by its quarter points.
+struct SegSearch {
+    std::vector<double> xs; // places; the last three are the quarter points
+    std::vector<SegPart> parts;
+    size_t quarter = 0; // index of the first quarter point in xs
+};
+
+double PartMomentAt(TCustomBeamLoad& ld, PartIdx k, double x)
+{
+    const LoadPart& p = ld.Part(k);
+    if (!p.used)
+        return 0.0;
+    double w = 0.0, mx = 0.0;
+    p.leftOf(x, w, mx);
+    return ld.LdR1Part(k) * x - mx;
+}
+
+// The least and greatest factored moment over every pattern at place i.
+void EnvelopeAt(const SegSearch& g, size_t i, double& lo, double& hi)
+{
+    lo = hi = 0.0;
+    for (const SegPart& p : g.parts) {
+        const double a = p.lo * p.m[i], b = p.hi * p.m[i];
+        lo += std::min(a, b);
+        hi += std::max(a, b);
+    }
+}
+
+} // namespace
+
+// The segment's governing pattern. mLT.Mx = max(0.44 Mx, 0.2 Mx + 0.15 |M2| + 0.5 |M3| + 0.15 |M4|)
+// (Table 18) is convex in the factors of the load parts, each of which lies between its smaller and
+// greater factor, so its greatest value over every pattern is at a pattern taking each part at one
+// of its two factors. Written with the signs of the moments made explicit, that value is the
+// greatest over the signs s, s2, s3, s4 and the place x of Mx of a sum linear in the factors,
+// 0.2 s M(x) + 0.15 s2 M2 + 0.5 s3 M3 + 0.15 s4 M4, whose greatest value takes each part at its
+// greater factor where its coefficient is positive and at its smaller where negative. Each place
+// where Mx can lie for some pattern (the segment's ends and point loads, and the envelope's
+// extremes) and each sign a moment can take there gives one candidate pattern; each candidate is
+// then worked in full (its own Mx, at a zero of its own shear too), and the greatest mLT.Mx among
+// them governs the segment. The patterns of the envelope's extremes (the 0.44 floor, and mLT = 1
+// for destabilising loads) are candidates too.
 void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
 {
     const float span = static_cast<float>(loads.Span());
@@ -213,37 +270,13 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
     SegHogging.fill(false);
     SegPattern.fill(QString());
 
-    // One side's moments of the segment from x0 to x1 (Mx with its pattern) and its mLT.
-    struct SideMoments {
-        float mx = 0, m2 = 0, m3 = 0, m4 = 0, mlt = 0;
-    };
     const bool one = NoOfRestraints == 0;
-    const auto side = [&](double x0, double x1, double len, EnvelopeSide which) {
-        SideMoments m;
-        int region = -1;
-        if (one) {
-            // The whole span: the span's greatest moment of this side.
-            const TValPos v = which == EnvelopeSide::Max ? loads.SpanMaxBM() : loads.SpanMaxHogBM();
-            m.mx = static_cast<float>(v.LdValue);
-            region = loads.SpanRegionAt(which, v.LdPos);
-        } else {
-            const TPatternValue v = loads.SpanExtreme(x0, x1, which);
-            m.mx = static_cast<float>(v.value);
-            region = v.region;
-        }
-        // The quarter-point moments under the pattern that gives Mx (its side's pieces).
-        const auto bm = [&](double x) {
-            return static_cast<float>(loads.SpanRegionMoment(which, region, x));
-        };
-        m.m2 = bm(x0 + len / 4.0);
-        m.m3 = bm(x0 + len / 2.0);
-        m.m4 = bm(x0 + 3.0 * len / 4.0);
-        if (Destabilising || (one && m.mx == 0.0f))
-            m.mlt = 1.0f;
-        else
-            m.mlt = tableEighteen(m.m2, m.m3, m.m4, m.mx);
-        return m;
-    };
+    // Loads acting down on a span without cantilevers sag it everywhere under every pattern: each
+    // moment then grows with every factor, and the span loaded (the envelope's greatest side)
+    // governs every segment.
+    const bool spanLoadedGoverns = down && !loads.IsLHCantBeam() && !loads.IsRHCantBeam();
+    const TLoadPattern sagPattern = spanLoadedGoverns ? TLoadPattern{} : loads.SpanMaxBMPattern();
+
     // The moment at R1 is that of a left-hand cantilever's loads (0 without one).
     if (!one)
         SegBM[0] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, 0.0));
@@ -253,32 +286,163 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
         const double x1 = one ? static_cast<double>(span) : static_cast<double>(Restraint[s]);
         if (!one)
             SegBM[s] = static_cast<float>(loads.SpanRegionMoment(EnvelopeSide::Max, -1, x1));
-        const double len = one ? static_cast<double>(span) : static_cast<double>(SegLen[s]);
-        SideMoments m = side(x0, x1, len, EnvelopeSide::Max);
-        bool hogging = false;
-        if (HoggingChecked) {
-            SideMoments h = side(x0, x1, len, EnvelopeSide::Min);
-            // The pattern of greater mLT.Mx governs the segment (its Mb is the same either way).
-            if (std::fabs(h.mlt * h.mx) > std::fabs(m.mlt * m.mx)) {
-                m = std::move(h);
-                hogging = true;
-            }
-        }
-        SegMaxBM[s] = m.mx;
-        M2[s] = m.m2;
-        M3[s] = m.m3;
-        M4[s] = m.m4;
-        mLT[s] = m.mlt;
-        SegHogging[s] = hogging;
-        if (hogging || !down) {
-            const EnvelopeSide which = hogging ? EnvelopeSide::Min : EnvelopeSide::Max;
+        const double len = x1 - x0;
+        const std::array<double, 3> quarter{x0 + len / 4.0, x0 + len / 2.0, x0 + 3.0 * len / 4.0};
+
+        // mLT (Table 18, or 1.0 for destabilising loads) and mLT.Mx of moments of one pattern.
+        const auto factor = [&](double mx, double m2, double m3, double m4) {
+            if (Destabilising || (one && mx == 0.0))
+                return 1.0f;
+            return tableEighteen(static_cast<float>(m2), static_cast<float>(m3), static_cast<float>(m4),
+                                 static_cast<float>(mx));
+        };
+        struct Worked {
             TLoadPattern pattern;
-            if (one)
-                pattern = hogging ? loads.SpanMaxHogPattern() : loads.SpanMaxBMPattern();
-            else
-                pattern = loads.SpanExtreme(x0, x1, which).pattern;
-            SegPattern[s] = PatternText(loads, pattern);
+            double mx = 0, m2 = 0, m3 = 0, m4 = 0;
+            float mlt = 0;
+            double meq() const { return static_cast<double>(mlt) * std::abs(mx); }
+        };
+        // The extreme of either side of the envelope within the segment, and the moments of its
+        // pattern: the quarter-point moments of the part of the span whose pattern gives Mx, and
+        // where a load acts up (the side's pattern may then vary along the span) that pattern's
+        // own Mx.
+        const auto extreme = [&](EnvelopeSide which) { return loads.SpanExtreme(x0, x1, which); };
+        const auto sideWorked = [&](EnvelopeSide which, const TPatternValue& v) {
+            Worked w;
+            w.mx = down ? v.value : loads.SpanExtremeUnder(v.pattern, x0, x1).value;
+            const auto bm = [&](double x) { return loads.SpanRegionMoment(which, v.region, x); };
+            w.m2 = bm(quarter[0]);
+            w.m3 = bm(quarter[1]);
+            w.m4 = bm(quarter[2]);
+            w.mlt = factor(w.mx, w.m2, w.m3, w.m4);
+            w.pattern = v.pattern;
+            return w;
+        };
+        const TPatternValue sagSide = extreme(EnvelopeSide::Max);
+        Worked best = sideWorked(EnvelopeSide::Max, sagSide);
+        const auto better = [&](const Worked& w) { return w.meq() > best.meq() + 1e-9 * best.meq() + 1e-12; };
+        const TPatternValue hogSide = spanLoadedGoverns ? TPatternValue{} : extreme(EnvelopeSide::Min);
+        if (!spanLoadedGoverns)
+            if (Worked h = sideWorked(EnvelopeSide::Min, hogSide); better(h))
+                best = std::move(h);
+        // With destabilising loads (mLT = 1) the greater extreme governs.
+        if (!spanLoadedGoverns && !Destabilising) {
+            // The places and parts of the search.
+            SegSearch g;
+            g.xs = {x0, x1, sagSide.pos, hogSide.pos};
+            for (int li = 0; li < loads.Count(); ++li) {
+                TCustomBeamLoad& ld = *loads.Load(li);
+                if (ld.IsInvalid())
+                    continue;
+                const LoadPart& sp = ld.Part(pSpan);
+                if (sp.used && sp.point && sp.from > x0 && sp.from < x1)
+                    g.xs.push_back(sp.from);
+            }
+            std::sort(g.xs.begin(), g.xs.end());
+            g.xs.erase(std::unique(g.xs.begin(), g.xs.end()), g.xs.end());
+            g.quarter = g.xs.size();
+            g.xs.insert(g.xs.end(), quarter.begin(), quarter.end());
+            for (int li = 0; li < loads.Count(); ++li) {
+                TCustomBeamLoad& ld = *loads.Load(li);
+                if (ld.IsInvalid())
+                    continue;
+                const TLoadFactors fac = LoadFactors(ld);
+                for (int k = 0; k < 3; ++k) {
+                    if (!ld.Part(PartIdx(k)).used)
+                        continue;
+                    SegPart p;
+                    p.load = li;
+                    p.k = k;
+                    p.lo = fac.lo;
+                    p.hi = fac.hi;
+                    p.m.reserve(g.xs.size());
+                    for (double x : g.xs) {
+                        p.m.push_back(PartMomentAt(ld, PartIdx(k), x));
+                        p.acts = p.acts || p.m.back() != 0.0;
+                    }
+                    g.parts.push_back(std::move(p));
+                }
+            }
+            // The signs a moment can take at place i over every pattern.
+            const auto signsAt = [&](size_t i) {
+                double lo = 0.0, hi = 0.0;
+                EnvelopeAt(g, i, lo, hi);
+                std::vector<double> out;
+                if (hi > 0.0)
+                    out.push_back(1.0);
+                if (lo < 0.0)
+                    out.push_back(-1.0);
+                if (out.empty())
+                    out.push_back(1.0);
+                return out;
+            };
+            const size_t q = g.quarter;
+            const std::array<std::vector<double>, 3> qSigns{signsAt(q), signsAt(q + 1), signsAt(q + 2)};
+            const std::array<double, 3> weight{0.15, 0.5, 0.15};
+            // The candidates, each once (by its factors; a hash of them finds one seen before).
+            std::vector<std::pair<std::uint64_t, std::vector<double>>> seen;
+            std::vector<double> f(g.parts.size());
+            const auto candidate = [&](double sx, size_t ix, const std::array<double, 3>& sq) {
+                std::uint64_t hash = 1469598103934665603ull;
+                for (size_t pi = 0; pi < g.parts.size(); ++pi) {
+                    const SegPart& p = g.parts[pi];
+                    double c = 0.2 * sx * p.m[ix];
+                    for (size_t j = 0; j < 3; ++j)
+                        c += weight[j] * sq[j] * p.m[q + j];
+                    const bool lo = c < 0.0;
+                    f[pi] = lo ? p.lo : p.hi;
+                    hash =
+                        (hash ^ (lo ? 0x9e3779b97f4a7c15ull : 0x7f4a7c159e3779b9ull) ^ pi) * 1099511628211ull;
+                }
+                for (const auto& [h, seenF] : seen)
+                    if (h == hash && seenF == f)
+                        return;
+                seen.emplace_back(hash, f);
+                // Its moments at the quarter points; the envelope's extremes bound its Mx.
+                const auto at = [&](size_t i) {
+                    double m = 0.0;
+                    for (size_t pi = 0; pi < g.parts.size(); ++pi)
+                        m += f[pi] * g.parts[pi].m[i];
+                    return m;
+                };
+                Worked w;
+                w.m2 = at(q);
+                w.m3 = at(q + 1);
+                w.m4 = at(q + 2);
+                const double bound = std::max(std::abs(sagSide.value), std::abs(hogSide.value));
+                const double upper = static_cast<double>(factor(bound, w.m2, w.m3, w.m4)) * bound;
+                if (!(upper > best.meq() + 1e-9 * best.meq() + 1e-12))
+                    return; // cannot govern
+                w.pattern.f.assign(static_cast<size_t>(loads.Count()), {0.0, 0.0, 0.0});
+                w.pattern.acts.assign(static_cast<size_t>(loads.Count()), {false, false, false});
+                for (size_t pi = 0; pi < g.parts.size(); ++pi) {
+                    const SegPart& p = g.parts[pi];
+                    w.pattern.f[static_cast<size_t>(p.load)][static_cast<size_t>(p.k)] = f[pi];
+                    w.pattern.acts[static_cast<size_t>(p.load)][static_cast<size_t>(p.k)] = p.acts;
+                }
+                // Its own Mx: at the places, or at a zero of its own shear.
+                w.mx = loads.SpanExtremeUnder(w.pattern, x0, x1).value;
+                w.mlt = factor(w.mx, w.m2, w.m3, w.m4);
+                if (better(w))
+                    best = std::move(w);
+            };
+            for (size_t ix = 0; ix < q; ++ix)
+                for (double sx : signsAt(ix))
+                    for (double s2 : qSigns[0])
+                        for (double s3 : qSigns[1])
+                            for (double s4 : qSigns[2])
+                                candidate(sx, ix, {s2, s3, s4});
         }
+        SegMaxBM[s] = static_cast<float>(best.mx);
+        M2[s] = static_cast<float>(best.m2);
+        M3[s] = static_cast<float>(best.m3);
+        M4[s] = static_cast<float>(best.m4);
+        mLT[s] = best.mlt;
+        SegHogging[s] = best.mx < 0.0;
+        // The pattern is named unless it is the span loaded as the "Maximum B.M." line names it
+        // (loads acting down).
+        if (!down || (!spanLoadedGoverns && best.pattern.f != sagPattern.f))
+            SegPattern[s] = PatternText(loads, best.pattern);
     }
     if (one)
         CritSeg = 1;

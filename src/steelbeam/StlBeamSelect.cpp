@@ -180,7 +180,13 @@ bool TStlBeam::selectSection(QString& advNote)
     if (autoOW)
         L.SetOWkgm(0.0, true);
     L.RedoOwnWeight();
-    const double zLow = std::fabs(L.SpanMaxBM().LdValue) * perZ;
+    // The span moment the bending check takes: its greatest sagging moment, or its greatest hogging
+    // moment where the span is checked hogging and that is the larger.
+    const auto spanCheckedBM = [&L] {
+        const double sag = std::fabs(L.SpanMaxBM().LdValue);
+        return L.SpanHoggingChecked() ? std::max(sag, std::fabs(L.SpanMaxHogBM().LdValue)) : sag;
+    };
+    const double zLow = spanCheckedBM() * perZ;
 
     // A lower bound of the span moment with a section's own weight w (kN/m, dead, over the whole
     // member): the moment at the place x0 of the greatest moment without it, M0 + w m(x0), where
@@ -243,7 +249,7 @@ bool TStlBeam::selectSection(QString& advNote)
             d.SetStlSecIdx(s->IdxNo());
             if (autoOW) {
                 ownWeightOf(*s, true, true);
-                if (!(std::fabs(L.SpanMaxBM().LdValue) * perZ <= s->ZMajor))
+                if (!(spanCheckedBM() * perZ <= s->ZMajor))
                     continue;
             }
             // A section that cannot take the web openings as typed fails with them, and is passed over.

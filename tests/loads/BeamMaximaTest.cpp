@@ -160,13 +160,16 @@ TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
 
         for (const bool factored : {false, true}) {
             const TEquation e = factored ? eqFactored : eqNoFactor;
-            double sampled = 0.0;
+            // Unfactored: the moment of greatest magnitude; factored: the greatest moment of the
+            // envelope's sagging side (a support's hogging moment is the hogging side's).
+            const auto measure = [factored](double m) { return factored ? m : std::abs(m); };
+            double sampled = -1e300;
             for (int i = 0; i <= kSteps; ++i)
-                sampled = std::max(sampled, std::abs(b.list.BMat(std::min(i * h, L), loAll, kAllDurs, e)));
+                sampled = std::max(sampled, measure(b.list.BMat(std::min(i * h, L), loAll, kAllDurs, e)));
             const TValPos m = factored ? b.list.SpanMaxBM() : b.list.SpanMaxBMunf();
-            const double tol = 1e-9 * (1.0 + sampled);
-            EXPECT_GE(std::abs(m.LdValue), sampled - tol);
-            EXPECT_LE(std::abs(m.LdValue), sampled + 3.0 * vSum * h + tol);
+            const double tol = 1e-9 * (1.0 + std::abs(sampled));
+            EXPECT_GE(measure(m.LdValue), sampled - tol);
+            EXPECT_LE(measure(m.LdValue), sampled + 3.0 * vSum * h + tol);
             // The value is the moment at the place reported.
             EXPECT_NEAR(b.list.BMat(m.LdPos, loAll, kAllDurs, e), m.LdValue, tol);
             EXPECT_GE(m.LdPos, 0.0);
@@ -176,9 +179,9 @@ TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
         double sampled = 0.0;
         for (int i = 0; i <= kSteps; ++i)
             sampled = std::max(sampled, std::abs(b.list.SFat(std::min(i * h, L))));
-        for (double x : {0.00001, L - 0.00001, -0.00001, L + 0.00001})
-            if ((x < 0.0 && b.list.IsLHCantBeam()) || (x > L && b.list.IsRHCantBeam()) || (x > 0.0 && x < L))
-                sampled = std::max(sampled, std::abs(b.list.SFat(x)));
+        // The span's own shear (a cantilever's root shear is its cantilever's).
+        for (double x : {0.00001, L - 0.00001})
+            sampled = std::max(sampled, std::abs(b.list.SFat(x)));
         const TValPos v = b.list.SpanMaxSF(loMax);
         const double tol = 1e-9 * (1.0 + sampled);
         EXPECT_GE(std::abs(v.LdValue), sampled - tol);

@@ -127,7 +127,8 @@ TEST_F(BeamScriptVars, SimplySupportedUdlByHand)
 // about R1: R2 = 3 x 5.5 / 4 = 4.125, R1 = 3 - 4.125 = -1.125 (uplift). The worst factored R1
 // takes imposed load only where it increases R1: none, so R1u = 0; R2u = 1.6 x 4.125 = 6.6.
 // The span's maximum moment leaves imposed load on a cantilever out (the report's "Cant LLs
-// ignored"), so nothing loads the span: 0. The unfactored end shear: the cantilever's 3 kN.
+// ignored"), so nothing loads the span: 0. The unfactored shear is the span's own: R1 = -1.125 kN
+// all along it (the cantilever's 3 kN at its root is the cantilever's).
 TEST_F(BeamScriptVars, CantileverBeyondR2ByHand)
 {
     TBeam* b = addBeam(4);
@@ -147,7 +148,7 @@ TEST_F(BeamScriptVars, CantileverBeyondR2ByHand)
     EXPECT_NEAR(scope.value("R1u"), 0.0, 1e-9);
     EXPECT_NEAR(scope.value("MaxBM"), 0.0, 1e-9);
     EXPECT_NEAR(scope.value("MaxBMu"), 0.0, 1e-9);
-    EXPECT_NEAR(std::abs(scope.value("MaxSF")), 3.0, 1e-6);
+    EXPECT_NEAR(scope.value("MaxSF"), -1.125, 1e-6);
 }
 
 // A recalculation is pending when the script asks: the values are those of the loads now.

@@ -100,20 +100,22 @@ const Case kCases[] = {
      "span DL x1.4, LL x0"},
     // Loads acting down, span 4 m and a 2 m right cantilever: dead 5 kN/m on the span, dead 20 kN
     // and imposed 10 kN at the tip. Span loaded (today's pattern): 7x(4-x)/2 - 40x/4 = 4x - 3.5x^2,
-    // greatest magnitude -40 at R2 (1.14 at 0.57 is less). Root moment (1.4 x 20 + 1.6 x 10) x 2
-    // = 88 exceeds it: the span is checked hogging, 5x(4-x)/2 - 88x/4 = -88 at R2.
+    // the greatest sagging moment 8/7 = 1.1429 at 4/7 = 0.5714 m (the -40 at R2 is no sagging
+    // moment). Root moment (1.4 x 20 + 1.6 x 10) x 2 = 88 exceeds it: the span is checked hogging,
+    // 5x(4-x)/2 - 88x/4 = -88 at R2.
     // R1: max 1.4 x 10 - 20 x 2/4 = 4, min 10 - 1.4 x 10 - 1.6 x 5 = -12; R2: max 14 + 1.4 x 30 +
-    // 1.6 x 15 = 80, min 10 + 30 = 40. Shear just right of R2: 1.4 x 20 + 1.6 x 10 = 44.
+    // 1.6 x 15 = 80, min 10 + 30 = 40. The span's own shear, just left of R2: -(1.4 x 10 + 88/4) =
+    // -36 (the 44 just right of R2 is the cantilever's root shear).
     {"hogging from the cantilever",
      4.0,
      {LoadRow('U', duDead, "5"), LoadRow('P', duDead, "20", "6"), LoadRow('P', duLive, "10", "6")},
-     -40.0,
-     4.0,
+     8.0 / 7.0,
+     4.0 / 7.0,
      -88.0,
      4.0,
      true,
-     44.0,
-     4.00001,
+     -36.0,
+     3.99999,
      4.0,
      -12.0,
      80.0,

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace vt
 {
@@ -252,6 +253,89 @@ TEST(LoadReport, LeftCantileverSpanMomentWarning)
     EXPECT_TRUE(r.display.join('\n').contains("Check for uplift at R2 with worst case loading"));
     EXPECT_TRUE(r.display.contains("<c><n>Factored reaction R2 calculated applying factors of 1.0/0.0 to "
                                    "dead/live loads on LH cantilever"));
+}
+
+// Each maximum of a span with a long cantilever named for what it is: the span's "Maximum B.M." is
+// its greatest sagging moment inside the span, the support's moment its hogging moment at R2, the
+// span's "Maximum S.F." the span's own and the cantilever's root shear under the cantilever. By hand
+// (dead x1.4 or x1.0, imposed x1.6 or 0, BS 5950-1 Table 2):
+struct LongCantileverCase {
+    const char* what;
+    double span;
+    std::vector<TBeamLoadRec> loads;
+    double sag, sagAt;              // span loaded, cantilever dead load x1.0
+    double hog;                     // at R2: cantilever dead load x1.4
+    double shear, shearAt;          // the span's own
+    double root;                    // the cantilever's root shear
+    std::vector<const char*> lines; // as the sheet prints them
+};
+
+TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
+{
+    const LongCantileverCase cases[] = {
+        // 6 m span, dead 4 kN/m, imposed 100 kN at 1.1 m; cantilever 2 m, dead 4 kN/m and 100 kN at
+        // its tip. R1 = (1.4 x 24 x 3 + 1.6 x 100 x 4.9 - 1.0 x (8 x 1 + 100 x 2))/6 = 112.8 kN;
+        // M(1.1) = 112.8 x 1.1 - 5.6 x 1.1^2/2 = 120.69 kNm (the shear changes sign at the load);
+        // M(R2) = -1.4 x (8 x 1 + 100 x 2) = -291.2 kNm; V(R1) = 112.8 kN, V(R2-) = -(1.4 x 12 + 1.6 x
+        // 100 x 1.1/6 + 291.2/6) = -94.67 kN; root shear 1.4 x (8 + 100) = 151.2 kN.
+        {"457x191x67 UB, 6 m + 2 m cantilever",
+         6.0,
+         {Rec('U', duDead, "Span", "4"), Rec('P', duLive, "Point", "100", "1.1"),
+          Rec('R', duDead, "Cant", "4", "6", "8"), Rec('P', duDead, "Tip", "100", "8")},
+         120.692,
+         1.1,
+         -291.2,
+         112.8,
+         0.0,
+         151.2,
+         {"<e>Span:<-><!>Maximum B.M. =<!>121 kNm at 1.10 m. from R1 (factored)<n> (Cant DLs factored by "
+          "1.0, "
+          "Cant LLs ignored)",
+          "<!>Hogging B.M. =<!>-291 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
+          "<!>Maximum S.F. =<!>113 kN at R1 (factored) <n>", "<!>S.F. at root =<!>151 kN (factored)"}},
+        // 3.0 m span, dead 5.4 kN/m on span and cantilever, imposed 5.0 kN/m on the span; cantilever
+        // 2.5 m. w = 1.4 x 5.4 + 1.6 x 5.0 = 15.56 kN/m; R1 = 15.56 x 1.5 - 5.4 x 2.5^2/2/3 = 17.715 kN;
+        // x = 17.715/15.56 = 1.1385 m, M = 17.715^2/(2 x 15.56) = 10.084 kNm; M(R2) = -1.4 x 16.875 =
+        // -23.625 kNm; V(R2-) = -(15.56 x 1.5 + 23.625/3) = -31.215 kN; root shear 1.4 x 5.4 x 2.5 =
+        // 18.9 kN.
+        {"3.0 m span + 2.5 m cantilever",
+         3.0,
+         {Rec('U', duDead, "Span", "5.4"), Rec('U', duLive, "Span", "5"),
+          Rec('R', duDead, "Cant", "5.4", "3", "5.5")},
+         10.0842,
+         1.13850,
+         -23.625,
+         -31.215,
+         3.0,
+         18.9,
+         {"<e>Span:<-><!>Maximum B.M. =<!>10.08 kNm at 1.14 m. from R1 (factored)<n> (Cant DLs factored by "
+          "1.0, Cant LLs ignored)",
+          "<!>Hogging B.M. =<!>-23.6 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
+          "<!>Maximum S.F. =<!>-31.22 kN at R2 (factored) <n>", "<!>S.F. at root =<!>18.90 kN (factored)"}},
+    };
+    for (const LongCantileverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r(c.span);
+        for (const TBeamLoadRec& l : c.loads)
+            r.add(l);
+        r.run();
+        const TValPos sag = r.list.SpanMaxBM();
+        EXPECT_NEAR(sag.LdValue, c.sag, 1e-3);
+        EXPECT_NEAR(sag.LdPos, c.sagAt, 1e-4);
+        const TValPos hog = r.list.SpanMaxHogBM();
+        EXPECT_NEAR(hog.LdValue, c.hog, 1e-6);
+        EXPECT_NEAR(hog.LdPos, c.span, 1e-9);
+        EXPECT_TRUE(r.list.SpanHoggingChecked());
+        const TValPos v = r.list.SpanMaxSF(loMax);
+        EXPECT_NEAR(v.LdValue, c.shear, 1e-6);
+        EXPECT_NEAR(v.LdPos, c.shearAt, 1e-4);
+        EXPECT_NEAR(r.list.RHCantMaxSF().LdValue, c.root, 1e-6);
+        // The lines: the span's sagging maximum where it is, the support's hogging moment at R2, the
+        // span's own shear, and the root shear under the cantilever.
+        for (const char* line : c.lines)
+            EXPECT_TRUE(r.display.contains(QString::fromUtf8(line))) << line << "\n"
+                                                                     << qPrintable(r.display.join('\n'));
+    }
 }
 
 // Column widths: a wide text widens its column to one more than the text; a long location widens

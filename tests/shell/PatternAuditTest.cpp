@@ -200,7 +200,7 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
     QStringList findings;
     int beams = 0, upward = 0, skipped = 0, segments = 0, hogChecked = 0;
     double patterns = 0;
-    Deviation envelope, spanMax, cantMax, segs, reactions;
+    Deviation envelope, spanMax, cantMax, segs, segRows, reactions;
     QElapsedTimer clockRun;
     clockRun.start();
     for (int pj = 1; pj <= projects; ++pj) {
@@ -279,10 +279,49 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
                         {l.SpanExtreme(a, b, EnvelopeSide::Max), l.SpanExtreme(a, b, EnvelopeSide::Min)});
                     xs.push_back(segSides.back()[0].pos);
                     xs.push_back(segSides.back()[1].pos);
+                    for (int q = 1; q <= 3; ++q)
+                        xs.push_back(a + (b - a) * q / 4.0);
                 }
             }
             std::sort(xs.begin(), xs.end());
             xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+            // Each segment's places (first and one past the last) and its quarter points, and the
+            // greatest mLT.Mx over every pattern (Table 18; mLT 1.0 with destabilising loads).
+            struct SegPlaces {
+                size_t first = 0, last = 0;
+                std::array<size_t, 3> quarter{};
+                double worst = 0.0;
+            };
+            std::vector<SegPlaces> segPlaces;
+            const auto indexOf = [&xs](double x) {
+                return static_cast<size_t>(std::lower_bound(xs.begin(), xs.end(), x) - xs.begin());
+            };
+            for (size_t s = 0; s < segSides.size(); ++s) {
+                const double a = calc->Restraint[s], b = calc->Restraint[s + 1];
+                SegPlaces sp;
+                sp.first = indexOf(a);
+                sp.last = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), b) - xs.begin());
+                for (int q = 1; q <= 3; ++q)
+                    sp.quarter[static_cast<size_t>(q - 1)] = indexOf(a + (b - a) * q / 4.0);
+                segPlaces.push_back(sp);
+            }
+            const bool destabilising = calc && calc->Destabilising;
+            const auto segWorst = [&](const std::vector<double>& m) {
+                for (SegPlaces& sp : segPlaces) {
+                    double mx = 0.0;
+                    for (size_t i = sp.first; i < sp.last; ++i)
+                        mx = std::max(mx, std::abs(m[i]));
+                    double meq = mx;
+                    if (!destabilising && mx > 0.0) {
+                        const double mlt =
+                            0.2 + (0.15 * std::abs(m[sp.quarter[0]]) + 0.5 * std::abs(m[sp.quarter[1]]) +
+                                   0.15 * std::abs(m[sp.quarter[2]])) /
+                                      mx;
+                        meq = std::max(mlt, 0.44) * mx;
+                    }
+                    sp.worst = std::max(sp.worst, meq);
+                }
+            };
 
             // Every pattern, one factor changing at a time (Gray code order).
             const size_t P = xs.size();
@@ -303,6 +342,7 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
             }
             mx = m;
             mn = m;
+            segWorst(m);
             double r1Max = r1, r1Min = r1, r2Max = r2, r2Min = r2;
             const std::uint64_t count = std::uint64_t(1) << K;
             for (std::uint64_t it = 1; it < count; ++it) {
@@ -317,6 +357,7 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
                     mx[i] = std::max(mx[i], m[i]);
                     mn[i] = std::min(mn[i], m[i]);
                 }
+                segWorst(m);
                 r1 += d * p.r1;
                 r2 += d * (p.total() - p.r1);
                 r1Max = std::max(r1Max, r1);
@@ -353,9 +394,16 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
                     }
                 return best;
             };
-            check(spanMax, QStringLiteral("span's greatest moment"), sag.LdValue, extreme(mx, 0.0, L));
-            check(spanMax, QStringLiteral("span's greatest hogging moment"), hog.LdValue,
-                  extreme(mn, 0.0, L));
+            // The span's greatest sagging moment and its greatest hogging moment (signed: a support's
+            // hogging moment is never the span's "Maximum B.M." while the span sags).
+            double greatest = -1e300, least = 1e300;
+            for (size_t i = 0; i < P; ++i)
+                if (xs[i] >= 0.0 && xs[i] <= L) {
+                    greatest = std::max(greatest, mx[i]);
+                    least = std::min(least, mn[i]);
+                }
+            check(spanMax, QStringLiteral("span's greatest moment"), sag.LdValue, greatest);
+            check(spanMax, QStringLiteral("span's greatest hogging moment"), hog.LdValue, least);
             const auto both = [&](double a, double b) {
                 const double p = extreme(mx, a, b), q = extreme(mn, a, b);
                 return std::abs(q) > std::abs(p) ? q : p;
@@ -370,8 +418,9 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
             check(reactions, QStringLiteral("least R1"), l.R1FactMin(), r1Min);
             check(reactions, QStringLiteral("greatest R2"), l.R2FactMax(), r2Max);
             check(reactions, QStringLiteral("least R2"), l.R2FactMin(), r2Min);
-            // Each buckling segment: its moments on either side, and the design moment the check
-            // took is one of them (the hogging side only where the span is checked hogging).
+            // Each buckling segment: its moments on either side, and the row the check took: its
+            // mLT.Mx is the greatest over every pattern (never below it; above it only by what lies
+            // between the places sampled here), and its Mx has the side its pattern gives.
             if (calc && !calc->FullyRestrained) {
                 hogChecked += calc->HoggingChecked ? 1 : 0;
                 for (int s = 1; s <= calc->SegCt; ++s) {
@@ -383,18 +432,18 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
                     const auto& sides = segSides[static_cast<size_t>(s - 1)];
                     check(segs, seg + QStringLiteral(" greatest moment"), sides[0].value, sagSeg);
                     check(segs, seg + QStringLiteral(" greatest hogging moment"), sides[1].value, hogSeg);
-                    const double taken = calc->SegMaxBM[static_cast<size_t>(s)];
-                    const bool hogging = calc->SegHogging[static_cast<size_t>(s)];
-                    if (hogging && !calc->HoggingChecked)
-                        findings << where + QStringLiteral(": ") + seg +
-                                        QStringLiteral(" hogging, not checked hogging");
-                    // (SegCt 1: the span's greatest moment of the side.)
-                    const double expect = calc->SegCt == 1 ? (hogging ? hog.LdValue : sag.LdValue)
-                                                           : (hogging ? hogSeg : sagSeg);
-                    if (std::abs(taken - expect) > 1e-4 * (1.0 + std::abs(expect)))
+                    const auto k = static_cast<size_t>(s);
+                    const double taken = static_cast<double>(calc->mLT[k]) * std::abs(calc->SegMaxBM[k]);
+                    const double worst = segPlaces[static_cast<size_t>(s - 1)].worst;
+                    segRows.add(taken, worst);
+                    if (taken < worst - 1e-4 * (1.0 + worst) || taken > worst + 2e-3 * (1.0 + worst))
                         findings
                             << where + QStringLiteral(": ") + seg +
-                                   QStringLiteral(" takes Mx %1, every pattern %2").arg(taken).arg(expect);
+                                   QStringLiteral(" takes mLT.Mx %1, every pattern %2").arg(taken).arg(worst);
+                    if (calc->SegHogging[k] != (calc->SegMaxBM[k] < 0.0f))
+                        findings
+                            << where + QStringLiteral(": ") + seg +
+                                   QStringLiteral(" hogging flag against its Mx %1").arg(calc->SegMaxBM[k]);
                 }
             }
         }
@@ -404,8 +453,8 @@ TEST_F(PatternAudit, EveryWorstMomentAndReactionIsTheWorstOfEveryPattern)
               << segments << " segments (" << hogChecked
               << " beams checked hogging); largest relative differences: envelope " << envelope.worst << " ("
               << envelope.compared << " places), span " << spanMax.worst << ", cantilevers " << cantMax.worst
-              << ", segments " << segs.worst << ", reactions " << reactions.worst << "; "
-              << clockRun.elapsed() / 1000.0 << " s\n";
+              << ", segments " << segs.worst << ", segment rows " << segRows.worst << ", reactions "
+              << reactions.worst << "; " << clockRun.elapsed() / 1000.0 << " s\n";
     EXPECT_GT(beams, 0);
     EXPECT_GT(upward, 0) << "the generated beams carry loads acting up";
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " faults:\n"
