@@ -657,12 +657,13 @@ TValPos TBeamLoadList::CalcSpanMaxBM(bool factored)
         fSpanMaxBMRegion = v.region;
         return {v.value, v.pos, e};
     }
-    // Unfactored: one fixed pattern over the span, searched as the factored one.
+    // Unfactored: one fixed pattern over the span, searched as the factored one (its greatest
+    // sagging moment: a support's hogging moment is not the span's maximum).
     const std::vector<FactoredLoad> loads = UnfactoredLoads(*this);
     const SpanCurve curve = BuildSpanCurve(loads, L);
     TValPos best{curve.momentAt(L / 2.0), L / 2.0, e};
     auto consider = [&](double x, double mx) {
-        if (Greater(mx, best.LdValue))
+        if (mx > best.LdValue + 1e-9 * std::abs(best.LdValue) + 1e-12)
             best = {mx, x, e};
     };
     for (auto& up : fLoads)

@@ -325,8 +325,14 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
         if (!spanLoadedGoverns)
             if (Worked h = sideWorked(EnvelopeSide::Min, hogSide); better(h))
                 best = std::move(h);
-        // With destabilising loads (mLT = 1) the greater extreme governs.
-        if (!spanLoadedGoverns && !Destabilising) {
+        // With destabilising loads (mLT = 1) the greater extreme governs. Loads acting down make
+        // every pattern's span moment concave (its second derivative is minus the intensity), the
+        // least moments' too: where those are not negative at the segment's ends, no pattern hogs
+        // the segment, each moment grows with every factor on the span and falls with every
+        // factor on a cantilever, and the span loaded governs.
+        const bool sagsThroughout = down && loads.EnvelopeBMat(x0, EnvelopeSide::Min) >= 0.0 &&
+                                    loads.EnvelopeBMat(x1, EnvelopeSide::Min) >= 0.0;
+        if (!spanLoadedGoverns && !Destabilising && !sagsThroughout) {
             // The places and parts of the search.
             SegSearch g;
             g.xs = {x0, x1, sagSide.pos, hogSide.pos};

@@ -160,16 +160,15 @@ TEST_P(ExactSpanMaximaRandom, AgreeWithFineSamplingOfRandomLoadSets)
 
         for (const bool factored : {false, true}) {
             const TEquation e = factored ? eqFactored : eqNoFactor;
-            // Unfactored: the moment of greatest magnitude; factored: the greatest moment of the
-            // envelope's sagging side (a support's hogging moment is the hogging side's).
-            const auto measure = [factored](double m) { return factored ? m : std::abs(m); };
+            // The greatest sagging moment (of the envelope's sagging side, factored): a support's
+            // hogging moment is not the span's maximum.
             double sampled = -1e300;
             for (int i = 0; i <= kSteps; ++i)
-                sampled = std::max(sampled, measure(b.list.BMat(std::min(i * h, L), loAll, kAllDurs, e)));
+                sampled = std::max(sampled, b.list.BMat(std::min(i * h, L), loAll, kAllDurs, e));
             const TValPos m = factored ? b.list.SpanMaxBM() : b.list.SpanMaxBMunf();
             const double tol = 1e-9 * (1.0 + std::abs(sampled));
-            EXPECT_GE(measure(m.LdValue), sampled - tol);
-            EXPECT_LE(measure(m.LdValue), sampled + 3.0 * vSum * h + tol);
+            EXPECT_GE(m.LdValue, sampled - tol);
+            EXPECT_LE(m.LdValue, sampled + 3.0 * vSum * h + tol);
             // The value is the moment at the place reported.
             EXPECT_NEAR(b.list.BMat(m.LdPos, loAll, kAllDurs, e), m.LdValue, tol);
             EXPECT_GE(m.LdPos, 0.0);
