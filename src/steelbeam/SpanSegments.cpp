@@ -330,8 +330,8 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
         // least moments' too: where those are not negative at the segment's ends, no pattern hogs
         // the segment, each moment grows with every factor on the span and falls with every
         // factor on a cantilever, and the span loaded governs.
-        const bool sagsThroughout = down && loads.EnvelopeBMat(x0, EnvelopeSide::Min) >= 0.0 &&
-                                    loads.EnvelopeBMat(x1, EnvelopeSide::Min) >= 0.0;
+        const bool sagsThroughout = down && loads.SpanRegionMoment(EnvelopeSide::Min, -1, x0) >= 0.0 &&
+                                    loads.SpanRegionMoment(EnvelopeSide::Min, -1, x1) >= 0.0;
         if (!spanLoadedGoverns && !Destabilising && !sagsThroughout) {
             // The places and parts of the search.
             SegSearch g;
@@ -387,14 +387,12 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
             const std::array<double, 3> weight{0.15, 0.5, 0.15};
             // The candidates, each once (by its factors; a hash of them finds one seen before).
             std::vector<std::pair<std::uint64_t, std::vector<double>>> seen;
-            std::vector<double> f(g.parts.size());
-            const auto candidate = [&](double sx, size_t ix, const std::array<double, 3>& sq) {
+            std::vector<double> f(g.parts.size()), quarterTerm(g.parts.size());
+            const auto candidate = [&](double sx, size_t ix) {
                 std::uint64_t hash = 1469598103934665603ull;
                 for (size_t pi = 0; pi < g.parts.size(); ++pi) {
                     const SegPart& p = g.parts[pi];
-                    double c = 0.2 * sx * p.m[ix];
-                    for (size_t j = 0; j < 3; ++j)
-                        c += weight[j] * sq[j] * p.m[q + j];
+                    const double c = 0.2 * sx * p.m[ix] + quarterTerm[pi];
                     const bool lo = c < 0.0;
                     f[pi] = lo ? p.lo : p.hi;
                     hash =
@@ -432,12 +430,23 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                 if (better(w))
                     best = std::move(w);
             };
+            std::vector<std::vector<double>> placeSigns;
             for (size_t ix = 0; ix < q; ++ix)
-                for (double sx : signsAt(ix))
-                    for (double s2 : qSigns[0])
-                        for (double s3 : qSigns[1])
-                            for (double s4 : qSigns[2])
-                                candidate(sx, ix, {s2, s3, s4});
+                placeSigns.push_back(signsAt(ix));
+            for (double s2 : qSigns[0])
+                for (double s3 : qSigns[1])
+                    for (double s4 : qSigns[2]) {
+                        const std::array<double, 3> sq{s2, s3, s4};
+                        for (size_t pi = 0; pi < g.parts.size(); ++pi) {
+                            double t = 0.0;
+                            for (size_t j = 0; j < 3; ++j)
+                                t += weight[j] * sq[j] * g.parts[pi].m[q + j];
+                            quarterTerm[pi] = t;
+                        }
+                        for (size_t ix = 0; ix < q; ++ix)
+                            for (double sx : placeSigns[ix])
+                                candidate(sx, ix);
+                    }
         }
         SegMaxBM[s] = static_cast<float>(best.mx);
         M2[s] = static_cast<float>(best.m2);

@@ -155,8 +155,8 @@ void TStlBeam::ownWeightOf(const TStlSection& sec, bool lowerToo, bool trial)
     // Only the own weight changes between sections: the other loads keep their evaluation.
     if (Loads->SetOWkgm(static_cast<double>(NoOfSecs()) * sec.Wt, lowerToo))
         Loads->RedoOwnWeight(!trial);
-    // The buckling check takes the segment moments of the section tried.
-    EvalSegmentMoments();
+    // The buckling check works the segment moments of the section tried when it runs
+    // (CheckSpanLTB), not for a section that fails before it.
 }
 
 bool TStlBeam::selectSection(QString& advNote)
