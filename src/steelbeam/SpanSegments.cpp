@@ -209,7 +209,7 @@ namespace
 struct SegPart {
     int load = 0, k = 0;
     double lo = 1.0, hi = 1.0;
-    std::vector<double> m; // moment per place (SegSearch::xs)
+    const double* m = nullptr; // moment per place (SegSearch::xs), in SegSearch::moments
     bool acts = false;
 };
 
@@ -218,7 +218,8 @@ struct SegPart {
 struct SegSearch {
     std::vector<double> xs; // places; the last three are the quarter points
     std::vector<SegPart> parts;
-    size_t quarter = 0; // index of the first quarter point in xs
+    std::vector<double> moments; // every part's moments, one row of xs.size() per part
+    size_t quarter = 0;          // index of the first quarter point in xs
 };
 
 double PartMomentAt(TCustomBeamLoad& ld, PartIdx k, double x)
@@ -348,6 +349,9 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
             g.xs.erase(std::unique(g.xs.begin(), g.xs.end()), g.xs.end());
             g.quarter = g.xs.size();
             g.xs.insert(g.xs.end(), quarter.begin(), quarter.end());
+            // Rows for every part of every load, reserved once: the parts point into them.
+            g.moments.reserve(static_cast<size_t>(loads.Count()) * 3 * g.xs.size());
+            g.parts.reserve(static_cast<size_t>(loads.Count()) * 3);
             for (int li = 0; li < loads.Count(); ++li) {
                 TCustomBeamLoad& ld = *loads.Load(li);
                 if (ld.IsInvalid())
@@ -361,12 +365,13 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                     p.k = k;
                     p.lo = fac.lo;
                     p.hi = fac.hi;
-                    p.m.reserve(g.xs.size());
+                    const size_t row = g.moments.size();
                     for (double x : g.xs) {
-                        p.m.push_back(PartMomentAt(ld, PartIdx(k), x));
-                        p.acts = p.acts || p.m.back() != 0.0;
+                        g.moments.push_back(PartMomentAt(ld, PartIdx(k), x));
+                        p.acts = p.acts || g.moments.back() != 0.0;
                     }
-                    g.parts.push_back(std::move(p));
+                    p.m = g.moments.data() + row;
+                    g.parts.push_back(p);
                 }
             }
             // The signs a moment can take at place i over every pattern.
@@ -386,8 +391,10 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
             const std::array<std::vector<double>, 3> qSigns{signsAt(q), signsAt(q + 1), signsAt(q + 2)};
             const std::array<double, 3> weight{0.15, 0.5, 0.15};
             // The candidates, each once (by its factors; a hash of them finds one seen before).
-            std::vector<std::pair<std::uint64_t, std::vector<double>>> seen;
-            std::vector<double> f(g.parts.size()), quarterTerm(g.parts.size());
+            const size_t nParts = g.parts.size();
+            std::vector<std::uint64_t> seenHash;
+            std::vector<double> seenF; // the factors of each candidate seen, nParts to a row
+            std::vector<double> f(nParts), quarterTerm(nParts);
             const auto candidate = [&](double sx, size_t ix) {
                 std::uint64_t hash = 1469598103934665603ull;
                 for (size_t pi = 0; pi < g.parts.size(); ++pi) {
@@ -398,10 +405,13 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                     hash =
                         (hash ^ (lo ? 0x9e3779b97f4a7c15ull : 0x7f4a7c159e3779b9ull) ^ pi) * 1099511628211ull;
                 }
-                for (const auto& [h, seenF] : seen)
-                    if (h == hash && seenF == f)
+                for (size_t c = 0; c < seenHash.size(); ++c)
+                    if (seenHash[c] == hash &&
+                        std::equal(f.begin(), f.end(),
+                                   seenF.begin() + static_cast<std::ptrdiff_t>(c * nParts)))
                         return;
-                seen.emplace_back(hash, f);
+                seenHash.push_back(hash);
+                seenF.insert(seenF.end(), f.begin(), f.end());
                 // Its moments at the quarter points; the envelope's extremes bound its Mx.
                 const auto at = [&](size_t i) {
                     double m = 0.0;
