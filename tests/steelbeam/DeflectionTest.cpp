@@ -217,5 +217,50 @@ TEST_F(Deflection, UnreadableLimitBecomesLOver360WithOneNotice)
     EXPECT_TRUE(s->MemberOK());
 }
 
+// The expression fields are read again whenever their texts, or the span they are held to, change
+// between two designs of the same beam: an unreadable text stops the design as it does the first
+// time, and a text corrected (or a span that takes a position again) lets the design run.
+TEST_F(Deflection, ExpressionFieldsReadAgainWhenTheyOrTheSpanChange)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    ASSERT_FALSE(s->HasUnreadInput());
+    ASSERT_TRUE(s->MemberOK());
+    const QStringList designed = s->PrintLines;
+
+    // A limit that cannot be read (division by 0): the design stops, naming it.
+    s->Data->SpanMaxDefXP = QStringLiteral("L/0");
+    run(b);
+    EXPECT_TRUE(s->HasUnreadInput());
+    EXPECT_TRUE(s->MemberFails());
+    EXPECT_TRUE(s->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"L/0\"")))
+        << qPrintable(s->PrintLines.join(QLatin1Char('\n')));
+    const QStringList stopped = s->PrintLines;
+    run(b); // the same again, unchanged
+    EXPECT_EQ(s->PrintLines, stopped);
+
+    // Corrected: the same design as before.
+    s->Data->SpanMaxDefXP = QStringLiteral("L/360");
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    EXPECT_EQ(s->PrintLines, designed);
+
+    // A restraint 5 m from R1 is inside a 6 m span, beyond a 4 m one: the span alone changes.
+    s->Data->RestCond = srcSome;
+    s->Data->RestXP[1] = QStringLiteral("5");
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    b->Loads().SetSpan(4);
+    run(b);
+    EXPECT_TRUE(s->HasUnreadInput());
+    EXPECT_TRUE(s->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"5\"")))
+        << qPrintable(s->PrintLines.join(QLatin1Char('\n')));
+    b->Loads().SetSpan(6);
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    EXPECT_TRUE(s->MemberOK());
+}
+
 } // namespace
 } // namespace vt
