@@ -4,6 +4,8 @@
 #include "../shell/PrintedFormula.h"
 #include "SteelBeamTestSupport.h"
 
+#include <utility>
+
 namespace vt
 {
 namespace
@@ -260,6 +262,20 @@ TEST_F(Deflection, ExpressionFieldsReadAgainWhenTheyOrTheSpanChange)
     run(b);
     EXPECT_FALSE(s->HasUnreadInput());
     EXPECT_TRUE(s->MemberOK());
+
+    // The same limit text over other lengths: each length its own limit (L/360 of 6 m, 3 m, 6 m).
+    const float EI = s->CBV.EI;
+    for (const auto& [len, limit] :
+         {std::pair{6.0f, "L/360 = 16.7 mm OK"}, std::pair{3.0f, "L/360 = 8.3 mm OK"},
+          std::pair{6.0f, "L/360 = 16.7 mm OK"}}) {
+        QString text = QStringLiteral("L/360");
+        s->PrintLines.clear();
+        s->ClearFailModes();
+        const float product = static_cast<float>(5.0 * EI / 1000.0); // 5 mm
+        s->CheckDeflection(text, 0, len, product, product);
+        EXPECT_NE(printLine(s, QString::fromLatin1(limit)), QString()) << limit;
+        EXPECT_TRUE(s->MemberOK());
+    }
 }
 
 } // namespace
