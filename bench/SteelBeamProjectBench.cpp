@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace
 {
 
@@ -94,17 +96,47 @@ void WriteProject(const QString& fn)
     p.items.SaveFile(fn);
 }
 
+// Reads the project and recalculates every item in list order, as opening a project does.
+void ReadAndRecalc(Project& p, const QString& fn)
+{
+    p.items.ReadProjectFile(fn);
+    ProcessCommandLines(p.items);
+    for (int i = 0; i < p.items.ItemCount(); ++i)
+        p.items.GetItem(i)->Refresh(0);
+}
+
+// Why the project read is not what the benchmark times (empty when it is): every one of the beams
+// read whole and given its steel calculation (a shear capacity found), no input left unread.
+std::string NotDesigned(Project& p)
+{
+    if (p.items.ItemCount() != kBeams)
+        return "the project read holds " + std::to_string(p.items.ItemCount()) + " items, not " +
+               std::to_string(kBeams);
+    for (int i = 0; i < p.items.ItemCount(); ++i) {
+        auto* b = dynamic_cast<TBeam*>(p.items.GetItem(i));
+        auto* s = b ? dynamic_cast<TStlBeam*>(b->StlBeam()) : nullptr;
+        if (!s || b->HasUnreadInput() || s->HasUnreadInput() || !(s->fQAShearCap > 0))
+            return "beam " + std::to_string(i + 1) + " is not designed";
+    }
+    return {};
+}
+
 void BM_ReadAndRecalcSteelBeams(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString fn = dir.filePath(QStringLiteral("steel.vt7"));
     WriteProject(fn);
+    {
+        Project p;
+        ReadAndRecalc(p, fn);
+        if (const std::string why = NotDesigned(p); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+    }
     for (auto _ : state) {
         Project p;
-        p.items.ReadProjectFile(fn);
-        ProcessCommandLines(p.items);
-        for (int i = 0; i < p.items.ItemCount(); ++i)
-            p.items.GetItem(i)->Refresh(0);
+        ReadAndRecalc(p, fn);
         benchmark::DoNotOptimize(p.items.ItemCount());
         // What was read and checked: the items and the steel beams with a steel calculation.
         int steel = 0;

@@ -9,8 +9,6 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -73,6 +71,19 @@ QString BlockStart(int n)
 QString SpacerLine()
 {
     return QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+}
+
+bool IsCheckTitleLine(QStringView line)
+{
+    if (line.size() >= 2 && line.at(0).unicode() == 0x1F)
+        line = line.sliced(2);
+    const QLatin1String head("<e>Check ");
+    if (!line.startsWith(head))
+        return false;
+    qsizetype k = head.size();
+    while (k < line.size() && line.at(k) >= QLatin1Char('0') && line.at(k) <= QLatin1Char('9'))
+        ++k;
+    return k > head.size() && k < line.size() && line.at(k) == QLatin1Char(':');
 }
 
 namespace
@@ -722,14 +733,13 @@ void TBaseConnect::KeepChecksTogether()
 {
     // Each check's title line starts a block kept on one page, from the title to the last line
     // before the next check's spacer: a page never ends with a check's title.
-    static const QRegularExpression title(QStringLiteral("^<e>Check \\d+:"));
     const auto text = [this](qsizetype i) {
         const QString& l = PrintLines.at(i);
         return l.size() >= 2 && l.at(0).unicode() == 0x1F ? l.mid(2) : l;
     };
     std::vector<qsizetype> titles;
     for (qsizetype i = 0; i < PrintLines.size(); ++i)
-        if (title.match(text(i)).hasMatch())
+        if (IsCheckTitleLine(PrintLines.at(i)))
             titles.push_back(i);
     for (std::size_t k = 0; k < titles.size(); ++k) {
         const qsizetype start = titles[k];

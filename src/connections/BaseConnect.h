@@ -168,6 +168,9 @@ QString BlockStart(int n);
 inline const QString kGovMark = QStringLiteral("<*> \u00AC");
 // The spacer line that opens every check.
 QString SpacerLine();
+// True when a print line is a check's title: "<e>Check ", one or more digits 0-9 and ":", after
+// the two characters of a block start when it has one.
+bool IsCheckTitleLine(QStringView line);
 
 // Working values of the shared checks, kept from the last Check for the report and for tests.
 struct TBeamBoltLineValues { // check 4: areas mm2, capacities kN

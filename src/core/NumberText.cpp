@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -85,6 +86,35 @@ std::string scaledDigits(double magnitude, int decimals)
     return n.empty() ? "0" : n;
 }
 
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// round(|value| x 10^decimals) as scaledDigits gives it, worked out without its digits for most
+// figures: |value| x 10^decimals below 1e9 and not within a millionth of a half. Its rounding to
+// 15 significant digits then moves it by less than 5e-7 and the product is good to 1e-7, so
+// neither can carry it across the half: it rounds as its digits do. Empty for any other figure.
+std::optional<std::uint64_t> quickUnits(double magnitude, int decimals)
+{
+    const double scaled = magnitude * kTens[decimals];
+    if (!(scaled < 1e9))
+        return std::nullopt;
+    const double units = std::floor(scaled);
+    if (!(std::fabs(scaled - units - 0.5) > 1e-6))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(scaled - units > 0.5 ? units + 1.0 : units);
+}
+
+// scaledDigits for decimals in [0, kMaxDecimals], through quickUnits where it answers.
+std::string unitDigits(double magnitude, int decimals)
+{
+    if (const std::optional<std::uint64_t> n = quickUnits(magnitude, decimals)) {
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof buf, *n);
+        return std::string(buf, res.ptr);
+    }
+    return scaledDigits(magnitude, decimals);
+}
+
 // The fixed-point text of value with the given separators (thousands 0 for none).
 QString fixedText(int decimals, double value, QChar decimalSep, QChar thousandSep)
 {
@@ -93,25 +123,31 @@ QString fixedText(int decimals, double value, QChar decimalSep, QChar thousandSe
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    std::string n = scaledDigits(std::fabs(value), decimals);
+    std::string n = unitDigits(std::fabs(value), decimals);
     if (n.size() < static_cast<std::size_t>(decimals) + 1)
         n.insert(0, static_cast<std::size_t>(decimals) + 1 - n.size(), '0');
     const bool allZero = n.find_first_not_of('0') == std::string::npos;
     const std::size_t intLen = n.size() - static_cast<std::size_t>(decimals);
 
-    QString r;
-    r.reserve(static_cast<qsizetype>(n.size() + n.size() / 3 + 3));
-    if (std::signbit(value) && !allZero)
-        r += QLatin1Char('-');
+    // The text's length is known before it is written: it is written in one piece.
+    const bool negative = std::signbit(value) && !allZero;
+    const bool grouped = thousandSep != QChar(0);
+    const std::size_t groups = grouped && intLen > 0 ? (intLen - 1) / 3 : 0;
+    const std::size_t length =
+        (negative ? 1 : 0) + intLen + groups + (decimals > 0 ? 1 : 0) + static_cast<std::size_t>(decimals);
+    QString r(static_cast<qsizetype>(length), Qt::Uninitialized);
+    QChar* out = r.data();
+    if (negative)
+        *out++ = QLatin1Char('-');
     for (std::size_t i = 0; i < intLen; ++i) {
-        if (thousandSep != QChar(0) && i > 0 && (intLen - i) % 3 == 0)
-            r += thousandSep;
-        r += QLatin1Char(n[i]);
+        if (grouped && i > 0 && (intLen - i) % 3 == 0)
+            *out++ = thousandSep;
+        *out++ = QLatin1Char(n[i]);
     }
     if (decimals > 0) {
-        r += decimalSep;
+        *out++ = decimalSep;
         for (std::size_t i = intLen; i < n.size(); ++i)
-            r += QLatin1Char(n[i]);
+            *out++ = QLatin1Char(n[i]);
     }
     return r;
 }
@@ -152,23 +188,13 @@ double FloatToDPValue(int decimals, double value)
     if (!std::isfinite(value))
         return value;
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    // Most figures: |value| x 10^decimals below 1e9 and not within a millionth of a half. Its
-    // rounding to 15 significant digits then moves it by less than 5e-7 and the product is good to
-    // 1e-7, so neither can carry it across the half: it rounds as its text does, and the whole
-    // number of units over the exact power of ten is the nearest double to the text, as reading
-    // the text gives it.
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    const double scaled = std::fabs(value) * kTens[decimals];
-    if (scaled < 1e9) {
-        const double units = std::floor(scaled);
-        if (std::fabs(scaled - units - 0.5) > 1e-6) {
-            const double n = scaled - units > 0.5 ? units + 1.0 : units;
-            if (n == 0.0)
-                return 0.0;
-            const double v = n / kTens[decimals];
-            return std::signbit(value) ? -v : v;
-        }
+    // The whole number of units over the exact power of ten is the nearest double to the text, as
+    // reading the text gives it.
+    if (const std::optional<std::uint64_t> units = quickUnits(std::fabs(value), decimals)) {
+        if (*units == 0)
+            return 0.0;
+        const double v = static_cast<double>(*units) / kTens[decimals];
+        return std::signbit(value) ? -v : v;
     }
     // The digits of fixedText, read back with "." before the last `decimals` of them.
     std::string n = scaledDigits(std::fabs(value), decimals);

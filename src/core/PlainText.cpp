@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace vt
@@ -144,6 +145,17 @@ public:
             super_ += shown;
         else
             run_ += shown;
+    }
+    // Characters of the text with no code, tab or power among them, in one piece.
+    void text(QStringView chars)
+    {
+        QString& to = script_ == 1 ? super_ : run_;
+        if (!symbol_) {
+            to += chars;
+            return;
+        }
+        for (QChar c : chars)
+            to += SymbolFontToUnicode(c);
     }
     void code(QChar c)
     {
@@ -301,47 +313,98 @@ QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs)
     else if (LineHasCode(s, QLatin1Char('}')))
         indent = std::abs(tabs[1].TabX);
 
-    s.replace(QLatin1String("<2>"), QString(QChar(kSuperTwo)));
-    s.replace(QLatin1String("<3>"), QString(QChar(kSuperThree)));
-    for (char d = '0'; d <= '9'; ++d) {
-        const QString code = QStringLiteral("<") + QLatin1Char(d) + QLatin1Char('>');
-        if (s.contains(code))
-            s.replace(code, QString(QChar(kPowerDigit0 + (d - '0'))));
+    // One pass over the line with its digit codes read as powers ("<2>" and "<3>" the superscripts,
+    // another "<d>" "^d"): no two such codes can overlap, and a mark put in makes no new code.
+    std::u16string t;
+    t.reserve(static_cast<std::size_t>(s.size()));
+    const QChar* const chars = s.constData();
+    const qsizetype size = s.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c == u'<' && i + 2 < size && chars[i + 2] == QLatin1Char('>')) {
+            const char16_t d = chars[i + 1].unicode();
+            if (d >= u'0' && d <= u'9') {
+                t += d == u'2' ? kSuperTwo : d == u'3' ? kSuperThree : char16_t(kPowerDigit0 + (d - u'0'));
+                i += 2;
+                continue;
+            }
+        }
+        t += c;
     }
 
     // A "<P>" hides the text after it up to the next code-like "<".
-    const qsizetype p = s.indexOf(QLatin1String("<P>"));
-    if (p >= 0) {
-        const qsizetype next = s.indexOf(QLatin1Char('<'), p + 3);
-        if (next >= 0)
-            s.remove(p, next - p);
+    if (const std::size_t p = t.find(u"<P>"); p != std::u16string::npos) {
+        if (const std::size_t next = t.find(u'<', p + 3); next != std::u16string::npos)
+            t.erase(p, next - p);
     }
 
-    s.replace(QLatin1String("<!>"), QString(kTabMark));
+    // "<!>" becomes the tab mark (in place: the text only shrinks).
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+        if (t[r] == u'<' && r + 2 < t.size() && t[r + 1] == u'!' && t[r + 2] == u'>') {
+            t[w++] = kTabMark.unicode();
+            r += 2;
+        } else {
+            t[w++] = t[r];
+        }
+    }
+    t.resize(w);
 
-    // Remaining codes go, each start position tested from the end in the text as changed so far;
-    // a code taken out is kept, in order, before the character that followed it.
-    std::vector<QString> before(static_cast<std::size_t>(s.size()) + 1);
-    for (qsizetype i = s.size() - 3; i >= 0; --i) {
-        if (!codeAt(s, i))
+    // Remaining codes go, each start position tested from the end in the text as changed so far; a
+    // code taken out is kept, in order, before the character that followed it. The text from the
+    // position tested to the end is a stack (its first character on top, the line's end at the
+    // bottom), so that taking a code out moves nothing else.
+    struct Kept {
+        char16_t c;
+        std::u16string codes; // the codes taken out before this character
+    };
+    std::vector<Kept> rest;
+    rest.reserve(t.size() + 1);
+    rest.push_back({0, {}}); // the line's end
+    for (std::size_t i = t.size(); i-- > 0;) {
+        rest.push_back({t[i], {}});
+        const std::size_t top = rest.size() - 1;
+        if (top < 3 || rest[top].c != u'<' || rest[top - 2].c != u'>' ||
+            !IsMarkupCodeChar(QChar(rest[top - 1].c)))
             continue;
-        const auto k = static_cast<std::size_t>(i);
-        before[k] += before[k + 1] + before[k + 2] + s[i + 1] + before[k + 3];
-        before.erase(before.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                     before.begin() + static_cast<std::ptrdiff_t>(k) + 4);
-        s.remove(i, 3);
+        std::u16string codes = std::move(rest[top].codes);
+        codes += rest[top - 1].codes;
+        codes += rest[top - 2].codes;
+        codes += rest[top - 1].c;
+        codes += rest[top - 3].codes;
+        rest[top - 3].codes = std::move(codes);
+        rest.resize(top - 2);
     }
+    // The text goes to the joiner a run at a time, each run ending at a code, a tab or a power.
     FieldJoiner joiner(tabs, indent);
-    for (qsizetype i = 0; i <= s.size(); ++i) {
-        for (QChar c : before[static_cast<std::size_t>(i)])
-            joiner.code(c);
-        if (i == s.size())
+    std::u16string run;
+    const auto flush = [&] {
+        if (!run.empty())
+            joiner.text(QStringView(run.data(), static_cast<qsizetype>(run.size())));
+        run.clear();
+    };
+    char16_t previous = 0;
+    for (std::size_t k = rest.size(); k-- > 0;) {
+        if (!rest[k].codes.empty()) {
+            flush();
+            for (const char16_t code : rest[k].codes)
+                joiner.code(QChar(code));
+        }
+        if (k == 0)
             break;
-        if (s[i] == kTabMark)
+        const char16_t c = rest[k].c;
+        if (c == kTabMark.unicode()) {
+            flush();
             joiner.tab();
-        else if (s[i].unicode() != kMarkupBreak || i == 0 || s[i - 1] != QLatin1Char('<'))
-            joiner.text(s[i]); // a quoted text's "<" drops its markup break (ReportQuoted)
+        } else if (isSuperscriptMark(QChar(c))) {
+            flush();
+            joiner.text(QChar(c));
+        } else if (c != kMarkupBreak || k + 1 == rest.size() || previous != u'<') {
+            run += c; // a quoted text's "<" drops its markup break (ReportQuoted)
+        }
+        previous = c;
     }
+    flush();
     return joiner.result();
 }
 

@@ -14,9 +14,11 @@
 #include <string>
 #include <string_view>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 void showBox(const QString& title, const QString& text, const QString& footer,
              PromptIcon icon = PromptIcon::Error)
@@ -29,8 +31,14 @@ void showBox(const QString& title, const QString& text, const QString& footer,
     Prompts().taskMessage(a);
 }
 
-bool lessCI(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
-bool equalCI(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+bool lessCI(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+bool equalCI(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 // Case-insensitive text order over a set of keys. When every key is ASCII, case-insensitive
 // comparison is byte comparison of the lower-cased keys, which are made once; otherwise every
@@ -89,6 +97,7 @@ TSteelCatalogue::~TSteelCatalogue() = default;
 void TSteelCatalogue::Clear()
 {
     list_.clear();
+    forgetNameIndex();
     firstSec_ = {};
     firstSecIdx_ = {-1, -1, -1, -1};
     codes_.clear();
@@ -102,7 +111,8 @@ QString TSteelCatalogue::DefaultDataFile() const
 {
     if (!defaultFile_.isEmpty())
         return defaultFile_;
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString dir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return QDir(dir).filePath(QString::fromLatin1(kDefaultSteelDataFileName));
 }
 
@@ -118,10 +128,11 @@ void TSteelCatalogue::LoadSteelDataFile(QString& path, const SteelLoadProgress& 
                     QStringLiteral("The file shown below was not found. Retrying using file ") + def, path);
             path = def;
         } else {
-            showBox(QStringLiteral("Error loading steel section data"),
-                    QStringLiteral("The file shown below was not found.The data file name can be changed in the "
-                                   "Configuration, User Setup dialog."),
-                    path);
+            showBox(
+                QStringLiteral("Error loading steel section data"),
+                QStringLiteral("The file shown below was not found.The data file name can be changed in the "
+                               "Configuration, User Setup dialog."),
+                path);
         }
         return;
     }
@@ -143,16 +154,18 @@ void TSteelCatalogue::LoadSteelDataFile(QString& path, const SteelLoadProgress& 
     if (rejected_ > 0 || filledIn_ > 0) {
         QString text;
         if (rejected_ > 0)
-            text += QStringLiteral("%1 line(s) of the steel data file were rejected: a dimension or property "
-                                   "(D, B, t, T, A, Ix, Iy, rx, ry, Zx, Sx) was not greater than 0, or a CHS had "
-                                   "B different from D.")
-                        .arg(rejected_);
+            text +=
+                QStringLiteral("%1 line(s) of the steel data file were rejected: a dimension or property "
+                               "(D, B, t, T, A, Ix, Iy, rx, ry, Zx, Sx) was not greater than 0, or a CHS had "
+                               "B different from D.")
+                    .arg(rejected_);
         if (filledIn_ > 0) {
             if (!text.isEmpty())
                 text += QLatin1Char(' ');
-            text += QStringLiteral("The buckling parameter u or torsional index x was missing for %1 section(s) "
-                                   "and has been filled in (u by BS 5950-1 B.2.3, or 0.9; x = D/T).")
-                        .arg(filledIn_);
+            text +=
+                QStringLiteral("The buckling parameter u or torsional index x was missing for %1 section(s) "
+                               "and has been filled in (u by BS 5950-1 B.2.3, or 0.9; x = D/T).")
+                    .arg(filledIn_);
         }
         showBox(QStringLiteral("Steel data file warning"), text, QStringLiteral("File: ") + path,
                 PromptIcon::Warning);
@@ -160,14 +173,16 @@ void TSteelCatalogue::LoadSteelDataFile(QString& path, const SteelLoadProgress& 
     if (!loaded_) {
         if (differsFromDefault && QFileInfo::exists(def)) {
             showBox(QStringLiteral("Error loading steel section data"),
-                    QStringLiteral("The file shown below was found but contains no valid data. Retrying using file ") +
+                    QStringLiteral(
+                        "The file shown below was found but contains no valid data. Retrying using file ") +
                         def,
                     path);
             path = def;
         } else {
             showBox(QStringLiteral("Error loading steel section data"),
-                    QStringLiteral("The file shown below was found but contains no valid data. The data file name "
-                                   "can be changed in the Configuration, User Setup dialog."),
+                    QStringLiteral(
+                        "The file shown below was found but contains no valid data. The data file name "
+                        "can be changed in the Configuration, User Setup dialog."),
                     path);
         }
     }
@@ -183,6 +198,7 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
         const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
         codes_.clear();
         list_.clear();
+        forgetNameIndex();
         rejected_ = filledIn_ = 0;
 
         // Lines end at LF; a CR, like every blank and tab, is stripped from the line. Windows-1252
@@ -254,7 +270,8 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
         }
 
         if (list_.empty()) {
-            showBox(QStringLiteral("Steel data file error"), QStringLiteral("This file does not contain valid steel data"),
+            showBox(QStringLiteral("Steel data file error"),
+                    QStringLiteral("This file does not contain valid steel data"),
                     QStringLiteral("File: ") + path);
             return true;
         }
@@ -262,9 +279,10 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
         advanceAtLoad_ = SteelAdvanceNames();
         return true;
     } catch (const std::exception& ex) {
-        showBox(QStringLiteral("Error reading steel data file"), QStringLiteral("Cannot access steel data file ") + path,
-                QString::fromUtf8(ex.what()));
+        showBox(QStringLiteral("Error reading steel data file"),
+                QStringLiteral("Cannot access steel data file ") + path, QString::fromUtf8(ex.what()));
         list_.clear();
+        forgetNameIndex();
         firstSec_ = {};
         return false;
     }
@@ -272,6 +290,7 @@ bool TSteelCatalogue::readFile(const QString& path, const SteelLoadProgress& pro
 
 void TSteelCatalogue::buildChains()
 {
+    forgetNameIndex();
     for (std::size_t i = 0; i < list_.size(); ++i)
         list_[i]->SetIdxNo(int(i));
     // Keys of the weight, depth and table orders.
@@ -320,9 +339,55 @@ QString TSteelCatalogue::advanceForm(const QString& name) const
     return s;
 }
 
+namespace
+{
+
+// The text lower-cased into `out` when it is all ASCII (for ASCII texts a case-insensitive
+// comparison is a comparison of these); false otherwise.
+bool asciiLower(const QString& text, std::string& out)
+{
+    out.clear();
+    out.reserve(std::size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        out += static_cast<char>(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<int> TSteelCatalogue::indexedPosition(const QString& key) const
+{
+    if (!nameIndexBuilt_ || nameIndexGeneration_ != TBaseStlSection::NamesGeneration()) {
+        nameIndex_.clear();
+        nameIndexUsable_ = true;
+        std::string lower;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            if (!asciiLower(list_[i]->Name(), lower)) {
+                nameIndexUsable_ = false;
+                nameIndex_.clear();
+                break;
+            }
+            nameIndex_.emplace(lower, int(i)); // the first of equal names is kept
+        }
+        nameIndexBuilt_ = true;
+        nameIndexGeneration_ = TBaseStlSection::NamesGeneration();
+    }
+    std::string lower;
+    if (!nameIndexUsable_ || !asciiLower(key, lower))
+        return std::nullopt;
+    const auto it = nameIndex_.find(lower);
+    return it == nameIndex_.end() ? -1 : it->second;
+}
+
 TStlSection* TSteelCatalogue::FindSection(const QString& name) const
 {
     const QString key = advanceForm(name);
+    if (const std::optional<int> at = indexedPosition(key))
+        return *at < 0 ? nullptr : list_[std::size_t(*at)].get();
     for (const auto& s : list_)
         if (equalCI(s->Name(), key))
             return s.get();
@@ -390,13 +455,37 @@ void LoadSteelDataFile(QString& path, const SteelLoadProgress& progress)
 {
     SteelCatalogue().LoadSteelDataFile(path, progress);
 }
-int SectionCount() { return SteelCatalogue().SectionCount(); }
-TStlSection* SectionAt(int index) { return SteelCatalogue().SectionAt(index); }
-TStlSection* FindSection(const QString& name) { return SteelCatalogue().FindSection(name); }
-int SectionIndexOf(const QString& name) { return SteelCatalogue().SectionIndexOf(name); }
-TStlSection* FindSec(QChar code, int n, TStlOrder order) { return SteelCatalogue().FindSec(code, n, order); }
-TStlSection* DefaultBeamSection() { return SteelCatalogue().DefaultBeamSection(); }
-void ZapSectionNames() { SteelCatalogue().ZapSectionNames(); }
-QStringList BarDataHeader(QChar code, TStlOrder order) { return SteelCatalogue().BarDataHeader(code, order); }
+int SectionCount()
+{
+    return SteelCatalogue().SectionCount();
+}
+TStlSection* SectionAt(int index)
+{
+    return SteelCatalogue().SectionAt(index);
+}
+TStlSection* FindSection(const QString& name)
+{
+    return SteelCatalogue().FindSection(name);
+}
+int SectionIndexOf(const QString& name)
+{
+    return SteelCatalogue().SectionIndexOf(name);
+}
+TStlSection* FindSec(QChar code, int n, TStlOrder order)
+{
+    return SteelCatalogue().FindSec(code, n, order);
+}
+TStlSection* DefaultBeamSection()
+{
+    return SteelCatalogue().DefaultBeamSection();
+}
+void ZapSectionNames()
+{
+    SteelCatalogue().ZapSectionNames();
+}
+QStringList BarDataHeader(QChar code, TStlOrder order)
+{
+    return SteelCatalogue().BarDataHeader(code, order);
+}
 
 } // namespace vt

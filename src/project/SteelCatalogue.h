@@ -18,11 +18,16 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
-namespace vt {
+namespace vt
+{
 
 // Progress of a load: line index and line count. The loader never processes events itself;
 // a window may repaint from here.
@@ -30,7 +35,8 @@ using SteelLoadProgress = std::function<void(int line, int count)>;
 
 // The default steel data file name, in the program folder: kDefaultSteelDataFileName (core/Settings.h).
 
-class TSteelCatalogue {
+class TSteelCatalogue
+{
 public:
     TSteelCatalogue();
     ~TSteelCatalogue();
@@ -72,6 +78,15 @@ private:
     bool readFile(const QString& path, const SteelLoadProgress& progress);
     void buildChains();
     QString advanceForm(const QString& name) const;
+    // The position of the first section named `key` (compared as FindSection compares names),
+    // from an index of the names; nullopt when the index cannot answer (a name or the key not
+    // ASCII), and the names are then searched one by one.
+    std::optional<int> indexedPosition(const QString& key) const;
+    void forgetNameIndex()
+    {
+        nameIndexBuilt_ = false;
+        nameIndex_.clear();
+    }
 
     std::vector<std::unique_ptr<TStlSection>> list_; // sorted by name, IdxNo = position
     std::array<TStlSection*, 4> firstSec_{};
@@ -82,6 +97,12 @@ private:
     bool advanceAtLoad_ = false;
     int defBeam_ = -1, defColumn_ = -1, defSplice_ = -1;
     int rejected_ = 0, filledIn_ = 0;
+    // The names lower-cased (all ASCII) with the first position of each, built when first asked
+    // after a load or after any section's name was cleared.
+    mutable std::unordered_map<std::string, int> nameIndex_;
+    mutable bool nameIndexUsable_ = false;
+    mutable bool nameIndexBuilt_ = false;
+    mutable std::uint64_t nameIndexGeneration_ = 0;
 };
 
 // The program-wide catalogue and the lookups on it.
@@ -95,8 +116,14 @@ TStlSection* FindSec(QChar code, int n, TStlOrder order);
 TStlSection* DefaultBeamSection();
 // A section named in a project file that the tables do not hold is refused with this reason, and
 // the member then names no section but this.
-inline QString NotInSectionTablesReason() { return QStringLiteral("is not in the section tables"); }
-inline QString NotDesignedSectionName() { return QStringLiteral("Not designed"); }
+inline QString NotInSectionTablesReason()
+{
+    return QStringLiteral("is not in the section tables");
+}
+inline QString NotDesignedSectionName()
+{
+    return QStringLiteral("Not designed");
+}
 void ZapSectionNames();
 QStringList BarDataHeader(QChar code, TStlOrder order);
 

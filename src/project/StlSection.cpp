@@ -14,9 +14,11 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 double readNumber(const QString& field)
 {
@@ -67,7 +69,10 @@ QString decodeField(std::string_view f)
     return QString::fromLatin1(f.data(), qsizetype(f.size())); // ASCII reads the same either way
 }
 
-bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
+bool positive(float v)
+{
+    return std::isfinite(v) && v > 0.0f;
+}
 
 QString dotFixed(double v, int decimals)
 {
@@ -250,10 +255,10 @@ void TBaseStlSection::SetSecCode(QChar code)
 void TBaseStlSection::CheckAdvance()
 {
     // Sections of the Advance range only (Tata Steel), by designation.
-    static const char* const kB[] = {"406x140x53", "406x178x85",  "457x191x106", "457x191x133",
-                                     "457x191x161", "533x165x66", "533x165x75",  "533x165x85",
+    static const char* const kB[] = {"406x140x53",  "406x178x85",  "457x191x106", "457x191x133",
+                                     "457x191x161", "533x165x66",  "533x165x75",  "533x165x85",
                                      "533x210x138", "533x312x150", "533x312x182", "533x312x219",
-                                     "533x312x273", "610x178x82", "610x178x92",  "610x178x100"};
+                                     "533x312x273", "610x178x82",  "610x178x92",  "610x178x100"};
     static const char* const kC[] = {"152x152x44",  "152x152x51",  "203x203x100", "203x203x113",
                                      "203x203x114", "203x203x127", "203x203x128"};
     fIsAdvance = false;
@@ -267,8 +272,19 @@ void TBaseStlSection::CheckAdvance()
     }
 }
 
+namespace
+{
+std::uint64_t namesGeneration = 0;
+} // namespace
+
+std::uint64_t TBaseStlSection::NamesGeneration()
+{
+    return namesGeneration;
+}
+
 void TBaseStlSection::ZapName()
 {
+    ++namesGeneration;
     fExtendedName = {};
     fCheckListName.clear();
     fLongName.clear();
@@ -278,7 +294,10 @@ void TBaseStlSection::ZapName()
 // ---------------------------------------------------------------------------------------------
 // Names
 
-QString TBaseStlSection::thicknessText(float v) { return SteelTrimStr(v); }
+QString TBaseStlSection::thicknessText(float v)
+{
+    return SteelTrimStr(v);
+}
 
 QString TBaseStlSection::Name()
 {
@@ -336,7 +355,8 @@ QString TBaseStlSection::ExtendedName(TStlGrade grade)
         s.replace(QLatin1String("HYS"), QLatin1String("CF SHS"));
         s.replace(QLatin1String("HYR"), QLatin1String("CF RHS"));
     }
-    s += QStringLiteral("<->") + (grade == TStlGrade::S355 ? QStringLiteral("  S355") : QStringLiteral("  S275"));
+    s += QStringLiteral("<->") +
+         (grade == TStlGrade::S355 ? QStringLiteral("  S355") : QStringLiteral("  S275"));
     if (fIsEuroI || fIsHollow)
         s += QStringLiteral("<-><I>  (") + SteelMagnitudeStr(Wt) + QStringLiteral("kg/m)");
     if (SteelAdvanceNames()) {
@@ -363,7 +383,10 @@ QString TBaseStlSection::WeightStr() const
 }
 
 // Fixed-point keys: text order equals numeric order for the catalogue's values.
-QString TBaseStlSection::SortNameWeight() const { return dotFixed(double(CSA) + 1000.0, 1); }
+QString TBaseStlSection::SortNameWeight() const
+{
+    return dotFixed(double(CSA) + 1000.0, 1);
+}
 
 QString TBaseStlSection::SortNameDepth() const
 {

@@ -23,7 +23,8 @@
 #include <memory>
 #include <string_view>
 
-namespace vt {
+namespace vt
+{
 
 // A column of the bar-data table (BarDataHeaderLine) as a viewer shows it: a caption that names
 // the quantity with its unit ("rx cm" for the file's "ix", "Ix cm⁴" for "Ix") and a description
@@ -34,7 +35,8 @@ struct BarDataColumn {
 };
 BarDataColumn BarDataColumnOf(const QString& key);
 
-class TBaseStlSection {
+class TBaseStlSection
+{
 public:
     TBaseStlSection() = default;
     virtual ~TBaseStlSection() = default;
@@ -42,27 +44,27 @@ public:
     TBaseStlSection& operator=(const TBaseStlSection&) = delete;
 
     // Fields from the data file, in file order.
-    QString SecFamily; // the family field, double quotes removed
-    QString NomD;      // nominal depth designation ('_' read as a blank)
-    QString NomW;      // nominal width designation
-    QString NomWt;     // nominal mass designation, rounded to a whole number
-    float Wt = 0;      // kg/m = A x 0.785
-    float Depth = 0;   // D, mm (outside diameter of a CHS)
-    float Width = 0;   // B, mm
-    float WebT = 0;    // t, mm (wall thickness of hollow sections)
-    float FlangeT = 0; // T, mm
-    float IMajor = 0, IMinor = 0;        // Ix, Iy, cm4
-    float SMajor = 0, SMinor = 0;        // Sx, Sy, cm3 (Sy is not in the file)
-    float ZMajor = 0;                    // Zx, cm3
-    float RadMajor = 0, RadMinor = 0;    // rx, ry, cm
+    QString SecFamily;                      // the family field, double quotes removed
+    QString NomD;                           // nominal depth designation ('_' read as a blank)
+    QString NomW;                           // nominal width designation
+    QString NomWt;                          // nominal mass designation, rounded to a whole number
+    float Wt = 0;                           // kg/m = A x 0.785
+    float Depth = 0;                        // D, mm (outside diameter of a CHS)
+    float Width = 0;                        // B, mm
+    float WebT = 0;                         // t, mm (wall thickness of hollow sections)
+    float FlangeT = 0;                      // T, mm
+    float IMajor = 0, IMinor = 0;           // Ix, Iy, cm4
+    float SMajor = 0, SMinor = 0;           // Sx, Sy, cm3 (Sy is not in the file)
+    float ZMajor = 0;                       // Zx, cm3
+    float RadMajor = 0, RadMinor = 0;       // rx, ry, cm
     float WarpConstIw = 0, TorsConstIt = 0; // not in the file
     std::uint32_t SizeIdx = 0;
-    float RootRad = 0;       // r, mm
-    float DBF = 0;           // d, depth between fillets, mm
-    float CSA = 0;           // A, cm2
-    float BuckP = 0;         // buckling parameter u
-    float TorsIdx = 0;       // torsional index x
-    float CentroidFmWeb = 0; // centroid from the back of a channel's web, cm
+    float RootRad = 0;                      // r, mm
+    float DBF = 0;                          // d, depth between fillets, mm
+    float CSA = 0;                          // A, cm2
+    float BuckP = 0;                        // buckling parameter u
+    float TorsIdx = 0;                      // torsional index x
+    float CentroidFmWeb = 0;                // centroid from the back of a channel's web, cm
     std::array<TBaseStlSection*, 4> Next{}; // by TStlOrder; the soCheck element stays null
 
     // Parses one data line (blanks already stripped, any ">" marker already cut off). Returns
@@ -78,6 +80,8 @@ public:
     void CheckAdvance();
     void SetSecCode(QChar code);
     void ZapName();
+    // Counts every ZapName of any section: a name found before is the same while it stands.
+    static std::uint64_t NamesGeneration();
 
     int IdxNo() const { return fIdxNo; }
     void SetIdxNo(int i) { fIdxNo = i; }
@@ -184,7 +188,8 @@ private:
 };
 
 // The design layer of a section to BS 5950-1:2000. Created only as one of its subclasses.
-class TStlSection : public TBaseStlSection {
+class TStlSection : public TBaseStlSection
+{
 public:
     // Stress ratios of 3.5.5 for an axial load F (kN, compression positive).
     float r1(TStlGrade grade, float load);
@@ -196,7 +201,7 @@ public:
     TSectClass WebClass(TStlGrade grade, float axialLoad, bool axialOnly);
     TSectClass FlangeClass(TStlGrade grade);
     TSectClass BeamClass(TStlGrade grade) { return GetBeamClass(grade); }
-    float b();            // flange width used for classification, mm
+    float b(); // flange width used for classification, mm
     float FlangeSR();
     float WebSR() { return GetWebSR(); }
     // Axial load (kN) at which the web becomes slender.

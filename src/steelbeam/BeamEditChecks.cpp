@@ -1,6 +1,7 @@
 #include "steelbeam/BeamEditChecks.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberLocale.h"
 #include "core/TypedNumber.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
@@ -365,6 +366,41 @@ std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, dou
     for (const char* key : {"CantEffL1", "CantEffL2", "UserEffL", "SpanMaxDef", "CantMaxDef1", "CantMaxDef2"})
         f.EmptyWhenRead.insert(QString::fromLatin1(key));
     return steelExprProblems(f, spanM, false);
+}
+
+SteelExprProblemsMemo::Inputs SteelExprProblemsMemo::inputsOf(const TBeamSteelData& d, double spanM)
+{
+    Inputs in;
+    in.texts = {d.CantR1EffLXP, d.CantR2EffLXP,   d.RestXP[1],     d.RestXP[2],
+                d.RestXP[3],    d.RestXP[4],      d.RestXP[5],     d.UserEffLXP,
+                d.SpanMaxDefXP, d.CantR1MaxDefXP, d.CantR2MaxDefXP};
+    in.restraint = static_cast<int>(d.RestCond);
+    in.spanM = spanM;
+    in.decimalSeparator = CurrentNumberLocale().decimalSeparator;
+    in.thousandSeparator = CurrentNumberLocale().thousandSeparator;
+    return in;
+}
+
+const std::vector<PageFieldProblem>& SteelExprProblemsMemo::Problems(const TBeamSteelData& d, double spanM)
+{
+    Inputs in = inputsOf(d, spanM);
+    if (fInputs && *fInputs == in)
+        return fProblems;
+    // The readings of the last beams asked, most recent last.
+    constexpr std::size_t kShared = 32;
+    thread_local std::vector<std::pair<Inputs, std::vector<PageFieldProblem>>> shared;
+    const auto found =
+        std::find_if(shared.rbegin(), shared.rend(), [&in](const auto& entry) { return entry.first == in; });
+    if (found != shared.rend()) {
+        fProblems = found->second;
+    } else {
+        fProblems = SteelDataExprProblems(d, spanM);
+        if (shared.size() == kShared)
+            shared.erase(shared.begin());
+        shared.emplace_back(in, fProblems);
+    }
+    fInputs = std::move(in);
+    return fProblems;
 }
 
 namespace

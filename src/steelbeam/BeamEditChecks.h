@@ -42,6 +42,8 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace vt
@@ -99,6 +101,29 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM);
 std::vector<PageFieldProblem> SteelExprFieldProblems(const SteelPageFields& f, double spanM);
 // The same of a beam's steel data as stored (a project file read, or the editor's last Apply).
 std::vector<PageFieldProblem> SteelDataExprProblems(const TBeamSteelData& d, double spanM);
+// SteelDataExprProblems of one beam, read again only when what it reads has changed: the texts of
+// the expression fields, the restraint choice, the span and the locale's separators. A beam asks at
+// every recalculation and selection; its texts change only when they are edited or read. The
+// answer depends on nothing else, so beams with the same texts and span share one reading (the
+// last few readings are kept).
+class SteelExprProblemsMemo
+{
+public:
+    const std::vector<PageFieldProblem>& Problems(const TBeamSteelData& d, double spanM);
+
+private:
+    struct Inputs {
+        double spanM = 0.0;
+        int restraint = 0;
+        QChar decimalSeparator;
+        QChar thousandSeparator;
+        std::array<QString, 11> texts;
+        bool operator==(const Inputs&) const = default;
+    };
+    static Inputs inputsOf(const TBeamSteelData& d, double spanM);
+    std::optional<Inputs> fInputs;
+    std::vector<PageFieldProblem> fProblems;
+};
 // ownerId: the beam's item number (a reaction may be brought forward from an earlier item only).
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId);
 PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spanM);

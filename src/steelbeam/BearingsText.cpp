@@ -11,10 +11,13 @@ namespace
 
 constexpr int kMostExtraDecimals = 6;
 
-// The value a reader takes from v printed with `decimals` decimals.
+// The value a reader takes from v printed with `decimals` decimals (worked out without the text
+// for a finite v).
 double printedValue(double v, int decimals)
 {
-    return FloatToDotStr(decimals, false, v).toDouble();
+    if (!std::isfinite(v))
+        return FloatToDotStr(decimals, false, v).toDouble();
+    return FloatToDPValue(decimals, v);
 }
 
 } // namespace

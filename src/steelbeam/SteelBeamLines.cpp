@@ -971,7 +971,9 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     } else {
         ts << QStringLiteral("bi0[unrestrained]");
     }
-    if (Chk && d.StlSecIdx() >= 0) {
+    // A beam set to check its section names it from the moment it is chosen, calculated or not:
+    // the reader refuses a checked beam without it.
+    if ((Chk || d.SSort == TStlOrder::soCheck) && d.StlSecIdx() >= 0) {
         TStlSection* sec = ThisStl();
         ts << QStringLiteral("bn [use section]=") +
                   d.Refused.AsRead(QStringLiteral("bn"), sec ? sec->Name() : QString());

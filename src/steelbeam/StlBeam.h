@@ -14,6 +14,7 @@
 
 #include "core/UserPrompts.h"
 #include "steelbeam/BaseStlBeam.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/LtbCheck.h"
 #include "steelbeam/SpanSegments.h"
 
@@ -169,6 +170,8 @@ private:
     // Why none passed where web openings stopped the search (each opening named); empty otherwise.
     QStringList fNoneSuitableWhy;
     bool fRestraintsReady = false; // EvalParams has run
+    // The expression fields read once per change of their texts or the span.
+    SteelExprProblemsMemo fExprProblems;
     struct TNotice {
         bool flash = false;
         TaskMessageArgs args; // a flash: title and text are its two lines

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace vt
 {
@@ -38,6 +39,48 @@ QString ratioText(float r, double limitRatio = std::nan(""))
     return {};
 }
 
+// A limit's expression with its length put in ("1000*6.000/360") and the value it evaluates to
+// cleanly (a formula read as written, no error), kept so that the same text is evaluated once per
+// locale however many sections and passes ask for it.
+struct KeptLimit {
+    QString text;
+    QChar decimalSeparator, thousandSeparator;
+    double value = 0;
+};
+
+std::vector<KeptLimit>& keptLimits()
+{
+    thread_local std::vector<KeptLimit> kept;
+    return kept;
+}
+
+// As ClearLastEvalError and EvaluateExpression(X) would leave it: the value when X was read cleanly
+// before (the text is left as it is and no error is set), else nothing.
+std::optional<double> keptLimitValue(const QString& X)
+{
+    const NumberLocale& loc = CurrentNumberLocale();
+    for (const KeptLimit& k : keptLimits())
+        if (k.decimalSeparator == loc.decimalSeparator && k.thousandSeparator == loc.thousandSeparator &&
+            k.text == X) {
+            ClearLastEvalError();
+            return k.value;
+        }
+    return std::nullopt;
+}
+
+// Keeps X's value when it was read cleanly: a formula (no plain number that may be refused with a
+// message), not rewritten by a correction, no error.
+void keepLimitValue(const QString& X, const QString& X0, double value)
+{
+    if (X != X0 || !LastEvalError().ok || !IsFormulaText(X0))
+        return;
+    std::vector<KeptLimit>& kept = keptLimits();
+    if (kept.size() == 16)
+        kept.erase(kept.begin());
+    kept.push_back(
+        {X0, CurrentNumberLocale().decimalSeparator, CurrentNumberLocale().thousandSeparator, value});
+}
+
 } // namespace
 
 QString DeflectionLimitExpr(const QString& Limit, float Len)
@@ -55,8 +98,11 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len)
     QString X = DeflectionLimitExpr(Limit, Len);
     const QString X0 = X;
     EvalNoDialogScope quiet;
+    if (const std::optional<double> kept = keptLimitValue(X0))
+        return std::isfinite(*kept) ? kept : std::nullopt;
     ClearLastEvalError();
     const double a = EvaluateExpression(X, static_cast<int>(X.size()) + 10);
+    keepLimitValue(X, X0, a);
     if (X != X0 || (!LastEvalError().ok && LastEvalError().errorCode >= 0) || !std::isfinite(a))
         return std::nullopt;
     return a;
@@ -77,8 +123,13 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         std::optional<EvalNoDialogScope> quiet;
         if (!fCheckAll)
             quiet.emplace();
-        ClearLastEvalError();
-        a = EvaluateExpression(X, static_cast<int>(X.size()) + 10);
+        if (const std::optional<double> kept = keptLimitValue(X0)) {
+            a = *kept;
+        } else {
+            ClearLastEvalError();
+            a = EvaluateExpression(X, static_cast<int>(X.size()) + 10);
+            keepLimitValue(X, X0, a);
+        }
         bad = X != X0 || (!LastEvalError().ok && LastEvalError().errorCode >= 0);
     }
     if (bad) {

@@ -412,7 +412,7 @@ bool TStlBeam::stopOnUnreadInputs()
     // The expression fields (effective lengths, restraint positions, deflection limits) are held to
     // the editor's ranges before any is evaluated: a text that cannot be read, a "?" left for
     // correction or a value outside its range stops the beam instead of being read as another.
-    for (const PageFieldProblem& p : SteelDataExprProblems(*Data, Loads->Span())) {
+    for (const PageFieldProblem& p : fExprProblems.Problems(*Data, Loads->Span())) {
         QString field = p.field;
         if (field.size() > 1 && field.at(1).isLower())
             field[0] = field.at(0).toLower();

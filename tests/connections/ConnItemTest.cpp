@@ -260,5 +260,51 @@ TEST_F(ConnTest, DetailsOrSummaryInTheReportWindow)
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Connection editor"));
 }
 
+// A check's title starts a block kept on one page: "<e>Check ", digits 0-9 and ":" at the start of
+// the line (after a block start's two characters); nothing else is a title.
+TEST_F(ConnTest, CheckTitlesKeptWithTheirBodies)
+{
+    struct Row {
+        const char* line;
+        bool title;
+    } const rows[] = {
+        {"<e>Check 1: Bolt group shear", true},
+        {"<e>Check 10:", true},
+        {"\x1F\x05<e>Check 3: Cleat shear", true}, // block start already given
+        {"\x1F", false},
+        {"<e>Check : no number", false},
+        {"<e>Check 1 no colon", false},
+        {"<e>Check 1", false},
+        {"<e>Check x1:", false},
+        {"<e>Check 1x:", false},
+        {" <e>Check 1:", false},
+        {"<e>check 1:", false},
+        {"Check 1:", false},
+        {"<e>Check \xD9\xA1:", false}, // an Arabic-Indic digit is no digit 0-9
+        {"\x1F\x05\x1F\x05<e>Check 1:", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(IsCheckTitleLine(QString::fromUtf8(r.line)), r.title) << r.line;
+
+    // In a report a title with a body opens a block that runs to the body's end, short of the
+    // next title.
+    auto c = Cleats();
+    c->Data.ConnLoad = 50;
+    ASSERT_TRUE(c->Check());
+    const QStringList& lines = c->PrintLines;
+    int blocks = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!IsCheckTitleLine(lines[i]) || lines[i].at(0).unicode() != 0x1F)
+            continue;
+        ++blocks;
+        const qsizetype n = lines[i].at(1).unicode();
+        ASSERT_GT(n, 1) << lines[i].toStdString();
+        ASSERT_LE(i + n, lines.size());
+        for (qsizetype k = i + 1; k < i + n; ++k)
+            EXPECT_FALSE(IsCheckTitleLine(lines[k])) << lines[k].toStdString();
+    }
+    EXPECT_GE(blocks, 5);
+}
+
 } // namespace
 } // namespace vt::test

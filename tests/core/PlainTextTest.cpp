@@ -66,6 +66,17 @@ TEST_P(PlainText, MarkupToPlainText)
         {"<I>    </>*<\\> RHS", "    * RHS"}, // a raised footnote mark is no power
         {"<<>>", "<"},                        // codes are taken out from the end of the line
         {"<<b>>", "<>"},
+        // A code taken out can close up one more before it, which goes too.
+        {"<<<e>>>", "<"},
+        {"<<e>2>", ""},            // "<2>" closed up after the powers were read is a code
+        {"<2<2>>", "<2\xC2\xB2>"}, // the power is read once, left to right
+        {"<<!>>", "< >"},
+        {"<P>a<<e>>b", "<>b"},
+        {"x<\xE2\x81\xA0"
+         "b",
+         "x<b"}, // a quoted text's "<" drops its markup break
+        {"\xE2\x81\xA0<e>b", "\xE2\x81\xA0"
+                             "b"},
         {"ab", "ab"},
         {"<b>", ""},
         {"<x>", "<x>"},

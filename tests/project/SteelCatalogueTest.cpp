@@ -203,8 +203,32 @@ TEST(SteelCatalogueLookupTest, AdvanceNamesAtLoad)
     ASSERT_NE(ub, nullptr);
     EXPECT_EQ(const_cast<TStlSection*>(ub)->Name(), QStringLiteral("127x76x13 UKB"));
     EXPECT_EQ(l.cat.FindSection(QStringLiteral("150x75x18 pfc"))->Name(), QStringLiteral("150x75x18 UKPFC"));
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("127x76x13 UKB")), ub);
     l.cat.ZapSectionNames();
     EXPECT_EQ(const_cast<TStlSection*>(ub)->Name(), QStringLiteral("127x76x13 UB"));
+    // Found by the names they have now: the advance name read at load no longer names one.
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("127x76x13 UKB")), nullptr);
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("150x75x18 UKPFC")), nullptr);
+}
+
+// Lookups by name follow the catalogue as it stands: emptied, loaded again, or asked with a name
+// that is not plain ASCII (compared as the names are, case-insensitively).
+TEST(SteelCatalogueLookupTest, LookupsFollowTheCatalogue)
+{
+    Loaded l(kData + QStringLiteral("mixed.dta"));
+    const TStlSection* ub = l.cat.FindSection(QStringLiteral("533X210X92 ub"));
+    ASSERT_NE(ub, nullptr);
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("533\u00D7210\u00D792 UB")), nullptr);
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("ipe 200"))->Name(), QStringLiteral("IPE 200"));
+    EXPECT_EQ(l.cat.FindSection(QString()), nullptr);
+    l.cat.Clear();
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("533x210x92 UB")), nullptr);
+    EXPECT_EQ(l.cat.SectionIndexOf(QStringLiteral("533x210x92 UB")), -1);
+    QString path = kData + QStringLiteral("mixed.dta");
+    l.cat.LoadSteelDataFile(path);
+    ASSERT_TRUE(l.cat.SteelLoaded());
+    EXPECT_EQ(l.cat.SectionIndexOf(QStringLiteral("533x210x92 UB")), 6);
+    EXPECT_EQ(l.cat.FindSection(QStringLiteral("533x210x92 UB")), l.cat.SectionAt(6));
 }
 
 TEST(SteelCatalogueLoadTest, LoadsOnceAndReportsMissingOrEmptyFiles)

@@ -573,6 +573,75 @@ PageFieldProblem checkTyped(const NumberField& f, const QString& text)
     return check(p, f.page);
 }
 
+// A beam's expression fields are read once per change of what they depend on: at each step of an
+// engineer's edits (texts, restraint choice, span, locale), two beams' memos answer what reading
+// the fields afresh answers, whichever beam read the same fields first.
+TEST(BeamEditChecksBase, StoredSteelDataReadOncePerChange)
+{
+    SetNumberLocale(NumberLocale::english());
+    NumberLocale comma = NumberLocale::english();
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    TBeamSteelData d;
+    d.CantR1EffLXP = d.CantR2EffLXP = QStringLiteral("2.5L");
+    d.SpanMaxDefXP = QStringLiteral("L/360");
+    d.CantR1MaxDefXP = d.CantR2MaxDefXP = QStringLiteral("L/180");
+    d.RestCond = srcFull;
+    double span = 6.0;
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<const char*> keys; // refused, in the page's order
+    } steps[] = {
+        {"as read", [] {}, {}},
+        {"the same again", [] {}, {}},
+        {"span limit unreadable", [&] { d.SpanMaxDefXP = QStringLiteral("L/0"); }, {"SpanMaxDef"}},
+        {"corrected", [&] { d.SpanMaxDefXP = QStringLiteral("L/360"); }, {}},
+        {"restraint at 5 m of 6 m",
+         [&] {
+             d.RestCond = srcSome;
+             d.RestXP[1] = QStringLiteral("5");
+         },
+         {}},
+        {"span now 4 m", [&] { span = 4.0; }, {"RestPos1"}},
+        {"span 6 m again", [&] { span = 6.0; }, {}},
+        {"fully restrained: the position is not read",
+         [&] {
+             d.RestCond = srcFull;
+             d.RestXP[1] = QStringLiteral("9");
+         },
+         {}},
+        {"restrained at 9 m of 6 m", [&] { d.RestCond = srcSome; }, {"RestPos1"}},
+        {"decimal comma in a dot locale",
+         [&] {
+             d.RestCond = srcFull;
+             d.CantR1EffLXP = QStringLiteral("2,5L");
+         },
+         {"CantEffL1"}},
+        {"the same text in a comma locale", [&] { SetNumberLocale(comma); }, {}},
+        {"back in a dot locale", [&] { SetNumberLocale(NumberLocale::english()); }, {"CantEffL1"}},
+    };
+    SteelExprProblemsMemo first, second;
+    const auto keysOf = [](const std::vector<PageFieldProblem>& found) {
+        std::vector<QString> keys;
+        for (const PageFieldProblem& p : found)
+            keys.push_back(p.key + QLatin1Char(':') + p.text + QLatin1Char(':') + p.reason);
+        return keys;
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.edit();
+        const std::vector<PageFieldProblem> fresh = SteelDataExprProblems(d, span);
+        ASSERT_EQ(fresh.size(), step.keys.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            EXPECT_EQ(fresh[i].key, QString::fromLatin1(step.keys[i]));
+        EXPECT_EQ(keysOf(first.Problems(d, span)), keysOf(fresh));
+        EXPECT_EQ(keysOf(second.Problems(d, span)), keysOf(fresh));
+        EXPECT_EQ(keysOf(first.Problems(d, span)), keysOf(fresh));
+    }
+    SetNumberLocale(NumberLocale::english());
+}
+
 TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
 {
     SetNumberLocale(NumberLocale::english());

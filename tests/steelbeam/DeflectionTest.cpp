@@ -4,6 +4,8 @@
 #include "../shell/PrintedFormula.h"
 #include "SteelBeamTestSupport.h"
 
+#include <utility>
+
 namespace vt
 {
 namespace
@@ -215,6 +217,65 @@ TEST_F(Deflection, UnreadableLimitBecomesLOver360WithOneNotice)
               QStringLiteral("Maximum deflection factor 1000*6.000//360 contains an error so has "
                              "been changed to L/360. Please amend if necessary"));
     EXPECT_TRUE(s->MemberOK());
+}
+
+// The expression fields are read again whenever their texts, or the span they are held to, change
+// between two designs of the same beam: an unreadable text stops the design as it does the first
+// time, and a text corrected (or a span that takes a position again) lets the design run.
+TEST_F(Deflection, ExpressionFieldsReadAgainWhenTheyOrTheSpanChange)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    ASSERT_FALSE(s->HasUnreadInput());
+    ASSERT_TRUE(s->MemberOK());
+    const QStringList designed = s->PrintLines;
+
+    // A limit that cannot be read (division by 0): the design stops, naming it.
+    s->Data->SpanMaxDefXP = QStringLiteral("L/0");
+    run(b);
+    EXPECT_TRUE(s->HasUnreadInput());
+    EXPECT_TRUE(s->MemberFails());
+    EXPECT_TRUE(s->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"L/0\"")))
+        << qPrintable(s->PrintLines.join(QLatin1Char('\n')));
+    const QStringList stopped = s->PrintLines;
+    run(b); // the same again, unchanged
+    EXPECT_EQ(s->PrintLines, stopped);
+
+    // Corrected: the same design as before.
+    s->Data->SpanMaxDefXP = QStringLiteral("L/360");
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    EXPECT_EQ(s->PrintLines, designed);
+
+    // A restraint 5 m from R1 is inside a 6 m span, beyond a 4 m one: the span alone changes.
+    s->Data->RestCond = srcSome;
+    s->Data->RestXP[1] = QStringLiteral("5");
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    b->Loads().SetSpan(4);
+    run(b);
+    EXPECT_TRUE(s->HasUnreadInput());
+    EXPECT_TRUE(s->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("\"5\"")))
+        << qPrintable(s->PrintLines.join(QLatin1Char('\n')));
+    b->Loads().SetSpan(6);
+    run(b);
+    EXPECT_FALSE(s->HasUnreadInput());
+    EXPECT_TRUE(s->MemberOK());
+
+    // The same limit text over other lengths: each length its own limit (L/360 of 6 m, 3 m, 6 m).
+    const float EI = s->CBV.EI;
+    for (const auto& [len, limit] :
+         {std::pair{6.0f, "L/360 = 16.7 mm OK"}, std::pair{3.0f, "L/360 = 8.3 mm OK"},
+          std::pair{6.0f, "L/360 = 16.7 mm OK"}}) {
+        QString text = QStringLiteral("L/360");
+        s->PrintLines.clear();
+        s->ClearFailModes();
+        const float product = static_cast<float>(5.0 * EI / 1000.0); // 5 mm
+        s->CheckDeflection(text, 0, len, product, product);
+        EXPECT_NE(printLine(s, QString::fromLatin1(limit)), QString()) << limit;
+        EXPECT_TRUE(s->MemberOK());
+    }
 }
 
 } // namespace

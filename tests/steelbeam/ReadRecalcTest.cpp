@@ -137,5 +137,41 @@ TEST_F(ReadRecalc, SameResultsAsTheFullSequenceAfterTheRead)
     }
 }
 
+// A beam set to check its section, saved before its first calculation, names that section in the
+// file and reads back whole: the reader refuses a checked beam without it. A beam set to be
+// designed names none, calculated or not.
+TEST_F(ReadRecalc, CheckedBeamSavedBeforeItsFirstCalculationReadsWhole)
+{
+    TBeam* checked = addBeam(6, QStringLiteral("457x191x67 UB"));
+    checked->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("8")));
+    checked->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("5")));
+    TBeam* designed = designedBeam(5, srcFull);
+    designed->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("#1R2D"), QStringLiteral("2")));
+    designed->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("#1R2L"), QStringLiteral("2")));
+    const QString path = dir.filePath(QStringLiteral("uncalculated.vt7"));
+    ASSERT_TRUE(items.SaveFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_EQ(text.count("bn [use section]="), 1);
+    EXPECT_TRUE(text.contains("bn [use section]=457x191x67 UB\r\n"));
+
+    ASSERT_TRUE(readInto(path));
+    ASSERT_EQ(items.ItemCount(), 2);
+    items.RefreshAll();
+    for (int i = 0; i < items.ItemCount(); ++i) {
+        auto* b = dynamic_cast<TBeam*>(items.GetItem(i));
+        ASSERT_NE(b, nullptr);
+        TStlBeam* s = steel(b);
+        SCOPED_TRACE(b->Id());
+        EXPECT_FALSE(b->HasUnreadInput()) << qPrintable(b->UnreadInputText());
+        EXPECT_FALSE(s->HasUnreadInput()) << qPrintable(s->UnreadInputText());
+        EXPECT_GT(s->fQAShearCap, 0.0f);
+        EXPECT_GT(b->R1FactMax(), 0.0f);
+    }
+    EXPECT_EQ(steel(dynamic_cast<TBeam*>(items.GetItem(0)))->Data->StlSecIdx(),
+              SectionIndexOf(QStringLiteral("457x191x67 UB")));
+}
+
 } // namespace
 } // namespace vt
