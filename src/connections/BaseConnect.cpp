@@ -463,13 +463,14 @@ void TBaseConnect::GetBeam()
             layout_ = Layout::fromZero;
         } else {
             // An untouched length the program laid out for another beam is laid out again for this
-            // one, unless it suits it: at least 0.6 D, between the fillets and clear of the lower
-            // root below the top clearance (the detailing rules).
+            // one, unless it suits it: at least 0.6 D, between the fillets, clear of the lower root
+            // below the top clearance and above a bottom notch (the detailing rules).
             const int oldLen = Data.PlateLen;
             const int oldBolts = Data.Bolt.No;
             const double D = sec->Depth;
             const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
-                               Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad);
+                               Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad) &&
+                               (Data.ConnTo != cnBeamWeb || Data.PlateLen + Data.TopCl <= D - Data.NDB);
             if (suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name())) {
                 layout_ = Layout::relay;
                 relayFromLen_ = oldLen;

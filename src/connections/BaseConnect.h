@@ -151,10 +151,15 @@ TStlSection* NewConnectionBeam();
 
 // The step of the plate and cleat lengths the program lays out, mm.
 inline constexpr int kLengthStep = 10;
+// The length of a plate or cleat `L` long, its top `topCl` below the beam's top, that lies alongside
+// web that is there (mm): below the top notch `ndt` (the beam's top where not notched) and above the
+// bottom notch `ndb` of a beam `D` deep; 0 when none does.
+double LengthAlongsideWeb(double D, int topCl, int L, int ndt, int ndb);
 // The longest plate or cleat a supported beam takes (mm, on no step) and what limits it: between the
 // beam's fillets, clear of its lower root below the top clearance, and, into a supporting beam's web,
-// within the web the notches leave and between the supporting beam's fillets (the detailing rules
-// of check 1 fail a longer one). `support` may be null (no supporting-beam limit).
+// alongside the web below the top clearance and above the bottom notch and between the supporting
+// beam's fillets (the detailing rules of check 1 fail a longer one); 0 where the top clearance puts
+// the top above the top notch (or the beam). `support` may be null (no supporting-beam limit).
 struct TLengthLimit {
     double mm = 0;
     QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"
@@ -355,6 +360,9 @@ public:
     double WebBottomEdgeDist() const;
     double WebMinEdgeDist() const;
     int WebEndDist() const; // e3
+    // The plate's (cleats') length alongside web that is there (LengthAlongsideWeb): what the welds,
+    // shear areas and every figure of the supported beam at the connection count.
+    double WebLength() const;
 
     void CheckBoltDiameter();
     int NotchLength(const TStlSection* s) const;

@@ -225,6 +225,10 @@ double TBaseConnect::CheckNotchShearBending()
                 return 1.5 * py * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])) / 1000;
             });
         }
+        // The factored shear prints at least as the head of the sheet prints it (the digits that
+        // tell it from the capacities so far, q among them).
+        if (F > 0)
+            sh.atLeast(f, fvDecimals_);
         sh.settle(kFigureDigits);
         // The moment at q and the capacity it equals print to the same digits, so that they read
         // equal (each figure's formula settled again for any digit added).
@@ -272,8 +276,11 @@ double TBaseConnect::CheckNotchShearBending()
                           CapOKif(q) + kGovMark;
         PrintLines << QStringLiteral("Resulting moment at notch = ") + fig(qi) + arm + fig(mq) +
                           QStringLiteral(" kNm ");
+        // The moment at the capacity q is carried by construction: its mark stands only where q
+        // carries the factored shear (an "OK" under a failing capacity would read as a pass).
+        const bool qCarries = Carries(q, F);
         if (unreducedAtQ) {
-            PrintLines << mcnLine + PassMark(McN, Mq);
+            PrintLines << mcnLine + (qCarries ? PassMark(McN, Mq) : QString());
         } else {
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
@@ -281,7 +288,7 @@ double TBaseConnect::CheckNotchShearBending()
                               FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral(" x <`>(1 - (") +
                               fig(qi) + QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
                               ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") +
-                              PassMark(McNr, Mq);
+                              (qCarries ? PassMark(McNr, Mq) : QString());
         }
         Ult[5] = q;
         return q;

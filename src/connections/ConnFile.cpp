@@ -87,6 +87,8 @@ struct ConnFileField {
 constexpr ConnFileField kPlateThk{"fk", "plate/cleat thickness", 1, 100};
 constexpr ConnFileField kPlateLen{"fl", "plate/cleat length", 0, 10000};
 constexpr ConnFileField kPlateWid{"fm", "plate/cleat width", 0, 10000};
+// An angle cleat of leg 0 is none (a plate's width of 0 is an older file's, replaced at the check).
+constexpr ConnFileField kCleatLeg{"fm", "cleat leg", 1, 10000};
 constexpr ConnFileField kBolts{"fn", "number of bolts", 0, 100};
 constexpr ConnFileField kBoltDiam{"fd", "bolt diameter", 0, 100};
 constexpr ConnFileField kPitch{"fp", "bolt pitch", 0, 10000};
@@ -504,7 +506,7 @@ bool TBaseConnect::ProcessKey(const QString& line)
         }
         return true;
     case u'm':
-        readField(line, kPlateWid, Data.PlateWid);
+        readField(line, What() == WebCleat ? kCleatLeg : kPlateWid, Data.PlateWid);
         return true;
     case u'n':
         readField(line, kBolts, Data.Bolt.No);

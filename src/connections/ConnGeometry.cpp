@@ -59,6 +59,13 @@ double TBaseConnect::WebMinEdgeDist() const
     return std::min(WebTopEdgeDist(), WebBottomEdgeDist());
 }
 
+double TBaseConnect::WebLength() const
+{
+    const double D = BeamStlSec ? AsGiven(BeamStlSec->Depth) : 0.0;
+    return LengthAlongsideWeb(D, Data.TopCl, Data.PlateLen, Data.ConnTo == cnBeamWeb ? Data.NDT : 0,
+                              Data.ConnTo == cnBeamWeb ? Data.NDB : 0);
+}
+
 int TBaseConnect::WebEndDist() const
 {
     return Data.Offset - Data.EndCl;
@@ -141,11 +148,28 @@ TNotchLeast NotchTaken(const TBaseStlSection& b, const TBaseStlSection& s, int e
     return taken;
 }
 
+double LengthAlongsideWeb(double D, int topCl, int L, int ndt, int ndb)
+{
+    // The web that is there: below the top notch (the beam's top where not notched) and above the
+    // bottom notch (the beam's bottom).
+    const double top = std::max({0.0, double(ndt), double(topCl)});
+    const double bottom = std::min(double(topCl) + L, D - std::max(0, ndb));
+    return std::max(0.0, bottom - top);
+}
+
 TLengthLimit ConnLengthLimit(const TBaseStlSection& beam, const TBaseStlSection* support, TConnTo to,
                              int topCl, int ndt, int ndb)
 {
     // The limits of the detailing rules of check 1, in the order they are tried.
     const double D = AsGiven(beam.Depth);
+    const int topNotch = to == cnBeamWeb ? std::max(0, ndt) : 0;
+    if (topNotch > 0 && topCl < topNotch)
+        return {0.0, QStringLiteral("none alongside the web: the ") + QString::number(topCl) +
+                         QStringLiteral(" mm top clearance is less than the ") + QString::number(topNotch) +
+                         QStringLiteral(" mm top notch")};
+    if (topCl < 0)
+        return {0.0, QStringLiteral("none alongside the web: the ") + QString::number(topCl) +
+                         QStringLiteral(" mm top clearance puts the top above the beam")};
     TLengthLimit limit{AsGiven(beam.DBF), QStringLiteral("between the beam's fillets")};
     const auto tighter = [&limit](double mm, const QString& why) {
         if (mm < limit.mm)
@@ -155,7 +179,10 @@ TLengthLimit ConnLengthLimit(const TBaseStlSection& beam, const TBaseStlSection*
             QStringLiteral("clear of the beam's lower root below the ") + QString::number(topCl) +
                 QStringLiteral(" mm top clearance"));
     if (to == cnBeamWeb) {
-        tighter(D - ndt - ndb, QStringLiteral("within the web the notches leave"));
+        if (ndb > 0)
+            tighter(D - ndb - topCl, QStringLiteral("alongside the web below the ") + QString::number(topCl) +
+                                         QStringLiteral(" mm top clearance and above the ") +
+                                         QString::number(ndb) + QStringLiteral(" mm bottom notch"));
         if (support)
             tighter(AsGiven(support->DBF), QStringLiteral("between the supporting beam's fillets"));
     }
@@ -351,16 +378,32 @@ void TBaseConnect::CheckDetailing()
     const double web = D - Data.NDT - Data.NDB;
     // (A trial for the length needed beyond the limits lifts the rules that limit the length.)
     const bool limits = !liftLengthLimits_;
-    if (limits && Data.ConnTo == cnBeamWeb && L > web) {
-        if (web > 0)
-            AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web (") +
-                        ConnDimStr(web) + QStringLiteral("mm)"));
-        else
-            AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web: the notches "
-                                       "leave no web") +
-                        (web < 0
-                             ? QStringLiteral(" (they overlap by ") + ConnDimStr(-web) + QStringLiteral("mm)")
+    // The plate (cleats) lies alongside web that is there: from its top, the top clearance below the
+    // beam's top, to its bottom, the top clearance and its length, it stays below the top notch (the
+    // beam's top where it is not notched) and above the bottom notch. No length mends a top above the
+    // top notch, so that rule is never lifted.
+    const int topNotch = Data.ConnTo == cnBeamWeb ? std::max(0, Data.NDT) : 0;
+    if (topNotch > 0 && Data.TopCl < topNotch)
+        AddFailLine(QStringLiteral("Plate/cleat top is above the top notch: top clearance (") +
+                    Num(Data.TopCl) + QStringLiteral("mm) is less than the notch depth (") + Num(topNotch) +
+                    QStringLiteral("mm)"));
+    else if (Data.TopCl < 0)
+        AddFailLine(QStringLiteral("Plate/cleat top is above the top of the beam: top clearance (") +
+                    Num(Data.TopCl) + QStringLiteral("mm) is less than 0mm"));
+    if (limits && Data.ConnTo == cnBeamWeb && web <= 0) {
+        AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web: the notches "
+                                   "leave no web") +
+                    (web < 0 ? QStringLiteral(" (they overlap by ") + ConnDimStr(-web) + QStringLiteral("mm)")
                              : QString()));
+    } else if (limits && Data.ConnTo == cnBeamWeb && Data.NDB > 0 &&
+               double(Data.TopCl) + L > D - Data.NDB + 1e-9) {
+        AddFailLine(QStringLiteral("Plate/cleat reaches into the bottom notch: top clearance + length = ") +
+                    Num(Data.TopCl) + QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") +
+                    Num(Data.TopCl + L) + QStringLiteral("mm is more than D - notch depth = ") +
+                    ConnTrimStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
+                    ConnTrimStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
+                    ConnTrimStr(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch))) +
+                    QStringLiteral("mm long)"));
     }
     if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
         AddFailLine(QStringLiteral("Connection is not possible within 'Green Book' constraints"));

@@ -170,19 +170,21 @@ bool TVTEndPlateConn::CheckSizes()
 
 void TVTEndPlateConn::CheckWelds()
 {
-    const int s = Data.WeldSize, L = Data.PlateLen;
+    const int s = Data.WeldSize;
+    // Only weld on web that is there counts: the plate's length alongside it.
+    const double L = WebLength();
     PrintLines << SpacerLine()
                << QStringLiteral("<e>Check 2: Capacity of welds connecting end plate to supported beam web");
     const double a = 7 * s / 10.0; // throat 0.7s, as the decimal it is
     PrintLines << QStringLiteral("Use ") + Num(s) + QStringLiteral("mm fillet welds  a = 0.7s = ") +
                       ConnFixedStr(a, 1) + QStringLiteral("mm");
     // One weld each side of the web, each shortened by 2s for its end returns.
-    const int lwe = std::max(0, 2 * (L - 2 * s));
-    PrintLines << QStringLiteral("Effective weld length, l<\\>we</> = 2 x (") + Num(L) +
-                      QStringLiteral(" - 2 x ") + Num(s) + QStringLiteral(") = ") + Num(lwe) +
+    const double lwe = std::max(0.0, 2 * (L - 2 * s));
+    PrintLines << QStringLiteral("Effective weld length, l<\\>we</> = 2 x (") + ConnTrimStr(L) +
+                      QStringLiteral(" - 2 x ") + Num(s) + QStringLiteral(") = ") + ConnTrimStr(lwe) +
                       QStringLiteral("mm");
     Ult[2] = kWeldPw * lwe * a / 1000;
-    PrintLines << QStringLiteral("Weld capacity = 220 x ") + Num(lwe) + QStringLiteral(" x ") +
+    PrintLines << QStringLiteral("Weld capacity = 220 x ") + ConnTrimStr(lwe) + QStringLiteral(" x ") +
                       ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + FvCapStr(Ult[2]) +
                       QStringLiteral(" kN") + CapOKif(Ult[2]);
 }
@@ -191,8 +193,10 @@ void TVTEndPlateConn::CheckBeamWebAtPlate()
 {
     const double tw = AsGiven(BeamStlSec->WebT), py = BeamPy;
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 4: Shear capacity of supported beam web");
-    // The web's shear area along the plate (BS 5950-1 4.2.3, 0.9 for the welded length).
-    const double Av = 0.9 * Data.PlateLen * tw;
+    // The web's shear area along the plate where the web is there (BS 5950-1 4.2.3, 0.9 for the
+    // welded length).
+    const double L = WebLength();
+    const double Av = 0.9 * L * tw;
     Ult[4] = 0.6 * py * Av / 1000;
     // The area with the digits the capacity needs.
     FigureSheet s(ConnPrintedFigure);
@@ -201,7 +205,7 @@ void TVTEndPlateConn::CheckBeamWebAtPlate()
     s.formula(cap, {area}, [py](const std::vector<double>& v) { return 0.6 * py * v[0] / 1000; });
     s.settle(kFigureDigits);
     const QString avText = SteelNumberStr(Av, s.decimals(area));
-    PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + Num(Data.PlateLen) + QStringLiteral(" x ") +
+    PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + ConnTrimStr(L) + QStringLiteral(" x ") +
                       ConnFixedStr(tw, 1) + QStringLiteral(" = ") + avText + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
                       QStringLiteral(" x ") + avText + QStringLiteral("/1000 = ") +

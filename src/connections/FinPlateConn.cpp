@@ -223,6 +223,15 @@ void TVTFinPlateConn::CheckFinBoltGroup()
         AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") +
                            ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN/bolt") + reason);
         AddSpacedPrintLine(BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig));
+    } else {
+        // Why no capacity follows: one bolt (or no pitch) leaves the line of bolts no lever arm
+        // for the moment of the eccentricity a (P212: a fin plate has two bolts or more).
+        AddSpacedPrintLine(
+            n < 2
+                ? QStringLiteral("<e>Check 2 not made:<-> a single bolt cannot resist the moment F<\\>v</>.a "
+                                 "about the bolt line: a fin plate needs at least 2 bolts")
+                : QStringLiteral("<e>Check 2 not made:<-> with a bolt pitch of 0 the bolts cannot resist the "
+                                 "moment F<\\>v</>.a about the bolt line"));
     }
 }
 

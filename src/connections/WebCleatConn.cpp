@@ -116,6 +116,12 @@ bool TVTWebCleatConn::CheckSizes()
     CheckDetailing();
     if (n == 0)
         AddFailLine(QStringLiteral("Number of bolts cannot be zero"));
+    // An angle of no leg or no thickness is no cleat: named, not checked as one.
+    if (W <= 0)
+        AddFailLine(QStringLiteral("Cleat leg (") + Num(W) + QStringLiteral("mm) must be more than 0mm"));
+    if (t <= 0)
+        AddFailLine(QStringLiteral("Cleat thickness (") + Num(t) +
+                    QStringLiteral("mm) must be more than 0mm"));
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
         AddFailLine(
             QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = ") +

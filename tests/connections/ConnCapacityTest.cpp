@@ -446,5 +446,24 @@ TEST_F(ConnTest, UnloadedBoltLoadsAreTwoLines)
     }
 }
 
+// A fin plate with one bolt: check 2 prints the bolt's resistances and then says why it is not made
+// (one bolt leaves no lever arm for the moment Fv.a, P212), shown as not checked, and the connection
+// fails with no capacity. It printed the resistances and nothing after them.
+TEST_F(ConnTest, AOneBoltFinPlateSaysWhyCheck2IsNotMade)
+{
+    auto one = Fin();
+    one->Data.Bolt.No = 1;
+    one->Data.ConnLoad = 20;
+    EXPECT_FALSE(one->Check());
+    EXPECT_FALSE(one->DetailingFailed());
+    EXPECT_EQ(one->Ult[2], kUltNotChecked);
+    EXPECT_TRUE(one->Fails());
+    EXPECT_TRUE(one->PrintLines.contains(QStringLiteral(
+        "<e>Check 2 not made:<-> a single bolt cannot resist the moment F<\\>v</>.a about the bolt "
+        "line: a fin plate needs at least 2 bolts")))
+        << one->PrintLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Contains(one->PrintLines, QStringLiteral("Not checked")));
+}
+
 } // namespace
 } // namespace vt::test

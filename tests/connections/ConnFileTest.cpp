@@ -423,6 +423,37 @@ TEST_F(ConnProject, ACleatsWeldSizeOfZeroIsRead)
     EXPECT_FALSE(c.HasRefusedValues());
 }
 
+// A cleat leg of 0 is no angle: refused by name as a thickness of 0 is (kept as read, saved back,
+// the connection not checked). It was read and printed "0x0x10 angle cleats", failing on bolts
+// outside the cleats without naming the 0. A plate's width of 0 is an older file's, replaced at the
+// check (its own test).
+TEST_F(ConnProject, ACleatLegOfZeroIsRefusedByName)
+{
+    auto c = Cleats();
+    QString line = QStringLiteral("fm [width]=0");
+    c->Process(line);
+    EXPECT_TRUE(line.isEmpty());
+    ASSERT_EQ(c->Data.Refused.size(), 1u);
+    EXPECT_EQ(c->Data.Refused[0].key, QStringLiteral("fm"));
+    EXPECT_EQ(c->Data.PlateWid, 90);
+    EXPECT_FALSE(c->Check());
+    EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: Cleat leg \"0\" is outside 1 to 10000"));
+    QStringList saved;
+    c->AddSaveLines(saved);
+    EXPECT_TRUE(saved.contains(QStringLiteral("fm [width]=0")));
+    // A fin plate's width of 0 is read (the check replaces it, saying so).
+    auto fin = Fin();
+    QString finLine = QStringLiteral("fm [width]=0");
+    fin->Process(finLine);
+    EXPECT_TRUE(fin->Data.Refused.empty());
+    EXPECT_EQ(fin->Data.PlateWid, 0);
+    // Set by other means than the file, the check names it.
+    auto set = Cleats();
+    set->Data.PlateWid = 0;
+    EXPECT_FALSE(set->Check());
+    EXPECT_TRUE(set->DispLines.contains(QStringLiteral("Cleat leg (0mm) must be more than 0mm")));
+}
+
 // A load beyond the editor's range is named by it, never as "not a number".
 TEST_F(ConnProject, ALoadBeyondTheRangeIsNamedByIt)
 {

@@ -137,6 +137,15 @@ TEST_F(ConnLayout, ALengthOfZeroIsTheLeastThatPassesOrTheSheetSaysNoneFits)
                     }
                 } else {
                     ++noneFits;
+                    if (top < c->Data.NDT) {
+                        EXPECT_TRUE(c->Data.LaidOutNote.contains(
+                            QStringLiteral(
+                                "(none alongside the web: the %1 mm top clearance is less than the "
+                                "%2 mm top notch)")
+                                .arg(top)
+                                .arg(c->Data.NDT)))
+                            << c->Data.LaidOutNote.toStdString();
+                    }
                     EXPECT_FALSE(carries);
                     EXPECT_TRUE(c->Fails());
                     EXPECT_TRUE(c->Data.LaidOutNote.contains(QLatin1String(": no length")))
@@ -151,8 +160,10 @@ TEST_F(ConnLayout, ALengthOfZeroIsTheLeastThatPassesOrTheSheetSaysNoneFits)
                             << "a length within the limit passes: " << len;
                 }
             }
-    EXPECT_GT(laidOut, 20);
-    EXPECT_GT(noneFits, 0);
+    // Item 10 at 10 and 20 mm below the top starts above its 30 mm top notch: no length lies
+    // alongside the web there (6 of the 27), the rest are laid out where a length passes.
+    EXPECT_GE(laidOut, 17);
+    EXPECT_GE(noneFits, 6);
 }
 
 // The fin plate, by hand: 203x133x25 UB (D 203.2, T 7.8, r 7.6, d 172.4), 2 M20 bolts at
@@ -200,7 +211,8 @@ TEST_F(ConnLayout, TheSampleFinPlateIsLaidOutAndSaidByHand)
 
 // The limit the layout and the editor's "Maximum cleat/plate length" name is the detailing rules'
 // own: a length on it passes them, 1 mm more fails (the sample's fin plate at 20 mm, 167.8 mm; at
-// 10 mm the fillets, 172.4 mm; into a supporting beam's web, the web the notches leave).
+// 10 mm the fillets, 172.4 mm; into a supporting beam's web, alongside the web below the top
+// clearance and above the bottom notch).
 TEST_F(ConnLayout, TheLengthLimitIsTheDetailingRulesOwn)
 {
     const TStlSection* fin = FindSection(QStringLiteral("203x133x25 UB"));
@@ -215,10 +227,14 @@ TEST_F(ConnLayout, TheLengthLimitIsTheDetailingRulesOwn)
     const TStlSection* b457 = FindSection(QStringLiteral("457x191x67 UB"));
     const TStlSection* b254 = FindSection(QStringLiteral("254x146x31 UB"));
     ASSERT_TRUE(b457 && b254);
-    // 457x191x67 UB (D 453.4) into a 254x146x31 UB's web, notched 30 top and 220 bottom: 203.4 mm.
+    // 457x191x67 UB (D 453.4) into a 254x146x31 UB's web, notched 30 top and 220 bottom, 40 mm below
+    // the top: 453.4 - 220 - 40 = 193.4 mm (the web the notches leave, 203.4 mm, less the 10 mm of
+    // it above the plate).
     l = ConnLengthLimit(*b457, b254, cnBeamWeb, 40, 30, 220);
-    EXPECT_NEAR(l.mm, 203.4, 1e-4);
-    EXPECT_EQ(l.why, QStringLiteral("within the web the notches leave"));
+    EXPECT_NEAR(l.mm, 193.4, 1e-4);
+    EXPECT_EQ(
+        l.why,
+        QStringLiteral("alongside the web below the 40 mm top clearance and above the 220 mm bottom notch"));
 }
 
 // A plate width or bolt offset of 0 (an older file's, or typed) is replaced by the check, which says

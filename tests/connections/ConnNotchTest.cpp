@@ -384,5 +384,47 @@ TEST_F(ConnTest, TheMomentAtTheNotchCapacityPrintsAsTheCapacityItMeets)
     }
 }
 
+// A load just above the notch's capacity (the notched cleats above: q = 193.099 kN; 193.11 kN): the
+// head prints Fv to the hundredths that tell it from q, and the moment line takes the load as the
+// head prints it (it printed 193.1, the load style's one decimal). The capacity q fails; the moment
+// capacity line under it compares the moment at q, which q meets by definition, so it carries no
+// "OK" under the "FAIL" (it printed "... kNm OK" there).
+TEST_F(ConnTest, ALoadAboveTheNotchCapacityReadsTheSameOnEveryLine)
+{
+    auto c = NotchedCleats(1, 193.11f);
+    c->Check();
+    ASSERT_NEAR(c->Ult[5], 193.0992, 1e-4);
+    const QString head = QStringLiteral("Factored shear at support, F<\\>v</> = 193.11 kN");
+    EXPECT_TRUE(c->PrintLines.contains(head)) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
+    qsizetype moment = -1, reduce = -1, resulting = -1;
+    for (qsizetype i = 0; i < c->PrintLines.size(); ++i) {
+        const QString& l = c->PrintLines[i];
+        if (l.startsWith(QStringLiteral("Moment at notch = ")))
+            moment = i;
+        else if (l.startsWith(QStringLiteral("Reduce load capacity to ")))
+            reduce = i;
+        else if (l.startsWith(QStringLiteral("Resulting moment at notch")))
+            resulting = i;
+    }
+    ASSERT_GE(moment, 0);
+    ASSERT_GT(reduce, moment);
+    ASSERT_EQ(resulting, reduce + 1);
+    EXPECT_TRUE(c->PrintLines[moment].startsWith(QStringLiteral("Moment at notch = 193.11 x (")))
+        << qPrintable(c->PrintLines[moment]);
+    EXPECT_TRUE(c->PrintLines[reduce].contains(QStringLiteral(" <e>FAIL<->")))
+        << qPrintable(c->PrintLines[reduce]);
+    // Every line after it to the end of the check: no pass mark.
+    for (qsizetype i = resulting; i < c->PrintLines.size() && !c->PrintLines[i].startsWith(QChar(0x1F));
+         ++i) {
+        if (c->PrintLines[i] == SpacerLine())
+            break;
+        EXPECT_FALSE(c->PrintLines[i].endsWith(QStringLiteral(" OK"))) << qPrintable(c->PrintLines[i]);
+    }
+    // At a load it carries, the mark stands.
+    auto carried = NotchedCleats(1, 193.0f);
+    carried->Check();
+    EXPECT_TRUE(Contains(carried->PrintLines, QStringLiteral(" kNm OK")));
+}
+
 } // namespace
 } // namespace vt::test

@@ -89,6 +89,29 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
     }
 }
 
+// An untouched length that reaches into the new beam's bottom notch does not suit it: laid out
+// again alongside the web. Cleats into the web of a 406x178x54 UB, 25 mm below the top, a 30 mm
+// bottom notch typed; on a 203x133x25 UB (D 203.2, T 7.8, r 7.6; top notch raised to 23): 160 mm
+// passes the lower root (25 + 160 = 185 <= 187.8) but reaches below 203.2 - 30 = 173.2. Laid out:
+// from 0.6 D = 121.9, 130 mm with 2 M20 (e1 = 30 >= 27.5; eb = 30 + 203.2 - 185 = 48.2).
+TEST_F(ConnRelay, AnUntouchedLengthIntoTheBottomNotchIsLaidOutAgain)
+{
+    auto c = std::make_unique<TVTWebCleatConn>(WebCleat, 3, 3, woConn);
+    c->Data.ConnTo = cnBeamWeb;
+    c->Data.SupportSecName = QStringLiteral("406x178x54 UB");
+    c->Data.TopCl = 25;
+    c->Data.NDB = 30;
+    c->Check();
+    c->Data.SupportedSecName = QStringLiteral("203x133x25 UB");
+    c->SetEdited(true);
+    c->Check();
+    EXPECT_EQ(c->Data.NDB, 30);
+    EXPECT_EQ(c->Data.PlateLen, 130);
+    EXPECT_EQ(c->Data.Bolt.No, 2);
+    EXPECT_FALSE(Contains(c->PrintLines, QStringLiteral("cannot be done")))
+        << c->PrintLines.join(QLatin1Char('\n')).toStdString();
+}
+
 // What the engineer typed, or a project file gave, stays; a bolt count typed stays with a length
 // laid out again; an untouched length that suits the next beam stays untouched. A size a project
 // file gives that is the program's own layout for the beam read counts as untouched.

@@ -683,9 +683,10 @@ TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
 // 254x146x31 UB (D 251.4, d 219.0) into the web of a 406x178x54 UB (D 402.6, d 360.4, r 10.2),
 // end clearance 10: m1 = (251.4 - 219.0)/2 = 16.2 -> 17 -> 18 (even); c = max(10.2 - 10, 0) = 0.2,
 // m2 = ceil(21.1 - sqrt(10.2^2 - 0.2^2)) = ceil(10.90) = 11. The longest plate is the one the
-// detailing rules take, 20 mm below the top: the lower root at 251.4 - 8.6 - 7.6 = 235.2 leaves
-// 215.2 mm (the fillets 219.0, the web below the 30 mm notch 221.4); it read 219 + 18 - 11 = 226,
-// which the check failed ("extends ... beyond beam lower root"). The least
+// detailing rules take: 20 mm below the top is above the 30 mm notch, where no plate lies alongside
+// the web (it read 215 mm there, the lower root's 251.4 - 8.6 - 7.6 - 20 = 215.2); 40 mm below the
+// top the lower root leaves 235.2 - 40 = 195.2 mm, and a 40 mm bottom notch 251.4 - 40 - 40 =
+// 171.4 mm (it once read 219 + 18 - 11 = 226, which the check failed). The least
 // depth the check keeps is the supporting beam's T + r = 10.9 + 10.2 = 21.1, up to 22 (a depth of
 // 18 to 21 was taken here and raised to 23 by the check); the least notch length (177.7 - 7.7)/2
 // + 6 = 91, + 1 - 10 = 82; no bottom notch (251.4 <= 402.6 - 21.1).
@@ -707,13 +708,21 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     EXPECT_EQ(d->NotchDepthBottom()->minimum(), 0);
     EXPECT_EQ(
         d->MaxCleatLabel()->text(),
-        QStringLiteral("Maximum cleat/plate length = 215mm (clear of the beam's lower root below the 20 mm "
+        QStringLiteral("Maximum cleat/plate length = 0mm (none alongside the web: the 20 mm top clearance "
+                       "is less than the 30 mm top notch)"));
+    // It follows the top clearance typed and both notches: 40 mm below the top, the lower root; with
+    // a 40 mm bottom notch, the web above it.
+    d->TopClearance()->setText(QStringLiteral("40"));
+    d->UpdateDataLabels();
+    EXPECT_EQ(
+        d->MaxCleatLabel()->text(),
+        QStringLiteral("Maximum cleat/plate length = 195mm (clear of the beam's lower root below the 40 mm "
                        "top clearance)"));
-    // It follows the top clearance typed: 10 mm below the top, the fillets limit it.
-    d->TopClearance()->setText(QStringLiteral("10"));
+    d->NotchDepthBottom()->setText(QStringLiteral("40"));
     d->UpdateDataLabels();
     EXPECT_EQ(d->MaxCleatLabel()->text(),
-              QStringLiteral("Maximum cleat/plate length = 219mm (between the beam's fillets)"));
+              QStringLiteral("Maximum cleat/plate length = 171mm (alongside the web below the 40 mm top "
+                             "clearance and above the 40 mm bottom notch)"));
     EXPECT_TRUE(d->SupportedNameLabel()->text().contains(QStringLiteral("(web thickness = 6.0mm) connects")));
     // A support given by section name has no item number to show.
     EXPECT_TRUE(d->SupportNameLabel()->text().startsWith(QStringLiteral("to web of beam: 406 x 178 x 54 UB")))
