@@ -88,7 +88,7 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
 {
     const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
-    ASSERT_EQ(ts.size(), 13);
+    ASSERT_EQ(ts.size(), 14);
     EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
     EXPECT_EQ(ts.at(2), QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
     EXPECT_EQ(ts.at(4), QStringLiteral("Check plate height (310 mm) >= section depth (303 mm)  OK"));
@@ -105,11 +105,15 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(10), QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(11), QStringLiteral("Top bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    // BS 5950-1 6.2.2.5: the largest of 37.5, 60 and 60 mm within 11te = 11 x 15 = 165 mm.
+    EXPECT_EQ(ts.at(13),
+              QStringLiteral("End plate bolts: largest edge/end distance (60 mm) <= 11t<*>e<-> (165 mm; t "
+                             "= 15 mm end plate, p<\\>y</> = 275 N/mm<2>; §6.2.2.5) OK"));
 
     EPSpliceInput narrow = in;
     narrow.plateWid = 140; // 25 < 27.5; and narrower than the 165 mm flange, whose line follows the height's
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
-    ASSERT_EQ(nt.size(), 14);
+    ASSERT_EQ(nt.size(), 15);
     EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) < section width (165 mm)  <e>FAIL<->"));
     EXPECT_EQ(nt.at(11),
               QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
@@ -406,18 +410,20 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
         QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = 3)")));
     // Row 1, by hand from the figures printed: L 207.88 (as the bottom row's line above), Mp = 207.88 x
     // 15² x 275/4000 = 3,215.6, mode 1 = 4 x 3,215.6/38.0 = 338, mode 2 = (2 x 3,215.6 + 2 x 37.5 x
-    // 137.2)/(38.0 + 37.5) = 221.47 (221), mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth.
+    // 137.2)/(38.0 + 37.5) = 221.47, mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth, and
+    // mode 2 printed as the resistance it gives (221.5, not 221: the least of 338, 221 and 274 is 221).
     EXPECT_EQ(out.at(first + 3),
-              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"));
+              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"));
     EXPECT_EQ(out.at(first + 5), QStringLiteral("<¨>"));
-    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8 (218), not governing; its web
-    // 2 x 77.9 = 156 mm and 156 x 1.65 = 257 kN.
+    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8, governing; its web 2 x 77.9
+    // = 156 mm and 156 x 1.65 = 257 kN.
     EXPECT_EQ(out.at(first + 7),
-              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"));
+              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"));
     // Rows 1 and 2: 133.44 + 124.44 = 257.9; 3,989; 4 x 3,989/38.0 = 420; (7,978 + 4 x 37.5 x
-    // 137.2)/75.5 = 378.26 (378, the resistance 378.3); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8
-    // below it, the difference of the two as printed.
-    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378<!>549<!><!><!>378.3"));
+    // 137.2)/75.5 = 378.26 (378.3, the resistance); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8 below
+    // it, the difference of the two as printed.
+    EXPECT_EQ(out.at(first + 9),
+              QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378.3<!>549<!><!><!>378.3"));
     EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
     EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
     // Each row's block stays on one printed page: a blank control line keeps together the row, its
