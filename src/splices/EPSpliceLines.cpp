@@ -525,9 +525,11 @@ EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<flo
         return true;
     };
     // A row held to the elastic limit, P_t(bottom) x LA/LA(bottom): its tension as those figures
-    // printed give it (238.8 x 284.3/354.3 = 191.6, not the 191.7 of the unrounded figures).
+    // printed give it (238.8 x 284.3/354.3 = 191.6, not the 191.7 of the unrounded figures): more
+    // decimals where they do not.
     const auto elasticFollows = [&](int decimals) {
-        if (LA.empty() || elastic.size() != Fr.size())
+        // The bottom row's figure is the base the reader has only where the row carries it in full.
+        if (LA.empty() || elastic.size() != Fr.size() || Fr[0] != elasticBase)
             return true;
         const double base = PrintedFigure(elasticBase, decimals);
         const double bottom = ParseFloatStr(EPLeverArmText(LA[0]));
@@ -542,9 +544,17 @@ EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<flo
         }
         return true;
     };
+    const auto follows = [&](int decimals) {
+        return productsFollow(decimals) && SumDecimals(wide(Fr), sumFr, decimals) == decimals;
+    };
     for (d.Fr = std::max(1, frDecimals); d.Fr < std::max(4, frDecimals); ++d.Fr)
-        if (productsFollow(d.Fr) && SumDecimals(wide(Fr), sumFr, d.Fr) == d.Fr && elasticFollows(d.Fr))
+        if (follows(d.Fr))
             break;
+    // The elastic rows as well, where a few more decimals give them (not where the lever arms as
+    // printed differ from the true ones in the last figures, which no decimals of the tensions mend).
+    for (int more = d.Fr; more < std::max(4, frDecimals) && !elasticFollows(d.Fr); ++more)
+        if (follows(more) && elasticFollows(more))
+            d.Fr = more;
     d.Fv = SumDecimals(wide(Fv), sumFv, std::max(1, fvDecimals));
     return d;
 }

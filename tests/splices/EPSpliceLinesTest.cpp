@@ -397,6 +397,34 @@ TEST_F(EPSpliceLines, LeffIiiPrintsAsLeffIWhereAlphaIsTwoPi)
     EXPECT_EQ(b.captured(1), m.captured(1));
 }
 
+// Fault pinned: a row held to the elastic limit printed "*191.7" where the figures printed beside it,
+// 238.8 x 284.3/354.3, give 191.62. The bottom row's P_t of 238.84 kN on a lever arm of 354.3 mm
+// limits a row at 284.3 mm to 238.84 x 284.3/354.3 = 191.65 kN: to one decimal the figures read
+// 238.8 and 191.7, which do not follow; to two they do (238.84 x 284.3/354.3 = 191.65).
+TEST_F(EPSpliceLines, AnElasticRowPrintsAsTheFiguresBesideItGiveIt)
+{
+    const std::vector<float> LA{354.3f, 284.3f};
+    const float base = 238.84f;
+    const float limit = static_cast<float>(double(base) * LA[1] / LA[0]);
+    const std::vector<float> Fr{base, limit};
+    const std::vector<float> Mr{static_cast<float>(LA[0] * double(base) / 1000.0),
+                                static_cast<float>(LA[1] * double(limit) / 1000.0)};
+    const std::vector<float> Fv{73.5f, 73.5f};
+    const auto fixed = [](double v, int n) { return QString::number(v, 'f', n); };
+    const EPColumnDigits d =
+        EPTableDigits(LA, Fr, Mr, Fv, base + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1, {false, true}, base);
+    EXPECT_EQ(d.Fr, 2);
+    const double printedBase = fixed(base, d.Fr).toDouble();
+    EXPECT_EQ(fixed(limit, d.Fr), fixed(printedBase * 284.3 / 354.3, d.Fr));
+    EXPECT_EQ(fixed(limit, d.Fr), QStringLiteral("191.65"));
+    // A bottom row carrying less than its P_t (the figure is not in the table): no more digits for it.
+    const std::vector<float> reduced{200.0f, limit};
+    EXPECT_EQ(EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1,
+                            {false, true}, base)
+                  .Fr,
+              EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1).Fr);
+}
+
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
 {
     const EPSpliceInput in = defaultLinesSplice();
