@@ -50,7 +50,7 @@ QString limitText(float value, const SpliceMaxEdge& m)
 QString source(const SpliceMaxEdge& m)
 {
     return QStringLiteral("t = ") + splfmt::T(m.t) + QStringLiteral(" mm ") + m.part +
-           QStringLiteral(", p<\\>y</> = ") + splfmt::I(m.py) + QStringLiteral(" N/mm<2>; §6.2.2.5");
+           QStringLiteral(", p<\\>y</> = ") + splfmt::I(m.py) + QStringLiteral(" N/mm<2>");
 }
 
 } // namespace
@@ -69,13 +69,13 @@ QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDista
             continue;
         ok = false;
         out << e.name + QStringLiteral(" (") + splfmt::T(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
-                   limitText(e.value, m) + QStringLiteral(" mm; ") + source(m) + QStringLiteral(")") +
-                   QStringLiteral(" <e>FAIL<->");
+                   source(m) + QStringLiteral(") = ") + limitText(e.value, m) +
+                   QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
     }
     if (out.isEmpty())
         out << group + QStringLiteral(": largest edge/end distance (") + splfmt::T(largest->value) +
-                   QStringLiteral(" mm) <= 11t<*>e<-> (") + limitText(largest->value, m) +
-                   QStringLiteral(" mm; ") + source(m) + QStringLiteral(") OK");
+                   QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") +
+                   limitText(largest->value, m) + QStringLiteral(" mm [§6.2.2.5] OK");
     return out;
 }
 

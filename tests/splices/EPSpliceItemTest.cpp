@@ -158,7 +158,8 @@ TEST_F(EPSpliceItem, OneAndTwoPairs)
     one.Data().EPBoltPairs = 1;
     EXPECT_FALSE(one.Recalc(true));
     EXPECT_TRUE(
-        hasLine(one.PrintLines, QStringLiteral("Bottom bolt end distance (250 mm) > 11t<*>e<-> (165 mm")));
+        hasLine(one.PrintLines, QStringLiteral("Bottom bolt end distance (250 mm) > 11t<*>e<-> (t = 15 mm "
+                                               "end plate, p<\\>y</> = 275 N/mm<2>) = 165 mm")));
     // No tension row: M_cap 0, shear 2 x 91.875 = 183.75 (bearing on the plate, 20 x 25 x 460 = 230 kN,
     // does not govern).
     one.Data().EPPlateThk = 25;

@@ -66,9 +66,8 @@ TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
               QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137.2 kN"));
     EXPECT_EQ(ts.at(3), QString());
     EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
-    EXPECT_EQ(ts.at(5),
-              QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 = 77.9 mm "
-                             "above and below each row"));
+    EXPECT_EQ(ts.at(5), QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 "
+                                       "= 77.9 mm above and below each row"));
     EXPECT_EQ(ts.at(8), QStringLiteral("Web tensile capacity per mm = 6.0 x 275/1000 = 1.65 kN/mm"));
 }
 
@@ -92,12 +91,12 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
     EXPECT_EQ(ts.at(2), QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
     EXPECT_EQ(ts.at(4), QStringLiteral("Check plate height (310 mm) >= section depth (303 mm)  OK"));
-    EXPECT_EQ(ts.at(5),
-              QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) "
-                             ">= 39 mm  OK"));
-    EXPECT_EQ(ts.at(6),
-              QStringLiteral("Check bottom bolt washer clears bottom flange weld: top of plate to bottom "
-                             "bolt (250 mm) <= 270 mm  OK"));
+    EXPECT_EQ(
+        ts.at(5),
+        QStringLiteral(
+            "Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) >= 39 mm  OK"));
+    EXPECT_EQ(ts.at(6), QStringLiteral("Check bottom bolt washer clears bottom flange weld: top of plate to "
+                                       "bottom bolt (250 mm) <= 270 mm  OK"));
     EXPECT_EQ(ts.at(7),
               QStringLiteral("Check bolt washers clear web welds: bolt cross centres (90 mm) >= 53 mm OK"));
     EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50 mm)  OK"));
@@ -107,8 +106,8 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     // BS 5950-1 6.2.2.5: the largest of 37.5, 60 and 60 mm within 11te = 11 x 15 = 165 mm.
     EXPECT_EQ(ts.at(13),
-              QStringLiteral("End plate bolts: largest edge/end distance (60 mm) <= 11t<*>e<-> (165 mm; t "
-                             "= 15 mm end plate, p<\\>y</> = 275 N/mm<2>; §6.2.2.5) OK"));
+              QStringLiteral("End plate bolts: largest edge/end distance (60 mm) <= 11t<*>e<-> (t = 15 mm "
+                             "end plate, p<\\>y</> = 275 N/mm<2>) = 165 mm [§6.2.2.5] OK"));
 
     EPSpliceInput narrow = in;
     narrow.plateWid = 140; // 25 < 27.5; and narrower than the 165 mm flange, whose line follows the height's
@@ -128,9 +127,8 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_TRUE(ot.contains(QStringLiteral("Bolt edge distance: the bolts fall outside the plate by 15.0 mm "
                                            "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")))
         << ot.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(
-        ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 mm "
-                                   "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
+    EXPECT_TRUE(ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 "
+                                           "mm (1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
     EXPECT_TRUE(ot.contains(QStringLiteral("Check top bolt washer clears top flange weld: the top bolts fall "
                                            "above the plate by 20 mm (39 mm required)  <e>FAIL<->")));
     for (const QString& line : ot)
@@ -274,8 +272,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          5,
          "Check top bolt washer clears top flange weld: cannot be met, the plate (200 mm) is shorter than "
-         "the "
-         "section depth (303 mm)  <e>FAIL<->"},
+         "the section depth (303 mm)  <e>FAIL<->"},
         {"plate 200 mm on a 303 mm section: bottom weld",
          [](EPSpliceInput& in) {
              in.plateHt = 200;
@@ -283,8 +280,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          6,
          "Check bottom bolt washer clears bottom flange weld: cannot be met, the plate (200 mm) is shorter "
-         "than "
-         "the section depth (303 mm)  <e>FAIL<->"},
+         "than the section depth (303 mm)  <e>FAIL<->"},
     };
     for (const Row& r : rows) {
         EPSpliceInput in = defaultLinesSplice();
@@ -314,9 +310,10 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
     EXPECT_EQ(
         out.at(2),
         QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = 38.0 mm (5mm fillet welds assumed)"));
-    EXPECT_EQ(out.at(3),
-              QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet "
-                             "welds assumed)"));
+    EXPECT_EQ(
+        out.at(3),
+        QStringLiteral(
+            "m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet welds assumed)"));
     EXPECT_EQ(out.at(4),
               QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = "
                              "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.7074 (P207 Appendix iii)"));
@@ -326,21 +323,19 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
     // = 216.87 would not give it); (198.88 + 216.88)/2 = 207.88.
     EXPECT_EQ(
         out.at(7),
-        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = "
-                       "198.88mm     L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
+        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = 198.88mm     "
+                       "L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
     EXPECT_EQ(out.at(9), QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = "
                                         "min{max([ii+iii]/2,ii),i} = 207.88 mm<\\>eff</>L"));
     EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.88 mm<\\>eff</>L"));
     // Three pairs: control code 2 and no intermediate rows.
     EXPECT_EQ(out.at(11), QString(QChar(31)) + QChar(2));
-    EXPECT_EQ(out.at(12),
-              QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = "
-                             "max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(12), QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom "
+                                         "row:<!> = max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
     EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.44 mm<\\>eff</>L"));
     // The plastic moment's line names the plate's thickness and design strength (S275, 15 mm: 275).
-    EXPECT_EQ(out.at(14),
-              QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x "
-                             "t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
+    EXPECT_EQ(out.at(14), QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> "
+                                         "x t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
     EXPECT_EQ(out.size(), 15);
     EXPECT_FALSE(out.join(QLatin1Char('\n')).contains(QLatin1String("Intermediate rows")));
 
@@ -479,10 +474,9 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     const QStringList out = EPCapacityLines(in, cap);
     EXPECT_EQ(out.at(7),
               QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"));
-    EXPECT_EQ(out.at(9),
-              QString(QChar(31)) + QChar(6) +
-                  QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!><\\>v</>/P<\\>v</>"
-                                 "Bolt F<!> kN<\\>v</>F"));
+    EXPECT_EQ(out.at(9), QString(QChar(31)) + QChar(6) +
+                             QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM "
+                                            "kNm<!><\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F"));
     EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"));
     EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.8<-><!>30.0<!>0.40<!>73.5"));
     EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"));
@@ -492,10 +486,9 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
               QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
                              "capacity =<e> 83.5<-> kNm (48.8%)"));
-    EXPECT_EQ(
-        EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
-        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice moment "
-                       "capacity = <e>83.5 kNm<-> (50.6%)"));
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
+              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice "
+                             "moment capacity = <e>83.5 kNm<-> (50.6%)"));
     EXPECT_TRUE(
         EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
     EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
@@ -507,23 +500,21 @@ TEST_F(EPSpliceLines, NotesOfMarkedRows)
     cap.rows.resize(1);
     cap.anyCompression = true;
     cap.anyElastic = true;
-    EXPECT_EQ(
-        EPCapacityLines(defaultLinesSplice(), cap).last(),
-        QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension reduced "
-                       "to be within elastic limit"));
+    EXPECT_EQ(EPCapacityLines(defaultLinesSplice(), cap).last(),
+              QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension "
+                             "reduced to be within elastic limit"));
     EPActionTable t;
     t.anyRequired = true;
     t.anyElastic = true;
-    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
-              QStringLiteral(
-                  "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic "
-                  "limit"));
+    EXPECT_EQ(
+        EPActionTableLines(defaultLinesSplice(), t).last(),
+        QStringLiteral(
+            "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic limit"));
     t.anyElastic = false;
     t.anyFlange = true;
     EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
-              QStringLiteral(
-                  "<n># tension reduced to required figure; <n>c tension limited by compressive resistance "
-                  "of beam flange"));
+              QStringLiteral("<n># tension reduced to required figure; <n>c tension limited by compressive "
+                             "resistance of beam flange"));
 }
 
 TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)

@@ -109,15 +109,14 @@ TEST_F(SpliceEdges, AWebPlateOneMillimetreTooWideFailsNamingTheDistanceAndEleven
         const char* line;
     } rows[] = {
         {197, true,
-         "Web bolts: largest edge/end distance (66 mm) <= 11t<*>e<-> (66 mm; t = 6 mm web plates, p<\\>y</> "
-         "= "
-         "275 N/mm<2>; §6.2.2.5) OK"},
+         "Web bolts: largest edge/end distance (66 mm) <= 11t<*>e<-> (t = 6 mm web plates, p<\\>y</> = 275 "
+         "N/mm<2>) = 66 mm [§6.2.2.5] OK"},
         {198, false,
-         "Web plate bolt end distance H (66.5 mm) > 11t<*>e<-> (66 mm; t = 6 mm web plates, p<\\>y</> = 275 "
-         "N/mm<2>; §6.2.2.5) <e>FAIL<->"},
+         "Web plate bolt end distance H (66.5 mm) > 11t<*>e<-> (t = 6 mm web plates, p<\\>y</> = 275 "
+         "N/mm<2>) = 66 mm [§6.2.2.5] <e>FAIL<->"},
         {400, false,
-         "Web plate bolt end distance H (167.5 mm) > 11t<*>e<-> (66 mm; t = 6 mm web plates, p<\\>y</> = 275 "
-         "N/mm<2>; §6.2.2.5) <e>FAIL<->"},
+         "Web plate bolt end distance H (167.5 mm) > 11t<*>e<-> (t = 6 mm web plates, p<\\>y</> = 275 "
+         "N/mm<2>) = 66 mm [§6.2.2.5] <e>FAIL<->"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.width);
@@ -144,19 +143,17 @@ TEST_F(SpliceEdges, AFlangePlateTooWideFailsAgainstTheThinnerBeamFlange)
         const char* line;
     } rows[] = {
         {0, 314, true,
-         "Flange bolts: largest edge/end distance (112 mm) <= 11t<*>e<-> (112.2 mm; t = 10.2 mm beam flange, "
-         "p<\\>y</> = 275 N/mm<2>; §6.2.2.5) OK"},
+         "Flange bolts: largest edge/end distance (112 mm) <= 11t<*>e<-> (t = 10.2 mm beam flange, p<\\>y</> "
+         "= 275 N/mm<2>) = 112.2 mm [§6.2.2.5] OK"},
         {0, 315, false,
-         "Flange plate bolt edge distance (112.5 mm) > 11t<*>e<-> (112.2 mm; t = 10.2 mm beam flange, "
-         "p<\\>y</> = "
-         "275 N/mm<2>; §6.2.2.5) <e>FAIL<->"},
+         "Flange plate bolt edge distance (112.5 mm) > 11t<*>e<-> (t = 10.2 mm beam flange, p<\\>y</> = 275 "
+         "N/mm<2>) = 112.2 mm [§6.2.2.5] <e>FAIL<->"},
         {1, 287, true,
-         "Flange bolts: largest edge/end distance (98.5 mm) <= 11t<*>e<-> (98.8 mm; t = 10.2 mm beam flange, "
-         "p<\\>y</> = 355 N/mm<2>; §6.2.2.5) OK"},
+         "Flange bolts: largest edge/end distance (98.5 mm) <= 11t<*>e<-> (t = 10.2 mm beam flange, "
+         "p<\\>y</> = 355 N/mm<2>) = 98.8 mm [§6.2.2.5] OK"},
         {1, 288, false,
-         "Flange plate bolt edge distance (99 mm) > 11t<*>e<-> (98.8 mm; t = 10.2 mm beam flange, p<\\>y</> "
-         "= 355 "
-         "N/mm<2>; §6.2.2.5) <e>FAIL<->"},
+         "Flange plate bolt edge distance (99 mm) > 11t<*>e<-> (t = 10.2 mm beam flange, p<\\>y</> = 355 "
+         "N/mm<2>) = 98.8 mm [§6.2.2.5] <e>FAIL<->"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.width);
@@ -183,14 +180,14 @@ TEST_F(SpliceEdges, AnEndPlateTooWideOrARowTooLowFailsNamingTheDistance)
         const char* line;
     } rows[] = {
         {354, 60, true,
-         "End plate bolts: largest edge/end distance (132 mm) <= 11t<*>e<-> (132 mm; t = 12 mm end plate, "
-         "p<\\>y</> = 275 N/mm<2>; §6.2.2.5) OK"},
+         "End plate bolts: largest edge/end distance (132 mm) <= 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> "
+         "= 275 N/mm<2>) = 132 mm [§6.2.2.5] OK"},
         {355, 60, false,
-         "Bolt edge distance (132.5 mm) > 11t<*>e<-> (132 mm; t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>; "
-         "§6.2.2.5) <e>FAIL<->"},
+         "Bolt edge distance (132.5 mm) > 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>) = 132 mm "
+         "[§6.2.2.5] <e>FAIL<->"},
         {170, 133, false,
-         "Top bolt end distance (133 mm) > 11t<*>e<-> (132 mm; t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>; "
-         "§6.2.2.5) <e>FAIL<->"},
+         "Top bolt end distance (133 mm) > 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>) = 132 "
+         "mm [§6.2.2.5] <e>FAIL<->"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.width);
@@ -264,9 +261,9 @@ TEST_F(SpliceEdges, TheWebPlateLayoutKeepsThePlateWithinElevenTEpsilonOfItsBolts
     EXPECT_EQ(d.FPWPThk, 6);
     EXPECT_EQ(d.FPWPBoltHPitch, 65);
     EXPECT_EQ(d.FPWPWid, 190);
-    EXPECT_TRUE(s.PrintLines.contains(QString::fromUtf8("Web bolts: largest edge/end distance (62.5 mm) <= "
-                                                        "11t<*>e<-> (66 mm; t = 6 mm web plates, p<\\>y</> = "
-                                                        "275 N/mm<2>; §6.2.2.5) OK")))
+    EXPECT_TRUE(s.PrintLines.contains(
+        QString::fromUtf8("Web bolts: largest edge/end distance (62.5 mm) <= 11t<*>e<-> (t = 6 mm web "
+                          "plates, p<\\>y</> = 275 N/mm<2>) = 66 mm [§6.2.2.5] OK")))
         << sheet(s).toStdString();
 }
 
