@@ -110,9 +110,21 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
     r.topEndOK = float(r.topEnd) >= r.endLimit;
     r.botEnd = in.plateHt - r.yBot;
     r.botEndOK = float(r.botEnd) >= r.endLimit;
+    // BS 5950-1 6.2.2.5: and at most 11te of the (S275) end plate.
+    r.maxEdge = MaxEdgeOf(float(in.plateThk), TStlGrade::S275, QStringLiteral("end plate"));
+    r.maxEdgeOK = true;
+    for (const SpliceEdgeDistance& e : EPEdgeDistances(r))
+        r.maxEdgeOK = r.maxEdgeOK && WithinMaxEdge(e.value, r.maxEdge);
 
     r.pairsOK = in.pairs <= kEPMaxPairs;
     return r;
+}
+
+std::vector<SpliceEdgeDistance> EPEdgeDistances(const EPDetailing& d)
+{
+    return {{QStringLiteral("Bolt edge distance"), d.edge},
+            {QStringLiteral("Top bolt end distance"), float(d.topEnd)},
+            {QStringLiteral("Bottom bolt end distance"), float(d.botEnd)}};
 }
 
 EPBoltCaps EPBoltCapacities(const EPSpliceInput& in)
@@ -272,6 +284,7 @@ EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps
     c.bc = std::min(in.B, float(in.plateWid));
     // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
     c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+    c.elasticBase = rt.Pt.at(1);
     float C = c.Pc;
     for (int k = 1; k <= in.pairs; ++k) {
         EPCapacityRow row;
@@ -307,6 +320,7 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
         la.push_back(r.LA);
     if (la.size() != static_cast<std::size_t>(in.pairs))
         throw std::out_of_range("lever arms do not match the bolt pairs");
+    t.elasticBase = rt.Pt.at(1);
     float Mrem = M;
     float C = cap.Pc;
     for (int k = 1; k <= in.pairs; ++k) {

@@ -14,6 +14,7 @@
 // std::out_of_range (the detailing rules fail such a splice first).
 
 #include "project/SteelUtils.h"
+#include "splices/SpliceEdges.h"
 
 #include <array>
 #include <vector>
@@ -74,11 +75,15 @@ struct EPDetailing {
     bool topEndOK = false;
     int botEnd = 0; // lowest row to the bottom of the plate
     bool botEndOK = false;
+    // BS 5950-1 6.2.2.5: the edge and both end distances at most 11te of the end plate (the two
+    // plates bolted together are alike, the outer parts of the joint).
+    SpliceMaxEdge maxEdge;
+    bool maxEdgeOK = false;
     bool pairsOK = false; // at most kEPMaxPairs pairs
     bool allOK() const
     {
         return heightOK && widthOK && topOK && botOK && webOK && crossOK && vertOK && edgeOK && topEndOK &&
-               botEndOK && pairsOK;
+               botEndOK && maxEdgeOK && pairsOK;
     }
 };
 
@@ -87,6 +92,9 @@ struct EPDetailing {
 bool EPFillDefaults(EPSpliceInput& in);
 // The detailing rules for dimensions that already carry their defaults.
 EPDetailing EPCheckDetailing(const EPSpliceInput& in);
+// The distances of the end plate's bolts from its edges that 6.2.2.5 limits: the edge distance
+// and the top and bottom end distances, as the detailing lines name them.
+std::vector<SpliceEdgeDistance> EPEdgeDistances(const EPDetailing& d);
 
 // Bolt and web capacities (BS 5950-1 6.3; Tables 30, 31 and 34).
 struct EPBoltCaps {
@@ -155,6 +163,7 @@ struct EPCapacity {
     std::vector<EPCapacityRow> rows; // index 0 is row 1
     float sumFr = 0, Mcap = 0, sumFv = 0;
     bool anyElastic = false, anyCompression = false;
+    float elasticBase = 0; // P_t of the bottom row: a row "*" takes it x LA/LA of the bottom row, kN
 };
 // Lever arms of rows 1 to pairs (index 0 is row 1).
 std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
@@ -177,6 +186,7 @@ struct EPActionTable {
     float sumFr = 0, Mused = 0, Mrem = 0, sumFv = 0;
     bool momentOK = false, shearOK = false;
     bool anyRequired = false, anyFlange = false, anyElastic = false;
+    float elasticBase = 0; // as EPCapacity's
 };
 // The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign).
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,

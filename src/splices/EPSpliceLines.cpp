@@ -169,6 +169,47 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
                 sh.formula(iPweb[j][k], {iLweb[j][k], iPtw}, [](const X& x) { return x[0] * x[1]; });
             }
         }
+    // The groups' resistances (the least of their modes and web) and their differences, one column:
+    // the fewest decimals, from one (or `ptDecimals`) to three, with which each difference that gives
+    // a row's potential resistance (which the capacity table prints too), as the difference of its
+    // two resistances as printed, reads as that resistance does. The table prints every difference
+    // as the difference of its two resistances as printed.
+    const auto consistent = [&rt](int decimals) {
+        for (int k = 2; k <= rt.rows; ++k)
+            for (int j = 1; j < k; ++j) {
+                if (rt.Pr[j][k] - rt.Pr[j][k - 1] != rt.Pt[k])
+                    continue;
+                const double printed =
+                    PrintedFigure(rt.Pr[j][k], decimals) - PrintedFigure(rt.Pr[j][k - 1], decimals);
+                if (std::fabs(printed - PrintedFigure(double(rt.Pr[j][k] - rt.Pr[j][k - 1]), decimals)) >
+                    0.1 * std::pow(10.0, -decimals))
+                    return false;
+            }
+        return true;
+    };
+    const int from = std::max(1, ptDecimals);
+    int column = from;
+    while (column < from + 2 && !consistent(column))
+        ++column;
+    if (!consistent(column))
+        column = from;
+    // Each group's resistance is the least of its modes and web: the figure it comes from prints
+    // with its decimals at least, and so do the figures that give that one (a web resistance of
+    // 225.7 reads from 104 x 2.17, not 225.8 from the unrounded length and capacity per mm).
+    for (int k = 1; k <= rt.rows; ++k)
+        for (int j = 1; j <= k; ++j) {
+            const float pr = rt.Pr[j][k];
+            const bool web = (j > 1 || k > 1) && pr == rt.Pweb[j][k];
+            const int source = pr == rt.P1[j][k]   ? iP1[j][k]
+                               : pr == rt.P2[j][k] ? iP2[j][k]
+                               : pr == rt.P3[j][k] ? iP3[j][k]
+                               : web               ? iPweb[j][k]
+                                                   : -1;
+            if (source < 0)
+                continue;
+            const int iPr = sh.add(pr, column);
+            sh.formula(iPr, {source}, [](const X& x) { return x[0]; });
+        }
     sh.settle();
     EPWorkingDigits d;
     d.PtPrime = sh.decimals(iPt);
@@ -199,30 +240,6 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
                 d.Pweb[j][k] = sh.decimals(iPweb[j][k]);
             }
         }
-    // The groups' resistances (the least of their modes and web) and their differences, one column:
-    // the fewest decimals, from one (or `ptDecimals`) to three, with which each difference that gives
-    // a row's potential resistance (which the capacity table prints too), as the difference of its
-    // two resistances as printed, reads as that resistance does. The table prints every difference
-    // as the difference of its two resistances as printed.
-    const auto consistent = [&rt](int decimals) {
-        for (int k = 2; k <= rt.rows; ++k)
-            for (int j = 1; j < k; ++j) {
-                if (rt.Pr[j][k] - rt.Pr[j][k - 1] != rt.Pt[k])
-                    continue;
-                const double printed =
-                    PrintedFigure(rt.Pr[j][k], decimals) - PrintedFigure(rt.Pr[j][k - 1], decimals);
-                if (std::fabs(printed - PrintedFigure(double(rt.Pr[j][k] - rt.Pr[j][k - 1]), decimals)) >
-                    0.1 * std::pow(10.0, -decimals))
-                    return false;
-            }
-        return true;
-    };
-    const int from = std::max(1, ptDecimals);
-    int column = from;
-    while (column < from + 2 && !consistent(column))
-        ++column;
-    if (!consistent(column))
-        column = from;
     for (int k = 1; k <= rt.rows; ++k)
         for (int j = 1; j <= k; ++j) {
             d.Pr[j][k] = column;
@@ -307,6 +324,9 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
                                   d.botEndOK, limit, splfmt::T,
                                   QStringLiteral("the bottom bolts fall below the plate")) +
               Verdict(d.botEndOK);
+    // BS 5950-1 6.2.2.5: and none further from an edge than 11te.
+    bool maxOK = true;
+    ts << MaxEdgeLines(QStringLiteral("End plate bolts"), EPEdgeDistances(d), d.maxEdge, maxOK);
     if (!d.pairsOK)
         ts << QStringLiteral("Bolt pairs (") + I(in.pairs) + QStringLiteral(") > ") + I(kEPMaxPairs) +
                   Verdict(false);
@@ -489,7 +509,8 @@ QString EPLeverArmText(float LA)
 
 EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
                              const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals)
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals,
+                             const std::vector<bool>& elastic, float elasticBase)
 {
     const auto wide = [](const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); };
     EPColumnDigits d;
@@ -503,9 +524,37 @@ EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<flo
                 return false;
         return true;
     };
+    // A row held to the elastic limit, P_t(bottom) x LA/LA(bottom): its tension as those figures
+    // printed give it (238.8 x 284.3/354.3 = 191.6, not the 191.7 of the unrounded figures): more
+    // decimals where they do not.
+    const auto elasticFollows = [&](int decimals) {
+        // The bottom row's figure is the base the reader has only where the row carries it in full.
+        if (LA.empty() || elastic.size() != Fr.size() || Fr[0] != elasticBase)
+            return true;
+        const double base = PrintedFigure(elasticBase, decimals);
+        const double bottom = ParseFloatStr(EPLeverArmText(LA[0]));
+        for (std::size_t i = 1; i < Fr.size() && i < LA.size(); ++i) {
+            // Rows held to the limit and to nothing less (a row "#" or "c" as well reads otherwise).
+            if (!elastic[i] || !(bottom > 0) ||
+                Fr[i] != static_cast<float>(double(elasticBase) * LA[i] / LA[0]))
+                continue;
+            const double reads = base * ParseFloatStr(EPLeverArmText(LA[i])) / bottom;
+            if (F(Fr[i], decimals) != F(reads, decimals))
+                return false;
+        }
+        return true;
+    };
+    const auto follows = [&](int decimals) {
+        return productsFollow(decimals) && SumDecimals(wide(Fr), sumFr, decimals) == decimals;
+    };
     for (d.Fr = std::max(1, frDecimals); d.Fr < std::max(4, frDecimals); ++d.Fr)
-        if (productsFollow(d.Fr) && SumDecimals(wide(Fr), sumFr, d.Fr) == d.Fr)
+        if (follows(d.Fr))
             break;
+    // The elastic rows as well, where a few more decimals give them (not where the lever arms as
+    // printed differ from the true ones in the last figures, which no decimals of the tensions mend).
+    for (int more = d.Fr; more < std::max(4, frDecimals) && !elasticFollows(d.Fr); ++more)
+        if (follows(more) && elasticFollows(more))
+            d.Fr = more;
     d.Fv = SumDecimals(wide(Fv), sumFv, std::max(1, fvDecimals));
     return d;
 }
@@ -515,29 +564,32 @@ namespace
 
 // The digits of a table's rows (capacity or design-moment rows, which hold the same columns).
 template <class Row>
-EPColumnDigits rowDigits(const std::vector<Row>& rows, float sumFr, float sumMr, float sumFv, int mr, int fv,
-                         int fr = 1)
+EPColumnDigits rowDigits(const std::vector<Row>& rows, float elasticBase, float sumFr, float sumMr,
+                         float sumFv, int mr, int fv, int fr = 1)
 {
     std::vector<float> LA, Fr, Mr, Fv;
+    std::vector<bool> elastic;
     for (const Row& r : rows) {
         LA.push_back(r.LA);
         Fr.push_back(r.Fr);
         Mr.push_back(r.Mr);
         Fv.push_back(r.Fv);
+        elastic.push_back(r.elastic);
     }
-    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv, fr);
+    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv, fr, elastic, elasticBase);
 }
 
 } // namespace
 
 EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals, int frDecimals)
 {
-    return rowDigits(cap.rows, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals, frDecimals);
+    return rowDigits(cap.rows, cap.elasticBase, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals,
+                     frDecimals);
 }
 
 EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals, int shearDecimals)
 {
-    return rowDigits(t.rows, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
+    return rowDigits(t.rows, t.elasticBase, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
 }
 
 QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, const EPColumnDigits& digits)

@@ -108,10 +108,12 @@ QString EPLeverArmText(float LA);
 // with at least `mrDecimals` and the shear capacities with at least `fvDecimals`, and more where
 // the rows as printed would not add up to their printed total; each tension with the digits its
 // row moment needs (tension x lever arm/1000, both as printed), and more where the tensions would
-// not add up to theirs.
+// not add up to theirs. A row held to the elastic limit (`elastic`) prints the tension that follows
+// from the bottom row's P_t (`elasticBase`) and the two lever arms as printed.
 EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
                              const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals = 1);
+                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals = 1,
+                             const std::vector<bool>& elastic = {}, float elasticBase = 0);
 // `frDecimals`: the tensions print with at least so many (the row table's potential resistances).
 EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals = 1, int sumFvDecimals = 1,
                                 int frDecimals = 1);

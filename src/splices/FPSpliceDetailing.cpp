@@ -269,6 +269,11 @@ bool TVTFPSplice::CheckDetailingOK()
                                               QStringLiteral("the bolts overlap")) +
                           OKFailText(pass);
     }
+    // BS 5950-1 6.2.2.5: and no flange bolt further than 11te from an edge or end.
+    const FPSizes sizes = sizesOf(d);
+    const FPLayoutSection section = layoutSection(*sec, BeamGrade());
+    PrintLines << MaxEdgeLines(QStringLiteral("Flange bolts"), FPFlangeEdgeDistances(sizes, section),
+                               FPFlangeMaxEdge(sizes, section), ok);
 
     PrintLines << QString()
                << QStringLiteral("Web/Web Plates: Using M") + splfmt::I(d.FPWPBoltDiam) +
@@ -317,6 +322,8 @@ bool TVTFPSplice::CheckDetailingOK()
                                               QString::fromLatin1(w.outside)) +
                           OKFailText(pass);
     }
+    PrintLines << MaxEdgeLines(QStringLiteral("Web bolts"), FPWebEdgeDistances(sizes), FPWebMaxEdge(sizes),
+                               ok);
 
     // The plate must lie within the span at each splice position.
     if (GetSpliceType() == sptBeamFlangePlate) {

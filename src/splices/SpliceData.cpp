@@ -6,6 +6,7 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "splices/BaseSplice.h"
+#include "splices/SpliceEdges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -683,6 +684,11 @@ void TFPSpliceData::LayOutNewItem(TStlSection& sec)
     FPWPBoltPairs = 2;
     FPWPBoltDiam = 16;
     FPWPBoltHPitch = FPWPBoltVPitch = FPWPWid / 2;
+    // BS 5950-1 6.2.2.5: the web plates reach no further than 11te beyond their bolts (a quarter of
+    // the plate here): as thick as that needs, up the plate series.
+    const double reach = std::max(FPWPWid - FPWPBoltHPitch, FPWPHt - FPWPBoltVPitch) / 2.0;
+    while (FPWPThk < 50 && reach > MaxEdgeOf(float(FPWPThk), TStlGrade::S275, QString()).limit)
+        FPWPThk = RoundUpPlateThickness(float(FPWPThk + 1));
     // Laid out by the program: a new section lays them out again until the engineer sets them.
     NoteLayout(sec.Name());
 }

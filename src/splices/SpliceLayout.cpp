@@ -6,6 +6,7 @@
 #include "project/SteelUtils.h"
 #include "splices/EPSpliceLines.h"
 #include "splices/FPSpliceCalc.h"
+#include "splices/SpliceEdges.h"
 #include "splices/SpliceFormats.h"
 
 #include <algorithm>
@@ -126,18 +127,13 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         c.plateHt = 5 * ceilf32(c.D / 5.0f) + 5;
     const double ep = EPPlateProjection(c);
     // Cross centres: the washers clear of the web welds, and 2.5d.
-    if (given.hPitch == 0) {
-        const int webClear = static_cast<int>(std::ceil(f32(double(c.t) + 2.0 * c.webWeld + washer)));
-        c.hPitch = ceilTo(std::max<double>(webClear, 2.5 * d), 5);
-    }
+    const int webClear = static_cast<int>(std::ceil(f32(double(c.t) + 2.0 * c.webWeld + washer)));
+    const int leastCross = ceilTo(std::max<double>(webClear, 2.5 * d), 5);
     // The plate covers the flange and its welds, with the edge distance outside the bolts.
-    if (given.plateWid == 0)
-        c.plateWid = std::max(5 * ceilf32(c.B / 5.0f) + 5, ceilTo(c.hPitch + 2.0 * endLimit, 5));
+    const int flangeWide = 5 * ceilf32(c.B / 5.0f) + 5;
     // The top row as close under the top flange's weld as its washer lets it be.
-    if (given.bolt1Down == 0) {
-        const int topClear = static_cast<int>(std::trunc(f32(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)));
-        c.bolt1Down = ceilTo(std::max<double>(topClear, endLimit), 5);
-    }
+    const double topRow =
+        std::max<double>(std::trunc(f32(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)), double(endLimit));
     // Rows 3- at 70 mm, or closer (not under 2.5d) where more rows must fit between the flanges.
     std::vector<int> pitches;
     const int leastPitch = ceilTo(2.5 * d, 5);
@@ -149,7 +145,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
     // The bottom row as close over the bottom flange's weld as its washer lets it be.
     const int botClear =
         static_cast<int>(std::trunc(f32(double(c.D) + ep - (c.bfWeld + double(c.T) + washer / 2.0))));
-    const int lowest = floorTo(std::min<double>(botClear, std::floor(c.plateHt - double(endLimit))), 5);
+    const double lowestRow = std::min<double>(botClear, std::floor(c.plateHt - double(endLimit)));
 
     const std::vector<int> thicknesses =
         given.plateThk == 0 ? plateSeriesFrom(RoundUpPlateThickness(c.T)) : std::vector<int>{given.plateThk};
@@ -166,6 +162,24 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
     EPLayoutStrength best;
     int mostPairsFitting = 0, closestPitch = pitches.front();
     for (int thk : thicknesses) {
+        // BS 5950-1 6.2.2.5: no bolt further than 11te from an edge of the plate. The bolts spread
+        // across the plate as far as that needs; the outer rows on the 5 mm step, or to the whole
+        // millimetre where the step would take them too far from the plate's ends.
+        const float maxEdge = MaxEdgeOf(float(thk), TStlGrade::S275, QString()).limit;
+        if (given.hPitch == 0) {
+            const int wide = given.plateWid > 0 ? given.plateWid : flangeWide;
+            c.hPitch = std::max(leastCross, ceilTo(wide - 2.0 * double(maxEdge), 5));
+        }
+        if (given.plateWid == 0)
+            c.plateWid = std::max(flangeWide, ceilTo(c.hPitch + 2.0 * endLimit, 5));
+        if (given.bolt1Down == 0) {
+            c.bolt1Down = ceilTo(topRow, 5);
+            if (float(c.bolt1Down) > maxEdge)
+                c.bolt1Down = static_cast<int>(std::ceil(topRow - 1e-9));
+        }
+        int lowest = floorTo(lowestRow, 5);
+        if (float(c.plateHt - lowest) > maxEdge)
+            lowest = static_cast<int>(std::floor(lowestRow + 1e-9));
         for (int n : pairs) {
             // With two pairs or fewer there are no rows 3-: the pitch is the first candidate's.
             for (std::size_t k = 0; k < (n > 2 ? pitches.size() : 1); ++k) {
@@ -253,6 +267,38 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
 
 // ---- Flange plate ---------------------------------------------------------------------------------
 
+SpliceMaxEdge FPFlangeMaxEdge(const FPSizes& s, const FPLayoutSection& sec)
+{
+    return ThinnerOuterPart(
+        MaxEdgeOf(float(s.PlateThk), TStlGrade::S275, QStringLiteral("flange plate")),
+        MaxEdgeOf(sec.T, sec.s355 ? TStlGrade::S355 : TStlGrade::S275, QStringLiteral("beam flange")));
+}
+
+SpliceMaxEdge FPWebMaxEdge(const FPSizes& s)
+{
+    return MaxEdgeOf(float(s.WPThk), TStlGrade::S275, QStringLiteral("web plates"));
+}
+
+std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FPLayoutSection& sec)
+{
+    const int n = s.BoltPairs;
+    return {
+        {QStringLiteral("Flange plate bolt edge distance"), f32((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
+        {QStringLiteral("Flange bolt edge distance"), (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f},
+        {QStringLiteral("Flange plate bolt end distance"),
+         f32((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
+        {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
+}
+
+std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
+{
+    return {{QStringLiteral("Web plate bolt end distance H"),
+             static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f},
+            {QStringLiteral("Web plate bolt end distance V"),
+             f32((double(s.WPHt) - (s.WPBoltPairs - 1.0) * s.WPBoltVPitch) / 2.0)},
+            {QStringLiteral("Web bolt end clearance"), static_cast<float>(s.WPBoltHPitch) / 2.0f}};
+}
+
 QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act)
 {
     QStringList out;
@@ -282,6 +328,7 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     rule(endFlange >= minEdge, QStringLiteral("flange bolt end distance"), endFlange, minEdge, edge);
     rule(static_cast<float>(s.BoltLPitch) >= 2.5f * s.BoltDiam, QStringLiteral("flange bolt spacing"),
          s.BoltLPitch, 2.5f * s.BoltDiam, QStringLiteral("2.5D"));
+    out << MaxEdgeFailures(FPFlangeEdgeDistances(s, sec), FPFlangeMaxEdge(s, sec));
 
     const float Dw = static_cast<float>(s.WPBoltDiam);
     if (!(sec.d >= static_cast<float>(s.WPHt)))
@@ -296,6 +343,7 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
          s.WPBoltVPitch, 2.5f * Dw, QStringLiteral("2.5D"));
     rule(static_cast<float>(s.WPBoltHPitch) / 2.0f >= 2.0f * Dw, QStringLiteral("web bolt end clearance"),
          s.WPBoltHPitch / 2.0, 2.0f * Dw, QStringLiteral("2.0D"));
+    out << MaxEdgeFailures(FPWebEdgeDistances(s), FPWebMaxEdge(s));
 
     if (act.beamOwned) {
         const float l = static_cast<float>(s.PlateLen) / 1000.0f;
@@ -447,13 +495,21 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     // Cross centres as close as the washers clear the web's roots, on the 5 mm step, or to the whole
     // millimetre where the step would leave the flange too narrow for the edge distances.
     const float lw = std::ceil(sec.t + 2.0f * sec.r + static_cast<float>(WasherDiameter(given.BoltDiam)));
-    if (given.BoltHPitch == 0) {
-        c.BoltHPitch = ceilTo(lw, 5);
-        if (static_cast<float>(c.BoltHPitch) + 2.0f * minEdge > sec.B)
-            c.BoltHPitch = static_cast<int>(lw);
-    }
+    // On the step where it fits the flange with its edge distances, else to the whole millimetre.
+    const auto crossCentres = [&](double least) {
+        const int stepped = ceilTo(least, 5);
+        return static_cast<float>(stepped) + 2.0f * minEdge > sec.B
+                   ? static_cast<int>(std::ceil(least - 1e-9))
+                   : stepped;
+    };
+    if (given.BoltHPitch == 0)
+        c.BoltHPitch = crossCentres(lw);
+    // The plate as wide as the flange (to 10 mm below), with the edge distance outside the bolts.
+    const auto plateWidth = [&] {
+        return std::max(10 * static_cast<int>(sec.B / 10.0f), ceilTo(c.BoltHPitch + 2.0 * minEdge, 10));
+    };
     if (given.PlateWid == 0)
-        c.PlateWid = std::max(10 * static_cast<int>(sec.B / 10.0f), ceilTo(c.BoltHPitch + 2.0 * minEdge, 10));
+        c.PlateWid = plateWidth();
     if (given.Bolt1Pitch == 0)
         c.Bolt1Pitch = std::max(80, ceilTo(2.0 * minEdge, 5));
     if (given.BoltLPitch == 0)
@@ -489,6 +545,15 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     float bestM = -1;
     int mostPairsFitting = 0;
     for (int thk : flangeDone ? std::vector<int>{} : thicknesses) {
+        c.PlateThk = thk;
+        // BS 5950-1 6.2.2.5: the bolts no further than 11te from the edges of the plate and the
+        // flange: cross centres wide enough for the flange, the plate no wider than its bolts hold.
+        if (given.BoltHPitch == 0) {
+            const double wide = given.PlateWid > 0 ? std::max<double>(sec.B, given.PlateWid) : sec.B;
+            c.BoltHPitch = crossCentres(std::max<double>(lw, wide - 2.0 * FPFlangeMaxEdge(c, sec).limit));
+        }
+        if (given.PlateWid == 0)
+            c.PlateWid = plateWidth();
         for (int n : pairs) {
             c.PlateThk = thk;
             c.BoltPairs = n;
@@ -562,8 +627,7 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     // least eccentricity on each line).
     if (given.WPBoltHPitch == 0)
         c.WPBoltHPitch = ceilTo(4.0 * Dw, 5);
-    if (given.WPWid == 0)
-        c.WPWid = std::max(widthFrom, ceilTo(c.WPBoltHPitch + 4.0 * Dw, 10));
+    const int heightFrom = c.WPHt;
     const std::vector<int> webThicknesses =
         given.WPThk == 0 ? plateSeriesFrom(6) : std::vector<int>{given.WPThk};
     std::vector<int> rows;
@@ -579,9 +643,21 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     bool haveWebLeast = false;
     float bestV = -1;
     for (int thk : webThicknesses) {
+        // BS 5950-1 6.2.2.5: the plate reaches no further than 11te beyond its bolts: as wide as the
+        // web is deep where that holds, else as wide as the bolts hold (and not under 2d outside
+        // them); one row of bolts in a plate no deeper than it holds.
+        c.WPThk = thk;
+        const double maxEdge = FPWebMaxEdge(c).limit;
+        if (given.WPWid == 0)
+            c.WPWid = std::max(ceilTo(c.WPBoltHPitch + 4.0 * Dw, 10),
+                               std::min(widthFrom, floorTo(c.WPBoltHPitch + 2.0 * maxEdge, 10)));
         for (int n : rows) {
             c.WPThk = thk;
             c.WPBoltPairs = n;
+            if (given.WPHt == 0)
+                c.WPHt =
+                    n == 1 ? std::min(heightFrom, std::max(ceilTo(4.0 * Dw, 10), floorTo(2.0 * maxEdge, 10)))
+                           : heightFrom;
             // The rows spread over the plate, the outer ones at the least end distance (2d): the
             // stiffest bolt group the plate takes; one row at the middle.
             if (given.WPBoltVPitch == 0)

@@ -17,6 +17,7 @@
 // shows a message, sends one or writes report lines.
 
 #include "splices/EPSpliceCalc.h"
+#include "splices/SpliceEdges.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,10 +85,21 @@ struct FPLayoutResult {
 };
 FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const SpliceActions& act);
 
-// The detailing rules of the flange-plate splice (BS 5950-1 6.2.1, 6.2.2, Tables 29 and 33, the
+// The detailing rules of the flange-plate splice (BS 5950-1 6.2.1, 6.2.2 with the greatest edge
+// distances of 6.2.2.5, Tables 29 and 33, the
 // washers clear of the web's roots, the web plate between them, the plate within the span): one
 // text per rule that fails, "<what> <value> mm < <limit> mm"; empty when all pass.
 QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act);
+// BS 5950-1 6.2.2.5 for the flange-plate splice: the distances of the flange bolts from the edges
+// and ends of the flange plate and the beam flange, at most 11te of the thinner of the two (the
+// outer parts the bolts join); those of the web bolts from the edges of the web plates and the end
+// of the beam web, at most 11te of the web plates (the outer parts, the web between them).
+SpliceMaxEdge FPFlangeMaxEdge(const FPSizes& s, const FPLayoutSection& sec);
+SpliceMaxEdge FPWebMaxEdge(const FPSizes& s);
+// The distances, named as the detailing lines name them.
+std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FPLayoutSection& sec);
+std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s);
+
 // Whether the flange connection carries the design moment and the web connection the design shear
 // (the verdicts of the design check; a stand-alone splice carries none). `Mcap` and `Vcap`, when
 // given, receive the moment and shear capacities.

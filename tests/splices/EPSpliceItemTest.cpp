@@ -94,8 +94,8 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         QStringLiteral(
             "L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max([ii+iii]/2,ii),i} = "
             "207.88 mm<\\>eff</>L"),
-        QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"),
-        QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"),
+        QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"),
+        QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"),
         QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"),
         QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
         QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"),
@@ -111,9 +111,9 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         ASSERT_GE(at, 0) << line.toStdString();
         from += at + 1;
     }
-    // All nine detailing rules pass.
+    // All ten detailing rules pass (the largest edge distance of 6.2.2.5 the tenth).
     const int rules = indexOf(ts, QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
-    for (int i = rules + 2; i < rules + 11; ++i)
+    for (int i = rules + 2; i < rules + 12; ++i)
         EXPECT_TRUE(ts.at(i).endsWith(QStringLiteral(" OK"))) << ts.at(i).toStdString();
     // A stand-alone splice has no design actions: the report closes with the page mark.
     EXPECT_EQ(ts.last(), QStringLiteral("<½>"));
@@ -151,9 +151,18 @@ TEST_F(EPSpliceItem, GradeTenNineBoltsAndTheirNote)
 
 TEST_F(EPSpliceItem, OneAndTwoPairs)
 {
-    // One pair is the top pair: no tension row, M_cap 0, shear 2 x 91.875 = 183.75.
+    // One pair is the top pair, 60 mm down a 310 mm plate: 250 mm above the plate's bottom edge, more
+    // than 11te of a 15 mm plate (165 mm, BS 5950-1 6.2.2.5), so the splice fails its detailing; in a
+    // 25 mm plate (11 x 25 x sqrt(275/265) = 280.1 mm) it passes.
     TVTEPSpliceItem one(EPSplice, 3, 4, woSplice);
     one.Data().EPBoltPairs = 1;
+    EXPECT_FALSE(one.Recalc(true));
+    EXPECT_TRUE(
+        hasLine(one.PrintLines, QStringLiteral("Bottom bolt end distance (250 mm) > 11t<*>e<-> (t = 15 mm "
+                                               "end plate, p<\\>y</> = 275 N/mm<2>) = 165 mm")));
+    // No tension row: M_cap 0, shear 2 x 91.875 = 183.75 (bearing on the plate, 20 x 25 x 460 = 230 kN,
+    // does not govern).
+    one.Data().EPPlateThk = 25;
     EXPECT_TRUE(one.Recalc(true));
     EXPECT_FLOAT_EQ(one.BMUlt, 0.0f);
     EXPECT_NEAR(one.SFUlt, 183.75, 1e-3);
@@ -181,12 +190,14 @@ TEST_F(EPSpliceItem, FourPairsLabelRowsAndGroups)
     const QStringList& ts = s.PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
     // Row 3: group [1..3] (next to the flange, no web): 139.94 + 124.44 + 50 = 314.4 mm, 314.4 x
-    // 15.46875 = 4,863 kNmm, 4 x 4,863/38.0 = 511.9 kN governing (512); [2+3] limited by its web: 2 x
-    // 124.44 = 248.9 mm, its mode 2 374.6 (375) -> web 50 + 2 x 77.9 = 206 mm, 206 x 1.65 = 340 kN
-    // (339.7).
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314.4<!>4,863<!>512<!>538<!>823<!><!><!>511.9")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[2+3]<!>248.9<!>3,850<!>405<!>375<!>549<!>206<!>340<!>339.7")),
-              0);
+    // 15.46875 = 4,863 kNmm, 4 x 4,863/38.0 = 511.9 kN governing, printed as the resistance it gives;
+    // [2+3] limited by its web: 2 x 124.44 = 248.9 mm, its mode 2 374.6 (375) -> web 50 + 2 x 77.94 =
+    // 205.9 mm, 205.9 x 1.65 = 339.7 kN, the length to a tenth so that the product reads as the
+    // resistance does (206 x 1.65 would give 339.9, printed 340).
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314.4<!>4,863<!>511.9<!>538<!>823<!><!><!>511.9")), 0);
+    EXPECT_GE(
+        indexOf(ts, QStringLiteral("<!>[2+3]<!>248.9<!>3,850<!>405<!>375<!>549<!>205.9<!>339.7<!>339.7")), 0);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("(90/2) x tan 60 = 77.94 mm")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[1..3]-[1+2]<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[2+3]-2<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>Intermediate rows:<!> = p = 50.0 mm<\\>eff</>L")));

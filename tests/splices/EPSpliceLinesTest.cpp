@@ -66,9 +66,8 @@ TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
               QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137.2 kN"));
     EXPECT_EQ(ts.at(3), QString());
     EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
-    EXPECT_EQ(ts.at(5),
-              QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 = 77.9 mm "
-                             "above and below each row"));
+    EXPECT_EQ(ts.at(5), QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 "
+                                       "= 77.9 mm above and below each row"));
     EXPECT_EQ(ts.at(8), QStringLiteral("Web tensile capacity per mm = 6.0 x 275/1000 = 1.65 kN/mm"));
 }
 
@@ -88,16 +87,16 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
 {
     const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
-    ASSERT_EQ(ts.size(), 13);
+    ASSERT_EQ(ts.size(), 14);
     EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
     EXPECT_EQ(ts.at(2), QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
     EXPECT_EQ(ts.at(4), QStringLiteral("Check plate height (310 mm) >= section depth (303 mm)  OK"));
-    EXPECT_EQ(ts.at(5),
-              QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) "
-                             ">= 39 mm  OK"));
-    EXPECT_EQ(ts.at(6),
-              QStringLiteral("Check bottom bolt washer clears bottom flange weld: top of plate to bottom "
-                             "bolt (250 mm) <= 270 mm  OK"));
+    EXPECT_EQ(
+        ts.at(5),
+        QStringLiteral(
+            "Check top bolt washer clears top flange weld: top of plate to top bolt (60 mm) >= 39 mm  OK"));
+    EXPECT_EQ(ts.at(6), QStringLiteral("Check bottom bolt washer clears bottom flange weld: top of plate to "
+                                       "bottom bolt (250 mm) <= 270 mm  OK"));
     EXPECT_EQ(ts.at(7),
               QStringLiteral("Check bolt washers clear web welds: bolt cross centres (90 mm) >= 53 mm OK"));
     EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50 mm)  OK"));
@@ -105,11 +104,15 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(10), QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(11), QStringLiteral("Top bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
+    // BS 5950-1 6.2.2.5: the largest of 37.5, 60 and 60 mm within 11te = 11 x 15 = 165 mm.
+    EXPECT_EQ(ts.at(13),
+              QStringLiteral("End plate bolts: largest edge/end distance (60 mm) <= 11t<*>e<-> (t = 15 mm "
+                             "end plate, p<\\>y</> = 275 N/mm<2>) = 165 mm [§6.2.2.5] OK"));
 
     EPSpliceInput narrow = in;
     narrow.plateWid = 140; // 25 < 27.5; and narrower than the 165 mm flange, whose line follows the height's
     const QStringList nt = EPDetailingLines(narrow, EPCheckDetailing(narrow));
-    ASSERT_EQ(nt.size(), 14);
+    ASSERT_EQ(nt.size(), 15);
     EXPECT_EQ(nt.at(5), QStringLiteral("Check plate width (140 mm) < section width (165 mm)  <e>FAIL<->"));
     EXPECT_EQ(nt.at(11),
               QStringLiteral("Bolt edge distance (25.0 mm) < 1.25D<\\>h</> (27.5 mm)  <e>FAIL<->"));
@@ -124,9 +127,8 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_TRUE(ot.contains(QStringLiteral("Bolt edge distance: the bolts fall outside the plate by 15.0 mm "
                                            "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")))
         << ot.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(
-        ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 mm "
-                                   "(1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
+    EXPECT_TRUE(ot.contains(QStringLiteral("Top bolt end distance: the top bolts fall above the plate by 20 "
+                                           "mm (1.25D<\\>h</> = 27.5 mm required)  <e>FAIL<->")));
     EXPECT_TRUE(ot.contains(QStringLiteral("Check top bolt washer clears top flange weld: the top bolts fall "
                                            "above the plate by 20 mm (39 mm required)  <e>FAIL<->")));
     for (const QString& line : ot)
@@ -270,8 +272,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          5,
          "Check top bolt washer clears top flange weld: cannot be met, the plate (200 mm) is shorter than "
-         "the "
-         "section depth (303 mm)  <e>FAIL<->"},
+         "the section depth (303 mm)  <e>FAIL<->"},
         {"plate 200 mm on a 303 mm section: bottom weld",
          [](EPSpliceInput& in) {
              in.plateHt = 200;
@@ -279,8 +280,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          6,
          "Check bottom bolt washer clears bottom flange weld: cannot be met, the plate (200 mm) is shorter "
-         "than "
-         "the section depth (303 mm)  <e>FAIL<->"},
+         "than the section depth (303 mm)  <e>FAIL<->"},
     };
     for (const Row& r : rows) {
         EPSpliceInput in = defaultLinesSplice();
@@ -310,9 +310,10 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
     EXPECT_EQ(
         out.at(2),
         QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = 38.0 mm (5mm fillet welds assumed)"));
-    EXPECT_EQ(out.at(3),
-              QStringLiteral("m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet "
-                             "welds assumed)"));
+    EXPECT_EQ(
+        out.at(3),
+        QStringLiteral(
+            "m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet welds assumed)"));
     EXPECT_EQ(out.at(4),
               QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = "
                              "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.7074 (P207 Appendix iii)"));
@@ -322,21 +323,19 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
     // = 216.87 would not give it); (198.88 + 216.88)/2 = 207.88.
     EXPECT_EQ(
         out.at(7),
-        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = "
-                       "198.88mm     L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
+        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = 198.88mm     "
+                       "L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
     EXPECT_EQ(out.at(9), QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = "
                                         "min{max([ii+iii]/2,ii),i} = 207.88 mm<\\>eff</>L"));
     EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.88 mm<\\>eff</>L"));
     // Three pairs: control code 2 and no intermediate rows.
     EXPECT_EQ(out.at(11), QString(QChar(31)) + QChar(2));
-    EXPECT_EQ(out.at(12),
-              QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = "
-                             "max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(12), QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom "
+                                         "row:<!> = max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
     EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.44 mm<\\>eff</>L"));
     // The plastic moment's line names the plate's thickness and design strength (S275, 15 mm: 275).
-    EXPECT_EQ(out.at(14),
-              QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> x "
-                             "t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
+    EXPECT_EQ(out.at(14), QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> "
+                                         "x t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
     EXPECT_EQ(out.size(), 15);
     EXPECT_FALSE(out.join(QLatin1Char('\n')).contains(QLatin1String("Intermediate rows")));
 
@@ -393,6 +392,34 @@ TEST_F(EPSpliceLines, LeffIiiPrintsAsLeffIWhereAlphaIsTwoPi)
     EXPECT_EQ(b.captured(1), m.captured(1));
 }
 
+// Fault pinned: a row held to the elastic limit printed "*191.7" where the figures printed beside it,
+// 238.8 x 284.3/354.3, give 191.62. The bottom row's P_t of 238.84 kN on a lever arm of 354.3 mm
+// limits a row at 284.3 mm to 238.84 x 284.3/354.3 = 191.65 kN: to one decimal the figures read
+// 238.8 and 191.7, which do not follow; to two they do (238.84 x 284.3/354.3 = 191.65).
+TEST_F(EPSpliceLines, AnElasticRowPrintsAsTheFiguresBesideItGiveIt)
+{
+    const std::vector<float> LA{354.3f, 284.3f};
+    const float base = 238.84f;
+    const float limit = static_cast<float>(double(base) * LA[1] / LA[0]);
+    const std::vector<float> Fr{base, limit};
+    const std::vector<float> Mr{static_cast<float>(LA[0] * double(base) / 1000.0),
+                                static_cast<float>(LA[1] * double(limit) / 1000.0)};
+    const std::vector<float> Fv{73.5f, 73.5f};
+    const auto fixed = [](double v, int n) { return QString::number(v, 'f', n); };
+    const EPColumnDigits d =
+        EPTableDigits(LA, Fr, Mr, Fv, base + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1, {false, true}, base);
+    EXPECT_EQ(d.Fr, 2);
+    const double printedBase = fixed(base, d.Fr).toDouble();
+    EXPECT_EQ(fixed(limit, d.Fr), fixed(printedBase * 284.3 / 354.3, d.Fr));
+    EXPECT_EQ(fixed(limit, d.Fr), QStringLiteral("191.65"));
+    // A bottom row carrying less than its P_t (the figure is not in the table): no more digits for it.
+    const std::vector<float> reduced{200.0f, limit};
+    EXPECT_EQ(EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1,
+                            {false, true}, base)
+                  .Fr,
+              EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1).Fr);
+}
+
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
 {
     const EPSpliceInput in = defaultLinesSplice();
@@ -406,18 +433,20 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
         QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = 3)")));
     // Row 1, by hand from the figures printed: L 207.88 (as the bottom row's line above), Mp = 207.88 x
     // 15² x 275/4000 = 3,215.6, mode 1 = 4 x 3,215.6/38.0 = 338, mode 2 = (2 x 3,215.6 + 2 x 37.5 x
-    // 137.2)/(38.0 + 37.5) = 221.47 (221), mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth.
+    // 137.2)/(38.0 + 37.5) = 221.47, mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth, and
+    // mode 2 printed as the resistance it gives (221.5, not 221: the least of 338, 221 and 274 is 221).
     EXPECT_EQ(out.at(first + 3),
-              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221<!>274<!><!><!><!>221.5 <!><*> ¬"));
+              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"));
     EXPECT_EQ(out.at(first + 5), QStringLiteral("<¨>"));
-    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8 (218), not governing; its web
-    // 2 x 77.9 = 156 mm and 156 x 1.65 = 257 kN.
+    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8, governing; its web 2 x 77.9
+    // = 156 mm and 156 x 1.65 = 257 kN.
     EXPECT_EQ(out.at(first + 7),
-              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>218<!>274<!>156<!>257<!><!>217.8"));
+              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"));
     // Rows 1 and 2: 133.44 + 124.44 = 257.9; 3,989; 4 x 3,989/38.0 = 420; (7,978 + 4 x 37.5 x
-    // 137.2)/75.5 = 378.26 (378, the resistance 378.3); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8
-    // below it, the difference of the two as printed.
-    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378<!>549<!><!><!>378.3"));
+    // 137.2)/75.5 = 378.26 (378.3, the resistance); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8 below
+    // it, the difference of the two as printed.
+    EXPECT_EQ(out.at(first + 9),
+              QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378.3<!>549<!><!><!>378.3"));
     EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
     EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
     // Each row's block stays on one printed page: a blank control line keeps together the row, its
@@ -445,10 +474,9 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     const QStringList out = EPCapacityLines(in, cap);
     EXPECT_EQ(out.at(7),
               QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"));
-    EXPECT_EQ(out.at(9),
-              QString(QChar(31)) + QChar(6) +
-                  QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!><\\>v</>/P<\\>v</>"
-                                 "Bolt F<!> kN<\\>v</>F"));
+    EXPECT_EQ(out.at(9), QString(QChar(31)) + QChar(6) +
+                             QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM "
+                                            "kNm<!><\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F"));
     EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"));
     EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.8<-><!>30.0<!>0.40<!>73.5"));
     EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"));
@@ -458,10 +486,9 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
               QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
                              "capacity =<e> 83.5<-> kNm (48.8%)"));
-    EXPECT_EQ(
-        EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
-        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice moment "
-                       "capacity = <e>83.5 kNm<-> (50.6%)"));
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
+              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice "
+                             "moment capacity = <e>83.5 kNm<-> (50.6%)"));
     EXPECT_TRUE(
         EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
     EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
@@ -473,23 +500,21 @@ TEST_F(EPSpliceLines, NotesOfMarkedRows)
     cap.rows.resize(1);
     cap.anyCompression = true;
     cap.anyElastic = true;
-    EXPECT_EQ(
-        EPCapacityLines(defaultLinesSplice(), cap).last(),
-        QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension reduced "
-                       "to be within elastic limit"));
+    EXPECT_EQ(EPCapacityLines(defaultLinesSplice(), cap).last(),
+              QStringLiteral("<n># tension limited by compressive resistance of beam flange;<n> * tension "
+                             "reduced to be within elastic limit"));
     EPActionTable t;
     t.anyRequired = true;
     t.anyElastic = true;
-    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
-              QStringLiteral(
-                  "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic "
-                  "limit"));
+    EXPECT_EQ(
+        EPActionTableLines(defaultLinesSplice(), t).last(),
+        QStringLiteral(
+            "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic limit"));
     t.anyElastic = false;
     t.anyFlange = true;
     EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
-              QStringLiteral(
-                  "<n># tension reduced to required figure; <n>c tension limited by compressive resistance "
-                  "of beam flange"));
+              QStringLiteral("<n># tension reduced to required figure; <n>c tension limited by compressive "
+                             "resistance of beam flange"));
 }
 
 TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)

@@ -59,7 +59,8 @@ protected:
 
     // The beam with dead and live UDLs (kN/m) and a flange-plate splice at 1.0 m: flange plates
     // 480 x 170 x tp with 3 pairs of M20 8.8 at 90 cross centres, 80 apart and 80 pitch; web plates
-    // 150 x 220 x 5 with 2 M16 each side at 70 (V) and 70 (H).
+    // 150 x 140 x 5 with 2 M16 each side at 70 (V) and 70 (H), the bolts 40 and 35 mm from the plate's
+    // edges, within 11te = 55 mm (BS 5950-1 6.2.2.5).
     TBeam* splicedBeam(const char* dead, const char* live, TRestraintConditions rest, int tp)
     {
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
@@ -90,7 +91,7 @@ protected:
         d.FPBoltLPitch = 80;
         d.FPBoltHPitch = 90;
         d.FPWPWid = 150;
-        d.FPWPHt = 220;
+        d.FPWPHt = 140;
         d.FPWPThk = 5;
         d.FPWPBoltDiam = 16;
         d.FPWPBoltPairs = 2;

@@ -140,8 +140,10 @@ TEST_F(FPSpliceCheck, ZeroDimensionsTakeTheirDefaultsAndTheClearancesFollow)
     EXPECT_TRUE(Run(s));
     // The least layout that passes (no actions to carry): cross centres as close as the M20 washers
     // (37 mm) clear the web and roots, ceil(7.0 + 2 x 10.2 + 37) = 65; plate 320 x 10.Trunc(17.3) x 12
-    // with 2 pairs 80 apart at the joint and 80 pitch; web plates 240 x 240 x 6 (10.Trunc(24.73)),
-    // 2 rows 4 x 20 = 80 across the joint and 240 - 4 x 20 = 160 apart.
+    // with 2 pairs 80 apart at the joint and 80 pitch; web plates 240 high (10.Trunc(24.73)) and 6 mm
+    // thick, 2 rows 4 x 20 = 80 across the joint and 240 - 4 x 20 = 160 apart; the plates 210 wide, as
+    // far as the bolt lines 80 mm apart hold them: 80 + 2 x 11te = 80 + 2 x 66 = 212, on the 10 mm step
+    // (BS 5950-1 6.2.2.5; the web's 240 would put the edges 80 mm from the bolts).
     EXPECT_EQ(d.FPPlateLen, 320);
     EXPECT_EQ(d.FPPlateWid, 170);
     EXPECT_EQ(d.FPPlateThk, 12);
@@ -149,7 +151,7 @@ TEST_F(FPSpliceCheck, ZeroDimensionsTakeTheirDefaultsAndTheClearancesFollow)
     EXPECT_EQ(d.FPBolt1Pitch, 80);
     EXPECT_EQ(d.FPBoltLPitch, 80);
     EXPECT_EQ(d.FPBoltHPitch, 65);
-    EXPECT_EQ(d.FPWPWid, 240);
+    EXPECT_EQ(d.FPWPWid, 210);
     EXPECT_EQ(d.FPWPHt, 240);
     EXPECT_EQ(d.FPWPThk, 6);
     EXPECT_EQ(d.FPWPBoltPairs, 2);
@@ -344,9 +346,10 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
 // Fault pinned: the block shear lines printed their shear face to whole millimetres, so that
 // "2 x 0.6 x 275 x 6 x [233 + 1.2 x (77.5 - 0.5 x 18)]/1000 = 623 kN" stood for a face of 232.5 mm
 // (the figures give 624.1). Each face prints the digits its capacity needs. By hand: web plates 265 x
-// 250 x 6 with 2 M16 at 135 mm: end clearance (250 - 135)/2 = 57.5, L_v = 250 - 57.5 = 192.5, L_t =
-// (265 - 110)/2 = 77.5, P_r = 2 x 0.6 x 275 x 6 x [192.5 + 1.2 x (77.5 - 9)]/1000 = 543.9 kN (with 193
-// it would read 544.9); flange plates 325 long with the inmost pairs 80 apart: L_v = (325 - 80)/2 =
+// 250 x 8 (8 mm: the bolts 77.5 mm from the plate's ends, within 11te = 88 mm) with 2 M16 at 135 mm:
+// end clearance (250 - 135)/2 = 57.5, L_v = 250 - 57.5 = 192.5, L_t = (265 - 110)/2 = 77.5, P_r = 2 x
+// 0.6 x 275 x 8 x [192.5 + 1.2 x (77.5 - 9)]/1000 = 725.2 kN (with 193 it would read 726.5); flange
+// plates 325 long with the inmost pairs 80 apart: L_v = (325 - 80)/2 =
 // 122.5, L_t = 150 - 40 = 110, P_r = 0.6 x 275 x 12 x [122.5 + 1.2 x (110 - 2.5 x 22)]/1000 = 373.2 kN
 // (with 123 it would read 374.2).
 TEST_F(FPSpliceCheck, BlockShearFacesPrintTheDigitsTheirCapacityNeeds)
@@ -356,7 +359,7 @@ TEST_F(FPSpliceCheck, BlockShearFacesPrintTheDigitsTheirCapacityNeeds)
     d.FPPlateLen = 325;
     d.FPWPWid = 265;
     d.FPWPHt = 250;
-    d.FPWPThk = 6;
+    d.FPWPThk = 8;
     d.FPWPBoltDiam = 16;
     d.FPWPBoltPairs = 2;
     d.FPWPBoltVPitch = 135;
@@ -364,7 +367,7 @@ TEST_F(FPSpliceCheck, BlockShearFacesPrintTheDigitsTheirCapacityNeeds)
     ASSERT_TRUE(Run(*s)) << qPrintable(s->PrintLines.join('\n'));
     const QStringList& p = s->PrintLines;
     EXPECT_TRUE(HasPart(
-        p, "Plate block shear:<!>2 x 0.6 x 275 x 6 x [192.5 + 1.2 x (77.5 - 0.5 x 18)]/1000 = 544 kN OK"))
+        p, "Plate block shear:<!>2 x 0.6 x 275 x 8 x [192.5 + 1.2 x (77.5 - 0.5 x 18)]/1000 = 725 kN OK"))
         << qPrintable(p.join('\n'));
     EXPECT_TRUE(
         HasPart(p, "Plate block shear:<!>0.6 x 275 x 12 x [122.5 + 1.2 x (110 - 2.5 x 22)]/1000 = 373 kN"))

@@ -1,6 +1,7 @@
 // Splice sizes left to the program (given as 0) on every family of I-section of the catalogue (light
 // and heavy universal beams and columns, rolled steel joists), end plate and flange plate, stand-alone
-// and in a beam: every splice the program lays out passes its own detailing and strength checks, and
+// and in a beam: every splice the program lays out passes its own detailing and strength checks, keeps
+// every bolt within the largest edge distance of BS 5950-1 6.2.2.5 (worked here by hand), and
 // where no layout within the program's limits passes, the sheet says what is needed and the limit and
 // prints no layout as laid out by the program.
 //
@@ -182,6 +183,52 @@ protected:
         return v;
     }
 
+    // BS 5950-1 6.2.2.5 by hand: no bolt further from the edge or end of a part than 11 t sqrt(275/py),
+    // t the thinner outer part, py of Table 9 (the beams here are S275, plates S275).
+    static double elevenTE(double t)
+    {
+        const double py = t <= 16    ? 275
+                          : t <= 40  ? 265
+                          : t <= 63  ? 255
+                          : t <= 80  ? 245
+                          : t <= 100 ? 235
+                                     : 225;
+        return 11.0 * t * std::sqrt(275.0 / py);
+    }
+    static void expectWithinTheLargestEdgeDistance(TBaseSplice& s)
+    {
+        TStlSection* sec = s.StlSec();
+        ASSERT_NE(sec, nullptr);
+        const auto within = [](const char* what, double e, double limit) {
+            EXPECT_LE(e, limit + 1e-4) << what << " " << e << " mm > 11te = " << limit << " mm";
+        };
+        if (auto* ep = dynamic_cast<TBaseEPSplice*>(&s)) {
+            const TEPSpliceData& d = ep->Data();
+            const double limit = elevenTE(d.EPPlateThk);
+            const int n = d.EPBoltPairs;
+            const int lowest = n > 2    ? d.EPBolt2Down + (n - 2) * d.EPBoltVPitch
+                               : n == 2 ? d.EPBolt2Down
+                                        : d.EPBolt1Down;
+            within("end plate edge distance", (d.EPPlateWid - d.EPBoltHPitch) / 2.0, limit);
+            within("top end distance", d.EPBolt1Down, limit);
+            within("bottom end distance", d.EPPlateHt - lowest, limit);
+        } else if (auto* fp = dynamic_cast<TBaseFPSplice*>(&s)) {
+            const TFPSpliceData& d = fp->Data();
+            const double flange = elevenTE(std::min<double>(d.FPPlateThk, sec->FlangeT));
+            within("flange plate edge distance", (d.FPPlateWid - d.FPBoltHPitch) / 2.0, flange);
+            within("beam flange edge distance", (sec->Width - d.FPBoltHPitch) / 2.0, flange);
+            within("flange plate end distance",
+                   (d.FPPlateLen - 2.0 * (d.FPBoltPairs - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0,
+                   flange);
+            within("beam flange end distance", d.FPBolt1Pitch / 2.0, flange);
+            const double web = elevenTE(d.FPWPThk);
+            within("web plate end distance H", (d.FPWPWid - d.FPWPBoltHPitch) / 2.0, web);
+            within("web plate end distance V", (d.FPWPHt - (d.FPWPBoltPairs - 1.0) * d.FPWPBoltVPitch) / 2.0,
+                   web);
+            within("web bolt end clearance", d.FPWPBoltHPitch / 2.0, web);
+        }
+    }
+
     // A layout the program made passes every check of the sheet and is named as laid out; where none
     // passes, the sheet says so, names nothing as laid out and the splice fails.
     static void expectTheSheetSaysIt(TBaseSplice& s, const Outcome& o)
@@ -202,6 +249,7 @@ protected:
                     << text.toStdString();
             }
             EXPECT_TRUE(SpliceNotDrawnReason(s.SpliceData()).isEmpty());
+            expectWithinTheLargestEdgeDistance(s);
         } else {
             EXPECT_TRUE(text.contains(QLatin1String("within the program's limits"))) << text.toStdString();
             EXPECT_FALSE(text.contains(QLatin1String("laid out by the program"))) << text.toStdString();

@@ -540,13 +540,15 @@ TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
         EXPECT_TRUE(epSheet.contains(QString::fromLatin1(line))) << line << "\n"
                                                                  << qPrintable(epSheet.join('\n'));
     for (const char* line :
-         {"Use 320 x 160 x 12 mm S275 flange plates + 260 x 260 x 6 mm S275 web plates",
+         // The web plates as wide as their bolts hold: 65 + 2 x 11te = 65 + 2 x 66 = 197, 190 mm on the
+         // step (BS 5950-1 6.2.2.5), where the 260 mm of the web's depth put the edge 97.5 mm out.
+         {"Use 320 x 160 x 12 mm S275 flange plates + 190 x 260 x 6 mm S275 web plates",
           "Flange plates resist bending: Use 2 pairs of M16 8.8 bolts at 55 mm cross centres; inmost pairs "
           "of bolts 80 mm apart, 1 further sets of bolts at 80 mm pitch",
           "Web plates resist shear: Use 2 pairs of M16 8.8 bolts at 65 mm (H) and 195 mm (V)",
           "Sizes given as 0, laid out by the program: flange plate length 320 mm, flange plate width 160 "
           "mm, flange plate thickness 12 mm, flange bolt pairs 2, flange bolt cross centres 55 mm, inmost "
-          "flange bolts apart 80 mm, flange bolt pitch 80 mm, web plate width 260 mm, web plate height 260 "
+          "flange bolts apart 80 mm, flange bolt pitch 80 mm, web plate width 190 mm, web plate height 260 "
           "mm, web plate thickness 6 mm, web bolt pairs 2, web bolt pitch (H) 65 mm, web bolt pitch (V) "
           "195 mm"})
         EXPECT_TRUE(fpSheet.contains(QString::fromLatin1(line))) << line << "\n"

@@ -130,10 +130,11 @@ TEST_F(SpliceSectionChange, BeamOwnedEndPlateFollowsItsBeamsSection)
     EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("FAIL<->"))) << detailing(s.PrintLines).toStdString();
 }
 
-// The flange-plate layout on 305x165x40 UB: web plates 10 x trunc(265.2/10) = 260 square; on
-// 254x146x31 UB (d 219.0) 210. A web plate height the engineer gave (250) is kept; no web plate
-// layout passes with it (it does not clear the roots, d = 219), so none is laid out and the sheet
-// says why instead of printing a failing layout as the program's.
+// The flange-plate layout on 305x165x40 UB: web plates 10 x trunc(265.2/10) = 260 high and, with the
+// M16 bolt lines 65 mm apart, 190 wide (65 + 2 x 11te = 65 + 2 x 66 = 197 for 6 mm plates, BS 5950-1
+// 6.2.2.5, on the 10 mm step); on 254x146x31 UB (d 219.0) 210 high, 190 wide. A web plate height the engineer
+// gave (250) is kept; no web plate layout passes with it (it does not clear the roots, d = 219), so none is
+// laid out and the sheet says why instead of printing a failing layout as the program's.
 TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
 {
     for (const bool engineerSetHeight : {false, true}) {
@@ -148,7 +149,7 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
         d.xPos1 = 3.0f;
         s.Recalc(true);
         ASSERT_EQ(d.FPWPHt, 260);
-        ASSERT_EQ(d.FPWPWid, 260);
+        ASSERT_EQ(d.FPWPWid, 190);
         if (engineerSetHeight)
             d.FPWPHt = 250;
         beams[7].sectionIdx = idx("254x146x31 UB");
@@ -163,7 +164,7 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
             EXPECT_TRUE(s.FailModes.contains(fmSpliceDims));
             continue;
         }
-        EXPECT_EQ(d.FPWPWid, 210);
+        EXPECT_EQ(d.FPWPWid, 190);
         EXPECT_EQ(d.FPPlateWid, 140);
         QString roots;
         for (const QString& l : s.PrintLines)

@@ -5,6 +5,7 @@
 #include "core/ui/FormPlacement.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
 
 #include <QComboBox>
@@ -120,12 +121,14 @@ void TVTEPSpliceEditDlg::afterGather()
 
 // Whether the record misses a value the item lays out: a plate or bolt size of 0 (none that the
 // engineer gave is changed), or no bolt diameter chosen, which takes M20 on a section 300 mm deep or
-// more, else M16.
+// more, else M16. Sizes the item has already found no layout for (its report says why) are not
+// missing anew: opening the editor on them changes nothing, and leaves the project as it was.
 bool TVTEPSpliceEditDlg::complete()
 {
     bool missing = false;
+    const bool noLayoutFits = Data->Owner && !Data->Owner->LayoutProblem().isEmpty();
     for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-        missing = missing || Data->*f == 0;
+        missing = missing || (Data->*f == 0 && !noLayoutFits);
     if (acoSplEPBoltDiam->currentIndex() < 0) {
         Data->EPBoltDiam = TSec->Depth >= 300 ? 20 : 16;
         missing = true;

@@ -74,7 +74,8 @@ QStringList SpliceBoltDiameters(int current)
 NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit)
 {
     auto* box = new NumberBox(parent);
-    box->setRange(1, upper);
+    // 0: laid out by the program, as in the beam editor and the project file.
+    box->setRange(0, upper);
     box->setSingleStep(std::max(step, 1));
     box->setUnit(unit);
     box->setAccelerated(true);

@@ -224,8 +224,9 @@ void SetSpliceEditConfirm(SpliceEditConfirm confirm);
 // Asks that question (the replacement when one is installed).
 int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext);
 
-// A whole-number box of mm (`unit` empty: a count) from 1 to `upper`, in steps of `step`: a 0 is
-// refused, as the splice's checks would replace it by a default of their own.
+// A whole-number box of mm (`unit` empty: a count) from 0 to `upper`, in steps of `step`: a 0 leaves
+// the size to the program, which lays it out for the section and the actions (as the beam editor's
+// splice page and the project file take a 0).
 NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit = QStringLiteral("mm"));
 
 // The bolt diameters offered, with `current` as an entry of its own when it is not one of them

@@ -223,7 +223,7 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 1 to 999 "
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 0 to 999 "
                        "mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
@@ -235,10 +235,10 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(ep->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Input cannot be read")));
 }
 
-// Every whole-number field of both splice editors: an empty text, letters, a negative, 0 (the
-// checks would replace it by a default of their own), one past the limit and one with more digits
-// than the limit are refused with the field named and its range; the text stays, the field takes
-// the focus, and neither the item nor its saved lines change.
+// Every whole-number field of both splice editors: an empty text, letters, a negative, one past the
+// limit and one with more digits than the limit are refused with the field named and its range (from
+// 0: a 0 leaves the size to the program, as the beam editor and the project file take it); the text
+// stays, the field takes the focus, and neither the item nor its saved lines change.
 TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
 {
     auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
@@ -259,9 +259,8 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
         for (const auto& [name, box] : fields) {
             const int hi = box->maximum();
             const QString unit = box->unit().isEmpty() ? QString() : QStringLiteral(" mm");
-            for (const QString& text :
-                 {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("0"),
-                  QString::number(hi + 1), QString::number(hi) + QStringLiteral("9")}) {
+            for (const QString& text : {QString(), QStringLiteral("abc"), QStringLiteral("-5"),
+                                        QString::number(hi + 1), QString::number(hi) + QStringLiteral("9")}) {
                 SCOPED_TRACE(name.toStdString() + " \"" + text.toStdString() + "\"");
                 d->Undo();
                 d->LocationEdit()->setText(QStringLiteral("changed with it")); // not applied either
@@ -273,7 +272,7 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
-                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 1 to %1%2)").arg(hi).arg(unit)))
+                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 0 to %1%2)").arg(hi).arg(unit)))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
@@ -287,10 +286,10 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
     }
 }
 
-// Values of the issue: an end plate 200 high on the 303.4 mm deep 305x165x40 UB is designed as
-// typed and fails its height rule (it no longer jumps back to 310); a flange plate thickness of 0
-// is refused (it no longer becomes 12).
-TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
+// An end plate 200 high on the 303.4 mm deep 305x165x40 UB is designed as typed and fails its height
+// rule (it no longer jumps back to 310); a flange plate thickness of 0 is left to the program, which
+// lays it out as the beam editor's 0 and the project file's are (named on the sheet as laid out).
+TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedAndZeroIsLaidOut)
 {
     TVTEPSpliceEditDlg* d = Edit();
     ASSERT_NE(d, nullptr);
@@ -316,18 +315,19 @@ TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedOrRefused)
 
     auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
     ASSERT_NE(fp, nullptr);
-    const int thk = fp->Data().FPPlateThk;
     TVTFPSpliceEditDlg* f = EditFPSplice(fp->Id());
     QApplication::processEvents();
     ASSERT_NE(f, nullptr);
     f->PlateThk()->setText(QStringLiteral("0"));
-    EXPECT_FALSE(f->Apply());
-    EXPECT_EQ(
-        prompts.shown.back().text,
-        QStringLiteral(
-            "Invalid value entered. Flange plate thickness \"0\": less than 1 mm (allowed: 1 to 99 mm)"));
-    EXPECT_EQ(fp->Data().FPPlateThk, thk);
-    EXPECT_EQ(f->PlateThk()->text(), QStringLiteral("0"));
+    const std::size_t shown = prompts.shown.size();
+    EXPECT_TRUE(f->Apply());
+    for (std::size_t i = shown; i < prompts.shown.size(); ++i)
+        EXPECT_NE(prompts.shown[i].kind, test::RecordingPrompts::Shown::Dialog)
+            << "nothing refused: " << prompts.shown[i].text.toStdString();
+    EXPECT_GT(fp->Data().FPPlateThk, 0);
+    EXPECT_TRUE(fp->Data().LaidOutFromZero(fp->Data().FPPlateThk));
+    EXPECT_EQ(f->PlateThk()->text(), QString::number(fp->Data().FPPlateThk));
+    EXPECT_TRUE(fp->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("laid out by the program")));
 }
 
 // A new section chosen in the editor: the plate the program laid out for the old section (never
@@ -378,6 +378,19 @@ TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
                 QStringLiteral("Check plate width (170 mm) < section width (171 mm)")))
                 << d->LaidOutNote()->text().toStdString();
         }
+        d->close();
+        QApplication::processEvents();
+        // Opened again with nothing typed: the sizes no layout fits stay as they are, and the project
+        // is not marked changed (the sheet already says why none fits).
+        win->ProjectCtl().SetModified(false);
+        const QString before = s->PrintLines.join(QLatin1Char('\n'));
+        d = EditEPSplice(s->Id());
+        QApplication::processEvents();
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(win->Modified()) << "opening the editor changes nothing";
+        EXPECT_FALSE(d->DataChanged());
+        EXPECT_EQ(s->Data().EPPlateHt, typeWidth ? 0 : 360);
+        EXPECT_EQ(s->PrintLines.join(QLatin1Char('\n')), before);
         d->close();
         QApplication::processEvents();
     }

@@ -1,0 +1,93 @@
+// BS 5950-1:2000 6.2.2.5: the greatest distance of a line of bolts from the edge of a part.
+
+#include "splices/SpliceEdges.h"
+
+#include "splices/SpliceFormats.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+SpliceMaxEdge MaxEdgeOf(float t, TStlGrade grade, const QString& part)
+{
+    SpliceMaxEdge m;
+    m.t = t;
+    m.part = part;
+    if (!(t > 0))
+        return m;
+    m.py = SteelFy(grade, t);
+    if (m.py <= 0)
+        return m;
+    m.limit = static_cast<float>(11.0 * double(t) * std::sqrt(275.0 / m.py));
+    m.valid = true;
+    return m;
+}
+
+SpliceMaxEdge ThinnerOuterPart(const SpliceMaxEdge& a, const SpliceMaxEdge& b)
+{
+    if (!a.valid)
+        return b;
+    if (!b.valid)
+        return a;
+    if (a.t != b.t)
+        return a.t < b.t ? a : b;
+    return a.limit <= b.limit ? a : b;
+}
+
+namespace
+{
+
+// The limit as printed, with a second decimal where one would read the same as the distance it
+// is compared with.
+QString limitText(float value, const SpliceMaxEdge& m)
+{
+    if (splfmt::T(value) == splfmt::T(m.limit) && value != m.limit)
+        return splfmt::Fn(m.limit, 2);
+    return splfmt::T(m.limit);
+}
+
+QString source(const SpliceMaxEdge& m)
+{
+    return QStringLiteral("t = ") + splfmt::T(m.t) + QStringLiteral(" mm ") + m.part +
+           QStringLiteral(", p<\\>y</> = ") + splfmt::I(m.py) + QStringLiteral(" N/mm<2>");
+}
+
+} // namespace
+
+QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDistance>& distances,
+                         const SpliceMaxEdge& m, bool& ok)
+{
+    QStringList out;
+    if (!m.valid || distances.empty())
+        return out;
+    const SpliceEdgeDistance* largest = &distances.front();
+    for (const SpliceEdgeDistance& e : distances) {
+        if (e.value > largest->value)
+            largest = &e;
+        if (WithinMaxEdge(e.value, m))
+            continue;
+        ok = false;
+        out << e.name + QStringLiteral(" (") + splfmt::T(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
+                   source(m) + QStringLiteral(") = ") + limitText(e.value, m) +
+                   QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
+    }
+    if (out.isEmpty())
+        out << group + QStringLiteral(": largest edge/end distance (") + splfmt::T(largest->value) +
+                   QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") +
+                   limitText(largest->value, m) + QStringLiteral(" mm [§6.2.2.5] OK");
+    return out;
+}
+
+QStringList MaxEdgeFailures(const std::vector<SpliceEdgeDistance>& distances, const SpliceMaxEdge& m)
+{
+    QStringList out;
+    for (const SpliceEdgeDistance& e : distances)
+        if (!WithinMaxEdge(e.value, m))
+            out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + splfmt::T(e.value) +
+                       QStringLiteral(" mm > 11t<*>e<-> = ") + limitText(e.value, m) +
+                       QStringLiteral(" mm (") + source(m) + QStringLiteral(")");
+    return out;
+}
+
+} // namespace vt
