@@ -64,6 +64,8 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
         why = QStringLiteral("is over 1,000,000 kN (kN/m)");
     else
         why = QStringLiteral("cannot be read as a number text");
+    NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                           QStringLiteral("the value ") + why);
     LoadWarning(
         QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept marked \"?\" for correction")
             .arg(itemId)
@@ -222,6 +224,10 @@ QString LoadLineRefusal(const QString& line)
             .arg(ShowControlChars(line));
     if (eq < 0)
         return QStringLiteral("line \"%1\": it holds no \"=\" and no value").arg(ShowControlChars(line));
+    // An empty load is no load of 0 kN: a value is needed.
+    if (key.startsWith(QLatin1Char('w')) && s.mid(eq + 1).trimmed().isEmpty())
+        return QStringLiteral("line \"%1\": its value is empty: a value is needed")
+            .arg(ShowControlChars(line));
     return {};
 }
 
@@ -273,14 +279,22 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
         ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
-        ts << ldn +
-                  (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
-                                              : QStringLiteral("w1 [load]=")) +
-                  LoadDotText(ld.Ld1XP());
+        // A value line kept as read (an empty load) goes back in its place of the written one.
+        const auto keptAsRead = [&](const char* key) {
+            for (const QString& line : ld.Data().UnreadLines)
+                if (FileLineKey(line.mid(2 + LoadLineNumber(line).size())) == QLatin1String(key))
+                    return true;
+            return false;
+        };
+        if (!keptAsRead("w1"))
+            ts << ldn +
+                      (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
+                                                  : QStringLiteral("w1 [load]=")) +
+                      LoadDotText(ld.Ld1XP());
         const KindLines k = LinesOf(ld);
         if (k.start)
             ts << ldn + QStringLiteral("x1 [start pos]=") + LoadDotText(ld.FromXP());
-        if (k.endLoad)
+        if (k.endLoad && !keptAsRead("w2"))
             ts << ldn + QStringLiteral("w2 [end load]=") + LoadDotText(ld.Ld2XP());
         if (k.end)
             ts << ldn + QStringLiteral("x2 [end pos]=") + LoadDotText(ld.ThruXP());
@@ -448,12 +462,16 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
     const QChar c0 = s.size() > 0 ? s[0] : QChar();
     const QChar c1 = s.size() > 1 ? s[1] : QChar();
     const qsizetype eq = s.indexOf(QLatin1Char('='));
-    if (const QString why = LoadLineRefusal(line); !why.isEmpty()) {
+    const bool emptyOfOlderFile =
+        c0 == QLatin1Char('w') && eq >= 0 && s.mid(eq + 1).trimmed().isEmpty() && !ReadingCurrentFormFile();
+    if (const QString why = LoadLineRefusal(line); !why.isEmpty() && !emptyOfOlderFile) {
         // A key none of the writer's, or no value: kept on the load, which is not counted.
         TBeamLoadRec r = ld.Data();
         r.UnreadLines << line;
         ld.SetData(r);
         ld.SetEdited(true);
+        NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), eq < 0 ? QString() : s.mid(eq + 1),
+                               QStringLiteral("load %1 ").arg(loadNo) + why);
         LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not counted "
                                    "until it is corrected")
                         .arg(fOwnerId)
