@@ -1,5 +1,6 @@
 #include "loads/LoadLines.h"
 
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
@@ -48,6 +49,14 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
         if (const std::optional<double> v = PrjFileNumber(value))
             outOfRange =
                 field == LoadFileField::Position ? !LoadPositionInRange(*v, span) : !LoadValueInRange(*v);
+    }
+    // A value of a form no load takes ("1e2", "5abc") is refused when the beam is analysed, with
+    // the reason its sheet gives; a file's is named with the read as well (kept as read).
+    if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
+        static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
+        if (const QString why = NumberFormProblem(value.trimmed(), loadForm); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                                   QStringLiteral("invalid load expression: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
@@ -279,11 +288,15 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
         ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
-        // A value line kept as read (an empty load) goes back in its place of the written one.
+        // A value line kept as read because its value is empty goes back in place of the written one.
         const auto keptAsRead = [&](const char* key) {
-            for (const QString& line : ld.Data().UnreadLines)
-                if (FileLineKey(line.mid(2 + LoadLineNumber(line).size())) == QLatin1String(key))
+            for (const QString& line : ld.Data().UnreadLines) {
+                const QString rest = line.mid(2 + LoadLineNumber(line).size());
+                const qsizetype eq = rest.indexOf(QLatin1Char('='));
+                if (FileLineKey(rest) == QLatin1String(key) && eq >= 0 &&
+                    rest.mid(eq + 1).trimmed().isEmpty())
                     return true;
+            }
             return false;
         };
         if (!keptAsRead("w1"))

@@ -1213,3 +1213,64 @@ TEST_F(DamagedSample, AReactionOfNoItemIsNamedAndSavedAsRead)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every value refused on reading is in the one read warning with its reason, as the item's sheet
+// gives it; the report tool's exit status follows the warning (see tools/vantrose-report).
+TEST_F(DamagedSample, EveryValueRefusedOnReadingIsInTheReadWarning)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        const char* warned; // in the read warning
+        const char* sheet;  // on the item's sheet
+    } const cases[] = {
+        {4, "bl [span max def]=L/360", "bl [span max def]=", "item 4 \"bl\" \"\": the span deflection limit",
+         "span deflection limit"},
+        {1, "ld2w1 [load]=5", "ld2w1 [load]=1e2",
+         "item 1 \"load 2\" \"1e2\": invalid load expression: not a number (an exponent form",
+         "invalid load expression: not a number (an exponent form"},
+        {5, "bi2[restraint 2]=4", "bi2[restraint 2]=2",
+         "item 5 \"bi2\" \"2\": the restraint position 2 the same place as restraint position 1",
+         "the same place as restraint position 1"},
+        {1, "ld2w1 [load]=5",
+         "ld2w1 [load]=", "item 1 \"ld2w1\" \"\": load 2 line \"ld2w1 [load]=\": its value is empty",
+         "its value is empty: a value is needed"},
+    };
+    for (const Case& c : cases) {
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read) << c.to;
+        const QString warning = LastProjectReadCheck().Problem();
+        EXPECT_TRUE(warning.contains(QString::fromUtf8(c.warned))) << c.to << "\n" << qPrintable(warning);
+        EXPECT_TRUE(failing(c.item)) << c.to;
+        const QString sheet = reportOf(c.item).join(QLatin1Char('\n'));
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(c.sheet))) << c.to << "\n" << qPrintable(sheet);
+        // Saved as the file holds it: no stand-in value ("0" for an empty load).
+        EXPECT_TRUE(o.saved.contains(QString::fromUtf8(c.to))) << c.to;
+    }
+}
+
+// A list cut short says how many more follow: in the warning's line and in its details.
+TEST_F(DamagedSample, ACutListSaysHowManyMoreFollow)
+{
+    QStringList extra;
+    for (int i = 1; i <= 25; ++i)
+        extra << QStringLiteral("bz%1 [extra]=%1").arg(i);
+    const QString text =
+        WithItemLine(SampleLines().join(QStringLiteral("\r\n")), 4, QStringLiteral("bd [destabilising]=N"),
+                     QStringLiteral("bd [destabilising]=N\r\n") + extra.join(QStringLiteral("\r\n")));
+    const Outcome o = readCopy(text);
+    ASSERT_TRUE(o.read);
+    EXPECT_TRUE(LastProjectReadCheck().Problem().contains(QStringLiteral("and 22 more")))
+        << qPrintable(LastProjectReadCheck().Problem());
+    EXPECT_EQ(shownHolding(QStringLiteral("... and 5 more")), 1);
+    for (const QString& l : extra)
+        EXPECT_TRUE(o.saved.contains(l)) << qPrintable(l);
+}
+
+} // namespace
