@@ -57,8 +57,8 @@ elseif(EDIT STREQUAL "delete")
 elseif(EDIT STREQUAL "longer-key")
   string(REPLACE "bi2[restraint 2]=4" "bi10[restraint 10]=4" damaged "${text}")
 elseif(EDIT STREQUAL "key-twice")
-  string(REPLACE "bd [destabilising]=N\r\nbo [check order]=1" "bd [destabilising]=N\r\nbd [destabilising]=Y"
-         damaged "${text}")
+  string(REGEX REPLACE "bd \\[destabilising\\]=N(\r?\n)bo \\[check order\\]=1"
+         "bd [destabilising]=N\\1bd [destabilising]=Y" damaged "${text}")
 elseif(EDIT STREQUAL "no-item")
   string(REPLACE "ald [dead]=#1R1D" "ald [dead]=#0R1D" damaged "${text}")
 elseif(EDIT STREQUAL "after-end")
