@@ -1053,20 +1053,23 @@ FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
 {
     // The keys the beam's block and its load list write: each load's lines carry its number (from
     // 1), its header "ld<n>" with the load's letter and duration.
-    static const FileKeyTable beamKeys(
-        QStringLiteral("lL"),
-        {{.key = "lz", .noValue = true},
-         {"l#"},
-         {.key = "lj", .text = true},
-         {"L:"},
-         {"lg"},
-         {.key = "l/", .use = FileKeyUse::Repeats, .text = true},
-         {"ln"},
-         {"lp"},
-         {.key = "lv", .noValue = true},
-         {.key = "ld[1-9][0-9]{0,5}de", .text = true, .pattern = true},
-         {.key = "ld[1-9][0-9]{0,5}[wx][12]", .pattern = true},
-         {.key = "ld([1-9][0-9]{0,5})[URVPO][^ ]*", .pattern = true, .onceKey = "ld\\1*"}});
+    static const FileKeyTable beamKeys(QStringLiteral("lL"),
+                                       {{.key = "lz", .noValue = true},
+                                        {"l#"},
+                                        {.key = "lj", .text = true},
+                                        {"L:"},
+                                        {"lg"},
+                                        {.key = "l/", .use = FileKeyUse::Repeats, .text = true},
+                                        {"ln"},
+                                        {"lp"},
+                                        {.key = "lv", .noValue = true},
+                                        {.key = "ld[1-9][0-9]{0,5}de", .text = true, .pattern = true},
+                                        {.key = "ld[1-9][0-9]{0,5}[wx][12]", .pattern = true},
+                                        // A header of any letter (one of no kind is refused by the load list,
+                                        // failing the beam), never a value key with letters added ("ld1dex").
+                                        {.key = "ld([1-9][0-9]{0,5})(?!de|w1|w2|x1|x2)[A-Za-z][^ ]*",
+                                         .pattern = true,
+                                         .onceKey = "ld\\1*"}});
     if (beamKeys.Owns(line))
         return beamKeys.Of(line);
     if (isSteel())
