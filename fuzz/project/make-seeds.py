@@ -12,7 +12,13 @@ corpus (fuzz/corpus/project), each with its counts made to agree so that the rea
 - forms.vt7: values in forms the editors refuse (a restraint at a support, an opening level
   "100abc", a position "9e-1", an empty deflection limit, "N/A" loads and lengths, a size of 0);
 - references.vt7: reactions brought forward without their duration, a connection onto its own
-  beam, links to an item the project does not hold.
+  beam, links to an item the project does not hold;
+- wholekeys.vt7: keys with a second digit ("bi10", "cx12", "co12", "bb12t", "jt12"), numbered keys
+  one past their last number and at 0 ("bi6", "bi0", "cx3", "co3", "jt5"), keys given twice ("L:",
+  "lj", "l#", "lg", "lp", a text page's and an embedded document's keys) and keys with a letter
+  added ("flx", "cehx", "fqq", "cqq", "czz", "cns2", "cl2");
+- texts.vt7: a ";" inside texts (a column load's name, a load's description, a location, notes)
+  and text page lines moved above their page's start line (and a start line moved to the end).
 
 The seeds are the damaged files the reader's tests read (tests/shell/DamagedSampleTest.cpp).
 Run from anywhere: fuzz/project/make-seeds.py
@@ -127,6 +133,48 @@ def main():
     in_item(l, 9, "fb [supported beam]=5", "fb [supported beam]=99")
     in_item(l, 3, "ld2w1 [load]=#1R2L", "ld2w1 [load]=#99R2L")
     write("references.vt7", l)
+
+    l = list(sample)
+    k = l.index("bi2[restraint 2]=4")
+    l[k + 1:k + 1] = ["bi10[restraint 10]=3", "bi6[restraint 6]=5", "bi0[restraint 0]=1"]
+    in_item(l, 16, "cx1 [Splice position]=2.500", "cx12 [Splice position]=7.000")
+    in_item(l, 14, "co1 [Bolt 1 down]=60", "co12 [Bolt 1 down]=80")
+    in_item(l, 6, "bb1t [bearing type]=2", "bb12t [bearing type]=2")
+    in_item(l, 16, "cx2 [Splice position]=5.500", "cx3 [Splice position]=5.500")
+    in_item(l, 14, "co2 [Bolt 2 down]=200", "co3 [Bolt 2 down]=200")
+    l.insert(l.index("jt4 [Job number]=S-001") + 1, "jt12 [Site address]=Elsewhere")
+    l.insert(l.index("jt4 [Job number]=S-001") + 1, "jt5 [Extra]=more")
+    for item, line in [(4, "L: [span]=7.000"), (2, "lj [location]=Grid B balcony"),
+                       (3, "l# [Unique ID]=2003"), (1, "lp [print ops]=2"), (12, "up [print ops]=256"),
+                       (17, "xh [print heading]=Y")]:
+        k = [i for i, x in enumerate(l) if x == line][0]
+        twice = {"L: [span]=7.000": "L: [span]=5.000", "lj [location]=Grid B balcony": "lj [location]=Other",
+                 "l# [Unique ID]=2003": "l# [Unique ID]=2099", "lp [print ops]=2": "lp [print ops]=0",
+                 "up [print ops]=256": "up [print ops]=0", "xh [print heading]=Y": "xh [print heading]=N"}
+        l.insert(k + 1, twice[line])
+    in_item(l, 9, "fl [plate/cleat length]=160", "flx [plate/cleat length]=160")
+    in_item(l, 14, "ceh [End plate ht]=310", "cehx [End plate ht]=310")
+    in_item(l, 9, "fq [show details]=Y", "fqq [show details]=Y")
+    in_item(l, 15, "cl [Location]=Gable rafter", "cl2 [Location]=Gable rafter")
+    in_item(l, 15, "cns [Section name]=305x165x40 UB", "cns2 [Section name]=305x165x40 UB")
+    in_item(l, 15, "cg [Section grade]=S355", "cqq [Section grade]=S355")
+    in_item(l, 15, "cbg [Bolt grade]=8.8", "czz [Bolt grade]=8.8")
+    write("wholekeys.vt7", l)
+
+    l = list(sample)
+    in_item(l, 7, "aln [load name]=From above", "aln [load name]=From; above")
+    in_item(l, 1, "ld1de [load desc]=Floor dead", "ld1de [load desc]=Floor; dead")
+    in_item(l, 2, "lj [location]=Grid B balcony", "lj [location]=Grid B; balcony")
+    in_item(l, 8, "fj [location]=Grid D1", "fj [location]=Grid; D1")
+    in_item(l, 15, "cl [Location]=Gable rafter", "cl [Location]=Gable; rafter")
+    in_item(l, 6, "b/=Bolts M20` grade 8.8", "b/=Bolts M20; grade 8.8")
+    in_item(l, 17, "xj [description]=Site plan", "xj [description]=Site; plan")
+    k = l.index("® [start over]")
+    l.insert(k, l.pop(k + 1))
+    k = [i for i, x in enumerate(l) if x == "® [start over]"][1]
+    end = l.index("¯", k)
+    l.insert(end, l.pop(k))
+    write("texts.vt7", l)
 
 
 if __name__ == "__main__":

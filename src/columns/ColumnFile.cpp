@@ -283,6 +283,47 @@ void TBaseStanchion::refuseMomentRead(int axis)
     read.reset();
 }
 
+FileKeyOfLine TBaseStanchion::FileKeyOf(const QString& line) const
+{
+    using U = FileKeyUse;
+    // An older grade key ("ag43", no "=") refused on reading is written back as read: it is the
+    // grade's line all the same.
+    static const FileKeyTable keys(QStringLiteral("a"),
+                                   {{.key = "az", .noValue = true},
+                                    {"a#"},
+                                    {.key = "aj", .text = true},
+                                    {"au"},
+                                    {"ag"},
+                                    {.key = "ag[^ ]+", .pattern = true, .onceKey = "ag", .noValue = true},
+                                    {.key = "aln", .use = U::Repeats, .text = true},
+                                    {.key = "ald", .use = U::Repeats},
+                                    {.key = "all", .use = U::Repeats},
+                                    {.key = "alo", .use = U::Repeats},
+                                    {.key = "alp", .use = U::Repeats},
+                                    {"alb"},
+                                    {"aex"},
+                                    {"aey"},
+                                    {"ala"},
+                                    {.key = "amj", .text = true},
+                                    {"amx"},
+                                    {"amy"},
+                                    {"ampx"},
+                                    {"ampy"},
+                                    {"aq"},
+                                    {"ao"},
+                                    {"an"},
+                                    {"ap"},
+                                    {"ab"},
+                                    {"af"},
+                                    {"at"},
+                                    {"ax"},
+                                    {"ay"},
+                                    {.key = "a/", .use = U::Repeats, .text = true},
+                                    {"a?"},
+                                    {.key = "ac", .noValue = true}});
+    return keys.Of(line);
+}
+
 void TBaseStanchion::Process(QString& Line)
 {
     if (Line.isEmpty() || Line.at(0) != QLatin1Char('a') || Line.size() < 2)
@@ -741,7 +782,8 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
                                 QStringLiteral("the column has no location"));
         if (!has("au"))
             NoteMissingFileLine(Id(), QStringLiteral("au"), QStringLiteral("section types"),
-                                QStringLiteral("the types \"") + Data->GetUseWhat() + QStringLiteral("\" are taken"));
+                                QStringLiteral("the types \"") + Data->GetUseWhat() +
+                                    QStringLiteral("\" are taken"));
         if (!has("ag"))
             refuse("ag", "steel grade");
         if (!has("alb"))

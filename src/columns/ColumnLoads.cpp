@@ -283,12 +283,17 @@ void TBaseColLoad::evalLoad()
                                       fData.LoadXP, QStringLiteral("brought-forward reaction ") + outside);
             InputRefused = true;
         } else if (!r.ok) {
-            // Not a reference at all: marked for the engineer to correct.
+            // Not a reference to any item's reaction ("#0R1D"): the text stays as written (never
+            // marked, never saved otherwise) and the column fails naming it and why; nothing stands
+            // in for the load.
+            const QString why =
+                r.missing.isEmpty() ? QStringLiteral("it names no item's reaction") : r.missing;
             if (Owner && Owner->Notify)
                 Owner->Notify(QStringLiteral("B/F load data error"),
-                              QStringLiteral("Invalid load expression ") + fData.LoadXP,
+                              QStringLiteral("Invalid load expression ") + fData.LoadXP +
+                                  QStringLiteral(": ") + why,
                               QStringLiteral("Item ") + QString::number(Owner->OwnerId));
-            fData.LoadXP = QStringLiteral("? ") + fData.LoadXP;
+            Unavailable = ReactionMissingText(fData.LoadXP, why);
             unf = kPlaceholderkN;
         } else if (!std::isfinite(r.value)) {
             // The text stays as written and the column fails with the reason until the item named
@@ -296,7 +301,8 @@ void TBaseColLoad::evalLoad()
             // designed is not (that item tells its own reason).
             if (!r.waiting && Owner && Owner->Notify)
                 Owner->Notify(QStringLiteral("B/F load data error"),
-                              QStringLiteral("Invalid load expression ") + fData.LoadXP,
+                              QStringLiteral("Invalid load expression ") + fData.LoadXP +
+                                  QStringLiteral(": ") + r.missing,
                               QStringLiteral("Item ") + QString::number(Owner->OwnerId));
             Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;

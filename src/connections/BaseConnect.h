@@ -228,6 +228,8 @@ public:
     // refused as missing (the connection is not checked) or named with the default taken; the
     // check "fv" asked for is made.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // The connection's keys ("f"); its notes follow "f(" and "f)" directly.
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
     void XMLSaveToNode(TXmlNode& Node) override;
     void AddQALines(QStringList& ts) override;
     void Disp(bool BTF) override;

@@ -164,6 +164,8 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
                                    const QString& why, bool tell)
 {
     const bool first = Data.Refused.empty();
+    if (why != kMissingFromFile)
+        NoteValueRefusedOnRead(Id(), key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + why);
     for (RefusedValue& r : Data.Refused)
         if (r.key == key) {
             r = {key, field, text, why};
@@ -312,6 +314,48 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
 }
 
 // ---------------------------------------------------------------- reading
+
+FileKeyOfLine TBaseConnect::FileKeyOf(const QString& line) const
+{
+    using U = FileKeyUse;
+    // "fs" is written with its "; ff=" on one line (the ";" splits it); an older key refused on
+    // reading ("f>", "fa") is written back as read.
+    static const FileKeyTable keys(QStringLiteral("f"),
+                                   {{.key = "f(", .text = true, .prefix = true},
+                                    {.key = "f)", .use = U::Repeats, .text = true, .prefix = true},
+                                    {"f#"},
+                                    {.key = "fj", .text = true},
+                                    {"fg"},
+                                    {"fi"},
+                                    {"fq"},
+                                    {"fb"},
+                                    {"fr"},
+                                    {"fs"},
+                                    {"ff"},
+                                    {"f>"},
+                                    {"fa"},
+                                    {"fu1"},
+                                    {"fug"},
+                                    {"fu2"},
+                                    {"fuh"},
+                                    {"ful"},
+                                    {"fk"},
+                                    {"fl"},
+                                    {"fm"},
+                                    {"fn"},
+                                    {"fd"},
+                                    {"fdg"},
+                                    {"fp"},
+                                    {"fo"},
+                                    {"f*"},
+                                    {"f+"},
+                                    {"f-"},
+                                    {"ft"},
+                                    {"fe"},
+                                    {"fw"},
+                                    {.key = "fv", .noValue = true}});
+    return keys.Of(line);
+}
 
 void TBaseConnect::Process(QString& lcm)
 {

@@ -1018,7 +1018,7 @@ void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
         const QSet<QString> keys = FileLineKeys(lines);
         // Without its span the beam is not analysed: the line is refused as missing (saved back
         // empty, so that it is named again until a span is given).
-        if (!keys.contains(QStringLiteral("l:"))) {
+        if (!keys.contains(QStringLiteral("L:")) && !keys.contains(QStringLiteral("l:"))) {
             RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), QString(), kMissingFromFile);
             Loads().SetSpanUnknown();
         }
@@ -1047,6 +1047,35 @@ void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
         else
             RedoAndNotify();
     }
+}
+
+FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
+{
+    // The keys the beam's block and its load list write: each load's lines carry its number (from
+    // 1), its header "ld<n>" with the load's letter and duration.
+    static const FileKeyTable beamKeys(QStringLiteral("lL"),
+                                       {{.key = "lz", .noValue = true},
+                                        {"l#"},
+                                        {.key = "lj", .text = true},
+                                        {"L:"},
+                                        {"lg"},
+                                        {.key = "l/", .use = FileKeyUse::Repeats, .text = true},
+                                        {"ln"},
+                                        {"lp"},
+                                        {.key = "lv", .noValue = true},
+                                        {.key = "ld[1-9][0-9]{0,5}de", .text = true, .pattern = true},
+                                        {.key = "ld[1-9][0-9]{0,5}[wx][12]", .pattern = true},
+                                        // A header of any letter (one of no kind is refused by the load list,
+                                        // failing the beam), never a value key with letters added ("ld1dex").
+                                        {.key = "ld([1-9][0-9]{0,5})(?!de|w1|w2|x1|x2)[A-Za-z][^ ]*",
+                                         .pattern = true,
+                                         .onceKey = "ld\\1*"}});
+    if (beamKeys.Owns(line))
+        return beamKeys.Of(line);
+    if (isSteel())
+        if (const TCalcItem* steel = const_cast<TBeam*>(this)->StlBeam())
+            return steel->FileKeyOf(line);
+    return {};
 }
 
 // ---- kinds ---------------------------------------------------------------------------------------------

@@ -151,6 +151,9 @@ public:
     // Names the lines a block of the current form needs that are missing, has the load list and
     // the steel calculation take stock of theirs, and makes the recalculation "lv" asked for.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // The beam's own keys ("l"); a steel beam's steel, splice and opening keys are its steel
+    // calculation's.
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
 
     // --- project outputs ---
     // The beam's element, with a "STEEL" child filled by the steel calculation (steel kinds).

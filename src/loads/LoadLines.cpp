@@ -1,5 +1,6 @@
 #include "loads/LoadLines.h"
 
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
@@ -49,6 +50,14 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
             outOfRange =
                 field == LoadFileField::Position ? !LoadPositionInRange(*v, span) : !LoadValueInRange(*v);
     }
+    // A value of a form no load takes ("1e2", "5abc") is refused when the beam is analysed, with
+    // the reason its sheet gives; a file's is named with the read as well (kept as read).
+    if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
+        static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
+        if (const QString why = NumberFormProblem(value.trimmed(), loadForm); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                                   QStringLiteral("invalid load expression: ") + why);
+    }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
     // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
@@ -64,6 +73,8 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
         why = QStringLiteral("is over 1,000,000 kN (kN/m)");
     else
         why = QStringLiteral("cannot be read as a number text");
+    NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                           QStringLiteral("the value ") + why);
     LoadWarning(
         QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept marked \"?\" for correction")
             .arg(itemId)
@@ -222,6 +233,10 @@ QString LoadLineRefusal(const QString& line)
             .arg(ShowControlChars(line));
     if (eq < 0)
         return QStringLiteral("line \"%1\": it holds no \"=\" and no value").arg(ShowControlChars(line));
+    // An empty load is no load of 0 kN: a value is needed.
+    if (key.startsWith(QLatin1Char('w')) && s.mid(eq + 1).trimmed().isEmpty())
+        return QStringLiteral("line \"%1\": its value is empty: a value is needed")
+            .arg(ShowControlChars(line));
     return {};
 }
 
@@ -273,14 +288,26 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
         ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
-        ts << ldn +
-                  (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
-                                              : QStringLiteral("w1 [load]=")) +
-                  LoadDotText(ld.Ld1XP());
+        // A value line kept as read because its value is empty goes back in place of the written one.
+        const auto keptAsRead = [&](const char* key) {
+            for (const QString& line : ld.Data().UnreadLines) {
+                const QString rest = line.mid(2 + LoadLineNumber(line).size());
+                const qsizetype eq = rest.indexOf(QLatin1Char('='));
+                if (FileLineKey(rest) == QLatin1String(key) && eq >= 0 &&
+                    rest.mid(eq + 1).trimmed().isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        if (!keptAsRead("w1"))
+            ts << ldn +
+                      (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
+                                                  : QStringLiteral("w1 [load]=")) +
+                      LoadDotText(ld.Ld1XP());
         const KindLines k = LinesOf(ld);
         if (k.start)
             ts << ldn + QStringLiteral("x1 [start pos]=") + LoadDotText(ld.FromXP());
-        if (k.endLoad)
+        if (k.endLoad && !keptAsRead("w2"))
             ts << ldn + QStringLiteral("w2 [end load]=") + LoadDotText(ld.Ld2XP());
         if (k.end)
             ts << ldn + QStringLiteral("x2 [end pos]=") + LoadDotText(ld.ThruXP());
@@ -448,12 +475,16 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
     const QChar c0 = s.size() > 0 ? s[0] : QChar();
     const QChar c1 = s.size() > 1 ? s[1] : QChar();
     const qsizetype eq = s.indexOf(QLatin1Char('='));
-    if (const QString why = LoadLineRefusal(line); !why.isEmpty()) {
+    const bool emptyOfOlderFile =
+        c0 == QLatin1Char('w') && eq >= 0 && s.mid(eq + 1).trimmed().isEmpty() && !ReadingCurrentFormFile();
+    if (const QString why = LoadLineRefusal(line); !why.isEmpty() && !emptyOfOlderFile) {
         // A key none of the writer's, or no value: kept on the load, which is not counted.
         TBeamLoadRec r = ld.Data();
         r.UnreadLines << line;
         ld.SetData(r);
         ld.SetEdited(true);
+        NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), eq < 0 ? QString() : s.mid(eq + 1),
+                               QStringLiteral("load %1 ").arg(loadNo) + why);
         LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not counted "
                                    "until it is corrected")
                         .arg(fOwnerId)

@@ -774,6 +774,21 @@ void TOLEItem::Process(QString& lcm)
     OLEWindows().refresh(*this);
 }
 
+FileKeyOfLine TOLEItem::FileKeyOf(const QString& line) const
+{
+    // The description and the linked file's name are free text, written as typed.
+    static const FileKeyTable keys(QStringLiteral("x"), {{"x#"},
+                                                         {.key = "xj", .text = true},
+                                                         {.key = "xf", .text = true},
+                                                         {"xn"},
+                                                         {"xm"},
+                                                         {"xh"},
+                                                         {"xs"},
+                                                         {"xp"},
+                                                         {"xo"}});
+    return keys.Of(line);
+}
+
 void TOLEItem::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     if (!currentForm)

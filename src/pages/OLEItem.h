@@ -188,6 +188,8 @@ public:
     // With `currentForm`, a line the page's block needs that is missing is named with the default
     // the page takes.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // The page's keys ("x").
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
     void ClearNotes() override {}
 
     bool CreateFinished = false;

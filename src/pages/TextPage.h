@@ -128,6 +128,8 @@ public:
     // With `currentForm`, a line the page's block needs that is missing is named with the default
     // the page takes.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // The page's keys ("u"), its start and end lines and its quoted text lines.
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
 
 private:
     bool writeLinesTo(const QString& path, TextFileEncoding encoding);

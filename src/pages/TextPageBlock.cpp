@@ -149,7 +149,10 @@ void TTextPage::Process(QString& lcm)
         return;
     }
     if (c0 == kStartOver) {
-        fCoreText.clear();
+        // A page of a file of the current form starts empty: its lines are kept whole and in the
+        // order the file holds them, wherever its start line stands among them.
+        if (!ReadingCurrentFormFile())
+            fCoreText.clear();
         lcm.clear();
         return;
     }
@@ -159,6 +162,21 @@ void TTextPage::Process(QString& lcm)
         return;
     }
     // Anything else is the project-file reader's.
+}
+
+FileKeyOfLine TTextPage::FileKeyOf(const QString& line) const
+{
+    using U = FileKeyUse;
+    static const FileKeyTable keys(QStringLiteral("u\u00AE\u00AF\""),
+                                   {{.key = "\"", .use = U::Repeats, .text = true, .prefix = true},
+                                    {.key = "\u00AE", .noValue = true},
+                                    {.key = "\u00AF", .noValue = true},
+                                    {"ue"},
+                                    {.key = "uf", .text = true},
+                                    {"u#"},
+                                    {"ul"},
+                                    {"up"}});
+    return keys.Of(line);
 }
 
 void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
@@ -180,10 +198,6 @@ void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
         QStringList literal;
         bool needed = false;
         for (const QString& l : lines) {
-            if (l.startsWith(kStartOver)) {
-                literal.clear();
-                continue;
-            }
             if (!l.startsWith(kQuote))
                 continue;
             QString line = l.mid(1);

@@ -10,6 +10,7 @@
 
 #include "core/MainLink.h"
 #include "core/PlainText.h" // HasMarkupCode
+#include "project/FileKeys.h"
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -219,6 +220,16 @@ public:
     {
         (void)lines;
         (void)currentForm;
+    }
+
+    // What a line of the item's block in a project file of the current form is to the item: a
+    // key of its writer's (read once, or any number of times), a line of its letters that is no
+    // key of its (named and kept by the project reader, never read), or a line of other letters
+    // (left to the readers). A kind that does not say leaves every line to its reader.
+    virtual FileKeyOfLine FileKeyOf(const QString& line) const
+    {
+        (void)line;
+        return {};
     }
 
     // Lines of the item's block in a project file that no reader took (a key of no kind's, a line

@@ -154,6 +154,8 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
                                 const QString& why, bool tell)
 {
     const bool first = refused_.empty();
+    if (why != kMissingFromFile)
+        NoteValueRefusedOnRead(Id(), key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + why);
     for (RefusedValue& r : refused_)
         if (r.key == key) {
             r = {key, field, text, why};

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/script/ScriptBudget.h"
 #include "project/CalcItem.h"
+#include "project/FileKeys.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
 #include "project/ProjectFileLayout.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -58,6 +61,7 @@ struct ReaderState {
     bool noticesOpen = false;                 // FirstNoticeOfRead counts (read + its refresh)
     std::set<QString> noticesSeen;            // "item|problem" told in the current read
     int passDepth = 0;                        // NoticePass scopes open
+    int blockItemId = 0;                      // the item whose block ProcessCommandLines reads
     std::set<QString> passSeen;               // "item|problem" told in the current pass
 };
 
@@ -88,6 +92,24 @@ void Warn(const QString& text)
 QString Shown(const QString& line)
 {
     return line.size() > kShownLineLength ? line.left(kShownLineLength) + QStringLiteral("...") : line;
+}
+
+// The first `n` entries of a list joined by `sep`, then how many more follow when it is cut.
+QString FirstOfList(const QStringList& list, qsizetype n, const QString& sep)
+{
+    QString t = list.mid(0, n).join(sep);
+    if (list.size() > n)
+        t += QStringLiteral(" and %1 more").arg(list.size() - n);
+    return t;
+}
+
+// The same, one entry a line, for a box's details.
+QString ListedLines(const QStringList& list)
+{
+    QString t = list.mid(0, kListedErrors).join(QLatin1Char('\n'));
+    if (list.size() > kListedErrors)
+        t += QStringLiteral("\n... and %1 more").arg(list.size() - kListedErrors);
+    return t;
 }
 
 bool IsUpperAZ(QChar c)
@@ -283,16 +305,21 @@ bool ConvertProjectLinesInPlace(QStringList& list)
             else if (s.contains(QLatin1String("last saved")))
                 s.clear();
         }
-        if (s.size() >= 2 && !s.startsWith(QLatin1Char('"'))) {
-            if (IsUpperAZ(s.at(0)))
-                s[0] = QChar(s.at(0).unicode() + 32);
-            if (IsUpperAZ(s.at(1)))
-                s[1] = QChar(s.at(1).unicode() + 32);
+        // Older files' keys in either case, and their older key pairs. A file of the current form
+        // is read as it stands: each key whole, as its writer writes it ("Item", "L:"), and a line
+        // is quoted as the file holds it.
+        if (!currentFormat) {
+            if (s.size() >= 2 && !s.startsWith(QLatin1Char('"'))) {
+                if (IsUpperAZ(s.at(0)))
+                    s[0] = QChar(s.at(0).unicode() + 32);
+                if (IsUpperAZ(s.at(1)))
+                    s[1] = QChar(s.at(1).unicode() + 32);
+            }
+            if (s.startsWith(QLatin1String("bj")))
+                s = QStringLiteral("lj") + s.mid(2);
+            else if (s.startsWith(QLatin1String("sp")))
+                s = QStringLiteral("l:") + s.mid(2);
         }
-        if (s.startsWith(QLatin1String("bj")))
-            s = QStringLiteral("lj") + s.mid(2);
-        else if (s.startsWith(QLatin1String("sp")))
-            s = QStringLiteral("l:") + s.mid(2);
         list[i] = s;
     }
     return true;
@@ -421,19 +448,28 @@ QString ProjectReadCheck::Problem() const
                          : QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)")
                                .arg(unread.size())
                                .arg(unread.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                               .arg(unread.mid(0, 3).join(QStringLiteral(", ")) +
-                                    (unread.size() > 3 ? QStringLiteral(", ...") : QString()));
+                               .arg(FirstOfList(unread, 3, QStringLiteral(", ")));
     // Lines its items need, missing.
     const QString lacking = missing.isEmpty()
                                 ? QString()
                                 : QStringLiteral("%1 of the lines its items need %2 missing: %3")
                                       .arg(missing.size())
                                       .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                                      .arg(missing.mid(0, 3).join(QStringLiteral(", ")) +
-                                           (missing.size() > 3 ? QStringLiteral(", ...") : QString()));
+                                      .arg(FirstOfList(missing, 3, QStringLiteral(", ")));
+    // Values refused, each with its reason.
+    const QString refusedValues =
+        refused.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 of its values %2 refused (saved back as the file holds them; the items "
+                             "are not designed until they are corrected): %3")
+                  .arg(refused.size())
+                  .arg(refused.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                  .arg(FirstOfList(refused, 3, QStringLiteral("; ")));
     QString lines = notRead;
     if (!lacking.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
+    if (!refusedValues.isEmpty())
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
                (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
@@ -449,8 +485,7 @@ QString ProjectReadCheck::Problem() const
         return QStringLiteral("This project holds %1 command line(s), which a project file may not run; they "
                               "were ignored: %2")
             .arg(ignored.size())
-            .arg(ignored.mid(0, 3).join(QStringLiteral(", ")) +
-                 (ignored.size() > 3 ? QStringLiteral(", ...") : QString()));
+            .arg(FirstOfList(ignored, 3, QStringLiteral(", ")));
     return {};
 }
 
@@ -496,6 +531,7 @@ void RefuseProjectLine(const QString& key, const QString& field, const QString& 
                        const QString& meanwhile)
 {
     PRJInfo().KeepLineAsRead(key, text);
+    NoteValueRefusedOnRead(0, key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + problem);
     NoteReadNotice(QStringLiteral("The %1 \"%2\" in the project file %3. It is kept as read, and %4.")
                        .arg(field, ShowControlChars(text), problem, meanwhile));
 }
@@ -668,6 +704,29 @@ void NoteLineMissingFromFile(int itemId, const QString& key)
     }
 }
 
+void NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why)
+{
+    ReaderState& s = state();
+    if (!s.loading || !s.check.fromFile)
+        return;
+    const QString head =
+        (itemId > 0 ? QStringLiteral("item %1").arg(itemId) : QStringLiteral("the project's")) +
+        QStringLiteral(" \"%1\"").arg(ShowControlChars(key));
+    const QString entry = head + QStringLiteral(" \"%1\": %2").arg(Shown(ShowControlChars(text)), why);
+    for (QString& e : s.check.refused)
+        if (e.startsWith(head + QLatin1Char(' '))) {
+            e = entry;
+            return;
+        }
+    s.check.refused << entry;
+}
+
+void NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why)
+{
+    if (state().blockItemId > 0)
+        NoteValueRefusedOnRead(state().blockItemId, key, text, why);
+}
+
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
 {
     item.KeptFileLines << line;
@@ -700,7 +759,7 @@ void ProcessCommandLines(TItemList& list)
     QStringList unknownLines; // lines nothing read, named when the file has no header line
     int total = 0;
     for (const QString& l : s.queue)
-        total += l.startsWith(QLatin1Char('i')) ? 1 : 0;
+        total += l.startsWith(QLatin1Char('i')) || l.startsWith(QLatin1Char('I')) ? 1 : 0;
 
     QStringList ignoredCommands;
     QStringList lineErrors;
@@ -724,22 +783,32 @@ void ProcessCommandLines(TItemList& list)
     // A line of a project file that no reader takes stays with the block that holds it: kept as
     // read on its item (or the project's lines before the first item) and named once the file is
     // read. It is never read again elsewhere.
-    const auto keepUnread = [&](const QString& line) {
+    const auto keepUnread = [&](const QString& line, const QString& why = QString()) {
+        const QString reason = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
         if (blockItem) {
             blockItem->KeptFileLines << line;
             check.unread
-                << QStringLiteral("item %1 \"%2\"").arg(blockItem->Id()).arg(Shown(ShowControlChars(line)));
+                << QStringLiteral("item %1 \"%2\"").arg(blockItem->Id()).arg(Shown(ShowControlChars(line))) +
+                       reason;
         } else {
             PRJInfo().UnreadLines << line;
-            check.unread << QStringLiteral("the project's lines \"%1\"").arg(Shown(ShowControlChars(line)));
+            check.unread << QStringLiteral("the project's lines \"%1\"").arg(Shown(ShowControlChars(line))) +
+                                reason;
         }
     };
+    // The keys read in the block being read, and the project's own keys read (each read once).
+    QSet<QString> blockKeys;
+    QSet<QString> projectKeys;
     // The block of the item being read has ended: the item takes stock of its lines.
     const auto endBlock = [&]() {
         TBaseItem* item = std::exchange(blockItem, nullptr);
         const QStringList lines = std::exchange(blockLines, {});
+        blockKeys.clear();
         if (!item)
             return;
+        // (Values its block end refuses are still the item's.)
+        s.blockItemId = item->Id();
+        const auto done = qScopeGuard([&s] { s.blockItemId = 0; });
         try {
             item->FileBlockRead(lines, s.currentForm);
         } catch (const std::exception& e) {
@@ -761,10 +830,17 @@ void ProcessCommandLines(TItemList& list)
         QString line = s.queue.front();
         // A line commented out ("#") or a stray line ("-") of a project file is kept whole, never
         // split into lines that would be read.
-        const bool whole = line.startsWith(QLatin1Char('"')) ||
-                           (check.fromFile && check.headerSeen &&
-                            (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('-'))));
+        bool whole = line.startsWith(QLatin1Char('"')) ||
+                     (check.fromFile && check.headerSeen &&
+                      (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('-'))));
+        // In a file of the current form a ";" splits only a line of a key whose value is no free
+        // text (the writer stores a text's ";" as "`"): a text's ";" is its own.
+        if (!whole && check.fromFile && s.currentForm && !skipping && list.ItemCount() > 0 &&
+            line.contains(QLatin1Char(';')))
+            whole = list.LastItem()->FileKeyOf(line).text;
         const qsizetype semi = whole ? -1 : line.indexOf(QLatin1Char(';'));
+        // The line as the queue held it, before a ";" split it.
+        const QString unsplit = semi >= 0 ? line : QString();
         if (semi >= 0) {
             s.queue.front() = line.mid(semi + 1).trimmed();
             line.truncate(semi);
@@ -807,6 +883,7 @@ void ProcessCommandLines(TItemList& list)
                     skippedItems << Shown(line);
                 }
                 blockItem = made;
+                s.blockItemId = made ? made->Id() : 0;
             }
             SendToMain(Msg::wmSetProgress, list.ItemCount(), total);
             list.CurrentItemIndex = list.ItemCount() - 1;
@@ -825,6 +902,30 @@ void ProcessCommandLines(TItemList& list)
                 NoteItemLineReadError(*item, original, why);
                 line.clear();
             };
+            // In a file of the current form a line of the item's letters is read only by a key of
+            // its own, whole, and a key written once only once: any other is named and kept.
+            if (check.fromFile && s.currentForm && item == blockItem) {
+                const FileKeyOfLine k = item->FileKeyOf(line);
+                // A line kept is kept whole, with what a ";" split from it.
+                const auto keepWhole = [&](const QString& why) {
+                    if (!unsplit.isEmpty() && !s.queue.empty()) {
+                        s.queue.pop_front();
+                        keepUnread(unsplit, why);
+                    } else {
+                        keepUnread(line, why);
+                    }
+                };
+                if (k.use == FileKeyUse::NotOwn) {
+                    keepWhole(QStringLiteral("no key of the item's"));
+                    continue;
+                }
+                if (k.use == FileKeyUse::Once && blockKeys.contains(k.key)) {
+                    keepWhole(QStringLiteral("its key given twice"));
+                    continue;
+                }
+                if (k.use == FileKeyUse::Once)
+                    blockKeys.insert(k.key);
+            }
             if (item == blockItem)
                 blockLines << original;
             try {
@@ -884,6 +985,23 @@ void ProcessCommandLines(TItemList& list)
             PostToMain(Msg::wmPrjMgrUpdate);
             break;
         case u'j':
+            if (nameUnread) {
+                // The project's keys as the writer writes them, each once.
+                static const QSet<QString> keys = {QStringLiteral("jt1"), QStringLiteral("jt2"),
+                                                   QStringLiteral("jt3"), QStringLiteral("jt4"),
+                                                   QStringLiteral("jid"), QStringLiteral("js"),
+                                                   QStringLiteral("jl"),  QStringLiteral("jqa")};
+                const QString key = WholeFileKey(line);
+                if (!keys.contains(key)) {
+                    keepUnread(line, QStringLiteral("no key of the project's"));
+                    break;
+                }
+                if (projectKeys.contains(key)) {
+                    keepUnread(line, QStringLiteral("its key given twice"));
+                    break;
+                }
+                projectKeys.insert(key);
+            }
             ReadProjectJLine(line);
             break;
         case u'u':
@@ -946,7 +1064,7 @@ void ProcessCommandLines(TItemList& list)
         check.ignored << unknownLines;
         list.ReadWithErrors = true;
         ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
-                check.ignored.mid(0, kListedErrors).join(QLatin1Char('\n')));
+                ListedLines(check.ignored));
     } else {
         if (!ignoredCommands.isEmpty())
             ShowBox(
@@ -955,7 +1073,7 @@ void ProcessCommandLines(TItemList& list)
                                "lines were ignored: ") +
                     ignoredCommands.mid(0, 3).join(QStringLiteral(", ")) +
                     (ignoredCommands.size() > 3 ? QStringLiteral(", ...") : QString()),
-                {}, PromptIcon::Warning, ignoredCommands.mid(0, kListedErrors).join(QLatin1Char('\n')));
+                {}, PromptIcon::Warning, ListedLines(ignoredCommands));
         // A header within another line (after a ";", or a "#" line read last) makes an item the
         // file's own lines do not hold.
         if (check.fromFile && check.headersExpected >= 0 && headersRead != check.headersExpected)
@@ -964,25 +1082,28 @@ void ProcessCommandLines(TItemList& list)
                                 .arg(headersRead)
                                 .arg(check.headersExpected);
         if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
-                               !check.missing.isEmpty())) {
+                               !check.missing.isEmpty() || !check.refused.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
             QString details = QStringLiteral("The file as read is kept as the backup when you next save.");
             if (!check.afterEnd.isEmpty())
-                details += QStringLiteral("\nThe lines after the end-of-file line:\n") +
-                           check.afterEnd.mid(0, kListedErrors).join(QLatin1Char('\n'));
+                details +=
+                    QStringLiteral("\nThe lines after the end-of-file line:\n") + ListedLines(check.afterEnd);
             if (!check.unread.isEmpty())
-                details += QStringLiteral("\nThe lines no item read, kept as read:\n") +
-                           check.unread.mid(0, kListedErrors).join(QLatin1Char('\n'));
+                details +=
+                    QStringLiteral("\nThe lines no item read, kept as read:\n") + ListedLines(check.unread);
+            if (!check.refused.isEmpty())
+                details += QStringLiteral("\nThe values refused:\n") + ListedLines(check.refused);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
-                    check.endSeen || !check.unread.isEmpty() ? details : QString());
+                    check.endSeen || !check.unread.isEmpty() || !check.refused.isEmpty() ? details
+                                                                                         : QString());
         }
     }
     if (!skippedItems.isEmpty())
         ShowBox(QStringLiteral("Warning"),
                 QStringLiteral("Items of a kind this program cannot create were skipped with their lines."),
-                {}, PromptIcon::Warning, skippedItems.mid(0, kListedErrors).join(QLatin1Char('\n')));
+                {}, PromptIcon::Warning, ListedLines(skippedItems));
     if (errorCount > 0) {
         list.ReadWithErrors = true;
         QString details = lineErrors.join(QLatin1Char('\n'));

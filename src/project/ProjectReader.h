@@ -109,6 +109,10 @@ struct ProjectReadCheck {
     // Lines the file's form writes and its items need, missing from their blocks ("item 4
     // \"bn\""): each named by its item when the block was read.
     QStringList missing;
+    // Values of its lines refused when they were read, each with its item, key, text as read and
+    // reason ("item 4 \"bl\" \"\": is empty"): kept as read, the item is not designed until
+    // the value is corrected.
+    QStringList refused;
     // The one-line warning for what is wrong; empty when the file was read whole.
     QString Problem() const;
 };
@@ -121,6 +125,13 @@ void NoteReadNotice(const QString& text);
 // A line an item's block of the current form needs, missing from it: counted with what the read
 // found wrong (the item names it itself).
 void NoteLineMissingFromFile(int itemId, const QString& key);
+// A value of an item's line refused while a project file is read (kept as read, the item not
+// designed meanwhile): named with its reason in the read's warning. A key refused again replaces
+// its entry. Outside the read of a file nothing is noted.
+void NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why);
+// The same for the item whose block is being read.
+void NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why);
+
 // A line of an item's block that its reader held for a line that never came (found when the
 // block ends): kept on the item and named with the lines no reader took.
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line);

@@ -132,6 +132,9 @@ public:
     // beam's): with `currentForm` a line its type writes that is missing is refused as missing
     // (saved back empty, so that it is named again), or named with the default taken.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // A stand-alone splice's keys ("c"): its identity, section and print choice, then the keys of
+    // either kind's sizes.
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
 
     // --- item operations ---
     QStringList GetPrintLines(int PrintWhat) const override;

@@ -174,6 +174,28 @@ void TBaseSplice::Process(QString& Line)
     SpliceData().Process(Line);
 }
 
+FileKeyOfLine TBaseSplice::FileKeyOf(const QString& line) const
+{
+    static const FileKeyTable keys(QStringLiteral("c"),
+                                   {{"c#"},  {.key = "cl", .text = true},
+                                    {"cns"}, {"cg"},
+                                    {"cpo"}, {"ct"},
+                                    {"cbg"}, {"ceh"},
+                                    {"cew"}, {"cet"},
+                                    {"cne"}, {"cde"},
+                                    {"che"}, {"cve"},
+                                    {"co1"}, {"co2"},
+                                    {"cfl"}, {"cfb"},
+                                    {"cft"}, {"cnf"},
+                                    {"cdf"}, {"cof"},
+                                    {"cvf"}, {"chf"},
+                                    {"cwb"}, {"cwh"},
+                                    {"cwt"}, {"cnw"},
+                                    {"cdw"}, {"cvw"},
+                                    {"chw"}, {.key = "c/", .use = FileKeyUse::Repeats, .text = true}});
+    return keys.Of(line);
+}
+
 void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     FileKeysRead.clear();

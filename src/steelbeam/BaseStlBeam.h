@@ -151,6 +151,8 @@ public:
     // The beam's block has been read: a line it needs that is missing (steel, bearing, splice and
     // opening lines) is refused as missing, or named with the default taken.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    // The keys of the steel lines, the bearings, the beam's splice and its web openings.
+    FileKeyOfLine FileKeyOf(const QString& line) const override;
     // The steel view (window number of the calculation).
     void Disp(bool BringToFront) override;
     int GetStlGrade() const override { return static_cast<int>(Data->StlGrade); }

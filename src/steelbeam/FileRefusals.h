@@ -4,6 +4,9 @@
 // their physical range): kept with the text as read so that the beam fails with the reason and the
 // text is saved back unchanged, until the editor writes a value in its place.
 
+#include "project/FileValues.h"
+#include "project/ProjectReader.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -22,8 +25,12 @@ struct FileRefusal {
 class FileRefusals
 {
 public:
+    // While a project file is read a value refused (not one missing) is named in the read's warning.
     void Set(FileRefusal r)
     {
+        if (r.why != kMissingFromFile)
+            NoteValueRefusedOnRead(r.key, r.text,
+                                   QStringLiteral("the ") + r.field + QLatin1Char(' ') + r.why);
         for (FileRefusal& e : list_)
             if (e.key == r.key) {
                 e = std::move(r);

@@ -617,6 +617,87 @@ void TBaseStlBeam::Process(QString& Line)
     }
 }
 
+FileKeyOfLine TBaseStlBeam::FileKeyOf(const QString& line) const
+{
+    using U = FileKeyUse;
+    // The members ("b1" to "b3") and the restraint condition ("bi0", "bif", "biu") are one key
+    // each, whichever form the line takes; restraint positions are numbered 1 to 5.
+    static const FileKeyTable steelKeys(
+        QStringLiteral("b"), {{"bg"},
+                              {.key = "b1", .onceKey = "b1", .noValue = true},
+                              {.key = "b2", .onceKey = "b1", .noValue = true},
+                              {.key = "b3", .onceKey = "b1", .noValue = true},
+                              {"bmsn"},
+                              {"bu"},
+                              {"b\u00F2"},
+                              {"b\u00F3"},
+                              {"bl"},
+                              {"bf1"},
+                              {"bf2"},
+                              {"bm1"},
+                              {"bm2"},
+                              {"bd"},
+                              {"bo"},
+                              {"bpb"},
+                              {"b?"},
+                              {"bq"},
+                              {"bw"},
+                              {"br1"},
+                              {"br2"},
+                              {.key = "bi0", .onceKey = "bi0", .noValue = true},
+                              {.key = "bif", .onceKey = "bi0", .noValue = true},
+                              {.key = "biu", .onceKey = "bi0", .noValue = true},
+                              {"bil"},
+                              {.key = "bi[1-5]", .pattern = true},
+                              {"bn"},
+                              {.key = "b/", .use = U::Repeats, .text = true},
+                              {.key = "bb[12](t|\\+dead|\\+live|s|w|l|p|u)", .pattern = true},
+                              {.key = "bb[12](\\+|m)", .text = true, .pattern = true},
+                              {.key = "bb[12]/", .use = U::Repeats, .text = true, .pattern = true}});
+    // A beam's splice: its type, its two positions, the bolt grade and the sizes of either kind.
+    static const FileKeyTable spliceKeys(QStringLiteral("c"),
+                                         {{"ct"},
+                                          {"cx1"},
+                                          {"cx2"},
+                                          {"cbg"},
+                                          {"ceh"},
+                                          {"cew"},
+                                          {"cet"},
+                                          {"cne"},
+                                          {"cde"},
+                                          {"che"},
+                                          {"cve"},
+                                          {"co1"},
+                                          {"co2"},
+                                          {"cfl"},
+                                          {"cfb"},
+                                          {"cft"},
+                                          {"cnf"},
+                                          {"cdf"},
+                                          {"cof"},
+                                          {"cvf"},
+                                          {"chf"},
+                                          {"cwb"},
+                                          {"cwh"},
+                                          {"cwt"},
+                                          {"cnw"},
+                                          {"cdw"},
+                                          {"cvw"},
+                                          {"chw"},
+                                          {.key = "c/", .use = FileKeyUse::Repeats, .text = true}});
+    // Each opening's lines (the opening list reads them opening by opening), then the list's flags.
+    static const FileKeyTable openingKeys(QStringLiteral("o"), {{.key = "ox", .use = U::Repeats},
+                                                                {.key = "ol", .use = U::Repeats},
+                                                                {.key = "od", .use = U::Repeats},
+                                                                {.key = "oy", .use = U::Repeats},
+                                                                {.key = "os", .use = U::Repeats},
+                                                                {.key = "ot", .use = U::Repeats},
+                                                                {.key = "ow", .use = U::Repeats},
+                                                                {"on"},
+                                                                {"op"}});
+    return FileKeyOfTables(line, {&steelKeys, &spliceKeys, &openingKeys});
+}
+
 void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     fBlockKeys.clear();

@@ -172,7 +172,7 @@ TEST_F(ColumnFaultsTest, ReferenceToNoItemIsToldOncePerPass)
               QStringLiteral("Member fails: Load 2: reaction #2R1 not available: there is no item 2"));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, QStringLiteral("B/F load data error"));
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Invalid load expression #2R1"));
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Invalid load expression #2R1: there is no item 2"));
     EXPECT_EQ(prompts.shown[0].footer, QStringLiteral("Item 5"));
     EXPECT_EQ(col->Loads->At(1)->LoadXP(), QStringLiteral("#2R1"));
     // Corrected by the engineer.

@@ -244,17 +244,23 @@ TEST(ColumnLoadsTest, BroughtForwardLoadsAndTheUnavailablePlaceholder)
     EXPECT_EQ(waiting->LoadXP(), QStringLiteral("#4R1"));
     EXPECT_FALSE(waiting->IsUnresolvedRef());
     EXPECT_EQ(waiting->Unavailable, QStringLiteral("reaction #4R1 not available: item 4 is not designed"));
-    // A text that is no reference is marked for correction and told.
+    // A text that is no reference keeps its text (never marked, never saved otherwise), fails the
+    // column with the reason and is told with it.
     EXPECT_FLOAT_EQ(bad->GetLoadkN(eqNoFactor), 0.0001f);
-    EXPECT_EQ(bad->LoadXP(), QStringLiteral("? #4X1"));
-    EXPECT_TRUE(bad->IsUnresolvedRef());
-    EXPECT_EQ(notices,
-              QStringList{QStringLiteral("B/F load data error|Invalid load expression #4X1|Item 9")});
-    // Once marked the text is not looked up again; the waiting one is, and tells nothing.
+    EXPECT_EQ(bad->LoadXP(), QStringLiteral("#4X1"));
+    EXPECT_FALSE(bad->IsUnresolvedRef());
+    EXPECT_TRUE(bad->Unavailable.startsWith(QStringLiteral("reaction #4X1 not available: ")))
+        << qPrintable(bad->Unavailable);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("B/F load data error|Invalid load expression #4X1: ")))
+        << qPrintable(notices[0]);
+    EXPECT_TRUE(notices[0].endsWith(QStringLiteral("|Item 9")));
+    // Looked up again at the next evaluation (the program tells it once per recalculation); the
+    // waiting one tells nothing.
     list.MarkAllChanged();
     EXPECT_FLOAT_EQ(bad->GetLoadkN(eqNoFactor), 0.0001f);
     EXPECT_FLOAT_EQ(waiting->GetLoadkN(eqNoFactor), 0.0001f);
-    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.size(), 2);
 
     TDurValueArray v;
     list.FillReacts(1, v);

@@ -216,7 +216,9 @@ TEST_F(BeamFileValues, LongLoadValueKeepsEveryDigit)
     Read(Project(QStringLiteral("6.000"), digits));
     const QString held = beam(0)->Loads().Load(0)->Ld1XP();
     EXPECT_EQ(held, QStringLiteral("? ") + digits);
-    EXPECT_EQ(warnings(QStringLiteral("longer than")), 1);
+    // The load's own notice, and the read's warning that names every value refused.
+    EXPECT_EQ(warnings(QStringLiteral("longer than")), 2);
+    EXPECT_EQ(warnings(QStringLiteral("Item 1, load 1: the value")), 1);
 }
 
 // A loads-only beam with a load it cannot read gives no result computed without that load: its

@@ -25,10 +25,11 @@ namespace
 {
 
 // The project's bytes written as `name` in `dir` and printed by the report tool to a PDF beside it
-// (the tool's standard output and errors in `report` and `warnings` when given).
+// (the tool's standard output and errors in `report` and `warnings` when given); the tool exits
+// with `exitCode` (3: values of the file were refused on reading).
 ::testing::AssertionResult PrintToPdf(const QTemporaryDir& dir, const QString& name,
                                       const QByteArray& project, QString& pdf, QString* report = nullptr,
-                                      QString* warnings = nullptr)
+                                      QString* warnings = nullptr, int exitCode = 0)
 {
     const QString path = dir.filePath(name + QStringLiteral(".vt7"));
     QFile f(path);
@@ -42,8 +43,8 @@ namespace
     if (!run.waitForFinished(300000))
         return ::testing::AssertionFailure() << "the report tool did not finish";
     const QByteArray err = run.readAllStandardError();
-    if (run.exitCode() != 0)
-        return ::testing::AssertionFailure() << err.constData();
+    if (run.exitCode() != exitCode)
+        return ::testing::AssertionFailure() << "exit " << run.exitCode() << ": " << err.constData();
     if (report)
         *report = QString::fromUtf8(run.readAllStandardOutput());
     if (warnings)
@@ -234,7 +235,8 @@ TEST(ReportToolPdf, FileTextsPrintAsThemselves)
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QString pdf, report, warnings;
-    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("texts"), project, pdf, &report, &warnings));
+    // The refused values are named in the read's warning: exit 3.
+    ASSERT_TRUE(PrintToPdf(out, QStringLiteral("texts"), project, pdf, &report, &warnings, 3));
     for (const QString& s : {report, warnings}) {
         for (const char16_t c : {u'\x07', u'\x08', u'\x1b', u'\x7f', char16_t(0x2060)})
             EXPECT_FALSE(s.contains(QChar(c))) << "U+" << std::hex << int(c);

@@ -306,7 +306,7 @@ TEST_F(FileLayout, ItemsAreReadByTheirOwnNumbersOrTheFileIsRefused)
              Replace(l, QStringLiteral("Item 2=J Page B"), QStringLiteral("Item two=J Page B"));
          },
          Refused,
-         QStringLiteral("the item header \"item two=J Page B\" has no item number"),
+         QStringLiteral("the item header \"Item two=J Page B\" has no item number"),
          {}},
         {"a duplicated header",
          [](QStringList& l) {
@@ -460,7 +460,7 @@ TEST_F(FileLayout, CountsAreReadInEveryFormOfTheirLines)
         {"an item number of ten digits",
          replacing(QStringLiteral("Item 2=J Page B"), QStringLiteral("Item 0000000002=J Page B")),
          QStringLiteral(
-             "the item header \"item 0000000002=J Page B\" has an item number of more than 9 digits"),
+             "the item header \"Item 0000000002=J Page B\" has an item number of more than 9 digits"),
          true},
         {"an index entry of ten digits cannot be compared",
          [](QStringList& l) {

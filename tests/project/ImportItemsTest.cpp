@@ -120,10 +120,10 @@ TEST_F(ImportItems, DetailsAndOneGroupPerItem)
     EXPECT_EQ(d.groups[2].caption, QStringLiteral(" 3: U Page Gamma"));
     EXPECT_EQ(d.groups[2].kind, UTP);
     EXPECT_EQ(d.groups[1].sourceNo, 2);
-    // As reading queues them (first letters in lower case), left-trimmed; nothing before the first item, no
-    // empty, comment or end-of-file line.
+    // As reading queues them (a file of the current form as it holds them), left-trimmed; nothing before the
+    // first item, no empty, comment or end-of-file line.
     EXPECT_EQ(d.groups[0].lines,
-              (QStringList{QStringLiteral("item 1=J Page Alpha"), QStringLiteral("u# [unique id]=2001"),
+              (QStringList{QStringLiteral("Item 1=J Page Alpha"), QStringLiteral("u# [unique id]=2001"),
                            QStringLiteral("pt [title]=Alpha"), QStringLiteral("pn [note]=indented note")}));
     EXPECT_EQ(d.groups[2].lines.size(), 3);
 }
@@ -146,8 +146,8 @@ TEST_F(ImportItems, CaptionsAndHeadersThatMakeNoItem)
     EXPECT_EQ(d.groups[0].kind, whStlCol);
     EXPECT_EQ(d.groups[1].caption, QStringLiteral(" 2: Beam: Grid 3"));
     EXPECT_EQ(d.groups[1].lines,
-              (QStringList{QStringLiteral("item 2=Steel beam: Grid 3"), QStringLiteral("bb [data]=x"),
-                           QStringLiteral("item 3=O opening"), QStringLiteral("oo [opening]=2"),
+              (QStringList{QStringLiteral("Item 2=Steel beam: Grid 3"), QStringLiteral("bb [data]=x"),
+                           QStringLiteral("Item 3=O opening"), QStringLiteral("oo [opening]=2"),
                            QStringLiteral("item 4=q unknown kind")}));
     EXPECT_EQ(d.groups[2].caption, QStringLiteral(" 3: Loads only beam: Beam over"));
 }

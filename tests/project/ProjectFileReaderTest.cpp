@@ -232,7 +232,11 @@ TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
     for (const auto& c : cases) {
         prompts.shown.clear();
         const QString line = QString::fromLatin1(c.line);
-        ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jqa [QA file]=Y"), line})) << c.line;
+        // A key is read once: the QA file line of a case of its own is its only one.
+        const bool qaCase = line.startsWith(QLatin1String("jqa "));
+        ASSERT_TRUE(ReadLines(qaCase ? QStringList{Header(), line}
+                                     : QStringList{Header(), QStringLiteral("jqa [QA file]=Y"), line}))
+            << c.line;
         const QString notice = QString::fromLatin1(c.notice);
         EXPECT_EQ(CountShown(QStringLiteral("in the project file")), notice.isEmpty() ? 0 : 1) << c.line;
         if (!notice.isEmpty()) {

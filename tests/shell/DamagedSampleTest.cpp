@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 
 using namespace vt;
 using namespace vt::test;
@@ -143,8 +145,11 @@ protected:
         return lost;
     }
 
-    // Checks one damaged copy; a description of what went wrong, or empty.
-    QString check(const QString& what, const QString& text)
+    // Checks one damaged copy; a description of what went wrong, or empty. With `loadsByContent` a
+    // beam's loads are compared by their lines, not their numbers: the writer numbers the loads
+    // afresh (a load read under "ld12" is saved as the beam's next), and the own weight's lines
+    // follow the beam as read.
+    QString check(const QString& what, const QString& text, bool loadsByContent = false)
     {
         const Outcome o = readCopy(text);
         if (!o.read)
@@ -165,10 +170,35 @@ protected:
                 return what + QStringLiteral(": read as another project without a word") + diff;
             }
         }
-        if (const QStringList lost = LostLines(text, o.saved); !lost.isEmpty())
+        const QStringList lost =
+            loadsByContent
+                ? LostLines(LoadsByContent(text.split(QStringLiteral("\r\n"))).join(QStringLiteral("\r\n")),
+                            LoadsByContent(o.saved))
+                : LostLines(text, o.saved);
+        if (!lost.isEmpty())
             return what + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
                    QLatin1Char('"');
         return {};
+    }
+
+    // The lines with each load's number taken out ("ld#w1 [load]=5") and the own weight's lines
+    // left out.
+    static QStringList LoadsByContent(const QStringList& lines)
+    {
+        static const QRegularExpression number(QStringLiteral("^ld[0-9]+"));
+        QStringList out;
+        QString ownWeight;
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("Item ")))
+                ownWeight.clear();
+            if (l.contains(QStringLiteral("[ow load]")))
+                ownWeight = LoadNumberOf(l);
+            if (!ownWeight.isEmpty() && l.startsWith(QStringLiteral("ld")) && LoadNumberOf(l) == ownWeight)
+                continue;
+            QString t = l;
+            out << t.replace(number, QStringLiteral("ld#"));
+        }
+        return out;
     }
 
     void SetUp() override
@@ -612,6 +642,105 @@ const DamageCase kDamage[] = {
      {"there is no item 99"},
      9,
      {"fb [supported beam]=99"}},
+    // Keys read whole: a longer or mistyped key, a number out of range, a key given twice.
+    {"a restraint key with a second digit",
+     5,
+     "bi2[restraint 2]=4",
+     "bi2[restraint 2]=4\r\nbi10[restraint 10]=3",
+     {"item 5 \"bi10[restraint 10]=3\" (no key of the item's)"},
+     0,
+     {"bi1[restraint 1]=2", "bi2[restraint 2]=4", "bi10[restraint 10]=3"}},
+    {"restraint keys past the last and at 0",
+     5,
+     "bi2[restraint 2]=4",
+     "bi2[restraint 2]=4\r\nbi6[restraint 6]=5\r\nbi0[restraint 0]=1",
+     {"\"bi6[restraint 6]=5\"", "\"bi0[restraint 0]=1\""},
+     0,
+     {"bi1[restraint 1]=2", "bi2[restraint 2]=4", "bi6[restraint 6]=5", "bi0[restraint 0]=1"}},
+    {"a splice position key with a second digit",
+     16,
+     "cx1 [Splice position]=2.500",
+     "cx12 [Splice position]=7.000",
+     {"\"cx12 [Splice position]=7.000\"", "\"cx1\""},
+     16,
+     {"cx12 [Splice position]=7.000", "cx2 [Splice position]=5.500"}},
+    {"a splice bolt key past the last",
+     14,
+     "co2 [Bolt 2 down]=200",
+     "co3 [Bolt 2 down]=200",
+     {"\"co3 [Bolt 2 down]=200\"", "\"co2\""},
+     14,
+     {"co3 [Bolt 2 down]=200", "co1 [Bolt 1 down]=60"}},
+    {"a bearing key with a second digit",
+     6,
+     "bb1t [bearing type]=2",
+     "bb12t [bearing type]=2",
+     {"\"bb12t [bearing type]=2\""},
+     6,
+     {"bb12t [bearing type]=2", "bb1p [pad ht]=450"}},
+    {"a project field key with a second digit",
+     0,
+     "jt4 [Job number]=S-001",
+     "jt4 [Job number]=S-001\r\njt12 [Site address]=Elsewhere\r\njt5 [Extra]=more",
+     {"\"jt12 [Site address]=Elsewhere\"", "\"jt5 [Extra]=more\""},
+     0,
+     {"jt1 [Site address]=Unit 4\u00AC rear", "jt12 [Site address]=Elsewhere", "jt5 [Extra]=more"}},
+    {"a span given twice",
+     4,
+     "L: [span]=7.000",
+     "L: [span]=7.000\r\nL: [span]=5.000",
+     {"item 4 \"L: [span]=5.000\" (its key given twice)"},
+     0,
+     {"L: [span]=7.000", "L: [span]=5.000"}},
+    {"a location given twice",
+     2,
+     "lj [location]=Grid B balcony",
+     "lj [location]=Grid B balcony\r\nlj [location]=Other",
+     {"\"lj [location]=Other\" (its key given twice)"},
+     0,
+     {"lj [location]=Grid B balcony", "lj [location]=Other"}},
+    {"a page's print options given twice",
+     12,
+     "up [print ops]=256",
+     "up [print ops]=256\r\nup [print ops]=0",
+     {"\"up [print ops]=0\" (its key given twice)"},
+     0,
+     {"up [print ops]=256", "up [print ops]=0"}},
+    {"a document's heading flag given twice",
+     17,
+     "xh [print heading]=Y",
+     "xh [print heading]=Y\r\nxh [print heading]=N",
+     {"\"xh [print heading]=N\" (its key given twice)"},
+     0,
+     {"xh [print heading]=Y", "xh [print heading]=N"}},
+    {"a connection's plate length key mistyped",
+     9,
+     "fl [plate/cleat length]=160",
+     "flx [plate/cleat length]=160",
+     {"\"flx [plate/cleat length]=160\"", "\"fl\" (plate/cleat length) is missing"},
+     9,
+     {"flx [plate/cleat length]=160"}},
+    {"a splice's plate height key mistyped",
+     14,
+     "ceh [End plate ht]=310",
+     "cehx [End plate ht]=310",
+     {"\"cehx [End plate ht]=310\"", "\"ceh\""},
+     14,
+     {"cehx [End plate ht]=310"}},
+    {"unknown keys of the items' own letters",
+     15,
+     "cl [Location]=Gable rafter",
+     "cl [Location]=Gable rafter\r\ncqq [x]=1\r\nczz [x]=2\r\ncns2 [x]=3\r\ncl2 [x]=4",
+     {"\"cqq [x]=1\"", "\"czz [x]=2\"", "\"cns2 [x]=3\"", "\"cl2 [x]=4\""},
+     0,
+     {"cqq [x]=1", "czz [x]=2", "cns2 [x]=3", "cl2 [x]=4"}},
+    {"a supporting item given twice, with its face",
+     8,
+     "fs [supporting column]=0; ff=Flange",
+     "fs [supporting column]=0; ff=Flange\r\nfs [supporting column]=0; ff=Web",
+     {"\"fs [supporting column]=0; ff=Web\" (its key given twice)"},
+     0,
+     {"fs [supporting column]=0; ff=Flange", "fs [supporting column]=0; ff=Web"}},
     // Messages.
     {"a count of no number",
      0,
@@ -699,6 +828,449 @@ TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
         EXPECT_TRUE(report.contains(QStringLiteral("Load 3 \"1OO\""))) << qPrintable(report);
         EXPECT_FALSE(report.contains(QStringLiteral("oad 5"))) << qPrintable(report);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// --- keys read whole ---------------------------------------------------------------------------
+
+// The key lines of the items' blocks (valued or not), but a page's text lines and its start and
+// end lines.
+std::vector<BlockLine> KeyLines()
+{
+    const QStringList& lines = SampleLines();
+    std::vector<BlockLine> out;
+    static const QRegularExpression header(QStringLiteral("^Item (\\d+)="));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = header.match(lines.at(i));
+        if (!m.hasMatch())
+            continue;
+        int end = i + 1;
+        while (end < lines.size() && !IsRule(lines.at(end)))
+            ++end;
+        for (int k = i + 1; k < end; ++k) {
+            const QString& l = lines.at(k);
+            if (l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QLatin1Char('"')) ||
+                l.startsWith(QChar(0xAE)) || l.startsWith(QChar(0xAF)))
+                continue;
+            out.push_back({k, m.captured(1).toInt(), i, end - 1});
+        }
+    }
+    return out;
+}
+
+// A line's key: its text up to "[" or "=" (blanks before them apart).
+QString KeyOf(const QString& line)
+{
+    qsizetype k = 0;
+    while (k < line.size() && line.at(k) != QLatin1Char('[') && line.at(k) != QLatin1Char('='))
+        ++k;
+    while (k > 0 && line.at(k - 1) == QLatin1Char(' '))
+        --k;
+    return line.left(k);
+}
+
+// One key line of each key of each kind of item (a key's numbers apart: "bi1" stands for "bi2"),
+// and the project's lines: the keys the sweep changes.
+std::vector<BlockLine> OneLineOfEachKey()
+{
+    std::vector<BlockLine> out;
+    std::set<QString> seen;
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    for (const BlockLine& b : KeyLines()) {
+        const QString header = SampleLines().at(b.first);
+        const QString kind = header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
+        QString key = KeyOf(SampleLines().at(b.at));
+        key.replace(digits, QStringLiteral("#"));
+        if (seen.insert(kind + QLatin1Char('|') + key).second)
+            out.push_back(b);
+    }
+    return out;
+}
+
+// Where a key's number stands ("bi" "1" "" of "bi1", "ld" "2" "w1" of "ld2w1"); false for a key
+// without a number.
+bool SplitNumberedKey(const QString& key, QString& family, QString& number, QString& rest)
+{
+    static const QRegularExpression numbered(QStringLiteral("^([^0-9]+)([0-9]+)(.*)$"));
+    const QRegularExpressionMatch m = numbered.match(key);
+    if (!m.hasMatch())
+        return false;
+    family = m.captured(1);
+    number = m.captured(2);
+    rest = m.captured(3);
+    return true;
+}
+
+// The last number the writer gives a numbered key of the block (a load's: the block's last load).
+int LastNumberOf(const QString& family, const BlockLine& b)
+{
+    static const std::map<QString, int> last = {{QStringLiteral("bi"), 5}, {QStringLiteral("bf"), 2},
+                                                {QStringLiteral("bm"), 2}, {QStringLiteral("br"), 2},
+                                                {QStringLiteral("bb"), 2}, {QStringLiteral("b"), 3},
+                                                {QStringLiteral("cx"), 2}, {QStringLiteral("co"), 2},
+                                                {QStringLiteral("fu"), 2}, {QStringLiteral("jt"), 4}};
+    if (family == QLatin1String("ld")) {
+        int n = 0;
+        for (int k = b.first; k <= b.last; ++k) {
+            QString f, number, rest;
+            if (SplitNumberedKey(KeyOf(SampleLines().at(k)), f, number, rest) && f == family)
+                n = std::max(n, number.toInt());
+        }
+        return n;
+    }
+    const auto at = last.find(family);
+    return at == last.end() ? -1 : at->second;
+}
+
+// Keys written any number of times (notes, text lines, each column load's and opening's lines):
+// a second line of them is another note, load or opening.
+bool RepeatingKey(const QString& line)
+{
+    static const QRegularExpression repeats(
+        QStringLiteral("^(\"|[labc]/|bb[12]/|f[()]|al[ndlop] |o[xldystw] )"));
+    return repeats.match(line).hasMatch();
+}
+
+// The copy of the sample with line `at` replaced by `lines` (none: deleted).
+QString WithLines(int at, const QStringList& lines)
+{
+    QStringList copy = SampleLines();
+    copy.removeAt(at);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        copy.insert(at, lines.at(i));
+    return Joined(copy, static_cast<int>(lines.size()) - 1);
+}
+
+// Every key (one line of each, and the project's field lines) with a second digit, one past its
+// last number and at 0, given twice, and with a letter added: each copy is named, or reads as the
+// sample, and its save keeps every line read. No key is read as another.
+TEST_F(DamagedSample, EachKeyLengthenedRenumberedRepeatedOrMistypedIsNamedOrReadsAsTheSample)
+{
+    QStringList faults;
+    int copies = 0;
+    QElapsedTimer timer;
+    timer.start();
+    // A spread of the keys (every one with VANTROSE_DAMAGED_SWEEP=all), across every kind of item.
+    std::vector<BlockLine> lines;
+    const std::vector<BlockLine> keys = OneLineOfEachKey();
+    const std::size_t stride =
+        qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all") ? 1 : 12;
+    for (std::size_t n = 0; n < keys.size(); n += stride)
+        lines.push_back(keys[n]);
+    // The project's own numbered keys.
+    for (int i = 0; i < SampleLines().size(); ++i)
+        if (SampleLines().at(i).startsWith(QStringLiteral("jt1 ")))
+            lines.push_back({i, 0, 0, 0});
+    for (const BlockLine& b : lines) {
+        const QString line = SampleLines().at(b.at);
+        const QString key = KeyOf(line);
+        const QString tail = line.mid(key.size());
+        const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(line);
+        std::vector<std::pair<QString, QString>> variants;
+        QString family, number, rest;
+        if (SplitNumberedKey(key, family, number, rest)) {
+            variants.emplace_back(QStringLiteral("second digit"),
+                                  WithLines(b.at, {family + number + QLatin1Char('2') + rest + tail}));
+            if (const int last = LastNumberOf(family, b); last > 0)
+                variants.emplace_back(QStringLiteral("one past the last"),
+                                      WithLines(b.at, {family + QString::number(last + 1) + rest + tail}));
+            variants.emplace_back(QStringLiteral("at 0"),
+                                  WithLines(b.at, {family + QLatin1Char('0') + rest + tail}));
+        }
+        if (!RepeatingKey(line))
+            variants.emplace_back(QStringLiteral("given twice"), WithLines(b.at, {line, line}));
+        // (A note's text follows "f(" directly: a letter there is the note's.)
+        if (!line.startsWith(QStringLiteral("f(")))
+            variants.emplace_back(QStringLiteral("a letter added"),
+                                  WithLines(b.at, {key + QLatin1Char('x') + tail}));
+        for (const auto& [what, text] : variants) {
+            ++copies;
+            if (const QString f = check(what + QLatin1Char(' ') + where, text, true); !f.isEmpty())
+                faults << f;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies of keys changed in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+// The lines whose value is free text: the writer stores a ";" typed in them as "`" (a bearing's
+// description and masonry reference, a document's description as typed).
+bool TextLine(const QString& line)
+{
+    static const QRegularExpression text(
+        QStringLiteral("^(lj |ld[0-9]+de |l/=|b/=|bb[12]/=|bb[12]\\+ |bb[12]m |aj |aln |amj |a/=|fj "
+                       "|f\\(|f\\)|cl |c/ |xj )"));
+    return text.match(line).hasMatch();
+}
+
+// A ";" inside every text is the text's own: it is read whole, never as a line or key of its own,
+// and saved back (as the writer stores it); the rest of the project reads as the sample.
+TEST_F(DamagedSample, ASemicolonInsideEveryTextIsReadAsPartOfTheText)
+{
+    QStringList faults;
+    int copies = 0;
+    std::set<QString> kinds; // one line of each text key of each kind of item
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    for (const BlockLine& b : KeyLines()) {
+        const QString line = SampleLines().at(b.at);
+        if (!TextLine(line))
+            continue;
+        // An own weight's description is the program's; an empty bearing note made a note would
+        // make the bearing another kind.
+        const bool empty = line.endsWith(QLatin1Char('=')) || line == QStringLiteral("f(");
+        if (line.endsWith(QStringLiteral("=o.w.")) || (line.startsWith(QStringLiteral("bb")) && empty))
+            continue;
+        QString signature = KeyOf(line);
+        signature.replace(digits, QStringLiteral("#"));
+        const QString header = SampleLines().at(b.first);
+        const QString kind = header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
+        if (!kinds
+                 .insert(kind + QLatin1Char('|') + signature + (empty ? QStringLiteral("|empty") : QString()))
+                 .second)
+            continue;
+        const QString changed = line + (empty ? QStringLiteral("Note; above") : QStringLiteral("; above"));
+        const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(changed);
+        ++copies;
+        const Outcome o = readCopy(WithLines(b.at, {changed}));
+        if (!o.read || !o.told.isEmpty()) {
+            faults << where + QStringLiteral(": named: ") + o.told.join(QStringLiteral(" | "));
+            continue;
+        }
+        // The save: the sample's lines, the changed one as read (its ";" stored as "`" where the
+        // writer escapes it), and the item's header (made from its location) apart.
+        const auto own = [](QStringList l) {
+            l.erase(std::remove_if(l.begin(), l.end(),
+                                   [](const QString& x) {
+                                       return SaveOwnLine(x) || x.startsWith(QStringLiteral("Item "));
+                                   }),
+                    l.end());
+            return l;
+        };
+        QStringList expected = own(baseline);
+        const QStringList saved = own(o.saved);
+        // The line's place: as many of the same line before it as in the sample.
+        int before = 0;
+        for (int k = 0; k < b.at; ++k)
+            before += SampleLines().at(k) == line ? 1 : 0;
+        qsizetype at = expected.indexOf(line);
+        while (at >= 0 && before-- > 0)
+            at = expected.indexOf(line, at + 1);
+        QString escaped = changed;
+        escaped.replace(QLatin1Char(';'), QLatin1Char('`'));
+        if (at < 0 || at >= saved.size() || (saved.at(at) != changed && saved.at(at) != escaped)) {
+            faults << where + QStringLiteral(": saved \"%1\"")
+                                  .arg(at >= 0 && at < saved.size() ? saved.at(at) : QString());
+            continue;
+        }
+        expected[at] = saved.at(at);
+        if (saved != expected)
+            faults << where + QStringLiteral(": the rest of the project was read otherwise");
+    }
+    EXPECT_GT(copies, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+// A page's text lines are kept whole and in the order the file holds them, wherever its start line
+// stands: each line moved above it, and the start line moved after the page's end line.
+TEST_F(DamagedSample, EachPageLineMovedAboveItsStartLineIsKeptInItsPlace)
+{
+    QStringList faults;
+    const QStringList& lines = SampleLines();
+    for (int start = 0; start < lines.size(); ++start) {
+        if (!lines.at(start).startsWith(QChar(0xAE)))
+            continue;
+        int end = start + 1;
+        while (end < lines.size() && !lines.at(end).startsWith(QChar(0xAF)))
+            ++end;
+        std::vector<QStringList> copies;
+        // The page's first, a middle and its last line (every one with VANTROSE_DAMAGED_SWEEP=all).
+        const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+        for (int k = start + 1; k < end; ++k) {
+            if (!all && k != start + 1 && k != (start + end) / 2 && k != end - 1)
+                continue;
+            QStringList copy = lines;
+            copy.move(k, start);
+            copies.push_back(copy);
+        }
+        QStringList last = lines;
+        last.move(start, end);
+        copies.push_back(last);
+        for (const QStringList& copy : copies) {
+            const Outcome o = readCopy(Joined(copy, 0));
+            if (!o.read) {
+                faults << QStringLiteral("not read");
+                continue;
+            }
+            // The page's text lines, in the order of the copy and of its save.
+            const auto pageLines = [](const QStringList& l, const QString& first) {
+                QStringList out;
+                const qsizetype at = l.indexOf(first);
+                for (qsizetype k = at; k >= 0 && k < l.size() && !l.at(k).startsWith(QStringLiteral("u#"));
+                     ++k)
+                    if (l.at(k).startsWith(QLatin1Char('"')))
+                        out << l.at(k);
+                return out;
+            };
+            const QString header = lines.at(start - 1).startsWith(QStringLiteral("ue "))
+                                       ? lines.at(start - 2)
+                                       : lines.at(start - 1);
+            const QStringList want = pageLines(copy, header);
+            const QStringList got = pageLines(o.saved, header);
+            if (want != got)
+                faults << header + QStringLiteral(": saved ") + got.join(QStringLiteral(" | ")) +
+                              QStringLiteral(" for ") + want.join(QStringLiteral(" | "));
+            if (const QStringList lost = LostLines(Joined(copy, 0), o.saved); !lost.isEmpty())
+                faults << header + QStringLiteral(": the save lost ") + lost.join(QStringLiteral(", "));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+namespace
+{
+
+// What the damaged copies of the issue did to the design: each now reads what the file holds.
+TEST_F(DamagedSample, WholeKeysLeaveTheDesignAsTheFileHoldsIt)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    // A span given a second time: beam 4 is checked on its first, 7.0 m, and the connections on
+    // it take its reaction (107.03 kN in the sample).
+    {
+        const QString text = WithItemLine(sample, 4, QStringLiteral("L: [span]=7.000"),
+                                          QStringLiteral("L: [span]=7.000\r\nL: [span]=5.000"));
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_FALSE(failing(4));
+        EXPECT_TRUE(o.saved.contains(QStringLiteral("ful[load]=107.03")))
+            << qPrintable(o.saved.filter(QStringLiteral("ful")).join(QLatin1Char('\n')));
+    }
+    // A column load's name holding ";": the name is read whole and the file's base line is read.
+    {
+        const QString text = WithItemLine(sample, 7, QStringLiteral("aln [load name]=From above"),
+                                          QStringLiteral("aln [load name]=From; above"));
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_TRUE(o.told.isEmpty()) << qPrintable(o.told.join(QLatin1Char('\n')));
+        EXPECT_FALSE(failing(7));
+        EXPECT_TRUE(o.saved.contains(QStringLiteral("aln [load name]=From` above")));
+        EXPECT_TRUE(o.saved.contains(QStringLiteral("ab [base]=0")));
+    }
+    // A load's description holding ";" is one description, not a line "dead".
+    {
+        const QString text = WithItemLine(sample, 1, QStringLiteral("ld1de [load desc]=Floor dead"),
+                                          QStringLiteral("ld1de [load desc]=Floor; dead"));
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_TRUE(o.told.isEmpty()) << qPrintable(o.told.join(QLatin1Char('\n')));
+        EXPECT_TRUE(o.saved.contains(QStringLiteral("ld1de [load desc]=Floor` dead")));
+        EXPECT_FALSE(o.saved.contains(QStringLiteral("dead")));
+    }
+    // A restraint key of a second digit leaves the beam's restraints at 2 m and 4 m.
+    {
+        const QString text = WithItemLine(sample, 5, QStringLiteral("bi2[restraint 2]=4"),
+                                          QStringLiteral("bi2[restraint 2]=4\r\nbi10[restraint 10]=3"));
+        ASSERT_TRUE(readCopy(text).read);
+        const QString report = reportOf(5).join(QLatin1Char('\n'));
+        EXPECT_TRUE(report.contains(QStringLiteral("2.00m and 4.00m")) ||
+                    report.contains(QStringLiteral("2.00 m and 4.00 m")))
+            << qPrintable(report);
+    }
+}
+
+// A reaction of an item the project does not hold is named with its reason, no value stands in
+// for it, and its text is saved as the file holds it.
+TEST_F(DamagedSample, AReactionOfNoItemIsNamedAndSavedAsRead)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        const char* ref;
+        const char* why;
+    } const cases[] = {
+        {"#0R1D", "no item 0"},
+        {"#99R1D", "there is no item 99"},
+    };
+    for (const Case& c : cases) {
+        const QString ref = QString::fromUtf8(c.ref);
+        const QString text =
+            WithItemLine(sample, 7, QStringLiteral("ald [dead]=#1R1D"), QStringLiteral("ald [dead]=") + ref);
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read) << c.ref;
+        EXPECT_TRUE(failing(7)) << c.ref;
+        const QString report = reportOf(7).join(QLatin1Char('\n'));
+        EXPECT_TRUE(report.contains(QString::fromUtf8(c.why))) << qPrintable(report);
+        EXPECT_FALSE(report.contains(QStringLiteral("0.0001"))) << qPrintable(report);
+        EXPECT_TRUE(o.saved.contains(QStringLiteral("ald [dead]=") + ref)) << c.ref;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Every value refused on reading is in the one read warning with its reason, as the item's sheet
+// gives it; the report tool's exit status follows the warning (see tools/vantrose-report).
+TEST_F(DamagedSample, EveryValueRefusedOnReadingIsInTheReadWarning)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        const char* warned; // in the read warning
+        const char* sheet;  // on the item's sheet
+    } const cases[] = {
+        {4, "bl [span max def]=L/360", "bl [span max def]=", "item 4 \"bl\" \"\": the span deflection limit",
+         "span deflection limit"},
+        {1, "ld2w1 [load]=5", "ld2w1 [load]=1e2",
+         "item 1 \"load 2\" \"1e2\": invalid load expression: not a number (an exponent form",
+         "invalid load expression: not a number (an exponent form"},
+        {5, "bi2[restraint 2]=4", "bi2[restraint 2]=2",
+         "item 5 \"bi2\" \"2\": the restraint position 2 the same place as restraint position 1",
+         "the same place as restraint position 1"},
+        {1, "ld2w1 [load]=5",
+         "ld2w1 [load]=", "item 1 \"ld2w1\" \"\": load 2 line \"ld2w1 [load]=\": its value is empty",
+         "its value is empty: a value is needed"},
+    };
+    for (const Case& c : cases) {
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read) << c.to;
+        const QString warning = LastProjectReadCheck().Problem();
+        EXPECT_TRUE(warning.contains(QString::fromUtf8(c.warned))) << c.to << "\n" << qPrintable(warning);
+        EXPECT_TRUE(failing(c.item)) << c.to;
+        const QString sheet = reportOf(c.item).join(QLatin1Char('\n'));
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(c.sheet))) << c.to << "\n" << qPrintable(sheet);
+        // Saved as the file holds it: no stand-in value ("0" for an empty load).
+        EXPECT_TRUE(o.saved.contains(QString::fromUtf8(c.to))) << c.to;
+    }
+}
+
+// A list cut short says how many more follow: in the warning's line and in its details.
+TEST_F(DamagedSample, ACutListSaysHowManyMoreFollow)
+{
+    QStringList extra;
+    for (int i = 1; i <= 25; ++i)
+        extra << QStringLiteral("bz%1 [extra]=%1").arg(i);
+    const QString text =
+        WithItemLine(SampleLines().join(QStringLiteral("\r\n")), 4, QStringLiteral("bd [destabilising]=N"),
+                     QStringLiteral("bd [destabilising]=N\r\n") + extra.join(QStringLiteral("\r\n")));
+    const Outcome o = readCopy(text);
+    ASSERT_TRUE(o.read);
+    EXPECT_TRUE(LastProjectReadCheck().Problem().contains(QStringLiteral("and 22 more")))
+        << qPrintable(LastProjectReadCheck().Problem());
+    EXPECT_EQ(shownHolding(QStringLiteral("... and 5 more")), 1);
+    for (const QString& l : extra)
+        EXPECT_TRUE(o.saved.contains(l)) << qPrintable(l);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ TEST(ReportToolNotices, EveryNoticeCountedIsPrinted)
     const QString path = dir.filePath(QStringLiteral("notices.vt7"));
     ASSERT_TRUE(WriteProjectText(path, text));
     const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("1")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    // The refused project lines are named in the read's warning: exit 3.
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
     const QStringList err = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
     const qsizetype count =
         err.indexOf(QStringLiteral("Warning: 2 notices were raised while the project was read:"));

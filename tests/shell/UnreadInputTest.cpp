@@ -758,7 +758,8 @@ TEST_F(UnreadInput, ReportToolPrintsTheReason)
     const QString path = dir.filePath(QStringLiteral("tool.vt7"));
     ASSERT_TRUE(WriteProjectText(path, text));
     const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("4")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    // The load value's form is refused on reading: named in the read's warning, exit 3.
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
     const QString& out = run.out;
     EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
     EXPECT_TRUE(out.contains(
@@ -796,7 +797,8 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
         const QString path = dir.filePath(QStringLiteral("tool.vt7"));
         ASSERT_TRUE(WriteProjectText(path, text));
         const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("4")});
-        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        // Read whole (0), or with a value refused on reading named in the read's warning (3).
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.err.constData();
         const QString& out = run.out;
         EXPECT_TRUE(out.contains(QStringLiteral("=== Item 4: !!! 4: BEAM CHECK ["))) << qPrintable(out);
         EXPECT_TRUE(out.contains(QString::fromUtf8(r.reason))) << qPrintable(out);

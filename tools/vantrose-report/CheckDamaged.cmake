@@ -5,7 +5,9 @@
 # save apart): the items were read by their own numbers and nothing else was kept.
 # Edits: no-kind (item 4's header names no kind), opening (item 11's header an opening's),
 # duplicate (item 4's header line twice), swap (the blocks of items 4 and 5 exchanged), delete
-# (the block of item 5 removed), after-end (text after the end-of-file line).
+# (the block of item 5 removed), after-end (text after the end-of-file line), longer-key (a
+# restraint key given a second digit), key-twice (a key of item 5 given twice in place of another),
+# no-item (a column load brought forward from item 0).
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -52,6 +54,13 @@ elseif(EDIT STREQUAL "delete")
   string(SUBSTRING "${text}" 0 ${from} head)
   string(SUBSTRING "${text}" ${to} -1 tail)
   set(damaged "${head}${tail}")
+elseif(EDIT STREQUAL "longer-key")
+  string(REPLACE "bi2[restraint 2]=4" "bi10[restraint 10]=4" damaged "${text}")
+elseif(EDIT STREQUAL "key-twice")
+  string(REGEX REPLACE "bd \\[destabilising\\]=N(\r?\n)bo \\[check order\\]=1"
+         "bd [destabilising]=N\\1bd [destabilising]=Y" damaged "${text}")
+elseif(EDIT STREQUAL "no-item")
+  string(REPLACE "ald [dead]=#1R1D" "ald [dead]=#0R1D" damaged "${text}")
 elseif(EDIT STREQUAL "after-end")
   set(damaged "${text}Notes kept after the end\r\njt1 [Site address]=Elsewhere\r\n")
 else()

@@ -1,0 +1,77 @@
+#pragma once
+
+// The keys of an item's block in a project file of the current form, read whole.
+//
+// A key line is "<key> [<description>]=<value>": its key is its whole text up to its label ("[")
+// or its "=" (blanks before them apart), so "bi10[restraint 10]=3" has the key "bi10" and
+// "flx [plate/cleat length]=160" the key "flx". A line is read only when its key is one its item's
+// writer writes, whole, with its number in range: any other line of the item's own letters is named
+// and kept as read by the project reader, never read as the key it begins with. A key the writer
+// writes once is read once per block; a second line of it is named and kept (the first is read).
+// Note and text lines (a key followed by the text without "=", such as the connection's "f(") and
+// the keys whose values are free text are marked: a ";" in their value is the text's own, never the
+// start of another line.
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace vt
+{
+
+enum class FileKeyUse {
+    Unchecked, // not a line of the item's own letters: left to the readers as before
+    NotOwn,    // of the item's letters, but no key of its writer's (or its number out of range)
+    Once,      // a key written once per block
+    Repeats,   // a key written any number of times (notes, text lines, each load's or opening's lines)
+};
+
+struct FileKeyOfLine {
+    FileKeyUse use = FileKeyUse::Unchecked;
+    QString key;       // the key the once rule compares (a load's header keys share "ld<n>*")
+    bool text = false; // its value is free text: a ";" in it is part of the text
+};
+
+// The key of a line: its text up to the first "[" or "=" (the whole line without either), blanks
+// at its end removed.
+QString WholeFileKey(const QString& line);
+
+// One key of an item's writer.
+struct FileKeyRule {
+    const char* key;                   // the key, or a pattern when `pattern` is set
+    FileKeyUse use = FileKeyUse::Once; // Once or Repeats
+    bool text = false;                 // free-text value
+    bool pattern = false;              // `key` is a regular expression over the whole key
+    bool prefix = false;               // the line begins with `key` and its text follows directly
+    const char* onceKey = nullptr;     // for a pattern: the key the once rule uses ("\\1*": group 1)
+    bool noValue = false;              // the key holds no "=" (a line with a value is not this key)
+};
+
+// The keys of one kind of item; the letters its lines begin with.
+class FileKeyTable
+{
+public:
+    FileKeyTable(const QString& letters, std::initializer_list<FileKeyRule> rules);
+    // What the line is to the item (Unchecked when it does not begin with one of the letters).
+    FileKeyOfLine Of(const QString& line) const;
+    // True when the line begins with one of the table's letters.
+    bool Owns(const QString& line) const;
+
+private:
+    struct Pattern {
+        QRegularExpression re;
+        FileKeyRule rule;
+    };
+    QString letters_;
+    QHash<QString, FileKeyRule> exact_;
+    std::vector<FileKeyRule> prefixes_;
+    std::vector<Pattern> patterns_;
+};
+
+// The first table of `tables` that owns the line decides; Unchecked when none does.
+FileKeyOfLine FileKeyOfTables(const QString& line, std::initializer_list<const FileKeyTable*> tables);
+
+} // namespace vt

@@ -1,0 +1,85 @@
+// A line of an item's block is read by its whole key: the text up to its label or "=", never
+// the key its first characters spell.
+#include "project/FileKeys.h"
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace
+{
+
+TEST(WholeFileKey, IsTheTextUpToTheLabelOrTheEqualsSign)
+{
+    struct Case {
+        const char* line;
+        const char* key;
+    } const cases[] = {
+        {"bi10[restraint 10]=3", "bi10"},        // a second digit is part of the key
+        {"flx [plate/cleat length]=160", "flx"}, // a letter added is part of the key
+        {"cde [Bolt diam] =20", "cde"},          // blanks before the label are not
+        {"bb1w [width[=100", "bb1w"},            // the writer's own "[width[" label
+        {"oy [ypos]==", "oy"},                   // "=" as the value
+        {"lz", "lz"},                            // a key with no value
+        {"fs [supporting column]=0", "fs"},
+        {"ld1UD [new load]", "ld1UD"},
+        {"bi1 0[restraint 1]=3", "bi1 0"}, // a blank inside is part of the key
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WholeFileKey(QString::fromUtf8(c.line)), QString::fromUtf8(c.key)) << c.line;
+}
+
+// A table of the kind a beam's steel lines have: numbered keys with their range, keys with no
+// value, text keys and note lines.
+const FileKeyTable& Table()
+{
+    using U = FileKeyUse;
+    static const FileKeyTable t(QStringLiteral("bf"),
+                                {{"bg"},
+                                 {.key = "bi0", .onceKey = "bi0", .noValue = true},
+                                 {.key = "bif", .onceKey = "bi0", .noValue = true},
+                                 {.key = "bi[1-5]", .pattern = true},
+                                 {.key = "bb([12])(t|\\+dead)", .pattern = true, .onceKey = "bb\\1*"},
+                                 {.key = "b/", .use = U::Repeats, .text = true},
+                                 {.key = "f(", .text = true, .prefix = true},
+                                 {.key = "fj", .text = true}});
+    return t;
+}
+
+TEST(FileKeyTable, ReadsOnlyItsKeysWholeWithTheirNumbersInRange)
+{
+    struct Case {
+        const char* line;
+        FileKeyUse use;
+        const char* key; // the key the once rule compares
+        bool text;
+    } const cases[] = {
+        {"bg [steel grade]=43", FileKeyUse::Once, "bg", false},
+        {"bgx [steel grade]=43", FileKeyUse::NotOwn, "bgx", false}, // a letter added
+        {"bi1[restraint 1]=2", FileKeyUse::Once, "bi1", false},
+        {"bi5[restraint 5]=2", FileKeyUse::Once, "bi5", false},
+        {"bi6[restraint 6]=2", FileKeyUse::NotOwn, "bi6", false},    // one past the last
+        {"bi10[restraint 10]=3", FileKeyUse::NotOwn, "bi10", false}, // a second digit
+        {"bi0[unrestrained]", FileKeyUse::Once, "bi0", false},       // the condition, no value
+        {"bi0[restraint 0]=2", FileKeyUse::NotOwn, "bi0", false},    // a position 0 is none
+        {"bif[fully restrained]", FileKeyUse::Once, "bi0", false},   // one condition key
+        {"bb2t [bearing type]=3", FileKeyUse::Once, "bb2*", false},
+        {"bb3t [bearing type]=3", FileKeyUse::NotOwn, "bb3t", false}, // a bearing of no end
+        {"bb12t [bearing type]=3", FileKeyUse::NotOwn, "bb12t", false},
+        {"b/=Bolts M20; grade 8.8", FileKeyUse::Repeats, "b/", true}, // a note: free text
+        {"f(First note", FileKeyUse::Once, "f(", true},               // text follows the key
+        {"fj [location]=Grid; D1", FileKeyUse::Once, "fj", true},
+        {"fjx [location]=Grid", FileKeyUse::NotOwn, "fjx", false},
+        {"lj [location]=Grid", FileKeyUse::Unchecked, "", false}, // another kind's letter
+        {"#bg [steel grade]=43", FileKeyUse::Unchecked, "", false},
+    };
+    for (const Case& c : cases) {
+        const FileKeyOfLine k = Table().Of(QString::fromUtf8(c.line));
+        EXPECT_EQ(k.use, c.use) << c.line;
+        EXPECT_EQ(k.key, QString::fromUtf8(c.key)) << c.line;
+        EXPECT_EQ(k.text, c.text) << c.line;
+    }
+}
+
+} // namespace
