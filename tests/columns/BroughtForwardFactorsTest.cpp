@@ -98,8 +98,9 @@ TEST_F(BroughtForwardFactors, ColumnTakesTheWorstFactoredReactionTheBeamPrints)
          6.8,
          10.0,
          22.8,
-         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load "
-         "beyond the other support, which lifts this one, at 1.0"},
+         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN where it adds, "
+         "1.0 x 12.00 - 1.4 x 10.00 = -2.00 kN where it relieves: its dead load that lifts this support at "
+         "1.0 where the reaction harms, at 1.4 where its lifting harms"},
         {"left cantilever, R2",
          5.0,
          {load('R', duDead, "Dead", "4", "-1.5", "5"), load('U', duLive, "Live", "3"),
@@ -109,8 +110,9 @@ TEST_F(BroughtForwardFactors, ColumnTakesTheWorstFactoredReactionTheBeamPrints)
          10.1,
          7.5,
          22.1,
-         "Load 1, #1R2D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 3.90 = 10.10 kN: its dead load "
-         "beyond the other support, which lifts this one, at 1.0"},
+         "Load 1, #1R2D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 3.90 = 10.10 kN where it adds, "
+         "1.0 x 10.00 - 1.4 x 3.90 = 4.54 kN where it relieves: its dead load that lifts this support at "
+         "1.0 where the reaction harms, at 1.4 where its lifting harms"},
         {"dead reaction of 0 kN",
          4.0,
          {load('U', duDead, "Dead", "5"), load('U', duLive, "Live", "2.5"),
@@ -120,8 +122,9 @@ TEST_F(BroughtForwardFactors, ColumnTakesTheWorstFactoredReactionTheBeamPrints)
          4.0,
          5.0,
          12.0,
-         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 10.00 = 4.00 kN: its dead load "
-         "beyond the other support, which lifts this one, at 1.0"},
+         "Load 1, #1R1D: factored as item 1 takes it = 1.4 x 10.00 - 1.0 x 10.00 = 4.00 kN where it adds, "
+         "1.0 x 10.00 - 1.4 x 10.00 = -4.00 kN where it relieves: its dead load that lifts this support at "
+         "1.0 where the reaction harms, at 1.4 where its lifting harms"},
         {"no cantilever",
          6.0,
          {load('U', duDead, "Dead", "4"), load('U', duLive, "Live", "2")},
@@ -188,7 +191,7 @@ TEST_F(BroughtForwardFactors, BeamTakesAndGivesOnTheWorstFactoredReaction)
 
     EXPECT_NEAR(a->R1FactMax(), 22.8f, 1e-4f);
     EXPECT_NEAR(b->R1UnfAllDeadLoads(), 1.0f, 1e-4f);
-    EXPECT_NEAR(b->R1UnfLiveBroughtForward(), 5.0f, 1e-4f);
+    EXPECT_NEAR(b->R1UnfAllLiveLoads(), 5.0f, 1e-4f);
     EXPECT_NEAR(b->R1FactMax(), 11.4f, 1e-4f);
     EXPECT_NEAR(b->R2FactMax(), 11.4f, 1e-4f);
     EXPECT_NEAR(b->Loads().SpanMaxBM().LdValue, 34.2, 1e-3);
@@ -201,9 +204,12 @@ TEST_F(BroughtForwardFactors, BeamTakesAndGivesOnTheWorstFactoredReaction)
     const QStringList print = plain(b->GetPrintLines(2)); // the loads sheet
     bool noted = false;
     for (const QString& l : print)
-        noted = noted || l == QStringLiteral("Load 1 (Beam 1 R1), #1R1D: factored as item 1 takes it = 1.4 x "
-                                             "12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other "
-                                             "support, which lifts this one, at 1.0");
+        noted =
+            noted || l == QStringLiteral("Load 1 (Beam 1 R1), #1R1D: factored as item 1 takes it = 1.4 x "
+                                         "12.00 - 1.0 x 10.00 = 6.80 kN where it adds, 1.0 x 12.00 - 1.4 x "
+                                         "10.00 = -2.00 kN where it relieves: its dead load that lifts this "
+                                         "support at 1.0 where the reaction harms, at 1.4 where its lifting "
+                                         "harms");
     EXPECT_TRUE(noted) << qPrintable(print.join(QLatin1Char('\n')));
 }
 
