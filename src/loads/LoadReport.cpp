@@ -319,10 +319,12 @@ void LoadReportWriter::AddLoadTableLines()
         if (beam && (lh || rh || !AllLoadsActDown(loads_))) {
             const double da = loads_.UnfLivePart(1, true), ua = loads_.UnfLivePart(1, false);
             const double db = loads_.UnfLivePart(2, true), ub = loads_.UnfLivePart(2, false);
-            if (Two(std::fabs(ua)) != Two(0.0) || Two(std::fabs(ub)) != Two(0.0))
-                addLine(QStringLiteral("<!>Live/Variable brought forward, down/up:<!><!>") + Two(da) +
-                        QLatin1Char('/') + Two(ua) + QStringLiteral("<!>") + Two(db) + QLatin1Char('/') +
-                        Two(ub));
+            if (Two(std::fabs(ua)) != Two(0.0) || Two(std::fabs(ub)) != Two(0.0)) {
+                addLine(QStringLiteral("<!>Live/Variable brought forward, pushing down:<!><!>") + Two(da) +
+                        QStringLiteral("<!>") + Two(db));
+                addLine(QStringLiteral("<!>Live/Variable brought forward, lifting:<!><!>") + Two(ua) +
+                        QStringLiteral("<!>") + Two(ub));
+            }
         }
     }
 
