@@ -340,12 +340,27 @@ QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors&
         return t + QStringLiteral(" = ") + FloatToStrDP(decimals, false, factored) + QStringLiteral(" kN");
     };
     if (r.valid && r.kind == ReactionKind::Dead) {
-        // greatest = 1.4 x down + 1.0 x up, least = 1.0 x down + 1.4 x up, given = down + up.
+        // greatest = 1.4 x down + 1.0 x up, least = 1.0 x down + 1.4 x up, given = down + up: each
+        // side's parts from its own value (a side the item does not count otherwise is the row's
+        // factor times the value: the greater for a load that pushes down, the lesser for one that
+        // lifts).
         const double given = f.given;
-        const double up = (f.least - given) / (kDeadFactorOfItems - 1.0);
-        const double down = given - up;
-        return head + side(f.greatest, kDeadFactorOfItems, down, 1.0, up) +
-               QStringLiteral(" where it adds, ") + side(f.least, 1.0, down, kDeadFactorOfItems, up) +
+        const double k = kDeadFactorOfItems - 1.0;
+        const bool pushes = !(given < 0.0);
+        QString greatest, least;
+        if (f.greatestSpecial) {
+            const double up = (kDeadFactorOfItems * given - f.greatest) / k;
+            greatest = side(f.greatest, kDeadFactorOfItems, given - up, 1.0, up);
+        } else {
+            greatest = side(f.greatest, pushes ? kDeadFactorOfItems : 1.0, given, 0.0, 0.0);
+        }
+        if (f.leastSpecial) {
+            const double up = (f.least - given) / k;
+            least = side(f.least, 1.0, given - up, kDeadFactorOfItems, up);
+        } else {
+            least = side(f.least, pushes ? 1.0 : kDeadFactorOfItems, given, 0.0, 0.0);
+        }
+        return head + greatest + QStringLiteral(" where it adds, ") + least +
                QStringLiteral(" where it relieves: its dead load that lifts this support at 1.0 where "
                               "the reaction harms, at 1.4 where its lifting harms");
     }
