@@ -141,6 +141,35 @@ void TColLoadList::AddLoadLines(QStringList& lines)
           << QStringLiteral("<!>Live:<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqNoFactor)) +
                  QStringLiteral("<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqFactored))
           << QString();
+    // A load that can pull (an uplift brought forward, a load acting up): the column's least axial
+    // load, each load at the factor that lowers the compression (BS 5950-1:2000 2.4.1: dead 1.0
+    // or 1.4, imposed 0 or 1.6, a reaction at the least value its item counts for it).
+    if (HasLiftingLoad()) {
+        const float dead = GetLeastLoad(1), live = GetLeastLoad(2), least = GetLeastLoad(0);
+        const int dec = std::max(loadDec, SumDecimals({dead, live}, least, loadDec));
+        QString line = QStringLiteral("Least axial load (each load at the factor that lowers it) = ") +
+                       FloatToStrDP(dec, false, dead) +
+                       (live < 0.0f ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+                       FloatToStrDP(dec, false, std::fabs(live)) + QStringLiteral(" = ") +
+                       FloatToStrDP(dec, false, least) + QStringLiteral(" kN");
+        if (least < 0.0f)
+            lines << QStringLiteral("<e>") + line + QStringLiteral(": tension<->")
+                  << QStringLiteral(
+                         "<n>N.B. The column is designed as a compression member: its tension of ") +
+                         FloatToStrDP(dec, false, -least) +
+                         QStringLiteral(" kN, and the connections and base that carry it, are not checked");
+        else
+            lines << line;
+        const float mx = LiftingMoment(true), my = LiftingMoment(false);
+        const float tx = std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj());
+        const float ty = std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin());
+        if (mx > tx || my > ty)
+            lines << QStringLiteral(
+                         "<n>Net moments with each load that can pull at the factor that harms: Mxx = ") +
+                         FloatToStrDP(momDec, false, std::max(mx, tx)) + QStringLiteral(" kNm, Myy = ") +
+                         FloatToStrDP(momDec, false, std::max(my, ty)) + QStringLiteral(" kNm");
+        lines << QString();
+    }
     if (Reacts)
         lines << QString()
               << QStringLiteral(
@@ -164,11 +193,14 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         if (l->IsActive())
             if (const QString note = DurationTakenNote(l->LoadXP(), l->Dur() != duLive); !note.isEmpty())
                 lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") + note;
-        if (l->IsActive() && l->Unavailable.isEmpty() && !std::isnan(l->BroughtForwardGiven()))
+        if (l->IsActive() && l->Unavailable.isEmpty() && !std::isnan(l->BroughtForwardGiven())) {
+            const QString ref = ReferenceOfDuration(l->LoadXP(), l->Dur() != duLive);
             lines << QStringLiteral("<n>Load ") + QString::number(i + 1) + QStringLiteral(", ") +
-                         BroughtForwardFactoredNote(ReferenceOfDuration(l->LoadXP(), l->Dur() != duLive),
-                                                    l->BroughtForwardGiven(), l->GetLoadkN(eqFactored),
-                                                    loadDec);
+                         (l->BroughtForward().leastSpecial
+                              ? BroughtForwardRangeNote(ref, l->BroughtForward(), loadDec)
+                              : BroughtForwardFactoredNote(ref, l->BroughtForwardGiven(),
+                                                           l->GetLoadkN(eqFactored), loadDec));
+        }
     }
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);

@@ -162,6 +162,8 @@ void TBaseColLoad::SetEdited()
     fMomMin.fill(kNaN);
     fOffset = kNaN;
     fBFGiven = kNaN;
+    fLeastkN = kNaN;
+    fBF = {};
 }
 
 void TBaseColLoad::ClearMoments()
@@ -250,8 +252,10 @@ void TBaseColLoad::evalLoad()
     InputRefused = false;
     Unavailable.clear();
     fBFGiven = kNaN;
+    fBF = {};
     float unf = 0.0f;
-    float fact = kNaN; // the factored load where it is not the row's factor x the load
+    float fact = kNaN;  // the factored load where it is not the row's factor x the load
+    float least = kNaN; // the least factored load where it is not the row's least factor x the load
     if (PosRefused) {
         // A position refused in the file: the load acts nowhere and keeps its text. It stays in
         // the list unless its expression is a plain 0 (the other half of the pair the reader
@@ -308,12 +312,15 @@ void TBaseColLoad::evalLoad()
             unf = kPlaceholderkN;
         } else {
             unf = float(r.value);
-            // The factored value the item named counts for this reaction in its own worst case
-            // (a beam's dead load on a cantilever that lifts the support at 1.0), never less than
-            // this load's factor times its value.
-            const double f = BroughtForwardFactored(unf, r.factored, factor());
-            if (f != double(factor()) * double(unf)) {
-                fact = float(f);
+            // The factored values the item named counts for this reaction where it harms and where
+            // it relieves (a beam's dead load on a cantilever that lifts the support at 1.0 and 1.4,
+            // its imposed load where it harms), never less harmful than this load's own factors.
+            const BroughtForwardFactors bf =
+                BroughtForwardFactorsOf(unf, r.factored, r.factoredLeast, factor(), leastFactor());
+            if (bf.special()) {
+                fBF = bf;
+                fact = float(bf.greatest);
+                least = float(bf.least);
                 fBFGiven = unf;
             }
         }
@@ -326,8 +333,16 @@ void TBaseColLoad::evalLoad()
     }
     fLoadkN[eqNoFactor] = unf;
     fLoadkN[eqNoFactorAllLoads] = unf;
-    fLoadkN[eqFactored] = std::isnan(fact) ? unf * factor() : fact;
+    fLoadkN[eqFactored] = std::isnan(fact) ? unf * sideFactor(true) : fact;
+    fLeastkN = std::isnan(least) ? unf * sideFactor(false) : least;
     Edited = false;
+}
+
+float TBaseColLoad::sideFactor(bool greatest)
+{
+    // A load that pulls (negative) is greatest at the lesser factor.
+    const bool down = !(fLoadkN[eqNoFactor] < 0.0f);
+    return greatest == down ? factor() : leastFactor();
 }
 
 float TBaseColLoad::GetLoadkN(TEquation eq)
@@ -335,6 +350,37 @@ float TBaseColLoad::GetLoadkN(TEquation eq)
     if (std::isnan(fLoadkN[eq]))
         evalLoad();
     return fLoadkN[eq];
+}
+
+float TBaseColLoad::LeastFactoredkN()
+{
+    if (std::isnan(fLeastkN))
+        evalLoad();
+    return fLeastkN;
+}
+
+float TBaseColLoad::LeastMomMaj()
+{
+    return leastMoment(true);
+}
+
+float TBaseColLoad::LeastMomMin()
+{
+    return leastMoment(false);
+}
+
+float TBaseColLoad::leastMoment(bool major)
+{
+    const QChar c = fData.ActsAt;
+    const bool onAxis = major ? (c == QLatin1Char('1') || c == QLatin1Char('2'))
+                              : (c == QLatin1Char('3') || c == QLatin1Char('4'));
+    if (!onAxis || !Owner)
+        return 0.0f;
+    const float arm = Owner->ReactLA(c.digitValue(), MomentOffset());
+    const float m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
+    if (std::isnan(fBFGiven))
+        return m * sideFactor(false);
+    return LeastFactoredkN() * arm / 1000.0f;
 }
 
 float TBaseColLoad::Offset()
@@ -412,7 +458,7 @@ float TBaseColLoad::FactoredMoment(float m, float arm_mm)
     // factored value at the lever arm.
     const float fact = GetLoadkN(eqFactored);
     if (std::isnan(fBFGiven))
-        return m * factor();
+        return m * sideFactor(true);
     return fact * arm_mm / 1000.0f;
 }
 
@@ -636,6 +682,23 @@ float TColLoadList::GetTotLive(TEquation eq)
     return fTotLive[eq];
 }
 
+float TColLoadList::GetLeastLoad(int which)
+{
+    float s = 0.0f;
+    for (auto& l : fLoads)
+        if (l->IsActive() && (which == 0 || (which == 2) == (l->Dur() == duLive)))
+            s += l->LeastFactoredkN();
+    return s;
+}
+
+bool TColLoadList::HasLiftingLoad()
+{
+    for (auto& l : fLoads)
+        if (l->IsActive() && l->LeastFactoredkN() < 0.0f)
+            return true;
+    return false;
+}
+
 float TColLoadList::GetTotLoad(TEquation eq)
 {
     if (std::isnan(fTotLoad[eq])) {
@@ -698,12 +761,33 @@ float TColLoadList::AddMomentMin()
 
 float TColLoadList::DesTotMomentMaj()
 {
-    return std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj());
+    return std::max(std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj()), LiftingMoment(true));
 }
 
 float TColLoadList::DesTotMomentMin()
 {
-    return std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin());
+    return std::max(std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin()), LiftingMoment(false));
+}
+
+float TColLoadList::LiftingMoment(bool major)
+{
+    // A load that can pull (its least factored value below 0) harms the net moment at either of
+    // its factors: the other loads as factored in the table, each such load at the factor that
+    // makes the net moment greatest on either side.
+    if (!HasLiftingLoad())
+        return 0.0f;
+    float fixed = major ? AddMomentMaj() : AddMomentMin(), up = 0.0f, down = 0.0f;
+    for (auto& l : fLoads) {
+        const float m = major ? l->GetMomMaj(eqFactored) : l->GetMomMin(eqFactored);
+        if (!(l->IsActive() && l->LeastFactoredkN() < 0.0f)) {
+            fixed += m;
+            continue;
+        }
+        const float e = major ? l->LeastMomMaj() : l->LeastMomMin();
+        up += std::max(m, e);
+        down += std::min(m, e);
+    }
+    return std::max(std::fabs(fixed + up), std::fabs(fixed + down));
 }
 
 // BS 5950-1 4.7.7: a member continuous through the level of the loads shares the net moment

@@ -10,6 +10,7 @@
 
 #include "columns/ColumnRanges.h"
 #include "core/NumberForm.h"
+#include "loads/ReactionSource.h"
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -63,8 +64,18 @@ public:
     QString DurStr() const { return LoadDurCode(fData.Dur); }
     void SetDurStr(const QString& v);
 
-    // Load in kN (unfactored or factored); see the list's header comment.
+    // Load in kN (unfactored or factored); see the list's header comment. Factored, each load at
+    // the factor that raises the column's compression (BS 5950-1:2000 2.4.1, Table 2): 1.4 dead
+    // and 1.6 imposed on a load that pushes down, 1.0 and 0 on one that pulls up; a reaction brought
+    // forward at the greatest value its item counts for it.
     float GetLoadkN(TEquation eq);
+    // The factored load at the factor that lowers the compression (1.0 dead and 0 imposed on a load
+    // that pushes down, 1.4 and 1.6 on one that pulls up; a reaction brought forward at the least
+    // value its item counts for it, which is negative where the item can lift the column).
+    float LeastFactoredkN();
+    // The factored moments (kNm) of that least load at the load's lever arm.
+    float LeastMomMaj();
+    float LeastMomMin();
     // Offset from the face in mm as entered (0 for "A", -1 for "Y" and "Z").
     float Offset();
     // The offset the nominal moment is taken at: for a face load the entered offset, but never
@@ -94,6 +105,9 @@ public:
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
     float BroughtForwardGiven() const { return fBFGiven; }
+    // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
+    // not NaN.
+    const BroughtForwardFactors& BroughtForward() const { return fBF; }
     // A position the project file gave that is none of the positions ("A", "1" to "4", "-"): the
     // text as read and the key it was refused under on the column. Such a load acts nowhere, but
     // it is kept (never dropped as a row without a load) and its position is saved as read until
@@ -106,6 +120,11 @@ private:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     void evalLoad();
     float factor() const { return fData.Dur == duLive ? 1.6f : 1.4f; }
+    float leastFactor() const { return fData.Dur == duLive ? 0.0f : 1.0f; }
+    // The factor of the unfactored load on the side sought (the greater factor raises a load that
+    // pushes down, the lesser one that pulls up).
+    float sideFactor(bool greatest);
+    float leastMoment(bool major);
     float FactoredMoment(float m, float arm_mm);
 
     TColumnLoadRec fData;
@@ -114,6 +133,8 @@ private:
     std::array<float, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<float, 3> fMomMin{kNaN, kNaN, kNaN};
     float fBFGiven = kNaN;
+    float fLeastkN = kNaN;
+    BroughtForwardFactors fBF;
 };
 
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
@@ -150,6 +171,12 @@ public:
     virtual bool Renumber(int oldId, int newId);
     void AddLoadLines(QStringList& lines);
 
+    // The least factored load (kN): each load at the factor that lowers the compression
+    // (TBaseColLoad::LeastFactoredkN), of the dead or live loads or all. Negative: the column can
+    // be in tension, which its design in compression does not check.
+    float GetLeastLoad(int which = 0); // 0 all, 1 dead, 2 live
+    // A load can pull the column (its least factored value is below 0).
+    bool HasLiftingLoad();
     virtual float GetTotDead(TEquation eq);
     virtual float GetTotLive(TEquation eq);
     virtual float GetTotLoad(TEquation eq);
@@ -159,8 +186,13 @@ public:
     float GetTotMomentMin(TEquation eq);
     float AddMomentMaj();
     float AddMomentMin();
+    // The net factored moments (kNm, magnitudes): the table's loads and the user's moments, or with
+    // a load that can pull taken at the factor that harms (LiftingMoment) where that is greater.
     float DesTotMomentMaj();
     float DesTotMomentMin();
+    // The greatest net moment about the major (minor) axis with each load that can pull at either of
+    // its factored values (0 without such a load).
+    float LiftingMoment(bool major);
     float MomProp();
     const QString& MomPropLine() const { return fMomPropLine; }
     float NetMomentMaj();

@@ -70,12 +70,14 @@ bool ColumnReaction(TBaseItem& item, Msg id, float& value)
     }
 }
 
-double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
+double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least)
 {
     (void)reactionNo; // both reactions of a column are its load totals
     auto* c = dynamic_cast<TBaseColumn*>(&item);
     if (!c || c->HasUnreadInput())
         return std::nan("");
+    if (least)
+        return c->Loads->GetLeastLoad(kind == ReactionKind::Dead ? 1 : kind == ReactionKind::Live ? 2 : 0);
     switch (kind) {
     case ReactionKind::Dead:
         return c->Loads->GetTotDead(eqFactored);

@@ -37,9 +37,9 @@ void RegisterColumnMessages(MainLink& link, TItemList& items);
 // load of its loads, for both reactions. False for an item that is not a column.
 bool ColumnReaction(TBaseItem& item, Msg id, float& value);
 // The factored value a column counts for the reaction an item takes of it (its factored dead,
-// live or total load); NaN for an item that is not a column or stopped at an input it could not
-// read.
-double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
+// live or total load; with `least`, those loads at the factors that lower them); NaN for an item that is not
+// a column or stopped at an input it could not read.
+double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least);
 
 // The typed forms callers use: the column of item n, its data; null when there is none.
 TBaseStanchion* ColumnOf(TItemList& items, int itemNo);

@@ -128,6 +128,10 @@ bool TVTStanchion::Calc(bool CheckAll)
         AddFailMode(fmCannotHandle);
         return finish(false);
     }
+    // Loads that can pull the column into tension (uplift brought forward): the load table names
+    // the least axial load; the item is flagged, as it is designed in compression only.
+    if (Loads->GetLeastLoad() < 0.0f)
+        AddFlagMode(fmUplift);
     if (StlSec->IsCHS())
         ClassifyCHS();
     else if (StlSec->IsCFRHS())

@@ -556,6 +556,7 @@ void TBaseConnect::GetLoad()
     loadMissing_ = false;
     loadUnread_ = false;
     upwardLoad_ = 0;
+    upwardLeast_ = false;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
@@ -576,6 +577,15 @@ void TBaseConnect::GetLoad()
         FactLoad = AsGiven(r);
         Data.ConnLoad = r;
         Data.ConnLoadUnread.clear();
+        // The beam's least factored reaction (its uplift pattern) shears the connection the other
+        // way: where its magnitude is the greater, the connection is checked for it.
+        const float least = SendToMainFloat(
+            Data.ReactNo == 2 ? Msg::wmGetBeamR2FactMin : Msg::wmGetBeamR1FactMin, Data.BeamNo);
+        if (std::isfinite(least) && least < 0.0f && -least > std::fabs(r)) {
+            upwardGreatest_ = r;
+            upwardLeast_ = true;
+            FactLoad = AsGiven(least);
+        }
         TakeUpwardLoad();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),
@@ -599,6 +609,11 @@ QString TBaseConnect::UpwardLoadLine() const
                                ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
                                      QStringLiteral(" of item ") + Num(Data.BeamNo)
                                : QStringLiteral("The load entered");
+    if (upwardLeast_)
+        return source + QStringLiteral(" can be upward: least factored reaction ") +
+               ConnLoadStr(upwardLoad_) + QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
+               QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
+               ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
     return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
            QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
            ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");

@@ -530,6 +530,10 @@ private:
     // The line under the factored shear that says the end shear is upward.
     QString UpwardLoadLine() const;
     double upwardLoad_ = 0;
+    // The upward load is the beam's least factored reaction, of greater magnitude than its greatest
+    // (upwardGreatest_, downward).
+    bool upwardLeast_ = false;
+    double upwardGreatest_ = 0;
 };
 
 } // namespace vt

@@ -229,9 +229,9 @@ void TCustomBeamLoad::Redo()
         fData.LdName = fData.LdName.left(brace).trimmed();
     // Dead is dead; every other duration counts as imposed load.
     fLdIsDead = fData.Dur == duDead;
-    fDeadFactor = kDeadFactor;
-    fBFGiven = 0.0;
-    fBFFactored = std::numeric_limits<double>::quiet_NaN();
+    fHiFactor = fLdIsDead ? kDeadFactor : kLiveFactor;
+    fLoFactor = fLdIsDead ? 1.0 : 0.0;
+    fBF = {};
     fLdRoC = 0.0;
     fParts = {};
     if (fTyp != aUndefined) {
@@ -432,21 +432,18 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
         fInvalidReason = kValueRangeReason;
         return;
     }
-    fLd1Val = r.value;
-    // A dead reaction that its beam counts otherwise in its worst case (the dead load on a
-    // cantilever beyond the other support, which lifts this one, at 1.0) is taken as that beam
-    // takes it: the factored value it prints, carried by this load's factor where it adds to an
-    // effect (the reaction given at 1.0 where it relieves one).
-    if (fLdIsDead) {
-        const double factored = BroughtForwardFactored(r.value, r.factored, kDeadFactor);
-        if (factored != kDeadFactor * r.value) {
-            fBFGiven = r.value;
-            fBFFactored = factored;
-            if (r.value != 0.0)
-                fDeadFactor = factored / r.value;
-            else
-                fLd1Val = factored / kDeadFactor; // nothing to factor: the factored value as a load
-        }
+    // The reaction as given, carried at the factors the item named counts it with where they are
+    // more harmful than the load's own (BS 5950-1:2000 2.4.1): a beam's dead load beyond the other
+    // support, which lifts this one, at 1.0 where the reaction harms and 1.4 where its lifting does;
+    // its imposed load at 1.6 only where it harms, pushing down or lifting.
+    const double rowHi = fLdIsDead ? kDeadFactor : kLiveFactor, rowLo = fLdIsDead ? 1.0 : 0.0;
+    const BroughtForwardFactors bf =
+        BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, rowHi, rowLo);
+    fLd1Val = bf.value;
+    if (bf.special()) {
+        fBF = bf;
+        fHiFactor = bf.hi;
+        fLoFactor = bf.lo;
     }
 }
 
@@ -543,7 +540,7 @@ double TCustomBeamLoad::LdSpanDefLive()
 double TCustomBeamLoad::factorFor(TEquation eq) const
 {
     if (eq == eqFactored)
-        return fLdIsDead ? fDeadFactor : kLiveFactor;
+        return fHiFactor;
     return 1.0;
 }
 
@@ -568,9 +565,9 @@ double TCustomBeamLoad::LHCantFactor(double p, TEquation eq)
     const bool f = eq == eqFactored;
     switch (PartAt(p, fSpan)) {
     case Where::Left:
-        return f ? (fLdIsDead ? fDeadFactor : kLiveFactor) : 1.0;
+        return f ? fHiFactor : 1.0;
     case Where::Span:
-        return fLdIsDead ? 1.0 : 0.0;
+        return fLoFactor;
     case Where::Right:
         return 0.0;
     }
@@ -593,9 +590,9 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
     case Where::Left:
         return 0.0;
     case Where::Span:
-        return fLdIsDead ? 1.0 : 0.0;
+        return fLoFactor;
     case Where::Right:
-        return f ? (fLdIsDead ? fDeadFactor : kLiveFactor) : 1.0;
+        return f ? fHiFactor : 1.0;
     }
     return 0.0;
 }
@@ -603,13 +600,13 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
 double TCustomBeamLoad::SFMaxFactor(TEquation)
 {
     ensure();
-    return fLdIsDead ? fDeadFactor : kLiveFactor;
+    return fHiFactor;
 }
 
 double TCustomBeamLoad::SFMinFactor()
 {
     ensure();
-    return fLdIsDead ? 1.0 : 0.0;
+    return fLoFactor;
 }
 
 double TCustomBeamLoad::RawBM(PartIdx k, double x)
@@ -703,8 +700,8 @@ double TCustomBeamLoad::HoggingSpanBMat(double p, TEquation eq)
     double fs = 1.0, fc = 1.0;
     if (eq == eqFactored) {
         // Hogging in the span: least load on the span, most on the cantilevers.
-        fs = fLdIsDead ? 1.0 : 0.0;
-        fc = fLdIsDead ? fDeadFactor : kLiveFactor;
+        fs = fLoFactor;
+        fc = fHiFactor;
     }
     const double span = fs * RawBM(pSpan, p);
     if (fLdWhereActs == waSpanOnly)
@@ -800,7 +797,7 @@ double TCustomBeamLoad::ReactR1(TEquation eq)
     ensure();
     const double ls = fR1[pLH] + fR1[pSpan], r = fR1[pRH];
     if (eq == eqFactored)
-        return fLdIsDead ? fDeadFactor * ls + r : kLiveFactor * ls;
+        return fHiFactor * ls + fLoFactor * r;
     return fLdIsDead ? ls + r : ls;
 }
 
@@ -809,7 +806,7 @@ double TCustomBeamLoad::ReactR2(TEquation eq)
     ensure();
     const double sr = fR2[pSpan] + fR2[pRH], l = fR2[pLH];
     if (eq == eqFactored)
-        return fLdIsDead ? fDeadFactor * sr + l : kLiveFactor * sr;
+        return fHiFactor * sr + fLoFactor * l;
     return fLdIsDead ? sr + l : sr;
 }
 

@@ -15,6 +15,7 @@
 // Units and sign conventions: see LoadTypes.h.
 
 #include "loads/LoadTypes.h"
+#include "loads/ReactionSource.h"
 
 #include <QString>
 
@@ -112,33 +113,28 @@ public:
         ensure();
         return !fLdIsDead;
     }
-    // The factor on the load where it adds to an effect: 1.6 for imposed load; 1.4 for dead load,
-    // except a dead point load brought forward from an item that counts it otherwise in its own
-    // worst case (a beam whose dead load on a cantilever lifts the support at 1.0): that load takes
-    // the item's factored value (see BroughtForwardFactored), never less than 1.4 x its own.
-    double DeadFactor()
-    {
-        ensure();
-        return fDeadFactor;
-    }
+    // The factors on the load where it adds to an effect (FullFactor) and where it relieves one
+    // (LoFactor): 1.4 and 1.0 for dead load, 1.6 and 0 for imposed load; a point load brought forward
+    // from an item that counts the reaction otherwise (a beam's load on a cantilever beyond the other
+    // support lifts this one; its imposed load only where it harms) takes the item's factored values
+    // (BroughtForwardFactorsOf), never less harmful than its own row's factors.
     double FullFactor()
     {
         ensure();
-        return fLdIsDead ? fDeadFactor : kLiveFactor;
+        return fHiFactor;
     }
-    // A dead point load brought forward whose factored value is the item's own, not 1.4 x its
-    // value: the unfactored reaction as the item gives it and the factored value the load takes
-    // (the load's value is the reaction given, or the factored value / 1.4 when that is 0). NaN
-    // factored otherwise.
-    double BroughtForwardGiven()
+    double LoFactor()
     {
         ensure();
-        return fBFGiven;
+        return fLoFactor;
     }
-    double BroughtForwardFactoredValue()
+    // A point load brought forward whose factored values are the item's own, not its row's factors
+    // times its value: the reaction as given, the values the load carries and its factors (its value
+    // is the reaction given, or the factored value / its row's factor when that is 0). Null otherwise.
+    const BroughtForwardFactors* BroughtForward()
     {
         ensure();
-        return fBFFactored;
+        return fBF.special() ? &fBF : nullptr;
     }
     double Ld1Val()
     {
@@ -361,8 +357,8 @@ protected:
     double fFrom = 0.0, fThru = 0.0;
     double fLdRoC = 0.0;
     bool fLdIsDead = true;
-    double fDeadFactor = kDeadFactor;
-    double fBFGiven = 0.0, fBFFactored = std::numeric_limits<double>::quiet_NaN();
+    double fHiFactor = kDeadFactor, fLoFactor = 1.0;
+    BroughtForwardFactors fBF;
     double fLd1Val = 0.0, fLd2Val = 0.0;
     std::array<LoadPart, 3> fParts{};
     std::array<double, 3> fR1{}, fR2{}, fSpanDef{};

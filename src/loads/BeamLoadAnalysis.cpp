@@ -83,12 +83,12 @@ double TBeamLoadList::R1FactMax()
 
 double TBeamLoadList::R1FactDead()
 {
-    return ReactionEnvelope(1, EnvelopeSide::Max, nullptr, true);
+    return ReactionEnvelope(1, EnvelopeSide::Max, nullptr, ReactionLoads::Dead);
 }
 
 double TBeamLoadList::R2FactDead()
 {
-    return ReactionEnvelope(2, EnvelopeSide::Max, nullptr, true);
+    return ReactionEnvelope(2, EnvelopeSide::Max, nullptr, ReactionLoads::Dead);
 }
 
 double TBeamLoadList::R1FactMin()
@@ -106,9 +106,8 @@ double TBeamLoadList::R2FactMin()
     return ReactionEnvelope(2, EnvelopeSide::Min);
 }
 
-// Sums of the reaction components of dead or live loads; `worst` keeps only the live parts that
-// increase the reaction.
-double TBeamLoadList::sumR(int reactNo, bool live, bool worst)
+// Sums of the reaction components of dead or live loads.
+double TBeamLoadList::sumR(int reactNo, bool live)
 {
     double sum = 0.0;
     for (auto& up : fLoads) {
@@ -117,7 +116,7 @@ double TBeamLoadList::sumR(int reactNo, bool live, bool worst)
             continue;
         for (int k = 0; k < 3; ++k) {
             const double c = reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k));
-            sum += worst ? std::max(0.0, c) : c;
+            sum += c;
         }
     }
     return sum;
@@ -125,27 +124,34 @@ double TBeamLoadList::sumR(int reactNo, bool live, bool worst)
 
 double TBeamLoadList::R1UnfAllDeadLoads()
 {
-    return sumR(1, false, false);
+    return sumR(1, false);
 }
 double TBeamLoadList::R1UnfAllLiveLoads()
 {
-    return sumR(1, true, false);
+    return sumR(1, true);
 }
 double TBeamLoadList::R2UnfAllDeadLoads()
 {
-    return sumR(2, false, false);
+    return sumR(2, false);
 }
 double TBeamLoadList::R2UnfAllLiveLoads()
 {
-    return sumR(2, true, false);
+    return sumR(2, true);
 }
-double TBeamLoadList::R1UnfLiveBroughtForward()
+double TBeamLoadList::UnfLivePart(int reactNo, bool down)
 {
-    return sumR(1, true, true);
-}
-double TBeamLoadList::R2UnfLiveBroughtForward()
-{
-    return sumR(2, true, true);
+    double sum = 0.0;
+    for (auto& up : fLoads) {
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsDead() || ld.IsInvalid())
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const double c = reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k));
+            if ((c > 0.0) == down && c != 0.0)
+                sum += c;
+        }
+    }
+    return sum;
 }
 
 double TBeamLoadList::R1UnfAllLoads()

@@ -551,15 +551,20 @@ QStringList TBeamLoadList::BroughtForwardLines()
         if (ld->TypChar() == QLatin1Char('P'))
             if (const QString note = DurationTakenNote(ld->Ld1XP(), ld->Dur() == duDead); !note.isEmpty())
                 out << QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) + note;
-        if (ld->IsInvalid() || std::isnan(ld->BroughtForwardFactoredValue()))
+        const BroughtForwardFactors* bf = ld->IsInvalid() ? nullptr : ld->BroughtForward();
+        if (!bf)
             continue;
-        const double given = ld->BroughtForwardGiven(), factored = ld->BroughtForwardFactoredValue();
+        const QString ref = ReferenceOfDuration(ld->Ld1XP(), ld->Dur() == duDead);
         QString line = QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) +
-                       BroughtForwardFactoredNote(ReferenceOfDuration(ld->Ld1XP(), ld->Dur() == duDead),
-                                                  given, factored, 2);
-        if (given == 0.0)
-            line += QStringLiteral("; its value, 0.00 kN, is taken as %1/1.4 = %2 kN")
-                        .arg(FloatToStrDP(2, false, factored), FloatToStrDP(2, false, ld->Ld1Val()));
+                       (bf->leastSpecial ? BroughtForwardRangeNote(ref, *bf, 2)
+                                         : BroughtForwardFactoredNote(ref, bf->given, bf->greatest, 2));
+        if (bf->given == 0.0) {
+            const bool greatest = std::fabs(bf->greatest) >= std::fabs(bf->least);
+            line += QStringLiteral("; its value, 0.00 kN, is taken as %1/%2 = %3 kN")
+                        .arg(FloatToStrDP(2, false, greatest ? bf->greatest : bf->least),
+                             ld->Dur() == duDead ? QStringLiteral("1.4") : QStringLiteral("1.6"),
+                             FloatToStrDP(2, false, ld->Ld1Val()));
+        }
         out << line;
     }
     return out;

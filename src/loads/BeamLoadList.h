@@ -158,10 +158,11 @@ public:
     double R2UnfAllDeadLoads();
     double R2UnfAllLiveLoads();
     double R2UnfAllLoads();
-    // The unfactored live reactions given to other items ("#nR1L"): live load only where it
-    // increases that reaction (never reduced by live load on the opposite cantilever).
-    double R1UnfLiveBroughtForward();
-    double R2UnfLiveBroughtForward();
+    // The parts of the unfactored live reaction R1 (R2) that push the support down (`down`, each
+    // load part whose component is positive) or lift it (the negative ones): the live reaction
+    // given to other items ("#nR1L") is their sum, each taken by the item that takes it at the
+    // factor that harms (1.6 x the one, 0 x the other; see ReactionEnvelope).
+    double UnfLivePart(int reactNo, bool down);
     // The factored dead reactions given to other items with "#nR1D": the dead loads' part of
     // R1FactMax (R2FactMax), each load part at its full factor where it adds to the reaction and at
     // 1.0 where it lifts it (on the cantilever beyond the other support, or acting up).
@@ -209,9 +210,10 @@ public:
     // Every load part that can be analysed acts down (AllLoadsActDown; kept until the next
     // recalculation, RedoAll).
     bool LoadsActDown();
-    // The greatest or least factored reaction at R1 (reactNo 1) or R2 (of the dead loads only).
+    // The greatest or least factored reaction at R1 (reactNo 1) or R2 of the loads `which` (the
+    // dead or imposed loads only: the factored values of the reactions given to other items).
     double ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern = nullptr,
-                            bool deadOnly = false);
+                            ReactionLoads which = ReactionLoads::All);
     // SpanMaxBM is the greatest moment of the envelope's sagging side over the span (the span's
     // greatest sagging moment, the span loaded; a support's hogging moment is the hogging side's);
     // this the least of its hogging side (the span's greatest hogging moment), with their patterns.
@@ -340,7 +342,7 @@ private:
     void calcRHCantDefs();
     void formatLoadDefs();
     void calcResults(bool tableTexts = true);
-    double sumR(int reactNo, bool live, bool worst);
+    double sumR(int reactNo, bool live);
 
     std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;
     std::vector<TKeptLoadLines> fKept;

@@ -276,11 +276,9 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
     case Msg::wmGetItemR2Dead:
         return b ? FloatOrMissing(b, &TCustomBeam::R2UnfAllDeadLoads) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR1Live:
-        return b ? FloatOrMissing(b, &TCustomBeam::R1UnfLiveBroughtForward)
-                 : OtherReaction(items, id, wParam);
+        return b ? FloatOrMissing(b, &TCustomBeam::R1UnfAllLiveLoads) : OtherReaction(items, id, wParam);
     case Msg::wmGetItemR2Live:
-        return b ? FloatOrMissing(b, &TCustomBeam::R2UnfLiveBroughtForward)
-                 : OtherReaction(items, id, wParam);
+        return b ? FloatOrMissing(b, &TCustomBeam::R2UnfAllLiveLoads) : OtherReaction(items, id, wParam);
     case Msg::wmGetBeamR1FactMin:
         return FloatOrMissing(b, &TCustomBeam::R1FactMin);
     case Msg::wmGetBeamR2FactMin:
@@ -433,6 +431,12 @@ double ItemListReactionSource::factoredReaction(int item, int reactionNo, Reacti
     return it ? ItemFactoredReaction(*it, reactionNo, kind) : std::nan("");
 }
 
+double ItemListReactionSource::leastFactoredReaction(int item, int reactionNo, ReactionKind kind)
+{
+    TBaseItem* it = fItems.ItemId(item);
+    return it ? ItemFactoredReaction(*it, reactionNo, kind, true) : std::nan("");
+}
+
 namespace
 {
 OtherItemFactoredReaction g_otherFactored = nullptr;
@@ -443,25 +447,18 @@ void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer)
     g_otherFactored = answer;
 }
 
-double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
+double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least)
 {
     auto* b = dynamic_cast<TCustomBeam*>(&item);
     if (!b)
-        return g_otherFactored ? g_otherFactored(item, reactionNo, kind) : std::nan("");
-    const bool r1 = reactionNo == 1;
-    float v = 0.0f;
-    switch (kind) { // each recalculates an edited beam first
-    case ReactionKind::Dead:
-        v = r1 ? b->R1FactDead() : b->R2FactDead();
-        break;
-    case ReactionKind::Live:
-        v = static_cast<float>(kLiveFactor) *
-            (r1 ? b->R1UnfLiveBroughtForward() : b->R2UnfLiveBroughtForward());
-        break;
-    case ReactionKind::Total:
-        v = r1 ? b->R1FactMax() : b->R2FactMax();
-        break;
-    }
+        return g_otherFactored ? g_otherFactored(item, reactionNo, kind, least) : std::nan("");
+    // Each part of the beam's loads at the factor that raises the reaction (lowers it, `least`):
+    // recalculates an edited beam first.
+    const ReactionLoads which = kind == ReactionKind::Dead   ? ReactionLoads::Dead
+                                : kind == ReactionKind::Live ? ReactionLoads::Imposed
+                                                             : ReactionLoads::All;
+    const float v =
+        b->FactoredReactionOf(reactionNo == 1 ? 1 : 2, which, least ? EnvelopeSide::Min : EnvelopeSide::Max);
     // A beam that stopped at an input it could not read gives no reactions (as FloatOrMissing).
     return b->InputUnread() ? std::nan("") : static_cast<double>(v);
 }

@@ -49,6 +49,7 @@ public:
     explicit ItemListReactionSource(TItemList& items) : fItems(items) {}
     double reaction(int item, int reactionNo, ReactionKind kind) override;
     double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
+    double leastFactoredReaction(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 
 private:

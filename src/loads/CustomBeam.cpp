@@ -253,15 +253,10 @@ float TCustomBeam::R2UnfAllLiveLoads()
     EnsureCalc();
     return F(Loads().R2UnfAllLiveLoads());
 }
-float TCustomBeam::R1UnfLiveBroughtForward()
+float TCustomBeam::FactoredReactionOf(int reactNo, ReactionLoads which, EnvelopeSide side)
 {
     EnsureCalc();
-    return F(Loads().R1UnfLiveBroughtForward());
-}
-float TCustomBeam::R2UnfLiveBroughtForward()
-{
-    EnsureCalc();
-    return F(Loads().R2UnfLiveBroughtForward());
+    return F(Loads().ReactionEnvelope(reactNo, side, nullptr, which));
 }
 float TCustomBeam::R1FactDead()
 {

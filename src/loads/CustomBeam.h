@@ -201,12 +201,13 @@ public:
     float R2UnfAllDeadLoads();
     float R1UnfAllLiveLoads();
     float R2UnfAllLiveLoads();
-    // The live reactions given to later items: live load only where it increases the reaction.
-    float R1UnfLiveBroughtForward();
-    float R2UnfLiveBroughtForward();
     // The factored dead reactions given to later items (the dead part of R1FactMax, R2FactMax).
     float R1FactDead();
     float R2FactDead();
+    // The greatest or least factored reaction R1 (reactNo 1) or R2 of the dead or imposed loads
+    // (or all): what a later item taking "#nR1D" ("#nR1L", "#nR1") carries where it adds to an
+    // effect and where it relieves one.
+    float FactoredReactionOf(int reactNo, ReactionLoads which, EnvelopeSide side);
     float LHCantLen();
     float RHCantLen();
     float BMat(TLiveOn part, TLoadDurs durs, TEquation eqn, float x);

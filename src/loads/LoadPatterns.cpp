@@ -14,9 +14,7 @@ namespace vt
 
 TLoadFactors LoadFactors(TCustomBeamLoad& ld)
 {
-    if (ld.IsDead())
-        return {1.0, ld.DeadFactor()};
-    return {0.0, kLiveFactor};
+    return {ld.LoFactor(), ld.FullFactor()};
 }
 
 namespace
@@ -99,6 +97,9 @@ bool TBeamLoadList::LoadsActDown()
         TCustomBeamLoad& ld = *up;
         if (ld.IsInvalid())
             continue;
+        // A reaction brought forward that its item can turn into a lift (a factor below 0 on it).
+        if (ld.LoFactor() < 0.0)
+            fDown = false;
         for (int k = 0; k < 3 && fDown; ++k) {
             const LoadPart& p = ld.Part(PartIdx(k));
             if (p.used && (p.ws < 0.0 || (!p.point && p.we < 0.0)))
@@ -285,14 +286,16 @@ void TBeamLoadList::EnvelopeSFatBoth(double p, double& mx, double& mn)
 // A reaction's greatest or least factored value. Each load's parts are summed as the reactions
 // always were: the parts that share a factor first (R1: left-hand cantilever and span, R2: span
 // and right-hand cantilever), then the other.
-double TBeamLoadList::ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern, bool deadOnly)
+double TBeamLoadList::ReactionEnvelope(int reactNo, EnvelopeSide side, TLoadPattern* pattern,
+                                       ReactionLoads which)
 {
     if (pattern)
         *pattern = EmptyPattern(Count());
     double sum = 0.0;
     for (int i = 0; i < Count(); ++i) {
         TCustomBeamLoad& ld = *fLoads[static_cast<std::size_t>(i)];
-        if (ld.IsInvalid() || (deadOnly && !ld.IsDead()))
+        if (ld.IsInvalid() || (which == ReactionLoads::Dead && !ld.IsDead()) ||
+            (which == ReactionLoads::Imposed && ld.IsDead()))
             continue;
         const TLoadFactors fac = LoadFactors(ld);
         const bool cantKind = ld.IsCantileverKind();

@@ -13,8 +13,9 @@
 // span and on the cantilevers, are taken alike (the sign of the contribution decides), so this one
 // envelope gives every worst case the analysis and the design checks take, with its pattern.
 //
-// A dead point load brought forward at its item's own factored value keeps that value as its
-// greater factor (TCustomBeamLoad::DeadFactor). Signs and units: LoadTypes.h.
+// A point load brought forward at its item's own factored values keeps them as its factors
+// (TCustomBeamLoad::FullFactor and LoFactor; the lesser may be below 0, where the item can lift the
+// support it gives). Signs and units: LoadTypes.h.
 
 #include "loads/BeamLoad.h"
 
@@ -30,6 +31,9 @@ class TBeamLoadList;
 
 // The greatest or the least value of an effect (for a moment: the sagging and the hogging side).
 enum class EnvelopeSide { Max, Min };
+
+// The loads an envelope of a reaction takes: all, the dead loads or the imposed loads.
+enum class ReactionLoads { All, Dead, Imposed };
 
 // The two factors of a load: the smaller where it relieves an effect, the greater where it adds.
 struct TLoadFactors {
@@ -64,8 +68,9 @@ struct TPatternValue {
     int region = -1; // a span moment's: the part of the span whose pattern it is (SpanRegionMoment)
 };
 
-// Every valid load part acts downward (no intensity or point load below 0): today's patterns
-// (span loaded, dead load alone at x1.0 on the cantilevers) are then the envelope's.
+// Every valid load part acts downward under every pattern (no intensity or point load below 0, and
+// no reaction brought forward that its item can turn into a lift: no factor below 0): today's
+// patterns (span loaded, dead load alone at x1.0 on the cantilevers) are then the envelope's.
 bool AllLoadsActDown(TBeamLoadList& list);
 
 // The pattern as the sheets name it, region by region and dead before imposed load, with the

@@ -313,14 +313,18 @@ void LoadReportWriter::AddLoadTableLines()
         addLine(QStringLiteral("<!>Live/Variable (unfactored):<!>") + sumText(a, b) + QStringLiteral(" kN") +
                 QStringLiteral("<!>") + Two(a) + r2Col(b) + QStringLiteral("<!><->") +
                 Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefLive() : loads_.RHCantDefLive()));
-        // Live load on one cantilever lifts the far support. The reactions given to other items
-        // take live load only where it increases them; show them when they differ from the sums.
+        // Live load on one cantilever (or acting up) lifts a support. An item taking a live reaction
+        // takes the part that pushes the support down at 1.6 where that harms and the part that
+        // lifts it at 1.6 where that harms: show the parts when a reaction has one that lifts.
         if (beam && (lh || rh || !AllLoadsActDown(loads_))) {
-            const double fa = loads_.R1UnfLiveBroughtForward();
-            const double fb = loads_.R2UnfLiveBroughtForward();
-            if (Two(fa) != Two(a) || Two(fb) != Two(b))
-                addLine(QStringLiteral("<!>Live/Variable brought forward (worst case):<!><!>") + Two(fa) +
-                        QStringLiteral("<!>") + Two(fb));
+            const double da = loads_.UnfLivePart(1, true), ua = loads_.UnfLivePart(1, false);
+            const double db = loads_.UnfLivePart(2, true), ub = loads_.UnfLivePart(2, false);
+            if (Two(std::fabs(ua)) != Two(0.0) || Two(std::fabs(ub)) != Two(0.0)) {
+                addLine(QStringLiteral("<!>Live/Variable brought forward, pushing down:<!><!>") + Two(da) +
+                        QStringLiteral("<!>") + Two(db));
+                addLine(QStringLiteral("<!>Live/Variable brought forward, lifting:<!><!>") + Two(ua) +
+                        QStringLiteral("<!>") + Two(ub));
+            }
         }
     }
 

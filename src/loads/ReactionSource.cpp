@@ -7,6 +7,7 @@
 #include "project/ItemTypes.h"
 #include "project/ProjectReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt
@@ -113,6 +114,14 @@ double MainWindowReactionSource::factoredReaction(int item, int reactionNo, Reac
     return it ? ItemFactoredReaction(*it, reactionNo, kind) : std::nan("");
 }
 
+double MainWindowReactionSource::leastFactoredReaction(int item, int reactionNo, ReactionKind kind)
+{
+    if (!MainLink::current())
+        return std::nan("");
+    TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0));
+    return it ? ItemFactoredReaction(*it, reactionNo, kind, true) : std::nan("");
+}
+
 ReactionItem MainWindowReactionSource::itemKind(int item)
 {
     if (!MainLink::current())
@@ -175,10 +184,13 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
         return res;
     }
     res.value = Reactions().reaction(ref.item, ref.reaction, ref.kind);
-    if (std::isfinite(res.value))
+    if (std::isfinite(res.value)) {
         res.factored = Reactions().factoredReaction(ref.item, ref.reaction, ref.kind);
+        res.factoredLeast = Reactions().leastFactoredReaction(ref.item, ref.reaction, ref.kind);
+    }
     if (g_recorder)
-        g_recorder->push_back(ReactionAsked{ref.item, ref.reaction, ref.kind, res.value, res.factored});
+        g_recorder->push_back(
+            ReactionAsked{ref.item, ref.reaction, ref.kind, res.value, res.factored, res.factoredLeast});
     if (!std::isfinite(res.value)) {
         switch (Reactions().itemKind(ref.item)) {
         case ReactionItem::None:
@@ -265,13 +277,103 @@ QString DurationTakenNote(const QString& ref, bool deadLoad)
         .arg(r.item);
 }
 
-double BroughtForwardFactored(double unfactored, double itemFactored, double rowFactor)
+BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
+                                              double rowHi, double rowLo)
 {
-    const double own = rowFactor * unfactored;
-    // Only a real difference: the item's factored value is worked in single precision, so the
+    BroughtForwardFactors f;
+    const double a = rowHi * unfactored, b = rowLo * unfactored;
+    const double ownGreatest = std::max(a, b), ownLeast = std::min(a, b);
+    // Only a real difference: the item's factored values are worked in single precision, so the
     // same 1.4 x dead may differ from this one in its last bits.
-    const double noise = 1e-6 * (std::fabs(own) + std::fabs(itemFactored));
-    return std::isfinite(itemFactored) && itemFactored > own + noise ? itemFactored : own;
+    const auto noise = [](double own, double item) { return 1e-6 * (std::fabs(own) + std::fabs(item)); };
+    f.greatestSpecial =
+        std::isfinite(itemGreatest) && itemGreatest > ownGreatest + noise(ownGreatest, itemGreatest);
+    f.leastSpecial = std::isfinite(itemLeast) && itemLeast < ownLeast - noise(ownLeast, itemLeast);
+    f.greatest = f.greatestSpecial ? itemGreatest : ownGreatest;
+    f.least = f.leastSpecial ? itemLeast : ownLeast;
+    f.given = f.value = unfactored;
+    if (unfactored == 0.0 && (f.greatest != 0.0 || f.least != 0.0))
+        // Nothing to factor: the factored value of greater magnitude as a load at the row's factor.
+        f.value = (std::fabs(f.greatest) >= std::fabs(f.least) ? f.greatest : f.least) / rowHi;
+    if (f.value == 0.0) {
+        f.lo = rowLo;
+        f.hi = rowHi;
+        return f;
+    }
+    // Each factor of the value gives one of the two; the greater factor gives the greater product
+    // of a positive value and the lesser of a negative one.
+    const double g = f.greatest / f.value, l = f.least / f.value;
+    f.lo = std::min(g, l);
+    f.hi = std::max(g, l);
+    if (!f.special()) { // the row's factors exactly, not their quotients
+        f.lo = rowLo;
+        f.hi = rowHi;
+    }
+    return f;
+}
+
+QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors& f, int decimals)
+{
+    const ReactionRef r = ParseReactionRef(ref);
+    QString text = ref.trimmed();
+    text.remove(QLatin1Char(' '));
+    const QString head = text + QStringLiteral(": factored as item ") + QString::number(r.item) +
+                         QStringLiteral(" takes it = ");
+    // One side: the factored value as the sum of the load that pushes this support down and the
+    // load that lifts it, each at its factor on that side.
+    const auto side = [decimals](double factored, double fDown, double down, double fUp, double up) {
+        const double sign = up < 0.0 ? -1.0 : 1.0;
+        const std::vector<int> dec = FormulaFigureDecimals(
+            {fDown, down, fUp, std::fabs(up)}, {-1, decimals, -1, decimals},
+            [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
+            decimals);
+        QString t;
+        if (fDown != 0.0)
+            t = FloatToStrDP(1, false, fDown) + QStringLiteral(" x ") + FloatToStrDP(dec[1], false, down);
+        if (fUp != 0.0)
+            t += (t.isEmpty() ? (sign < 0.0 ? QStringLiteral("-") : QString())
+                              : (sign < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + "))) +
+                 FloatToStrDP(1, false, fUp) + QStringLiteral(" x ") +
+                 FloatToStrDP(dec[3], false, std::fabs(up));
+        if (t.isEmpty())
+            t = QStringLiteral("0");
+        return t + QStringLiteral(" = ") + FloatToStrDP(decimals, false, factored) + QStringLiteral(" kN");
+    };
+    if (r.valid && r.kind == ReactionKind::Dead) {
+        // greatest = 1.4 x down + 1.0 x up, least = 1.0 x down + 1.4 x up, given = down + up: each
+        // side's parts from its own value (a side the item does not count otherwise is the row's
+        // factor times the value: the greater for a load that pushes down, the lesser for one that
+        // lifts).
+        const double given = f.given;
+        const double k = kDeadFactorOfItems - 1.0;
+        const bool pushes = !(given < 0.0);
+        QString greatest, least;
+        if (f.greatestSpecial) {
+            const double up = (kDeadFactorOfItems * given - f.greatest) / k;
+            greatest = side(f.greatest, kDeadFactorOfItems, given - up, 1.0, up);
+        } else {
+            greatest = side(f.greatest, pushes ? kDeadFactorOfItems : 1.0, given, 0.0, 0.0);
+        }
+        if (f.leastSpecial) {
+            const double up = (f.least - given) / k;
+            least = side(f.least, 1.0, given - up, kDeadFactorOfItems, up);
+        } else {
+            least = side(f.least, pushes ? 1.0 : kDeadFactorOfItems, given, 0.0, 0.0);
+        }
+        return head + greatest + QStringLiteral(" where it adds, ") + least +
+               QStringLiteral(" where it relieves: its dead load that lifts this support at 1.0 where "
+                              "the reaction harms, at 1.4 where its lifting harms");
+    }
+    if (r.valid && r.kind == ReactionKind::Live) {
+        // greatest = 1.6 x the load that pushes down, least = 1.6 x the load that lifts.
+        constexpr double kImposed = 1.6;
+        return head + side(f.greatest, kImposed, f.greatest / kImposed, 0.0, 0.0) +
+               QStringLiteral(" where it adds, ") + side(f.least, 0.0, 0.0, kImposed, f.least / kImposed) +
+               QStringLiteral(" where it relieves: its live load taken only where it harms");
+    }
+    return head + FloatToStrDP(decimals, false, f.greatest) + QStringLiteral(" kN where it adds, ") +
+           FloatToStrDP(decimals, false, f.least) +
+           QStringLiteral(" kN where it relieves, its own factored values");
 }
 
 ReactionRecorder::ReactionRecorder(std::vector<ReactionAsked>& asked) : fPrevious(g_recorder)
@@ -296,6 +398,10 @@ bool ReactionsAsAsked(const std::vector<ReactionAsked>& asked)
         const double factored =
             std::isfinite(now) ? Reactions().factoredReaction(a.item, a.reaction, a.kind) : std::nan("");
         if (!same(factored, a.factored))
+            return false;
+        const double least =
+            std::isfinite(now) ? Reactions().leastFactoredReaction(a.item, a.reaction, a.kind) : std::nan("");
+        if (!same(least, a.factoredLeast))
             return false;
     }
     return true;

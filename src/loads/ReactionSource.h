@@ -52,6 +52,18 @@ public:
         (void)kind;
         return std::nan("");
     }
+    // The least factored value of that reaction (kN), each part of the load that gives it at the
+    // factor that lowers it: a beam's dead R1 its dead load on the span and left cantilever at 1.0
+    // and on the right cantilever at 1.4; its live R1 1.6 x the live load that lifts R1 (on the
+    // right cantilever, or acting up), the rest at 0. Negative: the reaction can pull. NaN when the
+    // item gives none (then the load that takes it is factored at its own least factor).
+    virtual double leastFactoredReaction(int item, int reactionNo, ReactionKind kind)
+    {
+        (void)item;
+        (void)reactionNo;
+        (void)kind;
+        return std::nan("");
+    }
     // What the item number names (no calculation is started). A source that cannot tell answers
     // BeamOrColumn, so a missing reaction reads as one of an item that is not designed.
     virtual ReactionItem itemKind(int item)
@@ -69,14 +81,16 @@ public:
     double reaction(int item, int reactionNo, ReactionKind kind) override;
     // The item found by wmGetItem, answered by ItemFactoredReaction.
     double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
+    double leastFactoredReaction(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 };
 
-// The factored reaction of an item as ReactionSource::factoredReaction gives it (a beam's from its
-// loads, another kind's from the answer its code installs); NaN for an item that gives none.
+// The factored reaction of an item as ReactionSource::factoredReaction gives it (with `least`, as
+// leastFactoredReaction gives it; a beam's from its loads, another kind's from the answer its code
+// installs); NaN for an item that gives none.
 class TBaseItem;
-double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
-using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind);
+double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least = false);
+using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind, bool least);
 // The column code installs its answer when it registers its kind.
 void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer);
 
@@ -101,6 +115,8 @@ struct ReactionRefResult {
     // The factored value the item named counts for it (see ReactionSource::factoredReaction); NaN
     // when it gives none or the value is missing.
     double factored = std::nan("");
+    // Its least factored value (see ReactionSource::leastFactoredReaction); NaN likewise.
+    double factoredLeast = std::nan("");
     bool ok = false;
     QString missing; // empty when the value is given; with ok false, why the text is no reference
     // True when the item named is a beam or column that gives no value now (it is not designed):
@@ -128,10 +144,25 @@ QString ReferenceOfDuration(const QString& ref, bool deadLoad);
 // empty for a reference that gives its duration or a text that is no reference.
 QString DurationTakenNote(const QString& ref, bool deadLoad);
 
-// The factored value a load that takes a reaction brought forward carries: the item's own factored
-// value for it where that is more than `rowFactor` (1.4 dead, 1.6 live) times the unfactored value
-// (by more than single-precision rounding), else that product.
-double BroughtForwardFactored(double unfactored, double itemFactored, double rowFactor);
+// How a load that takes a reaction brought forward is factored (BS 5950-1:2000 2.4.1, Table 2:
+// each part at the factor that harms the effect in question). `greatest` and `least` are the
+// factored values it carries where it adds to an effect and where it relieves one: the item's own
+// (ReactionSource::factoredReaction and leastFactoredReaction) where they lie beyond the load's own
+// factors (`rowHi` 1.4 dead or 1.6 imposed, `rowLo` 1.0 or 0) times its value, else those
+// products. `value` is the load's value for the analysis (the reaction as given; when that is 0 but
+// a factored value is not, the factored value of greater magnitude / `rowHi`), and `lo` <= `hi`
+// the factors on it that give `least` and `greatest` (for a negative value the greater factor gives
+// the least value). `special` when a factored value is the item's, not the row's.
+struct BroughtForwardFactors {
+    double given = 0.0; // the reaction as the item gives it
+    double value = 0.0;
+    double lo = 1.0, hi = 1.4;
+    double greatest = 0.0, least = 0.0;
+    bool greatestSpecial = false, leastSpecial = false;
+    bool special() const { return greatestSpecial || leastSpecial; }
+};
+BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
+                                              double rowHi, double rowLo);
 
 // The words under a load table for a load that takes reference `ref` at its item's own factored
 // value: for a dead reaction, the part the item takes at 1.4 and the part at 1.0 ("#1R1D: factored
@@ -139,6 +170,12 @@ double BroughtForwardFactored(double unfactored, double itemFactored, double row
 // which lifts this one, at 1.0"), the figures with the digits that give the factored value printed
 // with `decimals` (no thousands separators); for another, the factored value alone.
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals);
+// The same for a load whose least factored value is the item's own as well (or alone): the
+// greatest and least values the load carries, e.g. "#1R1L: factored as item 1 takes it: 24.00 kN
+// where it adds (1.6 x 15.00, its live load that pushes this support down), -1.60 kN where it
+// relieves (1.6 x -1.00, its live load that lifts it)"; for a dead reaction the parts at 1.4 and
+// 1.0 of each.
+QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors& f, int decimals);
 
 // A reaction given by ReactionRefValue: what was asked and the value given.
 struct ReactionAsked {
@@ -147,6 +184,7 @@ struct ReactionAsked {
     ReactionKind kind = ReactionKind::Total;
     double value = 0.0;
     double factored = std::nan("");
+    double factoredLeast = std::nan("");
 };
 // While one is in scope, every reaction ReactionRefValue gives is appended to `asked` (the one
 // in scope before is restored when it ends): the brought-forward inputs of one recalculation.

@@ -58,10 +58,11 @@ void bfLoadError(int ownerId, const QString& xp)
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
 // for its reaction where that is more).
-float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored)
+float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored, float& leastFactored)
 {
-    const float factor = dead ? 1.4f : 1.6f;
+    const float factor = dead ? 1.4f : 1.6f, leastFactor = dead ? 1.0f : 0.0f;
     factored = 0.0f;
+    leastFactored = 0.0f;
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
             return 0.0f;
@@ -79,14 +80,35 @@ float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored)
                 bfLoadError(ownerId, xp);
             return 0.0f;
         }
-        factored = static_cast<float>(BroughtForwardFactored(r.value, r.factored, factor));
+        // Where it harms and where it relieves, as the item counts it (BroughtForwardFactorsOf).
+        const BroughtForwardFactors f =
+            BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
+        factored = static_cast<float>(f.greatest);
+        leastFactored = static_cast<float>(f.least);
         return static_cast<float>(r.value);
     }
     if (markedBad(xp))
         return 0.0f;
     const float v = static_cast<float>(EvaluateExpression(xp, 8));
-    factored = factor * v;
+    // A load acting down at its full factor where it adds to the load on the bearing; one acting
+    // up at its least there (BS 5950-1:2000 2.4.1).
+    factored = v >= 0.0f ? factor * v : leastFactor * v;
+    leastFactored = v >= 0.0f ? leastFactor * v : factor * v;
     return v;
+}
+
+// One term of the factored additional load: "-3.00 x 1.0", "2.00 x 0", "12.00 x 1.6", or the
+// value a reaction brought forward carries with where it comes from.
+QString additionalTerm(const QString& xp, bool dead, float given, float factored)
+{
+    const float full = dead ? 1.4f : 1.6f, least = dead ? 1.0f : 0.0f;
+    const QString value = DecimalsText(given, PropDecimals(given));
+    if (factored == full * given)
+        return value + (dead ? QStringLiteral(" x 1.4") : QStringLiteral(" x 1.6"));
+    if (factored == least * given)
+        return value + (dead ? QStringLiteral(" x 1.0") : QStringLiteral(" x 0"));
+    return DecimalsText(factored, 2) + QStringLiteral(" (") +
+           BroughtForwardFactoredNote(ReferenceOfDuration(xp, dead), given, factored, 2) + QLatin1Char(')');
 }
 
 // The one-line summary of an end, with the sizes the calculation took (an end that could not be
@@ -330,6 +352,9 @@ void TBearings::redoStages(int& stage)
     // The factored additional dead load, where a reaction brought forward is factored otherwise
     // than 1.4 x its value by the item that gives it.
     std::array<float, 2> factAddDead{};
+    // The same for the additional imposed load, and the least factored values of both (the uplift
+    // check's).
+    std::array<float, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
     std::array<float, 2> total{};
     std::array<float, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
@@ -354,22 +379,19 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            float liveFactored = 0.0f;
-            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i]);
-            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, liveFactored);
+            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
+            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
             stage = 3;
         }
-        if (factAddDead[i] == 1.4f * D.AddLoadDead[i])
+        if (factAddDead[i] == 1.4f * D.AddLoadDead[i] && factAddLive[i] == 1.6f * D.AddLoadLive[i])
             factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
         else
-            factAdd[i] = factAddDead[i] + 1.6f * D.AddLoadLive[i];
+            factAdd[i] = factAddDead[i] + factAddLive[i];
         total[i] = D.FactReact[i] + factAdd[i];
-        // The least load on the bearing: the least reaction with the additional dead load where it
-        // holds the end down (x 1.0) and the additional loads where they lift it (x 1.4, x 1.6).
-        const float addDead = D.AddLoadDead[i];
-        const float addLive = D.AddLoadLive[i];
-        leastTotal[i] = least[i] + (addDead >= 0.0f ? addDead : 1.4f * addDead) +
-                        (addLive >= 0.0f ? 0.0f : 1.6f * addLive);
+        // The least load on the bearing: the least reaction with the additional loads at the
+        // factors that lower it (dead x 1.0 where it holds the end down, x 1.4 where it lifts it;
+        // imposed x 0 or x 1.6; a reaction brought forward at the least value its item counts).
+        leastTotal[i] = least[i] + leastAddDead[i] + leastAddLive[i];
         D.SummaryLine[i] = summaryOf(D, end);
         // A padstone or plate under an end that lifts is not a bearing the program checks: the
         // summary says so rather than give its size alone.
@@ -461,7 +483,14 @@ void TBearings::redoStages(int& stage)
                 [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factAdd[i], 2);
             e.B = QStringLiteral("Factored additional load = ") + b[0] + QStringLiteral(" x 1.4 + ") + b[1] +
                   QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
-            if (factAddDead[i] != 1.4f * ad) {
+            if (factAddLive[i] != 1.6f * al || (factAddDead[i] != 1.4f * ad && ad < 0.0f)) {
+                // A load acting up at its least factor (dead 1.0, imposed 0), or a reaction brought
+                // forward as its item factors it: each factored value, and where it comes from.
+                e.B = QStringLiteral("Factored additional load = ") +
+                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i]) + QStringLiteral(" + ") +
+                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i]) + QStringLiteral(" = ") +
+                      DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
+            } else if (factAddDead[i] != 1.4f * ad) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.
                 const float fd = factAddDead[i];

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,8 @@ struct FakeMember {
     bool throwOnSecs = false; // the member-count request raises an error
     bool throwOnRestraint = false;
     TItemTypes kind = whStlBeam; // a column support: whStlCol
+    // least factored reactions (the beam's uplift pattern), kN; NaN: none given
+    float least1 = std::numeric_limits<float>::quiet_NaN(), least2 = std::numeric_limits<float>::quiet_NaN();
 };
 
 class ConnTest : public ::testing::Test
@@ -66,6 +69,13 @@ protected:
             auto it = members.find(int(w));
             return it == members.end() ? FloatMissingResult() : FloatResult(it->second.r2);
         });
+        for (const bool r1 : {true, false})
+            link.setHandler(
+                r1 ? Msg::wmGetBeamR1FactMin : Msg::wmGetBeamR2FactMin, [this, r1](MsgParam w, MsgParam) {
+                    auto it = members.find(int(w));
+                    return it == members.end() ? FloatMissingResult()
+                                               : FloatResult(r1 ? it->second.least1 : it->second.least2);
+                });
         link.setHandler(Msg::wmGetBeamRestCond, [this](MsgParam w, MsgParam) -> MsgResult {
             auto it = members.find(int(w));
             if (it != members.end() && it->second.throwOnRestraint)

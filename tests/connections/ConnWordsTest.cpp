@@ -80,6 +80,38 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
         EXPECT_TRUE(summary.join(QLatin1Char('\n')).contains(QStringLiteral("= 33.30 kN upward")))
             << summary.join(QLatin1Char('\n')).toStdString();
     }
+    // A beam whose reaction can reverse (greatest 10.0 kN down, least 25.0 kN up under its uplift
+    // pattern) shears the connection most upward: it is checked for 25.0 kN, as for a downward
+    // 25.0 kN, and the report gives both.
+    for (TItemTypes kind : kKinds) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<TBaseConnect> down = Kind(kind);
+        down->Data.ConnLoad = 25.0f;
+        down->Check();
+        FakeMember m{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 10.0f, 0};
+        m.least1 = -25.0f;
+        members[6] = m;
+        std::unique_ptr<TBaseConnect> reversing = Kind(kind);
+        reversing->Data.BeamNo = 6;
+        reversing->Check();
+        EXPECT_TRUE(reversing->UpwardLoad());
+        EXPECT_DOUBLE_EQ(reversing->FactLoad, 25.0);
+        EXPECT_EQ(reversing->Data.ConnLoad, 10.0f) << "the greatest reaction is kept as the beam gives it";
+        EXPECT_TRUE(
+            Contains(reversing->PrintLines,
+                     QStringLiteral("The reaction R1 of item 6 can be upward: least factored reaction "
+                                    "-25.00 kN, greatest 10.00 kN: the connection is checked for the "
+                                    "greater magnitude, F<\\>v</> = 25.00 kN upward")));
+        EXPECT_EQ(reversing->UltLoad, down->UltLoad);
+        EXPECT_EQ(reversing->Fails(), down->Fails());
+        // A least reaction of smaller magnitude than the greatest leaves the downward check.
+        members[6].least1 = -5.0f;
+        std::unique_ptr<TBaseConnect> holds = Kind(kind);
+        holds->Data.BeamNo = 6;
+        holds->Check();
+        EXPECT_FALSE(holds->UpwardLoad());
+        EXPECT_DOUBLE_EQ(holds->FactLoad, 10.0);
+    }
     // An entered load that is negative (only a project file can hold one) is upward too.
     auto entered = Fin();
     entered->Data.ConnLoad = -20;

@@ -316,14 +316,21 @@ TEST(VaryingLoadCouple, EndIntensitiesSummingToZeroKeepTheirMoment)
 TEST(BroughtForwardLive, WorstPatternIgnoresUpliftFromOppositeCantilever)
 {
     // Live 5 kN/m on the 6 m span, live 3 kN/m on the right cantilever [6, 8]:
-    // all-loads R1 = 15 - 6*1/6 = 14; the supporting member must carry 15.
+    // all-loads R1 = 15 - 6*1/6 = 14; the supporting member must carry 1.6 x 15 = 24 (the span
+    // loaded, the cantilever not), and is lifted by 1.6 x 1 = 1.6 (the cantilever alone).
     Beam b(6);
     b.add(LoadRow('U', duLive, "5"));
     b.add(LoadRow('R', duLive, "3", "6", "8"));
     b.redo();
     EXPECT_NEAR(b.list.R1UnfAllLiveLoads(), 14.0, 1e-9);
-    EXPECT_NEAR(b.list.R1UnfLiveBroughtForward(), 15.0, 1e-9);
-    EXPECT_NEAR(b.list.R2UnfLiveBroughtForward(), 15.0 + 6 * 7 / 6.0, 1e-9);
+    EXPECT_NEAR(b.list.UnfLivePart(1, true), 15.0, 1e-9);
+    EXPECT_NEAR(b.list.UnfLivePart(1, false), -1.0, 1e-9);
+    EXPECT_NEAR(b.list.ReactionEnvelope(1, EnvelopeSide::Max, nullptr, ReactionLoads::Imposed), 24.0, 1e-9);
+    EXPECT_NEAR(b.list.ReactionEnvelope(1, EnvelopeSide::Min, nullptr, ReactionLoads::Imposed), -1.6, 1e-9);
+    // R2: both parts push it down: 15 + 6 x 7/6 = 22.
+    EXPECT_NEAR(b.list.UnfLivePart(2, true), 15.0 + 6 * 7 / 6.0, 1e-9);
+    EXPECT_NEAR(b.list.UnfLivePart(2, false), 0.0, 1e-9);
+    EXPECT_NEAR(b.list.ReactionEnvelope(2, EnvelopeSide::Min, nullptr, ReactionLoads::Imposed), 0.0, 1e-9);
 }
 
 class FakeReactions : public ReactionSource

@@ -116,8 +116,10 @@ TEST(LoadReport, RightCantileverByHand)
     EXPECT_TRUE(has("<!><!><e>13.00 kN<->Total load (unfactored, all loads applied): "
                     "<!><e><O>1.50<o><!><O>11.50<o><!><-><O>6.67<o>"));
     EXPECT_TRUE(has("<!>Live/Variable (unfactored):<!>5.00 kN<!>-2.50<!>7.50<!><->0.00"));
-    // The live reactions given to other items leave out the uplift from the tip load.
-    EXPECT_TRUE(has("<!>Live/Variable brought forward (worst case):<!><!>0.00<!>7.50"));
+    // The live reactions given to other items carry the uplift from the tip load as their part that
+    // lifts R1, which the item taking them takes at 1.6 only where lifting harms.
+    EXPECT_TRUE(has("<!>Live/Variable brought forward, pushing down:<!><!>0.00<!>7.50"));
+    EXPECT_TRUE(has("<!>Live/Variable brought forward, lifting:<!><!>-2.50<!>0.00"));
     EXPECT_TRUE(has("  R1: factored DL+LL on span, unfactored DL on RH cant<!><!><!><e>5.60"));
     EXPECT_TRUE(has("  R2: factored DL+LL on span and RH cant<!><!><!><!><e>17.60"));
     EXPECT_TRUE(has("<c><n>Factored reaction R1 calculated applying factors of 1.0/0.0 to dead/live loads on "

@@ -121,8 +121,8 @@ std::vector<Part> PartsOf(TBeamLoadList& l)
             p.we = lp.we;
             if (!p.point && !(p.e > p.s))
                 continue;
-            p.lo = ld.IsDead() ? 1.0 : 0.0;
-            p.hi = ld.IsDead() ? ld.DeadFactor() : 1.6;
+            p.lo = ld.LoFactor();
+            p.hi = ld.FullFactor();
             p.load = i;
             p.region = k;
             if (L > 0.0) {

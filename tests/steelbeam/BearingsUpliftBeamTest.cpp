@@ -134,5 +134,49 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
     }
 }
 
+// A steel beam carrying a canopy's reaction at mid-span takes the canopy's wind uplift as a load
+// acting up (the canopy worked by hand: span 4.0 m, 2.0 m right cantilever, dead 3.3 kN/m over 6 m,
+// imposed -10 kN at the tip: R2 dead 14.85 kN, R2 imposed -15.00 kN). The steel beam, span 4.0 m
+// with a dead UDL of 0.2 kN/m standing for its own weight:
+//   sagging 1.4 x (14.85 x 4/4 + 0.2 x 4^2/8) = 1.4 x 15.25 = 21.35 kNm (the uplift at 0);
+//   hogging 1.0 x 15.25 - 1.6 x 15.00 x 4/4 = -8.75 kNm, checked as well;
+//   least reactions 7.825 - 1.6 x 7.50 = -4.175 kN at both ends: the bearings say the end can lift
+//   and the beam is flagged.
+TEST_F(BearingsUpliftBeam, ACanopysUpliftReachesTheSteelBeamThatCarriesIt)
+{
+    auto* canopy = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
+    ASSERT_NE(canopy, nullptr);
+    canopy->Loads().SetSpan(4.0);
+    canopy->Loads().AddLoad(
+        SteelRec('R', duDead, QStringLiteral("3.3"), QStringLiteral("0"), QStringLiteral("6")));
+    canopy->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("-10"), QStringLiteral("6")));
+    TBeam* b = addBeam(4, QStringLiteral("305x165x40 UB"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("0.2")));
+    b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("#1R2D"), QStringLiteral("2")));
+    b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("#1R2L"), QStringLiteral("2")));
+    TStlBeam* s = steel(b);
+    TBearingData& d = s->Bearings().Data;
+    d.BTyp = {kBearPadstone, kBearPadstone};
+    d.BearLen = {440, 440};
+    d.BearWid = {215, 215};
+    d.BearHt = {0, 0};
+    d.UnreinfPS = {true, true};
+    d.MasRef = {QString(), QString()};
+    d.MasonryStress = {0.7f, 0.7f};
+    canopy->RedoAll();
+    run(b);
+
+    EXPECT_NEAR(canopy->R2UnfAllLiveLoads(), -15.0f, 1e-4f);
+    TBeamLoadList& l = b->Loads();
+    EXPECT_NEAR(l.SpanMaxBM().LdValue, 21.35, 1e-3);
+    ASSERT_TRUE(l.SpanHoggingChecked());
+    EXPECT_NEAR(l.SpanMaxHogBM().LdValue, -8.75, 1e-3);
+    EXPECT_NEAR(l.R1FactMin(), -4.175, 1e-4);
+    EXPECT_NEAR(l.R2FactMin(), -4.175, 1e-4);
+    const QString all = plain(s->PrintLines).join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QLatin1String("the end can lift"))) << qPrintable(all);
+    EXPECT_TRUE(s->FlagModes.contains(fmUplift));
+}
+
 } // namespace
 } // namespace vt

@@ -271,8 +271,9 @@ TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
     calc.Recalc(true);
     EXPECT_NEAR(b.Data.FactReact[0], 33.73f, 0.01f);
     EXPECT_NEAR(b.Data.FactReact[1], 62.93f, 0.01f);
-    // Unfactored: dead 13.33 + the live brought forward (span only) 9.0.
-    EXPECT_NEAR(b.Data.UFReact[0], 22.33f, 0.01f);
+    // Unfactored: dead 13.33 + live 8.00 (9.00 from the span less 1.00 that the cantilever's lifts;
+    // the worst case above takes the span's alone).
+    EXPECT_NEAR(b.Data.UFReact[0], 21.33f, 0.01f);
     EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.7 kN")));
     EXPECT_TRUE(
         calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.67 + 1.6 x 16.00 = 62.9 kN")));
