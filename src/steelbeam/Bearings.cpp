@@ -24,6 +24,12 @@
 namespace vt
 {
 
+// The standard thicknesses a bearing plate is laid out in (mm): those of RoundUpPlateThickness up to
+// 50 mm, then 10 mm steps up to 150 mm, the thickest BS 5950-1 Table 9 gives a design strength for.
+constexpr int kPlateThicknessesMm[] = {5,  6,  8,  10, 15,  20,  25,  30,  40,  50,
+                                       60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
+constexpr int kMaxPlateThicknessMm = 150;
+
 // The lines of one designed end, made in the design stages and written in the report stages.
 struct TBearings::EndLines {
     QString A, B, C, E, F, G, H, I, J, K, M;
@@ -166,25 +172,23 @@ QString intText(int v)
     return QString::number(v);
 }
 
-// "1.4 x 30.00 + 1.6 x 20.00 = 74.0 kN": a factored load from its dead and live parts.
-QString factoredText(float dead, float live, float factored)
+// The decimals a figure was printed with (its text without thousands separators).
+int printedDecimals(const QString& figure)
 {
-    const int dec = DecPlacesForValue(factored);
-    const QStringList f = FormulaFigureTexts(
-        {{dead, 2}, {live, 2}}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factored, dec);
-    return QStringLiteral("1.4 x ") + f[0] + QStringLiteral(" + 1.6 x ") + f[1] + QStringLiteral(" = ") +
-           DecimalsText(factored, dec) + QStringLiteral(" kN");
+    const qsizetype at = figure.indexOf(CurrentNumberLocale().decimalSeparator);
+    return at < 0 ? 0 : static_cast<int>(figure.size() - at - 1);
 }
 
 // "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing, printed with `dec` (those
-// that tell it from the masonry strength it is checked against: strengthDigits), the total load as
-// the line above gives it, with more decimals where the stress needs them.
-QString stressText(float total, int len, int wid, float stress, int dec)
+// that tell it from the masonry strength it is checked against: strengthDigits), the total load
+// with `totalDec` (as the lines above print it), or more where the stress needs them: `totalDec`
+// is raised to the decimals printed, which the lines above then print it with too.
+QString stressText(float total, int& totalDec, int len, int wid, float stress, int dec)
 {
     const double area = static_cast<double>(len) * static_cast<double>(wid);
     const QStringList f = FormulaFigureTexts(
-        {{total, DecPlacesForValue(total)}}, [area](const Figures& v) { return v[0] * 1000.0 / area; },
-        stress, dec);
+        {{total, totalDec}}, [area](const Figures& v) { return v[0] * 1000.0 / area; }, stress, dec);
+    totalDec = std::max(totalDec, printedDecimals(f[0]));
     return f[0] + QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
            QStringLiteral(") = ") + DecimalsText(stress, dec) + QStringLiteral(" N/mm<2>");
 }
@@ -342,7 +346,9 @@ void TBearings::redoStages(int& stage)
         const float split = 1.4f * dead[i] + 1.6f * live[i];
         // The worst factored reaction of the load patterns (the one the web is checked for).
         D.FactReact[i] = std::isnan(worst[i]) ? split : worst[i];
-        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 0.005f);
+        // The formula 1.4 x dead + 1.6 x live is printed only where it gives the reaction taken (to
+        // single precision); where another pattern gives more, that reaction is printed as such.
+        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 1e-5f * std::max(1.0f, std::fabs(split)));
         if (!D.IncAddLoad[i]) {
             D.AddLoadDesc[i].clear();
             D.AddLoadDeadXP[i] = QStringLiteral("0");
@@ -441,51 +447,80 @@ void TBearings::redoStages(int& stage)
             continue;
         stage = 6;
         EndLines& e = L[i];
-        if (D.IncAddLoad[i] && factAdd[i] > 0.0f) {
-            stage = 7;
+        // The load on the bearing: each figure printed alike in every line it stands in (the
+        // reaction, the additional load, the total), with the digits its formulas need.
+        const bool withAdd = D.IncAddLoad[i] && factAdd[i] > 0.0f;
+        const float ad = D.AddLoadDead[i];
+        const float al = D.AddLoadLive[i];
+        const bool addDeadAsItsItem = factAddDead[i] != 1.4f * ad;
+        FigureSheet sheet;
+        const int iDead = sheet.add(dead[i], 2);
+        const int iLive = sheet.add(live[i], 2);
+        const int iReact = sheet.add(D.FactReact[i], DecPlacesForValue(D.FactReact[i]));
+        if (!worstGoverns[i])
+            sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+        int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
+        int iTotal = factAdd[i] == 0.0f ? iReact : -1; // the total as a figure of its own
+        if (withAdd) {
+            iAd = sheet.add(ad, PropDecimals(ad));
+            iAl = sheet.add(al, PropDecimals(al));
+            iAdd = sheet.add(factAdd[i], 2);
+            if (addDeadAsItsItem) {
+                iAddDead = sheet.add(factAddDead[i], 2);
+                sheet.formula(iAdd, {iAddDead, iAl}, [](const Figures& v) { return v[0] + 1.6 * v[1]; });
+            } else {
+                sheet.formula(iAdd, {iAd, iAl}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+            }
+            iTotal = sheet.add(total[i], DecPlacesForValue(total[i]));
+            sheet.formula(iTotal, {iReact, iAdd}, [](const Figures& v) { return v[0] + v[1]; });
+        }
+        sheet.settle(kBeamVerdictDigits);
+        // The decimals the total is printed with below (raised by the lines worked from it).
+        int totalDec = iTotal >= 0 ? sheet.decimals(iTotal) : DecPlacesForValue(total[i]);
+        const auto fig = [&sheet](int k, bool thousands = false) {
+            return DecimalsText(sheet.value(k), sheet.decimals(k), thousands);
+        };
+        // The load lines, once the lines worked from the total have said how it prints.
+        const auto loadLines = [&]() {
+            if (iTotal >= 0 && totalDec > sheet.decimals(iTotal)) {
+                sheet.atLeast(iTotal, totalDec);
+                sheet.settle(kBeamVerdictDigits);
+            }
+            if (worstGoverns[i])
+                e.E = QStringLiteral("Worst case factored reaction = ") + fig(iReact) + QStringLiteral(" kN");
+            else
+                e.E = QStringLiteral("Factored reaction = 1.4 x ") + fig(iDead) +
+                      QStringLiteral(" + 1.6 x ") + fig(iLive) + QStringLiteral(" = ") + fig(iReact) +
+                      QStringLiteral(" kN");
+            if (!withAdd)
+                return;
             e.A = QStringLiteral("Additional load on bearing: ") + ReportQuoted(D.AddLoadDesc[i]) +
-                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) +
-                  BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
-                  ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
-                  QStringLiteral(" kN");
+                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) + fig(iAd, true) +
+                  QStringLiteral(" kN") + QStringLiteral("   Live: ") + ExprEqualsPrefix(D.AddLoadLiveXP[i]) +
+                  fig(iAl, true) + QStringLiteral(" kN");
             // A reference given without its duration: how it was taken.
-            for (const bool dead : {true, false})
+            for (const bool isDead : {true, false})
                 if (const QString note =
-                        DurationTakenNote(dead ? D.AddLoadDeadXP[i] : D.AddLoadLiveXP[i], dead);
+                        DurationTakenNote(isDead ? D.AddLoadDeadXP[i] : D.AddLoadLiveXP[i], isDead);
                     !note.isEmpty())
                     e.A += QStringLiteral("  (") + note + QLatin1Char(')');
-            const float ad = D.AddLoadDead[i];
-            const float al = D.AddLoadLive[i];
-            const QStringList b = FormulaFigureTexts(
-                {{ad, PropDecimals(ad), true}, {al, PropDecimals(al), true}},
-                [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factAdd[i], 2);
-            e.B = QStringLiteral("Factored additional load = ") + b[0] + QStringLiteral(" x 1.4 + ") + b[1] +
-                  QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
-            if (factAddDead[i] != 1.4f * ad) {
+            if (addDeadAsItsItem) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.
-                const float fd = factAddDead[i];
-                const QStringList f = FormulaFigureTexts(
-                    {{fd, 2}, {al, PropDecimals(al), true}},
-                    [](const Figures& v) { return v[0] + 1.6 * v[1]; }, factAdd[i], 2);
-                e.B = QStringLiteral("Factored additional load = ") + f[0] + QStringLiteral(" + ") + f[1] +
-                      QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) +
+                e.B = QStringLiteral("Factored additional load = ") + fig(iAddDead) + QStringLiteral(" + ") +
+                      fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
                       QStringLiteral(" kN  (dead ") +
-                      BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad, fd, 2) +
+                      BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad,
+                                                 factAddDead[i], sheet.decimals(iAddDead)) +
                       QLatin1Char(')');
+            } else {
+                e.B = QStringLiteral("Factored additional load = ") + fig(iAd, true) +
+                      QStringLiteral(" x 1.4 + ") + fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
+                      QStringLiteral(" kN");
             }
-            const int totalDec = DecPlacesForValue(total[i]);
-            const QStringList c = FormulaFigureTexts(
-                {{D.FactReact[i], 2}, {factAdd[i], 2}}, [](const Figures& v) { return v[0] + v[1]; },
-                total[i], totalDec);
-            e.C = QStringLiteral("Total factored load on bearing = ") + c[0] + QStringLiteral(" + ") + c[1] +
-                  QStringLiteral(" = ") + DecimalsText(total[i], totalDec) + QStringLiteral(" kN");
-        }
-        if (worstGoverns[i])
-            e.E = QStringLiteral("Worst case factored reaction = ") + BearingFixedMag(D.FactReact[i]) +
-                  QStringLiteral(" kN");
-        else
-            e.E = QStringLiteral("Factored reaction = ") + factoredText(dead[i], live[i], D.FactReact[i]);
+            e.C = QStringLiteral("Total factored load on bearing = ") + fig(iReact) + QStringLiteral(" + ") +
+                  fig(iAdd) + QStringLiteral(" = ") + fig(iTotal) + QStringLiteral(" kN");
+        };
 
         // Masonry: from its code, or the strength as entered.
         const QString& code = D.MasRef[i];
@@ -496,6 +531,7 @@ void TBearings::redoStages(int& stage)
                 if (!invalidNoticeGiven)
                     WarningMsg(e.invalid);
                 invalidNoticeGiven = true;
+                loadLines();
                 continue;
             }
             e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
@@ -576,24 +612,27 @@ void TBearings::redoStages(int& stage)
             // An end that lifts puts no stress on the masonry: the padstone or plate is not checked
             // and keeps its sizes; what holds the end down is not designed here.
             if (total[i] < 0.0f) {
-                e.H = QStringLiteral("Factored load on bearing = ") + BearingFixedMag(total[i]) +
+                e.H = QStringLiteral("Factored load on bearing = ") + DecimalsText(total[i], totalDec) +
                       QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
                                      "required (not designed)");
                 return;
             }
             if (leastTotal[i] < 0.0f) {
-                const QString leastText = BearingFixedMag(leastTotal[i]) + QStringLiteral(" kN");
+                // With the digits that tell it from 0 (the edge of the check).
+                const QString leastText =
+                    EdgeOfZeroText(leastTotal[i], DecPlacesForValue(leastTotal[i])) + QStringLiteral(" kN");
                 if (leastTotal[i] == least[i]) {
                     e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
                 } else {
-                    const int dec = DecPlacesForValue(leastTotal[i]);
+                    const int dec = VerdictDecimalsUpTo(leastTotal[i], 0.0, DecPlacesForValue(leastTotal[i]),
+                                                        kBeamVerdictDigits);
                     const float addLeast = leastTotal[i] - least[i];
                     const QStringList u = FormulaFigureTexts(
                         {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
                         leastTotal[i], dec);
                     e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
                                u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
-                               DecimalsText(leastTotal[i], dec) + QStringLiteral(" kN");
+                               EdgeOfZeroText(leastTotal[i], dec, 0) + QStringLiteral(" kN");
                 }
                 e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
             }
@@ -620,13 +659,18 @@ void TBearings::redoStages(int& stage)
             // would need, and is not designed.
             if (required > kMaxBearingSizeMm) {
                 const double w = wid;
+                // The length with the digits that show it beyond the longest (5000.3 mm, not 5000).
+                const int lenDec =
+                    VerdictDecimalsUpTo(lengthNeeded, kMaxBearingSizeMm, 0, kBeamVerdictDigits);
                 const QStringList r = FormulaFigureTexts(
-                    {{total[i], DecPlacesForValue(total[i])}, {fm, 2}},
-                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, 0);
+                    {{total[i], totalDec}, {fm, 2}},
+                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, lenDec);
+                totalDec = std::max(totalDec, printedDecimals(r[0]));
                 e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
                       QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
-                      beyondRange(lengthNeeded) +
-                      QStringLiteral(" mm: longer than the longest bearing taken (") +
+                      (lenDec == 0 ? beyondRange(lengthNeeded) : DecimalsText(lengthNeeded, lenDec)) +
+                      QStringLiteral(" mm") + VerdictTieNote(lengthNeeded, kMaxBearingSizeMm, lenDec) +
+                      QStringLiteral(": longer than the longest bearing taken (") +
                       QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                       BearingVerdict(false);
                 D.NotDesigned[i] = true;
@@ -651,8 +695,8 @@ void TBearings::redoStages(int& stage)
             const int stressDec = strengthDigits(stress, fm, strengthOwn);
             e.G = strengthLine(stressDec);
             e.H = QStringLiteral("Factored stress under padstone = ") +
-                  stressText(total[i], len, wid, stress, stressDec) + VerdictTieNote(stress, fm, stressDec) +
-                  BearingVerdict(ok);
+                  stressText(total[i], totalDec, len, wid, stress, stressDec) +
+                  VerdictTieNote(stress, fm, stressDec) + BearingVerdict(ok);
             float c = (static_cast<float>(len) - b1) / 2.0f;
             if (c < 0.0f) {
                 len = D.MinLen;
@@ -707,7 +751,7 @@ void TBearings::redoStages(int& stage)
             const int plateDec = strengthDigits(f, fm, strengthOwn);
             e.G = strengthLine(plateDec);
             const QString plateStress =
-                stressText(total[i], len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
+                stressText(total[i], totalDec, len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
             const float m = std::max(f * c * c / 2.0f, 0.0f);
             const auto pAt = [](int t) {
                 return static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(t)));
@@ -716,26 +760,42 @@ void TBearings::redoStages(int& stage)
                 return 6.0f * m / (static_cast<float>(t) * static_cast<float>(t));
             };
             int T = ht;
+            // A thickness typed beyond BS 5950-1 Table 9 has no design strength: not designed.
+            if (T > kMaxPlateThicknessMm) {
+                e.K = QStringLiteral("Plate thickness ") + QString::number(T) +
+                      QStringLiteral(" mm: thicker than ") + QString::number(kMaxPlateThicknessMm) +
+                      QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for - not "
+                                     "designed") +
+                      BearingVerdict(false);
+                e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                      BearingVerdict(f <= fm);
+                D.NotDesigned[i] = true;
+                fOK = false;
+                return;
+            }
             // A thickness typed is kept when it is at least the thinnest plate taken (5 mm) and
             // carries the bending; otherwise the least plate of the standard thicknesses that does.
             if (!(T >= 5 && fbAt(T) <= pAt(T))) {
                 const float first = std::sqrt(6.0f * m / pAt(0));
-                int t =
-                    std::isfinite(first) ? RoundUpPlateThickness(std::floor(first)) : kMaxBearingHeightMm + 1;
-                while (t <= kMaxBearingHeightMm && !(fbAt(t) <= pAt(t)))
-                    t = RoundUpPlateThickness(static_cast<float>(t) + 0.5f);
-                T = t;
-                htWhy = T == 5 && fbAt(5) <= pAt(5) && std::ceil(first) < 5.0f
+                T = kMaxPlateThicknessMm + 1; // none of them carries it
+                for (const int t : kPlateThicknessesMm)
+                    if (fbAt(t) <= pAt(t)) {
+                        T = t;
+                        break;
+                    }
+                htWhy = T == 5 && std::ceil(first) < 5.0f
                             ? QStringLiteral("the thinnest plate taken")
                             : QStringLiteral("the least standard thickness that carries the plate's bending");
             }
-            const float p = pAt(T);
+            const float p = pAt(std::min(T, kMaxPlateThicknessMm));
             D.ReqdThk[i] = std::sqrt(6.0f * m / p);
-            // A plate thicker than any the program takes (5,000 mm) fails the end.
-            if (T > kMaxBearingHeightMm) {
+            // A plate that no standard thickness within Table 9 carries fails the end.
+            if (T > kMaxPlateThicknessMm) {
                 e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
                       QStringLiteral(": thicker than the thickest plate taken (") +
-                      QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                      QString::number(kMaxPlateThicknessMm) +
+                      QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for) - not "
+                                     "designed") +
                       BearingVerdict(false);
                 e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
                       BearingVerdict(f <= fm);
@@ -766,6 +826,7 @@ void TBearings::redoStages(int& stage)
                   QStringLiteral(")");
         };
         design();
+        loadLines();
 
         // The sizes taken otherwise than typed, each with both and the reason. An end that could
         // not be designed lays out nothing: only a width taken for its calculation is said.
