@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace vt
 {
@@ -205,20 +206,6 @@ QString thicknessText(float f, float c, float p, float t)
     return QStringLiteral("<`>(3 x ") + x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x ") + x[1] +
            QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + DecimalsText(t, dec, true) +
            QStringLiteral(" mm");
-}
-
-// "0.78 x 196.6 x (196.6/2)/(20 x 20/6) = 252 N/mm<2>": the bending stress in a plate T thick,
-// f_b = 6 m / T^2.
-QString bendingText(float f, float c, int T, float fb)
-{
-    const int dec = PropDecimals(fb);
-    const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
-    const QStringList x = FormulaFigureTexts(
-        {{f, StressDecimals(f)}, {c, PropDecimals(c), true}},
-        [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; }, fb, dec);
-    return x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x (") + x[1] + QStringLiteral("/2)/(") +
-           intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
-           DecimalsText(fb, dec, true) + QStringLiteral(" N/mm<2>");
 }
 
 // The decimals a masonry strength typed by the engineer reads as itself with: two, or up to four
@@ -414,6 +401,11 @@ void TBearings::redoStages(int& stage)
     stage = 5;
     auto designed = [&D](std::size_t i) { return D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate; };
     float b1 = 0.0f;
+    // The stiff bearing length's line, remade once the plates' working has said how many digits b1
+    // is printed with there (one value, one print).
+    qsizetype b1LineAt = -1;
+    int b1Dec = stiffBearingDecimals(0.0f);
+    std::function<QString(int)> b1Line;
     if (designed(0) || designed(1)) {
         auto* sec = ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId));
         if (sec) {
@@ -427,14 +419,21 @@ void TBearings::redoStages(int& stage)
             else
                 line += QStringLiteral(" stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ");
             const float s = sec->SBL();
-            line += FloatToStrTrim(1, false, s) + QStringLiteral(" mm");
-            b1 = s;
-            if (n >= 2) {
-                b1 = sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B;
-                line += QStringLiteral("; O/A b<\\>1</> taken as ") + FloatToStrTrim(1, false, b1) +
-                        QStringLiteral(" mm");
-            }
-            PrintLines << QStringLiteral("<\u00BD>") << line;
+            b1 = n >= 2 ? (sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B)
+                        : s;
+            b1Dec = stiffBearingDecimals(b1);
+            const float b1Taken = b1;
+            b1Line = [line, s, n, b1Taken](int dec) {
+                const auto text = [dec](float v) {
+                    return dec > stiffBearingDecimals(v) ? DecimalsText(v, dec) : FloatToStrTrim(1, false, v);
+                };
+                QString l = line + (n >= 2 ? FloatToStrTrim(1, false, s) : text(s)) + QStringLiteral(" mm");
+                if (n >= 2)
+                    l += QStringLiteral("; O/A b<\\>1</> taken as ") + text(b1Taken) + QStringLiteral(" mm");
+                return l;
+            };
+            PrintLines << QStringLiteral("<\u00BD>") << b1Line(b1Dec);
+            b1LineAt = PrintLines.size() - 1;
         }
     }
 
@@ -762,7 +761,7 @@ void TBearings::redoStages(int& stage)
             int T = ht;
             // A thickness typed beyond BS 5950-1 Table 9 has no design strength: not designed.
             if (T > kMaxPlateThicknessMm) {
-                e.K = QStringLiteral("Plate thickness ") + QString::number(T) +
+                e.K = QStringLiteral("Bearing plate thickness ") + QString::number(T) +
                       QStringLiteral(" mm: thicker than ") + QString::number(kMaxPlateThicknessMm) +
                       QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for - not "
                                      "designed") +
@@ -792,7 +791,7 @@ void TBearings::redoStages(int& stage)
             // A plate that no standard thickness within Table 9 carries fails the end.
             if (T > kMaxPlateThicknessMm) {
                 e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
-                      QStringLiteral(": thicker than the thickest plate taken (") +
+                      QStringLiteral(": thicker than the thickest bearing plate taken (") +
                       QString::number(kMaxPlateThicknessMm) +
                       QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for) - not "
                                      "designed") +
@@ -806,24 +805,51 @@ void TBearings::redoStages(int& stage)
             }
             ht = T;
             const float fb = fbAt(T);
-            // The projection from the stiff bearing length as its own line prints it, with more
-            // decimals where c needs them.
-            const int cDec = PropDecimals(c);
-            const double lenD = len;
-            const QStringList jb = FormulaFigureTexts(
-                {{b1, stiffBearingDecimals(b1)}}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; }, c,
-                cDec);
+            // The plate's figures alike in every line: the stress under it (with the digits that tell
+            // it from the strength, and as many more as the lines worked from it need), the stiff
+            // bearing length and the projection c, and the thickness and bending stress worked from
+            // them.
+            const double area = static_cast<double>(len) * static_cast<double>(wid);
+            const double lenD = len, pD = p;
+            const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
+            FigureSheet ps;
+            const int pTotal = ps.add(total[i], totalDec);
+            const int pF = ps.add(f, plateDec);
+            ps.formula(pF, {pTotal}, [area](const Figures& v) { return v[0] * 1000.0 / area; });
+            const int pB1 = ps.add(b1, stiffBearingDecimals(b1));
+            const int pC = ps.add(c, PropDecimals(c));
+            ps.formula(pC, {pB1}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; });
+            const int pT = ps.add(D.ReqdThk[i], PropDecimals(D.ReqdThk[i]));
+            ps.formula(pT, {pF, pC},
+                       [pD](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pD); });
+            const int pFb = ps.add(fb, PropDecimals(fb));
+            ps.formula(pFb, {pF, pC},
+                       [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; });
+            ps.settle(kBeamVerdictDigits);
+            const auto pfig = [&ps](int k, bool thousands = false) {
+                return DecimalsText(ps.value(k), ps.decimals(k), thousands);
+            };
+            totalDec = std::max(totalDec, ps.decimals(pTotal));
+            b1Dec = std::max(b1Dec, ps.decimals(pB1));
+            const int fDec = ps.decimals(pF);
+            e.G = strengthLine(fDec);
             e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + jb[0] +
-                  QStringLiteral(")/2 = ") + DecimalsText(c, cDec, true) + QStringLiteral("mm");
-            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
-                  BearingVerdict(ok);
-            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
+                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + pfig(pB1) +
+                  QStringLiteral(")/2 = ") + pfig(pC, true) + QStringLiteral("mm");
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + pfig(pTotal) +
+                  QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
+                  QStringLiteral(") = ") + pfig(pF) + QStringLiteral(" N/mm<2>") +
+                  VerdictTieNote(f, fm, fDec) + BearingVerdict(ok);
+            e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + pfig(pF) + QStringLiteral(" x ") +
+                  pfig(pC, true) + QStringLiteral(" x ") + pfig(pC, true) + QStringLiteral("/") +
+                  BearingFixed(0, p) + QStringLiteral(") = ") + pfig(pT, true) + QStringLiteral(" mm");
             if (static_cast<float>(T) != D.ReqdThk[i])
                 e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
-            e.M = QStringLiteral("Factored bending stress in plate = ") + bendingText(f, c, T, fb) +
-                  QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
-                  QStringLiteral(")");
+            e.M = QStringLiteral("Factored bending stress in plate = ") + pfig(pF) + QStringLiteral(" x ") +
+                  pfig(pC, true) + QStringLiteral(" x (") + pfig(pC, true) + QStringLiteral("/2)/(") +
+                  intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
+                  pfig(pFb, true) + QStringLiteral(" N/mm<2>") + QStringLiteral(" (p<\\>y</>=") +
+                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")");
         };
         design();
         loadLines();
@@ -849,6 +875,9 @@ void TBearings::redoStages(int& stage)
                                           : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
+
+    if (b1LineAt >= 0 && b1Line)
+        PrintLines[b1LineAt] = b1Line(b1Dec);
 
     // Stage 11: the same masonry under both ends is described once.
     stage = 11;

@@ -209,7 +209,8 @@ TEST_F(BearingsFiguresTest, SmallStressesKeepTheirDigits)
                 return MarkupToPlainText(l);
         return QString();
     };
-    EXPECT_EQ(line(kStress), QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.0081 "
+    // The stress as the plate lines use it (3200/396000 = 0.0080808), in its own line too.
+    EXPECT_EQ(line(kStress), QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.00808 "
                                             "N/mm\u00B2 OK"));
     EXPECT_EQ(line(kPlateT),
               QStringLiteral("Required plate thickness = \u221A(3 x 0.00808 x 429.7 x 429.7/275) = "

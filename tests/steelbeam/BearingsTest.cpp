@@ -114,10 +114,13 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
                            QStringLiteral("Plate thickness: typed 0 mm, 15 mm used: the least standard "
                                           "thickness that carries the plate's bending")}));
     EXPECT_TRUE(prompts.shown.empty());
+    // The stress and the projection printed alike in every line, with the digits the thickness and
+    // bending lines need: 0.797 and 154.7 ((350 - 40.6)/2 = 154.7).
     EXPECT_TRUE(printHas(
-        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.80 N/mm<2> OK")));
+        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.797 N/mm<2> OK")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_TRUE(printHas(
-        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
+        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 154.7mm")));
     // The stress and the projection as the lines above print them would give 14.5 mm and 256 N/mm2
     // (0.80 x 155 x 77.5/37.5 = 256.3): these lines print them with the digits their results need.
     EXPECT_TRUE(printHas(
@@ -676,11 +679,11 @@ TEST_F(BearingsTest, PlateThicknessesStayWithinTable9)
             all.contains(QStringLiteral("the thickest BS 5950-1 Table 9 gives a design strength for")))
             << qPrintable(all);
         if (r.typedT > 0) {
-            EXPECT_TRUE(all.contains(QStringLiteral("Plate thickness 200 mm: thicker than 150 mm")))
+            EXPECT_TRUE(all.contains(QStringLiteral("Bearing plate thickness 200 mm: thicker than 150 mm")))
                 << qPrintable(all);
         } else {
-            EXPECT_TRUE(
-                all.contains(QStringLiteral("= 191 mm: thicker than the thickest plate taken (150 mm")))
+            EXPECT_TRUE(all.contains(
+                QStringLiteral("= 191 mm: thicker than the thickest bearing plate taken (150 mm")))
                 << qPrintable(all);
         }
     }
@@ -840,7 +843,7 @@ TEST_F(BearingsTest, LaidOutLengthPassesItsStressCheckAtEveryStep)
                         EXPECT_TRUE(d.NotDesigned[0]);
                         EXPECT_FALSE(bearings.fOK);
                         EXPECT_TRUE(bearings.PrintLines.join(u'\n').contains(
-                            QStringLiteral(": thicker than the thickest plate taken (150 mm")));
+                            QStringLiteral(": thicker than the thickest bearing plate taken (150 mm")));
                         continue;
                     }
                 }
