@@ -308,7 +308,7 @@ bool ColumnEditModel::Scatter()
         for (int i = 0; i < loads->Count(); ++i)
             if (loads->At(i)->PosRefused)
                 calc->AcceptFileValue(loads->At(i)->PosKey);
-        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy", "aex", "aey"})
+        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy", "aex", "aey", "aeb"})
             calc->AcceptFileValue(QString::fromLatin1(key));
         // The loads' lines missing from the file (their value, offset or position), by load.
         for (int n = 1; n <= loads->Count(); ++n)
@@ -489,6 +489,9 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
             const QString evaluated = SubstituteSymbol(text, QLatin1Char('L'), length);
             if (const QString why = exprProblem(text, ColumnQuantity::EffectiveLength, &evaluated);
                 !why.isEmpty())
+                return {cpLoads, field, -1, 0, why, text.trimmed()};
+            // 0 or less, as the project file refuses it ("L" as 1 while no length is given).
+            if (const QString why = EffectiveLengthProblem(text, ParseFloatStr(f_.Length)); !why.isEmpty())
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
         }
     }

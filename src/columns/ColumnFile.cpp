@@ -205,8 +205,8 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     }
     ts << QString();
     ts << QStringLiteral("alb [length]=") + asRead("alb", FloatToDotStr(3, false, GetLengthm()));
-    ts << QStringLiteral("aex [eff length x]=") + LoadDotText(GetEffLenXPMajor());
-    ts << QStringLiteral("aey [eff length y]=") + LoadDotText(GetEffLenXPMinor());
+    ts << QStringLiteral("aex [eff length x]=") + asRead("aex", LoadDotText(GetEffLenXPMajor()));
+    ts << QStringLiteral("aey [eff length y]=") + asRead("aey", LoadDotText(GetEffLenXPMinor()));
     if (GetExtendsAbove() || RefusedValueOf(QStringLiteral("ala")))
         ts << QStringLiteral("ala [length above]=") +
                   asRead("ala", FloatToDotStr(3, false, GetLengthAbove()));
@@ -362,6 +362,13 @@ void TBaseStanchion::processLine(const QString& line)
     const QChar k3 = line.size() > 3 ? line.at(3) : QChar();
     const QString v = PrjValueText(line);
     const auto notesAdd = [&](const QString& t) { d.Notes.append(PrjUnescapeText(t)); };
+    // An effective length of 0 or less is refused as the editor refuses it (kept as read); "L" is
+    // taken as 1 here, its factor, whether or not the column's length is read yet.
+    const auto refuseEffLenNotAboveZero = [&](const QString& key, const QString& field, const QString& text,
+                                              const QString& xp) {
+        if (const QString why = EffectiveLengthProblem(xp, 0.0); !why.isEmpty())
+            RefuseFileValue(key, field, text, QStringLiteral("is no effective length: ") + why);
+    };
     switch (k1.unicode()) {
     case u'#': {
         int id = 0;
@@ -438,6 +445,7 @@ void TBaseStanchion::processLine(const QString& line)
     case u'e':
         if (k2 == QLatin1Char('b')) {
             const QString xp = ExprFromFile(v, Id());
+            refuseEffLenNotAboveZero(QStringLiteral("aeb"), QStringLiteral("effective length"), v, xp);
             Loads->SetEffLenXPMajor(xp);
             Loads->SetEffLenXPMinor(xp);
         } else if (k2 == QLatin1Char('x') || k2 == QLatin1Char('y')) {
@@ -450,6 +458,12 @@ void TBaseStanchion::processLine(const QString& line)
                                 k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
                                                        : QStringLiteral("minor axis effective length"),
                                 v, QStringLiteral("is no effective length: a value is needed"));
+            else
+                refuseEffLenNotAboveZero(
+                    k2 == QLatin1Char('x') ? QStringLiteral("aex") : QStringLiteral("aey"),
+                    k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
+                                           : QStringLiteral("minor axis effective length"),
+                    v, ExprFromFile(v, Id()));
             // The normalising accessor writes "l" as "L"; a unit "m" stays as typed.
             if (k2 == QLatin1Char('x'))
                 Loads->SetEffLenXPMajor(ExprFromFile(v, Id()));

@@ -6,6 +6,7 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "loads/ReactionSource.h"
 
 #include <array>
@@ -56,14 +57,32 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
                                            GetTotDead(eqNoFactor), GetTotDead(eqFactored),
                                            GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
+        const int mFrom = momDec;
+        momDec = std::max(momDec, SumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
+        momDec = std::max(momDec, SumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
+        // Each moment of a load at a face is its factored load times its eccentricity: the loads take
+        // the decimals with which that product, worked from the load as printed, gives the moment as
+        // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
+        for (const auto& l : fLoads) {
+            if (!l->IsActive() || !l->IsFace())
+                continue;
+            const double f = l->GetLoadkN(eqFactored);
+            if (!(f != 0.0) || !std::isfinite(f))
+                continue;
+            for (const double m : {double(l->GetMomMaj(eqFactored)), double(l->GetMomMin(eqFactored))}) {
+                if (!(m != 0.0) || !std::isfinite(m))
+                    continue;
+                const std::vector<int> d = FormulaFigureDecimals(
+                    {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; }, m,
+                    momDec);
+                loadDec = std::max(loadDec, d[0]);
+            }
+        }
         const int from = loadDec;
         for (std::size_t k = 0; k < rows.size(); ++k)
             loadDec = std::max(loadDec, SumDecimals(rows[k], totals[k], from));
         loadDec = std::max(loadDec, SumDecimals({totals[2], totals[4]}, totals[0], from));
         loadDec = std::max(loadDec, SumDecimals({totals[3], totals[5]}, totals[1], from));
-        const int mFrom = momDec;
-        momDec = std::max(momDec, SumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
-        momDec = std::max(momDec, SumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
     }
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);

@@ -132,6 +132,24 @@ QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value
     return out;
 }
 
+QString EffectiveLengthProblem(const QString& text, double length_m)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const double l = length_m > 0.0 ? length_m : 1.0;
+    const EvalResult e =
+        TryEvaluateExpression(SubstituteSymbol(text, QLatin1Char('L'), FloatToStrDP(3, false, float(l))));
+    if (!e.ok || !(e.value <= 0.0))
+        return {};
+    return ZeroEffectiveLengthReason();
+}
+
+QString ZeroEffectiveLengthReason()
+{
+    return QStringLiteral("0 m or less: the column would have no flexural buckling about that axis (the "
+                          "least effective length of BS 5950-1 Table 22 is 0.7L)");
+}
+
 QString NormaliseEffLenText(const QString& text)
 {
     QString t = text;

@@ -268,6 +268,14 @@ QString ColumnInputProblem(const QString& text, const QString& evaluated, Column
 // brackets, with "*" supplied where it multiplies ("0.85L", "2(L)"); a trailing unit "m" after a
 // number is dropped.
 QString SubstituteSymbol(const QString& text, QChar symbol, const QString& value);
+// Why an effective-length text cannot be taken for its value: 0 m or less ("0", "-0", "0L") would
+// design the column with no flexural buckling about that axis (BS 5950-1 Table 22's least factor is
+// 0.7L). The text is worked out with "L" the column length `length_m`, or, while no length is given
+// (0), with "L" as 1, its factor. Empty when it is above 0, or when the text cannot be worked out
+// (its form and the evaluator name that).
+QString EffectiveLengthProblem(const QString& text, double length_m);
+// The reason an effective length of 0 is refused.
+QString ZeroEffectiveLengthReason();
 // Writing an effective-length text: "l" becomes "L" (unless the text is "0"); digits only get
 // ".0 m", another plain number " m".
 QString NormaliseEffLenText(const QString& text);

@@ -7,7 +7,7 @@
 // and takes the focus) and a reaction brought forward from another item (the column fails).
 //
 //   length, length of the member above            0 .. 100 m
-//   effective lengths (worked out from "L")       0 .. 500 m
+//   effective lengths (worked out from "L")       above 0 .. 500 m (0 or less: EffectiveLengthProblem)
 //   loads, entered or brought forward (kN)        at most 1,000,000 kN in size, as any load
 //   load offsets from the face of the member      at most 10,000 mm in size
 //   additional moments (kNm, factored)            at most 1,000,000 kNm in size

@@ -271,13 +271,16 @@ bool TVTStanchion::EvalData()
         fMissingLine = QStringLiteral("Input error in ") + e.field + QStringLiteral(" '") + e.text +
                        QStringLiteral("': ") + e.message;
         NoteUnreadInput(e.field + QStringLiteral(" \"") + e.text + QLatin1Char('"'), e.message);
-    } else if (Lex < 0.0f || Ley < 0.0f) {
-        // A negative effective length would pass as a stocky strut.
-        const bool major = Lex < 0.0f;
+    } else if (GetLengthm() > 0.0f && (!(Lex > 0.0f) || !(Ley > 0.0f))) {
+        // An effective length of 0 or less would pass as a strut that never buckles (a column of
+        // no length is named by its heading instead).
+        const bool major = !(Lex > 0.0f);
         fMissingLine = QStringLiteral("Input error in ") +
                        (major ? QStringLiteral("major axis effective length '") + GetEffLenXPMajor()
                               : QStringLiteral("minor axis effective length '") + GetEffLenXPMinor()) +
-                       QStringLiteral("': the length is negative");
+                       QStringLiteral("': ") +
+                       ((major ? Lex : Ley) < 0.0f ? QStringLiteral("the length is negative")
+                                                   : ZeroEffectiveLengthReason());
     }
     fInputMissing = fInputMissing || !fMissingLine.isEmpty();
     return fMissingLine.isEmpty();

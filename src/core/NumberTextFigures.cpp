@@ -168,4 +168,16 @@ QString VerdictTieNote(double demand, double capacity, int decimals, double shar
                      " (the same to the last digit printed; the demand is not the larger, so it passes)");
 }
 
+QString EdgeOfZeroText(double v, int decimals, int most)
+{
+    if (!std::isfinite(v))
+        return FloatToStrDP(std::clamp(decimals, 0, 18), false, v);
+    const int d = VerdictDecimalsUpTo(v, 0.0, decimals, most);
+    QString text = FloatToStrDP(d, false, v);
+    if (v != 0.0 && PrintedFigure(v, d) == 0.0)
+        text += v > 0.0 ? QStringLiteral(" (above 0 by less than the last digit printed)")
+                        : QStringLiteral(" (below 0 by less than the last digit printed)");
+    return text;
+}
+
 } // namespace vt

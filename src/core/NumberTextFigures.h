@@ -38,6 +38,12 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
 QString VerdictTieNote(double demand, double capacity, int decimals, double shares = 1,
                        FigurePrinter printed = PrintedFigure);
 
+// A value whose verdict is its side of 0 (a support's least reaction: at 0 or less the support must
+// hold the beam down), printed with `decimals`, or as many more (at most `most`) as tell it from 0:
+// "0.003" and "-0.004", never "0.00" on both sides of the edge. A value nearer 0 than the last digit
+// of those says which side it lies on.
+QString EdgeOfZeroText(double v, int decimals, int most = 6);
+
 // The decimals to print the figures of a formula with, so that the formula worked from its figures
 // as printed gives its result as printed: within half a unit of the result's last digit, so that
 // the figures round to the result whatever the load, also where the result decides a verdict.

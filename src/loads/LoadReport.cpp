@@ -1,6 +1,7 @@
 #include "loads/LoadReport.h"
 
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "project/BaseItem.h"
@@ -402,7 +403,9 @@ void LoadReportWriter::addUpliftCheck(bool atR1)
     const double v = loads_.ReactionEnvelope(atR1 ? 1 : 2, EnvelopeSide::Min, &least);
     const bool lifts = std::isnan(v) || v <= 0.0;
     uplift_ = uplift_ || lifts;
-    const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) + Two(v) + QStringLiteral("<!>");
+    // With the digits that tell it from 0, the edge of the check.
+    const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) +
+                          (std::isnan(v) ? Two(v) : EdgeOfZeroText(v, 2)) + QStringLiteral("<!>");
     const bool down = AllLoadsActDown(loads_);
     if (atR1) {
         addSpacedLine(QStringLiteral("Check for uplift at R1 with worst case loading"));

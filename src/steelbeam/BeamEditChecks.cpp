@@ -492,34 +492,6 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
                     QStringLiteral("%"));
 }
 
-namespace
-{
-
-// A bearing length: 0 (the calculation puts in the least length it needs) or from the overall width
-// of the beam's members up to the largest bearing.
-PageFieldProblem bearingLength(const TypedTexts& typed, const QString& key, const QString& field, int len,
-                               int minLen)
-{
-    if (PageFieldProblem p = intField(typed, key, field, len, 0, kMaxBearingSizeMm, QStringLiteral("mm"));
-        p.Refused())
-        return p;
-    double v = len;
-    QString text = QString::number(len);
-    if (const auto it = typed.constFind(key); it != typed.constEnd()) {
-        v = ReadTypedNumber(*it, true).value;
-        text = *it;
-    }
-    if (v == 0.0 || minLen <= 0 || v >= minLen)
-        return {};
-    return problem(key, field, text,
-                   QStringLiteral("less than %1 mm, the overall width of the beam (allowed: 0 for the least "
-                                  "length needed, or %1 to %2 mm)")
-                       .arg(minLen)
-                       .arg(kMaxBearingSizeMm));
-}
-
-} // namespace
-
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId)
 {
     EvalNoDialogScope noDialog;
@@ -534,10 +506,13 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                     floatField(f.Typed, k + QStringLiteral("Masonry"),
                                r + QStringLiteral(" masonry strength"), e.Masonry, kMasonryMin, kMasonryMax,
                                QStringLiteral("N/mm2")),
+                    // The sizes as the project file takes them: one the calculation cannot use as
+                    // typed (a width below 25 mm, a length below the beam's width) is laid out by it,
+                    // which says so with both, on the page and the sheet alike.
                     intField(f.Typed, k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid,
-                             kMinBearingWidthMm, kMaxBearingSizeMm, mm),
-                    bearingLength(f.Typed, k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"),
-                                  e.Len, e.LenMin),
+                             0, kMaxBearingSizeMm, mm),
+                    intField(f.Typed, k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"), e.Len,
+                             0, kMaxBearingSizeMm, mm),
                     intField(
                         f.Typed, k + QStringLiteral("Plate"),
                         r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),

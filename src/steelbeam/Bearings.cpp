@@ -20,9 +20,16 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace vt
 {
+
+// The standard thicknesses a bearing plate is laid out in (mm): those of RoundUpPlateThickness up to
+// 50 mm, then 10 mm steps up to 150 mm, the thickest BS 5950-1 Table 9 gives a design strength for.
+constexpr int kPlateThicknessesMm[] = {5,  6,  8,  10, 15,  20,  25,  30,  40,  50,
+                                       60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
+constexpr int kMaxPlateThicknessMm = 150;
 
 // The lines of one designed end, made in the design stages and written in the report stages.
 struct TBearings::EndLines {
@@ -188,25 +195,23 @@ QString intText(int v)
     return QString::number(v);
 }
 
-// "1.4 x 30.00 + 1.6 x 20.00 = 74.0 kN": a factored load from its dead and live parts.
-QString factoredText(float dead, float live, float factored)
+// The decimals a figure was printed with (its text without thousands separators).
+int printedDecimals(const QString& figure)
 {
-    const int dec = DecPlacesForValue(factored);
-    const QStringList f = FormulaFigureTexts(
-        {{dead, 2}, {live, 2}}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factored, dec);
-    return QStringLiteral("1.4 x ") + f[0] + QStringLiteral(" + 1.6 x ") + f[1] + QStringLiteral(" = ") +
-           DecimalsText(factored, dec) + QStringLiteral(" kN");
+    const qsizetype at = figure.indexOf(CurrentNumberLocale().decimalSeparator);
+    return at < 0 ? 0 : static_cast<int>(figure.size() - at - 1);
 }
 
 // "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing, printed with `dec` (those
-// that tell it from the masonry strength it is checked against: strengthDigits), the total load as
-// the line above gives it, with more decimals where the stress needs them.
-QString stressText(float total, int len, int wid, float stress, int dec)
+// that tell it from the masonry strength it is checked against: strengthDigits), the total load
+// with `totalDec` (as the lines above print it), or more where the stress needs them: `totalDec`
+// is raised to the decimals printed, which the lines above then print it with too.
+QString stressText(float total, int& totalDec, int len, int wid, float stress, int dec)
 {
     const double area = static_cast<double>(len) * static_cast<double>(wid);
     const QStringList f = FormulaFigureTexts(
-        {{total, DecPlacesForValue(total)}}, [area](const Figures& v) { return v[0] * 1000.0 / area; },
-        stress, dec);
+        {{total, totalDec}}, [area](const Figures& v) { return v[0] * 1000.0 / area; }, stress, dec);
+    totalDec = std::max(totalDec, printedDecimals(f[0]));
     return f[0] + QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
            QStringLiteral(") = ") + DecimalsText(stress, dec) + QStringLiteral(" N/mm<2>");
 }
@@ -223,20 +228,6 @@ QString thicknessText(float f, float c, float p, float t)
     return QStringLiteral("<`>(3 x ") + x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x ") + x[1] +
            QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + DecimalsText(t, dec, true) +
            QStringLiteral(" mm");
-}
-
-// "0.78 x 196.6 x (196.6/2)/(20 x 20/6) = 252 N/mm<2>": the bending stress in a plate T thick,
-// f_b = 6 m / T^2.
-QString bendingText(float f, float c, int T, float fb)
-{
-    const int dec = PropDecimals(fb);
-    const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
-    const QStringList x = FormulaFigureTexts(
-        {{f, StressDecimals(f)}, {c, PropDecimals(c), true}},
-        [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; }, fb, dec);
-    return x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x (") + x[1] + QStringLiteral("/2)/(") +
-           intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
-           DecimalsText(fb, dec, true) + QStringLiteral(" N/mm<2>");
 }
 
 // The decimals a masonry strength typed by the engineer reads as itself with: two, or up to four
@@ -367,7 +358,9 @@ void TBearings::redoStages(int& stage)
         const float split = 1.4f * dead[i] + 1.6f * live[i];
         // The worst factored reaction of the load patterns (the one the web is checked for).
         D.FactReact[i] = std::isnan(worst[i]) ? split : worst[i];
-        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 0.005f);
+        // The formula 1.4 x dead + 1.6 x live is printed only where it gives the reaction taken (to
+        // single precision); where another pattern gives more, that reaction is printed as such.
+        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 1e-5f * std::max(1.0f, std::fabs(split)));
         if (!D.IncAddLoad[i]) {
             D.AddLoadDesc[i].clear();
             D.AddLoadDeadXP[i] = QStringLiteral("0");
@@ -430,6 +423,11 @@ void TBearings::redoStages(int& stage)
     stage = 5;
     auto designed = [&D](std::size_t i) { return D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate; };
     float b1 = 0.0f;
+    // The stiff bearing length's line, remade once the plates' working has said how many digits b1
+    // is printed with there (one value, one print).
+    qsizetype b1LineAt = -1;
+    int b1Dec = stiffBearingDecimals(0.0f);
+    std::function<QString(int)> b1Line;
     if (designed(0) || designed(1)) {
         auto* sec = ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId));
         if (sec) {
@@ -443,14 +441,21 @@ void TBearings::redoStages(int& stage)
             else
                 line += QStringLiteral(" stiff bearing length, b<\\>1</> = t + 1.6r + 2T = ");
             const float s = sec->SBL();
-            line += FloatToStrTrim(1, false, s) + QStringLiteral(" mm");
-            b1 = s;
-            if (n >= 2) {
-                b1 = sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B;
-                line += QStringLiteral("; O/A b<\\>1</> taken as ") + FloatToStrTrim(1, false, b1) +
-                        QStringLiteral(" mm");
-            }
-            PrintLines << QStringLiteral("<\u00BD>") << line;
+            b1 = n >= 2 ? (sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B)
+                        : s;
+            b1Dec = stiffBearingDecimals(b1);
+            const float b1Taken = b1;
+            b1Line = [line, s, n, b1Taken](int dec) {
+                const auto text = [dec](float v) {
+                    return dec > stiffBearingDecimals(v) ? DecimalsText(v, dec) : FloatToStrTrim(1, false, v);
+                };
+                QString l = line + (n >= 2 ? FloatToStrTrim(1, false, s) : text(s)) + QStringLiteral(" mm");
+                if (n >= 2)
+                    l += QStringLiteral("; O/A b<\\>1</> taken as ") + text(b1Taken) + QStringLiteral(" mm");
+                return l;
+            };
+            PrintLines << QStringLiteral("<\u00BD>") << b1Line(b1Dec);
+            b1LineAt = PrintLines.size() - 1;
         }
     }
 
@@ -463,58 +468,92 @@ void TBearings::redoStages(int& stage)
             continue;
         stage = 6;
         EndLines& e = L[i];
-        if (D.IncAddLoad[i] && factAdd[i] > 0.0f) {
-            stage = 7;
+        // The load on the bearing: each figure printed alike in every line it stands in (the
+        // reaction, the additional load, the total), with the digits its formulas need.
+        const bool withAdd = D.IncAddLoad[i] && factAdd[i] > 0.0f;
+        const float ad = D.AddLoadDead[i];
+        const float al = D.AddLoadLive[i];
+        const bool addDeadAsItsItem = factAddDead[i] != 1.4f * ad;
+        // Terms printed each with its own factor: an imposed load not at 1.6, or a dead load acting
+        // up that its item factors otherwise than 1.4.
+        const bool addAsTerms = factAddLive[i] != 1.6f * al || (addDeadAsItsItem && ad < 0.0f);
+        FigureSheet sheet;
+        const int iDead = sheet.add(dead[i], 2);
+        const int iLive = sheet.add(live[i], 2);
+        const int iReact = sheet.add(D.FactReact[i], DecPlacesForValue(D.FactReact[i]));
+        if (!worstGoverns[i])
+            sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+        int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
+        int iTotal = factAdd[i] == 0.0f ? iReact : -1; // the total as a figure of its own
+        if (withAdd) {
+            iAd = sheet.add(ad, PropDecimals(ad));
+            iAl = sheet.add(al, PropDecimals(al));
+            iAdd = sheet.add(factAdd[i], 2);
+            if (addAsTerms) {
+                // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
+            } else if (addDeadAsItsItem) {
+                iAddDead = sheet.add(factAddDead[i], 2);
+                sheet.formula(iAdd, {iAddDead, iAl}, [](const Figures& v) { return v[0] + 1.6 * v[1]; });
+            } else {
+                sheet.formula(iAdd, {iAd, iAl}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+            }
+            iTotal = sheet.add(total[i], DecPlacesForValue(total[i]));
+            sheet.formula(iTotal, {iReact, iAdd}, [](const Figures& v) { return v[0] + v[1]; });
+        }
+        sheet.settle(kBeamVerdictDigits);
+        // The decimals the total is printed with below (raised by the lines worked from it).
+        int totalDec = iTotal >= 0 ? sheet.decimals(iTotal) : DecPlacesForValue(total[i]);
+        const auto fig = [&sheet](int k, bool thousands = false) {
+            return DecimalsText(sheet.value(k), sheet.decimals(k), thousands);
+        };
+        // The load lines, once the lines worked from the total have said how it prints.
+        const auto loadLines = [&]() {
+            if (iTotal >= 0 && totalDec > sheet.decimals(iTotal)) {
+                sheet.atLeast(iTotal, totalDec);
+                sheet.settle(kBeamVerdictDigits);
+            }
+            if (worstGoverns[i])
+                e.E = QStringLiteral("Worst case factored reaction = ") + fig(iReact) + QStringLiteral(" kN");
+            else
+                e.E = QStringLiteral("Factored reaction = 1.4 x ") + fig(iDead) +
+                      QStringLiteral(" + 1.6 x ") + fig(iLive) + QStringLiteral(" = ") + fig(iReact) +
+                      QStringLiteral(" kN");
+            if (!withAdd)
+                return;
             e.A = QStringLiteral("Additional load on bearing: ") + ReportQuoted(D.AddLoadDesc[i]) +
-                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) +
-                  BearingProp(D.AddLoadDead[i]) + QStringLiteral(" kN") + QStringLiteral("   Live: ") +
-                  ExprEqualsPrefix(D.AddLoadLiveXP[i]) + BearingProp(D.AddLoadLive[i]) +
-                  QStringLiteral(" kN");
+                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) + fig(iAd, true) +
+                  QStringLiteral(" kN") + QStringLiteral("   Live: ") + ExprEqualsPrefix(D.AddLoadLiveXP[i]) +
+                  fig(iAl, true) + QStringLiteral(" kN");
             // A reference given without its duration: how it was taken.
-            for (const bool dead : {true, false})
+            for (const bool isDead : {true, false})
                 if (const QString note =
-                        DurationTakenNote(dead ? D.AddLoadDeadXP[i] : D.AddLoadLiveXP[i], dead);
+                        DurationTakenNote(isDead ? D.AddLoadDeadXP[i] : D.AddLoadLiveXP[i], isDead);
                     !note.isEmpty())
                     e.A += QStringLiteral("  (") + note + QLatin1Char(')');
-            const float ad = D.AddLoadDead[i];
-            const float al = D.AddLoadLive[i];
-            const QStringList b = FormulaFigureTexts(
-                {{ad, PropDecimals(ad), true}, {al, PropDecimals(al), true}},
-                [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; }, factAdd[i], 2);
-            e.B = QStringLiteral("Factored additional load = ") + b[0] + QStringLiteral(" x 1.4 + ") + b[1] +
-                  QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
-            if (factAddLive[i] != 1.6f * al || (factAddDead[i] != 1.4f * ad && ad < 0.0f)) {
+            if (addAsTerms) {
                 // A load acting up at its least factor (dead 1.0, imposed 0), or a reaction brought
                 // forward as its item factors it: each factored value, and where it comes from.
                 e.B = QStringLiteral("Factored additional load = ") +
                       additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i]) + QStringLiteral(" + ") +
                       additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i]) + QStringLiteral(" = ") +
-                      DecimalsText(factAdd[i], 2) + QStringLiteral(" kN");
-            } else if (factAddDead[i] != 1.4f * ad) {
+                      fig(iAdd) + QStringLiteral(" kN");
+            } else if (addDeadAsItsItem) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.
-                const float fd = factAddDead[i];
-                const QStringList f = FormulaFigureTexts(
-                    {{fd, 2}, {al, PropDecimals(al), true}},
-                    [](const Figures& v) { return v[0] + 1.6 * v[1]; }, factAdd[i], 2);
-                e.B = QStringLiteral("Factored additional load = ") + f[0] + QStringLiteral(" + ") + f[1] +
-                      QStringLiteral(" x 1.6 = ") + DecimalsText(factAdd[i], 2) +
+                e.B = QStringLiteral("Factored additional load = ") + fig(iAddDead) + QStringLiteral(" + ") +
+                      fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
                       QStringLiteral(" kN  (dead ") +
-                      BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad, fd, 2) +
+                      BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad,
+                                                 factAddDead[i], sheet.decimals(iAddDead)) +
                       QLatin1Char(')');
+            } else {
+                e.B = QStringLiteral("Factored additional load = ") + fig(iAd, true) +
+                      QStringLiteral(" x 1.4 + ") + fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
+                      QStringLiteral(" kN");
             }
-            const int totalDec = DecPlacesForValue(total[i]);
-            const QStringList c = FormulaFigureTexts(
-                {{D.FactReact[i], 2}, {factAdd[i], 2}}, [](const Figures& v) { return v[0] + v[1]; },
-                total[i], totalDec);
-            e.C = QStringLiteral("Total factored load on bearing = ") + c[0] + QStringLiteral(" + ") + c[1] +
-                  QStringLiteral(" = ") + DecimalsText(total[i], totalDec) + QStringLiteral(" kN");
-        }
-        if (worstGoverns[i])
-            e.E = QStringLiteral("Worst case factored reaction = ") + BearingFixedMag(D.FactReact[i]) +
-                  QStringLiteral(" kN");
-        else
-            e.E = QStringLiteral("Factored reaction = ") + factoredText(dead[i], live[i], D.FactReact[i]);
+            e.C = QStringLiteral("Total factored load on bearing = ") + fig(iReact) + QStringLiteral(" + ") +
+                  fig(iAdd) + QStringLiteral(" = ") + fig(iTotal) + QStringLiteral(" kN");
+        };
 
         // Masonry: from its code, or the strength as entered.
         const QString& code = D.MasRef[i];
@@ -525,6 +564,7 @@ void TBearings::redoStages(int& stage)
                 if (!invalidNoticeGiven)
                     WarningMsg(e.invalid);
                 invalidNoticeGiven = true;
+                loadLines();
                 continue;
             }
             e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
@@ -605,24 +645,27 @@ void TBearings::redoStages(int& stage)
             // An end that lifts puts no stress on the masonry: the padstone or plate is not checked
             // and keeps its sizes; what holds the end down is not designed here.
             if (total[i] < 0.0f) {
-                e.H = QStringLiteral("Factored load on bearing = ") + BearingFixedMag(total[i]) +
+                e.H = QStringLiteral("Factored load on bearing = ") + DecimalsText(total[i], totalDec) +
                       QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
                                      "required (not designed)");
                 return;
             }
             if (leastTotal[i] < 0.0f) {
-                const QString leastText = BearingFixedMag(leastTotal[i]) + QStringLiteral(" kN");
+                // With the digits that tell it from 0 (the edge of the check).
+                const QString leastText =
+                    EdgeOfZeroText(leastTotal[i], DecPlacesForValue(leastTotal[i])) + QStringLiteral(" kN");
                 if (leastTotal[i] == least[i]) {
                     e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
                 } else {
-                    const int dec = DecPlacesForValue(leastTotal[i]);
+                    const int dec = VerdictDecimalsUpTo(leastTotal[i], 0.0, DecPlacesForValue(leastTotal[i]),
+                                                        kBeamVerdictDigits);
                     const float addLeast = leastTotal[i] - least[i];
                     const QStringList u = FormulaFigureTexts(
                         {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
                         leastTotal[i], dec);
                     e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
                                u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
-                               DecimalsText(leastTotal[i], dec) + QStringLiteral(" kN");
+                               EdgeOfZeroText(leastTotal[i], dec, 0) + QStringLiteral(" kN");
                 }
                 e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
             }
@@ -649,13 +692,18 @@ void TBearings::redoStages(int& stage)
             // would need, and is not designed.
             if (required > kMaxBearingSizeMm) {
                 const double w = wid;
+                // The length with the digits that show it beyond the longest (5000.3 mm, not 5000).
+                const int lenDec =
+                    VerdictDecimalsUpTo(lengthNeeded, kMaxBearingSizeMm, 0, kBeamVerdictDigits);
                 const QStringList r = FormulaFigureTexts(
-                    {{total[i], DecPlacesForValue(total[i])}, {fm, 2}},
-                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, 0);
+                    {{total[i], totalDec}, {fm, 2}},
+                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, lenDec);
+                totalDec = std::max(totalDec, printedDecimals(r[0]));
                 e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
                       QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
-                      beyondRange(lengthNeeded) +
-                      QStringLiteral(" mm: longer than the longest bearing taken (") +
+                      (lenDec == 0 ? beyondRange(lengthNeeded) : DecimalsText(lengthNeeded, lenDec)) +
+                      QStringLiteral(" mm") + VerdictTieNote(lengthNeeded, kMaxBearingSizeMm, lenDec) +
+                      QStringLiteral(": longer than the longest bearing taken (") +
                       QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                       BearingVerdict(false);
                 D.NotDesigned[i] = true;
@@ -680,8 +728,8 @@ void TBearings::redoStages(int& stage)
             const int stressDec = strengthDigits(stress, fm, strengthOwn);
             e.G = strengthLine(stressDec);
             e.H = QStringLiteral("Factored stress under padstone = ") +
-                  stressText(total[i], len, wid, stress, stressDec) + VerdictTieNote(stress, fm, stressDec) +
-                  BearingVerdict(ok);
+                  stressText(total[i], totalDec, len, wid, stress, stressDec) +
+                  VerdictTieNote(stress, fm, stressDec) + BearingVerdict(ok);
             float c = (static_cast<float>(len) - b1) / 2.0f;
             if (c < 0.0f) {
                 len = D.MinLen;
@@ -736,7 +784,7 @@ void TBearings::redoStages(int& stage)
             const int plateDec = strengthDigits(f, fm, strengthOwn);
             e.G = strengthLine(plateDec);
             const QString plateStress =
-                stressText(total[i], len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
+                stressText(total[i], totalDec, len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
             const float m = std::max(f * c * c / 2.0f, 0.0f);
             const auto pAt = [](int t) {
                 return static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(t)));
@@ -745,26 +793,42 @@ void TBearings::redoStages(int& stage)
                 return 6.0f * m / (static_cast<float>(t) * static_cast<float>(t));
             };
             int T = ht;
+            // A thickness typed beyond BS 5950-1 Table 9 has no design strength: not designed.
+            if (T > kMaxPlateThicknessMm) {
+                e.K = QStringLiteral("Bearing plate thickness ") + QString::number(T) +
+                      QStringLiteral(" mm: thicker than ") + QString::number(kMaxPlateThicknessMm) +
+                      QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for - not "
+                                     "designed") +
+                      BearingVerdict(false);
+                e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                      BearingVerdict(f <= fm);
+                D.NotDesigned[i] = true;
+                fOK = false;
+                return;
+            }
             // A thickness typed is kept when it is at least the thinnest plate taken (5 mm) and
             // carries the bending; otherwise the least plate of the standard thicknesses that does.
             if (!(T >= 5 && fbAt(T) <= pAt(T))) {
                 const float first = std::sqrt(6.0f * m / pAt(0));
-                int t =
-                    std::isfinite(first) ? RoundUpPlateThickness(std::floor(first)) : kMaxBearingHeightMm + 1;
-                while (t <= kMaxBearingHeightMm && !(fbAt(t) <= pAt(t)))
-                    t = RoundUpPlateThickness(static_cast<float>(t) + 0.5f);
-                T = t;
-                htWhy = T == 5 && fbAt(5) <= pAt(5) && std::ceil(first) < 5.0f
+                T = kMaxPlateThicknessMm + 1; // none of them carries it
+                for (const int t : kPlateThicknessesMm)
+                    if (fbAt(t) <= pAt(t)) {
+                        T = t;
+                        break;
+                    }
+                htWhy = T == 5 && std::ceil(first) < 5.0f
                             ? QStringLiteral("the thinnest plate taken")
                             : QStringLiteral("the least standard thickness that carries the plate's bending");
             }
-            const float p = pAt(T);
+            const float p = pAt(std::min(T, kMaxPlateThicknessMm));
             D.ReqdThk[i] = std::sqrt(6.0f * m / p);
-            // A plate thicker than any the program takes (5,000 mm) fails the end.
-            if (T > kMaxBearingHeightMm) {
+            // A plate that no standard thickness within Table 9 carries fails the end.
+            if (T > kMaxPlateThicknessMm) {
                 e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]) +
-                      QStringLiteral(": thicker than the thickest plate taken (") +
-                      QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
+                      QStringLiteral(": thicker than the thickest bearing plate taken (") +
+                      QString::number(kMaxPlateThicknessMm) +
+                      QStringLiteral(" mm, the thickest BS 5950-1 Table 9 gives a design strength for) - not "
+                                     "designed") +
                       BearingVerdict(false);
                 e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
                       BearingVerdict(f <= fm);
@@ -775,26 +839,54 @@ void TBearings::redoStages(int& stage)
             }
             ht = T;
             const float fb = fbAt(T);
-            // The projection from the stiff bearing length as its own line prints it, with more
-            // decimals where c needs them.
-            const int cDec = PropDecimals(c);
-            const double lenD = len;
-            const QStringList jb = FormulaFigureTexts(
-                {{b1, stiffBearingDecimals(b1)}}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; }, c,
-                cDec);
+            // The plate's figures alike in every line: the stress under it (with the digits that tell
+            // it from the strength, and as many more as the lines worked from it need), the stiff
+            // bearing length and the projection c, and the thickness and bending stress worked from
+            // them.
+            const double area = static_cast<double>(len) * static_cast<double>(wid);
+            const double lenD = len, pD = p;
+            const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
+            FigureSheet ps;
+            const int pTotal = ps.add(total[i], totalDec);
+            const int pF = ps.add(f, plateDec);
+            ps.formula(pF, {pTotal}, [area](const Figures& v) { return v[0] * 1000.0 / area; });
+            const int pB1 = ps.add(b1, stiffBearingDecimals(b1));
+            const int pC = ps.add(c, PropDecimals(c));
+            ps.formula(pC, {pB1}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; });
+            const int pT = ps.add(D.ReqdThk[i], PropDecimals(D.ReqdThk[i]));
+            ps.formula(pT, {pF, pC},
+                       [pD](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pD); });
+            const int pFb = ps.add(fb, PropDecimals(fb));
+            ps.formula(pFb, {pF, pC},
+                       [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; });
+            ps.settle(kBeamVerdictDigits);
+            const auto pfig = [&ps](int k, bool thousands = false) {
+                return DecimalsText(ps.value(k), ps.decimals(k), thousands);
+            };
+            totalDec = std::max(totalDec, ps.decimals(pTotal));
+            b1Dec = std::max(b1Dec, ps.decimals(pB1));
+            const int fDec = ps.decimals(pF);
+            e.G = strengthLine(fDec);
             e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + jb[0] +
-                  QStringLiteral(")/2 = ") + DecimalsText(c, cDec, true) + QStringLiteral("mm");
-            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
-                  BearingVerdict(ok);
-            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
+                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + pfig(pB1) +
+                  QStringLiteral(")/2 = ") + pfig(pC, true) + QStringLiteral("mm");
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + pfig(pTotal) +
+                  QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
+                  QStringLiteral(") = ") + pfig(pF) + QStringLiteral(" N/mm<2>") +
+                  VerdictTieNote(f, fm, fDec) + BearingVerdict(ok);
+            e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + pfig(pF) + QStringLiteral(" x ") +
+                  pfig(pC, true) + QStringLiteral(" x ") + pfig(pC, true) + QStringLiteral("/") +
+                  BearingFixed(0, p) + QStringLiteral(") = ") + pfig(pT, true) + QStringLiteral(" mm");
             if (static_cast<float>(T) != D.ReqdThk[i])
                 e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
-            e.M = QStringLiteral("Factored bending stress in plate = ") + bendingText(f, c, T, fb) +
-                  QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
-                  QStringLiteral(")");
+            e.M = QStringLiteral("Factored bending stress in plate = ") + pfig(pF) + QStringLiteral(" x ") +
+                  pfig(pC, true) + QStringLiteral(" x (") + pfig(pC, true) + QStringLiteral("/2)/(") +
+                  intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
+                  pfig(pFb, true) + QStringLiteral(" N/mm<2>") + QStringLiteral(" (p<\\>y</>=") +
+                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")");
         };
         design();
+        loadLines();
 
         // The sizes taken otherwise than typed, each with both and the reason. An end that could
         // not be designed lays out nothing: only a width taken for its calculation is said.
@@ -817,6 +909,9 @@ void TBearings::redoStages(int& stage)
                                           : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
+
+    if (b1LineAt >= 0 && b1Line)
+        PrintLines[b1LineAt] = b1Line(b1Dec);
 
     // Stage 11: the same masonry under both ends is described once.
     stage = 11;

@@ -17,14 +17,16 @@
 // The record's sizes are the engineer's, as typed and saved; the calculation takes each where it
 // passes every check made of it, and otherwise (too small, or 0 to leave it to the program) the least
 // size on its step that passes them: the length on the steps of RoundUpTo25, a padstone height in
-// 25 mm steps (at least 50 mm), a plate thickness of the standard ones, a width (typed below 25 mm)
+// 25 mm steps (at least 50 mm), a plate thickness of the standard ones up to 150 mm (BS 5950-1
+// Table 9's limit), a width (typed below 25 mm)
 // of 100 mm or the web's stiff bearing in 5 mm steps. The sizes taken are results (UsedLen, UsedWid,
 // UsedHt), and each taken otherwise than typed is said with both (SizeNotes), on the sheet and in
 // the editor.
 //
 // A bearing stress above the masonry strength, a masonry code that is not valid, or a bearing that
 // would have to be larger than any the program takes (longer or wider than 5,000 mm, a padstone
-// higher or a plate thicker than 5,000 mm, as the project file and the editor hold them) leaves fOK
+// higher than 5,000 mm, as the project file and the editor hold them, or a plate thicker than
+// 150 mm, beyond which Table 9 gives no design strength) leaves fOK
 // false: the beam fails "bearing stress on masonry exceeded". An end that cannot be made is not
 // designed: its sheet says what it would need and the limit, and shows no sizes as laid out.
 

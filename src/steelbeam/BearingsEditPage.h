@@ -73,9 +73,9 @@ inline constexpr int kMaxBearingSizeMm = 5000;
 // The largest padstone height taken (mm), as read and as edited. An unreinforced padstone is
 // raised to cover its projection beyond the stiff bearing, at most about half the bearing's length,
 // in 25 mm steps: any height the calculation gives for a bearing the reader takes lies within it.
-// A bearing plate's thickness is kept under the same key and held to the same range: the
-// calculation sizes a plate thicker than 50 mm to the next whole millimetre (69 mm on weak
-// masonry), so a page applied again must take what the calculation gave.
+// A bearing plate's thickness is kept under the same key and held to the same range; the
+// calculation lays plates out up to 150 mm (the thickest BS 5950-1 Table 9 covers) and does not
+// design one typed thicker.
 inline constexpr int kMaxBearingHeightMm = kMaxBearingSizeMm;
 
 // The key of an end's field in the page's typed texts and refusals: "R1.Wid" for (1, "Wid").

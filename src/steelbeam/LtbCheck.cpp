@@ -385,6 +385,13 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const QString inner = destab ? QStringLiteral("1.2L") : QStringLiteral("L");
     const auto cond = [&](int end) { return EndRestraintText(s.fRSup[ix(end)], false, destab); };
     const float depth = sec.Depth;
+    // A segment's effective length as the slenderness worked from it prints it, in every line
+    // (0.85L of 3.5 m is 2.975 m in its Table 13 line as in its slenderness, not 2.97 there).
+    const auto segLe = [&](int k) {
+        const float le = s.SegEffLength(k, depth);
+        return LeFigure(le, hollow && s.SegCt == 1 ? LengthPropDecimals(le) : 2, SteelPropStr(sec.RadMinor),
+                        V(s.LeRy[ix(k)]));
+    };
     out.print(kHalf);
     out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
     if (s.SegCt == 1) {
@@ -398,8 +405,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             out.blank();
             out.print(QStringLiteral("<n><@>Restraint condition at R1 and R2: ") + cond(1));
             out.blank();
-            out.print(QStringLiteral("Effective length = ") + f1 + QStringLiteral(" = ") +
-                      F(2, s.SegEffLength(1, depth)) + QStringLiteral(" m.<r> [Table 13]"));
+            out.print(QStringLiteral("Effective length = ") + f1 + QStringLiteral(" = ") + segLe(1) +
+                      QStringLiteral(" m.<r> [Table 13]"));
         } else {
             out.blank();
             out.print(QStringLiteral("<n><@>Restraint condition at R1: ") + cond(1));
@@ -409,8 +416,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             a.remove(QLatin1Char(' '));
             b.remove(QLatin1Char(' '));
             out.print(QStringLiteral("Effective length (L<\\>E</>) = (") + a + QStringLiteral(" + ") + b +
-                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(1, depth)) +
-                      QStringLiteral(" m.<r> [Table 13]"));
+                      QStringLiteral(")/2 = ") + segLe(1) + QStringLiteral(" m.<r> [Table 13]"));
         }
     } else {
         QString t = QStringLiteral("Beam is laterally restrained at ");
@@ -430,13 +436,12 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             out.print(QStringLiteral("<n><@>Restraint condition at R1: ") + cond(1));
             out.print(QStringLiteral("Segment 0 - ") + F(2, s.Restraint[1]) +
                       QStringLiteral("m    L<\\>E</> = (") + f1 + QStringLiteral(" + ") + inner +
-                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(1, depth)) +
-                      QStringLiteral("m <r>[Table 13]"));
+                      QStringLiteral(")/2 = ") + segLe(1) + QStringLiteral("m <r>[Table 13]"));
             out.blank();
             out.print(QStringLiteral("<n><@>Restraint condition at R2: ") + cond(2));
             out.print(QStringLiteral("Segment ") + F(2, s.Restraint[ix(s.SegCt - 1)]) +
                       QStringLiteral("m - L    L<\\>E</> = (") + f2 + QStringLiteral(" + ") + inner +
-                      QStringLiteral(")/2 = ") + F(2, s.SegEffLength(s.SegCt, depth)) + QStringLiteral("m"));
+                      QStringLiteral(")/2 = ") + segLe(s.SegCt) + QStringLiteral("m"));
         }
     }
 

@@ -208,6 +208,19 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
          -1, 0, cpLoads},
         {"negative effective length", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("-1"); },
          "Major axis effective length", -1, 0, cpLoads},
+        // 0 or less: no flexural buckling at all (BS 5950-1 Table 22's least is 0.7L).
+        {"effective length 0", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("0"); },
+         "Major axis effective length", -1, 0, cpLoads},
+        {"effective length -0", [](ColumnEditModel& m) { m.Fields().LeyXP = QStringLiteral("-0"); },
+         "Minor axis effective length", -1, 0, cpLoads},
+        {"effective length 0L", [](ColumnEditModel& m) { m.Fields().LexXP = QStringLiteral("0L"); },
+         "Major axis effective length", -1, 0, cpLoads},
+        {"effective length 0L with no length given",
+         [](ColumnEditModel& m) {
+             m.Fields().Length = QStringLiteral("0");
+             m.Fields().LeyXP = QStringLiteral("0L");
+         },
+         "Minor axis effective length", -1, 0, cpLoads},
         {"additional moment beyond 1,000,000 kNm",
          [](ColumnEditModel& m) { m.Fields().MxxXP = QStringLiteral("1000001"); }, "Additional moment Mxx",
          -1, 0, cpLoads},

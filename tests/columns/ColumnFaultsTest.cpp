@@ -217,6 +217,41 @@ TEST_F(ColumnFaultsTest, MissingOrRefusedInputStopsTheCheck)
     }
 }
 
+// An effective length of 0 designed the column with "LEx = 0.00 m", lambda 0 and pcx = py: no
+// flexural buckling about that axis at all. Set on the column (as the editor and the file refuse
+// it), the calculation refuses it too, naming the axis and the reason; a column of no length is
+// named as such instead.
+TEST_F(ColumnFaultsTest, EffectiveLengthOfZeroIsRefused)
+{
+    const struct {
+        float length;
+        const char* major;
+        const char* minor;
+        const char* line;
+    } cases[] = {
+        {3, "0", "L", "Input error in major axis effective length '0': 0 m or less"},
+        {3, "-0", "L", "Input error in major axis effective length '-0 m': 0 m or less"},
+        {3, "L", "0L", "Input error in minor axis effective length '0L': 0 m or less"},
+        {3, "L", "L-3", "Input error in minor axis effective length 'L-3': 0 m or less"},
+        {0, "L", "L", "Column length not yet entered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto col =
+            column("203x203x46 UC", TStlGrade::S275, c.length, c.major, c.minor, {{'A', duDead, "100"}});
+        EXPECT_FALSE(col->Calc(true));
+        EXPECT_TRUE(col->FailModes.contains(fmCannotHandle));
+        EXPECT_TRUE(std::isnan(col->SumStress));
+        EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.line)));
+        EXPECT_TRUE(hasLine(col->DispLines, QString::fromLatin1(c.line)));
+        EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Slenderness")));
+    }
+    // The least factor of BS 5950-1 Table 22 is designed: 0.7 x 3 m = 2.10 m.
+    auto col = column("203x203x46 UC", TStlGrade::S275, 3, "0.7L", "0.7L", {{'A', duDead, "100"}});
+    EXPECT_TRUE(col->Calc(true));
+    EXPECT_NEAR(col->Lex, 2.1f, 1e-5f);
+}
+
 // A negative F/Pc would hide a moment failure.
 TEST_F(ColumnFaultsTest, NetTensionIsNotChecked)
 {

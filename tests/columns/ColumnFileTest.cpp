@@ -348,6 +348,57 @@ TEST_F(ColumnFile, AdditionalMomentOfNoNumberIsRefusedAndSavedAsRead)
     }
 }
 
+// An effective length of 0 or less designed the column with no flexural buckling about that axis
+// (LEx = 0.00 m, pcx = py). It is refused by name as an empty one is (the column is not designed)
+// and saved back as read; BS 5950-1 Table 22's least factor is 0.7L, so 0.7L is taken.
+TEST_F(ColumnFile, EffectiveLengthOfZeroOrLessIsRefusedAndSavedAsRead)
+{
+    const struct {
+        const char* key;
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"aex", "0", true},     {"aex", "-0", true},    {"aey", "0L", true},
+        {"aey", "-0.5L", true}, {"aex", "0.0 m", true}, {"aex", "0.7L", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        items.ZapItems();
+        const QString key = QString::fromLatin1(c.key);
+        const QString value = QString::fromLatin1(c.value);
+        const QString line = key +
+                             (key == QLatin1String("aex") ? QStringLiteral(" [eff length x]=")
+                                                          : QStringLiteral(" [eff length y]=")) +
+                             value;
+        QStringList lines{QStringLiteral("Item 1=A column: effective length"),
+                          QStringLiteral("az"),
+                          QStringLiteral("aln [load name]=Axial"),
+                          QStringLiteral("ald [dead]=100"),
+                          QStringLiteral("alo [offset]="),
+                          QStringLiteral("alp [position]=A"),
+                          QStringLiteral("alb [length]=3.000"),
+                          key == QLatin1String("aex") ? line : QStringLiteral("aex [eff length x]=1.0L"),
+                          key == QLatin1String("aey") ? line : QStringLiteral("aey [eff length y]=1.0L"),
+                          QStringLiteral("ac [recalc now]")};
+        readLines(lines);
+        ASSERT_EQ(items.ItemCount(), 1);
+        TVTStanchion& col = *column(0);
+        col.Refresh(0);
+        const TCalcItem::RefusedValue* r = col.RefusedValueOf(key);
+        EXPECT_EQ(r != nullptr, c.refused);
+        EXPECT_EQ(col.MemberFails(), c.refused);
+        if (r) {
+            EXPECT_EQ(r->text, value);
+            EXPECT_TRUE(r->why.contains(QStringLiteral("0 m or less"))) << r->why.toStdString();
+            EXPECT_TRUE(r->why.contains(QStringLiteral("0.7L"))) << r->why.toStdString();
+            EXPECT_FALSE(col.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Slenderness")));
+        }
+        QStringList ts;
+        col.AddSaveLines(ts);
+        EXPECT_TRUE(ts.contains(line)) << ts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A key the column does not know is left to the project-file reader, not swallowed.
 TEST_F(ColumnFile, UnknownKeyIsLeftToTheReader)
 {
@@ -387,7 +438,8 @@ TEST_F(ColumnFile, UnknownSectionIsRefusedByNameOnceAfterTheReadAndSavedAsRead)
     EXPECT_TRUE(shown.contains(QStringLiteral("is not in the section tables"))) << qPrintable(shown);
     QStringList saved;
     column(0)->AddSaveLines(saved);
-    EXPECT_TRUE(saved.contains(QStringLiteral("an [user size]=999x999x999 UC"))) << qPrintable(saved.join('\n'));
+    EXPECT_TRUE(saved.contains(QStringLiteral("an [user size]=999x999x999 UC")))
+        << qPrintable(saved.join('\n'));
 }
 
 // A section index that names no loaded section: caption and project-manager line say so, the

@@ -200,6 +200,32 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
         EXPECT_EQ(l.got, l.expected) << qPrintable(l.got);
 }
 
+// A load at a face prints with the digits from which its moment follows: among loads of hundreds
+// of kN the table printed loads in whole kN ("15 21 100 3.72": 21 x 0.1788 = 3.75). By hand,
+// 203x203x46 UC (D = 203.2 mm), a dead load of 14.857 kN at face 1, 100 mm off it: factored
+// 1.4 x 14.857 = 20.80 kN at e = 100 + 203.2/2 = 201.6 mm: M = 20.80 x 0.2016 = 4.19 kNm; printed
+// "21" it would give 4.23. With the 500 kN axial load the table's own digits are whole kN.
+TEST_F(ColumnSheetTest, AFaceLoadPrintsTheDigitsItsMomentIsWorkedFrom)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L",
+                      {{'A', duDead, "500"}, {'1', duDead, "14.857", "100"}});
+    col->Calc(true);
+    const QStringList lines = plain(col->PrintLines);
+    QString row;
+    for (const QString& l : lines)
+        if (l.simplified().startsWith(QStringLiteral("1 D")))
+            row = l.simplified();
+    ASSERT_FALSE(row.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(row.contains(QStringLiteral(" 20.8 "))) << qPrintable(row);
+    EXPECT_TRUE(row.contains(QStringLiteral(" 4.19"))) << qPrintable(row);
+    // The axial load takes the same digits: one column, one format.
+    QString axial;
+    for (const QString& l : lines)
+        if (l.simplified().startsWith(QStringLiteral("A D")))
+            axial = l.simplified();
+    EXPECT_TRUE(axial.contains(QStringLiteral("700.0"))) << qPrintable(axial);
+}
+
 // The load at a verdict's edge, found by bisection on the column's dead load, and the sheets a
 // millionth of it either side: the resistance and the load (or the sum of the stress ratios and 1)
 // read apart, and the verdict follows from them.

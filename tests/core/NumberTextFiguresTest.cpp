@@ -136,6 +136,29 @@ TEST(VerdictTieNote, SaysWhichSideADemandAlikeToTheLastDigitTakes)
               " (the same to the last digit printed; the demand is the larger, so it fails)");
 }
 
+// A least reaction checked against 0 (at 0 or less the support must hold the beam down) reads on
+// its own side of 0: it printed "0.00" both as 0.003 (OK) and as -0.003 (flagged).
+TEST(EdgeOfZeroText, ReadsOnItsOwnSideOfZero)
+{
+    const struct {
+        double v;
+        int decimals;
+        const char* text;
+    } rows[] = {
+        {0.003, 2, "0.003"},
+        {-0.003, 2, "-0.003"},
+        {0.0004, 2, "0.0004"},
+        {-0.00004, 2, "-0.00004"},
+        {12.345, 2, "12.35"}, // reads apart from 0 with its own digits
+        {-9.15, 2, "-9.15"},
+        {0.0, 2, "0.00"}, // the edge itself
+        {2e-9, 2, "0.000000 (above 0 by less than the last digit printed)"},
+        {-2e-9, 2, "-0.000000 (below 0 by less than the last digit printed)"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(EdgeOfZeroText(r.v, r.decimals), QString::fromLatin1(r.text)) << r.v;
+}
+
 TEST(VerdictFiguresUpTo, TheSharesFiguresReadApartAsPrinted)
 {
     const VerdictFigureDecimals away = VerdictFiguresUpTo(258.39005, 0, 344.52, 0, 0.75, 6);

@@ -545,7 +545,7 @@ TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
 {
     const BearingCase cases[] = {
         // The strongest masonry taken (19.9 N/mm2) under 4,000 kN/m: R2 = 14,000 kN factored fits a
-        // 3,300 mm plate about 0.8 m thick.
+        // 3,300 mm plate, which would be about 0.8 m thick: beyond Table 9, not designed.
         {"a plate thicker than 500 mm",
          {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=4000")},
           {QStringLiteral("bb2s [masonry strength]="), QStringLiteral("bb2s [masonry strength]=19.9")}},
@@ -563,6 +563,17 @@ TEST_F(HostileProject, ThickPlatesAndHighPadstonesWithinTheLengthsTakenReadBack)
         ASSERT_NE(steel, nullptr);
         for (const char* line : c.shown)
             EXPECT_TRUE(plain.join(QChar('\n')).contains(QLatin1String(line))) << line;
+        // A plate thicker than 150 mm has no design strength in BS 5950-1 Table 9: not designed,
+        // saying why; the project still reads back whole.
+        if (QByteArray(c.what).contains("plate")) {
+            EXPECT_TRUE(plain.join(QChar('\n'))
+                            .contains(QStringLiteral("thicker than the thickest bearing plate "
+                                                     "taken (150 mm")))
+                << qPrintable(plain.join('\n'));
+            ExpectFiniteNumbers(plain, c.what);
+            expectSavedBeam6ReadsBackWhole();
+            continue;
+        }
         // (The other end may still fail on its length; neither end fails on its height.)
         EXPECT_FALSE(plain.join(QChar('\n')).contains(QStringLiteral("thicker than the thickest plate")) ||
                      plain.join(QChar('\n')).contains(QStringLiteral("higher than the highest padstone")))

@@ -289,6 +289,9 @@ TEST_P(NumberFormsOfAField, EachFormIsReadOrRefusedAsItsEditorDoes)
         // A deflection limit is more than 0.
         if (reason.isEmpty() && fd.field == Field::DeflectionLimit && c.value == 0)
             reason = QStringLiteral("must be more than 0");
+        // A column's effective length of 0 would take away its flexural buckling.
+        if (reason.isEmpty() && fd.field == Field::ColumnEffLength && c.value == 0)
+            reason = QStringLiteral("0 m or less");
 
         // The project file (Windows-1252, which cannot hold every text: the editor alone then).
         ASSERT_TRUE(c.fileHolds ? openWith(fd.item, line, key + form) : open(kFixture)) << qPrintable(what);

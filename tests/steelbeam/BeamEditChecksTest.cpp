@@ -304,21 +304,26 @@ const FieldCase kCheckCases[] = {
     {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "more than"},
     {"bearing width beyond 5 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 5001; }, 2, "R2.Wid", "5000 mm"},
     {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "less than 0"},
-    // A length below the beam's overall width is raised to it by the calculation: refused, naming it.
-    {"bearing length under the beam's width",
+    // A length below the beam's overall width is taken as the project file takes it: the calculation
+    // lays it out at that width and says so with both (one rule for a typed length).
+    {"bearing length under the beam's width taken",
      [](S&, B& b, O&, P&) {
          b.End[0].LenMin = 178;
          b.End[0].Len = 150;
      },
-     2, "R1.Len", "less than 178 mm, the overall width of the beam"},
+     2, "", ""},
+    {"bearing length beyond 5 m", [](S&, B& b, O&, P&) { b.End[0].Len = 5001; }, 2, "R1.Len", "5000 mm"},
     {"bearing length 0 (the least length) taken",
      [](S&, B& b, O&, P&) {
          b.End[0].LenMin = 178;
          b.End[0].Len = 0;
      },
      2, "", ""},
-    {"bearing width under 25 mm (set to 100 by the calculation)", [](S&, B& b, O&, P&) { b.End[1].Wid = 10; },
-     2, "R2.Wid", "less than 25 mm"},
+    // A width below 25 mm is laid out by the calculation (100 mm, or the web's stiff bearing), as
+    // the project file's is.
+    {"bearing width under 25 mm (laid out by the calculation) taken",
+     [](S&, B& b, O&, P&) { b.End[1].Wid = 10; }, 2, "", ""},
+    {"bearing width negative", [](S&, B& b, O&, P&) { b.End[1].Wid = -5; }, 2, "R2.Wid", "less than 0"},
     {"masonry 0 (set to 0.7 by the calculation)", [](S&, B& b, O&, P&) { b.End[0].Masonry = 0; }, 2,
      "R1.Masonry", "less than 0.01 N/mm2"},
     {"masonry 20 N/mm2 (as the project file takes it) taken", [](S&, B& b, O&, P&) { b.End[0].Masonry = 20; },
@@ -545,7 +550,7 @@ std::vector<NumberField> numberFields()
         const QString r = QStringLiteral("R%1 ").arg(end);
         out.push_back(
             {2, BearingKey(end, "Masonry"), 0.01, 20, false, r + QStringLiteral("masonry strength")});
-        out.push_back({2, BearingKey(end, "Wid"), 25, 5000, true, r + QStringLiteral("bearing width")});
+        out.push_back({2, BearingKey(end, "Wid"), 0, 5000, true, r + QStringLiteral("bearing width")});
         out.push_back({2, BearingKey(end, "Len"), 0, 5000, true, r + QStringLiteral("bearing length")});
         out.push_back({2, BearingKey(end, "Plate"), 0, 5000, true, r + QStringLiteral("padstone height")});
     }

@@ -212,7 +212,7 @@ TEST_F(BeamEditRefusal, ClosingWithARefusedPageKeepsTheEditor)
     prompts.shown.clear();
     EXPECT_FALSE(model.CloseQuery());
     EXPECT_TRUE(shownDialog(QStringLiteral(
-        "Invalid value entered. R1 bearing width \"abc\": not a number (allowed: 25 to 5000 mm)")));
+        "Invalid value entered. R1 bearing width \"abc\": not a number (allowed: 0 to 5000 mm)")));
     EXPECT_EQ(model.LastRefusal().key, QStringLiteral("R1.Wid"));
     EXPECT_TRUE(model.Changed(bpBearings));
     EXPECT_EQ(model.Bearings().Typed.value(BearingKey(1, "Wid")), QStringLiteral("abc"));

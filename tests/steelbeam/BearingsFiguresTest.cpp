@@ -158,7 +158,7 @@ const BearingCase kBearingCases[] = {
          PutPadstone(d, 0, 440, 100, 0, 0.7f);
      },
      {"Required bearing length = "}},
-    {"a plate 760 mm thick: 4,200 kN at 10 N/mm2, c = 2,080 mm",
+    {"a plate that would be 760 mm thick (not designed beyond 150 mm): 4,200 kN at 10 N/mm2, c = 2,080 mm",
      [](test::FakeBeam& b, TBearingData& d) {
          b.dead1 = 3000.0f;
          b.live1 = 0.0f;
@@ -209,7 +209,8 @@ TEST_F(BearingsFiguresTest, SmallStressesKeepTheirDigits)
                 return MarkupToPlainText(l);
         return QString();
     };
-    EXPECT_EQ(line(kStress), QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.0081 "
+    // The stress as the plate lines use it (3200/396000 = 0.0080808), in its own line too.
+    EXPECT_EQ(line(kStress), QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.00808 "
                                             "N/mm\u00B2 OK"));
     EXPECT_EQ(line(kPlateT),
               QStringLiteral("Required plate thickness = \u221A(3 x 0.00808 x 429.7 x 429.7/275) = "
@@ -354,6 +355,49 @@ TEST_F(BearingsFiguresTest, AnEndThatCanLiftSaysSo)
         QStringLiteral("N.B. Least factored reaction (uplift check) = -5.20 kN: <e>the end can lift<-> - "
                        "hold-down required (not designed)")))
         << qPrintable(alone.PrintLines.join(QLatin1Char('\n')));
+}
+
+// The least load on a bearing reads on its own side of 0, the edge of the uplift check: a least
+// reaction of -0.003 kN printed "-0.00" (and one of +0.003 "0.00", which is not flagged). By hand:
+// -0.003 + 0 = -0.003; -0.0052 + 0.002 (additional dead x 1.0) = -0.0032, printed -0.003 from
+// figures -0.005 + 0.002.
+TEST_F(BearingsFiguresTest, TheLeastLoadReadsOnItsSideOfZero)
+{
+    const struct {
+        float least;      // kN, the least factored reaction
+        const char* dead; // additional dead load
+        const char* line; // empty: not flagged
+    } rows[] = {
+        {-0.003f, "0",
+         "N.B. Least factored reaction (uplift check) = -0.003 kN: <e>the end can lift<-> - hold-down "
+         "required (not designed)"},
+        {-0.0052f, "0.002",
+         "N.B. Least factored load on bearing (uplift check) = -0.005 + 0.002 = -0.003 kN: <e>the end can "
+         "lift<-> - hold-down required (not designed)"},
+        {0.003f, "0", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.least);
+        beam.rhCant = 1.5f;
+        const float least = r.least;
+        link.setHandler(Msg::wmGetBeamR1FactMin, [least](MsgParam w, MsgParam) -> MsgResult {
+            return w == kItem ? FloatResult(least) : 0;
+        });
+        TBearings b(btSteel, kItem);
+        PutPadstone(b.Data, 0, 440, 215, 0, 0.7f);
+        b.Data.IncAddLoad[0] = std::string(r.dead) != "0";
+        b.Data.AddLoadDesc[0] = QStringLiteral("Wall");
+        b.Data.AddLoadDeadXP[0] = QString::fromLatin1(r.dead);
+        b.Data.AddLoadLiveXP[0] = QStringLiteral("0");
+        b.Redo();
+        const QString all = b.PrintLines.join(QLatin1Char('\n'));
+        if (*r.line) {
+            EXPECT_TRUE(b.PrintLines.contains(QString::fromLatin1(r.line))) << qPrintable(all);
+            CheckFormulas(b.PrintLines, "least load");
+        } else {
+            EXPECT_FALSE(all.contains(QStringLiteral("uplift check"))) << qPrintable(all);
+        }
+    }
 }
 
 // The local design strength line of every kind of masonry the codes describe (BS 5628-1:2005

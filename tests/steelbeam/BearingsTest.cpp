@@ -114,10 +114,13 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
                            QStringLiteral("Plate thickness: typed 0 mm, 15 mm used: the least standard "
                                           "thickness that carries the plate's bending")}));
     EXPECT_TRUE(prompts.shown.empty());
+    // The stress and the projection printed alike in every line, with the digits the thickness and
+    // bending lines need: 0.797 and 154.7 ((350 - 40.6)/2 = 154.7).
     EXPECT_TRUE(printHas(
-        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.80 N/mm<2> OK")));
+        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.797 N/mm<2> OK")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_TRUE(printHas(
-        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
+        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 154.7mm")));
     // The stress and the projection as the lines above print them would give 14.5 mm and 256 N/mm2
     // (0.80 x 155 x 77.5/37.5 = 256.3): these lines print them with the digits their results need.
     EXPECT_TRUE(printHas(
@@ -225,10 +228,20 @@ TEST_F(BearingsTest, WorstFactoredReactionIsTheForceOnTheBearing)
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<h><c>- Bearings -")));
     EXPECT_EQ(bearings.Data.ReqdLen[0], 482); // 33730/70 = 481.9
 
-    // Equal within 0.005 kN: the split form.
+    // Above the formula's by 0.004 kN: the formula does not give it (31.4666 + 0.004 = 31.4706), so
+    // the worst case's (before, "1.4 x 13.33 + 1.6 x 8.00 = 31.5" was printed within 0.005 kN of it),
+    // to the digits its stress line needs.
     beam.worst1 = 1.4f * 13.3333f + 1.6f * 8.0f + 0.004f;
     bearings.Redo();
-    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.33 + 1.6 x 8.00 = 31.5 kN")));
+    EXPECT_TRUE(printHas(QStringLiteral("Worst case factored reaction = 31.47 kN")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
+    EXPECT_FALSE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.33 + 1.6 x 8.00 = 31.5 kN")));
+    // The formula's own: the split form (to the digits the stress worked from it needs, as the
+    // stress line prints it: 1.4 x 13.333 + 1.6 x 8.00 = 31.466 -> 31.47).
+    beam.worst1 = 1.4f * 13.3333f + 1.6f * 8.0f;
+    bearings.Redo();
+    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.333 + 1.6 x 8.00 = 31.47 kN")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
 }
 
 TEST_F(BearingsTest, AdditionalLoads)
@@ -249,7 +262,9 @@ TEST_F(BearingsTest, AdditionalLoads)
                                 "no D or L given, taken as #3R1D, the dead reaction of item 3 (the "
                                 "load's duration))")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.0 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
-    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 70.00 = 130 kN")));
+    // The reaction as its own line prints it ("... = 60.0 kN"): one value, one print.
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 70.00 = 130 kN")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     // 130000/(100 x 0.7) = 1857 mm -> 1900 mm
     EXPECT_EQ(bearings.Data.UsedLen[0], 1900);
 
@@ -346,7 +361,8 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
         "1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support, which lifts this one, "
         "at 1.0)")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
-    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 22.80 = 82.8 kN")));
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 22.80 = 82.8 kN")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
 
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#3R1L");
     bearings.Redo();
@@ -618,6 +634,147 @@ TEST_F(BearingsTest, NoLengthWithinTheLimitIsNotALayout)
     EXPECT_EQ(bearings.Data.BearLen[0], 0);
 }
 
+// A plate is laid out in the standard thicknesses within BS 5950-1 Table 9 (5 to 50 mm, then 10 mm
+// steps to 150 mm); one that needs more, or is typed thicker, has no design strength there and is
+// not designed, saying why (before: any whole millimetre above 50 mm, and p_y = 225 past 150 mm).
+// By hand, 305x165x40 UB (b1 = 40.64 mm), plates 215 wide on typed masonry of 0.7 N/mm2, sized from
+// 0: length = least of 1000 F/(215 x 0.7) on the 50 mm steps above 230 mm; f = 1000 F/(L x 215);
+// c = (L - 40.64)/2; m = f c^2/2; T the least standard thickness with 6 m/T^2 <= p_y(T).
+//   250 kN: 1661.1 -> 1700; f = 0.6840; c = 829.68; m = 235,420; 70 mm: 288.3 > 245;
+//           80 mm: 220.7 <= 245 (63 < t <= 80) -> 80 mm (the next whole mm would have been 76).
+//   400 kN: 2657.8 -> 2700; f = 0.6891; c = 1329.68; m = 609,147; 120 mm: 253.8 > 225;
+//           130 mm: 216.3 <= 225 (100 < t <= 150) -> 130 mm.
+//   600 kN: 3986.7 -> 4000; f = 0.6977; c = 1979.68; m = 1,367,133; 150 mm: 364.6 > 225:
+//           sqrt(6m/225) = 190.9 mm (printed 191), thicker than any within Table 9 -> not designed.
+TEST_F(BearingsTest, PlateThicknessesStayWithinTable9)
+{
+    const struct {
+        float load; // kN, the worst factored reaction
+        int typedT; // mm
+        int length; // mm laid out
+        int T;      // mm; 0: not designed
+    } rows[] = {
+        {250.0f, 0, 1700, 80},    {400.0f, 0, 2700, 130}, {600.0f, 0, 4000, 0},
+        {250.0f, 200, 1700, 0}, // typed beyond Table 9: not designed, even though it would carry
+        {250.0f, 150, 1700, 150},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.load) + " kN, typed " + std::to_string(r.typedT) + " mm");
+        beam.worst1 = r.load;
+        plate(1, 0, 215, r.typedT);
+        bearings.Data.MasonryStress[0] = 0.7f;
+        bearings.Redo();
+        const TBearingData& d = bearings.Data;
+        EXPECT_EQ(d.NotDesigned[0], r.T == 0);
+        EXPECT_EQ(bearings.fOK, r.T != 0);
+        if (r.T != 0) {
+            EXPECT_EQ(d.UsedLen[0], r.length);
+            EXPECT_EQ(d.UsedHt[0], r.T);
+            EXPECT_LE(r.T, 150);
+            continue;
+        }
+        EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("S275 bearing plate - not designed"));
+        const QString all = bearings.PrintLines.join(u'\n');
+        EXPECT_TRUE(
+            all.contains(QStringLiteral("the thickest BS 5950-1 Table 9 gives a design strength for")))
+            << qPrintable(all);
+        if (r.typedT > 0) {
+            EXPECT_TRUE(all.contains(QStringLiteral("Bearing plate thickness 200 mm: thicker than 150 mm")))
+                << qPrintable(all);
+        } else {
+            EXPECT_TRUE(all.contains(
+                QStringLiteral("= 191 mm: thicker than the thickest bearing plate taken (150 mm")))
+                << qPrintable(all);
+        }
+    }
+}
+
+// The limit line shows which side of 5000 mm the length needed lies on, with the digits that show
+// it. By hand, 100 mm wide on 0.7 N/mm2: 350.021 kN needs 350021/70 = 5000.3 mm ("5000" before,
+// beside "(5000 mm)"); 350 kN needs 5000 mm to the float the check compares (its stress at 5000 mm,
+// 0.7, is within the strength) and is laid out at 5000 mm.
+TEST_F(BearingsTest, TheLimitLineSaysWhichSideOfTheLimit)
+{
+    beam.worst1 = 350.021f;
+    padstone(1, 0, 100, 0, true);
+    bearings.Data.MasonryStress[0] = 0.7f;
+    bearings.Redo();
+    EXPECT_FALSE(bearings.fOK);
+    EXPECT_TRUE(printHas(QStringLiteral("Required bearing length = 350.02 x 1000/(100 x 0.70) = 5000.3 mm: "
+                                        "longer than the longest bearing taken (5000 mm) - not designed "
+                                        "<e>FAIL<->")))
+        << qPrintable(bearings.PrintLines.join(u'\n'));
+    // The reaction prints as the limit line works it.
+    EXPECT_TRUE(printHas(QStringLiteral("Worst case factored reaction = 350.02 kN")));
+
+    beam.worst1 = 350.0f;
+    padstone(1, 0, 100, 0, true);
+    bearings.Redo();
+    EXPECT_TRUE(bearings.fOK);
+    EXPECT_EQ(bearings.Data.UsedLen[0], 5000);
+}
+
+// One value prints alike wherever it stands: the reaction in its own line and in the total, the
+// total in its line and in the stress worked from it. By hand: 1.4 x 30 + 1.6 x 24.075 = 80.52 kN;
+// additional 10 x 1.4 + 5 x 1.6 = 22.00 kN; total 102.52 kN. Where the stress needs the total to a
+// tenth (102.52 x 1000/(1500 x 100) = 0.6835 prints 0.68, but 103 x 1000/150000 = 0.687 would print
+// 0.69), the total line gives it to a tenth too: "80.5 + 22.00 = 102.5 kN" and "102.5 x 1000/..."
+// (before: "80.52 + 22.00 = 103 kN" then "102.5 x 1000/...", and "80.5" in the reaction's own line).
+// A reaction taken from another pattern that the formula 1.4 D + 1.6 L does not give (11.68 from
+// 1.4 x 4.99408 + 1.6 x 2.92466 = 11.6712) is printed as the worst case's, not as that formula's.
+TEST_F(BearingsTest, OneValuePrintsAlikeInEveryLine)
+{
+    const struct {
+        float dead, live, worst; // kN; worst NaN: 1.4 dead + 1.6 live
+        int len;                 // mm typed
+        float fm;                // N/mm2
+    } rows[] = {
+        {30.0f, 24.075f, std::nanf(""), 1250, 0.9f}, {30.0f, 24.075f, std::nanf(""), 215, 0.7f},
+        {30.0f, 24.075f, std::nanf(""), 2000, 0.3f}, {4.99408f, 2.92466f, 11.68f, 440, 0.7f},
+        {123.4f, 56.7f, std::nanf(""), 1100, 1.2f},
+    };
+    // The line that starts with `start`: its first figure, and the figure after its last " = ".
+    const auto lineOf = [this](const QString& start) {
+        for (const QString& l : bearings.PrintLines)
+            if (l.startsWith(start))
+                return l;
+        return QString();
+    };
+    const auto first = [&](const QString& start) {
+        return lineOf(start).mid(start.size()).section(QLatin1Char(' '), 0, 0);
+    };
+    const auto last = [&](const QString& start) {
+        return lineOf(start).section(QStringLiteral(" = "), -1).section(QLatin1Char(' '), 0, 0);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.dead) + " + " + std::to_string(r.live) + ", " + std::to_string(r.len));
+        beam.dead1 = r.dead;
+        beam.live1 = r.live;
+        beam.worst1 = r.worst;
+        padstone(1, r.len, 100, 500, true);
+        bearings.Data.MasonryStress[0] = r.fm;
+        bearings.Data.IncAddLoad[0] = true;
+        bearings.Data.AddLoadDesc[0] = QStringLiteral("Wall");
+        bearings.Data.AddLoadDeadXP[0] = QStringLiteral("10");
+        bearings.Data.AddLoadLiveXP[0] = QStringLiteral("5");
+        bearings.Redo();
+        const QString all = bearings.PrintLines.join(u'\n');
+        const bool worst = !std::isnan(r.worst);
+        const QString reaction = last(worst ? QStringLiteral("Worst case factored reaction = ")
+                                            : QStringLiteral("Factored reaction = "));
+        const QString totalLine = QStringLiteral("Total factored load on bearing = ");
+        ASSERT_FALSE(reaction.isEmpty()) << qPrintable(all);
+        EXPECT_EQ(reaction, first(totalLine)) << qPrintable(all);
+        // The total at the end of its line and at the head of the stress worked from it.
+        ASSERT_FALSE(last(totalLine).isEmpty()) << qPrintable(all);
+        EXPECT_EQ(last(totalLine), first(QStringLiteral("Factored stress under padstone = ")))
+            << qPrintable(all);
+        if (worst) {
+            EXPECT_FALSE(all.contains(QStringLiteral("1.4 x 4.99"))) << qPrintable(all);
+        }
+    }
+}
+
 // A length the program lays out passes the stress check it then makes: the needed length just
 // above a step (by two parts in a million) is taken at the next step, never rounded down to the
 // step it misses. Before, the needed length was rounded to the nearest millimetre and then to its
@@ -676,6 +833,20 @@ TEST_F(BearingsTest, LaidOutLengthPassesItsStressCheckAtEveryStep)
                 bearings.Data.MasonryStress[0] = fm;
                 bearings.Redo();
                 const TBearingData& d = bearings.Data;
+                // A plate whose bending even 150 mm does not carry (6 m/150^2 > 225, BS 5950-1 Table
+                // 9's thickest) is not designed, saying why: strong masonry under long plates.
+                if (isPlate) {
+                    const float f = stressOf(load, expected, r.width);
+                    const float c = (static_cast<float>(expected) - 40.64f) / 2.0f;
+                    const double m = static_cast<double>(f) * c * c / 2.0;
+                    if (6.0 * m / (150.0 * 150.0) > 225.0 * (1 + 1e-5)) {
+                        EXPECT_TRUE(d.NotDesigned[0]);
+                        EXPECT_FALSE(bearings.fOK);
+                        EXPECT_TRUE(bearings.PrintLines.join(u'\n').contains(
+                            QStringLiteral(": thicker than the thickest bearing plate taken (150 mm")));
+                        continue;
+                    }
+                }
                 EXPECT_EQ(d.ReqdLen[0], step + 1);
                 EXPECT_EQ(d.UsedLen[0], expected) << (isPlate ? "plate" : "padstone");
                 EXPECT_LE(stressOf(load, d.UsedLen[0], r.width), fm);
@@ -700,10 +871,13 @@ TEST_F(BearingsTest, LaidOutLengthPassesItsStressCheckAtEveryStep)
                     const double m = static_cast<double>(f) * c * c / 2.0;
                     const int T = d.UsedHt[0];
                     EXPECT_LE(6.0 * m / (double(T) * T), SteelFy(TStlGrade::S275, float(T)) * (1 + 1e-5));
-                    static constexpr int kPlates[] = {5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
+                    // The standard thicknesses: 5 to 50 mm, then 10 mm steps to 150 mm (the
+                    // thickest BS 5950-1 Table 9 gives p_y for).
+                    static constexpr int kPlates[] = {5,  6,  8,  10, 15,  20,  25,  30,  40,  50,
+                                                      60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
                     const auto* at = std::find(std::begin(kPlates), std::end(kPlates), T);
-                    const int thinner = T > 50 ? T - 1 : at == std::begin(kPlates) ? 0 : *(at - 1);
-                    ASSERT_TRUE(T > 50 || at != std::end(kPlates)) << T;
+                    ASSERT_TRUE(at != std::end(kPlates)) << T;
+                    const int thinner = at == std::begin(kPlates) ? 0 : *(at - 1);
                     if (thinner > 0) {
                         EXPECT_GT(6.0 * m / (double(thinner) * thinner),
                                   SteelFy(TStlGrade::S275, float(thinner)) * (1 - 1e-5))

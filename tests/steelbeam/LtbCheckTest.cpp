@@ -271,6 +271,20 @@ TEST(SpanBucklingTest, EqualRatiosTheFirstSegmentIsCritical)
     EXPECT_EQ(h.seg.CritSeg, 1);
 }
 
+// One value prints alike: 0.85L of a 3.5 m span (Table 13, both ends code 4) is 2.975 m, which its
+// slenderness needs (297.5/4.12 = 72.2; 2.97 would give 72.1): the Table 13 line printed 2.97 m and
+// the slenderness working 2.975 m on one sheet.
+TEST(SpanBucklingTest, TheEffectiveLengthPrintsAlikeInEveryLine)
+{
+    LtbHarness h(test::k457x191x67);
+    test::UdlSpan(h.loads, 3.5, 8, 12);
+    h.prepare(Unrestrained(4, 4));
+    h.span(true);
+    EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 0.85L = 2.975 m.<r> [Table 13]")));
+    // Nowhere 2.97 m: every line that prints it prints 2.975.
+    EXPECT_TRUE(h.printedStarting(QStringLiteral("Effective length = 0.85L = 2.97 m")).isEmpty());
+}
+
 TEST(SpanBucklingTest, DestabilisingEndSegmentsReadFactorPlus1_2L)
 {
     LtbHarness h(test::k457x191x67);

@@ -144,9 +144,10 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     aseLength_ = new QLineEdit(page);
     aseLength_->setObjectName(QStringLiteral("aseLength"));
     aseLength_->setFixedWidth(64);
-    const QStringList effChoices = {QStringLiteral("0"),     QStringLiteral("0.5L"), QStringLiteral("0.7L"),
-                                    QStringLiteral("0.85L"), QStringLiteral("1.0L"), QStringLiteral("1.2L"),
-                                    QStringLiteral("1.5L"),  QStringLiteral("2.0L")};
+    // No "0": an effective length of 0 is refused (a column that never buckles).
+    const QStringList effChoices = {QStringLiteral("0.5L"), QStringLiteral("0.7L"), QStringLiteral("0.85L"),
+                                    QStringLiteral("1.0L"), QStringLiteral("1.2L"), QStringLiteral("1.5L"),
+                                    QStringLiteral("2.0L")};
     coLexXP_ = new QComboBox(page);
     coLeyXP_ = new QComboBox(page);
     for (QComboBox* box : {coLexXP_, coLeyXP_}) {

@@ -278,7 +278,6 @@ void TVTBeamEditDlg::fillBearControls()
         c.Masonry->setToolTip(e.MasonryHint);
         paintMasonry(c.Masonry, e.MasonryGreen);
         ShowBoxValue(c.Wid, f.Typed, BearingKey(end, "Wid"), e.Wid);
-        c.Len->setMinimum(e.LenMin);
         ShowBoxValue(c.Len, f.Typed, BearingKey(end, "Len"), e.Len);
         c.Len->setToolTip(e.LenHint);
         c.Unreinf->setChecked(e.Unreinf);
@@ -439,7 +438,7 @@ void TVTBeamEditDlg::BearBoxDoubleClicked(int end, bool plate)
     if (plate)
         c.Plate->setValue(0);
     else
-        c.Len->setValue(c.Len->minimum());
+        c.Len->setValue(model_.Bearings().at(end).LenMin);
     markChanged(bpBearings);
 }
 

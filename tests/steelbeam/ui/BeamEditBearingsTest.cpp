@@ -184,7 +184,10 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
 
     // Double click resets a length box to its minimum (the section width).
     dlg->BearBoxDoubleClicked(1, false);
-    EXPECT_EQ(r1.Len->value(), r1.Len->minimum());
+    EXPECT_EQ(r1.Len->value(), dlg->Model().Bearings().at(1).LenMin);
+    EXPECT_GT(r1.Len->value(), 0);
+    // The box takes a length below it as the project file does (the calculation lays it out).
+    EXPECT_EQ(r1.Len->minimum(), 0);
 
     settleBearings();
     const QString path = QStringLiteral(VANTROSE_BINARY_DIR "/beam-edit-bearings.png");
