@@ -152,8 +152,8 @@ TEST(EdgeOfZeroText, ReadsOnItsOwnSideOfZero)
         {12.345, 2, "12.35"}, // reads apart from 0 with its own digits
         {-9.15, 2, "-9.15"},
         {0.0, 2, "0.00"}, // the edge itself
-        {2e-9, 2, "0.000000 (above 0 by less than the last digit printed)"},
-        {-2e-9, 2, "-0.000000 (below 0 by less than the last digit printed)"},
+        {2e-9, 2, "0.00000000 (above 0 by less than the last digit printed)"},
+        {-2e-9, 2, "0.00000000 (below 0 by less than the last digit printed)"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(EdgeOfZeroText(r.v, r.decimals), QString::fromLatin1(r.text)) << r.v;

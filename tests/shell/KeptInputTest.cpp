@@ -167,15 +167,17 @@ protected:
                 twice << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());
         return twice;
     }
-    // Runs the report tool; its standard output, or a failure.
-    static ::testing::AssertionResult runTool(const QStringList& args, QString& out)
+    // Runs the report tool; its standard output, or a failure. `exitCode`: 0 for a project read
+    // whole, 3 where the read's warning names a value refused.
+    static ::testing::AssertionResult runTool(const QStringList& args, QString& out, int exitCode = 0)
     {
         QProcess run;
         run.start(kTool, args);
         if (!run.waitForFinished(180000))
             return ::testing::AssertionFailure() << "the report tool did not finish";
-        if (run.exitCode() != 0)
-            return ::testing::AssertionFailure() << run.readAllStandardError().constData();
+        if (run.exitCode() != exitCode)
+            return ::testing::AssertionFailure()
+                   << "exit " << run.exitCode() << ": " << run.readAllStandardError().constData();
         out = QString::fromUtf8(run.readAllStandardOutput());
         return ::testing::AssertionSuccess();
     }
@@ -222,13 +224,17 @@ TEST_F(KeptInput, EmptySpanKeepsEveryLoadAndReferenceAsWritten)
     EXPECT_EQ(column(7)->Loads->At(3)->LoadXP(), QStringLiteral("#1R1L"));
     EXPECT_EQ(beam(1)->Loads().Load(0)->TypChar(), QLatin1Char('U'));
 
-    // One notice: the span refused. No item waiting on beam 1 raises a box of its own.
+    // One notice of the span refused besides the read's warning, which lists every value refused on
+    // reading. No item waiting on beam 1 raises a box of its own.
     EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
     EXPECT_EQ(shown(QStringLiteral("Point load data error")), 0);
     EXPECT_EQ(shown(QStringLiteral("B/F load data error")), 0);
     int spanNotices = 0;
     for (const auto& s : prompts.shown)
-        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) ? 1 : 0;
+        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) &&
+                               !s.text.contains(QStringLiteral("does not hold every line of its items"))
+                           ? 1
+                           : 0;
     EXPECT_EQ(spanNotices, 1);
 
     // Saved by the project writer: every item block line for line as read.
@@ -358,7 +364,8 @@ TEST_F(KeptInput, SpanPutBackPrintsWhatTheSamplePrints)
     QString expected, ignored, mendedOut;
     ASSERT_TRUE(runTool({sample}, expected));
     const QString resaved = dir.filePath(QStringLiteral("resaved.vt7"));
-    ASSERT_TRUE(runTool({emptied, QStringLiteral("--save"), resaved}, ignored));
+    // The empty span is named in the read's warning: exit 3.
+    ASSERT_TRUE(runTool({emptied, QStringLiteral("--save"), resaved}, ignored, 3));
     EXPECT_TRUE(ignored.contains(QStringLiteral("reaction #1R1D not available: item 1 is not designed")));
     const QMap<int, QStringList> resavedBlocks = ItemBlocks(Decoded(resaved));
     const QMap<int, QStringList> emptiedBlocks = ItemBlocks(emptySpanSample());
@@ -403,7 +410,8 @@ TEST_F(KeptInput, ColumnWaitsForBeamAndDesignsAgainWhenItIsMended)
     floorDead->SetLd1XP(QStringLiteral("abc"));
     prompts.shown.clear();
     SendToMain(Msg::wmItemChanged, 1);
-    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Load 1 (Floor dead): invalid load expression: not a number"));
+    EXPECT_EQ(failMsg(1),
+              QStringLiteral("Member fails: Load 1 (Floor dead): invalid load expression: not a number"));
     EXPECT_EQ(
         failMsg(7),
         QStringLiteral("Member fails: Load 3 (Beam Grid A R1): reaction #1R1D not available: item 1 is "
@@ -599,7 +607,8 @@ TEST_F(KeptInput, RefusedOwnWeightHeaderAddsNoOwnWeightOfItsOwn)
     EXPECT_EQ(ItemBlocks(Decoded(saved)).value(4), asRead);
 
     // Mended, the beam has the one own weight the file gives.
-    const QString mended = Decoded(saved).replace(QStringLiteral("ld1QD [ow load]"), QStringLiteral("ld1UD [ow load]"));
+    const QString mended =
+        Decoded(saved).replace(QStringLiteral("ld1QD [ow load]"), QStringLiteral("ld1UD [ow load]"));
     ASSERT_TRUE(open(write(QStringLiteral("ow-mended.vt7"), mended)));
     int ownWeights = 0;
     for (int i = 0; i < beam(4)->Loads().Count(); ++i)
@@ -636,19 +645,18 @@ TEST_F(KeptInput, SectionNotInTheTablesIsKeptAsReadAndNothingStandsInForIt)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const QString text = WithItemLine(Decoded(kShipped), r.item, QString::fromLatin1(r.from),
-                                          QString::fromLatin1(r.to));
+        const QString text =
+            WithItemLine(Decoded(kShipped), r.item, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
         ASSERT_FALSE(text.isEmpty());
         ASSERT_TRUE(open(write(QStringLiteral("section.vt7"), text)));
         TBaseItem* item = items.ItemId(r.item);
         ASSERT_NE(item, nullptr);
-        const QString reason = QStringLiteral("the %1 \"%2\"").arg(QString::fromLatin1(r.field),
-                                                                   QString::fromLatin1(r.name));
+        const QString reason =
+            QStringLiteral("the %1 \"%2\"").arg(QString::fromLatin1(r.field), QString::fromLatin1(r.name));
         TBeam* b = beam(r.item);
         const QStringList printed = b ? b->StlBeam()->PrintLines : item->PrintLines;
         const QString report = MarkupLinesToPlainText(printed).join(QLatin1Char('\n'));
-        EXPECT_TRUE(report.contains(QStringLiteral("Input cannot be read: ") + reason))
-            << qPrintable(report);
+        EXPECT_TRUE(report.contains(QStringLiteral("Input cannot be read: ") + reason)) << qPrintable(report);
         EXPECT_TRUE(report.contains(QStringLiteral("is not in the section tables"))) << qPrintable(report);
         EXPECT_FALSE(report.contains(QString::fromLatin1(r.standIn))) << qPrintable(report);
         EXPECT_TRUE(report.contains(QStringLiteral("Member fails: ")));
@@ -658,7 +666,8 @@ TEST_F(KeptInput, SectionNotInTheTablesIsKeptAsReadAndNothingStandsInForIt)
             const QString caption = b ? b->StlBeam()->GetCaption() : item->GetCaption();
             EXPECT_TRUE(caption.contains(QStringLiteral("Not designed"), Qt::CaseInsensitive))
                 << qPrintable(caption);
-            EXPECT_TRUE(item->PrjMgrLine().contains(QStringLiteral("Not designed"))) << qPrintable(item->PrjMgrLine());
+            EXPECT_TRUE(item->PrjMgrLine().contains(QStringLiteral("Not designed")))
+                << qPrintable(item->PrjMgrLine());
         }
 
         const QString saved = dir.filePath(QStringLiteral("section-saved.vt7"));
@@ -696,11 +705,13 @@ TEST_F(KeptInput, ASectionNotInTheTablesIsNeverAppliedAsTheStandIn)
     ASSERT_TRUE(colEd.SetItemId(7));
     colEd.SetChanged();
     colEd.Apply();
-    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("is not in the section tables"))) << qPrintable(failMsg(7));
+    EXPECT_TRUE(failMsg(7).contains(QStringLiteral("is not in the section tables")))
+        << qPrintable(failMsg(7));
     colEd.Fields().Order = TStlOrder::soWeight;
     colEd.SetChanged();
     ASSERT_TRUE(colEd.Apply());
-    EXPECT_FALSE(failMsg(7).contains(QStringLiteral("is not in the section tables"))) << qPrintable(failMsg(7));
+    EXPECT_FALSE(failMsg(7).contains(QStringLiteral("is not in the section tables")))
+        << qPrintable(failMsg(7));
     EXPECT_NE(column(7)->GetStlSecName(), QStringLiteral("Not designed"));
 }
 

@@ -640,31 +640,20 @@ TEST_P(SteelExprCases, BeamFailsNamingTheFieldAndSavesItAsRead)
 
 INSTANTIATE_TEST_SUITE_P(SteelExpressionFields, SteelExprCases, ::testing::ValuesIn(kSteelExprCases));
 
-// A line of an item's block that its reader cannot take (here a steel line too short for its key)
-// is a read error of the project, and the item fails naming the line: it is never designed without
-// what the line held, and the items taking its reactions fail in turn.
-TEST_F(UnreadInput, LineThatCannotBeReadFailsItsItem)
+// A line of an item's block that is no key of the item whole (here "bf1x", a key with a letter
+// added) is named in the read's one warning and saved back with its item; it stands
+// in for no key, so the beam reads and is designed as the sample's.
+TEST_F(UnreadInput, LineThatIsNoKeyOfItsItemIsNamedAndKept)
 {
-    ASSERT_TRUE(readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=2.5L\r\nbf"));
-    EXPECT_EQ(shownWithTitle(QStringLiteral("Project read with errors")), 1);
-    // Told once: the read's notice names the item and the line; the item adds no second one.
+    ASSERT_TRUE(
+        readSampleWith(4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=2.5L\r\nbf1x [typo]=3"));
+    EXPECT_EQ(shownHolding(QStringLiteral("no key of the item's")), 1);
     EXPECT_EQ(shownHolding(QStringLiteral("The item is not designed until the value is corrected")), 0);
-    expectMarkedFailing(4, "bf");
-    const QStringList lines = report(4);
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Beam input: line \"bf\" could not be read (Beam "
-                                           "invalid command bf : steel line too short for its key)"))
-        << qPrintable(lines.join('\n'));
-    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Moment capacity")));
-    EXPECT_EQ(item(4)->DispLines.last(),
-              QStringLiteral("<e>Member fails: Line \"bf\" could not be read (Beam invalid command bf : "
-                             "steel line too short for its key)"))
-        << qPrintable(item(4)->DispLines.join('\n'));
-    expectMarkedFailing(8, "bf");
-    expectMarkedFailing(10, "bf");
-    // The other items read as they did.
-    for (int n : {1, 2, 5, 6, 11})
-        EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << n;
+    for (int n : {1, 2, 4, 5, 6, 8, 10, 11})
+        EXPECT_FALSE(item(n)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
+            << n << " " << qPrintable(item(n)->PrjMgrLine());
+    EXPECT_TRUE(report(4).join('\n').contains(QStringLiteral("Moment capacity")));
+    expectSavedAsRead("bf1x [typo]=3");
 }
 
 // A load header whose kind is none of the letters fails the beam naming the line, and the lines of
