@@ -444,6 +444,25 @@ std::vector<FactoredLoad> UnfactoredLoads(TBeamLoadList& list)
     return out;
 }
 
+// The moments of a curve's pieces inside (lo, hi), given to `consider`: each piece's start (a load's
+// place) and each point of zero shear, where a moment between two loads is greatest or least.
+template <class Consider>
+void ConsiderInside(const SpanCurve& curve, double lo, double hi, std::vector<double>& roots,
+                    Consider&& consider)
+{
+    for (const MomentPiece& p : curve.pieces) {
+        if (p.a > lo && p.a < hi)
+            consider(p.a, p.m);
+        if (p.len <= 0.0 || p.a + p.len <= lo || p.a >= hi)
+            continue;
+        roots.clear();
+        AddRoots(p.a, p.len, p.s, p.q, p.v, roots);
+        for (double x : roots)
+            if (x > lo && x < hi)
+                consider(x, p.momentAt(x));
+    }
+}
+
 } // namespace
 
 // ---- the span moment ------------------------------------------------------------------------------
@@ -575,17 +594,7 @@ TPatternValue TBeamLoadList::SpanExtreme(double a, double b, EnvelopeSide side)
             continue;
         consider(lo, momentAt(lo));
         consider(hi, momentAt(hi));
-        for (const MomentPiece& p : r.curve.pieces) {
-            if (p.a > lo && p.a < hi)
-                consider(p.a, p.m);
-            if (p.len <= 0.0 || p.a + p.len <= lo || p.a >= hi)
-                continue;
-            roots.clear();
-            AddRoots(p.a, p.len, p.s, p.q, p.v, roots);
-            for (double x : roots)
-                if (x > lo && x < hi)
-                    consider(x, p.momentAt(x));
-        }
+        ConsiderInside(r.curve, lo, hi, roots, consider);
     }
     TPatternValue out;
     out.pos = bestX;
@@ -617,17 +626,7 @@ TPatternValue TBeamLoadList::SpanExtremeUnder(const TLoadPattern& pattern, doubl
     };
     consider(b, curve.momentAt(b));
     std::vector<double> roots;
-    for (const MomentPiece& p : curve.pieces) {
-        if (p.a > a && p.a < b)
-            consider(p.a, p.m);
-        if (p.len <= 0.0 || p.a + p.len <= a || p.a >= b)
-            continue;
-        roots.clear();
-        AddRoots(p.a, p.len, p.s, p.q, p.v, roots);
-        for (double x : roots)
-            if (x > a && x < b)
-                consider(x, p.momentAt(x));
-    }
+    ConsiderInside(curve, a, b, roots, consider);
     out.pos = bestX;
     out.value = bestV;
     return out;
