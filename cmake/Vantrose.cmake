@@ -92,6 +92,15 @@ function(vantrose_ui_library name)
   vantrose_add_library(${name} "${ARG_SOURCES}" "${ARG_LIBS};Qt6::Widgets")
 endfunction()
 
+# Gives test `name` its COST from VANTROSE_TEST_COSTS ("name=seconds" entries), when listed there.
+function(vantrose_test_cost name)
+  foreach(entry IN LISTS VANTROSE_TEST_COSTS)
+    if(entry MATCHES "^(.+)=([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL name)
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+endfunction()
+
 # One GoogleTest executable per tests/ folder. APP chooses the application object its main makes:
 # core (QCoreApplication, the default), gui (QGuiApplication: fonts, images) or widgets (QApplication).
 # gui and widgets tests run on the offscreen platform, so no display is needed.
@@ -125,6 +134,7 @@ function(vantrose_test name)
   # own output names any failing case (ctest --output-on-failure).
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  vantrose_test_cost(${name})
 endfunction()
 
 # Runs a test executable made by vantrose_test once more, as the test <name>_<suffix>, on another
@@ -135,6 +145,7 @@ function(vantrose_test_on_platform name suffix platform)
   list(APPEND env "QT_QPA_PLATFORM=${platform}")
   add_test(NAME ${name}_${suffix} COMMAND ${name})
   set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  vantrose_test_cost(${name}_${suffix})
 endfunction()
 
 # Fails the configure when a headless library links Qt6::Widgets, directly or through another library.
