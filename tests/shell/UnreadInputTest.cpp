@@ -1350,7 +1350,11 @@ TEST_F(UnreadInput, PageCodesAreKeptAsReadOrReadBack)
         SCOPED_TRACE(r.bad);
         prompts.shown.clear();
         ASSERT_TRUE(readSampleWith(r.item, r.from, r.bad));
-        EXPECT_EQ(shownHolding(QString::fromLatin1(r.field)), 1);
+        // Told once: the read's warning names the value with its field; no notice of the page's.
+        const QString field = QString::fromLatin1(r.field);
+        const qsizetype quote = field.indexOf(QLatin1Char('"'));
+        EXPECT_EQ(shownHolding(field.mid(quote) + QStringLiteral(": the ") + field.left(quote - 1)), 1);
+        EXPECT_EQ(shownHolding(QStringLiteral("in the project file")), 0);
         EXPECT_TRUE(saved().contains(QString::fromLatin1(r.bad) + QStringLiteral("\r\n")));
     }
 }
