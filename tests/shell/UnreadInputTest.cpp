@@ -633,8 +633,12 @@ TEST_P(SteelExprCases, BeamFailsNamingTheFieldAndSavesItAsRead)
         EXPECT_FALSE(l.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
                      l.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
             << c.what << ": " << qPrintable(l);
-    // One notice for the read, though the "lv" line, the "bc" line and the refresh each stop at it.
-    EXPECT_EQ(shownHolding(QStringLiteral("Item %1: the ").arg(c.item)), 1) << c.what;
+    // Told once, in the read's warning, though the "lv" line, the "bc" line and the refresh each
+    // stop at it; the beam raises no notice of its own.
+    const QString saved = QString::fromLatin1(c.saved);
+    const QString key = saved.left(saved.indexOf(QRegularExpression(QStringLiteral("[ \\[]"))));
+    EXPECT_EQ(shownHolding(QStringLiteral("item %1 \"%2\" ").arg(c.item).arg(key)), 1) << c.what;
+    EXPECT_EQ(shownHolding(QStringLiteral("Item %1: the ").arg(c.item)), 0) << c.what;
     expectSavedAsRead(c.saved);
 }
 
