@@ -18,7 +18,11 @@ corpus (fuzz/corpus/project), each with its counts made to agree so that the rea
   "lj", "l#", "lg", "lp", a text page's and an embedded document's keys) and keys with a letter
   added ("flx", "cehx", "fqq", "cqq", "czz", "cns2", "cl2");
 - texts.vt7: a ";" inside texts (a column load's name, a load's description, a location, notes)
-  and text page lines moved above their page's start line (and a start line moved to the end).
+  and text page lines moved above their page's start line (and a start line moved to the end);
+- refused.vt7: values refused as they are read and saved as the file holds them (a load value
+  longer than its field or over its range, a position beyond its range, "#" texts that bring no
+  reaction forward, a column load and offset in exponent form, an effective length "abc", a
+  masonry strength with a decimal comma).
 
 The seeds are the damaged files the reader's tests read (tests/shell/DamagedSampleTest.cpp).
 Run from anywhere: fuzz/project/make-seeds.py
@@ -175,6 +179,18 @@ def main():
     end = l.index("¯", k)
     l.insert(end, l.pop(k))
     write("texts.vt7", l)
+
+    l = list(sample)
+    in_item(l, 4, "ld2w1 [load]=12", "ld2w1 [load]=1234567890123456789012345678")
+    in_item(l, 4, "ld3w1 [load]=8", "ld3w1 [load]=1000001")
+    in_item(l, 5, "ld4x1 [start pos]=7.5", "ld4x1 [start pos]=-1000.5")
+    in_item(l, 3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#0R2D")
+    in_item(l, 1, "ld1w1 [load]=10", "ld1w1 [load]=#3R1D")
+    in_item(l, 7, "ald [dead]=150", "ald [dead]=1e2")
+    in_item(l, 7, "alo [offset]=100", "alo [offset]=1e9")
+    in_item(l, 4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=abc")
+    in_item(l, 6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825")
+    write("refused.vt7", l)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,9 @@
 #include "project/FileValues.h"
 
 #include "columns/ColumnFormats.h"
+#include "columns/ColumnLoads.h"
 #include "columns/ColumnRanges.h"
+#include "core/NumberForm.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
 #include "core/TextUtils.h"
@@ -44,6 +46,27 @@ QString ExprFromFile(const QString& value, int itemId)
              QStringLiteral("\" cannot be read as a number text; it is kept marked \"?\" for correction");
     NoteReadNotice(a);
     return value.trimmed().startsWith(QLatin1Char('?')) ? value : QStringLiteral("? ") + value;
+}
+
+// A load's value or offset of a form no column takes ("1e2", "5abc") or beyond its physical range:
+// named in the read's warning with the reason the column's sheet gives (the column fails naming it
+// when it is worked out; the text is kept as read). A reference ("#"), a text marked "?" and an
+// empty one are left to their own rules.
+void NoteFormRefused(int itemId, const QString& key, const QString& field, const QString& value,
+                     ColumnQuantity q)
+{
+    if (!ReadingCurrentFormFile())
+        return;
+    const QString t = value.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('?')))
+        return;
+    QString why = NumberFormProblem(t, ColumnNumberForm(q));
+    if (why.isEmpty())
+        if (const std::optional<double> v = PrjFileNumber(t))
+            why = ColumnRangeProblem(q, *v);
+    if (!why.isEmpty())
+        NoteValueRefusedOnRead(itemId, key, value,
+                               QStringLiteral("the ") + field + QStringLiteral(": ") + why);
 }
 
 // A plain number of a column's line within the quantity's physical range; otherwise the value is
@@ -554,11 +577,15 @@ void TBaseStanchion::processLine(const QString& line)
                                 QStringLiteral("is not a load: a value is needed"));
                 if (!fReadPairs.empty())
                     fReadPairs.back().refused += k2;
-            }
+            } else
+                NoteFormRefused(Id(), QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks),
+                                QStringLiteral("value of load %1").arg(fLoadBlocks), v, ColumnQuantity::Load);
             if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad)
                 ld->SetLoadXP(ExprFromFile(v, Id()));
             break;
         case u'o': {
+            NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
+                            QStringLiteral("offset of load %1").arg(fLoadBlocks), v, ColumnQuantity::Offset);
             const QString xp = ExprFromFile(v, Id());
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
                 if (ld)

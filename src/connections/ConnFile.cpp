@@ -164,7 +164,9 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
                                    const QString& why, bool tell)
 {
     const bool first = Data.Refused.empty();
-    if (why != kMissingFromFile)
+    // While a file is read the read's warning names it (and the sheet): no notice of the item's own.
+    const bool noted =
+        why != kMissingFromFile &&
         NoteValueRefusedOnRead(Id(), key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + why);
     for (RefusedValue& r : Data.Refused)
         if (r.key == key) {
@@ -183,7 +185,7 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
                     .arg(key, field));
         return;
     }
-    if (first && tell)
+    if (first && tell && !noted)
         ReadNotice(QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                    QStringLiteral("The %1 \"%2\" in the project file %3. The connection is not checked "
                                   "until the value is corrected.")

@@ -24,6 +24,7 @@ namespace
 const QString kNotReadReason = QStringLiteral("value marked \"?\" is not read: correct it");
 const QString kPositionRangeReason =
     QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
+const QString kBroughtForwardOnPointsOnly = QStringLiteral("# (B/F) only valid for point loads");
 const QString kValueRangeReason =
     QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
 
@@ -127,6 +128,35 @@ void TCustomBeamLoad::SetThruXP(const QString& t)
     }
 }
 
+void TCustomBeamLoad::RefuseTextOnRead(char field, const QString& text, const QString& why)
+{
+    const QString& held = field == '1'   ? fData.Ld1XP
+                          : field == '2' ? fData.Ld2XP
+                          : field == 'f' ? fData.FromXP
+                                         : fData.ThruXP;
+    if (held != text)
+        return;
+    auto& refused = fData.RefusedOnRead;
+    refused.erase(std::remove_if(refused.begin(), refused.end(),
+                                 [field](const TBeamLoadRec::RefusedText& r) { return r.field == field; }),
+                  refused.end());
+    refused.push_back({field, text, why});
+    SetEdited(true);
+}
+
+QString TCustomBeamLoad::RefusedOnReadReason(const QString& fieldText) const
+{
+    const char field = &fieldText == &fData.Ld1XP    ? '1'
+                       : &fieldText == &fData.Ld2XP  ? '2'
+                       : &fieldText == &fData.FromXP ? 'f'
+                       : &fieldText == &fData.ThruXP ? 't'
+                                                     : '\0';
+    for (const TBeamLoadRec::RefusedText& r : fData.RefusedOnRead)
+        if (r.field == field && r.text == fieldText)
+            return r.why;
+    return {};
+}
+
 void TCustomBeamLoad::SetDur(TLoadDur d)
 {
     if (d != fData.Dur) {
@@ -192,6 +222,7 @@ void TCustomBeamLoad::Redo()
 {
     fInRedo = true;
     fEdited = false;
+    fNoReference = false;
     fInvalidReason.clear();
     if (fOwnerList)
         fSpan = fOwnerList->Span();
@@ -211,10 +242,11 @@ void TCustomBeamLoad::Redo()
         fTyp = aUndefined;
         Zero();
     }
+    // A reaction brought forward on a load other than a point load: told, and the load fails with
+    // the reason (EvalValue); the text stays as entered, so the save writes it back unchanged.
     if (fTyp != aPL && fTyp != aUndefined && fData.Ld1XP.startsWith(QLatin1Char('#'))) {
-        fData.Ld1XP.prepend(QLatin1Char('?'));
         LoadTaskMessage(QStringLiteral("Invalid load expression"),
-                        fData.LdName + QStringLiteral(": # (B/F) only valid for point loads"), ItemFooter());
+                        fData.LdName + QStringLiteral(": ") + kBroughtForwardOnPointsOnly, ItemFooter());
     }
     if (fTyp == aPL && BlankText(fData.FromXP) && BlankStartTakesDefault()) {
         fData.FromXP = QStringLiteral("L/2 ?");
@@ -260,6 +292,16 @@ void TCustomBeamLoad::Redo()
 
 double TCustomBeamLoad::EvalValue(QString& xp)
 {
+    // A value refused as the file was read: never evaluated (nothing corrects or rewrites it).
+    if (const QString why = RefusedOnReadReason(xp); !why.isEmpty()) {
+        fInvalidReason = why;
+        return 0.0;
+    }
+    // Only a point load takes a reaction brought forward (EvalPointValue).
+    if (xp.startsWith(QLatin1Char('#'))) {
+        fInvalidReason = kBroughtForwardOnPointsOnly;
+        return 0.0;
+    }
     if (xp.startsWith(QLatin1Char('?'))) {
         // An input the program could not read: taken as 0 without asking again, and said so
         // under the load table, so that it never passes for a load that was counted.
@@ -291,6 +333,10 @@ double TCustomBeamLoad::EvalValue(QString& xp)
 
 double TCustomBeamLoad::EvalPosition(QString& xp, const QString& changedText)
 {
+    if (const QString why = RefusedOnReadReason(xp); !why.isEmpty()) {
+        fInvalidReason = why;
+        return 0.0;
+    }
     const LoadExprResult r = EvaluateLoadText(xp, kLoadPosMaxLength, fSpan);
     if (r.corrected)
         LoadWarning(changedText);
@@ -338,7 +384,9 @@ bool TCustomBeamLoad::RefuseBlankPositions()
 
 void TCustomBeamLoad::SwapPositionsIfReversed()
 {
-    if (fThru < fFrom) {
+    // A position that could not be read has no place to compare: nothing is swapped (the texts
+    // stay in their fields as entered).
+    if (fInvalidReason.isEmpty() && fThru < fFrom) {
         std::swap(fData.FromXP, fData.ThruXP);
         std::swap(fFrom, fThru);
         LoadTaskMessage(QStringLiteral("Invalid load position"),
@@ -381,6 +429,11 @@ bool TCustomBeamLoad::BlankStartTakesDefault()
 void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
 {
     QString& xp = fData.Ld1XP;
+    if (const QString why = RefusedOnReadReason(xp); !why.isEmpty()) {
+        fLd1Val = 0.0;
+        fInvalidReason = why;
+        return;
+    }
     if (xp.startsWith(QLatin1Char('?'))) {
         fLd1Val = 0.0;
         const QString refProblem = MarkedReactionRefProblem(xp);
@@ -407,11 +460,12 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     QString probe = ref;
     const ReactionRefResult r = ReactionRefValue(probe, OwnerId());
     if (!r.ok) {
-        // Not a reference at all: marked for the engineer to correct.
+        // Not a reference at all: told, and the load fails naming why until it is corrected. The
+        // text stays as written (never marked), so the save writes it back unchanged.
         LoadTaskMessage(QStringLiteral("Point load data error"),
                         QStringLiteral("Invalid load expression ") + xp + QStringLiteral(": ") + r.missing,
                         ItemFooter());
-        xp.prepend(QLatin1Char('?'));
+        fNoReference = true;
         fLd1Val = 0.0;
         fInvalidReason = QStringLiteral("not a reaction reference: ") + r.missing;
         return;
@@ -857,7 +911,9 @@ void TCustomBeamLoad::MakeTableTexts()
     fTxt[0] = QString(fData.TypChr);
     fTxt[1] = fData.DurAsRead.value_or(DurCode(fData.Dur)); // a refused duration shows as read
     fTxt[2] = fData.LdName;
-    if (fData.Ld1XP.startsWith(QLatin1Char('#'))) {
+    // A reaction brought forward shows its value; a "#" text that brings none forward (no
+    // reference, or not a point load) shows as entered.
+    if (fData.Ld1XP.startsWith(QLatin1Char('#')) && fTyp == aPL && !fNoReference) {
         QString v = Fixed(fLd1Val, 2);
         if (CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
             v = QLocale(QLocale::English).toString(fLd1Val, 'f', 2);

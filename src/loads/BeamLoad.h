@@ -75,6 +75,11 @@ public:
     virtual void SetDur(TLoadDur d);
     void SetDurXP(const QString& code);
     void SetLdName(const QString& name);
+    // A value of a project file's line refused as it was read (LoadValueFromFile): the field
+    // ('1' Ld1XP, '2' Ld2XP, 'f' FromXP, 't' ThruXP) holds `text` as read, never evaluated, and the
+    // load is counted nowhere, failing with `why`, while the field holds that text. Nothing is
+    // kept when the field does not hold it (a full UDL takes no positions).
+    void RefuseTextOnRead(char field, const QString& text, const QString& why);
     // A load read from a project file whose start-position line is absent: a blank start there is
     // one the engineer never touched, and takes the default ("L/2 ?" for a point load, "0 ?" on a
     // cantilever) with its message. A start given blank (a line present but empty, or an entered
@@ -94,6 +99,9 @@ public:
     const QString& ThruXP() const { return fData.ThruXP; }
     bool Edited() const { return fEdited; }
     virtual void SetEdited(bool changed);
+    // Why the text of a field was refused when the file was read, while the field still holds it
+    // (TBeamLoadRec::RefusedOnRead); empty otherwise.
+    QString RefusedOnReadReason(const QString& fieldText) const;
     double Span() const { return fSpan; }
     double LHCantLen() const { return fLHCantLen; }
     double RHCantLen() const { return fRHCantLen; }
@@ -350,6 +358,7 @@ protected:
     bool fEdited = true;
     bool fResultsValid = false;
     bool fInRedo = false;
+    bool fNoReference = false; // a point load's "#" text that is no reaction reference
     TBeamLoadRec fData;
     double fSpan = 0.0, fLHCantLen = 0.0, fRHCantLen = 0.0;
     TWhereActs fLdWhereActs = waUnknown;

@@ -183,7 +183,7 @@ void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
     for (int i = 0; i < Count(); ++i)
         buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
     for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
-        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}, {}};
+        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 }
 
 QString NoteFormatFileText(TNoteFormat f)

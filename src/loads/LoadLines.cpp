@@ -36,11 +36,11 @@ QString LoadDotText(const QString& text)
     return DotSeparatedStr(text, keepGroups);
 }
 
-QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo, LoadFileField field,
-                          double span)
+LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
+                                LoadFileField field, double span)
 {
     // A value longer than its field is never cut (that would read a different number): like a
-    // value that is not a number text it is kept whole, marked for correction.
+    // value that is not a number text it is kept whole and refused.
     const bool tooLong = value.size() > maxLength;
     bool outOfRange = false;
     if (!tooLong && !value.trimmed().startsWith(QLatin1Char('?'))) {
@@ -59,11 +59,11 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
                                    QStringLiteral("invalid load expression: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
-        return SysSeparatedStr(value);
+        return {SysSeparatedStr(value), {}};
     // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
     // evaluated, with its reason, and saved as read. (In a "," locale it would be read as decimals.)
     if (!tooLong && !outOfRange && CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
-        return value;
+        return {value, {}};
     QString why;
     if (tooLong)
         why = QStringLiteral("is longer than the %1 characters of its field").arg(maxLength);
@@ -73,16 +73,17 @@ QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int l
         why = QStringLiteral("is over 1,000,000 kN (kN/m)");
     else
         why = QStringLiteral("cannot be read as a number text");
-    NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
-                           QStringLiteral("the value ") + why);
-    LoadWarning(
-        QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept marked \"?\" for correction")
-            .arg(itemId)
-            .arg(loadNo)
-            .arg(value, why));
-    if (value.trimmed().startsWith(QLatin1Char('?')))
-        return value;
-    return QStringLiteral("? ") + value;
+    const QString refusal = QStringLiteral("the value ") + why;
+    // Told once: in the read's warning (its one entry per value refused) and on the beam's sheet,
+    // with the same words. Outside the read of a file (lines pasted) the load's own notice tells it.
+    if (!NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value, refusal))
+        LoadWarning(
+            QStringLiteral("Item %1, load %2: the value \"%3\" %4; it is kept as read and the load is "
+                           "not counted until it is corrected")
+                .arg(itemId)
+                .arg(loadNo)
+                .arg(value, why));
+    return {value, refusal};
 }
 
 const QStringList& LoadDurationCodes()
@@ -483,13 +484,15 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         r.UnreadLines << line;
         ld.SetData(r);
         ld.SetEdited(true);
-        NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), eq < 0 ? QString() : s.mid(eq + 1),
-                               QStringLiteral("load %1 ").arg(loadNo) + why);
-        LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not counted "
-                                   "until it is corrected")
-                        .arg(fOwnerId)
-                        .arg(loadNo)
-                        .arg(why));
+        // Told once: in the read's warning while a file is read, else in the load's notice.
+        if (!NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), eq < 0 ? QString() : s.mid(eq + 1),
+                                    QStringLiteral("load %1 ").arg(loadNo) + why))
+            LoadWarning(
+                QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not counted "
+                               "until it is corrected")
+                    .arg(fOwnerId)
+                    .arg(loadNo)
+                    .arg(why));
         return;
     }
     const QString v = s.mid(eq + 1);
@@ -504,10 +507,13 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         name.replace(QLatin1Char('`'), QLatin1Char(';'));
         ld.SetLdName(name);
     } else if (c0 == QLatin1Char('w')) {
+        const LoadFileValue fv = LoadValueFromFile(v, 24, fOwnerId, loadNo);
         if (c1 == QLatin1Char('1'))
-            ld.SetLd1XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
+            ld.SetLd1XP(fv.text);
         else
-            ld.SetLd2XP(LoadValueFromFile(v, 24, fOwnerId, loadNo));
+            ld.SetLd2XP(fv.text);
+        if (!fv.refusal.isEmpty())
+            ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? '1' : '2', fv.text, fv.refusal);
     } else {
         if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U')) {
             // A uniform load that carries its own positions on a member without span is the part
@@ -518,13 +524,15 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             r.ThruXP.clear();
             ld.SetData(r);
         }
+        const LoadFileValue fv = LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
+                                                   std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m);
         if (c1 == QLatin1Char('1')) {
             ld.SetStartUntouched(false);
-            ld.SetFromXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
-                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
+            ld.SetFromXP(fv.text);
         } else
-            ld.SetThruXP(LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
-                                           std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m));
+            ld.SetThruXP(fv.text);
+        if (!fv.refusal.isEmpty())
+            ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? 'f' : 't', fv.text, fv.refusal);
     }
 }
 

@@ -53,12 +53,17 @@ QString LoadLineRefusal(const QString& line);
 QString LoadDotText(const QString& text);
 
 // The value of a file line read as an expression: SysSeparatedStr of the text. A text that cannot
-// be read, or is longer than maxLength, keeps all its characters behind a "? " marker (once) and
-// one warning names the item, the load and the value; the read goes on.
-// A plain number outside the load's physical range (LoadExpr.h: a position more than 1000 m
-// beyond a support of `span`, a value over 1,000,000) is held the same way, with its own warning.
+// be read, or is longer than maxLength, is refused: `text` is the value as read, every character
+// kept (never cut, never marked), and `refusal` says why ("the value is longer than the 24
+// characters of its field"); the read's warning names it with the item and load, and the read goes
+// on. A plain number outside the load's physical range (LoadExpr.h: a position more than 1000 m
+// beyond a support of `span`, a value over 1,000,000) is refused the same way.
 enum class LoadFileField { Value, Position };
-QString LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
-                          LoadFileField field = LoadFileField::Value, double span = 0.0);
+struct LoadFileValue {
+    QString text;
+    QString refusal; // empty when the value is read
+};
+LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
+                                LoadFileField field = LoadFileField::Value, double span = 0.0);
 
 } // namespace vt

@@ -576,7 +576,7 @@ void TOLEItem::ReadFromStore()
     try {
         CompoundFile file;
         const bool exists = !side.isEmpty() && QFileInfo::exists(side);
-        if (exists && !file.Open(side, CompoundOpen::Existing)) {
+        if (exists && !file.Open(side, CompoundOpen::ReadOnly)) {
             throw std::runtime_error(
                 (file.Error() == QLatin1String("not a compound file") ? kNotSideFile : file.Error())
                     .toStdString());

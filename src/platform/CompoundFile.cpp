@@ -215,11 +215,13 @@ bool CompoundFile::Open(const QString& path, CompoundOpen mode, int lockWaitMs)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return fail(QStringLiteral("not a compound file"));
-    if (!info.exists() && mode == CompoundOpen::Existing)
+    if (!info.exists() && mode != CompoundOpen::CreateIfMissing)
         return fail(QStringLiteral("the file does not exist"));
 
-    lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    if (!lock_->tryLock(lockWaitMs)) {
+    readOnly_ = mode == CompoundOpen::ReadOnly;
+    if (!readOnly_)
+        lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    if (lock_ && !lock_->tryLock(lockWaitMs)) {
         const auto why = lock_->error();
         lock_.reset();
         // A folder we may not write in: reading goes on unlocked (a Commit fails there anyway).
@@ -289,6 +291,8 @@ bool CompoundFile::Commit()
 {
     if (!open_)
         return fail(QStringLiteral("the file is not open"));
+    if (readOnly_)
+        return fail(QStringLiteral("the file was opened for reading only"));
     for (const QString& name : staged_)
         if (name.isEmpty() || name.size() > kMaxStreamNameLength)
             return fail(QStringLiteral("invalid stream name \"%1\"").arg(name));
@@ -350,6 +354,7 @@ void CompoundFile::Close()
     stagedBytes_.clear();
     lock_.reset();
     open_ = false;
+    readOnly_ = false;
 }
 
 } // namespace vt

@@ -32,6 +32,10 @@ inline constexpr int kMaxStreamNameLength = 31;
 enum class CompoundOpen {
     Existing,        // the file must exist and be a compound file
     CreateIfMissing, // a missing file opens empty (written at the first Commit)
+    // The file must exist; it is only read: no lock file is made beside it (a reader writes
+    // nothing in the file's folder, which may be read-only) and Commit refuses. A writer's Commit
+    // renames a whole new file over the old one, so the directory read is always one file's.
+    ReadOnly,
 };
 
 class CompoundFile
@@ -42,9 +46,9 @@ public:
     CompoundFile(const CompoundFile&) = delete;
     CompoundFile& operator=(const CompoundFile&) = delete;
 
-    // Takes the lock (waiting up to lockWaitMs) and reads the directory. False with Error() when
-    // the lock is held elsewhere, the file is missing (Existing), is not a compound file, or is
-    // damaged.
+    // Takes the lock (waiting up to lockWaitMs; not for ReadOnly) and reads the directory. False
+    // with Error() when the lock is held elsewhere, the file is missing (Existing, ReadOnly), is not
+    // a compound file, or is damaged.
     bool Open(const QString& path, CompoundOpen mode, int lockWaitMs = 3000);
     const QString& Error() const { return error_; }
     const QString& Path() const { return path_; }
@@ -77,6 +81,7 @@ private:
     QString error_;
     bool open_ = false;
     bool isNew_ = false;
+    bool readOnly_ = false;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<Impl> impl_;
     QStringList staged_; // staged names in staging order

@@ -154,7 +154,9 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
                                 const QString& why, bool tell)
 {
     const bool first = refused_.empty();
-    if (why != kMissingFromFile)
+    // While a file is read the read's warning names it (and the sheet): no notice of the item's own.
+    const bool noted =
+        why != kMissingFromFile &&
         NoteValueRefusedOnRead(Id(), key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + why);
     for (RefusedValue& r : refused_)
         if (r.key == key) {
@@ -174,7 +176,7 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
                     .arg(key, field));
         return;
     }
-    if (first && tell)
+    if (first && tell && !noted)
         Prompts().messageDlgCentred(
             QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. The item is "
                            "not designed until the value is corrected.")

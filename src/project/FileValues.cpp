@@ -114,8 +114,10 @@ void KeptFileCodes::Keep(int itemId, const QString& key, const QString& field, c
 {
     keys_ << key;
     texts_ << text;
-    NoteValueRefusedOnRead(itemId, key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + problem);
-    if (FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
+    // While a file is read its warning names the value; the notice tells it otherwise.
+    if (!NoteValueRefusedOnRead(itemId, key, text,
+                                QStringLiteral("the ") + field + QLatin1Char(' ') + problem) &&
+        FirstNoticeOfRead(itemId, QStringLiteral("file code ") + key))
         NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read and "
                                       "%5.")
                            .arg(itemId)

@@ -232,6 +232,15 @@ struct TBeamLoadRec {
     // With DurAsRead: the whole header after its load number as read ("UX [new load] note"),
     // written back in place of the writer's header so that nothing after the duration is lost.
     QString HeaderAsRead;
+    // Values of the load's lines refused when a project file was read (longer than their field,
+    // beyond the physical range): the field keeps the text as read, written back unchanged, and
+    // the load is counted nowhere, with the reason, while the field holds that text.
+    struct RefusedText {
+        char field = '1'; // '1' Ld1XP, '2' Ld2XP, 'f' FromXP, 't' ThruXP
+        QString text;
+        QString why;
+    };
+    std::vector<RefusedText> RefusedOnRead;
 };
 using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
 

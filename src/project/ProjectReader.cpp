@@ -531,9 +531,10 @@ void RefuseProjectLine(const QString& key, const QString& field, const QString& 
                        const QString& meanwhile)
 {
     PRJInfo().KeepLineAsRead(key, text);
-    NoteValueRefusedOnRead(0, key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + problem);
-    NoteReadNotice(QStringLiteral("The %1 \"%2\" in the project file %3. It is kept as read, and %4.")
-                       .arg(field, ShowControlChars(text), problem, meanwhile));
+    // Told once: the read's warning names it; lines queued outside a file's read get the notice.
+    if (!NoteValueRefusedOnRead(0, key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + problem))
+        NoteReadNotice(QStringLiteral("The %1 \"%2\" in the project file %3. It is kept as read, and %4.")
+                           .arg(field, ShowControlChars(text), problem, meanwhile));
 }
 
 } // namespace
@@ -704,11 +705,17 @@ void NoteLineMissingFromFile(int itemId, const QString& key)
     }
 }
 
-void NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why)
+bool ReadingProjectFile()
+{
+    const ReaderState& s = state();
+    return s.loading && s.check.fromFile;
+}
+
+bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why)
 {
     ReaderState& s = state();
     if (!s.loading || !s.check.fromFile)
-        return;
+        return false;
     const QString head =
         (itemId > 0 ? QStringLiteral("item %1").arg(itemId) : QStringLiteral("the project's")) +
         QStringLiteral(" \"%1\"").arg(ShowControlChars(key));
@@ -716,15 +723,17 @@ void NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text,
     for (QString& e : s.check.refused)
         if (e.startsWith(head + QLatin1Char(' '))) {
             e = entry;
-            return;
+            return true;
         }
     s.check.refused << entry;
+    return true;
 }
 
-void NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why)
+bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why)
 {
     if (state().blockItemId > 0)
-        NoteValueRefusedOnRead(state().blockItemId, key, text, why);
+        return NoteValueRefusedOnRead(state().blockItemId, key, text, why);
+    return false;
 }
 
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line)

@@ -127,10 +127,14 @@ void NoteReadNotice(const QString& text);
 void NoteLineMissingFromFile(int itemId, const QString& key);
 // A value of an item's line refused while a project file is read (kept as read, the item not
 // designed meanwhile): named with its reason in the read's warning. A key refused again replaces
-// its entry. Outside the read of a file nothing is noted.
-void NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why);
+// its entry. Outside the read of a file nothing is noted. True when it was noted: the read's
+// warning tells it, so the item tells it on its sheet only, never in a notice of its own.
+bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why);
 // The same for the item whose block is being read.
-void NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why);
+bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why);
+// True while the lines of a project file are read: a value refused then is told in the read's
+// warning (NoteValueRefusedOnRead).
+bool ReadingProjectFile();
 
 // A line of an item's block that its reader held for a line that never came (found when the
 // block ends): kept on the item and named with the lines no reader took.

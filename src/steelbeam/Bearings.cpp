@@ -59,8 +59,8 @@ void bfLoadError(int ownerId, const QString& xp)
         QStringLiteral("Item ") + QString::number(ownerId) + QStringLiteral(" invalid load expression"), xp);
 }
 
-// Evaluates one additional-load expression (dead or live). A text that is not a reaction
-// reference is marked "?" (kept whole) for the engineer to correct; a reference that reads but
+// Evaluates one additional-load expression (dead or live). A "#" text that is not a reaction
+// reference counts 0 and is kept as entered (the beam fails naming it); a reference that reads but
 // gives no value now, or names a reaction of the other duration, is kept as written and counts 0,
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
@@ -77,8 +77,8 @@ float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored, float& l
         QString probe = ReferenceOfDuration(xp, dead);
         const ReactionRefResult r = ReactionRefValue(probe, ownerId);
         if (!r.ok) {
-            // The beam fails naming it; the mark stops it being read until it is corrected.
-            xp = QLatin1Char('?') + xp;
+            // The beam fails naming it (NoteUnreadBearingLoads); the text stays as entered, so the
+            // save writes it back unchanged.
             return 0.0f;
         }
         if (!std::isfinite(r.value)) {

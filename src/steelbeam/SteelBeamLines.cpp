@@ -329,7 +329,7 @@ void TBaseStlBeam::Process(QString& Line)
             if (!i) {
                 const QString why = FileCodeProblem(codes);
                 Data->Refused.Set({QStringLiteral("ct"), QStringLiteral("splice type"), v, why});
-                if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+                if (!ReadingProjectFile() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
                     NoteReadNotice(
                         QStringLiteral("Item %1: the splice type \"%2\" %3 in the project file. The "
                                        "item is not designed until the value is corrected.")
@@ -393,7 +393,8 @@ void TBaseStlBeam::Process(QString& Line)
     // A value that cannot be read is kept as read: the beam fails with the reason (one notice per
     // beam and read) and saves the text back unchanged.
     const auto noteFileRefusal = [this](const QString& what) {
-        if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+        // While a file is read its warning names the value (FileRefusals::Set) and the sheet does.
+        if (!ReadingProjectFile() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
             NoteReadNotice(QStringLiteral("Item %1: %2 in the project file. The item is not designed until "
                                           "the value is corrected.")
                                .arg(OwnerId)
@@ -729,7 +730,8 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     };
     const auto has = [&](const char* key) { return keys.contains(QString::fromLatin1(key)); };
     const auto noteFileRefusal = [this](const QString& what) {
-        if (FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+        // While a file is read its warning names the value (FileRefusals::Set) and the sheet does.
+        if (!ReadingProjectFile() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
             NoteReadNotice(QStringLiteral("Item %1: %2 in the project file. The item is not designed until "
                                           "the value is corrected.")
                                .arg(OwnerId)
@@ -881,6 +883,34 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
                                     .arg(j));
                             break;
                         }
+            }
+        }
+        // A text the calculation cannot take (its form, its range: "abc" for an effective length)
+        // is refused as it is read as well, with the reason the beam's sheet gives, so that the
+        // read's warning names it. The span must be known to hold a place or length to it.
+        const double span = Loads ? Loads->Span() : std::nan("");
+        if (std::isfinite(span)) {
+            static const std::array<std::pair<const char*, const char*>, 6> fileKeys{
+                {{"CantEffL1", "bf1"},
+                 {"CantEffL2", "bf2"},
+                 {"UserEffL", "bil"},
+                 {"SpanMaxDef", "bl"},
+                 {"CantMaxDef1", "bm1"},
+                 {"CantMaxDef2", "bm2"}}};
+            for (const PageFieldProblem& p : SteelDataExprProblems(d, span)) {
+                QString key;
+                for (const auto& [page, file] : fileKeys)
+                    if (p.key == QLatin1String(page))
+                        key = QString::fromLatin1(file);
+                if (p.key.startsWith(QLatin1String("RestPos")) && d.RestCond == srcSome)
+                    key = QStringLiteral("bi") + p.key.mid(7);
+                if (key.isEmpty() || !keys.contains(key))
+                    continue;
+                // Named as the calculation names it (StlDesign), so that the sheet tells it once.
+                QString field = p.field;
+                if (field.size() > 1 && field.at(1).isLower())
+                    field[0] = field.at(0).toLower();
+                refuseText(key, field, p.text, p.reason);
             }
         }
     }

@@ -27,6 +27,7 @@
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -418,7 +419,10 @@ bool TStlBeam::stopOnUnreadInputs()
             field[0] = field.at(0).toLower();
         const QString input = QStringLiteral("the %1 \"%2\"").arg(field, p.text);
         NoteUnreadInput(input, p.reason);
-        if (ReadNoticesOpen() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
+        // A value refused as the file was read is told by the read's warning (and the sheet).
+        const auto refusedOnRead = [&](const FileRefusal& r) { return r.field == field && r.text == p.text; };
+        const bool told = std::any_of(Data->Refused.All().begin(), Data->Refused.All().end(), refusedOnRead);
+        if (!told && ReadNoticesOpen() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
             NoteReadNotice(
                 QStringLiteral("Item %1: %2 in the project file cannot be used (%3). The item is not "
                                "designed until the value is corrected.")

@@ -360,7 +360,8 @@ public:
 
 // A reference without its duration takes the load's reaction (a dead load the dead one, a live load
 // the live one) and keeps its text as typed: it is never rewritten (the load table says how it was
-// taken). A text with more after its duration ("#2R1DD") is no reference: marked for correction.
+// taken). A text with more after its duration ("#2R1DD") is no reference: the load fails naming
+// why, its text kept as written.
 TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
 {
     FakeReactions src;
@@ -376,7 +377,7 @@ TEST(BroughtForward, SuffixFollowsDurationAndOnlyEarlierItemsCount)
     EXPECT_NEAR(dead->Ld1Val(), 21.5, 1e-9);
     EXPECT_EQ(live->Ld1XP(), QStringLiteral("#2R1"));
     EXPECT_NEAR(live->Ld1Val(), 21.25, 1e-9);
-    EXPECT_EQ(twice->Ld1XP(), QStringLiteral("?#2R1DD"));
+    EXPECT_EQ(twice->Ld1XP(), QStringLiteral("#2R1DD"));
     EXPECT_TRUE(twice->IsInvalid());
     // A reference that reads keeps its text whatever stops it: the load fails with the reason.
     EXPECT_EQ(self->Ld1XP(), QStringLiteral("#5R1"));
@@ -456,17 +457,25 @@ TEST(BroughtForward, ReferenceValueAndWhyItIsMissing)
 }
 
 // "#0R2D" and "#1R3D" were refused with no reason: the load was marked "?" and failed only with
-// "value marked "?" is not read". The reason is named, and stays named once the text is marked.
+// "value marked "?" is not read", and the save wrote the mark into the file. The reason is named at
+// every recalculation and the text stays as written, never marked; no item is asked for it.
 TEST(BroughtForward, ATextThatIsNoReferenceNamesWhy)
 {
     FakeReactions src;
     Beam b(6, 5);
     TCustomBeamLoad* zero = b.add(LoadRow('P', duDead, "#0R2D", "3"));
     TCustomBeamLoad* third = b.add(LoadRow('P', duDead, "#1R3D", "3"));
+    // A reaction brought forward onto a UDL (only a point load takes one): refused with its reason,
+    // the text kept as well.
+    TCustomBeamLoad* udl = b.add(LoadRow('U', duDead, "#1R1D"));
     for (int pass = 0; pass < 2; ++pass) {
         b.list.MarkAllChanged();
         b.redo();
-        EXPECT_EQ(zero->Ld1XP(), QStringLiteral("?#0R2D")) << pass;
+        EXPECT_EQ(zero->Ld1XP(), QStringLiteral("#0R2D")) << pass;
+        EXPECT_EQ(third->Ld1XP(), QStringLiteral("#1R3D")) << pass;
+        EXPECT_EQ(udl->Ld1XP(), QStringLiteral("#1R1D")) << pass;
+        EXPECT_EQ(udl->InvalidReason(), QStringLiteral("# (B/F) only valid for point loads")) << pass;
+        EXPECT_EQ(udl->Ld1Val(), 0.0) << pass;
         EXPECT_EQ(zero->Ld1Val(), 0.0) << pass;
         EXPECT_TRUE(zero->InvalidReason().contains(
             QStringLiteral("not a reaction reference: there is no item 0 (items are numbered from 1)")))

@@ -2,7 +2,9 @@
 // not a plain number in the file's form, or over 1000 m, is refused, never read as another number.
 // The beam is left undesigned with a report line naming the field and the text, one warning per
 // beam, "? " in the project manager, no reactions for later beams, and the text saved back as read.
-// A load value longer than its field keeps all its digits behind "? ".
+// A load value longer than its field is refused the same way and keeps all its digits. Each value
+// refused is told once: in the read's warning (and on the sheet), never again in a notice of the
+// item's own.
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
@@ -11,6 +13,7 @@
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamMessages.h"
+#include "platform/Cp1252.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -26,6 +29,15 @@ namespace vt
 {
 namespace
 {
+
+// The lines of a project file as written (Windows-1252, CR LF).
+QStringList DecodeFileLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+}
 
 class BeamFileValues : public ::testing::Test
 {
@@ -146,7 +158,9 @@ TEST_F(BeamFileValues, SpansThatAreNotPlainNumbersAreRefused)
             << qPrintable(a->DispLines.last());
         EXPECT_TRUE(beam(1)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
             << qPrintable(beam(1)->PrjMgrLine());
-        EXPECT_EQ(warnings(QStringLiteral("Item 1: the span")), 1);
+        // Told once: the read's warning names it; the beam adds no notice of its own.
+        EXPECT_EQ(warnings(QStringLiteral("item 1 \"L:\"")), 1);
+        EXPECT_EQ(warnings(QStringLiteral("Item 1: the span")), 0);
         // Beam 2 gets no reaction from it: its load is marked, not taken as 0 without a word.
         EXPECT_FALSE(beam(1)->HasRefusedValues());
         EXPECT_TRUE(
@@ -198,27 +212,69 @@ TEST_F(BeamFileValues, OneWarningPerBeam)
     lines.replace(3, QStringLiteral("l# [Unique ID]=20x1"));
     lines.replace(9, QStringLiteral("lp [print ops]=2.5"));
     Read(lines);
-    int beamWarnings = 0;
-    for (const auto& s : prompts.shown)
+    // One warning, the read's, names the three; the beam adds none of its own.
+    int beamWarnings = 0, readWarnings = 0;
+    for (const auto& s : prompts.shown) {
         beamWarnings += s.text.startsWith(QStringLiteral("Item 1:")) ? 1 : 0;
-    EXPECT_EQ(beamWarnings, 1);
+        readWarnings += s.text.contains(QStringLiteral("3 of its values were refused")) ? 1 : 0;
+    }
+    EXPECT_EQ(beamWarnings, 0);
+    EXPECT_EQ(readWarnings, 1);
     const QString report = beam(0)->DispLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(report.contains(QStringLiteral("\"6,5\"")));
     EXPECT_TRUE(report.contains(QStringLiteral("\"20x1\"")));
     EXPECT_TRUE(report.contains(QStringLiteral("\"2.5\"")));
 }
 
-// A load value of 38 digits was cut to the field's 24 characters, a different number. It is now
-// kept whole behind "? " with a warning.
-TEST_F(BeamFileValues, LongLoadValueKeepsEveryDigit)
+// A load value of 38 digits was cut to the field's 24 characters, a different number; then it was
+// kept behind a "? " mark, which the save wrote into the file. A value or position refused as it
+// is read (longer than its field, beyond its physical range) now keeps the file's text unmarked:
+// the load counts nowhere and the beam fails with the reason, told once (the read's warning, the
+// sheet), and the save writes the line byte for byte as the file held it, again when saved from
+// that save.
+TEST_F(BeamFileValues, LoadValueRefusedOnReadIsSavedAsTheFileHeldIt)
 {
-    const QString digits = QStringLiteral("12345678901234567890123456789012345678");
-    Read(Project(QStringLiteral("6.000"), digits));
-    const QString held = beam(0)->Loads().Load(0)->Ld1XP();
-    EXPECT_EQ(held, QStringLiteral("? ") + digits);
-    // The load's own notice, and the read's warning that names every value refused.
-    EXPECT_EQ(warnings(QStringLiteral("longer than")), 2);
-    EXPECT_EQ(warnings(QStringLiteral("Item 1, load 1: the value")), 1);
+    const struct {
+        int lineIndex; // in Project()
+        const char* line;
+        int beam; // list index of the beam that holds it
+        const char* refusal;
+    } rows[] = {
+        {8, "ld1w1 [load]=12345678901234567890123456789012345678", 0,
+         "the value is longer than the 24 characters of its field"},
+        {8, "ld1w1 [load]=1000001", 0, "the value is over 1,000,000 kN (kN/m)"},
+        {19, "ld1x1 [start pos]=-1000.5", 1, "the value is more than 1000 m beyond a support"},
+        {19, "ld1x1 [start pos]=2.500000000000000", 1,
+         "the value is longer than the 14 characters of its field"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        const QString line = QString::fromLatin1(r.line);
+        const QString refusal = QString::fromLatin1(r.refusal);
+        QStringList lines = Project(QStringLiteral("6.000"));
+        lines.replace(r.lineIndex, line);
+        prompts.shown.clear();
+        Read(lines);
+        TCustomBeamLoad* ld = beam(r.beam)->Loads().Load(0);
+        const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+        EXPECT_EQ(line.contains(QStringLiteral("x1")) ? ld->FromXP() : ld->Ld1XP(), value);
+        EXPECT_TRUE(ld->IsInvalid());
+        EXPECT_EQ(ld->InvalidReason(), refusal);
+        // Told once: the read's warning, with the reason the sheet gives; no notice of the load's.
+        EXPECT_EQ(warnings(refusal), 1);
+        EXPECT_EQ(warnings(QStringLiteral("load 1: the value")), 0);
+        EXPECT_TRUE(beam(r.beam)->DispLines.join(QLatin1Char('\n')).contains(refusal))
+            << qPrintable(beam(r.beam)->DispLines.join(QLatin1Char('\n')));
+        // Saved as read, twice over.
+        const QString first = dir.filePath(QStringLiteral("first.vt7"));
+        ASSERT_TRUE(items.SaveFile(first));
+        const QStringList saved = DecodeFileLines(first);
+        EXPECT_TRUE(saved.contains(line)) << qPrintable(saved.join(QLatin1Char('\n')));
+        Read(saved);
+        const QString second = dir.filePath(QStringLiteral("second.vt7"));
+        ASSERT_TRUE(items.SaveFile(second));
+        EXPECT_TRUE(DecodeFileLines(second).contains(line));
+    }
 }
 
 // A loads-only beam with a load it cannot read gives no result computed without that load: its

@@ -2,8 +2,8 @@
 // and values have a physical range, a value marked "?" for correction is never used, and no
 // number that is not finite reaches a report line.
 
-#include "fakes/RecordingPrompts.h"
 #include "LoadRecSupport.h"
+#include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "loads/LoadLines.h"
@@ -147,37 +147,40 @@ TEST(QuestionMarks, TrailingMarkReadLeadingMarkNeverUsed)
     }
 }
 
-// The reader keeps a plain number beyond the range marked "?" with its message, like a number text
-// it cannot read; in-range numbers and expressions go through unchanged.
-TEST(LoadFileValues, OutOfRangeNumbersAreHeldForCorrection)
+// The reader refuses a plain number beyond the range, or a value longer than its field, with its
+// reason, like a number text it cannot read, and keeps the text as read: never marked, so that the
+// save writes the file's text back. In-range numbers and expressions go through unchanged. (Lines
+// given outside the read of a file, as here, tell the refusal in the load's own notice.)
+TEST(LoadFileValues, OutOfRangeNumbersAreRefusedAndKeptAsRead)
 {
     struct Row {
         const char* text;
         LoadFileField field;
-        const char* expected;
-        const char* warning; // part of the warning, empty when none
+        const char* refusal; // empty when read
     } rows[] = {
-        {"10000000000", LoadFileField::Position, "? 10000000000", "is more than 1000 m beyond a support"},
-        {"-1000.5", LoadFileField::Position, "? -1000.5", "is more than 1000 m beyond a support"},
-        {"1006", LoadFileField::Position, "1006", ""},
-        {"2^999", LoadFileField::Position, "2^999", ""}, // an expression: refused when evaluated
-        {"1000001", LoadFileField::Value, "? 1000001", "is over 1,000,000 kN (kN/m)"},
+        {"10000000000", LoadFileField::Position, "the value is more than 1000 m beyond a support"},
+        {"-1000.5", LoadFileField::Position, "the value is more than 1000 m beyond a support"},
+        {"1006", LoadFileField::Position, ""},
+        {"2^999", LoadFileField::Position, ""}, // an expression: refused when evaluated
+        {"1000001", LoadFileField::Value, "the value is over 1,000,000 kN (kN/m)"},
+        {"1234567890123456789012345", LoadFileField::Value,
+         "the value is longer than the 24 characters of its field"},
         // Not a number in the file's form ("1e7" was read as 10,000,000 kN and held): kept as read,
         // refused as an exponent form when evaluated.
-        {"1e7", LoadFileField::Value, "1e7", ""},
-        {"50000", LoadFileField::Value, "50000", ""},
-        {"? 9e99", LoadFileField::Value, "? 9e99", ""}, // already held: not marked twice
+        {"1e7", LoadFileField::Value, ""},
+        {"50000", LoadFileField::Value, ""},
+        {"? 9e99", LoadFileField::Value, ""}, // a mark of an older save: kept, refused when evaluated
     };
     for (const Row& r : rows) {
         QuietLoadMessages quiet;
-        EXPECT_EQ(LoadValueFromFile(QString::fromLatin1(r.text), 24, 3, 1, r.field, 6.0),
-                  QString::fromLatin1(r.expected))
-            << r.text;
+        const LoadFileValue v = LoadValueFromFile(QString::fromLatin1(r.text), 24, 3, 1, r.field, 6.0);
+        EXPECT_EQ(v.text, QString::fromLatin1(r.text));
+        EXPECT_EQ(v.refusal, QString::fromLatin1(r.refusal)) << r.text;
         QString notices;
         for (const LoadNotice& n : quiet.notices())
             notices += n.text + QLatin1Char('\n');
-        if (*r.warning)
-            EXPECT_TRUE(notices.contains(QLatin1String(r.warning)))
+        if (*r.refusal)
+            EXPECT_TRUE(notices.contains(QString::fromLatin1(r.refusal).mid(10)))
                 << r.text << ": " << notices.toStdString();
         else
             EXPECT_TRUE(notices.isEmpty()) << r.text << ": " << notices.toStdString();

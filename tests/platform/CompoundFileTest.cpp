@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gsf/gsf-infile-msole.h>
@@ -14,6 +17,8 @@
 #include <gsf/gsf-utils.h>
 
 #include <array>
+
+#include <utime.h>
 
 namespace vt
 {
@@ -161,7 +166,8 @@ TEST(CompoundFile, FileThatIsNotCompoundIsReportedAndLeftUntouched)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    for (CompoundOpen mode : {CompoundOpen::Existing, CompoundOpen::CreateIfMissing}) {
+    for (CompoundOpen mode :
+         {CompoundOpen::Existing, CompoundOpen::CreateIfMissing, CompoundOpen::ReadOnly}) {
         CompoundFile f;
         EXPECT_FALSE(f.Open(path, mode));
         EXPECT_EQ(f.Error(), "not a compound file");
@@ -171,9 +177,60 @@ TEST(CompoundFile, FileThatIsNotCompoundIsReportedAndLeftUntouched)
     EXPECT_FALSE(IsCompoundFile(path));
     EXPECT_EQ(FileBytes(path), text);
 
-    CompoundFile missing;
-    EXPECT_FALSE(missing.Open(dir.filePath("none.qxvt"), CompoundOpen::Existing));
-    EXPECT_FALSE(QFile::exists(dir.filePath("none.qxvt")));
+    for (CompoundOpen mode : {CompoundOpen::Existing, CompoundOpen::ReadOnly}) {
+        CompoundFile missing;
+        EXPECT_FALSE(missing.Open(dir.filePath("none.qxvt"), mode));
+        EXPECT_EQ(missing.Error(), "the file does not exist");
+        EXPECT_FALSE(QFile::exists(dir.filePath("none.qxvt")));
+    }
+}
+
+// A file opened only to be read leaves its folder as it was: no lock file is made and removed
+// beside it (the folder's listing and time unchanged, a read-only folder reads all the same), and
+// a writer holding the lock does not stop it. Its streams read; a Commit is refused and the file
+// is unchanged.
+TEST(CompoundFile, ReadOnlyOpenWritesNothingBesideTheFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("side");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/job.OLE");
+    {
+        CompoundFile w;
+        ASSERT_TRUE(w.Open(path, CompoundOpen::CreateIfMissing));
+        w.WriteStream("2", Pattern(5000, 2));
+        ASSERT_TRUE(w.Commit());
+    }
+    const QByteArray before = FileBytes(path);
+    const auto listing = [&] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList listed = listing();
+    // An old time on the folder: any file made and removed in it since shows as a new time.
+    const struct utimbuf old {
+        1000000000, 1000000000
+    };
+    ASSERT_EQ(::utime(QFile::encodeName(folder).constData(), &old), 0);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto readBack = [&] {
+        CompoundFile r;
+        ASSERT_TRUE(r.Open(path, CompoundOpen::ReadOnly, 50)) << r.Error().toStdString();
+        EXPECT_EQ(r.ElementNames(), QStringList{"2"});
+        EXPECT_EQ(r.ReadStream("2").value_or(QByteArray()), Pattern(5000, 2));
+        r.WriteStream("3", "x");
+        EXPECT_FALSE(r.Commit());
+        EXPECT_EQ(r.Error(), "the file was opened for reading only");
+    };
+    readBack();
+    EXPECT_EQ(listing(), listed);
+    EXPECT_EQ(QFileInfo(folder).lastModified().toSecsSinceEpoch(), 1000000000);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    CompoundFile writer;
+    ASSERT_TRUE(writer.Open(path, CompoundOpen::Existing));
+    readBack();
+    writer.Close();
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST(CompoundFile, SecondOpenWaitsForTheLockAndTooLongNamesFail)

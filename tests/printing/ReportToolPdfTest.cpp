@@ -243,8 +243,10 @@ TEST(ReportToolPdf, FileTextsPrintAsThemselves)
     }
     for (const auto& t : texts)
         EXPECT_TRUE(report.contains(QString::fromLatin1(t.printed))) << t.printed;
-    // The first refusal of the read is told on its own (the others are listed under one notice).
-    EXPECT_TRUE(warnings.contains(QStringLiteral("steel grade \"<I>43#27<i>\""))) << qPrintable(warnings);
+    // Each refusal is told once, in the read's warning, with its text as every output prints it.
+    EXPECT_TRUE(warnings.contains(QStringLiteral("item 7 \"ag\" \"<I>43#27<i>\": the steel grade")))
+        << qPrintable(warnings);
+    EXPECT_FALSE(warnings.contains(QStringLiteral("Item 7: the steel grade"))) << qPrintable(warnings);
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())

@@ -210,6 +210,7 @@ TEST_F(ProjectFileReader, NotSignInProjectFieldsReadsAsSemicolon)
 // A project line whose value is none of the codes the writer stores was read as a guess (options
 // none, QA file "N") and saved as that guess: it is refused by name and saved back as read, and
 // the project reads as if the line set nothing. Codes the writer stores (and older "Yes") still read.
+// It is told once: the read's warning names it with its reason; no notice of its own tells it again.
 TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
 {
     const struct {
@@ -238,12 +239,14 @@ TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
                                      : QStringList{Header(), QStringLiteral("jqa [QA file]=Y"), line}))
             << c.line;
         const QString notice = QString::fromLatin1(c.notice);
-        EXPECT_EQ(CountShown(QStringLiteral("in the project file")), notice.isEmpty() ? 0 : 1) << c.line;
-        if (!notice.isEmpty()) {
-            EXPECT_EQ(CountShown(notice), 1) << c.line;
-            EXPECT_EQ(CountShown(QStringLiteral("kept as read")), 1) << c.line;
-        }
         const QString key = line.left(line.indexOf(QLatin1Char(' ')));
+        const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+        EXPECT_EQ(CountShown(QStringLiteral("in the project file")), 0) << c.line;
+        const QString entry = QStringLiteral("the project's \"%1\" \"%2\": the %3")
+                                  .arg(key, value, notice.left(notice.indexOf(QLatin1String(" \""))));
+        EXPECT_EQ(CountShown(entry), notice.isEmpty() ? 0 : 1) << c.line;
+        EXPECT_EQ(CountShown(QStringLiteral("saved back as the file holds them")), notice.isEmpty() ? 0 : 1)
+            << c.line;
         if (key == QLatin1String("js") && !notice.isEmpty()) {
             EXPECT_FALSE(PRJInfo().SummaryNotes) << c.line;
             EXPECT_EQ(PRJInfo().UseAdvSteel, uAdvUse) << c.line;

@@ -1255,6 +1255,78 @@ TEST_F(DamagedSample, EveryValueRefusedOnReadingIsInTheReadWarning)
     }
 }
 
+// A value refused on reading keeps the file's text: the save writes its line byte for byte as the
+// file held it (never with a "?" mark put in front), and a save of that save the same. It is told
+// once: the read's warning names it with its reason (the prompt shown; the report tool prints it
+// on standard error) and the item's sheet gives the reason; the item raises no notice of its own.
+// A "#" text that brings no reaction forward (no item 0; a UDL takes none) is kept the same way.
+TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        const char* reason; // in the read warning (once) and on the item's sheet; "" for none
+    } const cases[] = {
+        // Beam loads: longer than the field, beyond the physical range (value and position).
+        {4, "ld2w1 [load]=12", "ld2w1 [load]=1234567890123456789012345678",
+         "the value is longer than the 24 characters of its field"},
+        {4, "ld2w1 [load]=12", "ld2w1 [load]=1000001", "the value is over 1,000,000 kN (kN/m)"},
+        {5, "ld4x1 [start pos]=7.5", "ld4x1 [start pos]=-1000.5",
+         "the value is more than 1000 m beyond a support"},
+        {5, "ld4x1 [start pos]=7.5", "ld4x1 [start pos]=7.500000000000000",
+         "the value is longer than the 14 characters of its field"},
+        // Fields of beams, columns, bearings, connections and splices.
+        {1, "L: [span]=6.000", "L: [span]=", "is empty: Invalid span entered"},
+        {4, "bl [span max def]=L/360", "bl [span max def]=", "a value is needed"},
+        {5, "bi2[restraint 2]=4", "bi2[restraint 2]=2", "the same place as restraint position 1"},
+        {4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=abc", "not a number"},
+        {7, "alb [length]=3.600", "alb [length]=", "is not a number in the file's own form"},
+        {7, "aex [eff length x]=0.85L", "aex [eff length x]=abc", "no effective length"},
+        {7, "ald [dead]=150", "ald [dead]=1e2", "not a number (an exponent form"},
+        {7, "alo [offset]=100", "alo [offset]=1e9", "not a number (an exponent form"},
+        {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "is not a number"},
+        {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc", "is not a whole number"},
+        {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a whole number"},
+        // Texts that bring no reaction forward: refused as the item is worked out, kept as written.
+        {3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#0R2D", ""},
+        {1, "ld1w1 [load]=10", "ld1w1 [load]=#3R1D", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const QString to = QString::fromUtf8(c.to);
+        const QString reason = QString::fromUtf8(c.reason);
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), to);
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_TRUE(failing(c.item));
+        EXPECT_EQ(o.saved.count(to), 1)
+            << qPrintable(o.saved.filter(to.left(to.indexOf(QLatin1Char('=')))).join('\n'));
+        EXPECT_TRUE(o.saved.filter(QRegularExpression(QStringLiteral("=\\s*\\?"))).isEmpty())
+            << "a value was marked: " << qPrintable(o.saved.filter(QStringLiteral("?")).join('\n'));
+        if (!reason.isEmpty()) {
+            // Told once, in the read's warning; the same reason on the sheet.
+            int told = 0, ownNotices = 0;
+            for (const auto& s : prompts.shown) {
+                told += s.text.contains(reason) ? 1 : 0;
+                ownNotices += s.text.startsWith(QStringLiteral("Item %1").arg(c.item)) ? 1 : 0;
+            }
+            EXPECT_EQ(told, 1) << qPrintable(o.told.join('\n'));
+            EXPECT_EQ(ownNotices, 0) << qPrintable(o.told.join('\n'));
+            EXPECT_TRUE(LastProjectReadCheck().Problem().contains(reason));
+            const QString sheet = reportOf(c.item).join(QLatin1Char('\n'));
+            EXPECT_TRUE(sheet.contains(reason)) << qPrintable(sheet);
+        }
+        // Read from its own save and saved again: the same line.
+        const Outcome again = readCopy(o.saved.join(QStringLiteral("\r\n")));
+        ASSERT_TRUE(again.read);
+        EXPECT_EQ(again.saved.count(to), 1);
+        EXPECT_EQ(again.saved, o.saved);
+    }
+}
+
 // A list cut short says how many more follow: in the warning's line and in its details.
 TEST_F(DamagedSample, ACutListSaysHowManyMoreFollow)
 {

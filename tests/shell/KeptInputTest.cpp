@@ -224,18 +224,19 @@ TEST_F(KeptInput, EmptySpanKeepsEveryLoadAndReferenceAsWritten)
     EXPECT_EQ(column(7)->Loads->At(3)->LoadXP(), QStringLiteral("#1R1L"));
     EXPECT_EQ(beam(1)->Loads().Load(0)->TypChar(), QLatin1Char('U'));
 
-    // One notice of the span refused besides the read's warning, which lists every value refused on
-    // reading. No item waiting on beam 1 raises a box of its own.
+    // The span refused is told once: in the read's warning, which lists every value refused on
+    // reading (the beam's sheet says it too); the beam adds no notice of its own. No item waiting
+    // on beam 1 raises a box of its own.
     EXPECT_TRUE(repeated().isEmpty()) << qPrintable(repeated().join('\n'));
     EXPECT_EQ(shown(QStringLiteral("Point load data error")), 0);
     EXPECT_EQ(shown(QStringLiteral("B/F load data error")), 0);
-    int spanNotices = 0;
-    for (const auto& s : prompts.shown)
-        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) &&
-                               !s.text.contains(QStringLiteral("does not hold every line of its items"))
-                           ? 1
-                           : 0;
+    int spanNotices = 0, readWarnings = 0;
+    for (const auto& s : prompts.shown) {
+        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) ? 1 : 0;
+        readWarnings += s.text.contains(QStringLiteral("does not hold every line of its items")) ? 1 : 0;
+    }
     EXPECT_EQ(spanNotices, 1);
+    EXPECT_EQ(readWarnings, 1);
 
     // Saved by the project writer: every item block line for line as read.
     const QString saved = dir.filePath(QStringLiteral("saved.vt7"));

@@ -633,8 +633,12 @@ TEST_P(SteelExprCases, BeamFailsNamingTheFieldAndSavesItAsRead)
         EXPECT_FALSE(l.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
                      l.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
             << c.what << ": " << qPrintable(l);
-    // One notice for the read, though the "lv" line, the "bc" line and the refresh each stop at it.
-    EXPECT_EQ(shownHolding(QStringLiteral("Item %1: the ").arg(c.item)), 1) << c.what;
+    // Told once, in the read's warning, though the "lv" line, the "bc" line and the refresh each
+    // stop at it; the beam raises no notice of its own.
+    const QString saved = QString::fromLatin1(c.saved);
+    const QString key = saved.left(saved.indexOf(QRegularExpression(QStringLiteral("[ \\[]"))));
+    EXPECT_EQ(shownHolding(QStringLiteral("item %1 \"%2\" ").arg(c.item).arg(key)), 1) << c.what;
+    EXPECT_EQ(shownHolding(QStringLiteral("Item %1: the ").arg(c.item)), 0) << c.what;
     expectSavedAsRead(c.saved);
 }
 
@@ -1350,7 +1354,11 @@ TEST_F(UnreadInput, PageCodesAreKeptAsReadOrReadBack)
         SCOPED_TRACE(r.bad);
         prompts.shown.clear();
         ASSERT_TRUE(readSampleWith(r.item, r.from, r.bad));
-        EXPECT_EQ(shownHolding(QString::fromLatin1(r.field)), 1);
+        // Told once: the read's warning names the value with its field; no notice of the page's.
+        const QString field = QString::fromLatin1(r.field);
+        const qsizetype quote = field.indexOf(QLatin1Char('"'));
+        EXPECT_EQ(shownHolding(field.mid(quote) + QStringLiteral(": the ") + field.left(quote - 1)), 1);
+        EXPECT_EQ(shownHolding(QStringLiteral("in the project file")), 0);
         EXPECT_TRUE(saved().contains(QString::fromLatin1(r.bad) + QStringLiteral("\r\n")));
     }
 }

@@ -294,11 +294,12 @@ TEST_F(BearingsTest, AdditionalLoads)
     EXPECT_EQ(count(RecordingPrompts::Shown::Task), 2);
     EXPECT_EQ(bearings.Data.AddLoadDeadXP[0], QStringLiteral("#12R1"));
 
-    // R in the wrong place: not a reference; marked (kept whole) without a message, the beam
-    // failing names it.
+    // R in the wrong place: not a reference; counts 0 without a message, the beam failing names
+    // it. Its text is kept as entered (never marked "?"), so the save writes it back unchanged.
     bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#R1");
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("?#R1"));
+    EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("#R1"));
+    EXPECT_EQ(bearings.Data.AddLoadLive[0], 0.0f);
     EXPECT_EQ(count(RecordingPrompts::Shown::Task), 3); // the #12R1 above again
     bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#1234R1");
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("0");

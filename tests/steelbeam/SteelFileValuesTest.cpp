@@ -112,11 +112,20 @@ TEST_F(SteelFileValues, UnreadableValueFailsTheBeamAndIsSavedAsRead)
         EXPECT_TRUE(plain.filter(QStringLiteral("Moment capacity")).isEmpty());
         EXPECT_TRUE(beam(6)->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
             << qPrintable(beam(6)->PrjMgrLine());
-        // One notice for the beam in this read.
-        int notices = 0;
-        for (const auto& s : prompts.shown)
+        // Told once: the read's warning names it with the reason the sheet gives; the beam raises no
+        // notice of its own.
+        int notices = 0, warned = 0;
+        for (const auto& s : prompts.shown) {
             notices += s.text.contains(QStringLiteral("Item 6: the ")) ? 1 : 0;
-        EXPECT_EQ(notices, 1);
+            warned +=
+                s.text.contains(QStringLiteral("item 6 \"%1\" \"%2\": the %3 %4")
+                                    .arg(QString::fromLatin1(c.key).trimmed(), QString::fromLatin1(c.value),
+                                         QString::fromLatin1(c.field), QString::fromLatin1(c.why)))
+                    ? 1
+                    : 0;
+        }
+        EXPECT_EQ(notices, 0);
+        EXPECT_EQ(warned, 1);
         // Saved back as read.
         const QString key = QString::fromLatin1(c.key).trimmed();
         bool found = false;
