@@ -207,6 +207,42 @@ TEST_F(StlBeamBearingsTest, WidthLaidOutTakesTheWebStiffBearing)
     EXPECT_EQ(b.Data.UsedWid[0], 100);
 }
 
+// A 30 mm cantilever beyond R1 (0.1 kN dead at its tip): the beam's end stops on a padstone wider
+// than 60 mm, whose half and the 30 mm alone are under the flange. By hand (305x165x40 UB S275):
+// R1 = 1.4 x (50 + 0.1 x 1.03) + 1.6 x 50 = 150.14 kN; K = 0.5 + 30/(1.4 x 265.2) = 0.5808; with the
+// stiff bearing reaching the end n = 2: b1 = 252 mm (Pw = 63.03 + 252 x 1.65 = 478.83, Px = 0.5808
+// sqrt(139.99 x 478.83) = 150.37; b = 251: 150.11). A padstone 441 mm wide covers 220.5 + 30 =
+// 250.5 mm and fails the web; one laid out by the program is 2 x (252 - 30) = 444 -> 445 mm wide.
+TEST_F(StlBeamBearingsTest, ShortCantileverCoversOnlyPartOfItsBearing)
+{
+    TStlBeam& calc = beam305();
+    calc.Loads->AddLoad(pointLoad(duDead, "0.1", "-0.03"));
+    calc.Loads->RedoAll();
+    ASSERT_TRUE(calc.Loads->IsLHCantBeam());
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 441;
+    b.Data.BearLen[0] = 440;
+    b.Data.UnreinfPS[0] = true;
+    calc.Recalc(true);
+    EXPECT_TRUE(calc.FailModes.contains(fmWebCapac));
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral(
+        "Stiff bearing provided at R1 = 250.5mm (the beam runs on 30mm past R1: its flange covers 220.5 + 30 "
+        "= "
+        "250.5mm of the 441mm bearing) < b<\\>1</> = 252mm: web capacity inadequate <e>FAIL<->")))
+        << qPrintable(calc.PrintLines.join(u'\n'));
+
+    b.Data.BearWid[0] = 0;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
+    EXPECT_EQ(b.Data.UsedWid[0], 445);
+    EXPECT_TRUE(b.Data.SizeNotes[0].contains(QStringLiteral(
+        "Width: typed 0 mm, 445 mm used: the stiff bearing the web needs (b<\\>1</> = 252 mm) under the "
+        "beam's flange, which covers half the width and the cantilever beyond the support (444 mm), in 5 mm "
+        "steps")))
+        << qPrintable(b.Data.SizeNotes[0].join(u'|'));
+}
+
 TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
 {
     TStlSection* chs = nullptr;
