@@ -12,6 +12,9 @@
 #include "steelbeam/WebOpeningLimits.h"
 
 #include "core/NumberLocale.h"
+#include "project/SteelCatalogue.h"
+#include "project/StlSection.h"
+#include "steelbeam/OpeningsEditPage.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,36 @@ TEST(OpeningWebLimits, LevelsAllowedKeepWithinTheRootRadii)
     }
     const OpeningLevelRange none = OpeningLevelsTaken(k1299UC.D, k1299UC.T, k1299UC.r, 289);
     EXPECT_GT(none.lo, none.hi);
+}
+
+// What the program lays out keeps to the rule: a new opening is offered centred on the depth, and a
+// centred opening as deep as any size limit allows (the smaller of d and 0.6D unstiffened, of d - 50
+// and 0.7D stiffened, never above d) leaves at least r of flat web above and below it, in every
+// section of the shipped catalogue that takes openings.
+TEST(OpeningWebLimits, OpeningsLaidOutCentredStayBetweenTheRootRadii)
+{
+    SetNumberLocale(NumberLocale::english());
+    QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+    SteelCatalogue().LoadSteelDataFile(path);
+    ASSERT_GT(SectionCount(), 0);
+    int checked = 0;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* s = SectionAt(i);
+        if (!s || !s->IsIBeam() || s->IsASB())
+            continue;
+        SCOPED_TRACE(s->Name().toStdString());
+        const OpeningSizeLimits lim = OpeningSizeLimitsOf(s->Depth, s->DBF);
+        const NewOpening offered = NewOpeningOffered(s->Depth, s->DBF, 7.0);
+        for (const int ht : {offered.Ht, lim.UnstiffHt, lim.StiffHt}) {
+            const double top = (s->Depth - ht) / 2.0;
+            const double above = top - s->FlangeT, below = s->Depth - 2.0 * s->FlangeT - above - ht;
+            EXPECT_EQ(OpeningPositionProblem(QString::number(top), ht, above, below, s->FlangeT, s->RootRad),
+                      QString())
+                << ht;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100); // the UB and UC tables
 }
 
 } // namespace

@@ -243,6 +243,50 @@ TEST_F(StlBeamBearingsTest, ShortCantileverCoversOnlyPartOfItsBearing)
         << qPrintable(b.Data.SizeNotes[0].join(u'|'));
 }
 
+// Beyond a 30 mm cantilever's end a bearing 600 mm wide projects 600/2 - 30 = 270 mm along the beam,
+// more than across it, (440 - 40.64)/2 = 199.7 mm (b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4): the
+// padstone's 45 degree spread and the plate's bending are worked from 270 mm. By hand, R1 = 150.14 kN
+// on 440 x 600 mm: f = 150144/(440 x 600) = 0.5687 N/mm2; m = 0.5687 x 270^2/2 = 20730 Nmm/mm; a
+// 20 mm plate bends at 6 m/400 = 311 > 265 N/mm2, 25 mm at 199 <= 265 (BS 5950-1 Table 9: 265 over
+// 16 mm), where 199.7 mm alone needed 20 mm (170 N/mm2); an unreinforced padstone is 275 mm high
+// (200 mm for 199.7 mm).
+TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProjection)
+{
+    struct Case {
+        const char* source;
+        std::uint8_t type;
+        int height;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"padstone", kBearPadstone, 275,
+         "Projection beyond the beam's end, which runs on 30mm past the support = 600/2 - 30 = 270mm: more "
+         "than across the beam, (440 - 40.6)/2 = 199.7mm"},
+        {"plate", kBearPlate, 25,
+         "Bearing plate projection beyond the beam's end = 600/2 - 30 = 270mm (across the beam (440-40.6)/2 "
+         "= 199.7mm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        TStlBeam& calc = beam305();
+        calc.Loads->AddLoad(pointLoad(duDead, "0.1", "-0.03"));
+        calc.Loads->RedoAll();
+        TBearings& b = calc.Bearings();
+        b.Data.BTyp[0] = c.type;
+        b.Data.BearWid[0] = 600;
+        b.Data.BearLen[0] = 440;
+        b.Data.BearHt[0] = 0;
+        b.Data.UnreinfPS[0] = true;
+        calc.Recalc(true);
+        EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
+        EXPECT_EQ(b.Data.UsedLen[0], 440);
+        EXPECT_EQ(b.Data.UsedHt[0], c.height);
+        EXPECT_NEAR(b.Data.ReqdThk[0], c.type == kBearPadstone ? 270.0f : 21.66f, 0.01f);
+        EXPECT_TRUE(calc.PrintLines.contains(QString::fromLatin1(c.line)))
+            << qPrintable(calc.PrintLines.join(u'\n'));
+    }
+}
+
 TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
 {
     TStlSection* chs = nullptr;
