@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vt
 {
 namespace
@@ -244,31 +246,37 @@ TEST_F(StlBeamBearingsTest, ShortCantileverCoversOnlyPartOfItsBearing)
 }
 
 // Beyond a 30 mm cantilever's end a bearing 600 mm wide projects 600/2 - 30 = 270 mm along the beam,
-// more than across it, (440 - 40.64)/2 = 199.7 mm (b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4): the
-// padstone's 45 degree spread and the plate's bending are worked from 270 mm. By hand, R1 = 150.14 kN
-// on 440 x 600 mm: f = 150144/(440 x 600) = 0.5687 N/mm2; m = 0.5687 x 270^2/2 = 20730 Nmm/mm; a
-// 20 mm plate bends at 6 m/400 = 311 > 265 N/mm2, 25 mm at 199 <= 265 (BS 5950-1 Table 9: 265 over
-// 16 mm), where 199.7 mm alone needed 20 mm (170 N/mm2); an unreinforced padstone is 275 mm high
-// (200 mm for 199.7 mm).
+// more than across it: the padstone's 45 degree spread and the plate's bending are worked from 270 mm.
+// 305x165x40 UB: across (440 - 40.64)/2 = 199.7 mm (b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4). By hand,
+// R1 = 150.14 kN on 440 x 600 mm: f = 150144/(440 x 600) = 0.5687 N/mm2; m = 0.5687 x 270^2/2 =
+// 20730 Nmm/mm; a 20 mm plate bends at 6 m/400 = 311 > 265 N/mm2, 25 mm at 199 <= 265 (BS 5950-1
+// Table 9: 265 over 16 mm), where 199.7 mm alone needed 20 mm (170 N/mm2); an unreinforced padstone
+// is 275 mm high (200 mm for 199.7 mm). 300x100x46 PFC (the web is not checked; b1 = t + 0.8r + T =
+// 9 + 12 + 16.5 = 37.5): across (440 - 37.5)/2 = 201.25 mm, a padstone 275 mm high (225 mm before).
 TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProjection)
 {
     struct Case {
         const char* source;
+        const char* section;
         std::uint8_t type;
         int height;
+        float reqd;
         const char* line;
     };
     const Case cases[] = {
-        {"padstone", kBearPadstone, 275,
+        {"UB padstone", "305x165x40 UB", kBearPadstone, 275, 270.0f,
          "Projection beyond the beam's end, which runs on 30mm past the support = 600/2 - 30 = 270mm: more "
          "than across the beam, (440 - 40.6)/2 = 199.7mm"},
-        {"plate", kBearPlate, 25,
+        {"UB plate", "305x165x40 UB", kBearPlate, 25, 21.66f,
          "Bearing plate projection beyond the beam's end = 600/2 - 30 = 270mm (across the beam (440-40.6)/2 "
          "= 199.7mm)"},
+        {"PFC padstone", "300x100x46 PFC", kBearPadstone, 275, 270.0f,
+         "Projection beyond the beam's end, which runs on 30mm past the support = 600/2 - 30 = 270mm: more "
+         "than across the beam, (440 - 37.5)/2 = 201"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        TStlBeam& calc = beam305();
+        TStlBeam& calc = beam(FindSection(QString::fromLatin1(c.section)));
         calc.Loads->AddLoad(pointLoad(duDead, "0.1", "-0.03"));
         calc.Loads->RedoAll();
         TBearings& b = calc.Bearings();
@@ -281,9 +289,10 @@ TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProj
         EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
         EXPECT_EQ(b.Data.UsedLen[0], 440);
         EXPECT_EQ(b.Data.UsedHt[0], c.height);
-        EXPECT_NEAR(b.Data.ReqdThk[0], c.type == kBearPadstone ? 270.0f : 21.66f, 0.01f);
-        EXPECT_TRUE(calc.PrintLines.contains(QString::fromLatin1(c.line)))
-            << qPrintable(calc.PrintLines.join(u'\n'));
+        EXPECT_NEAR(b.Data.ReqdThk[0], c.reqd, 0.01f);
+        EXPECT_TRUE(std::any_of(calc.PrintLines.begin(), calc.PrintLines.end(), [&c](const QString& l) {
+            return l.startsWith(QString::fromLatin1(c.line));
+        })) << qPrintable(calc.PrintLines.join(u'\n'));
     }
 }
 

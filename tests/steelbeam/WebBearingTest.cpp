@@ -285,32 +285,46 @@ TEST_F(WebBearingTest, ShortCantileverIsCreditedWithTheWebItHas)
 }
 
 // A bearing under a cantilever support shorter than half its width: the beam's end stops on it and
-// only half the width and the run-on bear. 305x165x40 UB, 150 kN, 30 mm cantilever beyond R1:
-// b1 = 251 mm (above); a padstone w wide gives w/2 + 30 under the flange, so 2 x (251 - 30) = 442 mm
-// is the least that serves.
+// only half the width and the run-on bear.
+// 305x165x40 UB, 150 kN, 30 mm cantilever beyond R1: b1 = 251 mm (above); a padstone w wide gives
+// w/2 + 30 under the flange, so 2 x (251 - 30) = 442 mm is the least that serves.
+// 203x203x46 UC (t 7.2, T 11, r 10.2, d 160.8; C2 = 1.98, C4 = 171.875 x 7.2^3/160.8 = 398.96), 200 kN,
+// 40 mm cantilever: K = 0.5 + 40/(1.4 x 160.8) = 0.6777; b = 63: be = 40 - 31.5 = 8.5, n = 2 + 0.6 x
+// 8.5/21.2 = 2.241, Pw = 94.05 + 124.74 = 218.79, Px = 0.6777 sqrt(398.96 x 218.79) = 200.2 (b = 62:
+// 199.6); the run-on covers half of 63 mm, so 63 mm serves. (P325's n = 5 and K = 1.0 needed none.)
 TEST_F(WebBearingTest, StiffBearingIsWhatTheBeamsEndCovers)
 {
+    constexpr Web k203x203x46{7.2f, 11.0f, 10.2f, 160.8f};
     struct Case {
         const char* source;
+        Web web;
+        float R, runOn;
         int width;
+        float b1, widthFor;
         bool fails;
     };
     const Case cases[] = {
-        {"500 mm: 250 + 30 = 280 under the flange", 500, false},
-        {"442 mm: 221 + 30 = 251, at the limit", 442, false},
-        {"441 mm: 220.5 + 30 = 250.5 < 251", 441, true},
-        {"260 mm: 130 + 30 = 160; credited as 260 before", 260, true},
+        {"305 UB, 500 mm: 250 + 30 = 280 under the flange", k305x165x40, 150.0f, 30.0f, 500, 251.0f, 442.0f,
+         false},
+        {"305 UB, 442 mm: 221 + 30 = 251, at the limit", k305x165x40, 150.0f, 30.0f, 442, 251.0f, 442.0f,
+         false},
+        {"305 UB, 441 mm: 220.5 + 30 = 250.5 < 251", k305x165x40, 150.0f, 30.0f, 441, 251.0f, 442.0f, true},
+        {"305 UB, 260 mm: 130 + 30 = 160; credited as 260 before", k305x165x40, 150.0f, 30.0f, 260, 251.0f,
+         442.0f, true},
+        {"203 UC, 100 mm: 50 + 40 = 90", k203x203x46, 200.0f, 40.0f, 100, 63.0f, 63.0f, false},
+        {"203 UC, 63 mm: all of it, at the limit", k203x203x46, 200.0f, 40.0f, 63, 63.0f, 63.0f, false},
+        {"203 UC, 62 mm < 63", k203x203x46, 200.0f, 40.0f, 62, 63.0f, 63.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+        WebCheckInput in = input(c.web, c.R, c.R);
         in.cantAtR1 = true;
-        in.cantLen = {30.0f, 0.0f};
+        in.cantLen = {c.runOn, 0.0f};
         in.bearingProvided = {c.width, 0};
         const WebCheckResult r = WebBearingBuckling(in, true);
+        EXPECT_EQ(r.ends[0].b1, c.b1);
         EXPECT_EQ(r.fails, c.fails);
-        EXPECT_EQ(r.widthFor[0], 442.0f);
-        EXPECT_EQ(r.widthFor[1], 156.0f);
+        EXPECT_EQ(r.widthFor[0], c.widthFor);
     }
     WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
     in.cantAtR1 = true;
